@@ -1,0 +1,49 @@
+// brixo-setup: lays out a ready installation (program folder and data folder).
+//   brixo-setup <program folder> <data folder> [--vuota] [--ufficio "Nome"] [--report <folder>]
+// Without --vuota the new installation is filled with a sample office.
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <cstdio>
+
+#include "platform/db/Db.h"
+#include "shell/Installation.h"
+#include "tests/support/sample/Sample.h"
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  QStringList args = app.arguments().mid(1);
+  const bool empty = args.removeAll("--vuota") > 0;
+  shell::Installazione inst;
+  inst.cartellaReport = QString::fromUtf8(BRIXO_REPORTS_DIR);
+  for (int i = 0; i < args.size(); ++i) {
+    if (args[i] == "--ufficio" && i + 1 < args.size()) {
+      inst.nomeUfficio = args[i + 1];
+      args.removeAt(i + 1);
+      args.removeAt(i--);
+    } else if (args[i] == "--report" && i + 1 < args.size()) {
+      inst.cartellaReport = args[i + 1];
+      args.removeAt(i + 1);
+      args.removeAt(i--);
+    }
+  }
+  if (args.size() != 2) {
+    std::fprintf(stderr, "uso: brixo-setup <cartella programma> <cartella dati> [--vuota] [--ufficio NOME] [--report CARTELLA]\n");
+    return 2;
+  }
+  inst.cartellaProgramma = QDir(args[0]).absolutePath();
+  inst.cartellaDati = QDir(args[1]).absolutePath();
+  const bool fresh = !QFileInfo::exists(QDir(inst.cartellaDati).filePath("dbBrixo.mdb"));
+  try {
+    shell::preparaInstallazione(inst);
+    if (fresh && !empty) sample::riempiUfficioEsempio(inst.cartellaProgramma, inst.cartellaDati);
+  } catch (const db::Error& e) {
+    std::fprintf(stderr, "%s\n", e.what());
+    return 1;
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "%s\n", e.what());
+    return 1;
+  }
+  std::printf("Installazione pronta in %s (dati in %s)\n", qPrintable(inst.cartellaProgramma), qPrintable(inst.cartellaDati));
+  return 0;
+}

@@ -1,0 +1,405 @@
+#include "platform/db/Db.h"
+
+#include <QFileInfo>
+#include <QHash>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUuid>
+#include <map>
+#include <memory>
+
+namespace db {
+namespace {
+
+int g_busyTimeout = 5000;
+
+struct State {
+  QString path;
+  int txDepth = 0;
+  std::map<QString, std::unique_ptr<QSqlQuery>> cache;  // prepared statements by text
+};
+
+QHash<QString, State*>& states() {
+  static QHash<QString, State*> s;
+  return s;
+}
+
+State* stateOf(const QString& name) { return states().value(name, nullptr); }
+
+QString describe(int number, const QString& detail) {
+  switch (number) {
+    case err::kFileNotFound: return QString("Impossibile trovare il file '%1'.").arg(detail);
+    case err::kInvalidPath:
+      return QString("'%1' non è un percorso valido. Verificare che il nome del percorso sia stato digitato "
+                     "correttamente e di essere connessi al server su cui si trova il file.").arg(detail);
+    case err::kHeldByOther:
+      return "Tentativo di aprire un database già aperto in modo esclusivo da un altro utente. "
+             "Riprovare quando il database sarà disponibile.";
+    case err::kUnrecognisedFormat: return QString("Formato di database non riconosciuto: '%1'.").arg(detail);
+    case err::kTableNotFound:
+      return QString("Impossibile trovare la tabella o la query di input '%1'.").arg(detail);
+    case err::kDuplicateKey:
+      return "Le modifiche richieste alla tabella non sono riuscite perché avrebbero creato valori duplicati "
+             "nell'indice, nella chiave primaria o nella relazione.";
+    case err::kLockedUpdate: return "Impossibile salvare: il database è attualmente bloccato da un altro utente.";
+    case err::kLockedRead: return "Impossibile leggere: il database è attualmente bloccato da un altro utente.";
+    case err::kLockedSession: return "La tabella è bloccata da un'altra sessione su questo computer.";
+    case err::kReadOnly:
+      return QString("Impossibile aggiornare '%1': il file è di sola lettura o già in uso.").arg(detail);
+    case err::kFieldExists: return QString("Il campo '%1' è già definito.").arg(detail);
+    case err::kTableExists: return QString("La tabella '%1' esiste già.").arg(detail);
+    case err::kItemNotFound:
+      return QString("Elemento '%1' non trovato nell'insieme corrispondente al nome richiesto.").arg(detail);
+    default: return detail;
+  }
+}
+
+QString afterColon(const QString& msg, const QString& marker) {
+  const int i = msg.indexOf(marker);
+  if (i < 0) return QString();
+  return msg.mid(i + marker.size()).section(' ', 0, 0).trimmed();
+}
+
+// Maps a failure of the SQLite driver to the engine number the program tells apart.
+Error toError(const QSqlError& e, bool writing, const QString& where) {
+  const int native = e.nativeErrorCode().toInt();
+  const int primary = native & 0xff;
+  const QString msg = e.databaseText();
+  if (msg.contains("no such table")) return Error(err::kTableNotFound, describe(err::kTableNotFound, afterColon(msg, "no such table: ")));
+  if (msg.contains("no such column")) return Error(err::kItemNotFound, describe(err::kItemNotFound, afterColon(msg, "no such column: ")));
+  if (msg.contains("duplicate column name")) return Error(err::kFieldExists, describe(err::kFieldExists, afterColon(msg, "duplicate column name: ")));
+  if (msg.contains("already exists") && msg.startsWith("table"))
+    return Error(err::kTableExists, describe(err::kTableExists, msg.section(' ', 1, 1)));
+  switch (primary) {
+    case 5:  // SQLITE_BUSY
+      return Error(writing ? err::kLockedUpdate : err::kLockedRead, describe(writing ? err::kLockedUpdate : err::kLockedRead, {}));
+    case 6:  // SQLITE_LOCKED
+      return Error(err::kLockedSession, describe(err::kLockedSession, {}));
+    case 8:  // SQLITE_READONLY
+      return Error(err::kReadOnly, describe(err::kReadOnly, where));
+    case 11:  // SQLITE_CORRUPT
+    case 26:  // SQLITE_NOTADB
+      return Error(err::kUnrecognisedFormat, describe(err::kUnrecognisedFormat, where));
+    case 14:  // SQLITE_CANTOPEN
+      return Error(err::kFileNotFound, describe(err::kFileNotFound, where));
+    case 19:  // SQLITE_CONSTRAINT
+      if (native == 2067 || native == 1555 || msg.contains("UNIQUE"))
+        return Error(err::kDuplicateKey, describe(err::kDuplicateKey, {}));
+      break;
+    default: break;
+  }
+  if (msg.contains("UNIQUE constraint failed")) return Error(err::kDuplicateKey, describe(err::kDuplicateKey, {}));
+  if (msg.contains("locked")) return Error(err::kLockedUpdate, describe(err::kLockedUpdate, {}));
+  return Error(err::kGeneric, msg.isEmpty() ? e.text() : msg);
+}
+
+QVariant toBound(const QVariant& v) {
+  switch (v.typeId()) {
+    case QMetaType::QDate: return v.toDate().isValid() ? QVariant(v.toDate().toString("yyyy-MM-dd")) : QVariant();
+    case QMetaType::QDateTime:
+      return v.toDateTime().isValid() ? QVariant(v.toDateTime().toString("yyyy-MM-dd HH:mm:ss")) : QVariant();
+    case QMetaType::Bool: return v.toBool() ? -1 : 0;
+    default: return v;
+  }
+}
+
+bool looksLikeWrite(const QString& sql) {
+  const QString head = sql.trimmed().section(' ', 0, 0).toUpper();
+  return head != "SELECT" && head != "PRAGMA" && head != "WITH";
+}
+
+QSqlDatabase database(const QString& name) {
+  if (!QSqlDatabase::contains(name)) throw Error(err::kGeneric, QString("Connessione '%1' non aperta.").arg(name));
+  QSqlDatabase d = QSqlDatabase::database(name, false);
+  if (!d.isOpen()) throw Error(err::kGeneric, QString("Connessione '%1' non aperta.").arg(name));
+  return d;
+}
+
+// Runs a statement on a cached prepared query; the caller reads it, then it is finished.
+class Statement {
+ public:
+  Statement(const QString& name, const QString& sql, const QVariantList& params, bool cached)
+      : sql_(sql) {
+    State* st = stateOf(name);
+    if (!st) throw Error(err::kGeneric, QString("Connessione '%1' non aperta.").arg(name));
+    QSqlDatabase d = database(name);
+    if (cached) {
+      if (st->cache.size() > 256) {  // keep the cache small; none of these is running now
+        for (auto i = st->cache.begin(); i != st->cache.end();)
+          i = (i->second && i->second->isActive()) ? std::next(i) : st->cache.erase(i);
+      }
+      auto it = st->cache.find(sql);
+      if (it == st->cache.end() || !it->second || it->second->isActive()) {
+        auto q = std::make_unique<QSqlQuery>(d);
+        q->setForwardOnly(true);
+        if (!q->prepare(sql)) throw toError(q->lastError(), looksLikeWrite(sql), st->path);
+        if (it == st->cache.end()) it = st->cache.emplace(sql, std::move(q)).first;
+        else if (!it->second) it->second = std::move(q);
+        else {  // the cached one is busy (nested use): use a private one
+          own_ = std::move(q);
+        }
+      }
+      q_ = own_ ? own_.get() : it->second.get();
+    } else {
+      own_ = std::make_unique<QSqlQuery>(d);
+      own_->setForwardOnly(true);
+      if (!own_->prepare(sql)) throw toError(own_->lastError(), looksLikeWrite(sql), st->path);
+      q_ = own_.get();
+    }
+    for (int i = 0; i < params.size(); ++i) q_->bindValue(i, toBound(params[i]));
+    if (!q_->exec()) {
+      const QSqlError e = q_->lastError();
+      q_->finish();
+      throw toError(e, looksLikeWrite(sql), st->path);
+    }
+  }
+  ~Statement() {
+    if (q_) q_->finish();
+  }
+  QSqlQuery& q() { return *q_; }
+
+ private:
+  QString sql_;
+  std::unique_ptr<QSqlQuery> own_;
+  QSqlQuery* q_ = nullptr;
+};
+
+}  // namespace
+
+Error::Error(int number, QString description)
+    : number_(number), description_(std::move(description)),
+      what_((QString::number(number) + " " + description_).toStdString()) {}
+
+// ---- Row ----------------------------------------------------------------------
+QVariant Row::value(const QString& column) const {
+  const int i = rec_.indexOf(column);
+  if (i < 0) throw Error(err::kItemNotFound, describe(err::kItemNotFound, column));
+  return rec_.value(i);
+}
+QString Row::text(const QString& column) const {
+  const QVariant v = value(column);
+  return v.isNull() ? QString() : v.toString();
+}
+qint64 Row::integer(const QString& column) const { return value(column).toLongLong(); }
+double Row::number(const QString& column) const { return value(column).toDouble(); }
+bool Row::isNull(const QString& column) const { return value(column).isNull(); }
+
+// ---- Connection ---------------------------------------------------------------
+QString Connection::path() const {
+  const State* st = stateOf(name_);
+  return st ? st->path : QString();
+}
+bool Connection::isOpen() const { return db::isOpen(name_); }
+
+int Connection::exec(const QString& sql, const QVariantList& params) const {
+  Statement s(name_, sql, params, true);
+  return s.q().numRowsAffected();
+}
+
+std::vector<Row> Connection::query(const QString& sql, const QVariantList& params) const {
+  Statement s(name_, sql, params, true);
+  std::vector<Row> rows;
+  while (s.q().next()) rows.emplace_back(s.q().record());
+  return rows;
+}
+
+std::optional<Row> Connection::first(const QString& sql, const QVariantList& params) const {
+  Statement s(name_, sql, params, true);
+  if (s.q().next()) return Row(s.q().record());
+  return std::nullopt;
+}
+
+QVariant Connection::scalar(const QString& sql, const QVariantList& params) const {
+  Statement s(name_, sql, params, true);
+  if (s.q().next()) return s.q().value(0);
+  return QVariant();
+}
+
+void Connection::forEach(const QString& sql, const QVariantList& params,
+                         const std::function<bool(const Row&)>& fn) const {
+  Statement s(name_, sql, params, false);
+  while (s.q().next())
+    if (!fn(Row(s.q().record()))) break;
+}
+
+qint64 Connection::lastInsertId() const { return scalar("SELECT last_insert_rowid()").toLongLong(); }
+
+bool Connection::tableExists(const QString& table) const {
+  return scalar("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE", {table})
+             .toInt() > 0;
+}
+
+bool Connection::columnExists(const QString& table, const QString& column) const {
+  for (const QString& c : columns(table))
+    if (c.compare(column, Qt::CaseInsensitive) == 0) return true;
+  return false;
+}
+
+QStringList Connection::tables() const {
+  QStringList out;
+  for (const Row& r : query("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite!_%' "
+                            "ESCAPE '!' ORDER BY rowid"))
+    out << r.text("name");
+  return out;
+}
+
+QStringList Connection::columns(const QString& table) const {
+  QStringList out;
+  for (const Row& r : query("SELECT name FROM pragma_table_info(?)", {table})) out << r.text("name");
+  return out;
+}
+
+QSqlDatabase Connection::sql() const { return database(name_); }
+
+// ---- open / close ---------------------------------------------------------------
+Connection open(const QString& name, const QString& path, const OpenOptions& options) {
+  close(name);
+  const QFileInfo fi(path);
+  if (!options.create) {
+    if (!fi.absoluteDir().exists()) throw Error(err::kInvalidPath, describe(err::kInvalidPath, fi.absolutePath()));
+    if (!fi.exists() || fi.isDir()) throw Error(err::kFileNotFound, describe(err::kFileNotFound, path));
+  }
+  {
+    QSqlDatabase d = QSqlDatabase::addDatabase("QSQLITE", name);
+    d.setDatabaseName(path);
+    QString opts = QString("QSQLITE_BUSY_TIMEOUT=%1").arg(g_busyTimeout);
+    if (options.readOnly) opts += ";QSQLITE_OPEN_READONLY";
+    d.setConnectOptions(opts);
+    if (!d.open()) {
+      const QSqlError e = d.lastError();
+      d = QSqlDatabase();
+      QSqlDatabase::removeDatabase(name);
+      throw toError(e, false, path);
+    }
+  }
+  auto* st = new State;
+  st->path = path;
+  states().insert(name, st);
+  try {
+    // SQLite reads the file only at the first statement: probe it now.
+    Connection cn(name);
+    cn.scalar("SELECT count(*) FROM sqlite_master");
+    if (!options.readOnly) cn.exec("PRAGMA foreign_keys = OFF");
+  } catch (const Error& e) {
+    close(name);
+    if (e.number() == err::kLockedRead || e.number() == err::kLockedUpdate)
+      throw Error(err::kHeldByOther, describe(err::kHeldByOther, path));
+    if (e.number() == err::kGeneric || e.number() == err::kUnrecognisedFormat)
+      throw Error(err::kUnrecognisedFormat, describe(err::kUnrecognisedFormat, path));
+    throw;
+  }
+  return Connection(name);
+}
+
+void close(const QString& name) noexcept {
+  if (State* st = states().take(name)) {
+    st->cache.clear();
+    delete st;
+  }
+  if (QSqlDatabase::contains(name)) {
+    {
+      QSqlDatabase d = QSqlDatabase::database(name, false);
+      if (d.isOpen()) d.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+  }
+}
+
+void closeAll() noexcept {
+  for (const QString& n : states().keys()) close(n);
+}
+
+bool isOpen(const QString& name) {
+  if (!stateOf(name) || !QSqlDatabase::contains(name)) return false;
+  return QSqlDatabase::database(name, false).isOpen();
+}
+
+Connection get(const QString& name) { return Connection(name); }
+
+QStringList openNames() {
+  QStringList out;
+  for (auto it = states().cbegin(); it != states().cend(); ++it)
+    if (isOpen(it.key())) out << it.key();
+  out.sort();
+  return out;
+}
+
+void setBusyTimeout(int milliseconds) { g_busyTimeout = milliseconds; }
+int busyTimeout() { return g_busyTimeout; }
+
+bool fileIsLocked(const QString& path) {
+  if (!QFileInfo::exists(path)) return false;
+  const QString name = "lockprobe-" + QUuid::createUuid().toString(QUuid::WithoutBraces);
+  bool locked = false;
+  {
+    QSqlDatabase d = QSqlDatabase::addDatabase("QSQLITE", name);
+    d.setDatabaseName(path);
+    d.setConnectOptions("QSQLITE_BUSY_TIMEOUT=0");
+    if (d.open()) {
+      QSqlQuery q(d);
+      if (!q.exec("BEGIN EXCLUSIVE")) {
+        const int primary = q.lastError().nativeErrorCode().toInt() & 0xff;
+        locked = primary == 5 || primary == 6;
+      } else {
+        q.exec("ROLLBACK");
+      }
+      q.finish();
+      d.close();
+    }
+  }
+  QSqlDatabase::removeDatabase(name);
+  return locked;
+}
+
+// ---- Transaction ----------------------------------------------------------------
+Transaction::Transaction(Connection cn) : cn_(std::move(cn)) {
+  State* st = stateOf(cn_.name());
+  if (!st) throw Error(err::kGeneric, QString("Connessione '%1' non aperta.").arg(cn_.name()));
+  level_ = ++st->txDepth;
+  try {
+    if (level_ == 1) cn_.exec("BEGIN IMMEDIATE");
+    else cn_.exec(QString("SAVEPOINT sp%1").arg(level_));
+  } catch (...) {
+    --st->txDepth;
+    done_ = true;
+    throw;
+  }
+}
+
+Transaction::~Transaction() {
+  if (!done_) {
+    try {
+      rollback();
+    } catch (...) {
+    }
+  }
+}
+
+void Transaction::commit() {
+  if (done_) return;
+  if (level_ == 1) cn_.exec("COMMIT");
+  else cn_.exec(QString("RELEASE sp%1").arg(level_));
+  done_ = true;
+  if (State* st = stateOf(cn_.name())) st->txDepth = level_ - 1;
+}
+
+void Transaction::rollback() {
+  if (done_) return;
+  done_ = true;
+  if (State* st = stateOf(cn_.name())) st->txDepth = level_ - 1;
+  if (!cn_.isOpen()) return;
+  if (level_ == 1) cn_.exec("ROLLBACK");
+  else {
+    cn_.exec(QString("ROLLBACK TO sp%1").arg(level_));
+    cn_.exec(QString("RELEASE sp%1").arg(level_));
+  }
+}
+
+QString quoteId(const QString& identifier) {
+  QString s = identifier;
+  s.replace('"', "\"\"");
+  return '"' + s + '"';
+}
+
+}  // namespace db

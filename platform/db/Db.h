@@ -1,0 +1,146 @@
+#pragma once
+// Named shared database connections over SQLite (Qt SQL), with bound parameters only.
+//
+//   db::Connection cn = db::open("cnDbBrixo", path);          // throws db::Error
+//   cn.exec("UPDATE terminali SET accspe = 1 WHERE nuterm = ?", {id});
+//   for (const db::Row& r : cn.query("SELECT * FROM chiavi")) r.text("utente");
+//   db::Transaction tx(cn); ...; tx.commit();                   // rolls back unless committed
+//
+// Failures are thrown as db::Error carrying the engine number the program tells apart
+// (3024 file not found, 3044 invalid path, 3356 held by another user, 3343 unrecognised
+// format, 3078 table not found, 3022 duplicate key, 3186-3189 busy, ...).
+// Values bound: QDate -> "YYYY-MM-DD", QDateTime -> "YYYY-MM-DD HH:MM:SS", bool -> -1/0.
+#include <QSqlDatabase>
+#include <QSqlRecord>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantList>
+#include <exception>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace db {
+
+namespace err {
+inline constexpr int kDuplicateKey = 3022;        // duplicate value in a unique index or key
+inline constexpr int kFileNotFound = 3024;        // could not find file
+inline constexpr int kInvalidPath = 3044;         // not a valid path
+inline constexpr int kTableExists = 3010;         // table already exists
+inline constexpr int kTableNotFound = 3078;       // table or query not found
+inline constexpr int kFieldExists = 3191;         // field defined more than once
+inline constexpr int kItemNotFound = 3265;        // column not found
+inline constexpr int kUnrecognisedFormat = 3343;  // not a database / damaged
+inline constexpr int kHeldByOther = 3356;         // opened exclusively by another user
+inline constexpr int kLockedUpdate = 3186;        // could not save: locked by another user
+inline constexpr int kLockedRead = 3187;          // could not read: locked by another user
+inline constexpr int kLockedSession = 3188;       // locked by another session on this machine
+inline constexpr int kTableLocked = 3189;         // table exclusively locked
+inline constexpr int kReadOnly = 3051;            // file read-only or in use
+inline constexpr int kGeneric = 3146;             // any other engine failure
+}  // namespace err
+
+class Error : public std::exception {
+ public:
+  Error(int number, QString description);
+  int number() const { return number_; }
+  const QString& description() const { return description_; }
+  const char* what() const noexcept override { return what_.c_str(); }
+
+ private:
+  int number_;
+  QString description_;
+  std::string what_;
+};
+
+// One row of a result, read by column name (case-insensitive, as Jet compares names).
+class Row {
+ public:
+  Row() = default;
+  explicit Row(QSqlRecord rec) : rec_(std::move(rec)) {}
+  QVariant value(const QString& column) const;  // throws 3265 when the column is missing
+  QVariant value(int index) const { return rec_.value(index); }
+  QString text(const QString& column) const;    // Null -> ""
+  qint64 integer(const QString& column) const;  // Null -> 0
+  double number(const QString& column) const;   // Null -> 0
+  bool isNull(const QString& column) const;
+  bool has(const QString& column) const { return rec_.indexOf(column) >= 0; }
+  int count() const { return rec_.count(); }
+  QString name(int index) const { return rec_.fieldName(index); }
+  const QSqlRecord& record() const { return rec_; }
+
+ private:
+  QSqlRecord rec_;
+};
+
+// A light handle on a named connection; copying it copies the name only.
+class Connection {
+ public:
+  Connection() = default;
+  explicit Connection(QString name) : name_(std::move(name)) {}
+  const QString& name() const { return name_; }
+  QString path() const;
+  bool isOpen() const;
+
+  int exec(const QString& sql, const QVariantList& params = {}) const;  // rows affected
+  std::vector<Row> query(const QString& sql, const QVariantList& params = {}) const;
+  std::optional<Row> first(const QString& sql, const QVariantList& params = {}) const;
+  QVariant scalar(const QString& sql, const QVariantList& params = {}) const;  // Null when no row
+  // Streams the rows; the callback returns false to stop early.
+  void forEach(const QString& sql, const QVariantList& params, const std::function<bool(const Row&)>& fn) const;
+  qint64 lastInsertId() const;
+
+  bool tableExists(const QString& table) const;                         // ignores case
+  bool columnExists(const QString& table, const QString& column) const;  // ignores case
+  QStringList tables() const;                                           // user tables, as stored
+  QStringList columns(const QString& table) const;
+  QSqlDatabase sql() const;
+
+ private:
+  QString name_;
+};
+
+struct OpenOptions {
+  QString password;       // the installation's database password; SQLite files carry none
+  bool readOnly = false;
+  bool create = false;    // create the file when it is missing (new installation, tests)
+};
+
+// Opens (or reopens) the named connection on a file. The file must exist unless
+// options.create; a probe statement runs at once, so a damaged file fails here.
+Connection open(const QString& name, const QString& path, const OpenOptions& options = {});
+void close(const QString& name) noexcept;  // harmless when not open
+void closeAll() noexcept;
+bool isOpen(const QString& name);
+Connection get(const QString& name);  // the handle, open or not
+QStringList openNames();
+
+void setBusyTimeout(int milliseconds);  // wait on a busy file before giving up (default 5000)
+int busyTimeout();
+
+// True when another connection or process holds a lock on the database file,
+// so that it cannot be replaced now.
+bool fileIsLocked(const QString& path);
+
+// BEGIN IMMEDIATE at the outer level, savepoints inside; rolls back on destruction
+// unless committed.
+class Transaction {
+ public:
+  explicit Transaction(Connection cn);
+  ~Transaction();
+  Transaction(const Transaction&) = delete;
+  Transaction& operator=(const Transaction&) = delete;
+  void commit();
+  void rollback();
+
+ private:
+  Connection cn_;
+  int level_ = 0;
+  bool done_ = false;
+};
+
+// Quotes an identifier for SQL text ("name"); identifiers never come from outside input.
+QString quoteId(const QString& identifier);
+
+}  // namespace db

@@ -1,0 +1,192 @@
+#include "platform/grid/FlexGrid.h"
+
+#include <QHeaderView>
+#include <algorithm>
+
+#include "platform/screen/Screen.h"
+#include "platform/text/Text.h"
+
+namespace grid {
+
+FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent) {
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setSelectionBehavior(QAbstractItemView::SelectRows);
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  verticalHeader()->setVisible(false);
+  verticalHeader()->setDefaultSectionSize(20);
+  horizontalHeader()->setHighlightSections(false);
+  horizontalHeader()->setStretchLastSection(false);
+  setColumnCount(2);
+  setRowCount(1);
+  connect(this, &QTableWidget::cellClicked, this, [this](int r, int c) {
+    mouseRow_ = r + fixedRows_;
+    mouseCol_ = c + fixedCols_;
+    emit Click();
+  });
+  connect(this, &QTableWidget::cellDoubleClicked, this, [this](int r, int c) {
+    mouseRow_ = r + fixedRows_;
+    mouseCol_ = c + fixedCols_;
+    emit DblClick();
+  });
+  connect(this, &QTableWidget::currentCellChanged, this, [this](int, int, int, int) { emit RowColChange(); });
+}
+
+int FlexGrid::Rows() const { return rowCount() + fixedRows_; }
+void FlexGrid::setRows(int rows) { setRowCount(std::max(0, rows - fixedRows_)); }
+int FlexGrid::Cols() const { return columnCount() + fixedCols_; }
+void FlexGrid::setCols(int cols) { setColumnCount(std::max(0, cols - fixedCols_)); }
+
+void FlexGrid::setFixedRows(int n) {
+  n = std::clamp(n, 0, 1);
+  if (n == fixedRows_) return;
+  const int rows = Rows();
+  fixedRows_ = n;
+  horizontalHeader()->setVisible(n == 1);
+  setRows(rows);
+}
+
+void FlexGrid::setFixedCols(int n) {
+  n = std::clamp(n, 0, 1);
+  if (n == fixedCols_) return;
+  const int cols = Cols();
+  fixedCols_ = n;
+  verticalHeader()->setVisible(n == 1);
+  setCols(cols);
+}
+
+QTableWidgetItem* FlexGrid::itemAt(int row, int col, bool create) const {
+  auto* self = const_cast<FlexGrid*>(this);
+  if (row < 0 || col < 0 || row >= Rows() || col >= Cols()) return nullptr;
+  if (row < fixedRows_ && col < fixedCols_) return nullptr;  // the corner cell
+  if (row < fixedRows_) {
+    QTableWidgetItem* it = horizontalHeaderItem(col - fixedCols_);
+    if (!it && create) {
+      it = new QTableWidgetItem(QString());
+      self->setHorizontalHeaderItem(col - fixedCols_, it);
+    }
+    return it;
+  }
+  if (col < fixedCols_) {
+    QTableWidgetItem* it = verticalHeaderItem(row - fixedRows_);
+    if (!it && create) {
+      it = new QTableWidgetItem(QString());
+      self->setVerticalHeaderItem(row - fixedRows_, it);
+    }
+    return it;
+  }
+  QTableWidgetItem* it = item(row - fixedRows_, col - fixedCols_);
+  if (!it && create) {
+    it = new QTableWidgetItem(QString());
+    self->setItem(row - fixedRows_, col - fixedCols_, it);
+  }
+  return it;
+}
+
+QString FlexGrid::TextMatrix(int row, int col) const {
+  const QTableWidgetItem* it = itemAt(row, col, false);
+  return it ? it->text() : QString();
+}
+
+void FlexGrid::setTextMatrix(int row, int col, const QString& text) {
+  if (QTableWidgetItem* it = itemAt(row, col, true)) it->setText(text);
+}
+
+int FlexGrid::Row() const { return currentRow() < 0 ? fixedRows_ : currentRow() + fixedRows_; }
+void FlexGrid::setRow(int row) {
+  if (row < fixedRows_ || row >= Rows()) return;
+  setCurrentCell(row - fixedRows_, std::max(0, currentColumn()));
+}
+int FlexGrid::Col() const { return currentColumn() < 0 ? fixedCols_ : currentColumn() + fixedCols_; }
+void FlexGrid::setCol(int col) {
+  if (col < fixedCols_ || col >= Cols()) return;
+  setCurrentCell(std::max(0, currentRow()), col - fixedCols_);
+}
+int FlexGrid::TopRow() const { return rowAt(0) < 0 ? fixedRows_ : rowAt(0) + fixedRows_; }
+void FlexGrid::setTopRow(int row) {
+  if (row < fixedRows_ || row >= Rows()) return;
+  scrollToItem(itemAt(row, fixedCols_, true), QAbstractItemView::PositionAtTop);
+}
+
+int FlexGrid::ColWidth(int col) const {
+  if (col < fixedCols_) return screen::pixelsToTwips(verticalHeader()->width());
+  const int c = col - fixedCols_;
+  return isColumnHidden(c) ? 0 : screen::pixelsToTwips(columnWidth(c));
+}
+
+void FlexGrid::setColWidth(int col, int twips) {
+  if (col < fixedCols_) return;
+  const int c = col - fixedCols_;
+  if (twips <= 0) {
+    setColumnHidden(c, true);
+    return;
+  }
+  setColumnHidden(c, false);
+  setColumnWidth(c, screen::twipsToPixels(twips));
+}
+
+void FlexGrid::setColAlignment(int col, Qt::Alignment alignment) {
+  for (int r = fixedRows_; r < Rows(); ++r)
+    if (QTableWidgetItem* it = itemAt(r, col, true)) it->setTextAlignment(alignment | Qt::AlignVCenter);
+}
+
+void FlexGrid::AddItem(const QString& itemText, int index) {
+  const int at = (index < fixedRows_ || index > Rows()) ? Rows() : index;
+  insertRow(at - fixedRows_);
+  const QStringList parts = itemText.split('\t');
+  for (int c = 0; c < parts.size() && c < Cols(); ++c) setTextMatrix(at, c, parts[c]);
+}
+
+void FlexGrid::RemoveItem(int row) {
+  if (row < fixedRows_ || row >= Rows()) return;
+  removeRow(row - fixedRows_);
+}
+
+void FlexGrid::Clear() {
+  for (int r = 0; r < Rows(); ++r)
+    for (int c = 0; c < Cols(); ++c)
+      if (QTableWidgetItem* it = itemAt(r, c, false)) it->setText(QString());
+}
+
+void FlexGrid::Sort(int col, bool ascending, bool numeric) {
+  const int n = rowCount();
+  const int cols = columnCount();
+  std::vector<std::vector<QTableWidgetItem*>> rows(n);
+  for (int r = 0; r < n; ++r)
+    for (int c = 0; c < cols; ++c) rows[r].push_back(takeItem(r, c));
+  const int key = col - fixedCols_;
+  auto textOf = [&](const std::vector<QTableWidgetItem*>& row) {
+    return key >= 0 && key < cols && row[key] ? row[key]->text() : QString();
+  };
+  std::stable_sort(rows.begin(), rows.end(), [&](const auto& a, const auto& b) {
+    bool less;
+    if (numeric) {
+      const double x = text::parseNumber(textOf(a)), y = text::parseNumber(textOf(b));
+      less = ascending ? x < y : y < x;
+    } else {
+      const int cmp = QString::compare(textOf(a), textOf(b), Qt::CaseInsensitive);
+      less = ascending ? cmp < 0 : cmp > 0;
+    }
+    return less;
+  });
+  for (int r = 0; r < n; ++r)
+    for (int c = 0; c < cols; ++c) setItem(r, c, rows[r][c]);
+}
+
+void FlexGrid::setCellBackColor(int row, int col, const QColor& c) {
+  if (QTableWidgetItem* it = itemAt(row, col, true)) it->setBackground(c);
+}
+void FlexGrid::setRowBackColor(int row, const QColor& c) {
+  for (int col = fixedCols_; col < Cols(); ++col) setCellBackColor(row, col, c);
+}
+void FlexGrid::setCellForeColor(int row, int col, const QColor& c) {
+  if (QTableWidgetItem* it = itemAt(row, col, true)) it->setForeground(c);
+}
+void FlexGrid::setCellBold(int row, int col, bool bold) {
+  if (QTableWidgetItem* it = itemAt(row, col, true)) {
+    QFont f = it->font();
+    f.setBold(bold);
+    it->setFont(f);
+  }
+}
+
+}  // namespace grid

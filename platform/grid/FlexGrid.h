@@ -1,0 +1,75 @@
+#pragma once
+// A grid with the vocabulary the forms use (the hierarchical grid of the old program):
+// Rows and Cols count the fixed (heading) row and column too; TextMatrix(row, col) reads and
+// writes a cell's text exactly as given (some forms keep data in the grid); a column width
+// of 0 twips hides the column.
+//
+//   grid->setRows(1); grid->setCols(3);
+//   grid->setTextMatrix(0, 0, "Codice");                   // the heading row
+//   grid->AddItem("12\tRossi\t1.234,56");                  // a new last row, cells split on tabs
+//   grid->TextMatrix(1, 1)                                 // -> "Rossi"
+#include <QColor>
+#include <QTableWidget>
+
+namespace grid {
+
+class FlexGrid : public QTableWidget {
+  Q_OBJECT
+ public:
+  explicit FlexGrid(QWidget* parent = nullptr);
+
+  int Rows() const;
+  void setRows(int rows);
+  int Cols() const;
+  void setCols(int cols);
+  int FixedRows() const { return fixedRows_; }
+  void setFixedRows(int n);  // 0 or 1
+  int FixedCols() const { return fixedCols_; }
+  void setFixedCols(int n);  // 0 or 1
+
+  QString TextMatrix(int row, int col) const;
+  void setTextMatrix(int row, int col, const QString& text);
+
+  int Row() const;  // current row (FixedRows when none is current)
+  void setRow(int row);
+  int Col() const;
+  void setCol(int col);
+  QString Text() const { return TextMatrix(Row(), Col()); }
+  int TopRow() const;
+  void setTopRow(int row);
+
+  int ColWidth(int col) const;  // twips
+  void setColWidth(int col, int twips);
+  void setColAlignment(int col, Qt::Alignment alignment);
+
+  // Adds a row whose cells are the tab-separated parts of `item` (at `index`, or last).
+  void AddItem(const QString& item, int index = -1);
+  void RemoveItem(int row);
+  void Clear();  // empties every text, keeps the shape
+
+  // Sorts the rows below the fixed ones on a column, as text or as Italian numbers.
+  void Sort(int col, bool ascending = true, bool numeric = false);
+
+  void setCellBackColor(int row, int col, const QColor& c);
+  void setRowBackColor(int row, const QColor& c);
+  void setCellForeColor(int row, int col, const QColor& c);
+  void setCellBold(int row, int col, bool bold);
+
+  // The row and column of the last click (the grid's MouseRow/MouseCol).
+  int MouseRow() const { return mouseRow_; }
+  int MouseCol() const { return mouseCol_; }
+
+ signals:
+  void Click();
+  void DblClick();
+  void RowColChange();
+
+ private:
+  QTableWidgetItem* itemAt(int row, int col, bool create) const;
+  int fixedRows_ = 1;
+  int fixedCols_ = 0;
+  int mouseRow_ = 0;
+  int mouseCol_ = 0;
+};
+
+}  // namespace grid

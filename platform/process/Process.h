@@ -1,0 +1,40 @@
+#pragma once
+// Outside programs, documents and addresses.
+//
+// Programs of the maker live in the program folder and are started by name without the
+// Windows ".exe" suffix ("Lumidor.exe" starts <program folder>/Lumidor); arguments are a list,
+// never a command line, and no shell is involved.
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace process {
+
+// The folder programs are looked up in (the program folder; set by the start-up).
+void setProgramFolder(const QString& folder);
+QString programFolder();
+
+// The file that starts `name` from the program folder ("Lumidor.exe" -> <folder>/Lumidor),
+// or an empty text when there is no such executable file.
+QString locate(const QString& name);
+
+// Starts a program without waiting. Returns a handle (> 0) of the started process, 0 on failure
+// with *error set to an Italian description. `hidden` keeps a window from being shown where the
+// program honours it (the environment variable BRIXO_HIDDEN=1).
+qint64 start(const QString& name, const QStringList& args = {}, bool hidden = false, QString* error = nullptr,
+             const QString& workingFolder = QString());
+// Starts a program and waits for its end; returns its exit code, or -1 when it could not start.
+int startAndWait(const QString& name, const QStringList& args = {}, bool hidden = false, QString* error = nullptr,
+                 const QString& workingFolder = QString(), int timeoutMs = -1);
+// Stops a process this program started (by the handle start() returned); false when it is not ours.
+bool stop(qint64 handle);
+// Stops every process this program started under that name.
+void stopStartedNamed(const QString& name);
+bool isRunning(qint64 handle);
+
+// Opens a document or an address with the desktop's default program.
+bool openDocument(const QString& pathOrUrl);
+// Tests replace the desktop opener (nullptr restores it).
+void setDocumentOpener(std::function<bool(const QString&)> opener);
+
+}  // namespace process

@@ -1,0 +1,32 @@
+#pragma once
+// Settings of the installation that do not live in the databases: the database password,
+// upload credentials, addresses of the maker's sites, the login's recovery factors...
+// They are read from "Brixo.ini" (INI format) in the program folder; every key has a default
+// here, so a missing file or key gives the delivered value. Nothing here is ever logged.
+//
+//   QString pwd = settings::text(settings::kDatabasePassword);
+#include <QString>
+#include <QVariant>
+
+namespace settings {
+
+struct Key {
+  const char* name;          // "Section/Name"
+  const char* defaultValue;
+};
+
+inline constexpr Key kDatabasePassword{"Database/Password", ""};
+inline constexpr Key kBusyTimeoutMs{"Database/BusyTimeoutMs", "5000"};
+inline constexpr Key kMakerSite{"Sito/Indirizzo", "https://www.brixo.it"};
+inline constexpr Key kMakerDownloadPage{"Sito/PaginaScarico", "https://www.brixo.it/download"};
+
+// The settings file: <program folder>/Brixo.ini unless set otherwise (tests).
+void setFile(const QString& iniPath);
+QString file();
+
+QString text(const Key& key);
+int integer(const Key& key);
+QString text(const QString& name, const QString& defaultValue);
+void setText(const QString& name, const QString& value);  // installation set-up and tests
+
+}  // namespace settings

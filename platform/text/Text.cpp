@@ -1,0 +1,281 @@
+#include "platform/text/Text.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace text {
+namespace {
+
+enum class RoundMode { HalfEven, HalfAway };
+
+// Rounds |value| on its decimal digits (15 significant, as VB reads a Double).
+double roundDecimal(double value, int decimals, RoundMode mode) {
+  if (!std::isfinite(value) || value == 0.0) return value;
+  const bool negative = value < 0;
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.14e", std::fabs(value));
+  std::string s(buf);
+  const auto epos = s.find('e');
+  const int exp10 = std::atoi(s.c_str() + epos + 1);
+  std::string digits;
+  for (size_t i = 0; i < epos; ++i)
+    if (s[i] >= '0' && s[i] <= '9') digits.push_back(s[i]);
+  // value = 0.digits x 10^(exp10 + 1)
+  const int keep = exp10 + 1 + decimals;
+  if (keep >= static_cast<int>(digits.size())) return value;
+  if (keep < 0) return 0.0;
+  const int next = digits[keep] - '0';
+  bool restNonZero = false;
+  for (size_t i = keep + 1; i < digits.size(); ++i)
+    if (digits[i] != '0') restNonZero = true;
+  const int lastKept = keep > 0 ? digits[keep - 1] - '0' : 0;
+  bool up = false;
+  if (mode == RoundMode::HalfAway)
+    up = next >= 5;
+  else
+    up = next > 5 || (next == 5 && (restNonZero || (lastKept % 2) == 1));
+  long long kept = keep > 0 ? std::stoll(digits.substr(0, keep)) : 0;
+  if (up) ++kept;
+  const std::string out = std::to_string(kept) + "e" + std::to_string(-decimals);
+  const double r = std::strtod(out.c_str(), nullptr);
+  return negative ? -r : r;
+}
+
+QString groupThousands(const QString& digits) {
+  QString out;
+  const int n = digits.size();
+  for (int i = 0; i < n; ++i) {
+    if (i > 0 && (n - i) % 3 == 0) out += '.';
+    out += digits[i];
+  }
+  return out;
+}
+
+const char* const kMonths[] = {"Gennaio", "Febbraio", "Marzo",     "Aprile",  "Maggio",   "Giugno",
+                               "Luglio",  "Agosto",   "Settembre", "Ottobre", "Novembre", "Dicembre"};
+const char* const kDays[] = {"lunedì", "martedì", "mercoledì", "giovedì", "venerdì", "sabato", "domenica"};
+
+}  // namespace
+
+double roundHalfEven(double value, int decimals) { return roundDecimal(value, decimals, RoundMode::HalfEven); }
+double roundHalfAwayFromZero(double value, int decimals) {
+  return roundDecimal(value, decimals, RoundMode::HalfAway);
+}
+
+QString formatNumber(double value, const QString& patternIn) {
+  QString pattern = patternIn.section(';', 0, 0);
+  int first = -1, last = -1;
+  for (int i = 0; i < pattern.size(); ++i) {
+    const QChar c = pattern[i];
+    if (c == '#' || c == '0' || c == ',' || c == '.') {
+      if (first < 0) first = i;
+      last = i;
+    }
+  }
+  if (first < 0) return pattern;
+  const QString prefix = pattern.left(first);
+  const QString suffix = pattern.mid(last + 1);
+  const QString num = pattern.mid(first, last - first + 1);
+  const int dot = num.indexOf('.');
+  const QString intPart = dot >= 0 ? num.left(dot) : num;
+  const QString decPart = dot >= 0 ? num.mid(dot + 1) : QString();
+  const bool grouping = intPart.contains(',');
+  const int minInt = intPart.count('0');
+  const int maxDec = decPart.count('0') + decPart.count('#');
+  const int minDec = decPart.count('0');
+  if (suffix.contains('%') || prefix.contains('%')) value *= 100.0;
+
+  const double r = roundHalfAwayFromZero(value, maxDec);
+  QString digits = QString::number(std::fabs(r), 'f', maxDec);
+  QString ip = digits.section('.', 0, 0);
+  QString dp = maxDec > 0 ? digits.section('.', 1, 1) : QString();
+  while (dp.size() > minDec && dp.endsWith('0')) dp.chop(1);
+  // Leading zeros of the integer part only as many as the pattern's '0's.
+  while (ip.size() > minInt && ip.startsWith('0')) ip.remove(0, 1);
+  while (ip.size() < minInt) ip.prepend('0');
+  if (grouping) ip = groupThousands(ip);
+  QString out = ip;
+  if (!dp.isEmpty()) out += ',' + dp;
+  const bool isZero = r == 0.0;
+  if (r < 0 && !isZero) out.prepend('-');
+  return prefix + out + suffix;
+}
+
+QString formatMoney(double value) { return formatNumber(value, "#,##0.00"); }
+QString formatUnits(double value) { return formatNumber(value, "#,##0.0000"); }
+QString formatPercent(double value, int decimals) {
+  return formatNumber(value, decimals > 0 ? "0." + QString(decimals, '0') + "%" : "0%");
+}
+
+double parseNumber(const QString& typed, bool* ok) {
+  QString s = typed;
+  s.remove(' ');
+  s.remove(QChar(0xA0));
+  bool good = !s.isEmpty();
+  if (good) {
+    s.remove('.');
+    s.replace(',', '.');
+    static const QRegularExpression re("^[+-]?(\\d+\\.?\\d*|\\.\\d+)$");
+    good = re.match(s).hasMatch();
+  }
+  if (ok) *ok = good;
+  return good ? s.toDouble() : 0.0;
+}
+
+bool isNumeric(const QString& typed) {
+  bool ok = false;
+  parseNumber(typed, &ok);
+  return ok;
+}
+
+QString numberToText(double value) {
+  QString s = QString::number(value, 'g', 15);
+  if (s.contains('e')) {
+    s = s.toUpper();
+  }
+  s.replace('.', ',');
+  return s;
+}
+
+double val(const QString& s) {
+  int i = 0;
+  while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
+  QString acc;
+  if (i < s.size() && (s[i] == '-' || s[i] == '+')) acc += s[i++];
+  bool dot = false;
+  for (; i < s.size(); ++i) {
+    const QChar c = s[i];
+    if (c.isDigit()) acc += c;
+    else if (c == '.' && !dot) { dot = true; acc += c; }
+    else if (c == ' ') continue;
+    else break;
+  }
+  bool ok = false;
+  const double v = acc.toDouble(&ok);
+  return ok ? v : 0.0;
+}
+
+QDate noDate() { return QDate(1899, 1, 1); }
+
+QString toIso(const QDate& d) { return d.isValid() ? d.toString("yyyy-MM-dd") : QString(); }
+QString toIsoDateTime(const QDateTime& dt) {
+  return dt.isValid() ? dt.toString("yyyy-MM-dd HH:mm:ss") : QString();
+}
+QDate fromIso(const QString& iso) {
+  const QString t = iso.trimmed();
+  if (t.size() < 10) return QDate();
+  return QDate::fromString(t.left(10), "yyyy-MM-dd");
+}
+QDateTime dateTimeFromIso(const QString& iso) {
+  const QString t = iso.trimmed();
+  QDateTime dt = QDateTime::fromString(t, "yyyy-MM-dd HH:mm:ss");
+  if (!dt.isValid()) {
+    const QDate d = fromIso(t);
+    if (d.isValid()) dt = QDateTime(d, QTime(0, 0));
+  }
+  return dt;
+}
+QString toDisplay(const QDate& d) { return d.isValid() ? d.toString("dd/MM/yyyy") : QString(); }
+QString displayFromIso(const QString& iso) { return toDisplay(fromIso(iso)); }
+QString isoFromDisplay(const QString& shown) { return toIso(parseDate(shown)); }
+
+QDate parseDate(const QString& typedIn) {
+  const QString typed = typedIn.trimmed();
+  if (typed.isEmpty()) return QDate();
+  static const QRegularExpression iso("^(\\d{4})-(\\d{1,2})-(\\d{1,2})(\\s.*)?$");
+  auto m = iso.match(typed);
+  if (m.hasMatch()) return QDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+  static const QRegularExpression sep("^(\\d{1,2})[/.\\-](\\d{1,2})[/.\\-](\\d{2}|\\d{4})(\\s.*)?$");
+  static const QRegularExpression packed("^(\\d{2})(\\d{2})(\\d{4})$");
+  m = sep.match(typed);
+  if (!m.hasMatch()) m = packed.match(typed);
+  if (!m.hasMatch()) return QDate();
+  int y = m.captured(3).toInt();
+  if (m.captured(3).size() == 2) y += (y < 30) ? 2000 : 1900;
+  return QDate(y, m.captured(2).toInt(), m.captured(1).toInt());
+}
+bool isDate(const QString& typed) { return parseDate(typed).isValid(); }
+
+QString generalDate(const QDateTime& dt) {
+  if (!dt.isValid()) return QString();
+  if (dt.time() == QTime(0, 0)) return toDisplay(dt.date());
+  return toDisplay(dt.date()) + ' ' + timeText(dt.time());
+}
+QString timeText(const QTime& t) { return t.toString("HH:mm:ss"); }
+
+QString monthName(int month) {
+  return month >= 1 && month <= 12 ? QString::fromUtf8(kMonths[month - 1]) : QString();
+}
+QString dayName(const QDate& d) { return d.isValid() ? QString::fromUtf8(kDays[d.dayOfWeek() - 1]) : QString(); }
+
+QString formatDateVb(const QDate& d, const QString& pattern) {
+  if (!d.isValid()) return QString();
+  QString out;
+  int i = 0;
+  auto run = [&](QChar c) {
+    int n = 0;
+    while (i + n < pattern.size() && pattern[i + n].toLower() == c) ++n;
+    return n;
+  };
+  while (i < pattern.size()) {
+    const QChar c = pattern[i].toLower();
+    if (c == 'd') {
+      const int n = run('d');
+      if (n == 1) out += QString::number(d.day());
+      else if (n == 2) out += zeroPad(d.day(), 2);
+      else if (n == 3) out += dayName(d).left(3);
+      else out += dayName(d);
+      i += n;
+    } else if (c == 'm') {
+      const int n = run('m');
+      if (n == 1) out += QString::number(d.month());
+      else if (n == 2) out += zeroPad(d.month(), 2);
+      else if (n == 3) out += monthName(d.month()).left(3).toLower();
+      else out += monthName(d.month()).toLower();
+      i += n;
+    } else if (c == 'y') {
+      const int n = run('y');
+      out += n <= 2 ? zeroPad(d.year() % 100, 2) : QString::number(d.year());
+      i += n;
+    } else {
+      out += pattern[i++];
+    }
+  }
+  return out;
+}
+
+QString trim(const QString& s) { return rtrim(ltrim(s)); }
+QString ltrim(const QString& s) {
+  int i = 0;
+  while (i < s.size() && s[i] == ' ') ++i;
+  return s.mid(i);
+}
+QString rtrim(const QString& s) {
+  int n = s.size();
+  while (n > 0 && s[n - 1] == ' ') --n;
+  return s.left(n);
+}
+QString left(const QString& s, int n) { return n <= 0 ? QString() : s.left(n); }
+QString right(const QString& s, int n) { return n <= 0 ? QString() : s.right(n); }
+QString mid(const QString& s, int start, int length) {
+  if (start < 1) start = 1;
+  return length < 0 ? s.mid(start - 1) : s.mid(start - 1, length);
+}
+int instr(const QString& s, const QString& what, int start) {
+  if (start < 1) start = 1;
+  const int i = s.indexOf(what, start - 1);
+  return i < 0 ? 0 : i + 1;
+}
+QString padRight(const QString& s, int width, QChar fill) { return s.leftJustified(width, fill, false); }
+QString padLeft(const QString& s, int width, QChar fill) { return s.rightJustified(width, fill, false); }
+QString space(int n) { return n > 0 ? QString(n, ' ') : QString(); }
+QString zeroPad(qint64 number, int width) {
+  const QString digits = QString::number(std::llabs(number)).rightJustified(width, '0');
+  return number < 0 ? "-" + digits : digits;
+}
+
+QString str(const QVariant& v) { return v.isNull() || !v.isValid() ? QString() : v.toString(); }
+
+}  // namespace text

@@ -1,0 +1,132 @@
+#include "platform/ui/Ui.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace ui {
+namespace {
+
+QString titleOr(const QString& title) { return title.isEmpty() ? QString(kDefaultTitle) : title; }
+
+// VB texts break lines with CR, LF or both.
+QString shown(QString s) {
+  s.replace("\r\n", "\n");
+  s.replace('\r', '\n');
+  return s;
+}
+
+class DesktopPrompter final : public Prompter {
+ public:
+  int msgBox(const QString& prompt, int style, const QString& title) override {
+    QMessageBox box(QApplication::activeWindow());
+    box.setWindowTitle(titleOr(title));
+    box.setText(shown(prompt));
+    switch (iconOf(style)) {
+      case vbCritical: box.setIcon(QMessageBox::Critical); break;
+      case vbQuestion: box.setIcon(QMessageBox::Question); break;
+      case vbExclamation: box.setIcon(QMessageBox::Warning); break;
+      case vbInformation: box.setIcon(QMessageBox::Information); break;
+      default: box.setIcon(QMessageBox::NoIcon); break;
+    }
+    struct B { QMessageBox::StandardButton qt; int vb; };
+    QList<B> buttons;
+    switch (buttonsOf(style)) {
+      case vbOKCancel: buttons = {{QMessageBox::Ok, vbOK}, {QMessageBox::Cancel, vbCancel}}; break;
+      case vbAbortRetryIgnore:
+        buttons = {{QMessageBox::Abort, vbAbort}, {QMessageBox::Retry, vbRetry}, {QMessageBox::Ignore, vbIgnore}};
+        break;
+      case vbYesNoCancel:
+        buttons = {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}, {QMessageBox::Cancel, vbCancel}};
+        break;
+      case vbYesNo: buttons = {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}}; break;
+      case vbRetryCancel: buttons = {{QMessageBox::Retry, vbRetry}, {QMessageBox::Cancel, vbCancel}}; break;
+      default: buttons = {{QMessageBox::Ok, vbOK}}; break;
+    }
+    for (const B& b : buttons) box.addButton(b.qt);
+    const int def = defaultButtonOf(style);
+    if (def < buttons.size()) box.setDefaultButton(buttons[def].qt);
+    const auto clicked = static_cast<QMessageBox::StandardButton>(box.exec());
+    for (const B& b : buttons)
+      if (b.qt == clicked) return b.vb;
+    for (const B& b : buttons)
+      if (b.vb == vbCancel) return vbCancel;
+    return buttons.last().vb;
+  }
+
+  QString inputBox(const QString& prompt, const QString& title, const QString& defaultText, bool masked,
+                   bool* accepted) override {
+    bool ok = false;
+    const QString text = QInputDialog::getText(QApplication::activeWindow(), titleOr(title), shown(prompt),
+                                               masked ? QLineEdit::Password : QLineEdit::Normal, defaultText, &ok);
+    if (accepted) *accepted = ok;
+    return ok ? text : QString();
+  }
+
+  QString chooseFile(const QString& title, const QString& folder, const QList<FileFilter>& filters,
+                     bool forSaving) override {
+    QStringList f;
+    for (const FileFilter& ff : filters) f << ff.description + " (" + ff.patterns.join(' ') + ")";
+    const QString joined = f.join(";;");
+    return forSaving ? QFileDialog::getSaveFileName(QApplication::activeWindow(), titleOr(title), folder, joined)
+                     : QFileDialog::getOpenFileName(QApplication::activeWindow(), titleOr(title), folder, joined);
+  }
+
+  QString chooseFolder(const QString& title, const QString& folder) override {
+    return QFileDialog::getExistingDirectory(QApplication::activeWindow(), titleOr(title), folder);
+  }
+};
+
+DesktopPrompter g_desktop;
+Prompter* g_current = nullptr;
+bool g_hourglass = false;
+
+}  // namespace
+
+void setPrompter(Prompter* p) { g_current = p; }
+Prompter& prompter() { return g_current ? *g_current : g_desktop; }
+
+int msgBox(const QString& prompt, int style, const QString& title) {
+  const bool wasHourglass = g_hourglass;
+  if (wasHourglass && QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
+  const int r = prompter().msgBox(prompt, style, title);
+  if (wasHourglass && qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+  return r;
+}
+
+QString inputBox(const QString& prompt, const QString& title, const QString& defaultText, bool* accepted) {
+  return prompter().inputBox(prompt, title, defaultText, false, accepted);
+}
+
+QString maskedInputBox(const QString& prompt, const QString& title, const QString& defaultText, bool* accepted) {
+  return prompter().inputBox(prompt, title, defaultText, true, accepted);
+}
+
+QString chooseFile(const QString& title, const QString& folder, const QList<FileFilter>& filters) {
+  return prompter().chooseFile(title, folder, filters, false);
+}
+QString chooseSaveFile(const QString& title, const QString& folder, const QList<FileFilter>& filters) {
+  return prompter().chooseFile(title, folder, filters, true);
+}
+QString chooseFolder(const QString& title, const QString& folder) { return prompter().chooseFolder(title, folder); }
+
+void setHourglass(bool on) {
+  if (on == g_hourglass) return;
+  g_hourglass = on;
+  if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return;
+  if (on) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+  else
+    while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
+}
+bool hourglass() { return g_hourglass; }
+
+}  // namespace ui

@@ -1,0 +1,73 @@
+#pragma once
+// Every prompt the program shows goes through here, so tests can answer it.
+//
+//   if (ui::msgBox("Vuoi aprire lo stesso?", ui::vbYesNo | ui::vbDefaultButton2) == ui::vbNo) ...
+//   QString name = ui::inputBox("Dammi un nome", "Scelta nome terminale");
+//
+// The button sets, icons and results keep VB's values so that styles combine with '|'.
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+class QWidget;
+
+namespace ui {
+
+enum : int {
+  vbOKOnly = 0, vbOKCancel = 1, vbAbortRetryIgnore = 2, vbYesNoCancel = 3, vbYesNo = 4, vbRetryCancel = 5,
+  vbCritical = 16, vbQuestion = 32, vbExclamation = 48, vbInformation = 64,
+  vbDefaultButton1 = 0, vbDefaultButton2 = 256, vbDefaultButton3 = 512,
+};
+enum Result : int { vbOK = 1, vbCancel = 2, vbAbort = 3, vbRetry = 4, vbIgnore = 5, vbYes = 6, vbNo = 7 };
+
+inline int buttonsOf(int style) { return style & 0x0f; }
+inline int iconOf(int style) { return style & 0x70; }
+inline int defaultButtonOf(int style) { return (style & 0x300) >> 8; }  // 0, 1, 2
+
+// The default title of a box without one, as the program's name.
+inline const char* kDefaultTitle = "Brixo";
+
+struct FileFilter {
+  QString description;  // "Documenti PDF"
+  QStringList patterns; // {"*.pdf"}
+};
+
+// The interface behind every prompt. The desktop one shows Qt dialogs; tests install a
+// scripted one that expects each prompt in order.
+class Prompter {
+ public:
+  virtual ~Prompter() = default;
+  virtual int msgBox(const QString& prompt, int style, const QString& title) = 0;
+  // Returns the text typed; *accepted is false on Cancel (the text is then "").
+  virtual QString inputBox(const QString& prompt, const QString& title, const QString& defaultText, bool masked,
+                           bool* accepted) = 0;
+  // An empty result means no choice.
+  virtual QString chooseFile(const QString& title, const QString& folder, const QList<FileFilter>& filters,
+                             bool forSaving) = 0;
+  virtual QString chooseFolder(const QString& title, const QString& folder) = 0;
+};
+
+void setPrompter(Prompter* prompter);  // nullptr restores the desktop prompter
+Prompter& prompter();
+
+int msgBox(const QString& prompt, int style = vbOKOnly, const QString& title = QString());
+// VB's InputBox: the typed text, "" on Cancel.
+QString inputBox(const QString& prompt, const QString& title = QString(), const QString& defaultText = QString(),
+                 bool* accepted = nullptr);
+// The same box, with what is typed shown as '*'.
+QString maskedInputBox(const QString& prompt, const QString& title = QString(),
+                       const QString& defaultText = QString(), bool* accepted = nullptr);
+QString chooseFile(const QString& title, const QString& folder, const QList<FileFilter>& filters = {});
+QString chooseSaveFile(const QString& title, const QString& folder, const QList<FileFilter>& filters = {});
+QString chooseFolder(const QString& title, const QString& folder = QString());
+
+// The hourglass pointer (VB's Screen.MousePointer = vbHourglass / vbDefault).
+void setHourglass(bool on);
+bool hourglass();
+class HourglassGuard {
+ public:
+  HourglassGuard() { setHourglass(true); }
+  ~HourglassGuard() { setHourglass(false); }
+};
+
+}  // namespace ui

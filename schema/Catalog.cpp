@@ -1,0 +1,32 @@
+#include "schema/Catalog.h"
+
+namespace schema::catalog {
+namespace {
+void append(std::vector<Table>& to, std::vector<Table> more) {
+  for (Table& t : more) to.push_back(std::move(t));
+}
+}  // namespace
+
+std::vector<Table> mainTables() {
+  std::vector<Table> t;
+  append(t, shell::main());
+  return t;
+}
+
+std::vector<Table> configTables() { return shell::config(); }
+
+std::vector<Table> reportTables() { return {}; }
+
+std::vector<Table> productsTables() { return products::catalogue(); }
+
+std::vector<Table> valuePackTables() { return products::valuePack(); }
+
+std::vector<Table> converterTables() { return products::converter(); }
+
+std::vector<Table> causalTables() { return imports::causal(); }
+
+std::vector<Table> saveListTables() { return {}; }
+
+std::vector<Table> dailyTables() { return {}; }
+
+}  // namespace schema::catalog

@@ -1,0 +1,166 @@
+#include "schema/Schema.h"
+
+#include <QFileInfo>
+
+#include "schema/Catalog.h"
+
+namespace schema {
+
+const std::vector<Table>& tables(DbFile file) {
+  static const std::vector<Table> main = catalog::mainTables();
+  static const std::vector<Table> config = catalog::configTables();
+  static const std::vector<Table> reports = catalog::reportTables();
+  static const std::vector<Table> products = catalog::productsTables();
+  static const std::vector<Table> pack = catalog::valuePackTables();
+  static const std::vector<Table> converter = catalog::converterTables();
+  static const std::vector<Table> causal = catalog::causalTables();
+  static const std::vector<Table> saveList = catalog::saveListTables();
+  static const std::vector<Table> daily = catalog::dailyTables();
+  switch (file) {
+    case DbFile::Main: return main;
+    case DbFile::Config: return config;
+    case DbFile::ReportTemplate: return reports;
+    case DbFile::Products: return products;
+    case DbFile::ValuePack: return pack;
+    case DbFile::Converter: return converter;
+    case DbFile::CausalCodes: return causal;
+    case DbFile::SaveList: return saveList;
+    case DbFile::Daily: return daily;
+  }
+  return main;
+}
+
+const Table* findTable(DbFile file, const QString& name) {
+  for (const Table& t : tables(file))
+    if (t.name.compare(name, Qt::CaseInsensitive) == 0) return &t;
+  return nullptr;
+}
+
+const Column* findColumn(const Table& table, const QString& column) {
+  for (const Column& c : table.columns)
+    if (c.name.compare(column, Qt::CaseInsensitive) == 0) return &c;
+  return nullptr;
+}
+
+QString columnSql(const Column& c, bool inCreate) {
+  QString s = db::quoteId(c.name) + ' ';
+  switch (c.type) {
+    case Type::Text:
+    case Type::Memo:
+    case Type::Date:
+    case Type::DateTime:
+    case Type::Time: s += "TEXT"; break;
+    case Type::Long:
+    case Type::Short:
+    case Type::Byte:
+    case Type::YesNo: s += "INTEGER"; break;
+    case Type::Double:
+    case Type::Currency: s += "REAL"; break;
+    case Type::Counter: s += inCreate ? "INTEGER PRIMARY KEY AUTOINCREMENT" : "INTEGER"; break;
+    case Type::Blob: s += "BLOB"; break;
+  }
+  if (c.type == Type::Text || c.type == Type::Memo) s += " COLLATE NOCASE";
+  if (c.required) s += " NOT NULL";
+  if (!c.defaultSql.isEmpty()) s += " DEFAULT " + c.defaultSql;
+  if (!c.allowZeroLength && (c.type == Type::Text || c.type == Type::Memo))
+    s += " CHECK (" + db::quoteId(c.name) + " <> '')";
+  return s;
+}
+
+QString createTableSql(const Table& t) {
+  QStringList parts;
+  bool hasCounter = false;
+  for (const Column& c : t.columns) {
+    parts << columnSql(c, true);
+    if (c.type == Type::Counter) hasCounter = true;
+  }
+  if (!t.primaryKey.isEmpty() && !hasCounter) {
+    QStringList k;
+    for (const QString& c : t.primaryKey) k << db::quoteId(c);
+    parts << "PRIMARY KEY (" + k.join(", ") + ")";
+  }
+  return "CREATE TABLE " + db::quoteId(t.name) + " (" + parts.join(", ") + ")";
+}
+
+QStringList createIndexSql(const Table& t) {
+  QStringList out;
+  for (const Index& i : t.indexes) {
+    QStringList cols;
+    for (const QString& c : i.columns) cols << db::quoteId(c);
+    out << QString("CREATE %1INDEX %2 ON %3 (%4)")
+               .arg(i.unique ? "UNIQUE " : "", db::quoteId(t.name + "_" + i.name), db::quoteId(t.name), cols.join(", "));
+  }
+  return out;
+}
+
+void createTable(const db::Connection& cn, const Table& t) {
+  cn.exec(createTableSql(t));
+  for (const QString& sql : createIndexSql(t)) cn.exec(sql);
+}
+
+void addColumn(const db::Connection& cn, const QString& table, const Column& c) {
+  cn.exec("ALTER TABLE " + db::quoteId(table) + " ADD COLUMN " + columnSql(c, false));
+}
+
+void insertRows(const db::Connection& cn, const Table& t) {
+  for (const QVariantMap& row : t.rows) {
+    QStringList cols, marks;
+    QVariantList values;
+    for (auto it = row.cbegin(); it != row.cend(); ++it) {
+      cols << db::quoteId(it.key());
+      marks << "?";
+      values << it.value();
+    }
+    cn.exec("INSERT INTO " + db::quoteId(t.name) + " (" + cols.join(", ") + ") VALUES (" + marks.join(", ") + ")",
+            values);
+  }
+}
+
+void rebuildTable(const db::Connection& cn, const QString& table, const QString& createSql) {
+  const QStringList before = cn.columns(table);
+  if (before.isEmpty()) throw db::Error(db::err::kTableNotFound, QString("Impossibile trovare la tabella '%1'.").arg(table));
+  QStringList indexSql;
+  for (const db::Row& r :
+       cn.query("SELECT sql FROM sqlite_master WHERE type = 'index' AND tbl_name = ? COLLATE NOCASE AND sql IS NOT NULL",
+                {table}))
+    indexSql << r.text("sql");
+  const QString old = table + "__old";
+  db::Transaction tx(cn);
+  cn.exec("ALTER TABLE " + db::quoteId(table) + " RENAME TO " + db::quoteId(old));
+  cn.exec(createSql);
+  const QStringList after = cn.columns(table);
+  QStringList shared;
+  for (const QString& c : after)
+    for (const QString& b : before)
+      if (c.compare(b, Qt::CaseInsensitive) == 0) shared << db::quoteId(b);
+  if (!shared.isEmpty())
+    cn.exec("INSERT INTO " + db::quoteId(table) + " (" + shared.join(", ") + ") SELECT " + shared.join(", ") +
+            " FROM " + db::quoteId(old));
+  cn.exec("DROP TABLE " + db::quoteId(old));
+  for (const QString& sql : indexSql) cn.exec(sql);
+  tx.commit();
+}
+
+void createDatabase(DbFile file, const QString& path) {
+  if (QFileInfo::exists(path))
+    throw db::Error(db::err::kTableExists, QString("Il database '%1' esiste già.").arg(path));
+  const QString name = "schema-create-" + QString::number(reinterpret_cast<quintptr>(&path));
+  try {
+    db::Connection cn = db::open(name, path, {.create = true});
+    {
+      db::Transaction tx(cn);
+      for (const Table& t : tables(file)) {
+        createTable(cn, t);
+        insertRows(cn, t);
+      }
+      tx.commit();
+    }
+    db::close(name);
+  } catch (...) {
+    db::close(name);
+    QFile::remove(path);
+    throw;
+  }
+}
+
+}  // namespace schema

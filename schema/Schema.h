@@ -1,0 +1,88 @@
+#pragma once
+// The definition of every table of every database file, and the code that creates them.
+//
+// A new installation's databases and every test fixture are created from these definitions;
+// the upgrade chains then bring an older main database up to date and, at the end, it has
+// the same tables and columns as a new one.
+//
+// Types follow the old engine's: Text/Memo are TEXT compared without regard to case, whole
+// numbers INTEGER, Double and Currency REAL, Yes/No INTEGER (-1 true, 0 false), dates TEXT in
+// ISO form (no date: "1899-01-01"), a time of day "HH:MM:SS", a Counter is INTEGER PRIMARY KEY AUTOINCREMENT.
+// "Allow zero length" off becomes CHECK (col <> ''), "required" NOT NULL.
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariantMap>
+#include <vector>
+
+#include "platform/db/Db.h"
+
+namespace schema {
+
+enum class Type { Text, Memo, Long, Short, Byte, Double, Currency, YesNo, Date, DateTime, Time, Counter, Blob };
+
+struct Column {
+  QString name;
+  Type type = Type::Text;
+  int size = 0;                 // characters of a Text column (documentation; not enforced)
+  bool required = false;        // NOT NULL
+  bool allowZeroLength = true;  // false: CHECK (col <> '')
+  QString defaultSql;           // SQL literal of the default ("0", "'N'"); empty: none
+};
+
+struct Index {
+  QString name;
+  QStringList columns;
+  bool unique = false;
+};
+
+struct Table {
+  QString name;
+  QList<Column> columns;
+  QStringList primaryKey;     // empty: none (a Counter column is its own key)
+  QList<Index> indexes;
+  QList<QVariantMap> rows;    // default rows of a new database
+};
+
+// The database files of the program and their roles.
+enum class DbFile {
+  Main,            // dbBrixo.mdb in the data folder
+  Config,          // Dbconfig.mdb, per workstation
+  ReportTemplate,  // rapBrixo.mdb, copied to rapp2000.mdb at every start
+  Products,        // Prodotti.mdb
+  ValuePack,       // Prodotti000.mdb .. Prodotti007.mdb
+  Converter,       // Converti.mdb
+  CausalCodes,     // CAUSALI.mdb and its empty template CAUSALI-VUOTO.MDB
+  SaveList,        // dblista.mdb
+  Daily,           // Quenta.mdb
+};
+
+// Program version the current definitions belong to (the row of `Versione`).
+inline constexpr const char* kSchemaVersion = "01.6";
+
+const std::vector<Table>& tables(DbFile file);
+const Table* findTable(DbFile file, const QString& name);  // ignores case
+const Column* findColumn(const Table& table, const QString& column);
+
+QString columnSql(const Column& c, bool inCreate = true);
+QString createTableSql(const Table& t);
+QStringList createIndexSql(const Table& t);
+
+// Creates the table with its indexes (no rows). Throws db::Error.
+void createTable(const db::Connection& cn, const Table& t);
+// ALTER TABLE ADD COLUMN. Throws db::Error (3191 when the column exists).
+void addColumn(const db::Connection& cn, const QString& table, const Column& c);
+// Inserts the table's default rows.
+void insertRows(const db::Connection& cn, const Table& t);
+
+// Rebuilds a table that SQLite cannot change in place (a column dropped or retyped, a
+// constraint removed): `createSql` creates the table anew under the same name; the rows of
+// the columns both shapes share are kept, the indexes recreated, all in one transaction.
+// Throws db::Error and leaves the table as it was.
+void rebuildTable(const db::Connection& cn, const QString& table, const QString& createSql);
+
+// Creates a new database file with every table of its role and its default rows.
+// Fails (db::Error) when the file exists already.
+void createDatabase(DbFile file, const QString& path);
+
+}  // namespace schema

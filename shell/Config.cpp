@@ -1,0 +1,36 @@
+#include "shell/Config.h"
+
+#include <QDir>
+#include <QFile>
+
+#include "platform/files/Files.h"
+#include "platform/ui/Ui.h"
+#include "shell/Databases.h"
+#include "shell/Program.h"
+#include "shell/State.h"
+
+namespace shell {
+
+bool scriviConfig(const QString& line) { return files::writeLines(programFile("Config.dat"), {line}); }
+
+void passaADbSalvato() {
+  ShellState& s = state();
+  const QString config = programFile("Config.dat");
+  const QString copy = QDir(s.percorsoProgramma).filePath("Configcp.dat");
+  const QString salvo = QDir::cleanPath(QDir(s.percorsoProgramma).filePath("salvo"));
+  // Configcp.dat is the only record of the real data folder: a Config.dat that already
+  // names the saved copy must not replace it.
+  const QString current = files::firstLine(config);
+  const bool alreadySaved =
+      QDir::cleanPath(percorsoDaConfig(current.mid(2))).compare(salvo, Qt::CaseInsensitive) == 0;
+  if (!(alreadySaved && files::fileExists(copy))) files::copyReplacing(config, copy);
+  const QString drive = s.unitaConfig.isEmpty() ? current.left(2) : s.unitaConfig;
+  scriviConfig((drive.isEmpty() ? QString("C:") : drive) + salvo);
+  ui::msgBox("Hai cambiato la Configurazione per vedere il Dbase di salvataggio\r"
+             "Se vuoi rendere operativo il nuovo percorso dati devi ripartire",
+             ui::vbExclamation);
+  segnaChiusura();
+  endProgram();
+}
+
+}  // namespace shell

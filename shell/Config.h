@@ -1,0 +1,16 @@
+#pragma once
+// Config.dat names the data folder: one line, two drive characters immediately followed by
+// the folder ("C:/srv/brixo/dati"). The drive characters are kept as written but play no
+// part in the path on this system.
+#include <QString>
+
+namespace shell {
+
+// Rewrites Config.dat with one line (through a temporary file and a rename).
+bool scriviConfig(const QString& line);
+
+// Points Config.dat at the saved copy in the program folder's "salvo", keeping the real
+// data folder in Configcp.dat, and ends the program.
+void passaADbSalvato();
+
+}  // namespace shell

@@ -1,0 +1,270 @@
+#include "shell/Databases.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "platform/db/Db.h"
+#include "platform/files/Files.h"
+#include "platform/forms/Forms.h"
+#include "platform/process/Process.h"
+#include "platform/settings/Settings.h"
+#include "platform/text/Text.h"
+#include "platform/ui/Ui.h"
+#include "schema/Upgrade.h"
+#include "shell/Config.h"
+#include "shell/Program.h"
+#include "shell/State.h"
+#include "shell/Workstation.h"
+#include "shell/forms/Erroape.h"
+#include "shell/forms/Percgene.h"
+
+namespace shell {
+namespace {
+
+db::OpenOptions withPassword() { return {.password = settings::text(settings::kDatabasePassword)}; }
+
+QString numberAndDescription(const db::Error& e) { return QString::number(e.number()) + e.description(); }
+
+// What apridb does when the main database cannot be opened or read.
+void mainHandler(const db::Error& e, const QString& step) {
+  ShellState& s = state();
+  ui::setHourglass(false);
+  if (e.number() == db::err::kHeldByOther) {
+    ui::msgBox("Data-Base in Uso Presso Altro Utente");
+    endProgram();
+    return;
+  }
+  if (e.number() == db::err::kInvalidPath || e.number() == db::err::kFileNotFound) {
+    const int r = ui::msgBox("Errore " + QString::number(e.number()) + " nell'apertura DataBase. Verificare Configurazione?",
+                             ui::vbYesNo | ui::vbQuestion, "APERTURA DATA-BASE");
+    if (r == ui::vbYes) {
+      forms::showModal("Percgene");
+      return;
+    }
+    segnaChiusura();
+    endProgram();
+    return;
+  }
+  ui::msgBox("Errore  " + QString::number(e.number()) + "  " + step);
+  s.percorsoDbBrixo = QDir(s.percorsoDati).filePath("dbBrixo.mdb");
+  Erroape dialog;
+  dialog.exec();
+  const int choice = dialog.sceltaFatta();
+  if (choice == 1) {
+    endProgram();
+  } else if (choice == 4) {
+    forms::showModal("Percgene");
+    if (!programEnded()) endProgram();
+  } else if (choice == 2) {
+    forms::showModal("Dbsalva");
+    if (!programEnded()) {
+      auto* again = new Erroape;
+      again->setAttribute(Qt::WA_DeleteOnClose);
+      again->selezionaScelta(1);
+      again->show();
+    }
+  } else if (choice == 3) {
+    passaADbSalvato();
+  }
+}
+
+// Opens a file of the second kind (products, packs): the file's last and first dates.
+void leggiDate(const db::Connection& cn, QString& last, QString& first) {
+  if (auto row = cn.first("SELECT * FROM UltDataAgg")) {
+    last = text::displayFromIso(row->text("data"));
+    first = text::displayFromIso(row->text("dataInizio"));
+  }
+}
+
+}  // namespace
+
+QString cnPacchetto(int n) { return QString("cnProdotti%1").arg(n, 3, 10, QChar('0')); }
+QString filePacchetto(int n) { return QString("Prodotti%1.mdb").arg(n, 3, 10, QChar('0')); }
+
+QString percorsoDaConfig(const QString& cartella) {
+  QString p = cartella;
+  if (p.size() >= 2 && p[1] == ':' && p[0].isLetter()) p = p.mid(2);
+  p.replace('\\', '/');
+  return p;
+}
+
+bool leggiConfig() {
+  ShellState& s = state();
+  bool ok = false;
+  s.rigaConfig = files::firstLine(programFile("Config.dat"), &ok);
+  s.unitaConfig = s.rigaConfig.left(2);
+  s.cartellaConfig = s.rigaConfig.mid(2);
+  s.percorsoDati = percorsoDaConfig(s.cartellaConfig);
+  s.unitaDati = s.unitaConfig;
+  // The data root: the folder that holds the data folder ("Loghi" lives there); empty when
+  // the data folder sits right under the file-system root.
+  const QString trimmed = QDir::cleanPath(text::trim(s.percorsoDati));
+  const QString parent = QFileInfo(trimmed).path();
+  s.cartellaRadiceDati = (trimmed.isEmpty() || parent == "/" || parent == "." || parent == trimmed) ? QString() : parent + "/";
+  s.percorsoDbBrixo = QDir(text::trim(s.percorsoDati)).filePath("dbBrixo.mdb");
+  s.percorsoDbInUso = s.percorsoDbBrixo;
+  s.suDbSalvato = s.percorsoDbBrixo.endsWith("salvo/dbBrixo.mdb", Qt::CaseInsensitive) ? 1 : 0;
+  return ok;
+}
+
+void apridb() {
+  ShellState& s = state();
+  s.contaUtente = 0;
+  const QString temp = QDir(s.percorsoProgramma).filePath("Temp");
+  if (!QFileInfo(temp).isDir()) QDir().mkpath(temp);
+  const QString stamp = timbroTerminale(dataCreazioneCartella(temp), QDate::currentDate());
+  leggiConfig();
+
+  // Files of the program folder: without them the program cannot go on.
+  try {
+    db::open(cnDbconfig, programFile("Dbconfig.mdb"));
+    db::open(cnRapp2000, programFile("rapp2000.mdb"));
+  } catch (const db::Error& e) {
+    ui::setHourglass(false);
+    ui::msgBox("File Rapporti bloccato o danneggiato : il programma non può proseguire");
+    ui::msgBox(numberAndDescription(e));
+    try {
+      segnaChiusura();
+    } catch (...) {
+    }
+    endProgram();
+    return;
+  }
+
+  QString step;
+  QString identifier;
+  bool found = false;
+  try {
+    step = "Apertura DbBrixo";
+    db::Connection cn = db::open(cnDbBrixo, s.percorsoDbBrixo, withPassword());
+    step = "Cambio Versione";
+    if (cn.first("SELECT * FROM Versione WHERE cod = 1")) {
+      step = "Controlla Sito.txt";
+      const QString sito = programFile("Sito.txt");
+      if (files::fileExists(sito)) QFile::remove(sito);
+      if (!files::writeLines(sito, {"/BRIXO/AGGIORNA.TXT", "GET"}))
+        throw db::Error(75, "Errore di accesso al percorso o al file");
+      step = "Controllo esistenza Lumidor";
+      if (!process::locate("Lumidor.exe").isEmpty()) {
+        step = "Avvio Lumidor";
+        process::start("Lumidor.exe");
+      } else {
+        ui::msgBox("Impossibile trovare Lumidor.exe!\r\nNon sono possibili gli aggiornamenti automatici!\r\n"
+                   "Contattare l'assistenza tecnica",
+                   ui::vbExclamation);
+      }
+      step = "aggEscludiAggQuotidiani16";
+      schema::aggEscludiAggQuotidiani16();
+    }
+    step = "apridb - Apriterm";
+    identifier = codiceTerminale(stamp);
+    apriterm(identifier);
+    step = "apridb - controllo lista terminali";
+    found = cercaTerminale(identifier);
+  } catch (const db::Error& e) {
+    mainHandler(e, step);
+    return;
+  }
+  if (!found) {
+    try {
+      registraTerminale(identifier);
+    } catch (const db::Error& e) {
+      if (e.number() != db::err::kTableNotFound) return;  // unregistered, silently
+    }
+  }
+  ui::setHourglass(false);
+}
+
+void apriProdotti() {
+  ShellState& s = state();
+  const QString path = programFile("Prodotti.mdb");
+  if (!esisteFile(path)) {
+    ui::msgBox("Non esiste il database dei prodotti!\r\nRecupero dal database di backup!", ui::vbExclamation);
+    const QString backup = programFile("ProdottiOLD.mdb");
+    if (!esisteFile(backup)) {
+      const int r = ui::msgBox("Database di backup dei prodotti non trovato!\r\nSi deve scaricare il Database dei prodotti "
+                               "dal sito\r\n" + settings::text(settings::kMakerSite) + "\r\nVuoi andare direttamente alla pagina?",
+                               ui::vbYesNo);
+      if (r == ui::vbYes && !process::openDocument(settings::text(settings::kMakerDownloadPage)))
+        ui::msgBox("Spiacente non riesco a collegarmi", ui::vbInformation);
+      segnaChiusura();
+      endProgram();
+      return;
+    }
+    if (!files::copyReplacing(backup, QDir(s.percorsoProgramma).filePath("Prodotti.mdb")))
+      throw db::Error(75, "Errore di accesso al percorso o al file");
+  }
+  try {
+    db::Connection cn = db::open(cnProdotti, programFile("Prodotti.mdb"), withPassword());
+    leggiDate(cn, s.ultDataAggProdotti, s.dataInizioProdotti);
+  } catch (const db::Error& e) {
+    ui::msgBox(QString::number(e.number()) + " " + e.description());
+  }
+}
+
+void apriPacchettoProdotti(int n) {
+  ShellState& s = state();
+  s.ultDataAggPacchetto[n].clear();
+  s.dataInizioPacchetto[n].clear();
+  const QString file = filePacchetto(n);
+  try {
+    db::Connection cn = db::open(cnPacchetto(n), programFile(file), withPassword());
+    leggiDate(cn, s.ultDataAggPacchetto[n], s.dataInizioPacchetto[n]);
+    s.pacchettoAperto[n] = -1;
+  } catch (const db::Error& e) {
+    if (e.number() == db::err::kFileNotFound)
+      ui::msgBox(file + " non caricato", ui::vbExclamation);
+    else if (e.number() == db::err::kUnrecognisedFormat)
+      ui::msgBox("Formato database '" + file.left(file.size() - 4) + "' non riconosciuto.", ui::vbExclamation);
+    else
+      ui::msgBox(QString::number(e.number()) + " " + e.description());
+    s.pacchettoAperto[n] = 0;
+  }
+}
+
+void chiudiProdotti() { db::close(cnProdotti); }
+void chiudiPacchettoProdotti(int n) { db::close(cnPacchetto(n)); }
+
+namespace {
+bool apriPiccolo(const char* name, const QString& path) {
+  try {
+    db::open(name, path);
+    return true;
+  } catch (const db::Error& e) {
+    ui::msgBox(QString::number(e.number()) + " " + e.description());
+    return false;
+  }
+}
+}  // namespace
+
+bool apriConverti() {
+  const QString path = programFile("Converti.mdb");
+  if (!esisteFile(path)) {
+    ui::msgBox("Non esiste il database converti.mdb!", ui::vbExclamation);
+    return false;
+  }
+  return apriPiccolo(cnConverti, path);
+}
+
+bool apriCausali() {
+  const QString path = dataFile("CAUSALI.mdb");
+  if (!esisteFile(path)) return false;
+  return apriPiccolo(cnCausali, path);
+}
+
+void chiudiConverti() { db::close(cnConverti); }
+void chiudiCausali() { db::close(cnCausali); }
+
+void creaCausali() {
+  const QString templ = programFile("CAUSALI-VUOTO.MDB");
+  const QString target = dataFile("CAUSALI.MDB");
+  if (!esisteFile(target) && esisteFile(templ)) {
+    const QString newTarget = QDir(state().percorsoDati).filePath("CAUSALI.mdb");
+    if (!files::copyReplacing(templ, newTarget)) return;
+    QFile::remove(templ);
+  }
+  if (esisteFile(templ)) QFile::remove(templ);
+}
+
+}  // namespace shell

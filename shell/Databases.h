@@ -1,0 +1,41 @@
+#pragma once
+// The database files of the program and their shared connections:
+//   cnDbconfig (Dbconfig.mdb), cnRapp2000 (rapp2000.mdb), cnDbBrixo (dbBrixo.mdb in the data folder),
+//   cnProdotti (Prodotti.mdb) and cnProdotti000..cnProdotti007 (value packs),
+//   cnConverti (Converti.mdb) and cnCausali (CAUSALI.mdb), opened only while needed.
+// The second-interface twins of the old program (dbDbBrixo, ...) are the same connections.
+#include <QString>
+
+namespace shell {
+
+inline constexpr const char* cnDbBrixo = "cnDbBrixo";
+inline constexpr const char* cnDbconfig = "cnDbconfig";
+inline constexpr const char* cnRapp2000 = "cnRapp2000";
+inline constexpr const char* cnProdotti = "cnProdotti";
+inline constexpr const char* cnConverti = "cnConverti";
+inline constexpr const char* cnCausali = "cnCausali";
+QString cnPacchetto(int n);  // "cnProdotti000" .. "cnProdotti007"
+QString filePacchetto(int n);  // "Prodotti000.mdb" ..
+
+// Reads Config.dat into rigaConfig, unitaConfig, cartellaConfig and the data-folder variables.
+// Returns false when Config.dat cannot be read.
+bool leggiConfig();
+// The data folder as a path of this system: a drive prefix and backslashes of an older
+// Config.dat are turned into a plain path.
+QString percorsoDaConfig(const QString& cartella);
+
+// Opens the configuration, report and main databases and registers the workstation.
+void apridb();
+
+void apriProdotti();
+void apriPacchettoProdotti(int n);
+void chiudiProdotti();
+void chiudiPacchettoProdotti(int n);
+
+bool apriConverti();
+bool apriCausali();
+void chiudiConverti();
+void chiudiCausali();
+void creaCausali();
+
+}  // namespace shell

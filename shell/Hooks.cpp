@@ -1,0 +1,8 @@
+#include "shell/Hooks.h"
+
+namespace shell {
+Hooks& hooks() {
+  static Hooks h;
+  return h;
+}
+}  // namespace shell

@@ -1,0 +1,22 @@
+#pragma once
+// Steps of the start-up and shutdown that other subsystems own. The frame cannot link
+// them (they stand on it), so each owner hands its procedure over from its registration
+// function, which the program calls at start. A step nobody handed over does nothing.
+#include <functional>
+
+namespace shell {
+
+struct Hooks {
+  // Built-in tables loaded after the login, in this order.
+  std::function<void()> caricaMesiProvince;          // months and provinces
+  std::function<void()> caricaTabelleRivalutazione;  // revaluation indices
+  std::function<void()> caricaElencoTabelle;         // table names of the main database
+  std::function<void()> caricaPeriodiPacchetti;      // value-pack periods
+  std::function<void()> caricaTabelle;               // rate tables and coupon indices
+  // Product data maintenance: downloads a missing value pack (n = 0..7); true when it succeeded.
+  std::function<bool(int)> scaricaPacchetto;
+};
+
+Hooks& hooks();
+
+}  // namespace shell

@@ -1,0 +1,73 @@
+#include "shell/Installation.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <stdexcept>
+
+#include "platform/db/Db.h"
+#include "platform/files/Files.h"
+#include "schema/Schema.h"
+
+namespace shell {
+namespace {
+
+void mkdir(const QString& path) {
+  if (!QDir().mkpath(path)) throw std::runtime_error(("Impossibile creare la cartella " + path).toStdString());
+}
+
+void database(schema::DbFile file, const QString& path) {
+  if (!QFileInfo::exists(path)) schema::createDatabase(file, path);
+}
+
+void write(const QString& path, const QString& line) {
+  if (QFileInfo::exists(path)) return;
+  if (!files::writeLines(path, {line})) throw std::runtime_error(("Impossibile scrivere " + path).toStdString());
+}
+
+void copyReports(const QString& from, const QString& to) {
+  if (from.isEmpty() || !QDir(from).exists()) return;
+  QDirIterator it(from, QDir::Files);
+  while (it.hasNext()) {
+    const QString f = it.next();
+    const QString target = QDir(to).filePath(QFileInfo(f).fileName());
+    files::copyReplacing(f, target);
+  }
+}
+
+}  // namespace
+
+void preparaInstallazione(const Installazione& inst) {
+  const QDir prog(inst.cartellaProgramma);
+  const QDir dati(inst.cartellaDati);
+  mkdir(prog.path());
+  mkdir(dati.path());
+  for (const char* sub : {"RPTBRIXO", "RPTDQ", "Temp", "MarketPro", "DbBrixo", "salvo", "Aggiorna"})
+    mkdir(prog.filePath(sub));
+  mkdir(dati.filePath("Documenti"));
+
+  write(prog.filePath("Config.dat"), "C:" + QDir::cleanPath(dati.absolutePath()));
+  write(prog.filePath("Confscr.dat"), "N");
+
+  database(schema::DbFile::ReportTemplate, prog.filePath("rapBrixo.mdb"));
+  database(schema::DbFile::Config, prog.filePath("Dbconfig.mdb"));
+  database(schema::DbFile::Products, prog.filePath("Prodotti.mdb"));
+  for (int n = 0; n < 8; ++n)
+    database(schema::DbFile::ValuePack, prog.filePath(QString("Prodotti%1.mdb").arg(n, 3, 10, QChar('0'))));
+  database(schema::DbFile::Converter, prog.filePath("Converti.mdb"));
+  if (!QFileInfo::exists(dati.filePath("CAUSALI.mdb")))
+    database(schema::DbFile::CausalCodes, prog.filePath("CAUSALI-VUOTO.MDB"));
+  const bool newMain = !QFileInfo::exists(dati.filePath("dbBrixo.mdb"));
+  database(schema::DbFile::Main, dati.filePath("dbBrixo.mdb"));
+  if (newMain && !inst.nomeUfficio.isEmpty()) {
+    const QString name = "install-main";
+    db::Connection cn = db::open(name, dati.filePath("dbBrixo.mdb"));
+    cn.exec("UPDATE Accesso SET nome = ? WHERE cod = 1", {inst.nomeUfficio});
+    db::close(name);
+  }
+  copyReports(QDir(inst.cartellaReport).filePath("RPTBRIXO"), prog.filePath("RPTBRIXO"));
+  copyReports(QDir(inst.cartellaReport).filePath("RPTDQ"), prog.filePath("RPTDQ"));
+}
+
+}  // namespace shell

@@ -1,0 +1,27 @@
+#pragma once
+// Lays out a working installation: the program folder with its files, templates and
+// databases made from the schema definitions, and the data folder with the main database.
+//
+//   <program>/Config.dat          "C:" + the data folder
+//   <program>/Confscr.dat         "N"
+//   <program>/Brixo.ini           installation settings
+//   <program>/rapBrixo.mdb, Dbconfig.mdb, Prodotti.mdb, Prodotti000..007.mdb, Converti.mdb,
+//             CAUSALI-VUOTO.MDB
+//   <program>/RPTBRIXO, RPTDQ, Temp, MarketPro, DbBrixo, salvo, Aggiorna
+//   <data>/dbBrixo.mdb, <data>/Documenti
+#include <QString>
+
+namespace shell {
+
+struct Installazione {
+  QString cartellaProgramma;
+  QString cartellaDati;
+  QString nomeUfficio = "Studio";
+  QString cartellaReport;  // report definitions to copy into RPTBRIXO/RPTDQ; empty: none
+};
+
+// Creates what is missing; an existing file is left as it is. Throws db::Error or
+// std::runtime_error with an Italian description.
+void preparaInstallazione(const Installazione& inst);
+
+}  // namespace shell

@@ -1,0 +1,51 @@
+#include "shell/Log.h"
+
+#include <QFile>
+#include <QRegularExpression>
+
+#include "platform/db/Db.h"
+#include "platform/ui/Ui.h"
+#include "schema/Schema.h"
+#include "shell/Databases.h"
+
+namespace shell {
+
+void scriviLOG(const QString& path, const QString& entry) {
+  QFile f(path);
+  if (!f.open(QIODevice::WriteOnly | QIODevice::Append)) {
+    ui::msgBox("75 - Errore di accesso al percorso o al file: " + path + " scriviLOG()", ui::vbCritical);
+    return;
+  }
+  const QByteArray b = entry.toUtf8() + "\r\n\r\n\r\n";
+  if (f.write(b) != b.size())
+    ui::msgBox("57 - Errore di I/O sul dispositivo: " + path + " scriviLOG()", ui::vbCritical);
+}
+
+void consentiLunghezzaZero() {
+  db::Connection cn(cnDbBrixo);
+  static const QRegularExpression check("\\s*CHECK\\s*\\(\\s*\"[^\"]+\"\\s*<>\\s*''\\s*\\)", QRegularExpression::CaseInsensitiveOption);
+  QStringList failed;
+  try {
+    for (const QString& table : cn.tables()) {
+      try {
+        const QString sql = cn.scalar("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ?", {table}).toString();
+        QString relaxed = sql;
+        relaxed.remove(check);
+        if (relaxed != sql) schema::rebuildTable(cn, table, relaxed);
+      } catch (const db::Error&) {
+        failed << table;
+      }
+    }
+  } catch (const db::Error& e) {
+    ui::msgBox("Operazione non completata: " + QString::number(e.number()) + " " + e.description(), ui::vbExclamation);
+    return;
+  }
+  if (!failed.isEmpty()) {
+    ui::msgBox("Operazione non completata: non è stato possibile modificare le tabelle " + failed.join(", ") + ".",
+               ui::vbExclamation);
+    return;
+  }
+  ui::msgBox("Operazione completata.", ui::vbInformation);
+}
+
+}  // namespace shell

@@ -1,0 +1,37 @@
+#pragma once
+// How the program ends, and the small file helpers every part of it uses.
+#include <QString>
+
+namespace shell {
+
+// Ends the program as VB's End did: every window is closed and the event loops stop.
+// The caller returns at once; sequences that may end check programEnded() after each step.
+void endProgram(int exitCode = 0);
+bool programEnded();
+int exitCode();
+void clearProgramEnded();  // tests
+
+// Writes the clean-end marker "N" into Confscr.dat. Throws std::runtime_error when the
+// file cannot be written.
+void segnaChiusura();
+// -1 when the path names an existing file, 0 when missing, a folder, or unreadable.
+int esisteFile(const QString& path);
+// -1 when the screen is at most `width` pixels wide (or the test fails), else 0.
+int controllaRisoluzione(long width, long height);
+
+// A file of the program folder (programFile("Config.dat")) or of the data folder, matched
+// without regard to case.
+QString programFile(const QString& name);
+QString dataFile(const QString& name);
+
+// Opens the program's help file "Brixo.CHM" of the program folder with the desktop's
+// viewer; a clear message when there is none.
+void apriHelp();
+
+// One instance per machine: the lock is taken by the start-up and kept until the end.
+// Tests point it at their own folder.
+void setInstanceLockFolder(const QString& folder);
+bool takeInstanceLock();  // false when another instance holds it
+void releaseInstanceLock();
+
+}  // namespace shell

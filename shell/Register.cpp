@@ -1,0 +1,16 @@
+#include "shell/Register.h"
+
+#include "platform/forms/Forms.h"
+#include "shell/forms/MainWindow.h"
+#include "shell/forms/Percgene.h"
+#include "shell/forms/Seqsal.h"
+
+namespace shell {
+
+void registerForms() {
+  forms::registerForm("Menugen", [] { return new Menugen; });
+  forms::registerForm("Percgene", [] { return new Percgene; });
+  forms::registerForm("seqsal", [] { return new Seqsal; });
+}
+
+}  // namespace shell

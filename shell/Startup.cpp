@@ -1,0 +1,193 @@
+#include "shell/Startup.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPointer>
+#include <QTime>
+#include <cmath>
+
+#include "platform/db/Db.h"
+#include "platform/files/Files.h"
+#include "platform/forms/Forms.h"
+#include "platform/process/Process.h"
+#include "platform/settings/Settings.h"
+#include "platform/ui/Ui.h"
+#include "schema/Upgrade.h"
+#include "shell/Config.h"
+#include "shell/Databases.h"
+#include "shell/Hooks.h"
+#include "shell/Login.h"
+#include "shell/Program.h"
+#include "shell/Shutdown.h"
+#include "shell/State.h"
+#include "shell/Updates.h"
+#include "shell/forms/Carica.h"
+
+namespace shell {
+namespace {
+
+void run(const std::function<void()>& step) {
+  if (step) step();
+}
+
+void pending() { QApplication::processEvents(); }
+
+// The running marker: "X" while a run is in progress. Returns false when the user chose
+// not to go on.
+bool marcaturaAvvio() {
+  const QString path = programFile("Confscr.dat");
+  const QString line = files::firstLine(path);
+  QFile f(path);
+  const bool open = f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+  if (line.compare("X", Qt::CaseInsensitive) == 0) {
+    ui::setHourglass(false);
+    const int r = ui::msgBox("Forse esiste un BRIXO già aperto. Vuoi aprire lo stesso?",
+                             ui::vbYesNo | ui::vbDefaultButton2);
+    ui::setHourglass(true);
+    if (r == ui::vbNo) return false;
+  }
+  if (open) f.write("X\r\n");
+  return true;
+}
+
+}  // namespace
+
+void copiaRapporti() {
+  const QString target = QDir(state().percorsoProgramma).filePath("rapp2000.mdb");
+  const QString source = programFile("rapBrixo.mdb");
+  const QString existing = programFile("rapp2000.mdb");
+  auto fallito = [] { ui::msgBox("Non ho copiato RAPBrixo.MDB in RAPP2000.MDB"); };
+  if (esisteFile(existing) && !files::removeFile(existing)) fallito();
+  const QString now = programFile("rapp2000.mdb");
+  if (!esisteFile(source) || (esisteFile(now) && db::fileIsLocked(now)) || !files::copyReplacing(source, target))
+    fallito();
+  if (esisteFile(programFile("rapp2000.mdb"))) return;
+  ui::msgBox("Manca file Rapporti : il programma non può proseguire");
+  try {
+    segnaChiusura();
+  } catch (...) {
+  }
+  endProgram();
+}
+
+void Main() {
+  ShellState& s = state();
+  s.schermoPiccolo = controllaRisoluzione(1024, 768) == -1 ? -1 : 0;
+  if (!takeInstanceLock()) {
+    ui::msgBox("Brixo già in esecuzione!");
+    endProgram();
+    return;
+  }
+  s.invioInCorso = 0;
+  s.aggiornamentoInCorso = 0;
+  s.percorsoProgramma = QDir::currentPath() + "/";
+  process::setProgramFolder(s.percorsoProgramma);
+  settings::setFile(QDir(s.percorsoProgramma).filePath("Brixo.ini"));
+  db::setBusyTimeout(settings::integer(settings::kBusyTimeoutMs));
+
+  if (!esisteFile(programFile("Config.dat"))) {
+    ui::msgBox("'CONFIG.DAT' non trovato in " + s.percorsoProgramma + "\r\nSi prega contattare l'assistenza tecnica.",
+               ui::vbExclamation);
+    endProgram();
+    return;
+  }
+  if (!esisteFile(programFile("Confscr.dat"))) {
+    ui::msgBox("'CONF.DAT' non trovato in " + s.percorsoProgramma + "\r\nSi prega contattare l'assistenza tecnica.",
+               ui::vbExclamation);
+    endProgram();
+    return;
+  }
+  sostituisciLumidor(s.percorsoProgramma);
+  if (esisteFile(programFile("Aggiorna.txt"))) QFile::remove(programFile("Aggiorna.txt"));
+  if (esisteFile(programFile("Aggiorna"))) QFile::remove(programFile("Aggiorna"));
+
+  QPointer<Carica> splash = new Carica;
+  splash->setAttribute(Qt::WA_DeleteOnClose);
+  splash->show();
+  splash->repaint();
+  auto closeSplash = [&splash] {
+    if (splash) splash->close();
+  };
+
+  copiaRapporti();
+  if (programEnded()) return closeSplash();
+  s.orarioAvvio = std::lround(QTime(0, 0).msecsTo(QTime::currentTime()) / 1000.0);
+  ui::setHourglass(true);
+
+  if (!marcaturaAvvio()) {
+    closeSplash();
+    ui::setHourglass(false);
+    endProgram();
+    return;
+  }
+
+  try {
+    if (esisteFile(programFile("xyz.xyz"))) {
+      QFile::remove(programFile("xyz.xyz"));
+      closeSplash();
+      ui::setHourglass(false);
+      passaADbSalvato();
+      return;
+    }
+    s.erroreScarico = 0;
+    s.pacchettoAperto.fill(0);
+    verificaPacchettiProdotti();
+    apridb();
+    if (programEnded()) return closeSplash();
+    if (!db::isOpen(cnDbBrixo)) {  // the configuration was left unchanged, or no choice was made
+      closeSplash();
+      ui::setHourglass(false);
+      segnaChiusura();
+      endProgram();
+      return;
+    }
+    apriProdotti();
+    if (programEnded()) return closeSplash();
+    for (int n = 0; n < 8; ++n) apriPacchettoProdotti(n);
+
+    const QString loghi = s.cartellaRadiceDati.isEmpty() ? QDir::current().filePath("Loghi")
+                                                         : QDir(s.cartellaRadiceDati).filePath("Loghi");
+    creaCausali();
+    if (!QFileInfo(loghi).isDir()) QDir().mkpath(loghi);
+    closeSplash();
+
+    ui::setHourglass(false);
+    login();
+    if (programEnded()) return;
+    ui::setHourglass(true);
+
+    run(hooks().caricaMesiProvince);
+    run(hooks().caricaTabelleRivalutazione);
+    run(hooks().caricaElencoTabelle);
+    run(hooks().caricaPeriodiPacchetti);
+    run(hooks().caricaTabelle);
+
+    pending();
+    cancellaPacchettiGiornalieri();
+    schema::aggiornaStruttura();
+    pending();
+
+    forms::show("Menugen");
+    if (programEnded()) return;
+    pending();
+    ui::setHourglass(true);
+    caricaUffici();
+    caricaOpzioniStampa();
+    s.attesaChiusa = 0;
+    ui::setHourglass(false);
+  } catch (const db::Error& e) {
+    closeSplash();
+    ui::setHourglass(false);
+    ui::msgBox(QString::number(e.number()) + e.description());
+    endProgram();
+  } catch (const std::exception& e) {
+    closeSplash();
+    ui::setHourglass(false);
+    ui::msgBox(QString::fromUtf8(e.what()));
+    endProgram();
+  }
+}
+
+}  // namespace shell

@@ -1,0 +1,60 @@
+#include "shell/Updates.h"
+
+#include <QDir>
+#include <QFile>
+
+#include "platform/files/Files.h"
+#include "platform/process/Process.h"
+#include "platform/ui/Ui.h"
+#include "shell/Databases.h"
+#include "shell/Hooks.h"
+#include "shell/Program.h"
+#include "shell/State.h"
+
+namespace shell {
+
+void sostituisciLumidor(const QString& cartellaProgramma) {
+  const QDir dir(cartellaProgramma);
+  const QString nuovo = files::inFolder(dir.path(), "Lumidor.NEW");
+  if (!files::fileExists(nuovo)) return;
+  process::stopStartedNamed("Lumidor.exe");
+  const QString helper = files::inFolder(dir.path(), "Lumidor");
+  if (files::fileExists(helper)) QFile::remove(helper);
+  if (!QFile::copy(nuovo, dir.filePath("Lumidor"))) return;
+  QFile::setPermissions(dir.filePath("Lumidor"), QFile::permissions(dir.filePath("Lumidor")) | QFile::ExeOwner |
+                                                     QFile::ExeGroup | QFile::ExeOther);
+  QFile::remove(nuovo);
+}
+
+void verificaPacchettiProdotti() {
+  ShellState& s = state();
+  const QString aggiorna = QDir(s.percorsoProgramma).filePath("Aggiorna");
+  QDir().mkpath(aggiorna);
+  for (int n = 0; n < 8; ++n) {
+    const QString rar = files::inFolder(aggiorna, QString("Prodotti%1.rar").arg(n, 3, 10, QChar('0')));
+    if (files::fileExists(rar)) QFile::remove(rar);
+  }
+  for (int n = 0; n < 8; ++n) {
+    if (esisteFile(programFile(filePacchetto(n)))) continue;
+    // Without the download service there is nothing to offer: the pack stays closed.
+    if (!hooks().scaricaPacchetto) {
+      s.pacchettoAperto[n] = 0;
+      continue;
+    }
+    const int r = ui::msgBox("Manca il pacchetto valori " + filePacchetto(n) + ".\r\nVuoi scaricarlo adesso?",
+                             ui::vbYesNo | ui::vbQuestion);
+    if (r == ui::vbYes) {
+      if (hooks().scaricaPacchetto(n) && s.erroreScarico == 0) s.pacchettoAperto[n] = -1;
+    } else {
+      s.pacchettoAperto[n] = 0;
+    }
+  }
+}
+
+void cancellaPacchettiGiornalieri() {
+  const QDir dir(state().percorsoProgramma);
+  for (const QString& f : dir.entryList(QDir::Files))
+    if (f.startsWith("PRQN", Qt::CaseInsensitive) && f.endsWith(".rar", Qt::CaseInsensitive)) QFile::remove(dir.filePath(f));
+}
+
+}  // namespace shell

@@ -1,0 +1,35 @@
+#pragma once
+// The workstation's identity: an identifier computed from the creation time of the
+// program folder's Temp folder, its row in `terminali` of the shared main database and
+// row 2 of `versione` in its own configuration database.
+//
+// Worked example: the stamp "16/12/2019 10:23:45" keeps the characters 16122019102345;
+// S = sum of code(ci) * (975310 + i) = 691500132; S * 2713 = 1876039858116; the identifier
+// is the last ten digits, "6039858116".
+#include <QDateTime>
+#include <QString>
+
+namespace shell {
+
+QString codiceTerminale(const QString& stamp);
+QDateTime inizioOraLegale(const QDate& anyDayOfYear);  // last Sunday of March, 03:00
+QDateTime fineOraLegale(const QDate& anyDayOfYear);    // last Sunday of October, 03:00
+int inOraLegale(const QDateTime& when);                // -1 in summer time, else 0
+QString aggiungiOre(const QDateTime& when, int hours);
+
+// The creation time of a folder as the file system reports it. Where the file system
+// keeps no birth time, the folder's own marker file ".brixo-id" (written once, never
+// changed) stands in, so the identifier stays the same across restarts and seasons.
+QDateTime dataCreazioneCartella(const QString& folder);
+// The stamp of the workstation: the creation time, moved one hour back when today is in
+// summer time and the creation time is not; in the general date format.
+QString timbroTerminale(const QDateTime& created, const QDate& today);
+
+// Step "apridb - Apriterm": the identifier into row 2 of `versione` (cnDbconfig).
+void apriterm(const QString& identifier);
+// Step "apridb - controllo lista terminali": true when the workstation is in `terminali`.
+bool cercaTerminale(const QString& identifier);
+// Registers a new workstation, asking its name. Throws db::Error.
+void registraTerminale(const QString& identifier);
+
+}  // namespace shell

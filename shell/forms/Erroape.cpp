@@ -1,0 +1,96 @@
+#include "shell/forms/Erroape.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "platform/forms/Forms.h"
+#include "platform/ui/Ui.h"
+#include "shell/Program.h"
+
+namespace shell {
+
+Erroape::Erroape(QWidget* parent) : QDialog(parent) {
+  setObjectName("erroape");
+  setWindowTitle("Scelta");
+  ui::setHourglass(false);
+  auto* layout = new QVBoxLayout(this);
+  auto* menu = new QMenuBar(this);
+  QAction* hel = menu->addAction("Help");
+  hel->setObjectName("hel");
+  connect(hel, &QAction::triggered, this, [] { apriHelp(); });
+  layout->setMenuBar(menu);
+
+  auto* header = new QLabel("Data base rovinato !!! Imposta una delle possibili opzioni", this);
+  header->setObjectName("Label4");
+  QFont f = header->font();
+  f.setBold(true);
+  header->setFont(f);
+  layout->addWidget(header);
+
+  const struct {
+    int n;
+    const char* label;
+    const char* text;
+  } options[] = {
+      {1, "Label1", "Esco e chiudo il programma senza fare niente"},
+      {2, "Label2",
+       "Faccio vedere i database di salvataggio presenti sull' hard-disk di questo terminale . Scegline uno per "
+       "sostituire il dbase rovinato"},
+      {3, "Label3",
+       "Faccio vedere l' ultimo Database salvato su questo terminale che potrai esaminare nei suoi dati .  "
+       "Ripartendo dovrai fare uso della funzione 'Scambio' del quadro 'Ripristina'"},
+      {4, "Label5", "Faccio vedere la configurazione"},
+  };
+  auto* grid = new QGridLayout;
+  int row = 0;
+  for (const auto& o : options) {
+    auto* b = new QRadioButton(this);
+    b->setObjectName(QString("scelta_%1").arg(o.n));
+    scelta_[o.n] = b;
+    auto* l = new QLabel(QString::fromUtf8(o.text), this);
+    l->setObjectName(o.label);
+    l->setWordWrap(true);
+    l->setBuddy(b);
+    grid->addWidget(b, row, 0, Qt::AlignTop);
+    grid->addWidget(l, row, 1);
+    ++row;
+  }
+  layout->addLayout(grid);
+
+  auto* buttons = new QHBoxLayout;
+  auto* lista = new QPushButton("Lista salvataggi", this);
+  lista->setObjectName("SSCommand1");
+  auto* ok = new QPushButton("O K", this);
+  ok->setObjectName("Command1");
+  ok->setDefault(true);
+  buttons->addWidget(lista);
+  buttons->addStretch();
+  buttons->addWidget(ok);
+  layout->addLayout(buttons);
+  connect(ok, &QPushButton::clicked, this, &Erroape::Command1_Click);
+  connect(lista, &QPushButton::clicked, this, &Erroape::SSCommand1_Click);
+  resize(560, 320);
+}
+
+int Erroape::sceltaFatta() const {
+  for (int n : {1, 4, 2, 3})
+    if (scelta_[n]->isChecked()) return n;
+  return 0;
+}
+
+void Erroape::selezionaScelta(int n) {
+  if (n >= 1 && n <= 4) scelta_[n]->setChecked(true);
+}
+
+void Erroape::Command1_Click() {
+  ui::setHourglass(false);
+  accept();
+}
+
+void Erroape::SSCommand1_Click() { forms::showModal("Ultsal"); }
+
+}  // namespace shell

@@ -1,0 +1,188 @@
+#include "shell/forms/Percgene.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileSystemModel>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+#include "platform/files/Files.h"
+#include "platform/forms/Forms.h"
+#include "platform/text/Text.h"
+#include "platform/ui/Ui.h"
+#include "shell/Config.h"
+#include "shell/Databases.h"
+#include "shell/Program.h"
+#include "shell/State.h"
+
+namespace shell {
+
+Percgene::Percgene(QWidget* parent) : QDialog(parent) {
+  setObjectName("Percgene");
+  setWindowTitle("Brixo  -- Configurazione Rete");
+  auto* layout = new QVBoxLayout(this);
+  auto* menu = new QMenuBar(this);
+  QAction* hel = menu->addAction("Help");
+  hel->setObjectName("hel");
+  connect(hel, &QAction::triggered, this, [] { apriHelp(); });
+  layout->setMenuBar(menu);
+
+  auto* panel = new QLabel("DEFINIZIONE DELL'UNITA' E PERCORSO ARCHIVI DATI", this);
+  panel->setObjectName("SSPanel1");
+  panel->setAlignment(Qt::AlignCenter);
+  panel->setFrameShape(QFrame::Panel);
+  panel->setFrameShadow(QFrame::Raised);
+  layout->addWidget(panel);
+
+  auto* grid = new QGridLayout;
+  grid->addWidget(new QLabel("Unità", this), 0, 0);
+  Drive1_ = new QComboBox(this);
+  Drive1_->setObjectName("Drive1");
+  grid->addWidget(Drive1_, 0, 1);
+  Labca_ = new QLabel("Cartella", this);
+  Labca_->setObjectName("Labca");
+  grid->addWidget(Labca_, 1, 0, Qt::AlignTop);
+  model_ = new QFileSystemModel(this);
+  model_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
+  model_->setRootPath(QDir::rootPath());
+  Dir1_ = new QTreeView(this);
+  Dir1_->setObjectName("Dir1");
+  Dir1_->setModel(model_);
+  for (int c = 1; c < model_->columnCount(); ++c) Dir1_->hideColumn(c);
+  Dir1_->header()->hide();
+  grid->addWidget(Dir1_, 1, 1);
+  File1_ = new QListWidget(this);
+  File1_->setObjectName("File1");
+  grid->addWidget(File1_, 1, 2);
+  layout->addLayout(grid);
+
+  auto* options = new QHBoxLayout;
+  standard_ = new QRadioButton("Standard", this);
+  standard_->setObjectName("inmod_1");
+  personalizzato_ = new QRadioButton("Personalizzato", this);
+  personalizzato_->setObjectName("inmod_2");
+  options->addWidget(standard_);
+  options->addWidget(personalizzato_);
+  options->addStretch();
+  layout->addLayout(options);
+
+  auto* current = new QGridLayout;
+  current->addWidget(new QLabel("Unità attuale", this), 0, 0);
+  LabDrive_ = new QLabel(this);
+  LabDrive_->setObjectName("LabDrive");
+  current->addWidget(LabDrive_, 0, 1);
+  current->addWidget(new QLabel("Percorso attuale", this), 1, 0);
+  LabPath_ = new QLabel(this);
+  LabPath_->setObjectName("LabPath");
+  current->addWidget(LabPath_, 1, 1);
+  layout->addLayout(current);
+
+  auto* buttons = new QHBoxLayout;
+  auto* mem = new QPushButton("Mem. percorso", this);
+  mem->setObjectName("SSCommand2");
+  auto* rientra = new QPushButton("Rientra", this);
+  rientra->setObjectName("SSCommand1");
+  buttons->addWidget(mem);
+  buttons->addStretch();
+  buttons->addWidget(rientra);
+  layout->addLayout(buttons);
+
+  connect(mem, &QPushButton::clicked, this, &Percgene::SSCommand2_Click);
+  connect(rientra, &QPushButton::clicked, this, &Percgene::SSCommand1_Click);
+  connect(standard_, &QRadioButton::clicked, this, &Percgene::inmod_Click);
+  connect(personalizzato_, &QRadioButton::clicked, this, &Percgene::inmod_Click);
+  connect(Dir1_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& i) {
+    cartella_ = model_->filePath(i);
+    Dir1_Change();
+  });
+  connect(Drive1_, &QComboBox::currentIndexChanged, this, &Percgene::Drive1_Change);
+
+  // Load: the configuration as Config.dat has it.
+  ui::setHourglass(false);
+  ShellState& s = state();
+  s.rigaConfig = files::firstLine(programFile("Config.dat"));
+  s.unitaConfig = s.rigaConfig.left(2);
+  s.cartellaConfig = s.rigaConfig.mid(2);
+  LabDrive_->setText(s.unitaConfig.toUpper());
+  LabPath_->setText(s.cartellaConfig.toUpper());
+  // The drive characters play no part in the path here: the list offers the one written.
+  Drive1_->addItem(s.unitaConfig.isEmpty() ? QString("C:") : s.unitaConfig);
+  scegliCartella(percorsoDaConfig(s.cartellaConfig));
+  cartellaIniziale_ = LabPath_->text();
+  personalizzato_->setChecked(true);
+  inmod_Click();
+  resize(720, 460);
+}
+
+QString Percgene::cartellaStandard() { return QDir(QDir::homePath()).filePath("Brixowin/dbBrixo"); }
+
+QString Percgene::cartellaScelta() const { return cartella_; }
+
+void Percgene::scegliCartella(const QString& folder) {
+  if (!QDir(folder).exists()) return;  // a folder that no longer exists leaves the list where it is
+  cartella_ = QDir::cleanPath(folder);
+  const QModelIndex i = model_->index(cartella_);
+  if (i.isValid()) {
+    QSignalBlocker block(Dir1_->selectionModel());
+    Dir1_->setCurrentIndex(i);
+    Dir1_->scrollTo(i);
+  }
+  Dir1_Change();
+}
+
+void Percgene::Drive1_Change() { Dir1_Change(); }
+
+void Percgene::Dir1_Change() {
+  File1_->clear();
+  File1_->addItems(QDir(cartella_).entryList({"*.mdb"}, QDir::Files, QDir::Name | QDir::IgnoreCase));
+}
+
+void Percgene::inmod_Click() {
+  const bool custom = personalizzato_->isChecked();
+  Dir1_->setVisible(custom);
+  File1_->setVisible(custom);
+  Labca_->setVisible(custom);
+  if (custom) {
+    personalizzato_->setStyleSheet(QString());
+    standard_->setStyleSheet("color: red;");
+  }
+}
+
+void Percgene::SSCommand1_Click() {
+  if (!isModal()) forms::show("Menugen");
+  close();
+}
+
+void Percgene::SSCommand2_Click() {
+  ShellState& s = state();
+  if (standard_->isChecked()) {
+    QDir().mkpath(cartellaStandard());
+    scegliCartella(cartellaStandard());
+  }
+  s.unitaScritta = Drive1_->currentText().left(2);
+  s.rigaConfig = cartella_;
+  scriviConfig(s.unitaScritta + cartella_);
+  s.unitaConfig = Drive1_->currentText();
+  s.cartellaConfig = cartella_;
+  LabDrive_->setText(s.unitaConfig.toUpper());
+  LabPath_->setText(s.cartellaConfig.toUpper());
+  if (text::trim(LabPath_->text()) == text::trim(cartellaIniziale_)) {
+    ui::msgBox("Non hai cambiato la Configurazione iniziale!\rContinui a lavorare sullo stesso database",
+               ui::vbExclamation);
+    return;
+  }
+  ui::msgBox("Hai cambiato la Configurazione !\rSe vuoi rendere operativo il nuovo percorso dati devi ripartire",
+             ui::vbExclamation);
+  segnaChiusura();
+  endProgram();
+}
+
+}  // namespace shell

@@ -1,0 +1,75 @@
+#include "tests/support/Installation.h"
+
+#include <QDir>
+#include <QFile>
+
+#include "platform/db/Db.h"
+#include "platform/forms/Forms.h"
+#include "platform/process/Process.h"
+#include "platform/settings/Settings.h"
+#include "platform/ui/Ui.h"
+#include "shell/Databases.h"
+#include "shell/Installation.h"
+#include "shell/Program.h"
+#include "shell/State.h"
+#include "shell/Workstation.h"
+
+namespace testsupport {
+
+void resetAll() {
+  forms::unloadAll();
+  db::closeAll();
+  shell::resetState();
+  shell::clearProgramEnded();
+  shell::releaseInstanceLock();
+  ui::setHourglass(false);
+}
+
+TempInstallation::TempInstallation(const QString& officeName) : oldCurrent_(QDir::currentPath()) {
+  resetAll();
+  shell::Installazione inst;
+  inst.cartellaProgramma = programFolder();
+  inst.cartellaDati = dataFolder();
+  inst.nomeUfficio = officeName;
+  inst.cartellaReport = QString::fromUtf8(BRIXO_SOURCE_DIR) + "/reports";
+  shell::preparaInstallazione(inst);
+  QDir::setCurrent(programFolder());
+  shell::state().percorsoProgramma = programFolder() + "/";
+  shell::setInstanceLockFolder(root());
+  settings::setFile(programFile("Brixo.ini"));
+  process::setProgramFolder(programFolder());
+  db::setBusyTimeout(200);
+}
+
+TempInstallation::~TempInstallation() {
+  resetAll();
+  QDir::setCurrent(oldCurrent_);
+}
+
+QString TempInstallation::programFolder() const { return QDir(dir_.path()).filePath("Brixo"); }
+QString TempInstallation::dataFolder() const { return QDir(dir_.path()).filePath("Dati/Brixo"); }
+QString TempInstallation::programFile(const QString& name) const { return QDir(programFolder()).filePath(name); }
+QString TempInstallation::dataFile(const QString& name) const { return QDir(dataFolder()).filePath(name); }
+
+void TempInstallation::openDatabases() {
+  shell::ShellState& s = shell::state();
+  s.percorsoProgramma = programFolder() + "/";
+  shell::leggiConfig();
+  QFile::remove(programFile("rapp2000.mdb"));
+  QFile::copy(programFile("rapBrixo.mdb"), programFile("rapp2000.mdb"));
+  db::open(shell::cnDbconfig, programFile("Dbconfig.mdb"));
+  db::open(shell::cnRapp2000, programFile("rapp2000.mdb"));
+  db::open(shell::cnDbBrixo, s.percorsoDbBrixo);
+  const QString id = "1234567890";
+  shell::apriterm(id);
+  db::Connection(shell::cnDbBrixo).exec("INSERT OR IGNORE INTO terminali (nuterm, descr, accspe) VALUES (?, ?, 1)",
+                                        {id, "Terminale prova"});
+  shell::cercaTerminale(id);
+  db::open(shell::cnProdotti, programFile("Prodotti.mdb"));
+  for (int n = 0; n < 8; ++n) {
+    db::open(shell::cnPacchetto(n), programFile(shell::filePacchetto(n)));
+    s.pacchettoAperto[n] = -1;
+  }
+}
+
+}  // namespace testsupport
