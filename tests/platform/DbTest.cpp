@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include "platform/db/Db.h"
+
+namespace {
+
+struct DbFixture : ::testing::Test {
+  QTemporaryDir dir;
+  QString path(const QString& n) const { return QDir(dir.path()).filePath(n); }
+  void SetUp() override { db::setBusyTimeout(100); }
+  void TearDown() override { db::closeAll(); }
+};
+
+int openError(const QString& p) {
+  try {
+    db::open("t", p);
+  } catch (const db::Error& e) {
+    return e.number();
+  }
+  return 0;
+}
+
+}  // namespace
+
+TEST_F(DbFixture, OpeningFailuresCarryTheEngineNumbers) {
+  EXPECT_EQ(openError(path("missing.mdb")), db::err::kFileNotFound);
+  EXPECT_EQ(openError(path("nofolder/x.mdb")), db::err::kInvalidPath);
+  QFile junk(path("junk.mdb"));
+  ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+  junk.write(QByteArray(4096, 'z'));
+  junk.close();
+  EXPECT_EQ(openError(path("junk.mdb")), db::err::kUnrecognisedFormat);
+  EXPECT_FALSE(db::isOpen("t"));
+}
+
+TEST_F(DbFixture, HeldExclusivelyElsewhereIs3356) {
+  db::Connection a = db::open("a", path("x.mdb"), {.create = true});
+  a.exec("CREATE TABLE t (k INTEGER)");
+  db::close("a");
+  // Another holder keeps the file locked exclusively.
+  {
+    QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "other");
+    other.setDatabaseName(path("x.mdb"));
+    ASSERT_TRUE(other.open());
+    QSqlQuery q(other);
+    ASSERT_TRUE(q.exec("BEGIN EXCLUSIVE"));
+    EXPECT_EQ(openError(path("x.mdb")), db::err::kHeldByOther);
+    EXPECT_TRUE(db::fileIsLocked(path("x.mdb")));
+    q.exec("ROLLBACK");
+    other.close();
+  }
+  QSqlDatabase::removeDatabase("other");
+  EXPECT_FALSE(db::fileIsLocked(path("x.mdb")));
+}
+
+TEST_F(DbFixture, QueriesBindValuesAndReadRowsByName) {
+  db::Connection cn = db::open("cn", path("q.mdb"), {.create = true});
+  cn.exec("CREATE TABLE Persone (cod INTEGER PRIMARY KEY, nome TEXT COLLATE NOCASE, nato TEXT, attivo INTEGER)");
+  cn.exec("INSERT INTO Persone VALUES (?, ?, ?, ?)", {1, "O'Brien; DROP TABLE Persone", QDate(2019, 12, 16), true});
+  cn.exec("INSERT INTO Persone VALUES (?, ?, ?, ?)", {2, QVariant(), QDate(), false});
+  const auto rows = cn.query("SELECT * FROM persone ORDER BY cod");
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0].text("NOME"), "O'Brien; DROP TABLE Persone");
+  EXPECT_EQ(rows[0].text("nato"), "2019-12-16");
+  EXPECT_EQ(rows[0].integer("attivo"), -1);
+  EXPECT_EQ(rows[1].text("nome"), "");
+  EXPECT_TRUE(rows[1].isNull("nato"));
+  EXPECT_EQ(cn.scalar("SELECT count(*) FROM Persone WHERE nome = ?", {"o'brien; drop table persone"}).toInt(), 1);
+  EXPECT_TRUE(cn.tableExists("PERSONE"));
+  EXPECT_TRUE(cn.columnExists("persone", "Nato"));
+  EXPECT_FALSE(cn.columnExists("persone", "eta"));
+  try {
+    rows[0].value("eta");
+    ADD_FAILURE();
+  } catch (const db::Error& e) {
+    EXPECT_EQ(e.number(), db::err::kItemNotFound);
+  }
+  try {
+    cn.query("SELECT * FROM Manca");
+    ADD_FAILURE();
+  } catch (const db::Error& e) {
+    EXPECT_EQ(e.number(), db::err::kTableNotFound);
+  }
+  try {
+    cn.exec("INSERT INTO Persone (cod) VALUES (1)");
+    ADD_FAILURE();
+  } catch (const db::Error& e) {
+    EXPECT_EQ(e.number(), db::err::kDuplicateKey);
+  }
+}
+
+TEST_F(DbFixture, TransactionsRollBackUnlessCommittedAndNest) {
+  db::Connection cn = db::open("cn", path("t.mdb"), {.create = true});
+  cn.exec("CREATE TABLE t (k INTEGER)");
+  {
+    db::Transaction tx(cn);
+    cn.exec("INSERT INTO t VALUES (1)");
+  }
+  EXPECT_EQ(cn.scalar("SELECT count(*) FROM t").toInt(), 0);
+  {
+    db::Transaction outer(cn);
+    cn.exec("INSERT INTO t VALUES (1)");
+    {
+      db::Transaction inner(cn);
+      cn.exec("INSERT INTO t VALUES (2)");
+    }
+    {
+      db::Transaction inner(cn);
+      cn.exec("INSERT INTO t VALUES (3)");
+      inner.commit();
+    }
+    outer.commit();
+  }
+  EXPECT_EQ(cn.scalar("SELECT group_concat(k) FROM t").toString(), "1,3");
+}

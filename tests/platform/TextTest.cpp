@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include "platform/text/Text.h"
+
+using namespace text;
+
+TEST(Text, FormatsItalianNumbers) {
+  struct Case {
+    double v;
+    const char* pattern;
+    const char* expected;
+  } cases[] = {
+      {1234.565, "#,##0.00", "1.234,57"},  {1234567.891, "#,##0.00", "1.234.567,89"}, {0, "#,##0.00", "0,00"},
+      {-0.5, "0", "-1"},                   {0.5, "0", "1"},                            {1.005, "0.00", "1,01"},
+      {-1234.5, "#,##0.00", "-1.234,50"},  {0.1234, "0.00%", "12,34%"},                {3.14159, "#,##0.0000", "3,1416"},
+      {12.5, "#,###.##", "12,5"},          {-0.001, "0.00", "0,00"},                   {999.999, "#,##0.00", "1.000,00"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(formatNumber(c.v, c.pattern), QString::fromUtf8(c.expected)) << c.v << " " << c.pattern;
+}
+
+TEST(Text, RoundsHalfToEvenOnDecimalDigits) {
+  EXPECT_DOUBLE_EQ(roundHalfEven(2.345, 2), 2.34);
+  EXPECT_DOUBLE_EQ(roundHalfEven(2.355, 2), 2.36);
+  EXPECT_DOUBLE_EQ(roundHalfEven(2.5, 0), 2.0);
+  EXPECT_DOUBLE_EQ(roundHalfEven(3.5, 0), 4.0);
+  EXPECT_DOUBLE_EQ(roundHalfEven(-2.5, 0), -2.0);
+  EXPECT_DOUBLE_EQ(roundHalfEven(0.3333333, 4), 0.3333);
+  EXPECT_DOUBLE_EQ(roundHalfAwayFromZero(2.345, 2), 2.35);
+  EXPECT_DOUBLE_EQ(roundHalfAwayFromZero(-2.345, 2), -2.35);
+}
+
+TEST(Text, ParsesTypedNumbers) {
+  bool ok = false;
+  EXPECT_DOUBLE_EQ(parseNumber("1.234,56", &ok), 1234.56);
+  EXPECT_TRUE(ok);
+  EXPECT_DOUBLE_EQ(parseNumber(" -12,5 ", &ok), -12.5);
+  EXPECT_TRUE(ok);
+  parseNumber("12a", &ok);
+  EXPECT_FALSE(ok);
+  parseNumber("", &ok);
+  EXPECT_FALSE(ok);
+  EXPECT_EQ(numberToText(1.5), "1,5");
+  EXPECT_DOUBLE_EQ(val(" 12.5abc"), 12.5);
+  EXPECT_DOUBLE_EQ(val("x"), 0.0);
+}
+
+TEST(Text, ConvertsDates) {
+  EXPECT_EQ(isoFromDisplay("16/12/2019"), "2019-12-16");
+  EXPECT_EQ(displayFromIso("2019-12-16"), "16/12/2019");
+  EXPECT_EQ(displayFromIso("2019-12-16 10:23:45"), "16/12/2019");
+  EXPECT_EQ(parseDate("1/2/2020"), QDate(2020, 2, 1));
+  EXPECT_EQ(parseDate("01-02-2020"), QDate(2020, 2, 1));
+  EXPECT_FALSE(parseDate("31/02/2020").isValid());
+  EXPECT_FALSE(isDate("abc"));
+  EXPECT_EQ(generalDate(QDateTime(QDate(2019, 12, 16), QTime(10, 23, 45))), "16/12/2019 10:23:45");
+  EXPECT_EQ(generalDate(QDateTime(QDate(2019, 12, 16), QTime(0, 0))), "16/12/2019");
+  EXPECT_EQ(formatDateVb(QDate(2019, 12, 16), "dddd - dd mmm yyyy"), QString::fromUtf8("lunedì - 16 dic 2019"));
+}
+
+TEST(Text, VbStringHelpers) {
+  EXPECT_EQ(mid("ABCDEF", 2, 3), "BCD");
+  EXPECT_EQ(mid("ABCDEF", 4), "DEF");
+  EXPECT_EQ(instr("ABCDEF", "CD"), 3);
+  EXPECT_EQ(instr("ABCDEF", "X"), 0);
+  EXPECT_EQ(trim("  a b  "), "a b");
+  EXPECT_EQ(zeroPad(42, 5), "00042");
+  EXPECT_EQ(left("abc", 5), "abc");
+}
