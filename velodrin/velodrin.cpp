@@ -230,9 +230,8 @@ bool unisciTabella(const QSqlDatabase &cnQuenta, const QSqlDatabase &cnProdotti,
     if (!trova.prepare(QStringLiteral("SELECT rowid FROM \"%1\" WHERE \"%2\" = ? AND data = ? "
                                       "ORDER BY rowid LIMIT 1")
                            .arg(destinazione, chiave))
-        || !aggiorna.prepare(QStringLiteral("UPDATE \"%1\" SET \"%2\" = ?, data = ?, valore = ? "
-                                            "WHERE rowid = ?")
-                                 .arg(destinazione, chiave))
+        || !aggiorna.prepare(
+            QStringLiteral("UPDATE \"%1\" SET valore = ? WHERE rowid = ?").arg(destinazione))
         || !aggiungi.prepare(QStringLiteral("INSERT INTO \"%1\" (\"%2\", data, valore) "
                                             "VALUES (?, ?, ?)")
                                  .arg(destinazione, chiave)))
@@ -271,14 +270,21 @@ bool unisciTabella(const QSqlDatabase &cnQuenta, const QSqlDatabase &cnProdotti,
             return false;
         trova.finish();
 
-        QSqlQuery &scrivi = trovata ? aggiorna : aggiungi;
-        scrivi.bindValue(0, valoreChiave);
-        scrivi.bindValue(1, dataIso);
-        scrivi.bindValue(2, *valore);
-        if (trovata)
-            scrivi.bindValue(3, rowid);
-        if (!scrivi.exec())
-            return false;
+        // A row found keeps its key and day (they are equal to the daily
+        // row's; a currency code keeps its stored spelling) and takes the
+        // new value.
+        if (trovata) {
+            aggiorna.bindValue(0, *valore);
+            aggiorna.bindValue(1, rowid);
+            if (!aggiorna.exec())
+                return false;
+        } else {
+            aggiungi.bindValue(0, valoreChiave);
+            aggiungi.bindValue(1, dataIso);
+            aggiungi.bindValue(2, *valore);
+            if (!aggiungi.exec())
+                return false;
+        }
         ++scritte;
     }
     // next() also ends on a read error part way (a damaged table).

@@ -374,8 +374,8 @@ TEST_F(VelodrinTest, CurrencyCodesMatchWithoutRegardToCase)
     creaQuenta(QStringLiteral("2024-03-05"));
     inQuenta({"INSERT INTO ValoriValuteDay VALUES ('usd', '2024-03-05', 1.2)"});
     EXPECT_EQ(eseguiLavoro(imp_).unione.esito, EsitoUnione::Unito);
-    EXPECT_EQ(daProdotti("SELECT count(*), max(valore) FROM ValoriValute"),
-              QStringList({"1|1.2"}));
+    EXPECT_EQ(daProdotti("SELECT valuta, data, valore FROM ValoriValute"),
+              QStringList({"USD|2024-03-05|1.2"}));
 }
 
 TEST_F(VelodrinTest, RowsWithNullOrUnreadableFieldsAreSkipped)
