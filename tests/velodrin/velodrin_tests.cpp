@@ -239,6 +239,10 @@ TEST_F(VelodrinTest, AFileThatIsNotADatabaseDoesNotOpen)
 
 TEST_F(VelodrinTest, BothDatabasesOpenAndClose)
 {
+    QFile ini(cartella_.filePath("Brixo.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[Database]\nPassword=segreta\n"); // handed over; SQLite has no password
+    ini.close();
     creaProdotti();
     creaQuenta(QStringLiteral("2024-03-05"));
     Velodrin v(imp_);
@@ -307,6 +311,7 @@ TEST_F(VelodrinTest, DailyValuesAreAddedOrUpdatedAndTheDayRecorded)
     EXPECT_EQ(daProdotti("SELECT data FROM AggDay"), QStringList({"2024-03-05"}));
     EXPECT_EQ(daProdotti("SELECT data, DataInizio FROM UltDataAgg"),
               QStringList({"2024-03-05|2024-01-01"}));
+    EXPECT_EQ(daProdotti("PRAGMA journal_mode"), QStringList({"delete"}));
 }
 
 TEST_F(VelodrinTest, ProductRowsOnOrBeforeDataInizioAreSkippedOthersAreNot)
@@ -460,6 +465,34 @@ TEST_F(VelodrinTest, AnUnreadableRecordedDateIsReplacedByTheDay)
     inQuenta({"INSERT INTO ValoriProdottiDay VALUES (1, '2024-03-05', 1.0)"});
     EXPECT_TRUE(eseguiLavoro(imp_).unione.dataAggiornata);
     EXPECT_EQ(daProdotti("SELECT data FROM UltDataAgg"), QStringList({"2024-03-05"}));
+}
+
+TEST_F(VelodrinTest, AProgramFolderWithUnusualCharactersWorks)
+{
+    const QString strana = cartella_.filePath(QStringLiteral("Programmi Brixo #1 ?100%"));
+    ASSERT_TRUE(QDir().mkpath(strana));
+    imp_.cartellaProgramma = strana;
+    {
+        Db p(percorsoProdotti(strana));
+        p.esegui({"CREATE TABLE ValoriProdotti (key INTEGER, data TEXT, valore REAL)",
+                  "CREATE TABLE ValoriValute (valuta TEXT COLLATE NOCASE, data TEXT, valore REAL)",
+                  "CREATE TABLE ValoriIndici (key INTEGER, data TEXT, valore REAL)",
+                  "CREATE TABLE UltDataAgg (data TEXT, DataInizio TEXT)",
+                  "CREATE TABLE AggDay (data TEXT)"});
+        Db q(percorsoQuenta(strana));
+        q.esegui({"CREATE TABLE UltDataAggDay (data TEXT)",
+                  "INSERT INTO UltDataAggDay VALUES ('2024-03-05')",
+                  "CREATE TABLE ValoriProdottiDay (key INTEGER, data TEXT, valore REAL)",
+                  "INSERT INTO ValoriProdottiDay VALUES (1, '2024-03-05', 1.0)"});
+    }
+    const EsitoLavoro esito = eseguiLavoro(imp_);
+    EXPECT_EQ(esito.unione.esito, EsitoUnione::Unito);
+    EXPECT_TRUE(esito.quentaCancellato);
+    EXPECT_EQ(Db(percorsoProdotti(strana)).righe("SELECT key FROM ValoriProdotti"),
+              QStringList({"1"}));
+    // Nothing was created beside the real files.
+    EXPECT_EQ(QDir(cartella_.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+              QStringList({"Programmi Brixo #1 ?100%"}));
 }
 
 // ------------------------------------- failures keep Quenta.mdb and Prodotti.mdb
