@@ -22,6 +22,8 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -103,6 +105,15 @@ QString generaProdotti(const QString &percorso, int prodotti, int anni)
     c.esegui(QStringLiteral("COMMIT"));
     c.esegui(QStringLiteral("PRAGMA journal_mode = DELETE"));
     return c.valore(QStringLiteral("SELECT max(data) FROM AggDay")).toString();
+}
+
+// The generation writes without syncing; put it on disk before any timing,
+// so that the merge's own sync does not pay for it.
+void suDisco(const QString &percorso)
+{
+    QFile f(percorso);
+    if (!f.open(QIODevice::ReadWrite) || ::fsync(f.handle()) != 0)
+        muori(QStringLiteral("cannot sync %1").arg(percorso));
 }
 
 QString giornoFeriale(const QDate &dopo)
@@ -221,6 +232,8 @@ int main(int argc, char *argv[])
     const double msGenera = t.nsecsElapsed() / 1e6;
     const QString giorno = giornoFeriale(QDate::fromString(ultimo, Qt::ISODate));
     generaQuenta(sorgente, giorno, righe);
+    suDisco(percorsoProdotti);
+    suDisco(sorgente);
     qint64 righeProdotti = 0;
     {
         Connessione c(percorsoProdotti, QStringLiteral("conta"));
