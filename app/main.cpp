@@ -22,5 +22,8 @@ int main(int argc, char** argv) {
   app::registerAll();
   shell::Main();
   if (shell::programEnded()) return shell::exitCode();
-  return QApplication::exec();
+  shell::setMainLoopRunning(true);
+  const int code = QApplication::exec();
+  shell::setMainLoopRunning(false);
+  return code;
 }

@@ -18,6 +18,7 @@
 namespace shell {
 namespace {
 bool g_ended = false;
+bool g_mainLoopRunning = false;
 int g_exitCode = 0;
 QString g_lockFolder;
 std::unique_ptr<QLockFile> g_lock;
@@ -28,8 +29,16 @@ void endProgram(int code) {
   g_exitCode = code;
   for (const QString& name : forms::loadedNames())
     if (QWidget* w = forms::loaded(name)) w->close();  // deletion follows, deferred
-  QCoreApplication::exit(code);
+  // Closing every window also ends the modal loops of dialogs that are open.
+  if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
+    for (QWidget* w : app->topLevelWidgets())
+      if (w->isVisible()) w->close();
+  // Only the program's own loop is told to stop: stopping the event loops before it runs
+  // would leave every later loop stopped at once.
+  if (g_mainLoopRunning) QCoreApplication::exit(code);
 }
+
+void setMainLoopRunning(bool running) { g_mainLoopRunning = running; }
 
 bool programEnded() { return g_ended; }
 int exitCode() { return g_exitCode; }

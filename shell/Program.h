@@ -8,6 +8,8 @@ namespace shell {
 // The caller returns at once; sequences that may end check programEnded() after each step.
 void endProgram(int exitCode = 0);
 bool programEnded();
+// The program's event loop runs (set by main() around it).
+void setMainLoopRunning(bool running);
 int exitCode();
 void clearProgramEnded();  // tests
 

@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include "platform/db/Db.h"
+#include "platform/text/Text.h"
+#include "shell/Databases.h"
+#include "shell/Shutdown.h"
+#include "shell/State.h"
+#include "tests/shell/Helpers.h"
+#include "tests/support/Installation.h"
+#include "tests/support/ScriptedPrompter.h"
+
+using namespace shelltest;
+using testsupport::Contains;
+using testsupport::ScriptedPrompter;
+using testsupport::TempInstallation;
+
+TEST(Shutdown, AnOrderlyEndFreesTheWorkstationRecordsTheExitAndClosesEverything) {
+  TempInstallation inst;
+  inst.openDatabases();
+  auto& s = shell::state();
+  db::Connection cn("cnDbBrixo");
+  cn.exec("INSERT INTO chiavi (utente, gestore, dataentrata, oraentrata) VALUES ('ROSSI', 'S', '2019-12-16', '09:00:00')");
+  s.contaUtente = cn.lastInsertId();
+  s.ultimoPercorso = " /home/allegati ";
+  shell::caricaOpzioniStampa();
+  s.opzioniStampa[5][2] = "2";
+  writeText(inst.programFile("Confscr.dat"), "X\r\n");
+
+  EXPECT_TRUE(shell::chiudiProgramma(false));
+  EXPECT_EQ(readAll(inst.programFile("Confscr.dat")), "N\r\n");
+  EXPECT_TRUE(db::openNames().isEmpty());
+
+  cn = db::open("check", inst.dataFile("dbBrixo.mdb"));
+  EXPECT_EQ(cn.scalar("SELECT accspe FROM terminali WHERE nuterm = '1234567890'").toInt(), 0);
+  const auto user = cn.first("SELECT * FROM chiavi");
+  EXPECT_EQ(user->text("dataentrata"), "2019-12-16");
+  EXPECT_EQ(user->text("oraentrata"), "09:00:00");
+  EXPECT_EQ(user->text("datauscita"), text::toIso(QDate::currentDate()));
+  EXPECT_EQ(user->text("orauscita").size(), 8);
+  db::Connection cfg = db::open("cfg", inst.programFile("Dbconfig.mdb"));
+  EXPECT_EQ(cfg.scalar("SELECT ultiperco FROM versione WHERE cod = 2").toString(), "/home/allegati");
+  EXPECT_EQ(cfg.scalar("SELECT op2 FROM opsta WHERE stampa = 5").toInt(), 2);
+}
+
+TEST(Shutdown, OnlyTheMainDatabasesKeepsProductsOpen) {
+  TempInstallation inst;
+  inst.openDatabases();
+  EXPECT_TRUE(shell::chiudiProgramma(true));
+  EXPECT_FALSE(db::isOpen("cnDbBrixo"));
+  EXPECT_TRUE(db::isOpen("cnProdotti"));
+  EXPECT_EQ(db::Connection("cnProdotti").scalar("SELECT count(*) FROM Prodotti").toInt(), 0);
+  EXPECT_TRUE(db::isOpen("cnProdotti007"));
+}
+
+TEST(Shutdown, WithoutTheWorkstationRowNothingChangesButTheMarker) {
+  TempInstallation inst;
+  inst.openDatabases();
+  db::Connection("cnDbconfig").exec("DELETE FROM versione WHERE cod = 2");
+  EXPECT_TRUE(shell::chiudiProgramma(false));
+  db::Connection cn = db::open("check", inst.dataFile("dbBrixo.mdb"));
+  EXPECT_EQ(cn.scalar("SELECT accspe FROM terminali").toInt(), 1);
+  EXPECT_EQ(readAll(inst.programFile("Confscr.dat")), "N\r\n");
+}
+
+TEST(Shutdown, AFailingStepStillClosesEverythingButLeavesNoCleanMarker) {
+  TempInstallation inst;
+  inst.openDatabases();
+  writeText(inst.programFile("Confscr.dat"), "X\r\n");
+  db::Connection("cnDbconfig").exec("DROP TABLE opsta");
+  ScriptedPrompter p;
+  p.expectMsgBox(Contains("Chiusura non completata"));
+  EXPECT_FALSE(shell::chiudiProgramma(false));
+  EXPECT_TRUE(db::openNames().isEmpty());
+  EXPECT_EQ(readAll(inst.programFile("Confscr.dat")), "X\r\n");
+  // The steps before and after the failure still ran.
+  db::Connection cn = db::open("check", inst.dataFile("dbBrixo.mdb"));
+  EXPECT_EQ(cn.scalar("SELECT accspe FROM terminali").toInt(), 0);
+}
+
+TEST(Shutdown, PrintOptionsOfSomePrintsOnly) {
+  TempInstallation inst;
+  inst.openDatabases();
+  db::Connection cfg("cnDbconfig");
+  cfg.exec("INSERT INTO opsta (stampa, op1, op2) VALUES (5, 2, 1)");
+  cfg.exec("INSERT INTO opsta (stampa, op1) VALUES (25, 9)");
+  shell::caricaOpzioniStampa();
+  EXPECT_EQ(cfg.scalar("SELECT count(*) FROM opsta").toInt(), 2);
+  EXPECT_EQ(shell::state().opzioniStampa[5][1], "2");
+  EXPECT_EQ(shell::state().opzioniStampa[4][1], "");
+  shell::caricaUffici();
+  shell::caricaUffici();
+  EXPECT_EQ(db::Connection("cnDbBrixo").scalar("SELECT count(*) FROM Ufficio").toInt(), 1);
+}

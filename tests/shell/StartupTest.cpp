@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QLockFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
+#include "platform/db/Db.h"
+#include "platform/forms/Forms.h"
+#include "shell/Databases.h"
+#include "shell/Program.h"
+#include "shell/Startup.h"
+#include "shell/State.h"
+#include "tests/shell/Helpers.h"
+#include "tests/support/Installation.h"
+#include "tests/support/ScriptedPrompter.h"
+
+using namespace shelltest;
+using testsupport::Contains;
+using testsupport::ScriptedPrompter;
+using testsupport::TempInstallation;
+
+namespace {
+
+const char* kNoHelper =
+    "Impossibile trovare Lumidor.exe!\r\nNon sono possibili gli aggiornamenti automatici!\r\nContattare l'assistenza tecnica";
+const char* kNamePrompt = "Stai utilizzando un terminale per la prima volta\rDammi un nome per identificarlo (max 16 car.)";
+
+// The prompts of a first start on a new installation: no download helper, a new workstation.
+void expectFirstStart(ScriptedPrompter& p) {
+  p.expectMsgBox(kNoHelper).expectInput(kNamePrompt, "Cassa 1", true, "Scelta nome terminale");
+}
+
+}  // namespace
+
+TEST(Startup, ReachesTheMainWindowWithEveryDatabaseOpen) {
+  TempInstallation inst;
+  ScriptedPrompter p;
+  expectFirstStart(p);
+  shell::Main();
+  ASSERT_FALSE(shell::programEnded());
+  EXPECT_NE(forms::loaded("Menugen"), nullptr);
+  EXPECT_EQ(forms::loaded("Menugen")->windowTitle(), "BRIXO -- Studio Prova");
+  QStringList expected = {"cnDbBrixo", "cnDbconfig", "cnProdotti", "cnRapp2000"};
+  for (int n = 0; n < 8; ++n) expected << shell::cnPacchetto(n);
+  expected.sort();
+  EXPECT_EQ(db::openNames(), expected);
+  EXPECT_EQ(readAll(inst.programFile("Confscr.dat")), "X\r\n");
+  EXPECT_EQ(readAll(inst.programFile("Sito.txt")), "/BRIXO/AGGIORNA.TXT\r\nGET\r\n");
+  EXPECT_EQ(shell::state().descrTerminale, "Cassa 1");
+  EXPECT_EQ(shell::state().attesaChiusa, 0);
+  // Start-up tables: the default office and 20 rows of print options, all 1.
+  db::Connection cn("cnDbBrixo");
+  EXPECT_EQ(cn.scalar("SELECT descriz FROM Ufficio WHERE coduff = 0").toString(), "Non definito");
+  EXPECT_EQ(db::Connection("cnDbconfig").scalar("SELECT count(*) FROM opsta WHERE op7 = 1").toInt(), 20);
+  EXPECT_EQ(shell::state().opzioniStampa[5][3], "1");
+  EXPECT_TRUE(QFileInfo(QDir(inst.root()).filePath("Dati/Loghi")).isDir());
+}
+
+TEST(Startup, MissingConfigurationFilesEndAtOnce) {
+  TempInstallation inst;
+  const QString folder = inst.programFolder() + "/";
+  {
+    QFile::remove(inst.programFile("Confscr.dat"));
+    ScriptedPrompter p;
+    p.expectMsgBox("'CONF.DAT' non trovato in " + folder + "\r\nSi prega contattare l'assistenza tecnica.");
+    shell::Main();
+    EXPECT_TRUE(shell::programEnded());
+  }
+  testsupport::resetAll();
+  {
+    QFile::remove(inst.programFile("Config.dat"));
+    ScriptedPrompter p;
+    p.expectMsgBox("'CONFIG.DAT' non trovato in " + folder + "\r\nSi prega contattare l'assistenza tecnica.");
+    shell::Main();
+    EXPECT_TRUE(shell::programEnded());
+    EXPECT_FALSE(QFile::exists(inst.programFile("Confscr.dat")));
+  }
+}
+
+TEST(Startup, ASecondInstanceIsRefused) {
+  TempInstallation inst;
+  QLockFile other(QDir(inst.root()).filePath("Brixo.lock"));
+  ASSERT_TRUE(other.tryLock(0));
+  ScriptedPrompter p;
+  p.expectMsgBox("Brixo già in esecuzione!");
+  shell::Main();
+  EXPECT_TRUE(shell::programEnded());
+  EXPECT_EQ(readAll(inst.programFile("Confscr.dat")), "N\r\n");
+}
+
+TEST(Startup, RunningMarkerAsksAndNoLeavesItEmpty) {
+  TempInstallation inst;
+  writeText(inst.programFile("Confscr.dat"), "x\r\n");
+  {
+    ScriptedPrompter p;
+    p.expectMsgBox("Forse esiste un BRIXO già aperto. Vuoi aprire lo stesso?", ui::vbNo);
+    shell::Main();
+    EXPECT_TRUE(shell::programEnded());
+    EXPECT_EQ(p.lastStyle(), ui::vbYesNo | ui::vbDefaultButton2);
+    EXPECT_EQ(readAll(inst.programFile("Confscr.dat")), "");
+    EXPECT_TRUE(db::openNames().isEmpty());
+  }
+  testsupport::resetAll();
+  {
+    // The next start goes through without the question.
+    ScriptedPrompter p;
+    expectFirstStart(p);
+    shell::Main();
+    EXPECT_FALSE(shell::programEnded());
+    EXPECT_EQ(readAll(inst.programFile("Confscr.dat")), "X\r\n");
+  }
+}
+
+TEST(Startup, AggiornaFileIsDeletedButAFolderIsKept) {
+  TempInstallation inst;
+  writeText(inst.programFile("Aggiorna.txt"), "PRBX190101\r\n");
+  QDir(inst.programFolder()).rmdir("Aggiorna");
+  writeText(inst.programFile("Aggiorna"), "vecchio");
+  ScriptedPrompter p;
+  expectFirstStart(p);
+  shell::Main();
+  EXPECT_FALSE(QFile::exists(inst.programFile("Aggiorna.txt")));
+  // The plain file went; the value-pack step then made the folder.
+  EXPECT_TRUE(QFileInfo(inst.programFile("Aggiorna")).isDir());
+  testsupport::resetAll();
+  ScriptedPrompter p2;
+  p2.expectMsgBox(kNoHelper);
+  shell::Main();
+  EXPECT_TRUE(QFileInfo(inst.programFile("Aggiorna")).isDir());
+}
+
+TEST(Startup, ProbeFileSwitchesToTheSavedCopyAndEnds) {
+  TempInstallation inst;
+  const QString before = readAll(inst.programFile("Config.dat"));
+  writeText(inst.programFile("xyz.xyz"), "");
+  ScriptedPrompter p;
+  p.expectMsgBox(
+      "Hai cambiato la Configurazione per vedere il Dbase di salvataggio\r"
+      "Se vuoi rendere operativo il nuovo percorso dati devi ripartire");
+  shell::Main();
+  EXPECT_TRUE(shell::programEnded());
+  EXPECT_FALSE(QFile::exists(inst.programFile("xyz.xyz")));
+  EXPECT_EQ(readAll(inst.programFile("Configcp.dat")), before);
+  EXPECT_EQ(readAll(inst.programFile("Config.dat")), "C:" + inst.programFolder() + "/salvo\r\n");
+  EXPECT_EQ(readAll(inst.programFile("Confscr.dat")), "N\r\n");
+  EXPECT_TRUE(db::openNames().isEmpty());
+}
+
+TEST(Startup, ASecondSwitchKeepsTheRecordOfTheRealDataFolder) {
+  TempInstallation inst;
+  const QString real = readAll(inst.programFile("Config.dat"));
+  for (int run = 0; run < 2; ++run) {
+    testsupport::resetAll();
+    writeText(inst.programFile("xyz.xyz"), "");
+    ScriptedPrompter p;
+    p.expectMsgBox(Contains("Hai cambiato la Configurazione per vedere il Dbase di salvataggio"));
+    shell::Main();
+  }
+  EXPECT_EQ(readAll(inst.programFile("Configcp.dat")), real);
+}
+
+TEST(Startup, MissingReportTemplateEndsWithTheMarkerN) {
+  TempInstallation inst;
+  QFile::remove(inst.programFile("rapBrixo.mdb"));
+  ScriptedPrompter p;
+  p.expectMsgBox("Non ho copiato RAPBrixo.MDB in RAPP2000.MDB")
+      .expectMsgBox("Manca file Rapporti : il programma non può proseguire");
+  shell::Main();
+  EXPECT_TRUE(shell::programEnded());
+  EXPECT_EQ(readAll(inst.programFile("Confscr.dat")), "N\r\n");
+}
+
+TEST(Startup, ALockedOldReportDatabaseIsUsedAsItIs) {
+  TempInstallation inst;
+  QFile::copy(inst.programFile("rapBrixo.mdb"), inst.programFile("rapp2000.mdb"));
+  QFile::remove(inst.programFile("rapBrixo.mdb"));
+  {
+    QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "holder");
+    other.setDatabaseName(inst.programFile("rapp2000.mdb"));
+    ASSERT_TRUE(other.open());
+    QSqlQuery q(other);
+    ASSERT_TRUE(q.exec("BEGIN EXCLUSIVE"));
+    ScriptedPrompter p;
+    p.expectMsgBox("Non ho copiato RAPBrixo.MDB in RAPP2000.MDB").expectMsgBox("Non ho copiato RAPBrixo.MDB in RAPP2000.MDB");
+    p.expectMsgBox("Forse esiste un BRIXO già aperto. Vuoi aprire lo stesso?", ui::vbNo);
+    writeText(inst.programFile("Confscr.dat"), "X\r\n");
+    shell::Main();
+    EXPECT_TRUE(QFile::exists(inst.programFile("rapp2000.mdb")));
+    q.exec("ROLLBACK");
+    other.close();
+  }
+  QSqlDatabase::removeDatabase("holder");
+}
