@@ -1,5 +1,6 @@
 // brixo-setup: lays out a ready installation (program folder and data folder).
 //   brixo-setup <program folder> <data folder> [--vuota] [--ufficio "Nome"] [--report <folder>]
+// The report definitions and the daily values merge program of this build are copied in.
 // Without --vuota the new installation is filled with a sample office.
 #include <QCoreApplication>
 #include <QDir>
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
   const bool empty = args.removeAll("--vuota") > 0;
   shell::Installazione inst;
   inst.cartellaReport = QString::fromUtf8(BRIXO_REPORTS_DIR);
+  inst.velodrin = QString::fromUtf8(BRIXO_VELODRIN);
   for (int i = 0; i < args.size(); ++i) {
     if (args[i] == "--ufficio" && i + 1 < args.size()) {
       inst.nomeUfficio = args[i + 1];

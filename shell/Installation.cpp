@@ -66,6 +66,11 @@ void preparaInstallazione(const Installazione& inst) {
     cn.exec("UPDATE Accesso SET nome = ? WHERE cod = 1", {inst.nomeUfficio});
     db::close(name);
   }
+  if (!inst.velodrin.isEmpty() && QFileInfo(inst.velodrin).isFile()) {
+    const QString target = prog.filePath("Velodrin");
+    if (files::copyReplacing(inst.velodrin, target))
+      QFile::setPermissions(target, QFile::permissions(target) | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther);
+  }
   copyReports(QDir(inst.cartellaReport).filePath("RPTBRIXO"), prog.filePath("RPTBRIXO"));
   copyReports(QDir(inst.cartellaReport).filePath("RPTDQ"), prog.filePath("RPTDQ"));
 }

@@ -18,6 +18,7 @@ struct Installazione {
   QString cartellaDati;
   QString nomeUfficio = "Studio";
   QString cartellaReport;  // report definitions to copy into RPTBRIXO/RPTDQ; empty: none
+  QString velodrin;        // the daily values merge program, copied as "Velodrin"; empty: none
 };
 
 // Creates what is missing; an existing file is left as it is. Throws db::Error or

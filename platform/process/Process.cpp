@@ -1,5 +1,7 @@
 #include "platform/process/Process.h"
 
+#include "platform/files/Files.h"
+
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
@@ -48,7 +50,8 @@ QString locate(const QString& name) {
   if (base.isEmpty()) return QString();
   // Only a plain file name of the program folder: no separators, no parent folder.
   if (base.contains('/') || base == "." || base == "..") return QString();
-  const QFileInfo fi(QDir(programFolder()).filePath(base));
+  // Names are matched without regard to case, as the old file system did.
+  const QFileInfo fi(files::inFolder(programFolder(), base));
   return fi.isFile() && fi.isExecutable() ? fi.absoluteFilePath() : QString();
 }
 
