@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QBoxLayout>
 #include <QLockFile>
+#include <QMenuBar>
 #include <QWidget>
 #include <memory>
 #include <stdexcept>
@@ -71,6 +73,14 @@ void apriHelp() {
     return;
   }
   if (!process::openDocument(help)) ui::msgBox("Impossibile aprire la guida in linea.", ui::vbExclamation);
+}
+
+void aggiungiMenuHelp(QWidget* window, QBoxLayout* layout) {
+  auto* menu = new QMenuBar(window);
+  QAction* hel = menu->addAction("Help");
+  hel->setObjectName("hel");
+  QObject::connect(hel, &QAction::triggered, window, [] { apriHelp(); });
+  layout->setMenuBar(menu);
 }
 
 void setInstanceLockFolder(const QString& folder) { g_lockFolder = folder; }

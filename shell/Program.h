@@ -29,6 +29,8 @@ QString dataFile(const QString& name);
 // Opens the program's help file "Brixo.CHM" of the program folder with the desktop's
 // viewer; a clear message when there is none.
 void apriHelp();
+// Gives a dialog with a vertical layout its menu "Help" (hel), which opens the help.
+void aggiungiMenuHelp(class QWidget* window, class QBoxLayout* layout);
 
 // One instance per machine: the lock is taken by the start-up and kept until the end.
 // Tests point it at their own folder.

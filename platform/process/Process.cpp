@@ -55,15 +55,14 @@ QString locate(const QString& name) {
   return fi.isFile() && fi.isExecutable() ? fi.absoluteFilePath() : QString();
 }
 
-qint64 start(const QString& name, const QStringList& args, bool hidden, QString* error,
+// Prepares a program of the program folder with its arguments; false when it is missing.
+bool prepare(QProcess& p, const QString& name, const QStringList& args, bool hidden, QString* error,
              const QString& workingFolder) {
-  reapFinished();
   const QString exe = locate(name);
   if (exe.isEmpty()) {
     if (error) *error = QString("Impossibile trovare il programma %1 nella cartella %2").arg(name, programFolder());
-    return 0;
+    return false;
   }
-  QProcess p;
   p.setProgram(exe);
   p.setArguments(args);
   p.setWorkingDirectory(workingFolder.isEmpty() ? programFolder() : workingFolder);
@@ -71,6 +70,14 @@ qint64 start(const QString& name, const QStringList& args, bool hidden, QString*
   if (hidden) env.insert("BRIXO_HIDDEN", "1");
   p.setProcessEnvironment(env);
   p.setStandardInputFile(QProcess::nullDevice());
+  return true;
+}
+
+qint64 start(const QString& name, const QStringList& args, bool hidden, QString* error,
+             const QString& workingFolder) {
+  reapFinished();
+  QProcess p;
+  if (!prepare(p, name, args, hidden, error, workingFolder)) return 0;
   qint64 pid = 0;
   if (!p.startDetached(&pid) || pid <= 0) {
     if (error) *error = QString("Impossibile avviare il programma %1").arg(name);
@@ -82,19 +89,8 @@ qint64 start(const QString& name, const QStringList& args, bool hidden, QString*
 
 int startAndWait(const QString& name, const QStringList& args, bool hidden, QString* error,
                  const QString& workingFolder, int timeoutMs) {
-  const QString exe = locate(name);
-  if (exe.isEmpty()) {
-    if (error) *error = QString("Impossibile trovare il programma %1 nella cartella %2").arg(name, programFolder());
-    return -1;
-  }
   QProcess p;
-  p.setProgram(exe);
-  p.setArguments(args);
-  p.setWorkingDirectory(workingFolder.isEmpty() ? programFolder() : workingFolder);
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  if (hidden) env.insert("BRIXO_HIDDEN", "1");
-  p.setProcessEnvironment(env);
-  p.setStandardInputFile(QProcess::nullDevice());
+  if (!prepare(p, name, args, hidden, error, workingFolder)) return -1;
   p.start();
   if (!p.waitForStarted()) {
     if (error) *error = QString("Impossibile avviare il programma %1").arg(name);

@@ -18,11 +18,7 @@ Erroape::Erroape(QWidget* parent) : QDialog(parent) {
   setWindowTitle("Scelta");
   ui::setHourglass(false);
   auto* layout = new QVBoxLayout(this);
-  auto* menu = new QMenuBar(this);
-  QAction* hel = menu->addAction("Help");
-  hel->setObjectName("hel");
-  connect(hel, &QAction::triggered, this, [] { apriHelp(); });
-  layout->setMenuBar(menu);
+  aggiungiMenuHelp(this, layout);
 
   auto* header = new QLabel("Data base rovinato !!! Imposta una delle possibili opzioni", this);
   header->setObjectName("Label4");

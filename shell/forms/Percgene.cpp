@@ -29,11 +29,7 @@ Percgene::Percgene(QWidget* parent) : QDialog(parent) {
   setObjectName("Percgene");
   setWindowTitle("Brixo  -- Configurazione Rete");
   auto* layout = new QVBoxLayout(this);
-  auto* menu = new QMenuBar(this);
-  QAction* hel = menu->addAction("Help");
-  hel->setObjectName("hel");
-  connect(hel, &QAction::triggered, this, [] { apriHelp(); });
-  layout->setMenuBar(menu);
+  aggiungiMenuHelp(this, layout);
 
   auto* panel = new QLabel("DEFINIZIONE DELL'UNITA' E PERCORSO ARCHIVI DATI", this);
   panel->setObjectName("SSPanel1");

@@ -24,8 +24,6 @@ using testsupport::TempInstallation;
 
 namespace {
 
-const char* kNoHelper =
-    "Impossibile trovare Lumidor.exe!\r\nNon sono possibili gli aggiornamenti automatici!\r\nContattare l'assistenza tecnica";
 
 void writeConfig(const TempInstallation& inst, const QString& line) { writeText(inst.programFile("Config.dat"), (line + "\r\n").toUtf8()); }
 

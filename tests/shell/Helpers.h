@@ -12,6 +12,11 @@
 
 namespace shelltest {
 
+inline const char* kNoHelper =
+    "Impossibile trovare Lumidor.exe!\r\nNon sono possibili gli aggiornamenti automatici!\r\nContattare l'assistenza tecnica";
+inline const char* kNamePrompt =
+    "Stai utilizzando un terminale per la prima volta\rDammi un nome per identificarlo (max 16 car.)";
+
 inline QString readAll(const QString& path) {
   QFile f(path);
   if (!f.open(QIODevice::ReadOnly)) return "<missing>";

@@ -23,9 +23,6 @@ using testsupport::TempInstallation;
 
 namespace {
 
-const char* kNoHelper =
-    "Impossibile trovare Lumidor.exe!\r\nNon sono possibili gli aggiornamenti automatici!\r\nContattare l'assistenza tecnica";
-const char* kNamePrompt = "Stai utilizzando un terminale per la prima volta\rDammi un nome per identificarlo (max 16 car.)";
 
 // The prompts of a first start on a new installation: no download helper, a new workstation.
 void expectFirstStart(ScriptedPrompter& p) {
