@@ -214,3 +214,45 @@ TEST_F(Steps, TheMandateCodeLearnsToBeEmptyAndKeepsItsCounter) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Steps, TablesOfTheUpgradesRefuseWhatTheyMustRefuse) {
+  struct Case {
+    const char* sql;
+    bool accepted;
+  };
+  const Case cases[] = {
+      {"INSERT INTO ContrattoDoc (key, TipoDoc) VALUES (20, 1)", false},  // no path
+      {"INSERT INTO ContrattoDoc (key, TipoDoc, path) VALUES (20, NULL, '')", false},
+      {"INSERT INTO ContrattoDoc (key, Descrizione, path) VALUES (21, '', '')", true},
+      {"INSERT INTO ContrattoTipoDoc (key, Descrizione) VALUES (5, '')", false},
+      {"INSERT INTO Incarichi (Titolo) VALUES ('Senza data')", false},
+      {"INSERT INTO Incarichi (Titolo, dataApertura) VALUES ('', '2019-01-01')", false},
+      {"INSERT INTO Incarichi (dataApertura, codice) VALUES ('2019-01-01', '')", true},
+      {"INSERT INTO IncarichiNomi (keyIncarico, keyNome) VALUES (1, 7)", false},  // no dataInizio
+      {"INSERT INTO IncarichiStato (Seque, descr) VALUES (50, '')", false},
+      {"INSERT INTO IncarichiStato (Seque, descr) VALUES (50, 'Nuovo')", true},
+      {"INSERT INTO IncarichiDocumenti (keyTipoDocContratto, Data) VALUES (1, '')", false},
+      {"INSERT INTO ListePersonaliMaster (key, tipoLista) VALUES (1, 0)", false},
+      {"INSERT INTO IndiciPersonaliMaster (key) VALUES (1)", false},
+      {"INSERT INTO Profili (codNom, note) VALUES (7, '')", true},
+      {"INSERT INTO nomiagg (codnom, tiponota, autorita, cittaEmittente) VALUES (7, 'N', '', '')", true},
+  };
+  for (const Case& c : cases) {
+    bool accepted = true;
+    try {
+      cn.exec(c.sql);
+    } catch (const db::Error&) {
+      accepted = false;
+    }
+    EXPECT_EQ(accepted, c.accepted) << c.sql;
+  }
+  // What is left out takes the table's default; a counter is given by the database.
+  EXPECT_EQ(cn.scalar("SELECT TipoDoc || '/' || univoco || '/' || Seque FROM ContrattoDoc WHERE key = 21").toString(),
+            "0/0/0");
+  EXPECT_EQ(cn.scalar("SELECT key FROM IncarichiStato WHERE descr = 'Nuovo'").toInt(), 5);
+  EXPECT_EQ(cn.scalar("SELECT codOggetto || codOggetto8 || codStato FROM Incarichi").toString(), "000");
+}
+
+}  // namespace
