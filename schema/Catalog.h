@@ -23,12 +23,40 @@ std::vector<Table> main();    // chiavi, terminali, Accesso, Parametri, Versione
 std::vector<Table> config();  // versione, opsta
 }  // namespace shell
 namespace products {
+std::vector<Table> main();       // Prodotti, InfoProdotti, infoTlxMot, TipologieUtente(MACRO), personal lists and indices
 std::vector<Table> catalogue();  // Prodotti, ValoriProdotti, UltDataAgg of the products database
 std::vector<Table> valuePack();  // ValoriProdotti, UltDataAgg of a value pack
 std::vector<Table> converter();  // CONVERTI, causali of Converti.mdb
 }  // namespace products
 namespace imports {
+std::vector<Table> main();    // myConverti
 std::vector<Table> causal();  // causali of CAUSALI.mdb
+// The synonym under which bank statements name the repurchase-agreement pseudo-product.
+inline constexpr const char* kTitoloPCT = "PRONTI CONTRO TERMINE EUR";
 }  // namespace imports
+namespace movements {
+std::vector<Table> main();  // ProdottiMovimenti, Movimenti
+}
+namespace portfolios {
+std::vector<Table> main();  // Portafogli, StatoPort
+}
+namespace mandates {
+std::vector<Table> main();  // Incarichi, IncarichiNomi and their code tables, ContrattoTipoDoc, ContrattoDoc
+}
+namespace agenda {
+std::vector<Table> main();  // Agenda, Attivita
+}
+namespace documents {
+std::vector<Table> main();  // Documenti
+}
+namespace allocation {
+std::vector<Table> main();  // Profili
+}
+namespace clients {
+std::vector<Table> main();  // Consulenti, nomi, nomiagg
+}
+namespace upgrades {
+std::vector<Table> main();  // IncarichiDocumenti, Allineamento
+}
 
 }  // namespace schema::catalog

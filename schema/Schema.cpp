@@ -1,6 +1,7 @@
 #include "schema/Schema.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include "schema/Catalog.h"
 
@@ -136,9 +137,41 @@ void rebuildTable(const db::Connection& cn, const QString& table, const QString&
   if (!shared.isEmpty())
     cn.exec("INSERT INTO " + db::quoteId(table) + " (" + shared.join(", ") + ") SELECT " + shared.join(", ") +
             " FROM " + db::quoteId(old));
+  // A counter goes on from where it was, even past rows deleted before the rebuild.
+  if (cn.tableExists("sqlite_sequence")) {
+    const QVariant seq = cn.scalar("SELECT seq FROM sqlite_sequence WHERE name = ?", {old});
+    if (!seq.isNull()) {
+      cn.exec("DELETE FROM sqlite_sequence WHERE name = ?", {old});
+      const QVariant now = cn.scalar("SELECT seq FROM sqlite_sequence WHERE name = ?", {table});
+      if (now.isNull()) cn.exec("INSERT INTO sqlite_sequence (name, seq) VALUES (?, ?)", {table, seq});
+      else if (now.toLongLong() < seq.toLongLong())
+        cn.exec("UPDATE sqlite_sequence SET seq = ? WHERE name = ?", {seq, table});
+    }
+  }
   cn.exec("DROP TABLE " + db::quoteId(old));
   for (const QString& sql : indexSql) cn.exec(sql);
   tx.commit();
+}
+
+void dropColumns(const db::Connection& cn, const QString& table, const QStringList& columns) {
+  db::Transaction tx(cn);
+  for (const QString& c : columns)
+    cn.exec("ALTER TABLE " + db::quoteId(table) + " DROP COLUMN " + db::quoteId(c));
+  tx.commit();
+}
+
+bool allowEmptyText(const db::Connection& cn, const QString& table, const QString& column) {
+  const QString sql =
+      cn.scalar("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE", {table}).toString();
+  if (sql.isEmpty()) throw db::Error(db::err::kTableNotFound, QString("Impossibile trovare la tabella '%1'.").arg(table));
+  const QRegularExpression check("\\s*CHECK\\s*\\(\\s*" + QRegularExpression::escape(db::quoteId(column)) +
+                                     "\\s*<>\\s*''\\s*\\)",
+                                 QRegularExpression::CaseInsensitiveOption);
+  QString relaxed = sql;
+  relaxed.remove(check);
+  if (relaxed == sql) return false;
+  rebuildTable(cn, table, relaxed);
+  return true;
 }
 
 void createDatabase(DbFile file, const QString& path) {

@@ -57,8 +57,10 @@ enum class DbFile {
   Daily,           // Quenta.mdb
 };
 
-// Program version the current definitions belong to (the row of `Versione`).
+// Program version the current definitions belong to (the row of `Versione`), and the date
+// of the program that brings a main database up to them.
 inline constexpr const char* kSchemaVersion = "01.6";
+inline constexpr const char* kSchemaDate = "19-02-19";
 
 const std::vector<Table>& tables(DbFile file);
 const Table* findTable(DbFile file, const QString& name);  // ignores case
@@ -75,11 +77,19 @@ void addColumn(const db::Connection& cn, const QString& table, const Column& c);
 // Inserts the table's default rows.
 void insertRows(const db::Connection& cn, const Table& t);
 
-// Rebuilds a table that SQLite cannot change in place (a column dropped or retyped, a
-// constraint removed): `createSql` creates the table anew under the same name; the rows of
-// the columns both shapes share are kept, the indexes recreated, all in one transaction.
-// Throws db::Error and leaves the table as it was.
+// Rebuilds a table that SQLite cannot change in place (a column retyped, a constraint
+// removed): `createSql` creates the table anew under the same name; the rows of the
+// columns both shapes share are kept, the indexes recreated and a counter goes on from
+// where it was, all in one transaction. Throws db::Error and leaves the table as it was.
 void rebuildTable(const db::Connection& cn, const QString& table, const QString& createSql);
+
+// Drops the columns from the table, all or none (ALTER TABLE DROP COLUMN, which keeps
+// every row). Throws db::Error and leaves the table as it was.
+void dropColumns(const db::Connection& cn, const QString& table, const QStringList& columns);
+
+// Lets a text column hold the empty text: removes its CHECK (col <> '') by rebuilding the
+// table. Returns false when the column has no such check. Throws db::Error.
+bool allowEmptyText(const db::Connection& cn, const QString& table, const QString& column);
 
 // Creates a new database file with every table of its role and its default rows.
 // Fails (db::Error) when the file exists already.

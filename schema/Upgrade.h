@@ -1,16 +1,47 @@
 #pragma once
 // The upgrade chains that bring an older main database to the current definitions.
-// Every step works through the shared main-database connection (cnDbBrixo).
+// Every step works through the shared main-database connection (cnDbBrixo); a few read
+// the products database (cnProdotti) and one cleans the causal codes (cnCausali).
+//
+// A step either finds its change already made and does nothing, or makes it whole: each
+// step runs in one transaction, so a step that fails leaves the database as it was and
+// the chain goes on with the next one. A database created from the current definitions
+// is therefore left unchanged by every chain, but for the upkeep that runs at every start
+// (empty values set to 0, the synonyms of the imports, the old causal codes).
 #include <QString>
+#include <functional>
 
 namespace schema {
 
-// Run at every start, after the built-in tables, before the main menu.
-void aggiornaStruttura();
+// What the start-up chain needs of the program's frame: the openers of the causal-code
+// database (cnCausali) and of the conversion database (cnConverti), with their messages.
+// Without them the cleanup of the old causal codes is left out.
+struct DatabasiImportazioni {
+  std::function<bool()> apriCausali;
+  std::function<bool()> apriConverti;
+  std::function<void()> chiudiCausali;
+  std::function<void()> chiudiConverti;
+};
+
+// Run at every start, after the built-in tables, before the main menu. Reports nothing;
+// the one failure it lets through (db::Error) is that of adding the advisors' column
+// NotaAltri, which the start-up reports before it ends the program.
+void aggiornaStruttura(const DatabasiImportazioni& importazioni = {});
+
 // Run by the opening of the databases when the main database has its version row.
 void aggEscludiAggQuotidiani16();
-// The version upgrade from 01.5 to 01.6, asked for by the main menu. Returns false when the
-// user cancelled it (or it could not run): the caller then ends the program.
+
+// The version upgrade from 01.5 to 01.6, asked for by the main menu. It asks for
+// confirmation, and refuses to start while another workstation is marked at work in
+// `terminali`. Returns false when it did not run (Cancel, or refused): the caller then
+// ends the program without its clean-end marker. Three steps let their failure through
+// (db::Error): the check of the mandates' contract documents, the bond mark of the
+// personal products and the classification of the names; the upgrade then stops there
+// and the version row must be left as it was.
 bool aggiorna15_16(const QString& codTerminaleCorrente);
+
+// `data` of the row cod = 1 of `Versione` in the main database; "" when the row is
+// missing or the date empty. Throws db::Error when the table cannot be read.
+QString dataVersione();
 
 }  // namespace schema

@@ -166,7 +166,7 @@ void Main() {
 
     pending();
     cancellaPacchettiGiornalieri();
-    schema::aggiornaStruttura();
+    schema::aggiornaStruttura({apriCausali, apriConverti, chiudiCausali, chiudiConverti});
     pending();
 
     forms::show("Menugen");

@@ -78,3 +78,123 @@ std::vector<Table> causal() {
 }
 
 }  // namespace schema::catalog::imports
+
+namespace schema::catalog::products {
+
+std::vector<Table> main() {
+  std::vector<Table> t;
+
+  // The user's own products (key above 3000000) and the repurchase-agreement pseudo-product
+  // (3000000); the catalogue itself is read from the products database.
+  t.push_back({"Prodotti",
+               {{"key", Type::Long, 0, true},
+                {"item0", Type::Text, 20},
+                {"isin", Type::Text, 12},
+                {"descr", Type::Text, 60},
+                {"valuta", Type::Text, 3},
+                {"tipo", Type::Short},
+                {"gestore", Type::Long},
+                {"descrGestore", Type::Text, 60},
+                {"categoria", Type::Long},
+                {"descrCategoria", Type::Text, 60},
+                {"flagTlxMot", Type::Short, 0, false, true, "0"},
+                {"flagElab", Type::Short, 0, false, true, "0"},
+                {"Escluso", Type::Text, 1}},
+               {"key"},
+               {{"isin", {"isin"}, false}},
+               {}});
+
+  // Per-product data of the user, for any product: manual TER (-1 none) and asset class
+  // (1 "Non definito"). A product without a row reads as -1 and 1.
+  t.push_back({"InfoProdotti", {{"key", Type::Long}, {"TER", Type::Double}, {"codTipoCLI", Type::Long}}, {}, {}, {}});
+
+  // The user's bond data, at most one row per product key; it takes the place of the
+  // products database's row. Numeric columns default to 0.
+  QList<Column> tlx = {{"key", Type::Long},
+                       {"dataEmissione", Type::Date},
+                       {"dataScadenza", Type::Date},
+                       {"numCedole", Type::Short, 0, false, true, "0"},
+                       {"cedola", Type::Double, 0, false, true, "0"}};
+  for (const char* d : {"data1", "data2", "data3", "data4"}) tlx.push_back({d, Type::Text, 4});
+  tlx += QList<Column>{{"tasso", Type::Double, 0, false, true, "0"},
+                       {"tipocoupon", Type::Short, 0, false, true, "0"},
+                       {"calcoloRateo", Type::Short, 0, false, true, "0"},
+                       {"prezzoEmissione", Type::Double, 0, false, true, "0"},
+                       {"prezzoRimborso", Type::Double, 0, false, true, "0"},
+                       {"rendEffettivo", Type::Double, 0, false, true, "0"},
+                       {"keyTLX", Type::Long, 0, false, true, "0"},
+                       {"custom", Type::Short, 0, false, true, "0"},
+                       {"tipoCalcCed", Type::Short, 0, false, true, "0"},
+                       {"tipoIndice", Type::Short, 0, false, true, "0"},
+                       {"spread", Type::Double, 0, false, true, "0"},
+                       {"floor", Type::Double, 0, false, true, "0"},
+                       {"cap", Type::Double, 0, false, true, "0"},
+                       {"moltip", Type::Double, 0, false, true, "0"}};
+  t.push_back({"infoTlxMot", tlx, {}, {{"key", {"key"}, true}}, {}});
+
+  // The user's asset classes, each under a macro class; code 1 "Non definito" always exists.
+  Table classi{"TipologieUtente",
+               {{"cod", Type::Short, 0, false, true, "0"},
+                {"seq", Type::Short, 0, false, true, "0"},
+                {"descrizione", Type::Text, 80},
+                {"codMACRO", Type::Long, 0, false, true, "0"}},
+               {},
+               {},
+               {}};
+  const QStringList descrizioni = {"Non definito",
+                                   "Titoli di Stato e governativi  breve termine",
+                                   "Pronti contro Termine",
+                                   "Certificati di deposito",
+                                   "Fondi monetari e obbligazionari",
+                                   "Titoli di Stato e governativi medio-lungo termine",
+                                   "Obbligazioni non Strutturate",
+                                   "Obbligazioni Strutturate",
+                                   "Fondi Azionari e Bilanciati",
+                                   "Prodotti Finanziari Assicurativi",
+                                   "Azioni",
+                                   "Warrant e Covered Warrant",
+                                   "Derivati regolamentati",
+                                   "Derivati OTC",
+                                   "Fondi Speculativi (hedge)"};
+  for (int i = 0; i < descrizioni.size(); ++i)
+    classi.rows.push_back(
+        QVariantMap{{"cod", i + 1}, {"seq", 10 * (i + 1)}, {"descrizione", descrizioni[i]}, {"codMACRO", 1}});
+  t.push_back(classi);
+
+  Table macro{"TipologieUtenteMACRO",
+              {{"cod", Type::Short, 0, false, true, "0"},
+               {"seq", Type::Short, 0, false, true, "0"},
+               {"descrizione", Type::Text, 80}},
+              {},
+              {},
+              {}};
+  const QStringList macroDescr = {"Non definito", "Azionario", "Obbligazionario", "Monetario", "Altro"};
+  for (int i = 0; i < macroDescr.size(); ++i)
+    macro.rows.push_back(QVariantMap{{"cod", i + 1}, {"seq", 10 * (i + 1)}, {"descrizione", macroDescr[i]}});
+  t.push_back(macro);
+
+  // Personal lists of products (tipoLista 0 funds and shares, 1 fixed income); the detail
+  // rows of a list are written, and read, in seq order.
+  t.push_back({"ListePersonaliMaster",
+               {{"key", Type::Long}, {"denominazione", Type::Text, 255, true}, {"tipoLista", Type::Short}},
+               {},
+               {},
+               {}});
+  t.push_back({"ListePersonaliDetail", {{"key", Type::Long}, {"seq", Type::Short}, {"keyMaster", Type::Long}}, {}, {}, {}});
+
+  // Personal indices: a basket of products (tipo "P") and market indices ("I") with
+  // weights in percent.
+  t.push_back({"IndiciPersonaliMaster",
+               {{"key", Type::Long}, {"denominazione", Type::Text, 255, true}},
+               {},
+               {},
+               {}});
+  t.push_back({"IndiciPersonaliDetail",
+               {{"key", Type::Long}, {"keyMaster", Type::Long}, {"tipo", Type::Text, 1}, {"perc", Type::Double}},
+               {},
+               {},
+               {}});
+  return t;
+}
+
+}  // namespace schema::catalog::products

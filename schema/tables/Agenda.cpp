@@ -1,0 +1,61 @@
+// Tables of the appointments and of the activities.
+#include "schema/Catalog.h"
+
+namespace schema::catalog::agenda {
+
+std::vector<Table> main() {
+  std::vector<Table> t;
+
+  // One row per appointment; ora is a time of day in whole minutes.
+  t.push_back({"Agenda",
+               {{"key", Type::Counter},
+                {"data", Type::Date},
+                {"ora", Type::Time},
+                {"respo", Type::Long},
+                {"codNome", Type::Long},
+                {"codattivita", Type::Long},
+                {"TipoAtt", Type::Long},
+                {"luogo", Type::Long},
+                {"descr", Type::Text, 70},
+                {"nota", Type::Memo},
+                {"CodPorta", Type::Long, 0, false, true, "0"},
+                {"IncontroAnno", Type::Short, 0, false, true, "0"},  // 1 = a meeting due under the mandate
+                {"codIncarico", Type::Long, 0, false, true, "0"}},
+               {},
+               {{"codattivita", {"codattivita"}, false},
+                {"codnome", {"codNome"}, false},
+                {"respo", {"respo"}, false},
+                {"tipoatt", {"TipoAtt"}, false}},
+               {}});
+
+  // One row per activity done; orainiz and orafine are times of day in whole minutes,
+  // durata the minutes as digits.
+  t.push_back({"Attivita",
+               {{"key", Type::Counter},
+                {"respo", Type::Long},
+                {"data", Type::Date},
+                {"orainiz", Type::Time},
+                {"orafine", Type::Time},
+                {"codNome", Type::Long},
+                {"TipoAtt", Type::Short},
+                {"codattivita", Type::Short},
+                {"durata", Type::Text, 10},
+                {"SF", Type::Text, 1},
+                {"Anticipazioni", Type::Double},
+                {"Spese", Type::Double},
+                {"luogo", Type::Long},
+                {"descr", Type::Text, 70},
+                {"nota", Type::Memo},
+                {"CodPorta", Type::Long, 0, false, true, "0"},
+                {"IncontroAnno", Type::Short, 0, false, true, "0"},
+                {"codIncarico", Type::Long, 0, false, true, "0"}},
+               {},
+               {{"codnome", {"codNome"}, false},
+                {"codattivita", {"codattivita"}, false},
+                {"respo", {"respo"}, false},
+                {"TipoAtt", {"TipoAtt"}, false}},
+               {}});
+  return t;
+}
+
+}  // namespace schema::catalog::agenda

@@ -1,0 +1,52 @@
+// Tables of the portfolios and of their states.
+#include "schema/Catalog.h"
+
+namespace schema::catalog::portfolios {
+
+std::vector<Table> main() {
+  std::vector<Table> t;
+
+  t.push_back({"Portafogli",
+               {{"codPort", Type::Long, 0, true},
+                {"titoloPort", Type::Text, 50},
+                {"oggetto", Type::Text, 60},
+                {"stato", Type::Short},
+                {"dataStato", Type::Date},
+                {"datapertura", Type::Date},
+                {"tipoGestione", Type::Short},  // 0 Solo Globale, 1 Solo Prodotti, 2 Totale
+                {"tipologia", Type::Short},
+                {"consuTitolare", Type::Long},
+                {"bancaIst", Type::Long},
+                {"paese", Type::Text, 2},
+                {"cineur", Type::Text, 2},
+                {"cin", Type::Text, 1},
+                {"cab", Type::Text, 5},
+                {"cc", Type::Text, 16},
+                {"sede", Type::Text, 40},
+                {"codcomu", Type::Text, 4},
+                {"NDG", Type::Text, 16},
+                {"freqReport", Type::Long},
+                {"Superpra", Type::Text, 8},
+                {"clienteRif", Type::Long},
+                {"flagCopia", Type::Long},
+                {"keyIndicePers", Type::Long},
+                {"keyIncarico", Type::Long, 0, false, true, "0"}},
+               {"codPort"},
+               {{"titoloPort", {"titoloPort"}, false}},
+               {}});
+
+  // The states a portfolio can be in. 1 is the live state, 3 a copy or simulation (only
+  // those can be deleted), 5 and 6 suspended and void.
+  t.push_back({"StatoPort",
+               {{"codStato", Type::Short, 0, true}, {"stato", Type::Text, 2}, {"descr", Type::Text, 50}},
+               {"codStato"},
+               {},
+               {QVariantMap{{"codStato", 1}, {"stato", "V"}, {"descr", "In Vita"}},
+                QVariantMap{{"codStato", 2}, {"stato", "E"}, {"descr", "Estinto"}},
+                QVariantMap{{"codStato", 3}, {"stato", "C"}, {"descr", "Copia/Simulazione"}},
+                QVariantMap{{"codStato", 5}, {"stato", "S"}, {"descr", "Sospeso"}},
+                QVariantMap{{"codStato", 6}, {"stato", "N"}, {"descr", "Nullo"}}}});
+  return t;
+}
+
+}  // namespace schema::catalog::portfolios

@@ -1,0 +1,98 @@
+#include "tests/schema/OldDatabase.h"
+
+#include <QMap>
+
+#include "platform/db/Db.h"
+#include "schema/Schema.h"
+
+namespace schematest {
+namespace {
+
+const QMap<QString, QStringList>& added() {
+  static const QMap<QString, QStringList> m = {
+      {"prodottimovimenti", {"rappCambio", "rateoCed", "scoperto", "Bolli", "Imposte", "Commissioni", "Spese"}},
+      {"agenda", {"IncontroAnno", "codIncarico"}},
+      {"attivita", {"IncontroAnno", "codIncarico"}},
+      {"profili", {"note"}},
+      {"consulenti", {"NotaAltri"}},
+      {"movimenti", {"tipo"}},
+      {"portafogli", {"keyIndicePers", "keyIncarico"}},
+      {"prodotti", {"Escluso"}},
+      {"infotlxmot", {"tipoCalcCed", "tipoIndice", "spread", "floor", "cap", "moltip"}},
+      {"documenti", {"keyDocContratto", "keyIncarico"}},
+      {"nomiagg", {"dataEmissione", "autorita", "cittaEmittente"}},
+      {"accesso", {"escludiAggQuot"}},
+  };
+  return m;
+}
+
+}  // namespace
+
+const QStringList& tabelleNuove() {
+  static const QStringList t = {"TipologieUtente",     "TipologieUtenteMACRO",  "myConverti",          "InfoProdotti",
+                                "IndiciPersonaliMaster", "IndiciPersonaliDetail", "ListePersonaliMaster",
+                                "ListePersonaliDetail", "Allineamento",          "ContrattoDoc",        "ContrattoTipoDoc",
+                                "Parametri",           "Incarichi",             "IncarichiNomi",       "IncarichiFunzioni",
+                                "IncarichiOggetto",    "IncarichiQualifiche",   "IncarichiStato",      "IncarichiTipo",
+                                "IncarichiDocumenti"};
+  return t;
+}
+
+QStringList colonneNuove(const QString& table) { return added().value(table.toLower()); }
+
+void creaDatabase15(const QString& path, const QString& data) {
+  const QString name = "old-main";
+  {
+    db::OpenOptions create;
+    create.create = true;
+    db::Connection cn = db::open(name, path, create);
+    db::Transaction tx(cn);
+    for (const schema::Table& current : schema::tables(schema::DbFile::Main)) {
+      if (tabelleNuove().contains(current.name, Qt::CaseInsensitive)) continue;
+      const QStringList gone = colonneNuove(current.name);
+      schema::Table t = current;
+      t.columns.clear();
+      for (const schema::Column& c : current.columns)
+        if (!gone.contains(c.name, Qt::CaseInsensitive)) t.columns << c;
+      t.indexes.clear();
+      for (const schema::Index& i : current.indexes)
+        if (std::none_of(i.columns.begin(), i.columns.end(), [&](const QString& c) { return gone.contains(c, Qt::CaseInsensitive); }))
+          t.indexes << i;
+      if (t.name == "Prodotti") {
+        schema::Column ter, cls;
+        ter.name = "TER";
+        ter.type = schema::Type::Double;
+        cls.name = "CodTipoCLI";
+        cls.type = schema::Type::Long;
+        t.columns << ter << cls;
+      }
+      t.rows.clear();
+      for (QVariantMap row : current.rows) {
+        for (const QString& c : gone)
+          for (const QString& k : row.keys())
+            if (k.compare(c, Qt::CaseInsensitive) == 0) row.remove(k);
+        if (t.name == "StatoPort") {
+          if (row.value("codStato").toInt() > 3) continue;
+          if (row.value("codStato").toInt() == 3) row["stato"] = QVariant();
+        }
+        if (t.name == "Versione") {
+          row["versione"] = "01.5";
+          row["data"] = data;
+        }
+        t.rows << row;
+      }
+      schema::createTable(cn, t);
+      schema::insertRows(cn, t);
+    }
+    // What older databases carried and the chains take away: the maker's old causal list
+    // and the copies of the catalogue's code tables.
+    cn.exec("CREATE TABLE causali (TitoloMovF TEXT COLLATE NOCASE, Azione INTEGER)");
+    for (const char* t : {"ProdottiCategoria", "ProdottiGestori", "ProdottiTipologia"})
+      cn.exec(QString("CREATE TABLE %1 (key INTEGER, descr TEXT COLLATE NOCASE)").arg(t));
+    cn.exec("INSERT INTO ProdottiTipologia (key, descr) VALUES (25, 'Titoli di Stato')");
+    tx.commit();
+  }
+  db::close(name);
+}
+
+}  // namespace schematest

@@ -1,0 +1,17 @@
+#pragma once
+// A main database as release 01.5 left it, for the upgrade tests: every table of the
+// current definitions without what the upgrade chains add, without the tables they create,
+// with the tables older databases carried and the chains take away, and with the version
+// row "01.5" dated `data`.
+#include <QString>
+#include <QStringList>
+
+namespace schematest {
+
+void creaDatabase15(const QString& path, const QString& data = "10-05-2011");
+
+// The tables the chains create, and the columns they add to the tables that exist before.
+const QStringList& tabelleNuove();
+QStringList colonneNuove(const QString& table);
+
+}  // namespace schematest
