@@ -164,8 +164,8 @@ bool allowEmptyText(const db::Connection& cn, const QString& table, const QStrin
   const QString sql =
       cn.scalar("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE", {table}).toString();
   if (sql.isEmpty()) throw db::Error(db::err::kTableNotFound, QString("Impossibile trovare la tabella '%1'.").arg(table));
-  const QRegularExpression check("\\s*CHECK\\s*\\(\\s*" + QRegularExpression::escape(db::quoteId(column)) +
-                                     "\\s*<>\\s*''\\s*\\)",
+  const QString name = column.isEmpty() ? QString("\"[^\"]+\"") : QRegularExpression::escape(db::quoteId(column));
+  const QRegularExpression check("\\s*CHECK\\s*\\(\\s*" + name + "\\s*<>\\s*''\\s*\\)",
                                  QRegularExpression::CaseInsensitiveOption);
   QString relaxed = sql;
   relaxed.remove(check);

@@ -87,9 +87,10 @@ void rebuildTable(const db::Connection& cn, const QString& table, const QString&
 // every row). Throws db::Error and leaves the table as it was.
 void dropColumns(const db::Connection& cn, const QString& table, const QStringList& columns);
 
-// Lets a text column hold the empty text: removes its CHECK (col <> '') by rebuilding the
-// table. Returns false when the column has no such check. Throws db::Error.
-bool allowEmptyText(const db::Connection& cn, const QString& table, const QString& column);
+// Lets a text column (every text column when `column` is empty) hold the empty text: removes
+// its CHECK (col <> '') by rebuilding the table. Returns false when there was no such check.
+// Throws db::Error.
+bool allowEmptyText(const db::Connection& cn, const QString& table, const QString& column = QString());
 
 // Creates a new database file with every table of its role and its default rows.
 // Fails (db::Error) when the file exists already.

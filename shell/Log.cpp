@@ -1,7 +1,6 @@
 #include "shell/Log.h"
 
 #include <QFile>
-#include <QRegularExpression>
 
 #include "platform/db/Db.h"
 #include "platform/ui/Ui.h"
@@ -23,15 +22,11 @@ void scriviLOG(const QString& path, const QString& entry) {
 
 void consentiLunghezzaZero() {
   db::Connection cn(cnDbBrixo);
-  static const QRegularExpression check("\\s*CHECK\\s*\\(\\s*\"[^\"]+\"\\s*<>\\s*''\\s*\\)", QRegularExpression::CaseInsensitiveOption);
   QStringList failed;
   try {
     for (const QString& table : cn.tables()) {
       try {
-        const QString sql = cn.scalar("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ?", {table}).toString();
-        QString relaxed = sql;
-        relaxed.remove(check);
-        if (relaxed != sql) schema::rebuildTable(cn, table, relaxed);
+        schema::allowEmptyText(cn, table);
       } catch (const db::Error&) {
         failed << table;
       }
