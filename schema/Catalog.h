@@ -30,5 +30,8 @@ std::vector<Table> converter();  // CONVERTI, causali of Converti.mdb
 namespace imports {
 std::vector<Table> causal();  // causali of CAUSALI.mdb
 }  // namespace imports
+namespace reports {
+std::vector<Table> staging();  // staging tables of rapBrixo.mdb: stagruppo
+}  // namespace reports
 
 }  // namespace schema::catalog
