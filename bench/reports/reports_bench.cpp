@@ -26,7 +26,8 @@ namespace {
 double ms(const QElapsedTimer& t) { return t.nsecsElapsed() / 1e6; }
 
 void row(const char* what, double time, int rows) {
-  std::printf("| %-44s | %10.1f | %12.2f |\n", what, time, rows > 0 ? time * 1000.0 / rows : 0.0);
+  if (rows > 0) std::printf("| %-44s | %10.1f | %12.2f |\n", what, time, time * 1000.0 / rows);
+  else std::printf("| %-44s | %10.1f | %12s |\n", what, time, "");
 }
 
 }  // namespace

@@ -188,7 +188,7 @@ class Layouter {
     }
     groupRange_[level] = {row, last};
     openLevels_ = level;
-    if (d_.groups[level].newPage && row > 0 && bodyOnPage_) newPage(row);
+    if (d_.groups[level].newPage && pastHeaders_) newPage(row);
     place(d_.groups[level].header, row, level);
     openLevels_ = level + 1;
   }
@@ -205,11 +205,12 @@ class Layouter {
   void place(const Band& band, int row, int level) {
     for (const Section& s : band) {
       const double h = sectionHeight(s, row, level);
-      if (pendingBreak_ || (s.newPageBefore && bodyOnPage_) || (y_ + h > bodyBottom() + 1e-9 && bodyOnPage_))
+      if (pendingBreak_ || (s.newPageBefore && pastHeaders_) || (y_ + h > bodyBottom() + 1e-9 && bodyOnPage_))
         newPage(row);
       draw(s, row, level, y_);
       y_ += h;
       bodyOnPage_ = true;
+      pastHeaders_ = pastHeaders_ || !inReportHeader_;
       if (s.newPageAfter) pendingBreak_ = true;
     }
   }
@@ -218,10 +219,13 @@ class Layouter {
     doc_.pages.emplace_back();
     y_ = d_.margins.top();
     bodyOnPage_ = false;
+    pastHeaders_ = false;
     pendingBreak_ = false;
     pageFirstRow_ = row;
     if (doc_.pages.size() == 1) {
+      inReportHeader_ = true;
       place(d_.reportHeader, row, -1);
+      inReportHeader_ = false;
       // A report header longer than a page: its last page has had its page header.
       if (doc_.pages.size() > 1) return;
     }
@@ -453,7 +457,9 @@ class Layouter {
   double pageHeight_ = 297;
   double footerHeight_ = 0;
   double y_ = 0;
-  bool bodyOnPage_ = false;
+  bool bodyOnPage_ = false;   // something is placed below the page header: a band that does not fit breaks
+  bool pastHeaders_ = false;  // a band other than the report header is placed: "new page" options apply
+  bool inReportHeader_ = false;
   bool pendingBreak_ = false;
   int openLevels_ = 0;
   int lastRow_ = -1;

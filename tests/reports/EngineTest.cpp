@@ -271,6 +271,7 @@ TEST(ReportLayout, FieldFormats) {
 
 TEST(ReportLayout, GroupOnANewPageAndGrowingText) {
   const QByteArray json = R"({"source": {"table": "t"},
+      "reportHeader": {"height": 10, "items": [{"type": "text", "text": "Titolo", "w": 50, "h": 5}]},
       "groups": [{"column": "g", "newPage": true,
                   "header": {"height": 10, "items": [{"type": "field", "column": "g", "w": 20, "h": 5}]},
                   "footer": {"height": 10, "items": [{"type": "count", "over": "group", "x": 0, "w": 20, "h": 5},
@@ -278,17 +279,18 @@ TEST(ReportLayout, GroupOnANewPageAndGrowingText) {
       "detail": {"height": 6, "items": [{"type": "field", "column": "t", "w": 30, "h": 5, "canGrow": true}]}})";
   const QString longText = "una nota lunga che non sta in trenta millimetri e va a capo più volte nella sua colonna";
   const report::Document doc = one(json, {"g", "t"}, {{"X", "breve"}, {"X", longText}, {"Y", "breve"}});
-  ASSERT_EQ(doc.pages.size(), 2u);  // group Y starts a page; the first group does not
-  EXPECT_EQ(report::pageText(doc, 0).split('\n'), QStringList({"X", "breve", longText, "2  3"}));
+  ASSERT_EQ(doc.pages.size(), 2u);  // group Y starts a page; the first shares it with the report header
+  EXPECT_EQ(report::pageText(doc, 0).split('\n'), QStringList({"Titolo", "X", "breve", longText, "2  3"}));
   EXPECT_EQ(report::pageText(doc, 1).split('\n'), QStringList({"Y", "breve", "1  3"}));
-  // The long note wraps and pushes the group footer down: margins 10, header 10, one detail 6.
+  // The long note wraps and pushes the group footer down: margin 10, report header 10, group
+  // header 10, one detail 6.
   const auto& ops = doc.pages[0].ops;
-  ASSERT_EQ(ops.size(), 5u);
-  const report::Op& note = ops[2];
+  ASSERT_EQ(ops.size(), 6u);
+  const report::Op& note = ops[3];
   EXPECT_TRUE(note.wrap);
-  EXPECT_DOUBLE_EQ(note.rect.top(), 26.0);
+  EXPECT_DOUBLE_EQ(note.rect.top(), 36.0);
   EXPECT_GT(note.rect.height(), 10.0);
-  EXPECT_DOUBLE_EQ(ops[3].rect.top(), note.rect.top() + note.rect.height() + 1.0);  // 1 mm under the 5 mm box of 6
+  EXPECT_DOUBLE_EQ(ops[4].rect.top(), note.rect.top() + note.rect.height() + 1.0);  // 1 mm under the 5 mm box of 6
 }
 
 }  // namespace
