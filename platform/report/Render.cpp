@@ -96,10 +96,8 @@ class Painter {
     }
     p_.setPen(color);
     const QRectF box = px(mm);
-    int flags = align | (wrap ? Qt::TextWordWrap : Qt::TextSingleLine);
-    // Clip only what would leave its box: clipping every text makes large documents slow.
-    if (!wrap && p_.fontMetrics().horizontalAdvance(s) <= box.width()) flags |= Qt::TextDontClip;
-    p_.drawText(box, flags, s);
+    // A text longer than its box is cut at the box's edge.
+    p_.drawText(box, align | (wrap ? Qt::TextWordWrap : Qt::TextSingleLine), s);
   }
 
   void chart(const Op& op) {
