@@ -25,7 +25,7 @@ std::vector<Table> mainTables() {
 
 std::vector<Table> configTables() { return shell::config(); }
 
-std::vector<Table> reportTables() { return {}; }
+std::vector<Table> reportTables() { return reports::staging(); }
 
 std::vector<Table> productsTables() { return products::catalogue(); }
 

@@ -58,5 +58,8 @@ std::vector<Table> main();  // Consulenti, nomi, nomiagg
 namespace upgrades {
 std::vector<Table> main();  // IncarichiDocumenti, Allineamento
 }
+namespace reports {
+std::vector<Table> staging();  // staging tables of rapBrixo.mdb: stagruppo
+}  // namespace reports
 
 }  // namespace schema::catalog

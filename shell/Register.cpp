@@ -4,6 +4,7 @@
 #include "shell/forms/MainWindow.h"
 #include "shell/forms/Percgene.h"
 #include "shell/forms/Seqsal.h"
+#include "shell/forms/Viewer.h"
 
 namespace shell {
 
@@ -11,6 +12,7 @@ void registerForms() {
   forms::registerForm("Menugen", [] { return new Menugen; });
   forms::registerForm("Percgene", [] { return new Percgene; });
   forms::registerForm("seqsal", [] { return new Seqsal; });
+  forms::registerForm("Viewer", [] { return new Viewer; });
 }
 
 }  // namespace shell

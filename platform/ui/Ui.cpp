@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -83,6 +85,14 @@ class DesktopPrompter final : public Prompter {
   QString chooseFolder(const QString& title, const QString& folder) override {
     return QFileDialog::getExistingDirectory(QApplication::activeWindow(), titleOr(title), folder);
   }
+
+  bool choosePrinter(QPrinter* printer, const QString& title) override {
+    QPrintDialog dialog(printer, QApplication::activeWindow());
+    dialog.setWindowTitle(title.isEmpty() ? QString("Stampa") : title);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+    return dialog.exec() == QDialog::Accepted;
+  }
 };
 
 DesktopPrompter g_desktop;
@@ -118,6 +128,7 @@ QString chooseSaveFile(const QString& title, const QString& folder, const QList<
   return prompter().chooseFile(title, folder, filters, true);
 }
 QString chooseFolder(const QString& title, const QString& folder) { return prompter().chooseFolder(title, folder); }
+bool choosePrinter(QPrinter* printer, const QString& title) { return prompter().choosePrinter(printer, title); }
 
 void setHourglass(bool on) {
   if (on == g_hourglass) return;

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <memory>
 
+class QPrinter;
 class QWidget;
 
 namespace ui {
@@ -45,6 +46,13 @@ class Prompter {
   virtual QString chooseFile(const QString& title, const QString& folder, const QList<FileFilter>& filters,
                              bool forSaving) = 0;
   virtual QString chooseFolder(const QString& title, const QString& folder) = 0;
+  // The print dialog: the user picks the printer and its settings, written into `printer`;
+  // false when he cancels. Without a dialog to show, nothing is printed.
+  virtual bool choosePrinter(QPrinter* printer, const QString& title) {
+    (void)printer;
+    (void)title;
+    return false;
+  }
 };
 
 void setPrompter(Prompter* prompter);  // nullptr restores the desktop prompter
@@ -60,6 +68,8 @@ QString maskedInputBox(const QString& prompt, const QString& title = QString(),
 QString chooseFile(const QString& title, const QString& folder, const QList<FileFilter>& filters = {});
 QString chooseSaveFile(const QString& title, const QString& folder, const QList<FileFilter>& filters = {});
 QString chooseFolder(const QString& title, const QString& folder = QString());
+// The print dialog for `printer`; false when the user cancels.
+bool choosePrinter(QPrinter* printer, const QString& title = QString());
 
 // The hourglass pointer (VB's Screen.MousePointer = vbHourglass / vbDefault).
 void setHourglass(bool on);

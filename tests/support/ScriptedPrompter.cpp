@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QPrinter>
+
 namespace testsupport {
 namespace {
 const char* kindName(ScriptedPrompter::Kind k) {
@@ -10,6 +12,7 @@ const char* kindName(ScriptedPrompter::Kind k) {
     case ScriptedPrompter::Kind::Input: return "inputBox";
     case ScriptedPrompter::Kind::File: return "chooseFile";
     case ScriptedPrompter::Kind::Folder: return "chooseFolder";
+    case ScriptedPrompter::Kind::Printer: return "choosePrinter";
   }
   return "?";
 }
@@ -40,6 +43,11 @@ ScriptedPrompter& ScriptedPrompter::expectFile(const QString& answer) {
 
 ScriptedPrompter& ScriptedPrompter::expectFolder(const QString& answer) {
   expected_.push_back({Kind::Folder, Contains(""), {}, ui::vbOK, answer, true, {}});
+  return *this;
+}
+
+ScriptedPrompter& ScriptedPrompter::expectPrinter(const QString& pdfPath) {
+  expected_.push_back({Kind::Printer, Contains(""), {}, ui::vbOK, pdfPath, true, {}});
   return *this;
 }
 
@@ -101,6 +109,14 @@ QString ScriptedPrompter::chooseFile(const QString& title, const QString&, const
 QString ScriptedPrompter::chooseFolder(const QString& title, const QString&) {
   Expected e{Kind::Folder, Text(QString()), {}, 0, {}, true, {}};
   return take(Kind::Folder, title, QString(), &e) ? e.typed : QString();
+}
+
+bool ScriptedPrompter::choosePrinter(QPrinter* printer, const QString& title) {
+  Expected e{Kind::Printer, Text(QString()), {}, 0, {}, true, {}};
+  if (!take(Kind::Printer, title, QString(), &e) || e.typed.isEmpty()) return false;
+  printer->setOutputFormat(QPrinter::PdfFormat);
+  printer->setOutputFileName(e.typed);
+  return true;
 }
 
 }  // namespace testsupport

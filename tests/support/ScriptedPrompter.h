@@ -36,7 +36,7 @@ class ScriptedPrompter : public ui::Prompter {
   ScriptedPrompter();
   ~ScriptedPrompter() override;
 
-  enum class Kind { MsgBox, Input, File, Folder };
+  enum class Kind { MsgBox, Input, File, Folder, Printer };
 
   // A message box with this text, answered with `answer` (ui::vbOK, ui::vbYes, ...).
   ScriptedPrompter& expectMsgBox(Text text, int answer = ui::vbOK, const QString& title = QString());
@@ -45,6 +45,9 @@ class ScriptedPrompter : public ui::Prompter {
                                 const QString& title = QString());
   ScriptedPrompter& expectFile(const QString& answer);
   ScriptedPrompter& expectFolder(const QString& answer);
+  // The print dialog: answered by printing into the PDF file `pdfPath` (so the test can read
+  // what was printed); an empty path answers Cancel.
+  ScriptedPrompter& expectPrinter(const QString& pdfPath);
   // Runs an action when the next expected prompt is shown (before it is answered).
   ScriptedPrompter& then(std::function<void()> action);
 
@@ -61,6 +64,7 @@ class ScriptedPrompter : public ui::Prompter {
   QString chooseFile(const QString& title, const QString& folder, const QList<ui::FileFilter>& filters,
                      bool forSaving) override;
   QString chooseFolder(const QString& title, const QString& folder) override;
+  bool choosePrinter(QPrinter* printer, const QString& title) override;
 
  private:
   struct Expected {

@@ -1,0 +1,332 @@
+// Drawing a laid-out document: on a painter (preview, printer, PDF) or as plain text.
+#include <QFileInfo>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <cmath>
+#include <map>
+
+#include "platform/report/Report.h"
+#include "platform/text/Text.h"
+
+namespace report {
+namespace {
+
+QFont qfont(const Font& f) {
+  QFont q(f.family);
+  q.setPointSizeF(f.size);
+  q.setBold(f.bold);
+  q.setItalic(f.italic);
+  q.setUnderline(f.underline);
+  return q;
+}
+
+const QColor& paletteColor(int i) {
+  static const QColor colors[] = {QColor(0x1f, 0x4e, 0x9a), QColor(0xd9, 0x6b, 0x1c), QColor(0x3a, 0x96, 0x3f),
+                                  QColor(0xc0, 0x2b, 0x2b), QColor(0x7e, 0x57, 0xa6), QColor(0x8c, 0x5a, 0x3c),
+                                  QColor(0xd6, 0x6e, 0xb4), QColor(0x6e, 0x6e, 0x6e), QColor(0xa8, 0xa8, 0x22),
+                                  QColor(0x1b, 0xa3, 0xb8), QColor(0x9d, 0xb9, 0xe0), QColor(0xf2, 0xb3, 0x7a)};
+  return colors[i % (sizeof(colors) / sizeof(colors[0]))];
+}
+
+double total(const std::vector<double>& v) {
+  double t = 0;
+  for (double x : v)
+    if (x > 0) t += x;
+  return t;
+}
+
+// A step of 1, 2 or 5 times a power of ten that divides `span` into about `parts`.
+double niceStep(double span, int parts) {
+  if (span <= 0) return 1;
+  const double raw = span / parts;
+  const double p = std::pow(10.0, std::floor(std::log10(raw)));
+  for (double m : {1.0, 2.0, 5.0, 10.0})
+    if (raw <= m * p) return m * p;
+  return 10 * p;
+}
+
+class Painter {
+ public:
+  Painter(QPainter& p) : p_(p), ppm_(p.device()->logicalDpiX() / 25.4) {}
+
+  QRectF px(const QRectF& mm) const { return QRectF(mm.x() * ppm_, mm.y() * ppm_, mm.width() * ppm_, mm.height() * ppm_); }
+  QPointF px(double x, double y) const { return QPointF(x * ppm_, y * ppm_); }
+
+  void draw(const Op& op) {
+    switch (op.kind) {
+      case Op::Text: text(op.rect, op.text, op.font, op.align, op.color, op.wrap); break;
+      case Op::Line: {
+        p_.setPen(QPen(op.color, std::max(op.lineWidth, 0.05) * ppm_, Qt::SolidLine, Qt::FlatCap));
+        p_.drawLine(px(op.rect.left(), op.rect.top()), px(op.rect.right(), op.rect.bottom()));
+        break;
+      }
+      case Op::Box: {
+        if (op.lineWidth > 0) p_.setPen(QPen(op.color, op.lineWidth * ppm_, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        else p_.setPen(Qt::NoPen);
+        p_.setBrush(op.fill.isValid() ? QBrush(op.fill) : QBrush(Qt::NoBrush));
+        p_.drawRect(px(op.rect));
+        p_.setBrush(Qt::NoBrush);
+        break;
+      }
+      case Op::Picture: {
+        const QRectF box = px(op.rect);
+        QSizeF size = QSizeF(op.image.size()).scaled(box.size(), Qt::KeepAspectRatio);
+        double x = box.left(), y = box.top();
+        if (op.align & Qt::AlignRight) x = box.right() - size.width();
+        else if (op.align & Qt::AlignHCenter) x = box.left() + (box.width() - size.width()) / 2;
+        if (op.align & Qt::AlignBottom) y = box.bottom() - size.height();
+        else if (op.align & Qt::AlignVCenter) y = box.top() + (box.height() - size.height()) / 2;
+        p_.drawImage(QRectF(QPointF(x, y), size), op.image);
+        break;
+      }
+      case Op::Chart: chart(op); break;
+    }
+  }
+
+ private:
+  void text(const QRectF& mm, const QString& s, const Font& f, int align, const QColor& color, bool wrap) {
+    const QFont font = qfont(f);
+    if (font != current_) {
+      p_.setFont(font);
+      current_ = font;
+    }
+    p_.setPen(color);
+    const QRectF box = px(mm);
+    // A text longer than its box is cut at the box's edge.
+    p_.drawText(box, align | (wrap ? Qt::TextWordWrap : Qt::TextSingleLine), s);
+  }
+
+  void chart(const Op& op) {
+    const ChartData& c = op.chart;
+    QRectF area = op.rect;
+    Font titleFont = op.font;
+    titleFont.bold = true;
+    titleFont.size = op.font.size + 2;
+    const double lineMm = op.font.size * 25.4 / 72.0 * 1.5;
+    if (!c.title.isEmpty()) {
+      text(QRectF(area.left(), area.top(), area.width(), lineMm * 1.3), c.title, titleFont, Qt::AlignHCenter | Qt::AlignTop,
+           Qt::black, false);
+      area.setTop(area.top() + lineMm * 1.5);
+    }
+    if (c.values.empty() || c.categories.isEmpty()) return;
+    if (c.kind == ChartKind::Pie) pie(op, area, lineMm);
+    else bars(op, area, lineMm);
+  }
+
+  void pie(const Op& op, QRectF area, double lineMm) {
+    const ChartData& c = op.chart;
+    const std::vector<double>& v = c.values[0];
+    const double sum = total(v);
+    const double legendWidth = c.legend ? area.width() * 0.45 : 0;
+    const double d = std::min(area.height(), area.width() - legendWidth) * 0.95;
+    if (d <= 0) return;
+    const QRectF circle(area.left() + (area.width() - legendWidth - d) / 2, area.top() + (area.height() - d) / 2, d, d);
+    p_.setPen(QPen(Qt::white, 0.2 * ppm_));
+    if (sum > 0) {
+      double start = 90.0;  // from twelve o'clock, clockwise
+      for (size_t i = 0; i < v.size(); ++i) {
+        if (v[i] <= 0) continue;
+        const double span = -360.0 * v[i] / sum;
+        p_.setBrush(paletteColor(int(i)));
+        if (std::fabs(span) >= 359.999) p_.drawEllipse(px(circle));
+        else p_.drawPie(px(circle), qRound(start * 16), qRound(span * 16));
+        start += span;
+      }
+    }
+    p_.setBrush(Qt::NoBrush);
+    if (!c.legend) return;
+    double y = area.top() + std::max(0.0, (area.height() - lineMm * c.categories.size()) / 2);
+    const double x = area.right() - legendWidth + 2;
+    for (int i = 0; i < c.categories.size() && y + lineMm <= area.bottom() + 1e-6; ++i) {
+      const double share = sum > 0 && v[i] > 0 ? v[i] / sum : 0;
+      legendEntry(x, y, legendWidth - 2, lineMm, paletteColor(i),
+                  c.categories[i] + "  " + text::formatNumber(share, "0.00%"), op.font);
+      y += lineMm;
+    }
+  }
+
+  void bars(const Op& op, QRectF area, double lineMm) {
+    const ChartData& c = op.chart;
+    const int n = c.categories.size();
+    const int series = int(c.values.size());
+    const bool legend = c.legend && !c.series.isEmpty();
+    if (legend) area.setBottom(area.bottom() - lineMm * 1.2);
+    double lo = 0, hi = 0;
+    for (const auto& s : c.values)
+      for (double x : s) {
+        lo = std::min(lo, x);
+        hi = std::max(hi, x);
+      }
+    if (hi == lo) hi = lo + 1;
+    const double step = niceStep(hi - lo, 5);
+    lo = std::floor(lo / step) * step;
+    hi = std::ceil(hi / step) * step;
+    const double axisWidth = lineMm * 4;
+    const QRectF plot(area.left() + axisWidth, area.top() + lineMm * 0.5, area.width() - axisWidth,
+                      area.height() - lineMm * 2);
+    if (plot.width() <= 0 || plot.height() <= 0) return;
+    auto yOf = [&](double value) { return plot.bottom() - (value - lo) / (hi - lo) * plot.height(); };
+    p_.setPen(QPen(QColor(0xcc, 0xcc, 0xcc), 0.1 * ppm_));
+    for (double t = lo; t <= hi + step / 2; t += step) {
+      p_.setPen(QPen(QColor(0xcc, 0xcc, 0xcc), 0.1 * ppm_));
+      p_.drawLine(px(plot.left(), yOf(t)), px(plot.right(), yOf(t)));
+      text(QRectF(area.left(), yOf(t) - lineMm / 2, axisWidth - 1, lineMm), text::formatNumber(t, "#,##0.##"), op.font,
+           Qt::AlignRight | Qt::AlignVCenter, Qt::black, false);
+    }
+    const double slot = plot.width() / n;
+    const double barWidth = slot * 0.7 / series;
+    for (int i = 0; i < n; ++i) {
+      for (int s = 0; s < series; ++s) {
+        const double v = c.values[s][i];
+        const double x = plot.left() + slot * i + slot * 0.15 + barWidth * s;
+        const double top = yOf(std::max(v, 0.0)), bottom = yOf(std::min(v, 0.0));
+        p_.setPen(Qt::NoPen);
+        p_.setBrush(paletteColor(series > 1 ? s : i));
+        p_.drawRect(px(QRectF(x, top, barWidth, bottom - top)));
+      }
+      text(QRectF(plot.left() + slot * i, plot.bottom() + lineMm * 0.2, slot, lineMm), c.categories[i], op.font,
+           Qt::AlignHCenter | Qt::AlignTop, Qt::black, false);
+    }
+    p_.setBrush(Qt::NoBrush);
+    p_.setPen(QPen(Qt::black, 0.2 * ppm_));
+    p_.drawLine(px(plot.left(), yOf(0)), px(plot.right(), yOf(0)));
+    p_.drawLine(px(plot.left(), plot.top()), px(plot.left(), plot.bottom()));
+    if (!legend) return;
+    double x = plot.left();
+    const double w = plot.width() / std::max(1, int(c.series.size()));
+    for (int s = 0; s < series && s < c.series.size(); ++s, x += w)
+      legendEntry(x, area.bottom() + lineMm * 0.2, w, lineMm, paletteColor(s), c.series[s], op.font);
+  }
+
+  void legendEntry(double x, double y, double width, double lineMm, const QColor& color, const QString& label,
+                   const Font& f) {
+    const double sq = lineMm * 0.6;
+    p_.setPen(Qt::NoPen);
+    p_.setBrush(color);
+    p_.drawRect(px(QRectF(x, y + (lineMm - sq) / 2, sq, sq)));
+    p_.setBrush(Qt::NoBrush);
+    text(QRectF(x + sq * 1.6, y, width - sq * 1.6, lineMm), label, f, Qt::AlignLeft | Qt::AlignVCenter, Qt::black, false);
+  }
+
+  QPainter& p_;
+  double ppm_;
+  QFont current_;
+};
+
+QString chartText(const ChartData& c) {
+  QStringList parts;
+  const bool pie = c.kind == ChartKind::Pie;
+  const double sum = c.values.empty() ? 0 : total(c.values[0]);
+  for (int i = 0; i < c.categories.size(); ++i) {
+    QStringList figures;
+    for (const auto& s : c.values) figures << text::formatNumber(s[i], c.format);
+    if (pie) {
+      const double v = c.values[0][i];
+      figures = QStringList{figures.value(0) + " (" + text::formatNumber(sum > 0 && v > 0 ? v / sum : 0, "0.00%") + ")"};
+    }
+    parts << c.categories[i] + " " + figures.join(" / ");
+  }
+  const QString head = QString("[grafico %1: %2]").arg(pie ? "a torta" : "a barre", c.title);
+  return parts.isEmpty() ? head : head + " " + parts.join("; ");
+}
+
+}  // namespace
+
+void paintPage(const Document& doc, int page, QPainter& painter) {
+  if (page < 0 || page >= int(doc.pages.size())) return;
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing, true);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+  Painter p(painter);
+  for (const Op& op : doc.pages[page].ops) p.draw(op);
+  painter.restore();
+}
+
+QImage pageImage(const Document& doc, int page, double dpi) {
+  const QSize size(qRound(doc.pageSize.width() * dpi / 25.4), qRound(doc.pageSize.height() * dpi / 25.4));
+  QImage img(size, QImage::Format_ARGB32_Premultiplied);
+  img.setDotsPerMeterX(qRound(dpi / 0.0254));
+  img.setDotsPerMeterY(qRound(dpi / 0.0254));
+  img.fill(Qt::white);
+  QPainter painter(&img);
+  paintPage(doc, page, painter);
+  return img;
+}
+
+bool writePdf(const Document& doc, const QString& path, QString* error) {
+  QPdfWriter writer(path);
+  writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), doc.landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+                                   QMarginsF(0, 0, 0, 0)));
+  writer.setResolution(600);
+  writer.setTitle(doc.title);
+  writer.setCreator("Brixo");
+  QPainter painter;
+  if (!painter.begin(&writer)) {
+    if (error) *error = QString("Impossibile scrivere il file '%1'.").arg(path);
+    return false;
+  }
+  for (int i = 0; i < int(doc.pages.size()); ++i) {
+    if (i > 0) writer.newPage();
+    paintPage(doc, i, painter);
+  }
+  painter.end();
+  return true;
+}
+
+bool print(const Document& doc, QPrinter& printer) {
+  printer.setFullPage(true);
+  printer.setPageOrientation(doc.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+  int first = 0, last = int(doc.pages.size()) - 1;
+  if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
+    first = printer.fromPage() - 1;
+    last = std::min(last, printer.toPage() - 1);
+  }
+  if (first > last) return true;
+  QPainter painter;
+  if (!painter.begin(&printer)) return false;
+  for (int i = first; i <= last; ++i) {
+    if (i > first) printer.newPage();
+    paintPage(doc, i, painter);
+  }
+  painter.end();
+  return true;
+}
+
+QString pageText(const Document& doc, int page) {
+  if (page < 0 || page >= int(doc.pages.size())) return QString();
+  std::map<qint64, std::multimap<double, QString>> lines;
+  for (const Op& op : doc.pages[page].ops) {
+    QString s;
+    switch (op.kind) {
+      case Op::Text: s = QString(op.text).replace('\n', ' '); break;
+      case Op::Picture: s = "[immagine: " + op.text + "]"; break;
+      case Op::Chart: s = chartText(op.chart); break;
+      default: continue;
+    }
+    lines[qRound64(op.rect.top() * 100)].emplace(op.rect.left(), s);
+  }
+  QStringList out;
+  for (const auto& [top, items] : lines) {
+    QStringList parts;
+    for (const auto& [x, s] : items) parts << s;
+    out << parts.join("  ");
+  }
+  return out.join('\n');
+}
+
+QString toText(const Document& doc) {
+  QString out;
+  const int n = int(doc.pages.size());
+  for (int i = 0; i < n; ++i) {
+    out += QString("=== Pagina %1 di %2 ===\n").arg(i + 1).arg(n);
+    const QString page = pageText(doc, i);
+    if (!page.isEmpty()) out += page + '\n';
+  }
+  return out;
+}
+
+}  // namespace report

@@ -1,0 +1,125 @@
+#include "shell/Preview.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <stdexcept>
+
+#include "platform/db/Db.h"
+#include "platform/files/Files.h"
+#include "platform/forms/Forms.h"
+#include "platform/ui/Ui.h"
+#include "shell/Databases.h"
+#include "shell/Program.h"
+#include "shell/State.h"
+#include "shell/forms/Viewer.h"
+
+namespace shell {
+
+const std::vector<VoceReport>& tabellaReport() {
+  static const std::vector<VoceReport> t = {
+      {"schedaNome", "schedaNome.rpt", "schedaCliente"},
+      {"Ricporta", "cryRicporta.rpt", "ricporta"},
+      {"RicportaTipoCLI", "cryRicportaTipoUtente.rpt", "ricporta"},
+      {"RicportaCategoria", "cryRicportaCategoria.rpt", "ricporta"},
+      {"RicportaTipologia", "cryRicportaTipologia.rpt", "ricporta"},
+      {"RicportaLegenda", "cryRicportaLegenda.rpt", "ricPortaLegenda"},
+      {"graficoRicPortaTipologia", "cryGraficoRicPortaTipologia.rpt", "graficoRicportaTipologia"},
+      {"graficoAssetClass", "cryGraficoTipoUtente.rpt", "graficoRicPortaTipoUtente"},
+      {"graficoMacro", "cryGraficoMacro.rpt", "graficoMACROAssetClass"},
+      {"graficoRicPortaCategoria", "cryGraficoTipoCategoria.rpt", "graficoRicportaCategoria"},
+      {"portXNome", "cryPortXNome.rpt", "portXNome"},
+      {"portXNomePeriodi", "cryPortXNomePeriodi.rpt", "portXNomePeriodi"},
+      {"DeptitoPeriodi", "cryDeptitoREGPeriodo.rpt", "depTitoREGPeriodi"},
+      {"REGAuto", "cryREGAuto.rpt", "REGAuto"},
+      {"REGAutoPeriodi", "cryREGAutoPeriodi.rpt", "REGAutoPeriodo"},
+      {"Profili", "cryProfili.rpt", "Profili"},
+      {"variazioniPeriodi", "cryVariazioni.rpt", "stampaVariazionePeriodi"},
+      {"anaProdTipoUte", "cryAnaProdTipoUtente.rpt", "analisiProd"},
+      {"StampaAsset", "cryAsset.rpt", "stampaAsset"},
+      {"Deptito", "cryDeptito.rpt", "regPortafoglio"},
+      {"MovBan", "cryMovban.rpt", "movban"},
+      {"Rendieffe", "cryRendieffe.rpt", "rendieffe"},
+      {"RendieffeTLX", "cryRendieffeTLX.rpt", "rendieffe"},
+      {"MovProd", "cryMovProd.rpt", "movprod"},
+      {"MovProdONERI", "cryMovProdOneri.rpt", "movprod"},
+      {"dividendiElabora", "cryDivAuto.rpt", "dividendiElabora"},
+      {"verificaCalcolaTLX", "cryVerificaCalcolaTLX.rpt", "verificaCalcolaTLX"},
+      {"anaListePersonaliTLX", "cryAnaListePersonaliTLX.rpt", "anaListePersonaliTLX"},
+  };
+  return t;
+}
+
+const VoceReport* cercaReport(const QString& nome) {
+  for (const VoceReport& v : tabellaReport())
+    if (nome.compare(QString::fromLatin1(v.nome), Qt::CaseInsensitive) == 0) return &v;
+  return nullptr;
+}
+
+std::shared_ptr<report::Document> preparaReport(const QString& nome, QString* file) {
+  const VoceReport* voce = cercaReport(nome);
+  if (!voce) return nullptr;
+  const QString folder = files::inFolder(state().percorsoProgramma, "RPTBRIXO");
+  const QString path = files::inFolder(folder, QString::fromLatin1(voce->file));
+  if (file) *file = path;
+  const report::Definition def = report::loadDefinition(path);
+
+  // The report reads the staging tables of the report database of the program folder.
+  const QString rapporti = programFile("rapp2000.mdb");
+  const bool shared = db::isOpen(cnRapp2000);
+  const QString own = "cnViewer";
+  db::OpenOptions soloLettura;
+  soloLettura.readOnly = true;
+  report::Data data;
+  try {
+    const db::Connection cn = shared ? db::get(cnRapp2000) : db::open(own, rapporti, soloLettura);
+    data = report::readData(def, cn);
+  } catch (const db::Error& e) {
+    if (!shared) db::close(own);
+    throw report::Error(e.description());
+  } catch (...) {
+    if (!shared) db::close(own);
+    throw;
+  }
+  if (!shared) db::close(own);
+  return std::make_shared<report::Document>(report::layout(def, data));
+}
+
+void mostraViewer(bool modale) {
+  ui::HourglassGuard clessidra;
+  if (auto* open = qobject_cast<Viewer*>(forms::loaded("Viewer"))) {
+    try {
+      open->caricaReport();
+    } catch (...) {
+      forms::unload("Viewer");
+      throw;
+    }
+    if (modale && open->isVisible()) open->hide();  // modality takes effect when it is shown again
+  }
+  if (modale) {
+    // The load (and its failure) comes first, then the wait for the window to close.
+    if (!forms::load("Viewer")) return;
+    ui::setHourglass(false);
+    forms::showModal("Viewer");
+  } else {
+    forms::show("Viewer");
+  }
+}
+
+void svuotaStagruppo() { db::Connection(cnRapp2000).exec("DELETE FROM stagruppo"); }
+
+void rimuoviCartellaRPT() {
+  const QDir program(state().percorsoProgramma);
+  QString folder;
+  for (const QString& entry : program.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+    if (entry.compare("RPT", Qt::CaseInsensitive) == 0) folder = program.filePath(entry);
+  if (folder.isEmpty()) return;
+  QDir dir(folder);
+  for (const QString& f : dir.entryList(QDir::Files | QDir::Hidden | QDir::System))
+    if (!QFile::remove(dir.filePath(f)))
+      throw std::runtime_error(QString("Impossibile eliminare il file %1").arg(dir.filePath(f)).toStdString());
+  if (!program.rmdir(QFileInfo(folder).fileName()))
+    throw std::runtime_error(QString("Impossibile rimuovere la cartella %1").arg(folder).toStdString());
+}
+
+}  // namespace shell
