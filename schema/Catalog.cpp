@@ -10,6 +10,14 @@ void append(std::vector<Table>& to, std::vector<Table> more) {
 std::vector<Table> mainTables() {
   std::vector<Table> t;
   append(t, shell::main());
+  append(t, products::main());
+  append(t, clients::main());
+  append(t, portfolios::main());
+  append(t, movements::main());
+  append(t, allocation::main());
+  append(t, mandates::main());
+  append(t, agenda::main());
+  append(t, documents::main());
   return t;
 }
 

@@ -1,0 +1,82 @@
+// Tables of the portfolios: the portfolios with their holders, states and typologies, and
+// the qualification and kinship codes of the holders.
+#include "schema/Catalog.h"
+
+namespace schema::catalog::portfolios {
+namespace {
+
+Table codiciTitolari(const QString& name, const QString& key) {
+  return {name,
+          {{key, Type::Short, 0, true}, {"descriz", Type::Text, 35}, {"seque", Type::Long}},
+          {key},
+          {{"idcod", {key}, true}},
+          {}};
+}
+
+}  // namespace
+
+std::vector<Table> main() {
+  std::vector<Table> t;
+
+  t.push_back({"Portafogli",
+               {{"codPort", Type::Long, 0, true},
+                {"titoloPort", Type::Text, 60},
+                {"oggetto", Type::Text, 60},
+                {"stato", Type::Short},
+                {"dataStato", Type::Date},
+                {"datapertura", Type::Date},
+                {"tipoGestione", Type::Short},
+                {"tipologia", Type::Short},
+                {"consuTitolare", Type::Short},
+                {"bancaIst", Type::Short},
+                {"paese", Type::Text, 2},
+                {"cineur", Type::Text, 2},
+                {"cin", Type::Text, 1},
+                {"cab", Type::Text, 5},
+                {"cc", Type::Text, 16},
+                {"sede", Type::Text, 40},
+                {"codcomu", Type::Text, 4},
+                {"NDG", Type::Text, 16},
+                {"freqReport", Type::Long},
+                {"Superpra", Type::Text, 8},
+                {"clienteRif", Type::Long},
+                {"flagCopia", Type::Long},
+                {"keyIncarico", Type::Long, 0, false, true, "0"},
+                {"keyIndicePers", Type::Long}},
+               {"codPort"},
+               {{"titoloPort", {"titoloPort"}, false}},
+               {}});
+
+  t.push_back({"portNom",
+               {{"codPort", Type::Long},
+                {"cnom", Type::Long},
+                {"perc", Type::Double},
+                {"qualifica", Type::Short},
+                {"parentela", Type::Short},
+                {"datini", Type::Date},
+                {"datfin", Type::Date}},
+               {},
+               {{"cnom", {"cnom"}, false}, {"codPort", {"codPort"}, false}},
+               {}});
+
+  t.push_back({"StatoPort",
+               {{"codStato", Type::Short, 0, true}, {"stato", Type::Text, 2}, {"descr", Type::Text, 50}},
+               {"codStato"},
+               {},
+               {}});
+
+  t.push_back({"Tipologie",
+               {{"codTipologia", Type::Short, 0, true},
+                {"descr", Type::Text, 50},
+                {"devStdMAX", Type::Double},
+                {"seque", Type::Short}},
+               {"codTipologia"},
+               {},
+               {}});
+
+  t.push_back(codiciTitolari("Qualifiche", "codQualifica"));
+  t.push_back(codiciTitolari("Parentele", "codParentela"));
+  return t;
+}
+
+}  // namespace schema::catalog::portfolios
