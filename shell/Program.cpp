@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QThread>
 #include <QWidget>
 #include <memory>
 #include <stdexcept>
@@ -28,7 +29,9 @@ void endProgram(int code) {
   g_exitCode = code;
   for (const QString& name : forms::loadedNames())
     if (QWidget* w = forms::loaded(name)) w->close();  // deletion follows, deferred
-  QCoreApplication::exit(code);
+  // Only a running event loop is told to stop: asked with none running, Qt would make every
+  // later loop (a modal window's too) return at once.
+  if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(code);
 }
 
 bool programEnded() { return g_ended; }
