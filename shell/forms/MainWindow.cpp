@@ -44,7 +44,7 @@ void pending() { QApplication::processEvents(); }
 QPushButton* bottone(QWidget* parent, const char* name, const QString& caption) {
   auto* b = new QPushButton(caption, parent);
   b->setObjectName(name);
-  b->setMinimumHeight(34);
+  b->setMinimumHeight(44);
   return b;
 }
 
@@ -129,6 +129,8 @@ Menugen::Menugen(QWidget* parent) : QMainWindow(parent) {
     auto* g = new QGroupBox(caption, centro);
     g->setAlignment(Qt::AlignHCenter);
     auto* l = new QVBoxLayout(g);
+    l->setSpacing(12);
+    l->addStretch();
     comandi->addWidget(g);
     return l;
   };
