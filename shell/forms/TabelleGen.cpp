@@ -37,6 +37,7 @@ TabelleGen::TabelleGen(QWidget* parent) : QWidget(parent, Qt::Window) {
   auto cornice = [&](const QString& titolo, std::initializer_list<Bottone> bottoni) {
     auto* g = new QGroupBox(titolo, elenco);
     auto* griglia = new QGridLayout(g);
+    for (int c = 0; c < 5; ++c) griglia->setColumnStretch(c, 1);  // up to five buttons a row, all alike
     for (const Bottone& b : bottoni) {
       auto* p = new QPushButton(QString::fromUtf8(b.caption), g);
       p->setObjectName(b.nome);
