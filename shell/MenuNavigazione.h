@@ -1,8 +1,9 @@
 #pragma once
 // The navigation menu that twenty-four views carry: choosing an entry shows the view it names
-// and closes the view in which it was chosen. A view attaches it in its constructor:
+// and closes the view in which it was chosen. A view attaches it in its constructor, once it
+// has its layout (or it is a QMainWindow):
 //
-//   shell::MenuNavigazione::applica(this, "MovProd");
+//   auto* menu = shell::MenuNavigazione::applica(this, "MovProd");
 //
 // Nine of the views work on one portfolio (MovProd, movBan, Ricporta, AnalisiPerformance,
 // Deptito, pac, Scadenziario, AssetAllocation, Portafo). An entry of one of them whose target
