@@ -27,7 +27,29 @@ std::vector<Table> main();       // Prodotti, InfoProdotti, infoTlxMot, Tipologi
 std::vector<Table> catalogue();  // Prodotti, ValoriProdotti, UltDataAgg of the products database
 std::vector<Table> valuePack();  // ValoriProdotti, UltDataAgg of a value pack
 std::vector<Table> converter();  // CONVERTI, causali of Converti.mdb
+std::vector<Table> main();       // Prodotti (personal products), Banche, TipologieUtenteMACRO of the main database
 }  // namespace products
+namespace clients {
+std::vector<Table> main();  // nomi, Consulenti, professioni, Attper
+}  // namespace clients
+namespace portfolios {
+std::vector<Table> main();  // Portafogli, portNom, StatoPort, Tipologie, Qualifiche, Parentele
+}  // namespace portfolios
+namespace movements {
+std::vector<Table> main();  // PCT
+}  // namespace movements
+namespace allocation {
+std::vector<Table> main();  // Profili
+}  // namespace allocation
+namespace mandates {
+std::vector<Table> main();  // IncarichiNomi, IncarichiQualifiche, IncarichiFunzioni
+}  // namespace mandates
+namespace agenda {
+std::vector<Table> main();  // Agenda, Attivita, AttivitaCod
+}  // namespace agenda
+namespace documents {
+std::vector<Table> main();  // Documenti, CartelleDoc
+}  // namespace documents
 namespace imports {
 std::vector<Table> main();    // myConverti
 std::vector<Table> causal();  // causali of CAUSALI.mdb

@@ -3,6 +3,7 @@
 // them (they stand on it), so each owner hands its procedure over from its registration
 // function, which the program calls at start. A step nobody handed over does nothing.
 #include <functional>
+#include <vector>
 
 namespace shell {
 
@@ -15,6 +16,16 @@ struct Hooks {
   std::function<void()> caricaTabelle;               // rate tables and coupon indices
   // Product data maintenance: downloads a missing value pack (n = 0..7); true when it succeeded.
   std::function<bool(int)> scaricaPacchetto;
+
+  // The main menu's reset of the shared variables, at every load: besides the frame's own,
+  // each subsystem whose variables windows hand to each other adds the reset of its own.
+  std::vector<std::function<void()>> azzeraVarGlobali;
+  // Backup: saves the main database with its checks, showing its progress in "seqsal"; sets
+  // riaperturaDb, salvataggioEseguito and percorsoSalvataggio of the shared state.
+  std::function<void()> savedb;
+  // Product data maintenance: with mode 0, true when fixed-income products in use have
+  // incomplete bond data (the list is then shown by the window "elencoProdRFNulli").
+  std::function<bool(int modo, long chiave)> controllaProdottiRF;
 };
 
 Hooks& hooks();

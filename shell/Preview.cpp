@@ -110,16 +110,11 @@ void svuotaStagruppo() { db::Connection(cnRapp2000).exec("DELETE FROM stagruppo"
 
 void rimuoviCartellaRPT() {
   const QDir program(state().percorsoProgramma);
-  QString folder;
-  for (const QString& entry : program.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-    if (entry.compare("RPT", Qt::CaseInsensitive) == 0) folder = program.filePath(entry);
-  if (folder.isEmpty()) return;
-  QDir dir(folder);
-  for (const QString& f : dir.entryList(QDir::Files | QDir::Hidden | QDir::System))
-    if (!QFile::remove(dir.filePath(f)))
-      throw std::runtime_error(QString("Impossibile eliminare il file %1").arg(dir.filePath(f)).toStdString());
-  if (!program.rmdir(QFileInfo(folder).fileName()))
-    throw std::runtime_error(QString("Impossibile rimuovere la cartella %1").arg(folder).toStdString());
+  for (const QString& entry : program.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+    if (entry.compare("RPT", Qt::CaseInsensitive) != 0) continue;
+    if (!QDir(program.filePath(entry)).removeRecursively())
+      throw std::runtime_error(QString("Impossibile rimuovere la cartella %1").arg(program.filePath(entry)).toStdString());
+  }
 }
 
 }  // namespace shell

@@ -18,7 +18,7 @@ struct ShellState {
   int aggiornamentoInCorso = 0;
   int erroreScarico = 0;
   std::array<int, 11> pacchettoAperto{};  // entry n: -1 when value pack n is open
-  int attesaChiusa = -1;
+  int attesaChiusa = 0;   // the main menu's wait frame: 0 still shown, -1 hidden
 
   // Data folder and main databases
   QString rigaConfig, unitaConfig, cartellaConfig, unitaScritta;
@@ -50,6 +50,31 @@ struct ShellState {
   int flagNavigazione = 0;
   QString codPortNavigazione, titoloPortNavigazione;
   QString codPortScelto, titoloPortScelto;
+
+  // Picked items handed back by the pickers and dialogs
+  QString codProdScelto, descrProdScelto, valutaProdScelto, isinProdScelto;
+  QString codTipoScelto, descrTipoScelto, codGestoreScelto, descrGestoreScelto;
+  QString codCategoriaScelta, descrCategoriaScelta;
+  QString codNomeScelto, nomeScelto;
+  QString codTipoDocScelto, descrTipoDocScelto, codPacScelto;
+  QString dataRiferimentoPopup, flagMemorizzaPrezzo;
+  int stopRicerca = 0;
+  long codProdCorrente = 0;
+  int flagRedditoFisso = 0;  // 1 when the product last typed by tipoProdotto is fixed income
+
+  // Header of the current portfolio (intestazionePortafoglio)
+  QString tipoGestionePortCorrente, descrGestionePortCorrente;
+  int codTipologiaPortCorrente = 0;
+  QString descrTipologiaPortCorrente, consulentePortCorrente, nomeConsulentePortCorrente;
+  QString collegamentiTrovati;  // the links of a name found by collegamentiNome
+
+  // The date exchanged with the calendar picker, dd/mm/yyyy or empty
+  QString dataCalendario;
+
+  // Outcome of the last database save
+  int riaperturaDb = 0;
+  int salvataggioEseguito = 0;
+  QString percorsoSalvataggio;
 };
 
 ShellState& state();

@@ -1,6 +1,7 @@
 #include "platform/forms/Forms.h"
 
 #include <QAbstractButton>
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -146,6 +147,7 @@ bool setControlText(QWidget* form, const QString& control, const QString& value)
   if (auto* x = qobject_cast<QLineEdit*>(c)) x->setText(value);
   else if (auto* x = qobject_cast<QLabel*>(c)) x->setText(value);
   else if (auto* x = qobject_cast<QDateEdit*>(c)) x->setDate(text::parseDate(value));
+  else if (auto* x = qobject_cast<QCalendarWidget*>(c)) x->setSelectedDate(text::parseDate(value));
   else if (auto* x = qobject_cast<QComboBox*>(c)) {
     const int i = x->findText(value);
     if (i >= 0) x->setCurrentIndex(i);
@@ -166,6 +168,7 @@ QString controlText(QWidget* form, const QString& control) {
   if (auto* x = qobject_cast<QLineEdit*>(c)) return x->text();
   if (auto* x = qobject_cast<QLabel*>(c)) return x->text();
   if (auto* x = qobject_cast<QDateEdit*>(c)) return text::toDisplay(x->date());
+  if (auto* x = qobject_cast<QCalendarWidget*>(c)) return text::toDisplay(x->selectedDate());
   if (auto* x = qobject_cast<QComboBox*>(c)) return x->currentText();
   if (auto* x = qobject_cast<QCheckBox*>(c)) return x->isChecked() ? "1" : "0";
   if (auto* x = qobject_cast<QAbstractButton*>(c)) return x->text();
@@ -173,6 +176,16 @@ QString controlText(QWidget* form, const QString& control) {
   if (auto* x = qobject_cast<QTextEdit*>(c)) return x->toPlainText();
   if (auto* x = qobject_cast<QGroupBox*>(c)) return x->title();
   return QString();
+}
+
+bool removeBorder(QWidget* form, const QString& control) {
+  QWidget* c = form ? form->findChild<QWidget*>(control) : nullptr;
+  if (!c) return false;
+  if (auto* x = qobject_cast<QLineEdit*>(c)) x->setFrame(false);
+  else if (auto* x = qobject_cast<QDateEdit*>(c)) x->setFrame(false);
+  else if (auto* x = qobject_cast<QFrame*>(c)) x->setFrameShape(QFrame::NoFrame);
+  else return false;
+  return true;
 }
 
 bool call(QWidget* form, const char* member) {

@@ -38,9 +38,11 @@ QStringList loadedNames();
 
 // Writes into a control of a loaded form by its objectName: the way forms hand values to
 // each other. The control may be a line edit, label, combo box, button caption, check box
-// (text "1"/"0") or a date edit (dd/mm/yyyy). Returns false when the control is missing.
+// (text "1"/"0"), a date edit or a calendar (dd/mm/yyyy). Returns false when the control is missing.
 bool setControlText(QWidget* form, const QString& control, const QString& text);
 QString controlText(QWidget* form, const QString& control);
+// Draws a box or label of a loaded form without its border. False when the control is missing.
+bool removeBorder(QWidget* form, const QString& control);
 // Calls a public load member by name (a slot or Q_INVOKABLE); false when it has none.
 bool call(QWidget* form, const char* member);
 

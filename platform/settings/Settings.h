@@ -19,6 +19,9 @@ inline constexpr Key kDatabasePassword{"Database/Password", ""};
 inline constexpr Key kBusyTimeoutMs{"Database/BusyTimeoutMs", "5000"};
 inline constexpr Key kMakerSite{"Sito/Indirizzo", "https://www.brixo.it"};
 inline constexpr Key kMakerDownloadPage{"Sito/PaginaScarico", "https://www.brixo.it/download"};
+inline constexpr Key kMakerUpdatePage{"Sito/PaginaAggiornamenti", "https://www.brixo.it/aggiornamenti"};
+inline constexpr Key kFacebookPage{"Sito/PaginaFacebook", "https://www.facebook.com/brixo"};
+inline constexpr Key kTwitterPage{"Sito/PaginaTwitter", "https://twitter.com/brixo"};
 
 // The settings file: <program folder>/Brixo.ini unless set otherwise (tests).
 void setFile(const QString& iniPath);

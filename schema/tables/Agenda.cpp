@@ -55,6 +55,15 @@ std::vector<Table> main() {
                 {"respo", {"respo"}, false},
                 {"TipoAtt", {"TipoAtt"}, false}},
                {}});
+
+  t.push_back({"AttivitaCod",
+               {{"key", Type::Short, 0, true},
+                {"TipoAttivita", Type::Short},
+                {"seque", Type::Short},
+                {"descr", Type::Text, 50}},
+               {"key"},
+               {},
+               {}});
   return t;
 }
 

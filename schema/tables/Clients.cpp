@@ -73,6 +73,23 @@ std::vector<Table> main() {
                {},
                {{"codagg", {"codnom", "tiponota"}, true}},
                {}});
+
+  t.push_back({"professioni",
+               {{"codpro", Type::Short, 0, true},
+                {"prof", Type::Text, 16},
+                {"profrid", Type::Text, 8},
+                {"dino", Type::Text, 1},
+                {"seque", Type::Short}},
+               {"codpro"},
+               {{"prof", {"prof"}, false}, {"profrid", {"profrid"}, false}},
+               {}});
+
+
+  t.push_back({"Attper",
+               {{"cod", Type::Short, 0, true}, {"descr", Type::Text, 26}, {"seque", Type::Short}},
+               {"cod"},
+               {},
+               {}});
   return t;
 }
 

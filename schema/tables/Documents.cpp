@@ -23,6 +23,11 @@ std::vector<Table> main() {
                {},
                {{"cnom", {"cnom"}, false}, {"inddoc", {"cnom", "prodoc"}, false}},
                {}});
+  t.push_back({"CartelleDoc",
+               {{"Keycartella", Type::Short, 0, true}, {"descartella", Type::Text, 50}, {"seque", Type::Short}},
+               {"Keycartella"},
+               {},
+               {}});
   return t;
 }
 

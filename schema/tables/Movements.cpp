@@ -48,6 +48,20 @@ std::vector<Table> main() {
                {},
                {{"codport", {"codport"}, false}},
                {}});
+  t.push_back({"PCT",
+               {{"key", Type::Counter},
+                {"codPort", Type::Long},
+                {"descr", Type::Text, 255},
+                {"dataAcq", Type::Date},
+                {"importoAcq", Type::Double},
+                {"dataRimborso", Type::Date},
+                {"importoRimborso", Type::Double},
+                {"rendimento", Type::Double},
+                {"codMovAcquisto", Type::Long},
+                {"codMovRimborso", Type::Long}},
+               {},
+               {{"codPort", {"codPort"}, false}},
+               {}});
   return t;
 }
 

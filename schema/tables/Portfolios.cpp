@@ -3,6 +3,19 @@
 
 namespace schema::catalog::portfolios {
 
+namespace {
+
+// The qualification and kinship codes of a portfolio's holders.
+Table codiciTitolari(const QString& name, const QString& key) {
+  return {name,
+          {{key, Type::Short, 0, true}, {"descriz", Type::Text, 35}, {"seque", Type::Long}},
+          {key},
+          {{"idcod", {key}, true}},
+          {}};
+}
+
+}  // namespace
+
 std::vector<Table> main() {
   std::vector<Table> t;
 
@@ -46,6 +59,30 @@ std::vector<Table> main() {
                 QVariantMap{{"codStato", 3}, {"stato", "C"}, {"descr", "Copia/Simulazione"}},
                 QVariantMap{{"codStato", 5}, {"stato", "S"}, {"descr", "Sospeso"}},
                 QVariantMap{{"codStato", 6}, {"stato", "N"}, {"descr", "Nullo"}}}});
+
+  t.push_back({"portNom",
+               {{"codPort", Type::Long},
+                {"cnom", Type::Long},
+                {"perc", Type::Double},
+                {"qualifica", Type::Short},
+                {"parentela", Type::Short},
+                {"datini", Type::Date},
+                {"datfin", Type::Date}},
+               {},
+               {{"cnom", {"cnom"}, false}, {"codPort", {"codPort"}, false}},
+               {}});
+
+
+  t.push_back({"Tipologie",
+               {{"codTipologia", Type::Short, 0, true},
+                {"descr", Type::Text, 50},
+                {"devStdMAX", Type::Double},
+                {"seque", Type::Short}},
+               {"codTipologia"},
+               {},
+               {}});
+  t.push_back(codiciTitolari("Qualifiche", "codQualifica"));
+  t.push_back(codiciTitolari("Parentele", "codParentela"));
   return t;
 }
 

@@ -14,29 +14,101 @@ Table valoriProdotti() {
 
 Table ultDataAgg() { return {"UltDataAgg", {{"data", Type::Date}, {"dataInizio", Type::Date}}, {}, {}, {}}; }
 
+// The columns `key` to `escluso` that the products database and the main database share.
+QList<Column> colonneProdotto() {
+  return {{"key", Type::Long, 0, true},
+          {"item0", Type::Text, 20},
+          {"isin", Type::Text, 12},
+          {"descr", Type::Text, 60},
+          {"valuta", Type::Text, 3},
+          {"tipo", Type::Short},
+          {"gestore", Type::Long},
+          {"descrGestore", Type::Text, 60},
+          {"categoria", Type::Long},
+          {"descrCategoria", Type::Text, 60},
+          {"flagTlxMot", Type::Short, 0, false, true, "0"},
+          {"flagElab", Type::Short, 0, false, true, "0"},
+          {"escluso", Type::Text, 1}};
+}
+
+Table codiceProdotti(const QString& name, QList<Column> more = {}) {
+  QList<Column> c = {{"key", Type::Long, 0, true}, {"descr", Type::Text, 60}};
+  c.append(more);
+  return {name, c, {"key"}, {}, {}};
+}
+
+// Bond data of a product.
+Table infoTlxMot() {
+  QList<Column> c = {{"key", Type::Long, 0, true},
+                     {"isin", Type::Text, 12},
+                     {"Tipo", Type::Short},
+                     {"dataEmissione", Type::Date},
+                     {"dataScadenza", Type::Date},
+                     {"prezzoEmissione", Type::Double, 0, false, true, "0"},
+                     {"prezzoRimborso", Type::Double, 0, false, true, "0"},
+                     {"tasso", Type::Double, 0, false, true, "0"},
+                     {"tipocoupon", Type::Short, 0, false, true, "0"},
+                     {"numCedole", Type::Short, 0, false, true, "0"},
+                     {"cedola", Type::Double, 0, false, true, "0"}};
+  for (const char* d : {"data1", "data2", "data3", "data4"}) c.push_back({d, Type::Text, 4});
+  c.append({{"calcoloRateo", Type::Short, 0, false, true, "0"},
+            {"custom", Type::Short, 0, false, true, "0"},
+            {"tipoCalcCed", Type::Short, 0, false, true, "0"},
+            {"tipoIndice", Type::Short, 0, false, true, "0"},
+            {"spread", Type::Double, 0, false, true, "0"},
+            {"floor", Type::Double, 0, false, true, "0"},
+            {"cap", Type::Double, 0, false, true, "0"},
+            {"moltip", Type::Double, 0, false, true, "0"},
+            {"rendEffettivo", Type::Double, 0, false, true, "0"},
+            {"keyTLX", Type::Long, 0, false, true, "0"},
+            {"lottoMinimo", Type::Long, 0, false, true, "0"},
+            {"DataUltValore", Type::Date},
+            {"SnP", Type::Text, 20}});
+  return {"infoTlxMot", c, {"key"}, {}, {}};
+}
+
 }  // namespace
 
 std::vector<Table> catalogue() {
   std::vector<Table> t;
+  QList<Column> prodotti = colonneProdotto();
+  prodotti.append({{"DataUltValore", Type::Date},
+                   {"TKLinkBorsa", Type::Text, 255},
+                   {"TKLinkMFinanza", Type::Text, 255},
+                   {"TKLinkMStar", Type::Text, 255},
+                   {"TKLinkAltri", Type::Text, 255},
+                   {"LinkBorsaIT", Type::Text, 255},
+                   {"flagProdValorizzati", Type::Short, 0, false, true, "0"},
+                   {"GGUltValore", Type::Long},
+                   {"ultimoValore", Type::Double},
+                   {"VarMese", Type::Double},
+                   {"VarTrim", Type::Double},
+                   {"VarSem", Type::Double},
+                   {"VarAnno", Type::Double},
+                   {"Var18Mesi", Type::Double},
+                   {"ggmese", Type::Long},
+                   {"ggTrim", Type::Long},
+                   {"ggSem", Type::Long},
+                   {"ggAnno", Type::Long},
+                   {"gg18Mesi", Type::Long},
+                   {"volatilita", Type::Double},
+                   {"varianza", Type::Double}});
   t.push_back({"Prodotti",
-               {{"key", Type::Long, 0, true},
-                {"item0", Type::Text, 20},
-                {"isin", Type::Text, 12},
-                {"descr", Type::Text, 60},
-                {"valuta", Type::Text, 3},
-                {"tipo", Type::Short},
-                {"gestore", Type::Long},
-                {"descrGestore", Type::Text, 60},
-                {"categoria", Type::Long},
-                {"descrCategoria", Type::Text, 60},
-                {"flagTlxMot", Type::Short, 0, false, true, "0"},
-                {"flagElab", Type::Short, 0, false, true, "0"},
-                {"escluso", Type::Text, 1}},
+               prodotti,
                {"key"},
-               {{"isin", {"isin"}, false}},
+               {{"isin", {"isin"}, false}, {"item0", {"item0"}, false}, {"categoria", {"categoria"}, false},
+                {"gestore", {"gestore"}, false}, {"tipo", {"tipo"}, false}},
                {}});
   t.push_back(valoriProdotti());
   t.push_back(ultDataAgg());
+  t.push_back(codiceProdotti("ProdottiCategoria", {{"MVarMese", Type::Double},
+                                                   {"MVarTrim", Type::Double},
+                                                   {"MVarSem", Type::Double},
+                                                   {"MVarAnno", Type::Double},
+                                                   {"MVar18Mesi", Type::Double}}));
+  t.push_back(codiceProdotti("ProdottiTipologia"));
+  t.push_back(codiceProdotti("ProdottiGestori", {{"flagAgg", Type::Short, 0, false, true, "0"}}));
+  t.push_back(infoTlxMot());
   return t;
 }
 
@@ -172,6 +244,13 @@ std::vector<Table> main() {
   for (int i = 0; i < macroDescr.size(); ++i)
     macro.rows.push_back(QVariantMap{{"cod", i + 1}, {"seq", 10 * (i + 1)}, {"descrizione", macroDescr[i]}});
   t.push_back(macro);
+
+  // Banks of the statements' imports.
+  t.push_back({"Banche",
+               {{"codBanca", Type::Short, 0, true}, {"Descr", Type::Text, 20}, {"abi", Type::Text, 5}, {"seque", Type::Short}},
+               {"codBanca"},
+               {},
+               {}});
 
   // Personal lists of products (tipoLista 0 funds and shares, 1 fixed income); the detail
   // rows of a list are written, and read, in seq order.

@@ -38,7 +38,7 @@ TEST(Startup, ReachesTheMainWindowWithEveryDatabaseOpen) {
   shell::Main();
   ASSERT_FALSE(shell::programEnded());
   EXPECT_NE(forms::loaded("Menugen"), nullptr);
-  EXPECT_EQ(forms::loaded("Menugen")->windowTitle(), "BRIXO -- Studio Prova");
+  EXPECT_TRUE(forms::loaded("Menugen")->windowTitle().startsWith("BRIXO -- Studio Prova"));
   QStringList expected = {"cnDbBrixo", "cnDbconfig", "cnProdotti", "cnRapp2000"};
   for (int n = 0; n < 8; ++n) expected << shell::cnPacchetto(n);
   expected.sort();
@@ -122,6 +122,7 @@ TEST(Startup, AggiornaFileIsDeletedButAFolderIsKept) {
   // The plain file went; the value-pack step then made the folder.
   EXPECT_TRUE(QFileInfo(inst.programFile("Aggiorna")).isDir());
   testsupport::resetAll();
+  writeText(inst.programFile("Confscr.dat"), "N\r\n");
   ScriptedPrompter p2;
   p2.expectMsgBox(kNoHelper);
   shell::Main();

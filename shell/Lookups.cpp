@@ -1,0 +1,226 @@
+#include "shell/Lookups.h"
+
+#include <optional>
+
+#include "platform/db/Db.h"
+#include "platform/text/Text.h"
+#include "shell/Databases.h"
+#include "shell/State.h"
+
+namespace shell {
+namespace {
+
+db::Connection principale() { return db::Connection(cnDbBrixo); }
+db::Connection prodotti() { return db::Connection(cnProdotti); }
+
+[[noreturn]] void nullNonValido() { throw db::Error(94, "Uso non valido di Null"); }
+
+QString testo(const db::Row& r, const QString& column) {
+  const QVariant v = r.value(column);
+  if (v.isNull()) nullNonValido();
+  return v.toString();
+}
+
+qint64 intero(const db::Row& r, const QString& column) {
+  const QVariant v = r.value(column);
+  if (v.isNull()) nullNonValido();
+  return v.toLongLong();
+}
+
+// A date column as the forms show it; Null is not a date.
+QString data(const db::Row& r, const QString& column) { return text::displayFromIso(testo(r, column)); }
+
+// A code that comes as text is taken as the number it holds.
+QVariant numeroDaTesto(const QString& codice) {
+  bool ok = false;
+  const double v = text::parseNumber(text::trim(codice), &ok);
+  if (!ok) throw db::Error(13, "Tipo non corrispondente");
+  return v;
+}
+
+std::optional<db::Row> riga(const db::Connection& cn, const QString& table, const QString& column,
+                            const QVariant& value) {
+  return cn.first("SELECT * FROM " + db::quoteId(table) + " WHERE " + db::quoteId(column) + " = ?", {value});
+}
+
+// The trimmed text of one column of the row found, or "" without the row.
+QString descrizione(const db::Connection& cn, const QString& table, const QString& keyColumn, const QVariant& key,
+                    const QString& column) {
+  auto r = riga(cn, table, keyColumn, key);
+  return r ? text::trim(testo(*r, column)) : QString();
+}
+
+std::optional<db::Row> rigaProdotto(qint64 key) {
+  if (auto r = riga(prodotti(), "Prodotti", "key", key)) return r;
+  return riga(principale(), "Prodotti", "key", key);
+}
+
+QString colonnaProdotto(qint64 key, const QString& column) {
+  auto r = rigaProdotto(key);
+  return r ? text::trim(testo(*r, column)) : QString();
+}
+
+// The description, in a code table of the products database, of the product's code.
+QString descrCodiceProdotto(qint64 key, const QString& column, const QString& table) {
+  auto r = rigaProdotto(key);
+  if (!r) return QString();
+  const QString codice = text::trim(testo(*r, column));
+  return descrizione(prodotti(), table, "key", numeroDaTesto(codice), "descr");
+}
+
+qint64 contaProdotti(const QString& column, qint64 value) {
+  try {
+    const QString sql = "SELECT count(*) FROM Prodotti WHERE " + db::quoteId(column) + " = ?";
+    return prodotti().scalar(sql, {value}).toLongLong() + principale().scalar(sql, {value}).toLongLong();
+  } catch (...) {
+    return 0;
+  }
+}
+
+}  // namespace
+
+// ---- main database --------------------------------------------------------------------
+
+QString cognomeNome(qint64 cnom) {
+  auto r = riga(principale(), "nomi", "cnom", cnom);
+  if (!r) return QString();
+  return text::trim(testo(*r, "cog")) + " " + text::trim(testo(*r, "nom"));
+}
+
+QString descrAttivitaCod(int key) {
+  auto r = riga(principale(), "AttivitaCod", "key", key);
+  return r ? testo(*r, "descr") : QString();
+}
+
+QString datiConsulente(int cod, int modo) {
+  if (cod == 0) return "Nessuna scelta";
+  auto r = riga(principale(), "Consulenti", "cod", cod);
+  if (!r) return QString();
+  if (modo == 0) return text::trim(testo(*r, "nome"));
+  if (modo == 1) return text::trim(testo(*r, "firma"));
+  return QString();
+}
+
+QString descrStatoPortafoglio(int codStato, int modo) {
+  auto r = riga(principale(), "StatoPort", "codStato", codStato);
+  if (!r) return QString();
+  if (modo == 0) return text::trim(testo(*r, "stato"));
+  if (modo == 1) return text::trim(testo(*r, "descr"));
+  return QString();
+}
+
+int statoPortafoglio(qint64 codPort) {
+  auto r = riga(principale(), "Portafogli", "codPort", codPort);
+  return r ? static_cast<int>(intero(*r, "stato")) : -1;
+}
+
+QString titoloPortafoglio(qint64 codPort) { return descrizione(principale(), "Portafogli", "codPort", codPort, "titoloPort"); }
+
+QString dataAperturaPortafoglio(qint64 codPort) {
+  auto r = riga(principale(), "Portafogli", "codPort", codPort);
+  return r ? data(*r, "datapertura") : QString();
+}
+
+QString descrTipologiaPortafoglio(const QString& codTipologia) {
+  ShellState& s = state();
+  s.codTipologiaPortCorrente = 0;
+  auto r = riga(principale(), "Tipologie", "codTipologia", numeroDaTesto(codTipologia));
+  if (!r) return "Non definito";
+  s.codTipologiaPortCorrente = static_cast<int>(intero(*r, "codTipologia"));
+  return testo(*r, "descr");
+}
+
+QString datiBanca(const QString& codBanca, int /*modo*/) {
+  return descrizione(principale(), "Banche", "codBanca", numeroDaTesto(codBanca), "Descr");
+}
+
+QString descrMacroClasse(qint64 cod) { return descrizione(principale(), "TipologieUtenteMACRO", "cod", cod, "descrizione"); }
+
+QString descrProfessione(int codpro) { return descrizione(principale(), "professioni", "codpro", codpro, "prof"); }
+
+QString descrAttPer(const QString& cod) { return descrizione(principale(), "Attper", "cod", numeroDaTesto(cod), "descr"); }
+
+QString descrPCT(qint64 key) {
+  auto r = riga(principale(), "PCT", "key", key);
+  if (!r) return QString();
+  const QVariant rendimento = r->value("rendimento");
+  if (rendimento.isNull()) nullNonValido();
+  return "PcT " + text::formatNumber(rendimento.toDouble(), "#,##0.00") + "% " +
+         text::formatDateVb(text::fromIso(testo(*r, "dataAcq")), "dd.mm.yy") + " - " +
+         text::formatDateVb(text::fromIso(testo(*r, "dataRimborso")), "dd.mm.yy") + "  " + testo(*r, "descr");
+}
+
+QString descrFunzioneIncarico(int key) { return descrizione(principale(), "IncarichiFunzioni", "key", key, "descr"); }
+QString descrQualificaIncarico(int key) { return descrizione(principale(), "IncarichiQualifiche", "key", key, "descr"); }
+QString descrParentela(int codParentela) {
+  return descrizione(principale(), "Parentele", "codParentela", codParentela, "descriz");
+}
+QString descrQualifica(int codQualifica) {
+  return descrizione(principale(), "Qualifiche", "codQualifica", codQualifica, "descriz");
+}
+QString descrCartellaDoc(int keyCartella) {
+  return descrizione(principale(), "CartelleDoc", "keyCartella", keyCartella, "descartella");
+}
+
+// ---- products database only -------------------------------------------------------------
+
+QString descrProdottiCategoria(qint64 key) { return descrizione(prodotti(), "ProdottiCategoria", "key", key, "descr"); }
+QString descrProdottiGestori(qint64 key) { return descrizione(prodotti(), "ProdottiGestori", "key", key, "descr"); }
+QString descrProdottiTipologia(qint64 key) { return descrizione(prodotti(), "ProdottiTipologia", "key", key, "descr"); }
+
+qint64 chiaveProdottoSistema(const QString& item0) {
+  auto r = riga(prodotti(), "Prodotti", "Item0", item0);
+  return r ? intero(*r, "key") : 0;
+}
+
+QString dataUltValoreProdotto(qint64 key) {
+  auto r = riga(prodotti(), "Prodotti", "key", key);
+  return r && !r->isNull("DataUltValore") ? data(*r, "DataUltValore") : QString();
+}
+
+QString dataScadenzaTLX(qint64 key) {
+  auto r = riga(prodotti(), "InfoTlxMot", "key", key);
+  return r && !r->isNull("dataScadenza") ? data(*r, "dataScadenza") : QString();
+}
+
+// ---- a product --------------------------------------------------------------------------
+
+QString descrProdotto(qint64 key) { return colonnaProdotto(key, "descr"); }
+QString isinProdotto(qint64 key) { return colonnaProdotto(key, "isin"); }
+QString valutaProdotto(qint64 key) { return colonnaProdotto(key, "valuta"); }
+QString codCategoriaProdotto(qint64 key) { return colonnaProdotto(key, "categoria"); }
+QString codTipologiaProdotto(qint64 key) { return colonnaProdotto(key, "tipo"); }
+
+bool tipoRedditoFisso(qint64 tipo) { return (tipo >= 11 && tipo <= 23) || tipo == 25 || tipo == 29 || tipo == 30; }
+
+qint64 tipoProdotto(qint64 key) {
+  ShellState& s = state();
+  s.flagRedditoFisso = 0;
+  auto r = rigaProdotto(key);
+  if (!r) return 0;
+  const qint64 tipo = intero(*r, "Tipo");
+  s.flagRedditoFisso = tipoRedditoFisso(tipo) ? 1 : 0;
+  return tipo;
+}
+
+QString descrCategoriaProdotto(qint64 key) { return descrCodiceProdotto(key, "categoria", "ProdottiCategoria"); }
+QString descrGestoreProdotto(qint64 key) { return descrCodiceProdotto(key, "gestore", "ProdottiGestori"); }
+QString descrTipologiaProdotto(qint64 key) { return descrCodiceProdotto(key, "tipo", "ProdottiTipologia"); }
+
+// ---- reverse lookups and counters ---------------------------------------------------------
+
+QString codiceProfessione(const QString& prof) {
+  auto r = riga(principale(), "professioni", "prof", prof);
+  return r ? testo(*r, "Codpro") : QString("1");
+}
+
+QString codiceAttPer(const QString& descr) {
+  auto r = riga(principale(), "Attper", "descr", descr);
+  return r ? testo(*r, "cod") : QString("0");
+}
+
+qint64 contaProdottiCategoria(qint64 categoria) { return contaProdotti("categoria", categoria); }
+QString contaProdottiGestore(int gestore) { return QString::number(contaProdotti("gestore", gestore)); }
+QString contaProdottiTipo(qint64 tipo) { return QString::number(contaProdotti("tipo", tipo)); }
+
+}  // namespace shell

@@ -1,0 +1,36 @@
+#pragma once
+// Text values under a folder of the machine's settings, by section: the exchange with the
+// quote program. They live in one INI file (by default "Registro.ini" of the program folder,
+// which the quote program reads and writes too) under the group "Software/<Folder>/<Section>".
+// The value name "*" stands for the section's default value. No call shows a message or
+// throws: a failure gives the caller's default or false.
+//
+//   clsRegSettings reg;
+//   reg.setFolder("");                              // -> "BRIXO"
+//   reg.SaveSetting("Quotazione", "Isin", "IT0001"); // true
+//   reg.GetSetting("Quotazione", "Isin", "?")       // -> "IT0001"; "?" when missing
+#include <QString>
+
+namespace shell {
+
+class clsRegSettings {
+ public:
+  // The INI file that stands for the machine's settings (tests point it elsewhere).
+  static void setFile(const QString& path);
+  static QString file();
+
+  void setFolder(const QString& NewVal);  // trimmed; an empty text selects "BRIXO"
+  QString Folder() const { return folder_; }
+
+  QString GetSetting(const QString& Section, const QString& Key, const QString& Default) const;
+  bool SaveSetting(const QString& Section, const QString& Key, const QString& Setting) const;
+  // With a Key, deletes that value; with an empty Key, the section itself (not when it holds
+  // sections of its own).
+  bool DeleteSetting(const QString& Section, const QString& Key) const;
+
+ private:
+  QString gruppo(const QString& section) const;
+  QString folder_;
+};
+
+}  // namespace shell
