@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QThread>
+#include <QTimer>
 #include <QWidget>
 #include <memory>
 #include <stdexcept>
@@ -34,8 +36,17 @@ void endProgram(int code) {
 bool programEnded() { return g_ended; }
 int exitCode() { return g_exitCode; }
 void clearProgramEnded() {
+  const bool ended = g_ended;
   g_ended = false;
   g_exitCode = 0;
+  // QCoreApplication::exit() outside the main loop leaves the thread unable to run another
+  // loop: every modal window after it would return at once. A main loop that ends at once
+  // clears that state. Not while a loop runs (the main loop clears it itself).
+  auto* app = QCoreApplication::instance();
+  if (ended && app && QThread::currentThread() == app->thread() && !QThread::currentThread()->loopLevel()) {
+    QTimer::singleShot(0, app, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
+  }
 }
 
 QString programFile(const QString& name) { return files::inFolder(state().percorsoProgramma, name); }

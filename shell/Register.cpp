@@ -1,9 +1,14 @@
 #include "shell/Register.h"
 
 #include "platform/forms/Forms.h"
+#include "shell/forms/Campass.h"
+#include "shell/forms/Chiaveut.h"
 #include "shell/forms/MainWindow.h"
+#include "shell/forms/ParametriSistema.h"
+#include "shell/forms/Password.h"
 #include "shell/forms/Percgene.h"
 #include "shell/forms/Seqsal.h"
+#include "shell/forms/Termi.h"
 
 namespace shell {
 
@@ -11,6 +16,12 @@ void registerForms() {
   forms::registerForm("Menugen", [] { return new Menugen; });
   forms::registerForm("Percgene", [] { return new Percgene; });
   forms::registerForm("seqsal", [] { return new Seqsal; });
+  // Login and user accounts; the system parameters and the workstations, opened from the services form.
+  forms::registerForm("Chiaveut", [] { return new Chiaveut; });
+  forms::registerForm("Campass", [] { return new Campass; });
+  forms::registerForm("Password", [] { return new Password; });
+  forms::registerForm("ParametriSistema", [] { return new ParametriSistema; });
+  forms::registerForm("termi", [] { return new Termi; });
 }
 
 }  // namespace shell
