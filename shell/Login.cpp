@@ -1,21 +1,51 @@
 #include "shell/Login.h"
 
 #include "platform/db/Db.h"
+#include "platform/forms/Forms.h"
 #include "platform/ui/Ui.h"
-#include "shell/Databases.h"
+#include "shell/Accounts.h"
 #include "shell/Program.h"
+#include "shell/Shutdown.h"
 #include "shell/State.h"
 
 namespace shell {
+namespace {
 
-// Until the login window is in place, an installation with user accounts cannot be
-// entered: the program ends rather than skip the login.
-void login() {
-  db::Connection cn(cnDbBrixo);
-  if (cn.scalar("SELECT count(*) FROM chiavi").toInt() == 0) return;
-  ui::msgBox("Accesso utenti non disponibile in questa versione: il programma termina.", ui::vbCritical);
-  state().valoreRitorno = "0000";
+void fallito(const QString& dettaglio) {
+  ShellState& s = state();
+  s.valoreRitorno = kRuoloRifiutato;
+  s.contaUtente = 0;
+  forms::unload("Chiaveut");
+  ui::msgBox("Errore nel riconoscimento utente: il programma termina.\r\n" + dettaglio, ui::vbCritical);
   endProgram();
+}
+
+}  // namespace
+
+void login() {
+  ShellState& s = state();
+  try {
+    if (contaUtenti() > 0) {
+      s.valoreRitorno = kRuoloRifiutato;  // whatever does not complete the login refuses it
+      QWidget* w = forms::load("Chiaveut");
+      if (!w) return fallito("Finestra di riconoscimento non disponibile.");
+      forms::setControlText(w, "prove", QString());
+      forms::showModal("Chiaveut");
+      forms::unload("Chiaveut");
+      if (programEnded()) return;
+      if (s.valoreRitorno != kRuoloGestore && s.valoreRitorno != kRuoloUtente) {
+        s.contaUtente = 0;
+        chiudiProgramma(false);
+        endProgram();
+        return;
+      }
+    }
+    if (s.contaUtente != 0) registraEntrata(s.contaUtente);
+  } catch (const db::Error& e) {
+    fallito(QString::number(e.number()) + " " + e.description());
+  } catch (const std::exception& e) {
+    fallito(QString::fromUtf8(e.what()));
+  }
 }
 
 }  // namespace shell

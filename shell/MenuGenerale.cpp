@@ -120,29 +120,6 @@ void dataUltimoAggiornamento() {
   s.ultDataAggProdotti = r ? text::displayFromIso(r->text("data")) : QString();
 }
 
-void leggiParametriStampa() {
-  ShellState& s = state();
-  s.contrattiInPDF = 0;
-  for (QString* v : {&s.stampaIntestaRiga1, &s.stampaIntestaRiga2, &s.stampaIntestaRiga3, &s.stampaDatiConsuRiga1,
-                     &s.stampaDatiConsuRiga2, &s.stampaDatiConsuRiga3, &s.stampaDatiConsuRiga4, &s.stampaPiedeRiga1,
-                     &s.stampaPiedeRiga2, &s.percorsoLogo})
-    v->clear();
-  auto r = db::Connection(cnDbBrixo).first("SELECT * FROM Parametri WHERE cod = 1");
-  if (!r) return;
-  s.contrattiInPDF = static_cast<int>(r->integer("flagContrattiPDF"));
-  s.stampaIntestaRiga1 = r->text("intestaRiga1");
-  s.stampaIntestaRiga2 = r->text("intestaRiga2");
-  s.stampaIntestaRiga3 = r->text("intestaRiga3");
-  s.stampaDatiConsuRiga1 = r->text("datiConsuRiga1");
-  s.stampaDatiConsuRiga2 = r->text("datiConsuRiga2");
-  s.stampaDatiConsuRiga3 = r->text("datiConsuRiga3");
-  s.stampaDatiConsuRiga4 = r->text("datiConsuRiga4");
-  s.stampaPiedeRiga1 = r->text("PiedeRiga1");
-  s.stampaPiedeRiga2 = r->text("PiedeRiga2");
-  const QDir radice = s.cartellaRadiceDati.isEmpty() ? QDir::current() : QDir(s.cartellaRadiceDati);
-  s.percorsoLogo = radice.filePath("Loghi/Logo.bmp");
-}
-
 QString tempoTrascorso(long oraSecondi, long avvio) {
   long trascorsi = oraSecondi - avvio;
   if (trascorsi < 0) trascorsi += 86400;

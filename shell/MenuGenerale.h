@@ -53,9 +53,6 @@ EsitoAvviso valutaAvviso(const AvvisoAggiornamenti& avviso, const QDate& dataPro
 // ---- services the menu's load runs ------------------------------------------------------------
 // ultDataAggProdotti from `UltDataAgg` of the products database ("" without a row).
 void dataUltimoAggiornamento();
-// The print parameters: row 1 of `Parametri` into contrattiInPDF, the nine print lines and
-// percorsoLogo; 0 and empty texts without the row.
-void leggiParametriStampa();
 
 // ---- clock -------------------------------------------------------------------------------------
 // The time elapsed since `avvio` (seconds after midnight) as "hh.mm.ss"; past midnight the

@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/screen/Screen.h"
+
 namespace ui {
 namespace {
 
@@ -73,6 +75,48 @@ class DesktopPrompter final : public Prompter {
     return ok ? text : QString();
   }
 
+  QString styledInputBox(const QString& prompt, const QString& title, const QString& defaultText,
+                         const InputLook& look, bool* accepted) override {
+    QInputDialog box(QApplication::activeWindow());
+    box.setWindowTitle(titleOr(title));
+    box.setLabelText(shown(prompt));
+    box.setTextValue(defaultText);
+    if (!look.mask.isNull()) {
+      box.setTextEchoMode(QLineEdit::Password);
+      if (auto* edit = box.findChild<QLineEdit*>())
+        edit->setStyleSheet(QString("lineedit-password-character: %1;").arg(look.mask.unicode()));
+    }
+    if (!look.fontName.isEmpty() || look.fontPoints > 0) {
+      if (auto* label = box.findChild<QLabel*>()) {
+        QFont f = label->font();
+        if (!look.fontName.isEmpty()) f.setFamily(look.fontName);
+        if (look.fontPoints > 0) f.setPointSize(look.fontPoints);
+        label->setFont(f);
+      }
+    }
+    if (look.textColour.isValid() || look.backColour.isValid()) {
+      QPalette p = box.palette();
+      if (look.textColour.isValid()) {
+        p.setColor(QPalette::WindowText, look.textColour);
+        p.setColor(QPalette::ButtonText, look.textColour);
+      }
+      if (look.backColour.isValid()) {
+        p.setColor(QPalette::Window, look.backColour);
+        p.setColor(QPalette::Button, look.backColour);
+      }
+      box.setPalette(p);
+      if (auto* edit = box.findChild<QLineEdit*>()) edit->setPalette(QApplication::palette(edit));
+    }
+    box.adjustSize();
+    const QSize size = box.sizeHint();
+    const int x = look.xTwips == -1 ? (screen::width() - size.width()) / 2 : screen::twipsToPixels(look.xTwips);
+    const int y = look.yTwips == -1 ? (screen::height() - size.height()) / 2 : screen::twipsToPixels(look.yTwips);
+    box.move(x, y);
+    const bool ok = box.exec() == QDialog::Accepted;
+    if (accepted) *accepted = ok;
+    return ok ? box.textValue() : QString();
+  }
+
   QString chooseFile(const QString& title, const QString& folder, const QList<FileFilter>& filters,
                      bool forSaving) override {
     QStringList f;
@@ -119,6 +163,11 @@ QString inputBox(const QString& prompt, const QString& title, const QString& def
 
 QString maskedInputBox(const QString& prompt, const QString& title, const QString& defaultText, bool* accepted) {
   return prompter().inputBox(prompt, title, defaultText, true, accepted);
+}
+
+QString styledInputBox(const QString& prompt, const QString& title, const QString& defaultText,
+                       const InputLook& look, bool* accepted) {
+  return prompter().styledInputBox(prompt, title, defaultText, look, accepted);
 }
 
 QString chooseFile(const QString& title, const QString& folder, const QList<FileFilter>& filters) {

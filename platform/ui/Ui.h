@@ -5,6 +5,7 @@
 //   QString name = ui::inputBox("Dammi un nome", "Scelta nome terminale");
 //
 // The button sets, icons and results keep VB's values so that styles combine with '|'.
+#include <QColor>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -33,6 +34,19 @@ struct FileFilter {
   QStringList patterns; // {"*.pdf"}
 };
 
+// How an input box looks, for the boxes that choose it: the character that stands for each
+// typed one (none: the text stays readable), the prompt's font, the colours of the texts and
+// the background (invalid: the system's), and the position in twips (-1 centres that axis).
+struct InputLook {
+  QChar mask;
+  QString fontName;
+  int fontPoints = 0;
+  QColor textColour;
+  QColor backColour;
+  int xTwips = -1;
+  int yTwips = -1;
+};
+
 // The interface behind every prompt. The desktop one shows Qt dialogs; tests install a
 // scripted one that expects each prompt in order.
 class Prompter {
@@ -53,6 +67,11 @@ class Prompter {
     (void)title;
     return false;
   }
+  // An input box with its own look; by default the plain (or masked) box.
+  virtual QString styledInputBox(const QString& prompt, const QString& title, const QString& defaultText,
+                                 const InputLook& look, bool* accepted) {
+    return inputBox(prompt, title, defaultText, !look.mask.isNull(), accepted);
+  }
 };
 
 void setPrompter(Prompter* prompter);  // nullptr restores the desktop prompter
@@ -65,6 +84,9 @@ QString inputBox(const QString& prompt, const QString& title = QString(), const 
 // The same box, with what is typed shown as '*'.
 QString maskedInputBox(const QString& prompt, const QString& title = QString(),
                        const QString& defaultText = QString(), bool* accepted = nullptr);
+// The input box with the given look (mask character, font, colours, position).
+QString styledInputBox(const QString& prompt, const QString& title, const QString& defaultText,
+                       const InputLook& look, bool* accepted = nullptr);
 QString chooseFile(const QString& title, const QString& folder, const QList<FileFilter>& filters = {});
 QString chooseSaveFile(const QString& title, const QString& folder, const QList<FileFilter>& filters = {});
 QString chooseFolder(const QString& title, const QString& folder = QString());

@@ -18,7 +18,7 @@ std::vector<Table> main() {
                 {"datauscita", Type::Date},
                 {"orauscita", Type::Time}},
                {},
-               {},
+               {{"chiave", {"utente"}}},  // accounts are looked up by name
                {}});
 
   t.push_back({"terminali",

@@ -30,6 +30,7 @@
 #include "shell/Finestre.h"
 #include "shell/Hooks.h"
 #include "shell/MenuGenerale.h"
+#include "shell/Parametri.h"
 #include "shell/Preview.h"
 #include "shell/Office.h"
 #include "shell/Program.h"

@@ -9,6 +9,7 @@
 #include "shell/Databases.h"
 #include "shell/Hooks.h"
 #include "shell/MenuGenerale.h"
+#include "shell/Parametri.h"
 #include "shell/Preview.h"
 #include "shell/State.h"
 #include "tests/support/Installation.h"

@@ -1,0 +1,194 @@
+#include "shell/Accounts.h"
+
+#include <sodium.h>
+
+#include <QDate>
+#include <QRandomGenerator>
+#include <QTime>
+#include <stdexcept>
+
+#include "platform/db/Db.h"
+#include "platform/text/Text.h"
+#include "shell/Databases.h"
+#include "shell/ErroriDb.h"
+
+namespace shell {
+namespace {
+
+db::Connection cn() { return db::Connection(cnDbBrixo); }
+
+void initSodium() {
+  static const bool ready = sodium_init() >= 0;
+  if (!ready) throw std::runtime_error("Libreria crittografica non disponibile");
+}
+
+Utente fromRow(const db::Row& r) {
+  Utente u;
+  u.conta = r.integer("conta");
+  u.utente = r.text("utente");
+  u.gestore = r.text("gestore");
+  u.chiave = r.text("chiave");
+  u.dataEntrata = r.text("dataentrata");
+  u.oraEntrata = r.text("oraentrata");
+  u.dataUscita = r.text("datauscita");
+  u.oraUscita = r.text("orauscita");
+  return u;
+}
+
+std::vector<Utente> tutti(const QString& order) {
+  std::vector<Utente> out;
+  for (const db::Row& r : cn().query("SELECT * FROM chiavi ORDER BY " + order)) out.push_back(fromRow(r));
+  return out;
+}
+
+bool stessoNome(const QString& a, const QString& b) { return normalizzaChiave(a) == normalizzaChiave(b); }
+
+qint64 impostazione(const settings::Key& key) { return text::trim(settings::text(key)).toLongLong(); }
+
+}  // namespace
+
+bool Utente::isGestore() const { return text::trim(gestore).compare("S", Qt::CaseInsensitive) == 0; }
+
+QChar filtroChiave(QChar c) {
+  const char16_t u = c.unicode();
+  if (u >= 92 && u <= 122) return QChar(static_cast<char16_t>(u - 32));
+  return c;
+}
+
+QString filtraChiave(const QString& typed) {
+  QString out = typed;
+  for (QChar& c : out) c = filtroChiave(c);
+  return out;
+}
+
+QString normalizzaChiave(const QString& typed) { return text::trim(filtraChiave(typed)).toUpper(); }
+
+QString hashPassword(const QString& typed) {
+  const QByteArray pwd = normalizzaChiave(typed).toUtf8();
+  if (pwd.isEmpty()) return QString();
+  initSodium();
+  char out[crypto_pwhash_STRBYTES];
+  if (crypto_pwhash_str(out, pwd.constData(), static_cast<unsigned long long>(pwd.size()),
+                        crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
+    throw std::runtime_error("Memoria insufficiente per cifrare la password");
+  return QString::fromLatin1(out);
+}
+
+bool verificaPassword(const QString& stored, const QString& typed) {
+  const QByteArray hash = text::trim(stored).toLatin1();
+  if (hash.isEmpty() || hash.size() >= crypto_pwhash_STRBYTES) return false;
+  initSodium();
+  const QByteArray pwd = normalizzaChiave(typed).toUtf8();
+  return crypto_pwhash_str_verify(hash.constData(), pwd.constData(), static_cast<unsigned long long>(pwd.size())) == 0;
+}
+
+bool senzaPassword(const QString& stored) { return text::trim(stored).isEmpty(); }
+
+int contaUtenti() { return cn().scalar("SELECT count(*) FROM chiavi").toInt(); }
+
+std::optional<Utente> cercaUtente(const QString& nome, bool soloGestore) {
+  for (const Utente& u : tutti("conta"))
+    if (stessoNome(u.utente, nome) && (!soloGestore || u.isGestore())) return u;
+  return std::nullopt;
+}
+
+std::optional<Utente> utenteDaConta(qint64 conta) {
+  auto r = cn().first("SELECT * FROM chiavi WHERE conta = ?", {conta});
+  if (!r) return std::nullopt;
+  return fromRow(*r);
+}
+
+std::optional<Utente> primoGestore() {
+  for (const Utente& u : tutti("conta"))
+    if (u.isGestore()) return u;
+  return std::nullopt;
+}
+
+std::vector<Utente> elencoUtenti() { return tutti("utente, conta"); }
+
+bool mancaGestore() {
+  const std::vector<Utente> all = tutti("conta");
+  if (all.empty()) return false;
+  for (const Utente& u : all)
+    if (u.isGestore()) return false;
+  return true;
+}
+
+void registraEntrata(qint64 conta) {
+  cn().exec("UPDATE chiavi SET dataentrata = ?, oraentrata = ? WHERE conta = ?",
+            {text::toIso(QDate::currentDate()), text::timeText(QTime::currentTime()), conta});
+}
+
+bool impostaPassword(qint64 conta, const QString& typed) {
+  const QString stored = hashPassword(typed);
+  return cn().exec("UPDATE chiavi SET chiave = ? WHERE conta = ?", {stored, conta}) > 0;
+}
+
+Esito inserisciUtente(const QString& nome, const QString& gestore) {
+  if (nome.isEmpty()) return {false, "Manca nome"};
+  try {
+    db::Transaction tx(cn());
+    const std::vector<Utente> all = tutti("conta");
+    for (const Utente& u : all)
+      if (gestore == "S" && u.isGestore()) return {false, "Esiste già un gestore", true};
+    for (const Utente& u : all)
+      if (stessoNome(u.utente, nome)) return {false, "Esiste già un utente con lo stesso nome", true};
+    cn().exec("INSERT INTO chiavi (utente, gestore, chiave) VALUES (?, ?, ' ')", {nome, gestore});
+    tx.commit();
+  } catch (const db::Error& e) {
+    if (e.number() == db::err::kDuplicateKey) return {false, "Esiste già un utente con lo stesso nome"};
+    return {false, "errore n. " + QString::number(e.number()) + " " + e.description()};
+  }
+  return {true, "Inserito nuovo utente"};
+}
+
+Esito modificaUtente(qint64 conta, const QString& nome, const QString& gestore) {
+  if (conta == 0) return {false, "Scegli nella lista l'utente da modificare"};
+  if (nome.isEmpty()) return {false, "Manca nome utente da modificare"};
+  try {
+    db::Transaction tx(cn());
+    const std::vector<Utente> all = tutti("conta");
+    bool esiste = false;
+    for (const Utente& u : all) esiste = esiste || u.conta == conta;
+    if (!esiste) return {false, "Non esiste l' utente da modificare"};
+    for (const Utente& u : all)
+      if (gestore == "S" && u.isGestore() && u.conta != conta) return {false, "Esiste già un gestore", true};
+    for (const Utente& u : all)
+      if (u.conta != conta && stessoNome(u.utente, nome)) return {false, "Esiste già un utente con lo stesso nome", true};
+    cn().exec("UPDATE chiavi SET utente = ?, gestore = ? WHERE conta = ?", {nome, gestore, conta});
+    tx.commit();
+  } catch (const db::Error& e) {
+    return {false, messaggioErroreModifica(e)};
+  }
+  return {true, "eseguita modifica"};
+}
+
+bool cancellaUtente(qint64 conta) {
+  return cn().exec("DELETE FROM chiavi WHERE conta = ?", {conta}) > 0;
+}
+
+QString codiceRecupero() { return text::trim(settings::text(kCodiceRecupero)); }
+
+QString nuovaSfida() {
+  const qint64 limite = impostazione(kLimiteControcodice);
+  const double estratto = QRandomGenerator::global()->generateDouble() * static_cast<double>(limite) + 1.0;
+  const qint64 secondi = QTime(0, 0).secsTo(QTime::currentTime());
+  return QString::number(static_cast<qint64>(estratto) + secondi);
+}
+
+std::optional<QString> controcodiceAtteso(const QString& sfida) {
+  const QString t = text::trim(sfida);
+  if (t.isEmpty() || t.size() > 15) return std::nullopt;
+  for (QChar c : t)
+    if (!c.isDigit() || c.unicode() > '9') return std::nullopt;
+  const qint64 numero = t.toLongLong();
+  const QString cifre = QString::number(numero);
+  const qint64 prima = cifre.front().digitValue();
+  const qint64 ultima = cifre.back().digitValue();
+  const qint64 limite = impostazione(kLimiteControcodice);
+  qint64 atteso = numero + prima * impostazione(kFattoreControcodice1) + ultima * impostazione(kFattoreControcodice2);
+  if (atteso > limite) atteso -= limite;
+  return QString::number(atteso);
+}
+
+}  // namespace shell

@@ -1,0 +1,26 @@
+#pragma once
+// The list of the office's workstations (`terminali` of the main database): renaming,
+// deleting and switching every flag off.
+#include <QString>
+#include <vector>
+
+namespace shell {
+
+struct Terminale {
+  QString nuterm;
+  QString descr;
+  int accspe = 0;
+};
+
+// In list order: by `cod`, then in the order the rows were added.
+std::vector<Terminale> elencoTerminali();
+bool esisteTerminale(const QString& nuterm);
+void cancellaTerminale(const QString& nuterm);
+// Sets the name, without surrounding blanks, in a transaction. False when there is no such
+// workstation. Throws db::Error (rolled back).
+bool rinominaTerminale(const QString& nuterm, const QString& nome);
+// Sets every flag to 0, one transaction per row. Returns the number of rows; throws db::Error
+// at the first failure, the rows before it staying at 0.
+int spegniTerminali();
+
+}  // namespace shell

@@ -1,0 +1,261 @@
+#include "shell/forms/Chiaveut.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "platform/db/Db.h"
+#include "platform/forms/Forms.h"
+#include "platform/text/Text.h"
+#include "platform/ui/Ui.h"
+#include "shell/Program.h"
+#include "shell/State.h"
+#include "shell/forms/FiltroChiave.h"
+
+namespace shell {
+namespace {
+
+constexpr const char* kNonImpostata = "Password non impostata: accesso non consentito";
+
+QLineEdit* box(QWidget* parent, const char* name, int maxLength) {
+  auto* e = new QLineEdit(parent);
+  e->setObjectName(name);
+  e->setMaxLength(maxLength);
+  return e;
+}
+
+}  // namespace
+
+Chiaveut::Chiaveut(QWidget* parent) : QDialog(parent) {
+  setObjectName("Chiaveut");
+  setWindowTitle("Riconoscimento utente");
+  auto* layout = new QVBoxLayout(this);
+  auto* grid = new QGridLayout;
+  nome_ = box(this, "nome", 16);
+  passw_ = box(this, "passw", 16);
+  passw_->setEchoMode(QLineEdit::Password);
+  applicaFiltroChiave(nome_);
+  applicaFiltroChiave(passw_);
+  nasco_ = new QCheckBox("Nascondi", this);
+  nasco_->setObjectName("nasco");
+  grid->addWidget(new QLabel("Operatore", this), 0, 0);
+  grid->addWidget(nome_, 0, 1);
+  grid->addWidget(new QLabel("Password", this), 1, 0);
+  grid->addWidget(passw_, 1, 1);
+  grid->addWidget(nasco_, 1, 2);
+  layout->addLayout(grid);
+
+  auto* buttons = new QHBoxLayout;
+  auto* ok = new QPushButton("OK", this);
+  ok->setObjectName("SSCommand1");
+  ok->setToolTip("Conferma nome operatore e sua password");
+  ok->setDefault(true);
+  auto* esci = new QPushButton("Esci", this);
+  esci->setObjectName("SSCommand2");
+  esci->setAutoDefault(false);
+  auto* modi = new QPushButton("Ins/mod", this);
+  modi->setObjectName("modi");
+  modi->setToolTip("Ins. o mod. della password dell' operatore");
+  modi->setAutoDefault(false);
+  buttons->addWidget(ok);
+  buttons->addWidget(modi);
+  buttons->addStretch();
+  buttons->addWidget(esci);
+  layout->addLayout(buttons);
+
+  auto* recupero = new QGridLayout;
+  coco_ = box(this, "coco", 10);
+  parola_ = box(this, "parola", 10);
+  auto* cc = new QPushButton("C.C.", this);
+  cc->setObjectName("SSCommand3");
+  cc->setAutoDefault(false);
+  recupero->addWidget(new QLabel("Cod. da comunicare ad ass. tecnica", this), 0, 0);
+  recupero->addWidget(coco_, 0, 1);
+  recupero->addWidget(cc, 0, 2);
+  recupero->addWidget(new QLabel("C/codice fornito da assistenza", this), 1, 0);
+  recupero->addWidget(parola_, 1, 1);
+  layout->addLayout(recupero);
+
+  prove_ = box(this, "prove", 10);
+  prove_->setVisible(false);
+
+  connect(ok, &QPushButton::clicked, this, &Chiaveut::SSCommand1_Click);
+  connect(esci, &QPushButton::clicked, this, &Chiaveut::SSCommand2_Click);
+  connect(cc, &QPushButton::clicked, this, &Chiaveut::SSCommand3_Click);
+  connect(modi, &QPushButton::clicked, this, &Chiaveut::modi_Click);
+  connect(nasco_, &QCheckBox::clicked, this, &Chiaveut::nasco_Click);
+}
+
+bool Chiaveut::soloGestore() const { return prove_->text() == "I"; }
+
+void Chiaveut::entra(const Utente& u) {
+  ShellState& s = state();
+  s.contaUtente = static_cast<long>(u.conta);
+  s.valoreRitorno = u.isGestore() ? kRuoloGestore : kRuoloUtente;
+  finito_ = true;
+  accept();
+}
+
+void Chiaveut::rifiuta(const QString& messaggio) {
+  ui::msgBox(messaggio);
+  state().valoreRitorno = kRuoloRifiutato;
+}
+
+void Chiaveut::termina() {
+  finito_ = true;
+  try {
+    segnaChiusura();
+  } catch (const std::exception&) {
+    // the program ends all the same; the next start asks whether to go on
+  }
+  endProgram();
+  QDialog::reject();
+}
+
+void Chiaveut::fallito() {
+  if (++tentativi_ >= 3) termina();
+}
+
+void Chiaveut::erroreDb(const QString& descrizione) {
+  ui::msgBox(descrizione, ui::vbCritical);
+  state().valoreRitorno = kRuoloRifiutato;
+  state().contaUtente = 0;
+}
+
+bool Chiaveut::passwordImpostata(const Utente& u, bool nuova) {
+  QWidget* w = forms::load("Campass");
+  if (!w) return false;
+  forms::setControlText(w, "nome", nome_->text());
+  forms::showModal("Campass");
+  forms::unload("Campass");
+  const auto dopo = utenteDaConta(u.conta);
+  return dopo && dopo->haPassword() && (!nuova || dopo->chiave != u.chiave);
+}
+
+// Recovery: the account must set a new password before the login is done; nothing stored is
+// ever shown.
+void Chiaveut::reimposta(const QString& nome) {
+  const auto u = cercaUtente(nome);
+  if (!u) {
+    ui::msgBox("Operatore non abilitato");
+    fallito();
+    return;
+  }
+  ui::msgBox("Imposta la nuova password di " + nome);
+  if (passwordImpostata(*u, true)) {
+    entra(*u);
+    return;
+  }
+  rifiuta(kNonImpostata);
+}
+
+void Chiaveut::SSCommand1_Click() {
+  try {
+    const QString n = normalizzaChiave(nome_->text());
+    const QString p = normalizzaChiave(passw_->text());
+    const QString codice = codiceRecupero();
+    const bool recupero = !codice.isEmpty() && p == codice;
+    if (n.isEmpty() && recupero) return sblocco();
+    if (recupero) return reimposta(n);
+    if (!text::trim(coco_->text()).isEmpty()) {
+      const auto atteso = controcodiceAtteso(coco_->text());
+      if (!atteso || text::trim(parola_->text()) != *atteso) {
+        ui::msgBox("Controcodice errato");
+        parola_->clear();
+        parola_->setFocus();
+        return;
+      }
+      if (n.isEmpty()) return sblocco();
+      return reimposta(n);
+    }
+    const auto u = cercaUtente(n, soloGestore());
+    if (!u) {
+      rifiuta("Operatore non abilitato o diverso dal gestore ");
+      fallito();
+      return;
+    }
+    ShellState& s = state();
+    if (!u->haPassword()) {
+      // An account without a password is entered only once its password is set.
+      ui::msgBox("Operatore presente in lista abilitati : non ha password");
+      if (passwordImpostata(*u, true)) return entra(*u);
+      s.contaUtente = 0;
+      rifiuta(kNonImpostata);
+      return;
+    }
+    if (!verificaPassword(u->chiave, p)) {
+      rifiuta("Password non valida");
+      s.contaUtente = 0;
+      fallito();
+      return;
+    }
+    entra(*u);
+  } catch (const db::Error& e) {
+    erroreDb(QString::number(e.number()) + " " + e.description());
+  } catch (const std::exception& e) {
+    erroreDb(QString::fromUtf8(e.what()));
+  }
+}
+
+void Chiaveut::modi_Click() {
+  try {
+    const auto u = cercaUtente(nome_->text());
+    if (!u) {
+      ui::msgBox("Operatore non abilitato");
+      return;
+    }
+    if (u->haPassword() && !verificaPassword(u->chiave, passw_->text())) {
+      ui::msgBox("Password non valida");
+      return;
+    }
+    if (!passwordImpostata(*u, false)) {
+      rifiuta(kNonImpostata);
+      return;
+    }
+    state().valoreRitorno = kRuoloUtente;  // also for the manager's account
+    finito_ = true;
+    accept();
+  } catch (const db::Error& e) {
+    erroreDb(QString::number(e.number()) + " " + e.description());
+  } catch (const std::exception& e) {
+    erroreDb(QString::fromUtf8(e.what()));
+  }
+}
+
+void Chiaveut::SSCommand2_Click() {
+  state().valoreRitorno = kRuoloRifiutato;
+  if (soloGestore()) {
+    finito_ = true;
+    QDialog::reject();
+    return;
+  }
+  termina();
+}
+
+void Chiaveut::reject() {
+  if (finito_) {
+    QDialog::reject();
+    return;
+  }
+  SSCommand2_Click();
+}
+
+void Chiaveut::SSCommand3_Click() { coco_->setText(nuovaSfida()); }
+
+void Chiaveut::nasco_Click() { passw_->setEchoMode(nasco_->isChecked() ? QLineEdit::Password : QLineEdit::Normal); }
+
+void Chiaveut::sblocco() {
+  try {
+    if (const auto g = primoGestore()) ui::msgBox("Nome gestore : " + g->utente + "\r\nPuoi ripartire");
+    else ui::msgBox("Manca gestore");
+  } catch (const db::Error& e) {
+    ui::msgBox(QString::number(e.number()) + " " + e.description(), ui::vbCritical);
+  }
+  termina();
+}
+
+}  // namespace shell

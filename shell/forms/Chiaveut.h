@@ -1,0 +1,56 @@
+#pragma once
+// The login window "Riconoscimento utente": the user's name and password, setting one's own
+// password ("Ins/mod"), and the recovery path run with technical support. Writing "I" into
+// the hidden box `prove` before showing it admits the manager's account alone.
+//
+// On closing, shell::state().valoreRitorno holds "9999" (the manager logged in), "8888" (an
+// ordinary user, or "Ins/mod" done) or "0000" (refused or given up), and contaUtente the
+// account that logged in through "OK".
+#include <QDialog>
+
+#include "shell/Accounts.h"
+
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+
+namespace shell {
+
+class Chiaveut : public QDialog {
+  Q_OBJECT
+ public:
+  explicit Chiaveut(QWidget* parent = nullptr);
+  int tentativiFalliti() const { return tentativi_; }
+
+ public slots:
+  void SSCommand1_Click();  // "OK"
+  void SSCommand2_Click();  // "Esci"
+  void SSCommand3_Click();  // "C.C.": a new challenge
+  void modi_Click();        // "Ins/mod"
+  void nasco_Click();       // "Nascondi"
+  void sblocco();           // shows the manager's name and ends the program
+  void reject() override;   // Esc and the close box act as "Esci"
+
+ private:
+  bool soloGestore() const;
+  void entra(const Utente& u);  // the login is done
+  void fallito();               // one more failed attempt; the third ends the program
+  void rifiuta(const QString& messaggio);
+  void termina();               // clean-exit marker, then the end of the program
+  // Shows the password window for the account; true when afterwards it has a password
+  // (a new one when nuova).
+  bool passwordImpostata(const Utente& u, bool nuova);
+  void reimposta(const QString& nome);
+  void erroreDb(const QString& descrizione);
+
+  QLineEdit* nome_;
+  QLineEdit* passw_;
+  QCheckBox* nasco_;
+  QLineEdit* coco_;
+  QLineEdit* parola_;
+  QLineEdit* prove_;
+  int tentativi_ = 0;
+  bool finito_ = false;
+};
+
+}  // namespace shell

@@ -1,0 +1,237 @@
+#include "shell/forms/Password.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTime>
+#include <QVBoxLayout>
+
+#include "platform/db/Db.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/text/Text.h"
+#include "platform/ui/Ui.h"
+#include "shell/Accounts.h"
+#include "shell/State.h"
+#include "shell/forms/FiltroChiave.h"
+
+namespace shell {
+namespace {
+
+bool haData(const QString& iso) {
+  const QDate d = text::fromIso(iso);
+  return d.isValid() && d != text::noDate();
+}
+
+QString ora(const QString& iso) {  // "HH.NN"
+  const QTime t = QTime::fromString(text::trim(iso).left(8), "HH:mm:ss");
+  return t.isValid() ? t.toString("HH.mm") : QString();
+}
+
+void mostraErrore(const db::Error& e) {
+  ui::msgBox("errore n. " + QString::number(e.number()) + " " + e.description(), ui::vbCritical);
+}
+
+}  // namespace
+
+Password::Password(QWidget* parent) : QDialog(parent) {
+  setObjectName("Password");
+  setWindowTitle("Abilitazione utenti programma");
+  auto* layout = new QVBoxLayout(this);
+
+  Grid1_ = new grid::FlexGrid(this);
+  Grid1_->setObjectName("Grid1");
+  Grid1_->setCols(8);
+  Grid1_->setRows(kRigheGriglia);
+  const char* titoli[] = {"Sequ.", "Utente", "Gestore", "Data E.", "Ora E.", "Data U.", "Ora U.", ""};
+  const int larghezze[] = {600, 2500, 200, 1000, 600, 1000, 600, 0};  // the last column keeps `conta`
+  for (int c = 0; c < 8; ++c) {
+    Grid1_->setTextMatrix(0, c, titoli[c]);
+    Grid1_->setColWidth(c, larghezze[c]);
+  }
+  layout->addWidget(Grid1_);
+
+  nure_ = new QLabel(this);
+  nure_->setObjectName("nure");
+  layout->addWidget(nure_);
+
+  auto* modes = new QHBoxLayout;
+  inserimento_ = new QRadioButton("Inserimento", this);
+  inserimento_->setObjectName("inmod_1");
+  modifica_ = new QRadioButton("Modifica", this);
+  modifica_->setObjectName("inmod_2");
+  modes->addWidget(inserimento_);
+  modes->addWidget(modifica_);
+  modes->addStretch();
+  layout->addLayout(modes);
+
+  auto* boxes = new QGridLayout;
+  descri_ = new QLineEdit(this);
+  descri_->setObjectName("descri");
+  descri_->setMaxLength(16);
+  applicaFiltroChiave(descri_);
+  gest_ = new QComboBox(this);
+  gest_->setObjectName("gest");
+  gest_->addItems({"N", "S"});
+  coduff_ = new QLineEdit(this);
+  coduff_->setObjectName("coduff");
+  coduff_->setVisible(false);
+  boxes->addWidget(new QLabel("Nome utente", this), 0, 0);
+  boxes->addWidget(descri_, 0, 1);
+  boxes->addWidget(new QLabel("Gestore", this), 1, 0);
+  boxes->addWidget(gest_, 1, 1);
+  layout->addLayout(boxes);
+
+  auto* buttons = new QHBoxLayout;
+  auto* modifi = new QPushButton("Memorizza", this);
+  modifi->setObjectName("modifi");
+  auto* esci = new QPushButton("Esci", this);
+  esci->setObjectName("SSCommand1");
+  esci->setAutoDefault(false);
+  buttons->addWidget(modifi);
+  buttons->addStretch();
+  buttons->addWidget(esci);
+  layout->addLayout(buttons);
+
+  connect(inserimento_, &QRadioButton::clicked, this, &Password::inmod_Click);
+  connect(modifica_, &QRadioButton::clicked, this, &Password::inmod_Click);
+  connect(Grid1_, &grid::FlexGrid::Click, this, &Password::Grid1_Click);
+  connect(Grid1_, &grid::FlexGrid::DblClick, this, &Password::Grid1_DblClick);
+  connect(modifi, &QPushButton::clicked, this, &Password::modifi_Click);
+  connect(esci, &QPushButton::clicked, this, &Password::SSCommand1_Click);
+
+  resize(720, 520);
+  try {
+    caricaUtenti();
+  } catch (const db::Error& e) {
+    mostraErrore(e);
+  }
+}
+
+void Password::showEvent(QShowEvent* e) {
+  QDialog::showEvent(e);
+  Form_Activate();
+}
+
+void Password::Form_Activate() {
+  setWindowTitle("BRIXO -- " + state().nomeUfficio + QString(9, ' ') + "Utenti abilitati uso programma");
+  inserimento_->setChecked(true);
+  inmod_Click();
+}
+
+bool Password::inInserimento() const { return inserimento_->isChecked(); }
+
+void Password::pulisci() {
+  descri_->clear();
+  coduff_->clear();
+  gest_->setCurrentText("N");
+}
+
+void Password::inmod_Click() {
+  descri_->setFocus();
+  pulisci();
+  inserimento_->setStyleSheet(inInserimento() ? "color: red;" : QString());
+  modifica_->setStyleSheet(inInserimento() ? QString() : "color: red;");
+}
+
+void Password::caricaUtenti() {
+  pulisci();
+  nure_->clear();
+  for (int r = 1; r < Grid1_->Rows() && !Grid1_->TextMatrix(r, 0).isEmpty(); ++r)
+    for (int c = 0; c < Grid1_->Cols(); ++c) Grid1_->setTextMatrix(r, c, QString());
+  const std::vector<Utente> utenti = elencoUtenti();
+  if (utenti.empty()) return;
+  int riga = 0;
+  for (const Utente& u : utenti) {
+    ++riga;
+    Grid1_->setTextMatrix(riga, 0, QString::number(riga));
+    Grid1_->setTextMatrix(riga, 1, text::trim(u.utente));
+    Grid1_->setTextMatrix(riga, 2, u.gestore);
+    if (haData(u.dataEntrata)) {
+      Grid1_->setTextMatrix(riga, 3, text::displayFromIso(u.dataEntrata.left(10)));
+      Grid1_->setTextMatrix(riga, 4, ora(u.oraEntrata));
+    }
+    if (haData(u.dataUscita)) {
+      Grid1_->setTextMatrix(riga, 5, text::displayFromIso(u.dataUscita.left(10)));
+      Grid1_->setTextMatrix(riga, 6, ora(u.oraUscita));
+    }
+    Grid1_->setTextMatrix(riga, 7, QString::number(u.conta));
+    if (riga == kRigheGriglia - 1) {
+      ui::msgBox("Caricato il max consentito dalla griglia");
+      break;
+    }
+  }
+  nure_->setText("Utenti abilitati  n.ro  " + QString::number(riga));
+  Grid1_->setTopRow(1);
+  Grid1_->setRow(1);
+}
+
+void Password::Grid1_Click() {
+  const int r = Grid1_->MouseRow();
+  if (r < 1 || Grid1_->TextMatrix(r, 0).isEmpty()) {
+    pulisci();
+    return;
+  }
+  pulisci();
+  if (inInserimento()) {
+    ui::msgBox("Sei in inserimento");
+    return;
+  }
+  coduff_->setText(Grid1_->TextMatrix(r, 7));
+  descri_->setText(Grid1_->TextMatrix(r, 1));
+  // The account keeps its manager flag unless the user changes it.
+  gest_->setCurrentText(text::trim(Grid1_->TextMatrix(r, 2)).compare("S", Qt::CaseInsensitive) == 0 ? "S" : "N");
+}
+
+void Password::Grid1_DblClick() {
+  try {
+    const qint64 conta = Grid1_->TextMatrix(Grid1_->MouseRow(), 7).toLongLong();
+    if (!utenteDaConta(conta)) {
+      ui::msgBox("Non esiste l' utente  da cancellare");
+      return;
+    }
+    if (ui::msgBox("Sei sicuro di voler cancellare ?", ui::vbYesNo | ui::vbDefaultButton2, "Brixo") != ui::vbYes)
+      return;
+    cancellaUtente(conta);
+    caricaUtenti();
+  } catch (const db::Error& e) {
+    mostraErrore(e);
+  }
+}
+
+void Password::modifi_Click() {
+  try {
+    const Esito esito = inInserimento()
+                            ? inserisciUtente(descri_->text(), gest_->currentText())
+                            : modificaUtente(coduff_->text().toLongLong(), descri_->text(), gest_->currentText());
+    ui::msgBox(esito.messaggio);
+    if (!esito.ok) {
+      if (esito.rifiutatoDaControllo) gest_->setCurrentText("N");
+      return;
+    }
+    if (!inInserimento()) pulisci();
+    caricaUtenti();
+    descri_->setFocus();
+  } catch (const db::Error& e) {
+    mostraErrore(e);
+  }
+}
+
+void Password::SSCommand1_Click() {
+  try {
+    if (mancaGestore()) {
+      ui::msgBox("Presenti utenti manca il gestore : inserire");
+      return;
+    }
+  } catch (const db::Error& e) {
+    mostraErrore(e);
+  }
+  QDialog::reject();
+}
+
+void Password::reject() { SSCommand1_Click(); }
+
+}  // namespace shell

@@ -1,0 +1,381 @@
+// The login at start and the login window, driven headless on a real installation.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QDate>
+#include <QLineEdit>
+#include <QTime>
+
+#include "platform/db/Db.h"
+#include "platform/forms/Forms.h"
+#include "platform/settings/Settings.h"
+#include "shell/Accounts.h"
+#include "shell/Databases.h"
+#include "shell/Login.h"
+#include "shell/Program.h"
+#include "shell/Shutdown.h"
+#include "shell/State.h"
+#include "shell/forms/Chiaveut.h"
+#include "tests/shell_login/Support.h"
+#include "tests/support/ScriptedPrompter.h"
+
+using namespace logintest;
+using testsupport::ScriptedPrompter;
+
+namespace {
+
+struct Login : Fixture {
+  db::Connection cn{shell::cnDbBrixo};
+  QString colonna(qint64 conta, const char* column) {
+    return cn.scalar(QString("SELECT %1 FROM chiavi WHERE conta = ?").arg(column), {conta}).toString();
+  }
+  int falliti(QWidget* w) { return static_cast<shell::Chiaveut*>(w)->tentativiFalliti(); }
+  // Shows the login window in the manager-only mode and returns when it has closed.
+  void loginGestore(std::function<void(QWidget*)> action) {
+    QWidget* w = forms::load("Chiaveut");
+    scrivi(w, "prove", "I");
+    quandoAperta("Chiaveut", std::move(action));
+    forms::showModal("Chiaveut");
+    forms::unload("Chiaveut");
+  }
+};
+
+void accedi(QWidget* w, const QString& nome, const QString& password) {
+  digita(w, "nome", nome);
+  digita(w, "passw", password);
+  premi(w, "SSCommand1");
+}
+
+}  // namespace
+
+TEST_F(Login, WithoutAccountsThereIsNoWindowAndNoTime) {
+  ScriptedPrompter p;
+  shell::login();
+  EXPECT_FALSE(shell::programEnded());
+  EXPECT_EQ(shell::state().contaUtente, 0);
+  EXPECT_EQ(forms::loaded("Chiaveut"), nullptr);
+  EXPECT_TRUE(shell::chiudiProgramma(false));
+  inst.openDatabases();
+  EXPECT_EQ(cn.scalar("SELECT count(*) FROM chiavi").toInt(), 0);
+}
+
+TEST_F(Login, AnAccountWithoutPasswordIsEnteredOnlyOnceItsPasswordIsSet) {
+  const qint64 rossi = utente("Rossi");
+  const qint64 verdi = utente("Verdi");
+  EXPECT_EQ(colonna(rossi, "chiave"), " ");  // a new account holds a single blank
+  cn.exec("UPDATE chiavi SET chiave = NULL WHERE conta = ?", {verdi});  // null is no password either
+
+  ScriptedPrompter p;
+  p.expectMsgBox("Operatore presente in lista abilitati : non ha password")
+      .expectMsgBox("Password non impostata: accesso non consentito")
+      .expectMsgBox("Operatore presente in lista abilitati : non ha password")
+      .expectMsgBox("Inserita/cambiata password");
+  quandoAperta("Chiaveut", [&](QWidget* w) {
+    // Any password is refused while none is set: leaving the password window keeps the login open.
+    quandoAperta("Campass", [](QWidget* c) {
+      EXPECT_EQ(testo(c, "nome"), "  ROSSI ");
+      EXPECT_EQ(testo(c, "passw"), "");
+      premi(c, "SSCommand2");
+    });
+    accedi(w, "  rossi ", "qualsiasi");
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(shell::state().valoreRitorno, "0000");
+    EXPECT_EQ(shell::state().contaUtente, 0);
+    EXPECT_EQ(falliti(w), 0);
+    memorizzaPassword("Zafferano_77");
+    premi(w, "SSCommand1");
+  });
+  shell::login();
+  EXPECT_FALSE(shell::programEnded());
+  EXPECT_EQ(shell::state().valoreRitorno, "8888");
+  EXPECT_EQ(shell::state().contaUtente, rossi);
+  EXPECT_EQ(colonna(rossi, "dataentrata"), QDate::currentDate().toString("yyyy-MM-dd"));
+  EXPECT_TRUE(QTime::fromString(colonna(rossi, "oraentrata"), "HH:mm:ss").isValid());
+  EXPECT_TRUE(shell::verificaPassword(colonna(rossi, "chiave"), "ZAFFERANO?77"));
+
+  // The next login asks for it.
+  shell::state().contaUtente = 0;
+  quandoAperta("Chiaveut", [](QWidget* w) { accedi(w, "ROSSI", "zafferano_77"); });
+  shell::login();
+  EXPECT_EQ(shell::state().contaUtente, rossi);
+
+  // An account whose password is null goes the same way as a new one.
+  p.expectMsgBox("Operatore presente in lista abilitati : non ha password").expectMsgBox("Inserita/cambiata password");
+  quandoAperta("Chiaveut", [](QWidget* w) {
+    memorizzaPassword("Prezzemolo_3");
+    accedi(w, "verdi", "");
+  });
+  shell::login();
+  EXPECT_EQ(shell::state().contaUtente, verdi);
+  EXPECT_TRUE(shell::verificaPassword(colonna(verdi, "chiave"), "Prezzemolo_3"));
+  nessunaInChiaro({"Zafferano_77", "Prezzemolo_3"});
+}
+
+TEST_F(Login, RightAndWrongPasswordsGiveTheRoleOrARefusal) {
+  const qint64 gestore = utente("Gestore", "S", "Alfabeto_1");
+  const qint64 bianchi = utente("Bianchi", "N", "Betulla_2");
+  ScriptedPrompter p;
+  quandoAperta("Chiaveut", [](QWidget* w) { accedi(w, "gestore", "alfabeto_1"); });
+  shell::login();
+  EXPECT_EQ(shell::state().valoreRitorno, "9999");
+  EXPECT_EQ(shell::state().contaUtente, gestore);
+
+  shell::state().contaUtente = 0;
+  p.expectMsgBox("Password non valida");
+  quandoAperta("Chiaveut", [&](QWidget* w) {
+    accedi(w, "Bianchi", "Alfabeto_1");
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(shell::state().valoreRitorno, "0000");
+    EXPECT_EQ(shell::state().contaUtente, 0);
+    EXPECT_EQ(falliti(w), 1);
+    accedi(w, " bianchi", "BETULLA?2 ");
+  });
+  shell::login();
+  EXPECT_EQ(shell::state().valoreRitorno, "8888");
+  EXPECT_EQ(shell::state().contaUtente, bianchi);
+  EXPECT_FALSE(shell::programEnded());
+}
+
+TEST_F(Login, TheThirdFailedAttemptEndsTheProgram) {
+  const qint64 bianchi = utente("Bianchi", "N", "Betulla_2");
+  marcaAvvio();
+  ScriptedPrompter p;
+  p.expectMsgBox("Password non valida")
+      .expectMsgBox("Controcodice errato")
+      .expectMsgBox("Operatore non abilitato o diverso dal gestore ")
+      .expectMsgBox("Password non valida")
+      .expectMsgBox("Operatore non abilitato")
+      .expectMsgBox("Password non valida");
+  quandoAperta("Chiaveut", [&](QWidget* w) {
+    accedi(w, "Bianchi", "sbagliata");
+    scrivi(w, "coco", "123456");
+    scrivi(w, "parola", "1");
+    premi(w, "SSCommand1");  // a wrong counter-code is not a failed attempt
+    EXPECT_EQ(testo(w, "parola"), "");
+    scrivi(w, "coco", "");
+    accedi(w, "Nessuno", "x");
+    EXPECT_EQ(falliti(w), 2);
+    digita(w, "nome", "Bianchi");
+    premi(w, "modi");  // neither do the refusals of "Ins/mod"
+    digita(w, "nome", "Nessuno");
+    premi(w, "modi");
+    EXPECT_EQ(falliti(w), 2);
+    EXPECT_FALSE(shell::programEnded());
+    accedi(w, "Bianchi", "ancora");
+  });
+  shell::login();
+  EXPECT_TRUE(shell::programEnded());
+  EXPECT_EQ(shell::state().valoreRitorno, "0000");
+  EXPECT_EQ(shell::state().contaUtente, 0);
+  EXPECT_EQ(marcatore(), "N");
+  EXPECT_EQ(colonna(bianchi, "dataentrata"), "");
+}
+
+TEST_F(Login, GivingUpEndsTheProgram) {
+  utente("Bianchi", "N", "Betulla_2");
+  for (const bool closeBox : {false, true}) {
+    shell::clearProgramEnded();
+    marcaAvvio();
+    ScriptedPrompter p;
+    quandoAperta("Chiaveut", [closeBox](QWidget* w) {
+      if (closeBox) w->close();
+      else premi(w, "SSCommand2");
+    });
+    shell::login();
+    EXPECT_TRUE(shell::programEnded()) << closeBox;
+    EXPECT_EQ(shell::state().valoreRitorno, "0000");
+    EXPECT_EQ(marcatore(), "N");
+  }
+}
+
+TEST_F(Login, TheShutdownRecordsTheExitOfTheAccountThatLoggedIn) {
+  const qint64 gestore = utente("Gestore", "S", "Alfabeto_1");
+  const qint64 bianchi = utente("Bianchi", "N", "Betulla_2");
+  ScriptedPrompter p;
+  quandoAperta("Chiaveut", [](QWidget* w) { accedi(w, "Bianchi", "Betulla_2"); });
+  shell::login();
+  ASSERT_EQ(shell::state().contaUtente, bianchi);
+  EXPECT_TRUE(shell::chiudiProgramma(false));
+  inst.openDatabases();
+  cn = db::Connection(shell::cnDbBrixo);
+  EXPECT_EQ(colonna(bianchi, "datauscita"), QDate::currentDate().toString("yyyy-MM-dd"));
+  EXPECT_TRUE(QTime::fromString(colonna(bianchi, "orauscita"), "HH:mm:ss").isValid());
+  EXPECT_EQ(colonna(gestore, "datauscita"), "");
+  EXPECT_EQ(colonna(gestore, "dataentrata"), "");
+}
+
+TEST_F(Login, ARightCounterCodeResetsThePasswordItNeverShowsIt) {
+  utente("Gestore", "S", "Alfabeto_1");
+  const qint64 bianchi = utente("Bianchi", "N", "Betulla_2");
+  ScriptedPrompter p;
+  p.expectMsgBox("Imposta la nuova password di BIANCHI").expectMsgBox("Inserita/cambiata password");
+  quandoAperta("Chiaveut", [](QWidget* w) {
+    premi(w, "SSCommand3");
+    bool numero = false;
+    EXPECT_GT(testo(w, "coco").toLongLong(&numero), 0);
+    EXPECT_TRUE(numero);
+    scrivi(w, "coco", "123456");
+    scrivi(w, "parola", "474919");
+    memorizzaPassword("Rosmarino_5");
+    accedi(w, "bianchi", "");
+  });
+  shell::login();
+  EXPECT_EQ(shell::state().valoreRitorno, "8888");
+  EXPECT_EQ(shell::state().contaUtente, bianchi);
+  EXPECT_TRUE(shell::verificaPassword(colonna(bianchi, "chiave"), "Rosmarino_5"));
+  EXPECT_FALSE(shell::verificaPassword(colonna(bianchi, "chiave"), "Betulla_2"));
+  for (const QString& shown : p.log()) EXPECT_FALSE(shown.contains("BETULLA", Qt::CaseInsensitive));
+
+  // The recovery code typed as the password takes the same path; leaving the password
+  // window keeps the old password and the login open.
+  shell::state().contaUtente = 0;
+  p.expectMsgBox("Imposta la nuova password di BIANCHI").expectMsgBox("Password non impostata: accesso non consentito");
+  quandoAperta("Chiaveut", [](QWidget* w) {
+    quandoAperta("Campass", [](QWidget* c) { premi(c, "SSCommand2"); });
+    accedi(w, "Bianchi", "58213947");
+    EXPECT_TRUE(w->isVisible());
+    accedi(w, "Bianchi", "Rosmarino_5");
+  });
+  shell::login();
+  EXPECT_EQ(shell::state().contaUtente, bianchi);
+  nessunaInChiaro({"Alfabeto_1", "Betulla_2", "Rosmarino_5"});
+}
+
+TEST_F(Login, AWrongCounterCodeLogsNobodyIn) {
+  const qint64 bianchi = utente("Bianchi", "N", "Betulla_2");
+  ScriptedPrompter p;
+  p.expectMsgBox("Controcodice errato").expectMsgBox("Controcodice errato").expectMsgBox("Controcodice errato");
+  quandoAperta("Chiaveut", [&](QWidget* w) {
+    scrivi(w, "coco", "123456");
+    scrivi(w, "parola", "474918");
+    accedi(w, "Bianchi", "");
+    EXPECT_EQ(testo(w, "parola"), "");
+    // While a challenge is there, "OK" checks the counter-code and never logs in.
+    accedi(w, "Bianchi", "Betulla_2");
+    scrivi(w, "coco", "12x");  // a challenge that is not a number
+    scrivi(w, "parola", "474919");
+    premi(w, "SSCommand1");
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(falliti(w), 0);
+    scrivi(w, "coco", "");
+    accedi(w, "Bianchi", "Betulla_2");
+  });
+  shell::login();
+  EXPECT_EQ(shell::state().contaUtente, bianchi);
+  EXPECT_TRUE(shell::verificaPassword(colonna(bianchi, "chiave"), "Betulla_2"));
+}
+
+TEST_F(Login, RecoveryWithoutANameShowsTheManagersNameAndEnds) {
+  const struct {
+    bool conGestore;
+    QString codice;  // the recovery code typed as the password; empty: the counter-code
+    QString impostazione;  // the recovery code of the installation; empty: the delivered one
+    QString messaggio;
+  } cases[] = {
+      {true, "", "", "Nome gestore : Gestore\r\nPuoi ripartire"},
+      {true, "58213947", "", "Nome gestore : Gestore\r\nPuoi ripartire"},
+      {true, "11223344", "11223344", "Nome gestore : Gestore\r\nPuoi ripartire"},
+      {false, "", "", "Manca gestore"},
+  };
+  utente("Bianchi", "N", "Betulla_2");
+  for (const auto& c : cases) {
+    shell::clearProgramEnded();
+    marcaAvvio();
+    if (c.conGestore && !shell::primoGestore()) utente("Gestore", "S", "Alfabeto_1");
+    if (!c.conGestore) cn.exec("UPDATE chiavi SET gestore = 'N'");
+    settings::setText(shell::kCodiceRecupero.name,
+                      c.impostazione.isEmpty() ? shell::kCodiceRecupero.defaultValue : c.impostazione);
+    ScriptedPrompter p;
+    p.expectMsgBox(c.messaggio);
+    quandoAperta("Chiaveut", [&c](QWidget* w) {
+      if (c.codice.isEmpty()) {
+        scrivi(w, "coco", "900000");
+        scrivi(w, "parola", "360602");
+      }
+      accedi(w, "", c.codice);
+    });
+    shell::login();
+    EXPECT_TRUE(shell::programEnded()) << c.messaggio.toStdString();
+    EXPECT_EQ(marcatore(), "N");
+  }
+}
+
+TEST_F(Login, InsModSetsOnesOwnPasswordAndGivesTheOrdinaryRole) {
+  const qint64 gestore = utente("Gestore", "S", "Alfabeto_1");
+  const qint64 bianchi = utente("Bianchi", "N", "Betulla_2");
+  ScriptedPrompter p;
+  p.expectMsgBox("Password non valida").expectMsgBox("Inserita/cambiata password");
+  quandoAperta("Chiaveut", [](QWidget* w) {
+    digita(w, "nome", "Bianchi");
+    digita(w, "passw", "sbagliata");
+    premi(w, "modi");
+    EXPECT_TRUE(w->isVisible());
+    digita(w, "passw", "Betulla_2");
+    memorizzaPassword("Dragoncello_4");
+    premi(w, "modi");
+  });
+  shell::login();
+  EXPECT_EQ(shell::state().valoreRitorno, "8888");
+  EXPECT_EQ(shell::state().contaUtente, 0);  // this login records no time
+  EXPECT_EQ(colonna(bianchi, "dataentrata"), "");
+  EXPECT_TRUE(shell::verificaPassword(colonna(bianchi, "chiave"), "Dragoncello_4"));
+
+  // The manager through "Ins/mod" in the manager-only mode: "8888" as well.
+  loginGestore([](QWidget* w) {
+    quandoAperta("Campass", [](QWidget* c) {
+      EXPECT_EQ(testo(c, "gesto"), "S");
+      premi(c, "SSCommand2");
+    });
+    digita(w, "nome", "Gestore");
+    digita(w, "passw", "Alfabeto_1");
+    premi(w, "modi");
+  });
+  EXPECT_EQ(shell::state().valoreRitorno, "8888");
+  EXPECT_TRUE(shell::verificaPassword(colonna(gestore, "chiave"), "Alfabeto_1"));
+  nessunaInChiaro({"Dragoncello_4", "Alfabeto_1"});
+}
+
+TEST_F(Login, TheManagerOnlyModeAdmitsTheManagerAlone) {
+  const qint64 gestore = utente("Gestore", "S", "Alfabeto_1");
+  utente("Bianchi", "N", "Betulla_2");
+  ScriptedPrompter p;
+  p.expectMsgBox("Operatore non abilitato o diverso dal gestore ");
+  loginGestore([&](QWidget* w) {
+    accedi(w, "Bianchi", "Betulla_2");
+    EXPECT_EQ(falliti(w), 1);
+    accedi(w, "Gestore", "Alfabeto_1");
+  });
+  EXPECT_EQ(shell::state().valoreRitorno, "9999");
+  EXPECT_EQ(shell::state().contaUtente, gestore);
+
+  loginGestore([](QWidget* w) { premi(w, "SSCommand2"); });
+  EXPECT_EQ(shell::state().valoreRitorno, "0000");
+  EXPECT_FALSE(shell::programEnded());  // back to the caller
+}
+
+TEST_F(Login, TheHideBoxAndTheKeyFilterOfThePasswordBox) {
+  QWidget* w = forms::load("Chiaveut");
+  auto* passw = w->findChild<QLineEdit*>("passw");
+  auto* nasco = w->findChild<QCheckBox*>("nasco");
+  ASSERT_TRUE(passw && nasco);
+  EXPECT_EQ(passw->echoMode(), QLineEdit::Password);
+  EXPECT_FALSE(nasco->isChecked());
+  nasco->click();
+  EXPECT_EQ(passw->echoMode(), QLineEdit::Password);  // the first click keeps the mask
+  nasco->click();
+  EXPECT_EQ(passw->echoMode(), QLineEdit::Normal);
+  digita(w, "passw", "a_b\\");
+  EXPECT_EQ(passw->text(), "A?B<");
+  EXPECT_EQ(w->windowTitle(), "Riconoscimento utente");
+}
+
+TEST_F(Login, AFailureInsideTheLoginEndsTheProgram) {
+  utente("Bianchi", "N", "Betulla_2");
+  db::Connection(shell::cnDbBrixo).exec("ALTER TABLE chiavi RENAME TO chiavi_vecchia");
+  ScriptedPrompter p;
+  p.expectMsgBox(testsupport::Contains("Errore nel riconoscimento utente: il programma termina."));
+  shell::login();
+  EXPECT_TRUE(shell::programEnded());
+  EXPECT_EQ(shell::state().valoreRitorno, "0000");
+  EXPECT_EQ(shell::state().contaUtente, 0);
+}
