@@ -10,6 +10,9 @@ void append(std::vector<Table>& to, std::vector<Table> more) {
 std::vector<Table> mainTables() {
   std::vector<Table> t;
   append(t, shell::main());
+  append(t, clients::main());
+  append(t, portfolios::main());
+  append(t, agenda::main());
   return t;
 }
 

@@ -30,5 +30,16 @@ std::vector<Table> converter();  // CONVERTI, causali of Converti.mdb
 namespace imports {
 std::vector<Table> causal();  // causali of CAUSALI.mdb
 }  // namespace imports
+namespace clients {
+std::vector<Table> main();  // nomi, comuni, professioni, Attper, Consulenti
+// The standard footer note of the asset print (advisor 1's NotaAsset), UTF-8.
+extern const char* const kNotaAssetStandard;
+}  // namespace clients
+namespace portfolios {
+std::vector<Table> main();  // Portafogli
+}  // namespace portfolios
+namespace agenda {
+std::vector<Table> main();  // Agenda, Attivita
+}  // namespace agenda
 
 }  // namespace schema::catalog

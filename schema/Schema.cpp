@@ -1,6 +1,8 @@
 #include "schema/Schema.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <QTextStream>
 
 #include "schema/Catalog.h"
 
@@ -103,7 +105,9 @@ void addColumn(const db::Connection& cn, const QString& table, const Column& c) 
 }
 
 void insertRows(const db::Connection& cn, const Table& t) {
-  for (const QVariantMap& row : t.rows) {
+  QList<QVariantMap> rows = t.rows;
+  if (t.deliveredRows) rows += t.deliveredRows();
+  for (const QVariantMap& row : rows) {
     QStringList cols, marks;
     QVariantList values;
     for (auto it = row.cbegin(); it != row.cend(); ++it) {
@@ -114,6 +118,30 @@ void insertRows(const db::Connection& cn, const Table& t) {
     cn.exec("INSERT INTO " + db::quoteId(t.name) + " (" + cols.join(", ") + ") VALUES (" + marks.join(", ") + ")",
             values);
   }
+}
+
+QList<QVariantMap> rowsFromDelimitedFile(const QString& path, const QStringList& columns, QChar separator) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+    throw db::Error(db::err::kFileNotFound, QString("Impossibile leggere il file '%1'.").arg(path));
+  QTextStream in(&f);
+  in.setEncoding(QStringConverter::Utf8);
+  QList<QVariantMap> rows;
+  bool heading = true;
+  while (!in.atEnd()) {
+    const QString line = in.readLine();
+    if (heading) {
+      heading = false;
+      continue;
+    }
+    if (line.trimmed().isEmpty()) continue;
+    const QStringList fields = line.split(separator);
+    QVariantMap row;
+    for (int i = 0; i < columns.size() && i < fields.size(); ++i)
+      if (!columns[i].isEmpty()) row.insert(columns[i], fields[i]);
+    rows << row;
+  }
+  return rows;
 }
 
 void rebuildTable(const db::Connection& cn, const QString& table, const QString& createSql) {

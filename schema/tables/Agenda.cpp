@@ -1,0 +1,58 @@
+// Tables of the appointments and the activities.
+#include "schema/Catalog.h"
+
+namespace schema::catalog::agenda {
+
+std::vector<Table> main() {
+  std::vector<Table> t;
+  t.push_back({"Agenda",
+               {{"key", Type::Counter},
+                {"data", Type::Date},
+                {"ora", Type::Time},
+                {"respo", Type::Long},
+                {"codNome", Type::Long},
+                {"codattivita", Type::Long},
+                {"TipoAtt", Type::Long},
+                {"luogo", Type::Long},
+                {"descr", Type::Text, 70},
+                {"nota", Type::Memo},
+                {"codIncarico", Type::Long, 0, false, true, "0"},
+                {"IncontroAnno", Type::Short, 0, false, true, "0"},
+                {"CodPorta", Type::Long}},
+               {},
+               {{"primarykey", {"key"}, true},
+                {"codattivita", {"codattivita"}, false},
+                {"codnome", {"codNome"}, false},
+                {"respo", {"respo"}, false},
+                {"tipoatt", {"TipoAtt"}, false}},
+               {}});
+
+  t.push_back({"Attivita",
+               {{"respo", Type::Long},
+                {"data", Type::Date},
+                {"orainiz", Type::Time},
+                {"orafine", Type::Time},
+                {"codNome", Type::Long},
+                {"TipoAtt", Type::Short},
+                {"codattivita", Type::Short},
+                {"durata", Type::Text, 10},
+                {"SF", Type::Text, 1},
+                {"Anticipazioni", Type::Double},
+                {"Spese", Type::Double},
+                {"luogo", Type::Long},
+                {"descr", Type::Text, 70},
+                {"nota", Type::Memo},
+                {"codIncarico", Type::Long},
+                {"IncontroAnno", Type::Short, 0, false, true, "0"},
+                {"key", Type::Counter},
+                {"CodPorta", Type::Long}},
+               {},
+               {{"codnome", {"codNome"}, false},
+                {"codattivita", {"codattivita"}, false},
+                {"respo", {"respo"}, false},
+                {"TipoAtt", {"TipoAtt"}, false}},
+               {}});
+  return t;
+}
+
+}  // namespace schema::catalog::agenda
