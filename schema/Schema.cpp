@@ -107,16 +107,24 @@ void addColumn(const db::Connection& cn, const QString& table, const Column& c) 
 void insertRows(const db::Connection& cn, const Table& t) {
   QList<QVariantMap> rows = t.rows;
   if (t.deliveredRows) rows += t.deliveredRows();
-  for (const QVariantMap& row : rows) {
-    QStringList cols, marks;
+  // Rows with the same columns go in together, several to a statement (a delivered list has
+  // thousands), within SQLite's least limit of bound values.
+  constexpr int kMaxValues = 999;
+  for (qsizetype i = 0; i < rows.size();) {
+    const QStringList keys = rows[i].keys();
+    QStringList cols;
+    for (const QString& k : keys) cols << db::quoteId(k);
+    const QString marks = "(" + QStringList(keys.size(), "?").join(", ") + ")";
+    const int perStatement = std::max<int>(1, kMaxValues / std::max<int>(1, keys.size()));
+    QStringList tuples;
     QVariantList values;
-    for (auto it = row.cbegin(); it != row.cend(); ++it) {
-      cols << db::quoteId(it.key());
-      marks << "?";
-      values << it.value();
+    qsizetype j = i;
+    for (; j < rows.size() && tuples.size() < perStatement && rows[j].keys() == keys; ++j) {
+      tuples << marks;
+      for (const QString& k : keys) values << rows[j].value(k);
     }
-    cn.exec("INSERT INTO " + db::quoteId(t.name) + " (" + cols.join(", ") + ") VALUES (" + marks.join(", ") + ")",
-            values);
+    cn.exec("INSERT INTO " + db::quoteId(t.name) + " (" + cols.join(", ") + ") VALUES " + tuples.join(", "), values);
+    i = j;
   }
 }
 
@@ -178,8 +186,10 @@ void createDatabase(DbFile file, const QString& path) {
     {
       db::Transaction tx(cn);
       for (const Table& t : tables(file)) {
-        createTable(cn, t);
+        // The indexes come after the rows: a long delivered list goes in faster.
+        cn.exec(createTableSql(t));
         insertRows(cn, t);
+        for (const QString& sql : createIndexSql(t)) cn.exec(sql);
       }
       tx.commit();
     }

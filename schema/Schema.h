@@ -45,7 +45,7 @@ struct Table {
   QList<QVariantMap> rows;    // default rows of a new database
   // Further default rows taken from a delivered list (a file embedded in the program),
   // read only when a new database is created.
-  std::function<QList<QVariantMap>()> deliveredRows;
+  std::function<QList<QVariantMap>()> deliveredRows = {};
 };
 
 // The database files of the program and their roles.

@@ -232,3 +232,138 @@ TEST(Comuni, QuickInsertCancelledOrForAProvinceWithoutRows) {
   EXPECT_EQ(u.cn().scalar("SELECT codregi FROM comuni WHERE codcomu = '0001'").toString(), "0");
   EXPECT_EQ(codiceInserito("ALTROVE"), "0001");
 }
+
+TEST(Comuni, EditorSearchesByInitialsProvinceAndCode) {
+  clientstest::Ufficio u;
+  shell::state().nomeUfficio = "Studio Prova";
+  QWidget* f = forms::show("Comuni");
+  ASSERT_TRUE(f);
+  EXPECT_EQ(f->windowTitle(), "BRIXO -- Studio Prova         Inserimento Modifica comuni");
+  auto* g = control<grid::FlexGrid>(f, "Grid1");
+  auto* ric = control<QPushButton>(f, "ric");
+  EXPECT_TRUE(control<QRadioButton>(f, "dinom_2")->isChecked());
+  EXPECT_TRUE(control<QRadioButton>(f, "inmod_2")->isChecked());
+  EXPECT_TRUE(forms::captionRed(control<QRadioButton>(f, "inmod_1")));
+  EXPECT_EQ(g->Rows(), 2);
+  EXPECT_EQ(g->TextMatrix(0, 2), "Comune");
+
+  ScriptedPrompter p;
+  // Province: two letters, any case of the stored abbreviation.
+  u.cn().exec("UPDATE comuni SET codprov = 'rm' WHERE codcomu = 'H501'");
+  forms::setControlText(f, "listanom", "RM");
+  ric->click();
+  EXPECT_EQ(g->Rows(), 122);
+  EXPECT_EQ(g->TextMatrix(1, 0), "1");
+  bool roma = false;
+  for (int r = 1; r < g->Rows(); ++r) roma = roma || g->TextMatrix(r, 1) == "H501";
+  EXPECT_TRUE(roma);
+
+  // A code of three characters: the message, and the list stays.
+  control<QRadioButton>(f, "inmod_3")->click();
+  EXPECT_EQ(g->Rows(), 2);
+  forms::setControlText(f, "listanom", "H50");
+  p.expectMsgBox("Il codice per il C.F. è composto da quattro lettere");
+  forms::setControlText(f, "listanom", "H501");
+  ric->click();
+  EXPECT_EQ(g->Rows(), 2);
+  EXPECT_EQ(g->TextMatrix(1, 2), "Roma");
+  forms::setControlText(f, "listanom", "H50");
+  ric->click();
+  EXPECT_EQ(g->TextMatrix(1, 2), "Roma");
+  p.expectMsgBox("Non esistono comuni con i criteri dati");
+  forms::setControlText(f, "listanom", "Q000");
+  ric->click();
+  EXPECT_EQ(g->Rows(), 2);
+  EXPECT_EQ(g->TextMatrix(1, 1), "");
+
+  // Initials: an empty box searches "A"; nothing found has its own message.
+  control<QRadioButton>(f, "inmod_1")->click();
+  ric->click();
+  EXPECT_EQ(forms::controlText(f, "listanom"), "A");
+  EXPECT_EQ(g->Rows(), 439);
+  p.expectMsgBox("Non esistono comuni con questa iniziale");
+  forms::setControlText(f, "listanom", "QQ");
+  ric->click();
+  p.expectMsgBox("La sigla della provincia è composta da due lettere");
+  control<QRadioButton>(f, "inmod_2")->click();
+  forms::setControlText(f, "listanom", "R");
+  ric->click();
+  EXPECT_EQ(p.pending(), 0);
+}
+
+TEST(Comuni, EditorInsertsAndModifiesMunicipalities) {
+  clientstest::Ufficio u;
+  u.cn().exec("INSERT INTO comuni (codcomu, descomu, codprov) VALUES ('0123', 'VECCHIO', 'QQ')");
+  QWidget* f = forms::show("Comuni");
+  auto* g = control<grid::FlexGrid>(f, "Grid1");
+  auto* memorizza = control<QPushButton>(f, "modifi");
+  ScriptedPrompter p;
+
+  // Insertion: the search controls hide, the code box shows the plain number.
+  control<QRadioButton>(f, "dinom_1")->click();
+  EXPECT_TRUE(control<QWidget>(f, "listanom")->isHidden());
+  EXPECT_TRUE(control<QWidget>(f, "fraTipoRicerca")->isHidden());
+  EXPECT_EQ(forms::controlText(f, "cap"), "00000");
+  forms::setControlText(f, "Comune", " NUOVA CITTA ");
+  forms::setControlText(f, "prv", "RM");
+  forms::setControlText(f, "Codcomux", "M998");
+  p.expectMsgBox("Inserito nuovo comune").expectMsgBox("Inserito nuovo comune");
+  memorizza->click();
+  EXPECT_EQ(forms::controlText(f, "codi"), "124");
+  memorizza->click();  // a second row under the next code
+  EXPECT_EQ(forms::controlText(f, "codi"), "125");
+  const auto nuovo = u.cn().first("SELECT * FROM comuni WHERE codcomu = '0124'");
+  ASSERT_TRUE(nuovo);
+  EXPECT_EQ(nuovo->text("descomu"), "NUOVA CITTA");
+  EXPECT_EQ(nuovo->text("codregi"), "12");
+  EXPECT_EQ(nuovo->text("codista"), "000000");
+
+  // A click while inserting copies nothing.
+  control<QRadioButton>(f, "dinom_2")->click();
+  control<QRadioButton>(f, "inmod_3")->click();
+  forms::setControlText(f, "listanom", "M998");
+  control<QPushButton>(f, "ric")->click();
+  ASSERT_EQ(g->Rows(), 3);
+  control<QRadioButton>(f, "dinom_1")->click();
+  p.expectMsgBox("Sei in inserimento");
+  testsupport::clickCell(g, 1, 2);
+  EXPECT_EQ(forms::controlText(f, "codi"), "");
+
+  // Modification: the row keeps its code, the region comes again from the province typed.
+  control<QRadioButton>(f, "dinom_2")->click();
+  testsupport::clickCell(g, 1, 2);
+  EXPECT_EQ(forms::controlText(f, "codi"), "0124");
+  EXPECT_EQ(forms::controlText(f, "Comune"), "NUOVA CITTA");
+  forms::setControlText(f, "Comune", "CITTA NUOVA");
+  forms::setControlText(f, "prv", "MI");
+  p.expectMsgBox("Eseguita modifica comuni");
+  memorizza->click();
+  const auto cambiato = u.cn().first("SELECT * FROM comuni WHERE codcomu = '0124'");
+  EXPECT_EQ(cambiato->text("descomu"), "CITTA NUOVA");
+  EXPECT_EQ(cambiato->text("codregi"), "03");
+
+  forms::setControlText(f, "codi", "");
+  p.expectMsgBox("Manca comune da modificare");
+  memorizza->click();
+  forms::setControlText(f, "codi", "7777");
+  p.expectMsgBox("Non esiste il comune da modificare", ui::vbOK, "Ricerca per codice");
+  memorizza->click();
+  EXPECT_EQ(p.pending(), 0);
+}
+
+TEST(Comuni, EditorDecodesTheTaxCode) {
+  clientstest::Ufficio u;
+  QWidget* f = forms::show("Comuni");
+  auto* risultato = control<QLabel>(f, "lblSfondo");
+  EXPECT_EQ(forms::controlText(f, "anno"), "XXXXX");
+  ScriptedPrompter p;
+  p.expectMsgBox("Caratteri 7-11 non hanno valori validi").expectMsgBox("Caratteri 12-15 non hanno valore valido");
+  control<QPushButton>(f, "SSCommand1")->click();
+  EXPECT_EQ(risultato->text(), "Nato a : ----\n\nIl : --\n\nSesso : --\n");
+
+  testsupport::typeInto(control<QLineEdit>(f, "anno"), "\b\b\b\b\b85a45");
+  testsupport::typeInto(control<QLineEdit>(f, "luogo"), "\b\b\b\bh501");
+  control<QPushButton>(f, "SSCommand1")->click();
+  EXPECT_EQ(risultato->text(), "Nato a : Roma (RM)\n\nIl : 5/Gennaio/1985\n\nSesso : Femminile\n");
+  EXPECT_EQ(p.pending(), 0);
+}
