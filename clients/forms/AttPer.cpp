@@ -166,7 +166,8 @@ void AttPer::caricaAttivitaPersonali() {
 }
 
 void AttPer::modifi_Click() {
-  if (descr_->text().isEmpty()) {
+  // A description of blanks only would be stored empty: it counts as missing.
+  if (text::trim(descr_->text()).isEmpty()) {
     ui::msgBox("Manca la descrizione");
     return;
   }

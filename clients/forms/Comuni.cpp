@@ -232,6 +232,7 @@ void Comuni::mostraElenco(const std::vector<Comune>& elenco, const QString& mess
     Grid1_->setTextMatrix(r, kCap, text::trim(c.codavpo));
     Grid1_->setTextMatrix(r, kCodFis, text::trim(c.codcomx));
     Grid1_->setTextMatrix(r, kIstat, c.codista);
+    Grid1_->setCellBackColor(r, kNr, QColor(224, 224, 224));  // drawn as the fixed column
   }
   Grid1_->setTopRow(1);
   Grid1_->setRow(1);

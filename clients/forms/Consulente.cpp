@@ -47,11 +47,12 @@ Consulente::Consulente(QWidget* parent) : QWidget(parent, Qt::Window) {
   // "Dati Studio": the entry area.
   auto* studio = new QGroupBox("Dati Studio", this);
   auto* s = new QGridLayout(studio);
-  auto box = [](QWidget* parent, QGridLayout* g, const char* name, const char* label, int row, int col) {
+  auto box = [](QWidget* parent, QGridLayout* g, const char* name, const char* label, int row, int col,
+                int span = 1) {
     if (label) g->addWidget(new QLabel(QString::fromUtf8(label), parent), row, col);
     auto* e = new QLineEdit(parent);
     e->setObjectName(name);
-    g->addWidget(e, row, col + 1);
+    g->addWidget(e, row, col + 1, 1, span);
     return e;
   };
   codstu_ = box(studio, s, "codstu", nullptr, 0, 0);
@@ -62,11 +63,11 @@ Consulente::Consulente(QWidget* parent) : QWidget(parent, Qt::Window) {
   inmod2_->setObjectName("inmod_2");
   s->addWidget(inmod1_, 0, 2);
   s->addWidget(inmod2_, 0, 3);
-  costu_ = box(studio, s, "costu", "Nome", 1, 0);
+  costu_ = box(studio, s, "costu", "Nome", 1, 0, 3);
   costu_->setMaxLength(40);
-  fustu_ = box(studio, s, "fustu", "Funzione", 2, 0);
+  fustu_ = box(studio, s, "fustu", "Funzione", 2, 0, 3);
   fustu_->setMaxLength(20);
-  agga_ = box(studio, s, "agga", "Cod. nome anagrafica", 3, 0);
+  agga_ = box(studio, s, "agga", "Cod. nome anagrafica", 3, 0, 3);
   auto* tariffe = new QGroupBox("Tariffa oraria", studio);
   auto* t = new QGridLayout(tariffe);
   tarstu_ = box(tariffe, t, "tarstu", "studio", 0, 0);
@@ -76,7 +77,7 @@ Consulente::Consulente(QWidget* parent) : QWidget(parent, Qt::Window) {
   fattu_->setMaxLength(1);
   lettere_ = box(studio, s, "lettere", "Lettere", 5, 2);
   lettere_->setMaxLength(1);
-  txtFirma_ = box(studio, s, "txtFirma", "Firma", 6, 0);
+  txtFirma_ = box(studio, s, "txtFirma", "Firma", 6, 0, 3);
   txtFirma_->setMaxLength(50);
   s->addWidget(new QLabel("Abilit. Portafogli", studio), 7, 0);
   prati_ = new QComboBox(studio);
@@ -93,6 +94,8 @@ Consulente::Consulente(QWidget* parent) : QWidget(parent, Qt::Window) {
   n->addWidget(noteAsset_);
   n->addWidget(SSC_NoteAltri_);
   s->addWidget(note, 8, 0, 1, 4);
+  s->setColumnStretch(1, 1);
+  s->setColumnStretch(3, 1);
   riga->addWidget(studio, 1);
 
   // "Dati anagrafici Consulente Titolare": the linked name, shown only.
@@ -108,15 +111,17 @@ Consulente::Consulente(QWidget* parent) : QWidget(parent, Qt::Window) {
   a->addWidget(nome_, 1, 2);
   Cogno_->setReadOnly(true);
   nome_->setReadOnly(true);
-  danas_ = box(anagrafica, a, "danas", "Data di nas.", 2, 0);
-  fisc_ = box(anagrafica, a, "fisc", "Codice fiscale", 3, 0);
-  piva_ = box(anagrafica, a, "piva", "Part. IVA", 4, 0);
-  indi_ = box(anagrafica, a, "indi", "Indirizzo", 5, 0);
-  citta_ = box(anagrafica, a, "citta", "Città", 6, 0);
-  cap_ = box(anagrafica, a, "cap", "C.A.P.", 7, 0);
-  tele_ = box(anagrafica, a, "tele", "Telefono", 8, 0);
-  fax_ = box(anagrafica, a, "fax", "Fax", 9, 0);
-  ACTI_ = box(anagrafica, a, "ACTI", "Attività", 10, 0);
+  danas_ = box(anagrafica, a, "danas", "Data di nas.", 2, 0, 2);
+  fisc_ = box(anagrafica, a, "fisc", "Codice fiscale", 3, 0, 2);
+  piva_ = box(anagrafica, a, "piva", "Part. IVA", 4, 0, 2);
+  indi_ = box(anagrafica, a, "indi", "Indirizzo", 5, 0, 2);
+  citta_ = box(anagrafica, a, "citta", "Città", 6, 0, 2);
+  cap_ = box(anagrafica, a, "cap", "C.A.P.", 7, 0, 2);
+  tele_ = box(anagrafica, a, "tele", "Telefono", 8, 0, 2);
+  fax_ = box(anagrafica, a, "fax", "Fax", 9, 0, 2);
+  ACTI_ = box(anagrafica, a, "ACTI", "Attività", 10, 0, 2);
+  a->setColumnStretch(1, 1);
+  a->setColumnStretch(2, 1);
   forms::upperCaseTyping(fisc_);
   forms::upperCaseTyping(citta_);
   riga->addWidget(anagrafica, 1);

@@ -43,6 +43,10 @@ TEST(AttivitaPersonali, InsertModifyAndReorder) {
   EXPECT_EQ(forms::controlText(f, "nure"), "Record in tabella n.ro  6");
   ScriptedPrompter p;
 
+  forms::setControlText(f, "descr", "   ");
+  p.expectMsgBox("Manca la descrizione");
+  control<QPushButton>(f, "modifi")->click();
+
   // Codes are reused; the description is stored trimmed; the new row comes last.
   u.cn().exec("DELETE FROM Attper WHERE cod = 4");
   forms::setControlText(f, "descr", "  Golf  ");
