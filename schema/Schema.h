@@ -28,7 +28,7 @@ struct Column {
   int size = 0;                 // characters of a Text column (documentation; not enforced)
   bool required = false;        // NOT NULL
   bool allowZeroLength = true;  // false: CHECK (col <> '')
-  QString defaultSql;           // SQL literal of the default ("0", "'N'"); empty: none
+  QString defaultSql = {};      // SQL literal of the default ("0", "'N'"); empty: none
 };
 
 struct Index {
@@ -42,7 +42,7 @@ struct Table {
   QList<Column> columns;
   QStringList primaryKey;     // empty: none (a Counter column is its own key)
   QList<Index> indexes;
-  QList<QVariantMap> rows;    // default rows of a new database
+  QList<QVariantMap> rows = {};  // default rows of a new database
   // Further default rows taken from a delivered list (a file embedded in the program),
   // read only when a new database is created.
   std::function<QList<QVariantMap>()> deliveredRows = {};
