@@ -1,5 +1,6 @@
 #include "app/Registration.h"
 
+#include "clients/Register.h"
 #include "shell/Hooks.h"
 #include "shell/Register.h"
 
@@ -7,6 +8,7 @@ namespace app {
 
 void registerAll() {
   shell::registerForms();
+  clients::registerForms();
 }
 
 }  // namespace app

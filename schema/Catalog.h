@@ -83,5 +83,9 @@ std::vector<Table> main();  // IncarichiDocumenti, Allineamento
 namespace reports {
 std::vector<Table> staging();  // staging tables of rapBrixo.mdb: stagruppo
 }  // namespace reports
+namespace clients {
+// The standard footer note of the asset print (advisor 1's NotaAsset), UTF-8.
+extern const char* const kNotaAssetStandard;
+}  // namespace clients
 
 }  // namespace schema::catalog

@@ -1,7 +1,9 @@
 #include "schema/Schema.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QTextStream>
 
 #include "schema/Catalog.h"
 
@@ -104,17 +106,51 @@ void addColumn(const db::Connection& cn, const QString& table, const Column& c) 
 }
 
 void insertRows(const db::Connection& cn, const Table& t) {
-  for (const QVariantMap& row : t.rows) {
-    QStringList cols, marks;
+  QList<QVariantMap> rows = t.rows;
+  if (t.deliveredRows) rows += t.deliveredRows();
+  // Rows with the same columns go in together, several to a statement (a delivered list has
+  // thousands), within SQLite's least limit of bound values.
+  constexpr int kMaxValues = 999;
+  for (qsizetype i = 0; i < rows.size();) {
+    const QStringList keys = rows[i].keys();
+    QStringList cols;
+    for (const QString& k : keys) cols << db::quoteId(k);
+    const QString marks = "(" + QStringList(keys.size(), "?").join(", ") + ")";
+    const int perStatement = std::max<int>(1, kMaxValues / std::max<int>(1, keys.size()));
+    QStringList tuples;
     QVariantList values;
-    for (auto it = row.cbegin(); it != row.cend(); ++it) {
-      cols << db::quoteId(it.key());
-      marks << "?";
-      values << it.value();
+    qsizetype j = i;
+    for (; j < rows.size() && tuples.size() < perStatement && rows[j].keys() == keys; ++j) {
+      tuples << marks;
+      for (const QString& k : keys) values << rows[j].value(k);
     }
-    cn.exec("INSERT INTO " + db::quoteId(t.name) + " (" + cols.join(", ") + ") VALUES (" + marks.join(", ") + ")",
-            values);
+    cn.exec("INSERT INTO " + db::quoteId(t.name) + " (" + cols.join(", ") + ") VALUES " + tuples.join(", "), values);
+    i = j;
   }
+}
+
+QList<QVariantMap> rowsFromDelimitedFile(const QString& path, const QStringList& columns, QChar separator) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+    throw db::Error(db::err::kFileNotFound, QString("Impossibile leggere il file '%1'.").arg(path));
+  QTextStream in(&f);
+  in.setEncoding(QStringConverter::Utf8);
+  QList<QVariantMap> rows;
+  bool heading = true;
+  while (!in.atEnd()) {
+    const QString line = in.readLine();
+    if (heading) {
+      heading = false;
+      continue;
+    }
+    if (line.trimmed().isEmpty()) continue;
+    const QStringList fields = line.split(separator);
+    QVariantMap row;
+    for (int i = 0; i < columns.size() && i < fields.size(); ++i)
+      if (!columns[i].isEmpty()) row.insert(columns[i], fields[i]);
+    rows << row;
+  }
+  return rows;
 }
 
 void rebuildTable(const db::Connection& cn, const QString& table, const QString& createSql) {
@@ -183,8 +219,10 @@ void createDatabase(DbFile file, const QString& path) {
     {
       db::Transaction tx(cn);
       for (const Table& t : tables(file)) {
-        createTable(cn, t);
+        // The indexes come after the rows: a long delivered list goes in faster.
+        cn.exec(createTableSql(t));
         insertRows(cn, t);
+        for (const QString& sql : createIndexSql(t)) cn.exec(sql);
       }
       tx.commit();
     }

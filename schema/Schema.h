@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
+#include <functional>
 #include <vector>
 
 #include "platform/db/Db.h"
@@ -27,7 +28,7 @@ struct Column {
   int size = 0;                 // characters of a Text column (documentation; not enforced)
   bool required = false;        // NOT NULL
   bool allowZeroLength = true;  // false: CHECK (col <> '')
-  QString defaultSql;           // SQL literal of the default ("0", "'N'"); empty: none
+  QString defaultSql = {};      // SQL literal of the default ("0", "'N'"); empty: none
 };
 
 struct Index {
@@ -41,7 +42,10 @@ struct Table {
   QList<Column> columns;
   QStringList primaryKey;     // empty: none (a Counter column is its own key)
   QList<Index> indexes;
-  QList<QVariantMap> rows;    // default rows of a new database
+  QList<QVariantMap> rows = {};  // default rows of a new database
+  // Further default rows taken from a delivered list (a file embedded in the program),
+  // read only when a new database is created.
+  std::function<QList<QVariantMap>()> deliveredRows = {};
 };
 
 // The database files of the program and their roles.
@@ -74,8 +78,16 @@ QStringList createIndexSql(const Table& t);
 void createTable(const db::Connection& cn, const Table& t);
 // ALTER TABLE ADD COLUMN. Throws db::Error (3191 when the column exists).
 void addColumn(const db::Connection& cn, const QString& table, const Column& c);
-// Inserts the table's default rows.
+// Inserts the table's default rows, the delivered ones included.
 void insertRows(const db::Connection& cn, const Table& t);
+
+// Reads a delivered list: UTF-8 text, one row a line, fields separated by `separator`, a
+// first line of headings that is skipped. Field i goes into the column columns[i]; an empty
+// name skips the field, and fields beyond the names are ignored. Throws db::Error (3024)
+// when the file cannot be read.
+//   rowsFromDelimitedFile(":/schema/data/comuni.csv", {"codcomu", "descomu"})
+//   "A001;Abano Terme;PD" -> {codcomu: "A001", descomu: "Abano Terme"}
+QList<QVariantMap> rowsFromDelimitedFile(const QString& path, const QStringList& columns, QChar separator = ';');
 
 // Rebuilds a table that SQLite cannot change in place (a column retyped, a constraint
 // removed): `createSql` creates the table anew under the same name; the rows of the

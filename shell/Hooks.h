@@ -14,6 +14,8 @@ struct Hooks {
   std::function<void()> caricaElencoTabelle;         // table names of the main database
   std::function<void()> caricaPeriodiPacchetti;      // value-pack periods
   std::function<void()> caricaTabelle;               // rate tables and coupon indices
+  // The in-memory advisor table, loaded once the main menu shows.
+  std::function<void()> caricaConsulenti;
   // Product data maintenance: downloads a missing value pack (n = 0..7); true when it succeeded.
   std::function<bool(int)> scaricaPacchetto;
 

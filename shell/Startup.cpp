@@ -173,6 +173,7 @@ void Main() {
     if (programEnded()) return;
     pending();
     ui::setHourglass(true);
+    run(hooks().caricaConsulenti);
     caricaUffici();
     caricaOpzioniStampa();
     s.attesaChiusa = 0;

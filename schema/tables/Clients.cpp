@@ -1,40 +1,43 @@
-// Tables of the client registry and of the advisors.
+// Tables of the client registry and its reference tables: the names, the municipalities
+// (with the delivered list of Italian municipalities), the professions, the personal
+// activities and the office's advisors.
 #include "schema/Catalog.h"
 
 namespace schema::catalog::clients {
 
+// The standard footer note of the asset print, written for advisor 1.
+const char* const kNotaAssetStandard =
+    "Il Consulente, autore della presente proposta d\u2019investimento, dichiara la sua assoluta indipendenza da "
+    "ogni S.G.R o Istituto Bancario, ed in particolare dalle Societ\u00e0 emittenti i titoli qui consigliati. "
+    "Tutti i suggerimenti  e consigli derivano in buona fede dalla sua esperienza e professionalit\u00e0, e sono "
+    "formulati nel solo ed esclusivo interesse del Cliente, del cui profilo d\u2019investitore il Consulente "
+    "dichiara di avere conoscenza.";
+
+namespace {
+
+// The delivered municipalities (ISTAT list): the cadastral code is both the key and the
+// code of the tax code; the list carries no postcodes.
+QList<QVariantMap> comuniConsegnati() {
+  QList<QVariantMap> rows =
+      rowsFromDelimitedFile(":/schema/data/comuni.csv", {"codcomu", "descomu", "codprov", "codregi", "codista"});
+  for (QVariantMap& r : rows) {
+    r.insert("codcomx", r.value("codcomu"));
+    r.insert("codavpo", QString());
+  }
+  return rows;
+}
+
+}  // namespace
+
 std::vector<Table> main() {
   std::vector<Table> t;
 
-  // The advisors; code 1 is the office holder.
-  t.push_back({"Consulenti",
-               {{"cod", Type::Long, 0, true},
-                {"nome", Type::Text, 40},
-                {"funz", Type::Text, 20},
-                {"aggnom", Type::Long},
-                {"tariint", Type::Double},
-                {"tariest", Type::Double},
-                {"fattu", Type::Short},
-                {"pratica", Type::Text, 1},
-                {"lettera", Type::Short},
-                {"seque", Type::Long},
-                {"firma", Type::Text, 50},
-                {"NotaAsset", Type::Memo},
-                {"riga1", Type::Text, 255},
-                {"riga2", Type::Text, 255},
-                {"riga3", Type::Text, 255},
-                {"NotaAltri", Type::Memo}},
-               {"cod"},
-               {},
-               {QVariantMap{{"cod", 1}, {"nome", "Titolare"}, {"funz", " "}, {"pratica", "S"}, {"seque", 10}}}});
-
-  // One row per name (a person or a company); the code 99999 is reserved.
   t.push_back({"nomi",
                {{"cnom", Type::Long, 0, true},
                 {"nom", Type::Text, 20},
                 {"nodi", Type::Text, 1},
                 {"cog", Type::Text, 40},
-                {"prof", Type::Long},
+                {"prof", Type::Short},
                 {"dana", Type::Date},
                 {"indi", Type::Text, 30},
                 {"citta", Type::Text, 40},
@@ -48,7 +51,7 @@ std::vector<Table> main() {
                 {"codfis", Type::Text, 26},
                 {"cellulare", Type::Text, 30},
                 {"email", Type::Text, 50},
-                {"attiv", Type::Long},
+                {"attiv", Type::Short},
                 {"iva", Type::Text, 11},
                 {"fax", Type::Text, 30},
                 {"TipoClass", Type::Short},
@@ -56,12 +59,71 @@ std::vector<Table> main() {
                 {"atto", Type::Text, 50},
                 {"stafis", Type::Text, 50},
                 {"prg", Type::Long}},
-               {},
+               {"cnom"},
                {{"cnomID", {"cnom"}, true}, {"cogID", {"cog"}, false}},
                {}});
 
-  // Additional data of a name, one row per kind of note ("P", "A", "N"); the identity
-  // document's dates ("1899-01-01" for none), authority and city sit on each row.
+  // Delivered rows carry the cadastral code in codcomu; rows added by users a number of at
+  // least four digits.
+  Table comuni{"comuni",
+               {{"codcomu", Type::Text, 4, true},
+                {"descomu", Type::Text, 40},
+                {"codprov", Type::Text, 2},
+                {"codavpo", Type::Text, 5},
+                {"codregi", Type::Text, 2},
+                {"codista", Type::Text, 6},
+                {"codcomx", Type::Text, 4}},
+               {"codcomu"},
+               {{"codcomu", {"codcomu"}, true},
+                {"descomu", {"descomu"}, false},
+                {"codprov", {"codprov"}, false},
+                {"codcomx", {"codcomx"}, false}},
+               {}};
+  comuni.deliveredRows = comuniConsegnati;
+  t.push_back(comuni);
+
+  t.push_back({"professioni",
+               {{"codpro", Type::Short, 0, true},
+                {"prof", Type::Text, 16},
+                {"profrid", Type::Text, 8},
+                {"dino", Type::Text, 1},
+                {"seque", Type::Short}},
+               {"codpro"},
+               {{"primarykey", {"codpro"}, true}, {"prof", {"prof"}, false}, {"profrid", {"profrid"}, false}},
+               {}});
+
+  t.push_back({"Attper",
+               {{"cod", Type::Short, 0, true}, {"descr", Type::Text, 26}, {"seque", Type::Short}},
+               {"cod"},
+               {{"cod", {"cod"}, true}},
+               {}});
+
+  t.push_back({"Consulenti",
+               {{"cod", Type::Long, 0, true},
+                {"nome", Type::Text, 40},
+                {"funz", Type::Text, 20},
+                {"aggnom", Type::Long},
+                {"tariint", Type::Double, 0, false, true, "0"},
+                {"tariest", Type::Double, 0, false, true, "0"},
+                {"fattu", Type::Byte, 0, false, true, "0"},
+                {"pratica", Type::Text, 1},
+                {"lettera", Type::Byte, 0, false, true, "0"},
+                {"seque", Type::Long, 0, false, true, "0"},
+                {"firma", Type::Text, 50},
+                {"NotaAsset", Type::Memo},
+                {"NotaAltri", Type::Memo},
+                {"riga1", Type::Text, 255},
+                {"riga2", Type::Text, 255},
+                {"riga3", Type::Text, 255}},
+               {"cod"},
+               {{"seque", {"seque"}, false}, {"aggnom", {"aggnom"}, false}},
+               {QVariantMap{{"cod", 1},
+                            {"nome", "Titolare"},
+                            {"aggnom", 1},
+                            {"fattu", 1},
+                            {"pratica", "S"},
+                            {"NotaAsset", QString::fromUtf8(kNotaAssetStandard)},
+                            {"firma", " "}}}});
   t.push_back({"nomiagg",
                {{"codnom", Type::Long, 0, true},
                 {"tiponota", Type::Text, 1, true},
@@ -72,23 +134,6 @@ std::vector<Table> main() {
                 {"cittaEmittente", Type::Text, 120}},
                {},
                {{"codagg", {"codnom", "tiponota"}, true}},
-               {}});
-
-  t.push_back({"professioni",
-               {{"codpro", Type::Short, 0, true},
-                {"prof", Type::Text, 16},
-                {"profrid", Type::Text, 8},
-                {"dino", Type::Text, 1},
-                {"seque", Type::Short}},
-               {"codpro"},
-               {{"prof", {"prof"}, false}, {"profrid", {"profrid"}, false}},
-               {}});
-
-
-  t.push_back({"Attper",
-               {{"cod", Type::Short, 0, true}, {"descr", Type::Text, 26}, {"seque", Type::Short}},
-               {"cod"},
-               {},
                {}});
   return t;
 }

@@ -18,7 +18,6 @@ Table codiciTitolari(const QString& name, const QString& key) {
 
 std::vector<Table> main() {
   std::vector<Table> t;
-
   t.push_back({"Portafogli",
                {{"codPort", Type::Long, 0, true},
                 {"titoloPort", Type::Text, 50},
@@ -26,7 +25,7 @@ std::vector<Table> main() {
                 {"stato", Type::Short},
                 {"dataStato", Type::Date},
                 {"datapertura", Type::Date},
-                {"tipoGestione", Type::Short},  // 0 Solo Globale, 1 Solo Prodotti, 2 Totale
+                {"tipoGestione", Type::Short},
                 {"tipologia", Type::Short},
                 {"consuTitolare", Type::Long},
                 {"bancaIst", Type::Long},
@@ -38,14 +37,16 @@ std::vector<Table> main() {
                 {"sede", Type::Text, 40},
                 {"codcomu", Type::Text, 4},
                 {"NDG", Type::Text, 16},
-                {"freqReport", Type::Long},
+                {"freqReport", Type::Short},
                 {"Superpra", Type::Text, 8},
                 {"clienteRif", Type::Long},
                 {"flagCopia", Type::Long},
-                {"keyIndicePers", Type::Long},
-                {"keyIncarico", Type::Long, 0, false, true, "0"}},
+                {"keyIncarico", Type::Long, 0, false, true, "0"},
+                {"keyIndicePers", Type::Long}},
                {"codPort"},
-               {{"titoloPort", {"titoloPort"}, false}},
+               {{"codPort", {"codPort"}, true},
+                {"titoloPort", {"titoloPort"}, false},
+                {"consuTitolare", {"consuTitolare"}, false}},
                {}});
 
   // The states a portfolio can be in. 1 is the live state, 3 a copy or simulation (only

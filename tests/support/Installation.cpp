@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 
+#include "clients/State.h"
 #include "platform/db/Db.h"
 #include "platform/forms/Forms.h"
 #include "platform/process/Process.h"
@@ -20,6 +21,7 @@ void resetAll() {
   forms::unloadAll();
   db::closeAll();
   shell::resetState();
+  clients::resetState();
   shell::clearProgramEnded();
   shell::releaseInstanceLock();
   ui::setHourglass(false);

@@ -1,0 +1,18 @@
+#include "clients/Messaggi.h"
+
+namespace clients {
+
+bool erroreOccupato(const db::Error& e) { return e.number() >= 3186 && e.number() <= 3189; }
+
+QString messaggioErroreSalvataggio(const db::Error& e, bool baseInUnaParola) {
+  if (erroreOccupato(e))
+    return QString(baseInUnaParola ? "Database" : "Data base") +
+           " occupato da altro utente: operazione non eseguibile. errore n. " + QString::number(e.number());
+  return "Errore nr. " + QString::number(e.number()) + " " + e.description();
+}
+
+QString messaggioErroreInserimento(const db::Error& e) {
+  return "errore n. " + QString::number(e.number()) + " " + e.description();
+}
+
+}  // namespace clients

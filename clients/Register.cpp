@@ -1,0 +1,27 @@
+#include "clients/Register.h"
+
+#include "clients/Comuni.h"
+#include "clients/Consulenti.h"
+#include "clients/forms/AttPer.h"
+#include "clients/forms/Comins.h"
+#include "clients/forms/Comuni.h"
+#include "clients/forms/Consulente.h"
+#include "clients/forms/Professi.h"
+#include "clients/forms/Riccomu.h"
+#include "platform/forms/Forms.h"
+#include "shell/Hooks.h"
+
+namespace clients {
+
+void registerForms() {
+  forms::registerForm("Comuni", [] { return new Comuni; });
+  forms::registerForm("Riccomu", [] { return new Riccomu; });
+  forms::registerForm("Comins", [] { return new Comins; });
+  forms::registerForm("Professi", [] { return new Professi; });
+  forms::registerForm("AttPer", [] { return new AttPer; });
+  forms::registerForm("Consulente", [] { return new Consulente; });
+  shell::hooks().caricaMesiProvince = caricaMesiProvince;
+  shell::hooks().caricaConsulenti = caricaConsulenti;
+}
+
+}  // namespace clients

@@ -1,0 +1,20 @@
+#pragma once
+// The display order `seque` of the code tables (professions, personal activities, advisors),
+// which the user types into the first column of their editors' lists.
+#include <QString>
+
+namespace clients {
+
+enum class EsitoSequenza {
+  Memorizzata,  // stored
+  NonNumerica,  // the typed order is not a number: "Sequenza non numerica", the edit stays open
+  Scartata,     // the row's code is not a number or has no row: the edit is dropped
+};
+
+// Stores `testoSequenza` as `seque` of the row of `tabella` whose `colonnaCodice` is the code
+// shown in the list, in its own transaction. Throws db::Error (rolled back).
+//   memorizzaSequenza("professioni", "codpro", "15", "3")  -> seque of profession 3 = 15
+EsitoSequenza memorizzaSequenza(const char* tabella, const char* colonnaCodice, const QString& testoSequenza,
+                                const QString& testoCodice);
+
+}  // namespace clients

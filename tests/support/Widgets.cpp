@@ -1,0 +1,47 @@
+#include "tests/support/Widgets.h"
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "platform/grid/FlexGrid.h"
+
+namespace testsupport {
+
+QWidget* controlNamed(QWidget* form, const QString& name) {
+  if (!form) {
+    ADD_FAILURE() << "no window to look for " << name.toStdString();
+    return nullptr;
+  }
+  if (form->objectName() == name) return form;
+  QWidget* w = form->findChild<QWidget*>(name);
+  if (!w) ADD_FAILURE() << "control " << name.toStdString() << " missing in " << form->objectName().toStdString();
+  return w;
+}
+
+namespace {
+QPoint cellCentre(grid::FlexGrid* g, int row, int col) {
+  const QModelIndex i = g->model()->index(row - g->FixedRows(), col - g->FixedCols());
+  g->scrollTo(i);
+  return g->visualRect(i).center();
+}
+}  // namespace
+
+void clickCell(grid::FlexGrid* g, int row, int col) {
+  QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, cellCentre(g, row, col));
+}
+
+void doubleClickCell(grid::FlexGrid* g, int row, int col) {
+  const QPoint p = cellCentre(g, row, col);
+  QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, p);
+  QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, p);
+}
+
+void typeInto(QWidget* widget, const QString& keys) {
+  for (QChar c : keys) {
+    if (c == '\b') QTest::keyClick(widget, Qt::Key_Backspace);
+    else QTest::keyClicks(widget, QString(c));
+  }
+}
+
+}  // namespace testsupport

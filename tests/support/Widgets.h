@@ -1,0 +1,29 @@
+#pragma once
+// Driving a window headless through its control names.
+//
+//   auto* grid = testsupport::control<grid::FlexGrid>(form, "Grid1");
+//   testsupport::clickCell(grid, 2, 1);        // a real click: current cell, Click signal
+//   testsupport::doubleClickCell(grid, 2, 1);  // click, then double click, as the mouse does
+//   testsupport::typeInto(grid, "15");          // key presses to the control
+#include <QString>
+#include <QWidget>
+
+namespace grid {
+class FlexGrid;
+}
+
+namespace testsupport {
+
+// The control named `name` inside `form` (or the form itself); fails the test when missing.
+QWidget* controlNamed(QWidget* form, const QString& name);
+template <class T>
+T* control(QWidget* form, const QString& name) {
+  return qobject_cast<T*>(controlNamed(form, name));
+}
+
+void clickCell(grid::FlexGrid* grid, int row, int col);
+void doubleClickCell(grid::FlexGrid* grid, int row, int col);
+// Sends each character of `keys` as a key press to the widget ("\b" is Backspace).
+void typeInto(QWidget* widget, const QString& keys);
+
+}  // namespace testsupport
