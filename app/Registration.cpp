@@ -1,5 +1,6 @@
 #include "app/Registration.h"
 
+#include "engine/Tabelle.h"
 #include "shell/Hooks.h"
 #include "shell/Register.h"
 
@@ -7,6 +8,8 @@ namespace app {
 
 void registerAll() {
   shell::registerForms();
+  shell::hooks().caricaPeriodiPacchetti = engine::caricaPeriodiPacchetti;
+  shell::hooks().caricaTabelle = engine::caricaTabelle;
 }
 
 }  // namespace app

@@ -10,6 +10,11 @@ void append(std::vector<Table>& to, std::vector<Table> more) {
 std::vector<Table> mainTables() {
   std::vector<Table> t;
   append(t, shell::main());
+  append(t, products::main());
+  append(t, movements::main());
+  append(t, portfolios::main());
+  append(t, returns::main());
+  append(t, allocation::main());
   return t;
 }
 

@@ -26,7 +26,22 @@ namespace products {
 std::vector<Table> catalogue();  // Prodotti, ValoriProdotti, UltDataAgg of the products database
 std::vector<Table> valuePack();  // ValoriProdotti, UltDataAgg of a value pack
 std::vector<Table> converter();  // CONVERTI, causali of Converti.mdb
+// Prodotti, ValoriProdPers, InfoProdotti, infoTlxMot, TipologieUtente(MACRO), ListePersonaliDetail,
+// IndiciPersonaliMaster/Detail of the main database
+std::vector<Table> main();
 }  // namespace products
+namespace movements {
+std::vector<Table> main();  // ProdottiMovimenti, PCT, Movimenti, pac
+}  // namespace movements
+namespace portfolios {
+std::vector<Table> main();  // Portafogli, portNom
+}  // namespace portfolios
+namespace returns {
+std::vector<Table> main();  // Deptito
+}  // namespace returns
+namespace allocation {
+std::vector<Table> main();  // AssetElementi
+}  // namespace allocation
 namespace imports {
 std::vector<Table> causal();  // causali of CAUSALI.mdb
 }  // namespace imports

@@ -50,6 +50,9 @@ struct ShellState {
   int flagNavigazione = 0;
   QString codPortNavigazione, titoloPortNavigazione;
   QString codPortScelto, titoloPortScelto;
+
+  // Product lookups
+  int flagRedditoFisso = 0;  // 1 when the product last typed by tipoProdotto is fixed income
 };
 
 ShellState& state();

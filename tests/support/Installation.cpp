@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 
+#include "engine/State.h"
 #include "platform/db/Db.h"
 #include "platform/forms/Forms.h"
 #include "platform/process/Process.h"
@@ -20,6 +21,7 @@ void resetAll() {
   forms::unloadAll();
   db::closeAll();
   shell::resetState();
+  engine::resetState();
   shell::clearProgramEnded();
   shell::releaseInstanceLock();
   ui::setHourglass(false);
