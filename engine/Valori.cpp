@@ -151,8 +151,10 @@ class Ricerca {
         if (!dataDA_.isValid()) dataDA_ = p.inizio;
       };
       const auto e = [&] { return dataDA_.isValid() && ultimaLetta_.isValid() && ultimaLetta_ <= dataDA_; };
+      // All values: the pack is read up to the day before the oldest value read so far, never
+      // past the upper date asked for.
       const auto g = [&] {
-        if (!soloUltimo_) dataA_ = ultimaLetta_;
+        if (!soloUltimo_ && (!dataA_.isValid() || ultimaLetta_ < dataA_)) dataA_ = ultimaLetta_;
         if (!dataA_.isValid()) dataA_ = ultimaLetta_;
       };
       const auto h = [&] { return (!dataDA_.isValid() || dataDA_ < p.inizio) && dataA_.isValid() && dataA_ < p.inizio; };

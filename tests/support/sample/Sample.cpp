@@ -34,6 +34,7 @@ void scriviObbligazione(const db::Connection& cn, const Obbligazione& o, bool ca
 Catalogo::Catalogo(QString programFolder) : folder_(std::move(programFolder)) {}
 
 void Catalogo::periodoPacchetto(int n, const QDate& from, const QDate& to) { packs_[n] = {from, to}; }
+void Catalogo::periodoProdotti(const QDate& from, const QDate& to) { products_period_ = {from, to}; }
 void Catalogo::valuta(const QString& codice, const QString& nome, const QString& item0) {
   currencies_.emplace_back(codice, nome, item0);
 }
@@ -103,8 +104,9 @@ void Catalogo::scrivi() {
     for (auto it = names.cbegin(); it != names.cend(); ++it) {
       db::Connection cn(it.value());
       cn.exec("DELETE FROM UltDataAgg");
-      QDate from = it.key() >= 0 ? packs_[it.key()].from : first.value(-1);
-      QDate to = it.key() >= 0 ? packs_[it.key()].to : last.value(-1);
+      QDate from = it.key() >= 0 ? packs_[it.key()].from
+                                 : (products_period_.from.isValid() ? products_period_.from : first.value(-1));
+      QDate to = it.key() >= 0 ? packs_[it.key()].to : (products_period_.to.isValid() ? products_period_.to : last.value(-1));
       if (from.isValid() && to.isValid()) cn.exec("INSERT INTO UltDataAgg (data, dataInizio) VALUES (?, ?)", {to, from});
     }
     for (auto& tx : txs) tx->commit();

@@ -54,6 +54,8 @@ class Catalogo {
  public:
   explicit Catalogo(QString programFolder);
   void periodoPacchetto(int n, const QDate& from, const QDate& to);
+  // The period of Prodotti.mdb (by default: from its first to its last value).
+  void periodoProdotti(const QDate& from, const QDate& to);
   void prodotto(const Prodotto& p);
   void valore(int key, const QDate& day, double value);
   // One value per weekday from `from` to `to`, starting at `first` and changing by
@@ -76,6 +78,7 @@ class Catalogo {
   };
   QString folder_;
   QMap<int, Periodo> packs_;
+  Periodo products_period_;
   std::vector<Prodotto> products_;
   std::vector<std::tuple<int, QDate, double>> values_;
   std::vector<std::tuple<QString, QString, QString>> currencies_;
