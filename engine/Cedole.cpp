@@ -37,7 +37,8 @@ class Rigenerazione {
     rimborso_ = inizio.prezzoRimborso / 100;
 
     db::Transaction tx(cn_);
-    cn_.exec("DELETE FROM ProdottiMovimenti WHERE codport = ? AND codprod = ? AND cedDiv = 1 AND blocco = 0", {port_, prod_});
+    cn_.exec("DELETE FROM ProdottiMovimenti WHERE codport = ? AND codprod = ? AND cedDiv = 1 AND blocco = 0",
+             {port_, prod_});
     QDate d = detail::eData(inizio.dataProssimaCedola) ? detail::leggiData(inizio.dataProssimaCedola) : QDate();
 
     if (numCedole_ == 0 && !inizio.dataScadenza.isEmpty()) zeroCoupon();
@@ -69,9 +70,10 @@ class Rigenerazione {
     }
 
     // Rows written for dates on which nothing was held; only the regeneration's own rows.
-    cn_.exec("DELETE FROM ProdottiMovimenti WHERE codport = ? AND codprod = ? AND cedDiv = 1 AND blocco = 0 "
-             "AND quote = 0 AND importo = 0",
-             {port_, prod_});
+    cn_.exec(
+        "DELETE FROM ProdottiMovimenti WHERE codport = ? AND codprod = ? AND cedDiv = 1 AND blocco = 0 "
+        "AND quote = 0 AND importo = 0",
+        {port_, prod_});
     tx.commit();
     s.CalcoloObbligazione = inizio;
   }
@@ -80,25 +82,29 @@ class Rigenerazione {
   // A zero-coupon bond is redeemed at maturity. A movement already dated on maturity is the
   // user's own redemption (or a locked row) and stays as it is.
   void zeroCoupon() {
-    const auto ultima = cn_.first("SELECT datope, quoteDopoOp FROM ProdottiMovimenti "
-                                  "WHERE codport = ? AND codprod = ? ORDER BY datope DESC, key DESC LIMIT 1",
-                                  {port_, prod_});
+    const auto ultima = cn_.first(
+        "SELECT datope, quoteDopoOp FROM ProdottiMovimenti "
+        "WHERE codport = ? AND codprod = ? ORDER BY datope DESC, key DESC LIMIT 1",
+        {port_, prod_});
     if (!ultima || !scadenza_.isValid() || dataIso(ultima->text("datope")) == scadenza_) return;
     const double h = ultima->number("quoteDopoOp");
     inserisci({scadenza_, -h * rimborsoAl(scadenza_), -h, 0, 0});
   }
 
   bool cedolaEsistente(const QDate& d) const {
-    return cn_.first("SELECT 1 FROM ProdottiMovimenti WHERE codport = ? AND codprod = ? AND cedDiv = 1 AND datope = ? LIMIT 1",
-                     {port_, prod_, d})
+    return cn_
+        .first(
+            "SELECT 1 FROM ProdottiMovimenti WHERE codport = ? AND codprod = ? AND cedDiv = 1 AND datope = ? LIMIT 1",
+            {port_, prod_, d})
         .has_value();
   }
 
   // Units held at the end of the day, movements of that day included.
   std::optional<double> unitaAl(const QDate& d) const {
-    const auto r = cn_.first("SELECT quoteDopoOp FROM ProdottiMovimenti WHERE codport = ? AND codprod = ? AND datope <= ? "
-                             "ORDER BY datope DESC, key DESC LIMIT 1",
-                             {port_, prod_, d});
+    const auto r = cn_.first(
+        "SELECT quoteDopoOp FROM ProdottiMovimenti WHERE codport = ? AND codprod = ? AND datope <= ? "
+        "ORDER BY datope DESC, key DESC LIMIT 1",
+        {port_, prod_, d});
     if (!r) return std::nullopt;
     return r->number("quoteDopoOp");
   }
@@ -129,9 +135,10 @@ class Rigenerazione {
   }
 
   void inserisci(const Movimento& m) {
-    cn_.exec("INSERT INTO ProdottiMovimenti (datope, codport, codprod, importo, quote, cedDiv, quoteDopoOp, valoreDopoOp, "
-             "codpac, codPCT, rappCambio) VALUES (?, ?, ?, ?, ?, 1, ?, ?, 0, 0, 0)",
-             {m.data, port_, prod_, m.importo, m.quote, m.quoteDopo, m.valoreDopo});
+    cn_.exec(
+        "INSERT INTO ProdottiMovimenti (datope, codport, codprod, importo, quote, cedDiv, quoteDopoOp, valoreDopoOp, "
+        "codpac, codPCT, rappCambio) VALUES (?, ?, ?, ?, ?, 1, ?, ?, 0, 0, 0)",
+        {m.data, port_, prod_, m.importo, m.quote, m.quoteDopo, m.valoreDopo});
   }
 
   qint64 prod_, port_;

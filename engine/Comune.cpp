@@ -1,7 +1,6 @@
 #include "engine/Comune.h"
 
 #include <QCoreApplication>
-#include <QRegularExpression>
 #include <limits>
 
 #include "engine/Errore.h"
@@ -12,7 +11,8 @@
 namespace engine {
 
 Errore::Errore(int numero, QString descrizione)
-    : numero_(numero), descrizione_(std::move(descrizione)),
+    : numero_(numero),
+      descrizione_(std::move(descrizione)),
       what_((QString::number(numero) + " " + descrizione_).toStdString()) {}
 
 Errore erroreTipo() { return Errore(err::kTipo, "Tipo non corrispondente"); }
@@ -31,10 +31,30 @@ class Occupato {
   ~Occupato() { --g_occupato; }
 };
 
+// Digits of a text at a position, -1 when any is not a digit.
+int cifre(const QString& t, int da, int n) {
+  int v = 0;
+  for (int i = da; i < da + n; ++i) {
+    const QChar c = t[i];
+    if (c < '0' || c > '9') return -1;
+    v = v * 10 + (c.unicode() - '0');
+  }
+  return v;
+}
+
+// The two forms dates travel in ("dd/mm/yyyy" between operations, "yyyy-mm-dd" as stored),
+// read at once; anything else as a typed date.
 QDate dataDaTesto(const QString& testo) {
-  static const QRegularExpression iso("^\\d{4}-\\d{2}-\\d{2}");
   const QString t = testo.trimmed();
-  if (iso.match(t).hasMatch()) return text::fromIso(t);
+  if (t.size() == 10 && t[2] == '/' && t[5] == '/') {
+    const int g = cifre(t, 0, 2), m = cifre(t, 3, 2), a = cifre(t, 6, 4);
+    if (g >= 0 && m >= 0 && a >= 0) return QDate(a, m, g);
+  }
+  if (t.size() >= 10 && t[4] == '-' && t[7] == '-') {
+    const int a = cifre(t, 0, 4), m = cifre(t, 5, 2), g = cifre(t, 8, 2);
+    if (g >= 0 && m >= 0 && a >= 0 && (t.size() == 10 || t[10] == ' ' || t[10] == 'T')) return QDate(a, m, g);
+    return QDate();
+  }
   return text::parseDate(t);
 }
 }  // namespace
@@ -48,9 +68,18 @@ QDate leggiData(const QString& testo) {
 
 bool eData(const QString& testo) { return !testo.trimmed().isEmpty() && dataDaTesto(testo).isValid(); }
 
-QString testoData(const QDate& d) { return d.isValid() ? d.toString("dd/MM/yyyy") : QString(); }
+QString testoData(const QDate& d) {
+  if (!d.isValid()) return QString();
+  int a = 0, m = 0, g = 0;
+  d.getDate(&a, &m, &g);
+  const QChar testo[10] = {QChar('0' + g / 10),        QChar('0' + g % 10),       '/',
+                           QChar('0' + m / 10),        QChar('0' + m % 10),       '/',
+                           QChar('0' + a / 1000 % 10), QChar('0' + a / 100 % 10), QChar('0' + a / 10 % 10),
+                           QChar('0' + a % 10)};
+  return QString(testo, 10);
+}
 
-QDate dataIso(const QString& iso) { return iso.isEmpty() ? QDate() : text::fromIso(iso); }
+QDate dataIso(const QString& iso) { return iso.isEmpty() ? QDate() : dataDaTesto(iso); }
 
 qint64 chiave(const QString& testo) {
   const QString t = testo.trimmed();

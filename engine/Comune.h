@@ -11,9 +11,9 @@ namespace engine::detail {
 // A date passed as text ("dd/mm/yyyy", also ISO "yyyy-mm-dd"): empty text is no date (an
 // invalid QDate); any other text that is not a date throws Errore 13.
 QDate leggiData(const QString& testo);
-bool eData(const QString& testo);            // a valid date, without throwing
-QString testoData(const QDate& d);           // "dd/mm/yyyy", "" for no date
-QDate dataIso(const QString& iso);           // a stored ISO date; invalid when empty
+bool eData(const QString& testo);   // a valid date, without throwing
+QString testoData(const QDate& d);  // "dd/mm/yyyy", "" for no date
+QDate dataIso(const QString& iso);  // a stored ISO date; invalid when empty
 // A key passed as text: blanks and an empty text give 0; a number is truncated to a whole
 // number; anything else throws Errore 13.
 qint64 chiave(const QString& testo);

@@ -10,11 +10,11 @@ namespace engine {
 
 namespace err {
 inline constexpr int kOverflow = 6;
-inline constexpr int kFuoriIntervallo = 9;   // a row past a table's capacity
+inline constexpr int kFuoriIntervallo = 9;  // a row past a table's capacity
 inline constexpr int kDivisionePerZero = 11;
-inline constexpr int kTipo = 13;             // a text that is not a date or a number
-inline constexpr int kNull = 94;             // a required column holds no value
-inline constexpr int kAvvio = 53;            // a program that could not be started
+inline constexpr int kTipo = 13;   // a text that is not a date or a number
+inline constexpr int kNull = 94;   // a required column holds no value
+inline constexpr int kAvvio = 53;  // a program that could not be started
 }  // namespace err
 
 class Errore : public std::exception {
@@ -30,10 +30,10 @@ class Errore : public std::exception {
   std::string what_;
 };
 
-Errore erroreTipo();            // 13 "Tipo non corrispondente"
-Errore erroreFuoriIntervallo(); // 9 "Indice non compreso nell'intervallo"
-Errore erroreOverflow();        // 6 "Overflow"
-Errore erroreNull();            // 94 "Utilizzo non valido di Null"
-Errore erroreDivisione();       // 11 "Divisione per zero"
+Errore erroreTipo();             // 13 "Tipo non corrispondente"
+Errore erroreFuoriIntervallo();  // 9 "Indice non compreso nell'intervallo"
+Errore erroreOverflow();         // 6 "Overflow"
+Errore erroreNull();             // 94 "Utilizzo non valido di Null"
+Errore erroreDivisione();        // 11 "Divisione per zero"
 
 }  // namespace engine

@@ -53,13 +53,15 @@ bool ricalcolaQuoteProdotto(qint64 codPort, qint64 codProd, bool consentiNegativ
   QDate scadenza;
   if (redditoFisso) {
     datiObbligazione(codProd, testoData(QDate::currentDate()), 0);
-    scadenza = detail::eData(s.CalcoloObbligazione.dataScadenza) ? leggiData(s.CalcoloObbligazione.dataScadenza) : QDate();
+    scadenza =
+        detail::eData(s.CalcoloObbligazione.dataScadenza) ? leggiData(s.CalcoloObbligazione.dataScadenza) : QDate();
   }
   const db::Connection cn = principale();
   std::vector<Riga> righe;
-  for (const db::Row& r : cn.query("SELECT key, datope, quote, valUnit FROM ProdottiMovimenti WHERE codport = ? AND codprod = ? "
-                                   "ORDER BY datope, key",
-                                   {codPort, codProd}))
+  for (const db::Row& r :
+       cn.query("SELECT key, datope, quote, valUnit FROM ProdottiMovimenti WHERE codport = ? AND codprod = ? "
+                "ORDER BY datope, key",
+                {codPort, codProd}))
     righe.push_back({r.integer("key"), dataIso(r.text("datope")), r.number("quote"), r.number("valUnit")});
   if (righe.empty()) return false;
   s.dataInizioRicalcolo = testoData(righe.front().datope);
@@ -87,7 +89,8 @@ bool ricalcolaQuoteProdotto(qint64 codPort, qint64 codProd, bool consentiNegativ
     riga.quoteDopo = unita;
     riga.valoreDopo = valoreUnitario * unita;
     if (unita < 0 && !consentiNegative) {
-      detail::avviso("Le quote dopo il movim.  " + descrizioneMovimento(riga.key) + " sono negative!", ui::vbExclamation);
+      detail::avviso("Le quote dopo il movim.  " + descrizioneMovimento(riga.key) + " sono negative!",
+                     ui::vbExclamation);
       return false;
     }
     prima = unita;
@@ -110,21 +113,24 @@ void ricalcolaQuotePCT(qint64 codPort) {
   const db::Connection cn = principale();
   db::Transaction tx(cn);
   double valore = 0;
-  for (const db::Row& r : cn.query("SELECT key, importo, codPCT FROM ProdottiMovimenti WHERE codport = ? AND codprod = ? "
-                                   "ORDER BY datope, key, importo",
-                                   {codPort, codProdPCT})) {
+  for (const db::Row& r :
+       cn.query("SELECT key, importo, codPCT FROM ProdottiMovimenti WHERE codport = ? AND codprod = ? "
+                "ORDER BY datope, key, importo",
+                {codPort, codProdPCT})) {
     const double importo = r.number("importo");
     if (importo > 0) {
       valore += importo;
       const double quote = text::roundHalfEven(valore / 100, 0);
       valore = text::roundHalfEven(valore, 4);
-      cn.exec("UPDATE ProdottiMovimenti SET quoteDopoOp = ?, valoreDopoOp = ? WHERE key = ?", {quote, valore, r.integer("key")});
+      cn.exec("UPDATE ProdottiMovimenti SET quoteDopoOp = ?, valoreDopoOp = ? WHERE key = ?",
+              {quote, valore, r.integer("key")});
       continue;
     }
     // A repayment takes off the nominal of its own purchase, not its repayment amount.
     const auto pct = cn.first("SELECT codMovAcquisto FROM PCT WHERE key = ?", {r.integer("codPCT")});
     if (!pct) continue;
-    const auto acquisto = cn.first("SELECT importo FROM ProdottiMovimenti WHERE key = ?", {pct->integer("codMovAcquisto")});
+    const auto acquisto =
+        cn.first("SELECT importo FROM ProdottiMovimenti WHERE key = ?", {pct->integer("codMovAcquisto")});
     if (!acquisto) continue;
     valore = text::roundHalfEven(valore - text::roundHalfEven(acquisto->number("importo"), 4), 4);
     cn.exec("UPDATE ProdottiMovimenti SET quoteDopoOp = ?, valoreDopoOp = ? WHERE key = ?",
@@ -153,7 +159,8 @@ QString quotePCT(qint64 keyPCT, double segno) {
   const db::Connection cn = principale();
   const auto pct = cn.first("SELECT codMovAcquisto FROM PCT WHERE key = ?", {keyPCT});
   const auto acquisto =
-      pct ? cn.first("SELECT importo FROM ProdottiMovimenti WHERE key = ?", {pct->integer("codMovAcquisto")}) : std::nullopt;
+      pct ? cn.first("SELECT importo FROM ProdottiMovimenti WHERE key = ?", {pct->integer("codMovAcquisto")})
+          : std::nullopt;
   if (!acquisto) return "0,0000";
   const double quote = acquisto->number("importo") / 100;
   return testoQuote(segno <= 0 ? -quote : quote);
@@ -161,7 +168,8 @@ QString quotePCT(qint64 keyPCT, double segno) {
 
 bool esisteMovimento(qint64 codPort, qint64 codProd, const QString& data) {
   if (text::trim(data).isEmpty())
-    return principale().first("SELECT 1 FROM ProdottiMovimenti WHERE codport = ? AND codprod = ? LIMIT 1", {codPort, codProd})
+    return principale()
+        .first("SELECT 1 FROM ProdottiMovimenti WHERE codport = ? AND codprod = ? LIMIT 1", {codPort, codProd})
         .has_value();
   return principale()
       .first("SELECT 1 FROM ProdottiMovimenti WHERE codport = ? AND codprod = ? AND datope = ? LIMIT 1",
@@ -195,13 +203,15 @@ double rateoMovimento(qint64 key) {
 bool esistonoMovimentiSospesi(qint64 codPort, const QString& data) {
   const QString iso = isoRichiesta(data);
   const db::Connection cn = principale();
-  const int perQuote = cn.scalar("SELECT count(*) FROM ProdottiMovimenti WHERE codport = ? AND datope <= ? AND cedDiv = 0 "
-                                 "AND quote = 0 AND importo <> 0",
-                                 {codPort, iso})
+  const int perQuote = cn.scalar(
+                             "SELECT count(*) FROM ProdottiMovimenti WHERE codport = ? AND datope <= ? AND cedDiv = 0 "
+                             "AND quote = 0 AND importo <> 0",
+                             {codPort, iso})
                            .toInt();
   const int perImporto =
-      cn.scalar("SELECT count(*) FROM ProdottiMovimenti WHERE codport = ? AND datope <= ? AND cedDiv = 0 AND importo = 0",
-                {codPort, iso})
+      cn.scalar(
+            "SELECT count(*) FROM ProdottiMovimenti WHERE codport = ? AND datope <= ? AND cedDiv = 0 AND importo = 0",
+            {codPort, iso})
           .toInt();
   return perQuote > 0 || perImporto > 0;
 }
@@ -213,8 +223,8 @@ bool esistonoPosizioni(qint64 codPort, const QString& data) {
 }
 
 QString dataPrimoMovimentoPortafoglio(qint64 codPort) {
-  return dataRiga(principale().first("SELECT datope FROM ProdottiMovimenti WHERE codport = ? ORDER BY datope, key LIMIT 1",
-                                     {codPort}),
+  return dataRiga(principale().first(
+                      "SELECT datope FROM ProdottiMovimenti WHERE codport = ? ORDER BY datope, key LIMIT 1", {codPort}),
                   QString());
 }
 
@@ -226,9 +236,10 @@ QString dataPrimoMovimentoProdotto(qint64 codPort, qint64 codProd) {
 }
 
 double prezzoPrimoAcquisto(qint64 codPort, qint64 codProd) {
-  const auto r = principale().first("SELECT * FROM ProdottiMovimenti WHERE codport = ? AND codprod = ? "
-                                    "ORDER BY datope, key LIMIT 1",
-                                    {codPort, codProd});
+  const auto r = principale().first(
+      "SELECT * FROM ProdottiMovimenti WHERE codport = ? AND codprod = ? "
+      "ORDER BY datope, key LIMIT 1",
+      {codPort, codProd});
   if (!r) return 0;
   if (r->number("valUnit") != 0) return r->number("valUnit");
   const double quote = r->number("quote");
@@ -238,15 +249,17 @@ double prezzoPrimoAcquisto(qint64 codPort, qint64 codProd) {
 }
 
 QString dataPrimoMovimentoTestata(const QString& keyTestata) {
-  return dataRiga(principale().first("SELECT datope FROM ProdottiMovimenti WHERE keyTestata = ? ORDER BY datope, key LIMIT 1",
-                                     {detail::chiave(keyTestata)}),
-                  text::kNoDateDisplay);
+  return dataRiga(
+      principale().first("SELECT datope FROM ProdottiMovimenti WHERE keyTestata = ? ORDER BY datope, key LIMIT 1",
+                         {detail::chiave(keyTestata)}),
+      text::kNoDateDisplay);
 }
 
 QString dataPrimoMovimentoElemento(const QString& keyElemento) {
-  return dataRiga(principale().first("SELECT datope FROM ProdottiMovimenti WHERE keyElemento = ? ORDER BY datope, key LIMIT 1",
-                                     {detail::chiave(keyElemento)}),
-                  text::kNoDateDisplay);
+  return dataRiga(
+      principale().first("SELECT datope FROM ProdottiMovimenti WHERE keyElemento = ? ORDER BY datope, key LIMIT 1",
+                         {detail::chiave(keyElemento)}),
+      text::kNoDateDisplay);
 }
 
 bool detentoriProdotto(qint64 codProd, const QString& data, int stato) {
@@ -258,9 +271,10 @@ bool detentoriProdotto(qint64 codProd, const QString& data, int stato) {
   const db::Connection cn = principale();
   qint64 ultimo = 0;
   bool scelto = false;
-  for (const db::Row& r : cn.query("SELECT codport, quoteDopoOp FROM ProdottiMovimenti WHERE codprod = ? AND datope <= ? "
-                                   "AND quoteDopoOp > 0 ORDER BY codport, datope DESC",
-                                   {codProd, iso})) {
+  for (const db::Row& r :
+       cn.query("SELECT codport, quoteDopoOp FROM ProdottiMovimenti WHERE codprod = ? AND datope <= ? "
+                "AND quoteDopoOp > 0 ORDER BY codport, datope DESC",
+                {codProd, iso})) {
     const qint64 port = r.integer("codport");
     if (port != ultimo) {
       ultimo = port;
@@ -270,9 +284,10 @@ bool detentoriProdotto(qint64 codProd, const QString& data, int stato) {
     if (stato != 0 && shell::statoPortafoglio(port) != stato) continue;
     scelto = true;
     // Left out when its latest movement up to the date emptied the position.
-    const auto ultima = cn.first("SELECT quoteDopoOp FROM ProdottiMovimenti WHERE codport = ? AND codprod = ? AND datope <= ? "
-                                 "ORDER BY datope DESC, key DESC LIMIT 1",
-                                 {port, codProd, iso});
+    const auto ultima = cn.first(
+        "SELECT quoteDopoOp FROM ProdottiMovimenti WHERE codport = ? AND codprod = ? AND datope <= ? "
+        "ORDER BY datope DESC, key DESC LIMIT 1",
+        {port, codProd, iso});
     if (ultima && ultima->number("quoteDopoOp") > 0) s.elencoCondiviso.push_back({port, r.number("quoteDopoOp")});
   }
   s.numElencoCondiviso = static_cast<int>(s.elencoCondiviso.size());

@@ -44,10 +44,14 @@ double numero(const db::Row& riga, const char* colonna) {
 
 int mesiPeriodo(int numCedole) {
   switch (numCedole) {
-    case 1: return 12;
-    case 2: return 6;
-    case 4: return 3;
-    default: throw erroreTipo();
+    case 1:
+      return 12;
+    case 2:
+      return 6;
+    case 4:
+      return 3;
+    default:
+      throw erroreTipo();
   }
 }
 
@@ -60,7 +64,8 @@ double valoreAttuale(double y, double cedola, double rimborso, const std::vector
 }
 
 // The yield whose present value meets the target, moved by 0.3 or 0.02 at a time.
-double cercaRendimento(double inizio, double cedola, double rimborso, const std::vector<double>& tempi, double obiettivo) {
+double cercaRendimento(double inizio, double cedola, double rimborso, const std::vector<double>& tempi,
+                       double obiettivo) {
   double y = inizio;
   for (int conta = 1;; ++conta) {
     const double differenza = r(valoreAttuale(y, cedola, rimborso, tempi) - obiettivo, 2);
@@ -86,7 +91,8 @@ class Calcolo {
     const int mmdd = dv.month() * 100 + dv.day();
     const int anno = dv.year();
 
-    std::optional<db::Row> riga = db::Connection(shell::cnDbBrixo).first("SELECT * FROM infoTlxMot WHERE key = ?", {key_});
+    std::optional<db::Row> riga =
+        db::Connection(shell::cnDbBrixo).first("SELECT * FROM infoTlxMot WHERE key = ?", {key_});
     if (!riga && db::isOpen(shell::cnProdotti))
       riga = db::Connection(shell::cnProdotti).first("SELECT * FROM infoTlxMot WHERE key = ?", {key_});
     if (!riga) return false;
@@ -114,7 +120,8 @@ class Calcolo {
     if (c.tipoCalcCed != 0) calcolaCedolaIndicizzata(c.tipoIndice);
     c.cedolaNetta = r(c.cedola * (100 - s.aliquota) / 100, 4);
 
-    QString* meseGiorno[] = {nullptr, &c.meseGiornoCedola1, &c.meseGiornoCedola2, &c.meseGiornoCedola3, &c.meseGiornoCedola4};
+    QString* meseGiorno[] = {nullptr, &c.meseGiornoCedola1, &c.meseGiornoCedola2, &c.meseGiornoCedola3,
+                             &c.meseGiornoCedola4};
     QString* giornoMese[] = {nullptr, &c.dataCedola1, &c.dataCedola2, &c.dataCedola3, &c.dataCedola4};
     const char* colonne[] = {nullptr, "data1", "data2", "data3", "data4"};
     for (int n = 1; n <= 4; ++n) {
@@ -141,18 +148,27 @@ class Calcolo {
           unaAllAnno = true;
           break;
         case 2:
-          if (d(1) >= mmdd) prossima = giorno(1, anno), ultima = giorno(2, anno - 1);
-          else if (d(2) >= mmdd) prossima = giorno(2, anno), ultima = giorno(1, anno);
-          else prossima = giorno(1, anno + 1), ultima = giorno(2, anno);
+          if (d(1) >= mmdd)
+            prossima = giorno(1, anno), ultima = giorno(2, anno - 1);
+          else if (d(2) >= mmdd)
+            prossima = giorno(2, anno), ultima = giorno(1, anno);
+          else
+            prossima = giorno(1, anno + 1), ultima = giorno(2, anno);
           break;
         case 4:
-          if (d(1) >= mmdd) prossima = giorno(1, anno), ultima = giorno(4, anno - 1);
-          else if (d(2) >= mmdd) prossima = giorno(2, anno), ultima = giorno(1, anno);
-          else if (d(3) >= mmdd) prossima = giorno(3, anno), ultima = giorno(2, anno);
-          else if (d(4) >= mmdd) prossima = giorno(4, anno), ultima = giorno(3, anno);
-          else prossima = giorno(1, anno + 1), ultima = giorno(4, anno);
+          if (d(1) >= mmdd)
+            prossima = giorno(1, anno), ultima = giorno(4, anno - 1);
+          else if (d(2) >= mmdd)
+            prossima = giorno(2, anno), ultima = giorno(1, anno);
+          else if (d(3) >= mmdd)
+            prossima = giorno(3, anno), ultima = giorno(2, anno);
+          else if (d(4) >= mmdd)
+            prossima = giorno(4, anno), ultima = giorno(3, anno);
+          else
+            prossima = giorno(1, anno + 1), ultima = giorno(4, anno);
           break;
-        default: break;
+        default:
+          break;
       }
       c.dataUltimaCedola = ultima;
       if (unaAllAnno) {
@@ -161,8 +177,10 @@ class Calcolo {
         c.rateoLordo = c.cedola / 365 * (365 - giorni);
       } else {
         QString& u = c.dataUltimaCedola;
-        if (u.isEmpty() || u == "00/00/" + QString::number(anno) || !detail::eData(u)) u = text::kNoDateDisplay;
-        else if (u.startsWith("29/02/") && !annoBisestile(text::right(u, 4).toInt())) u = "28/02/" + text::right(u, 4);
+        if (u.isEmpty() || u == "00/00/" + QString::number(anno) || !detail::eData(u))
+          u = text::kNoDateDisplay;
+        else if (u.startsWith("29/02/") && !annoBisestile(text::right(u, 4).toInt()))
+          u = "28/02/" + text::right(u, 4);
         QDate ultimaData = leggiData(u);
         if (dv > ultimaData && c.numCedole > 0 && c.cedola > 0) {
           if (!text::trim(c.dataEmissione).isEmpty()) {
@@ -333,9 +351,14 @@ bool annoBisestile(int anno) { return QDate::isLeapYear(anno); }
 
 void calcolaCedolaIndicizzata(int indice) {
   switch (state().CalcoloObbligazione.tipoCalcCed) {
-    case 1: cedolaIndiceSpread(indice); break;
-    case 2: cedolaMoltiplicatoreIndice(indice); break;
-    default: break;
+    case 1:
+      cedolaIndiceSpread(indice);
+      break;
+    case 2:
+      cedolaMoltiplicatoreIndice(indice);
+      break;
+    default:
+      break;
   }
 }
 
@@ -345,13 +368,22 @@ bool valoreIndiceCedola(int indice, double* valore) {
   switch (indice) {
     case 0:
     case 1:  // Euribor 1 and 2 months: the stored coupon stands
-    case 2: return false;
+    case 2:
+      return false;
     case 3:
-    case 4: *valore = valoreIndiceEuribor(indice); return true;
+    case 4:
+      *valore = valoreIndiceEuribor(indice);
+      return true;
     case 5:
-    case 6: *valore = valoreIndiceInflazione(indice); return true;
-    case 7: *valore = valoreIndiceEurirs(indice); return true;
-    default: *valore = 0; return true;
+    case 6:
+      *valore = valoreIndiceInflazione(indice);
+      return true;
+    case 7:
+      *valore = valoreIndiceEurirs(indice);
+      return true;
+    default:
+      *valore = 0;
+      return true;
   }
 }
 
@@ -379,7 +411,9 @@ void cedolaMoltiplicatoreIndice(int indice) {
   if (c.numCedole > 0) c.cedola = c.tasso / c.numCedole;
 }
 
-QString descrTipoCoupon(const QString& codice) { return descrCodice("SELECT descr FROM TipoCoupon WHERE key = ?", codice); }
+QString descrTipoCoupon(const QString& codice) {
+  return descrCodice("SELECT descr FROM TipoCoupon WHERE key = ?", codice);
+}
 QString descrCalcoloRateo(const QString& codice) {
   return descrCodice("SELECT descr FROM CalcoloRateo WHERE key = ?", codice);
 }

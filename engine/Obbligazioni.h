@@ -28,9 +28,9 @@ void cedolaIndiceSpread(int indice);
 void cedolaMoltiplicatoreIndice(int indice);
 
 // Bond reference lookups of the products database.
-QString descrTipoCoupon(const QString& codice);    // "Non definito" without a row
+QString descrTipoCoupon(const QString& codice);  // "Non definito" without a row
 QString descrCalcoloRateo(const QString& codice);
-qint64 chiaveTLX(qint64 key);                      // keyTLX of the bond row, or the key itself
+qint64 chiaveTLX(qint64 key);  // keyTLX of the bond row, or the key itself
 QString ratingSnP(qint64 key);
 qint64 lottoMinimo(qint64 key);
 

@@ -69,16 +69,18 @@ double valoreProdottiPortafoglio(qint64 codPort, const QString& data) {
         std::vector<Posizione> posizioni;
         int valorizzati = 0;
         qint64 precedente = -1;
+        // The movements with each product's user asset class (tipoClienteProdotto: 1 without a row).
         for (const db::Row& r : principale().query(
-                 "SELECT codprod, datope, quoteDopoOp, valoreDopoOp FROM ProdottiMovimenti WHERE codport = ? AND datope <= ? "
-                 "ORDER BY codprod, datope DESC, key DESC",
+                 "SELECT m.codprod, m.datope, m.quoteDopoOp, m.valoreDopoOp, coalesce(i.codTipoCLI, 1) AS classe "
+                 "FROM ProdottiMovimenti m LEFT JOIN InfoProdotti i ON i.key = m.codprod "
+                 "WHERE m.codport = ? AND m.datope <= ? ORDER BY m.codprod, m.datope DESC, m.key DESC",
                  {codPort, iso})) {
           const qint64 key = r.integer("codprod");
           if (key == precedente) continue;  // only the latest movement of each product
           precedente = key;
           const double quote = r.number("quoteDopoOp");
           if (quote == 0) continue;  // the position is closed
-          const qint64 classe = tipoClienteProdotto(key);
+          const qint64 classe = r.integer("classe");
           valoreProdottoAllaData(key, data, testoData(dataIso(r.text("datope"))));
           double unitario = s.valoreEuro;
           shell::tipoProdotto(key);
@@ -88,9 +90,12 @@ double valoreProdottiPortafoglio(qint64 codPort, const QString& data) {
             s.valoreEuro = unitario;
           }
           double valore;
-          if (key == codProdPCT) valore = valorePCTAllaData(codPort, data);
-          else if (unitario != 0) valore = unitario * quote;
-          else valore = r.number("valoreDopoOp");
+          if (key == codProdPCT)
+            valore = valorePCTAllaData(codPort, data);
+          else if (unitario != 0)
+            valore = unitario * quote;
+          else
+            valore = r.number("valoreDopoOp");
           totale += valore;
           if (valore > 0) {
             if (++valorizzati <= kMaxPosizioniClassi)
@@ -103,8 +108,10 @@ double valoreProdottiPortafoglio(qint64 codPort, const QString& data) {
         std::vector<std::pair<qint64, double>> classi;
         for (const Posizione& p : posizioni) {
           auto it = std::find_if(classi.begin(), classi.end(), [&](const auto& c) { return c.first == p.classe; });
-          if (it != classi.end()) it->second += p.valore;
-          else classi.emplace_back(p.classe, p.valore);
+          if (it != classi.end())
+            it->second += p.valore;
+          else
+            classi.emplace_back(p.classe, p.valore);
         }
         s.matrice.assign(classi.size() + 1, std::vector<QVariant>(3));
         for (size_t i = 0; i < classi.size(); ++i) {
@@ -127,7 +134,8 @@ double valorePCTAllaData(qint64 codPort, const QString& data) {
   if (!alla.isValid()) throw erroreTipo();
   double totale = 0;
   for (const db::Row& r : principale().query(
-           "SELECT dataAcq, importoAcq, dataRimborso, importoRimborso FROM PCT WHERE codPort = ? ORDER BY dataAcq", {codPort})) {
+           "SELECT dataAcq, importoAcq, dataRimborso, importoRimborso FROM PCT WHERE codPort = ? ORDER BY dataAcq",
+           {codPort})) {
     const QDate acquisto = dataIso(r.text("dataAcq")), rimborso = dataIso(r.text("dataRimborso"));
     if (!(acquisto < alla && rimborso > alla)) continue;  // open strictly between the two days
     const qint64 durata = acquisto.daysTo(rimborso);
@@ -142,9 +150,10 @@ double totaleMovimentiCassa(const QString& codPort, const QString& data, int sta
   const qint64 port = detail::chiave(codPort);
   const QString iso = isoRichiesta(data);
   const std::vector<db::Row> righe =
-      port > 0 ? principale().query("SELECT codport, importo FROM Movimenti WHERE codport = ? AND datope <= ? ORDER BY datope",
-                                    {port, iso})
-               : principale().query("SELECT codport, importo FROM Movimenti WHERE datope <= ? ORDER BY datope", {iso});
+      port > 0
+          ? principale().query(
+                "SELECT codport, importo FROM Movimenti WHERE codport = ? AND datope <= ? ORDER BY datope", {port, iso})
+          : principale().query("SELECT codport, importo FROM Movimenti WHERE datope <= ? ORDER BY datope", {iso});
   Stati stati;
   double totale = 0;
   for (const db::Row& r : righe)
@@ -166,8 +175,9 @@ bool saldoLiquidita(const QString& codPort, const QString& data) {
   double saldo = 0;
   int numero = 0;
   QString descrizione;
-  if (!detail::intercetta([&] { saldo = totaleMovimentiCassa(codPort, data, 0) - totaleMovimentiProdotti(codPort, data); },
-                          &numero, &descrizione))
+  if (!detail::intercetta(
+          [&] { saldo = totaleMovimentiCassa(codPort, data, 0) - totaleMovimentiProdotti(codPort, data); }, &numero,
+          &descrizione))
     return false;
   s.liquidita = saldo;
   return true;
@@ -186,9 +196,10 @@ double valorePortafoglioAllaData(qint64 codPort, const QString& data) {
 double saldoCassaPrimaDelMovimento(const QString& codPort, qint64 keyMov, int stato) {
   const qint64 port = detail::chiave(codPort);
   const std::vector<db::Row> righe =
-      port != 0 ? principale().query("SELECT keyMov, codport, importo FROM Movimenti WHERE codport = ? "
-                                     "ORDER BY datope ASC, keyMov DESC",
-                                     {port})
+      port != 0 ? principale().query(
+                      "SELECT keyMov, codport, importo FROM Movimenti WHERE codport = ? "
+                      "ORDER BY datope ASC, keyMov DESC",
+                      {port})
                 : principale().query("SELECT keyMov, codport, importo FROM Movimenti ORDER BY datope ASC, keyMov DESC");
   Stati stati;
   double totale = 0;
@@ -212,18 +223,25 @@ QVariant tipoGestionePortafoglio(qint64 codPort, bool lettera) {
   const qint64 tipo = r->integer("tipoGestione");
   if (!lettera) return tipo;
   switch (tipo) {
-    case 0: return QString("G");
-    case 1: return QString("P");
-    case 2: return QString("T");
-    default: return QString();
+    case 0:
+      return QString("G");
+    case 1:
+      return QString("P");
+    case 2:
+      return QString("T");
+    default:
+      return QString();
   }
 }
 
 bool tipoGestione(qint64 codPort, int tipo) {
   int numero = 0;
   QString descrizione;
-  return detail::intercetta([&] { principale().exec("UPDATE Portafogli SET tipoGestione = ? WHERE codPort = ?", {tipo, codPort}); },
-                            &numero, &descrizione);
+  return detail::intercetta(
+      [&] {
+        principale().exec("UPDATE Portafogli SET tipoGestione = ? WHERE codPort = ?", {tipo, codPort});
+      },
+      &numero, &descrizione);
 }
 
 QString descrTipoMovimento(int tipo) {

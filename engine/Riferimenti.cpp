@@ -125,8 +125,9 @@ void valoreIndiceEUR(qint64 key, const QString& data) {
   s.valoreEuroIndice = 0;
   const QDate alla = detail::leggiData(data);
   if (!alla.isValid()) throw erroreTipo();
-  const auto r = prodotti().first("SELECT valore FROM ValoriIndici WHERE key = ? AND data <= ? ORDER BY data DESC LIMIT 1",
-                                  {key, text::toIso(alla)});
+  const auto r =
+      prodotti().first("SELECT valore FROM ValoriIndici WHERE key = ? AND data <= ? ORDER BY data DESC LIMIT 1",
+                       {key, text::toIso(alla)});
   if (!r || r->number("valore") <= 0) return;
   const double valore = r->number("valore");
   QString valuta = valutaIndice(key);
@@ -139,10 +140,11 @@ bool inserisciProdotto(qint64 key, const QString& item0, const QString& isin, co
                        const QString& descrCategoria, qint64 flagElab, qint64 flagTLXMOT, const QString& escluso) {
   const db::Connection cn = principale();
   if (cn.first("SELECT 1 FROM Prodotti WHERE key = ?", {key})) return false;
-  cn.exec("INSERT INTO Prodotti (key, item0, isin, tipo, descr, valuta, gestore, descrGestore, categoria, descrCategoria, "
-          "flagElab, flagTLXMOT, escluso) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-          {key, item0, isin, detail::chiave(tipo), descr, valuta, gestore, descrGestore, categoria, descrCategoria, flagElab,
-           flagTLXMOT, escluso});
+  cn.exec(
+      "INSERT INTO Prodotti (key, item0, isin, tipo, descr, valuta, gestore, descrGestore, categoria, descrCategoria, "
+      "flagElab, flagTLXMOT, escluso) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+      {key, item0, isin, detail::chiave(tipo), descr, valuta, gestore, descrGestore, categoria, descrCategoria,
+       flagElab, flagTLXMOT, escluso});
   return true;
 }
 
@@ -178,8 +180,8 @@ void pulisciInfoProdotto(qint64 key) {
   int numero = 0;
   QString descrizione;
   detail::intercetta(
-      [&] { principale().exec("DELETE FROM InfoProdotti WHERE key = ? AND TER = -1 AND codTipoCLI = 1", {key}); }, &numero,
-      &descrizione);
+      [&] { principale().exec("DELETE FROM InfoProdotti WHERE key = ? AND TER = -1 AND codTipoCLI = 1", {key}); },
+      &numero, &descrizione);
 }
 
 void sostituisciChiaveProdotto(qint64 vecchia, qint64 nuova) {
@@ -203,8 +205,9 @@ void sostituisciChiaveProdotto(qint64 vecchia, qint64 nuova) {
 bool azzeraKeyIndiceMasterInPortafogli(qint64 codPort) {
   int numero = 0;
   QString descrizione;
-  if (detail::intercetta([&] { principale().exec("UPDATE Portafogli SET keyIndicePers = 0 WHERE codPort = ?", {codPort}); },
-                         &numero, &descrizione))
+  if (detail::intercetta(
+          [&] { principale().exec("UPDATE Portafogli SET keyIndicePers = 0 WHERE codPort = ?", {codPort}); }, &numero,
+          &descrizione))
     return true;
   detail::avviso("errore in azzeraKeyIndiceMasterInPortafogli()\r\n" + QString::number(numero) + "\r\n" + descrizione);
   return false;

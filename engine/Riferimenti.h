@@ -18,13 +18,13 @@ QString chiaveDaItem0(qint64 item0);
 QString item0DaChiave(const QString& key);
 QString item0DaValuta(const QString& valuta);
 QString descrMacroTipologia(qint64 cod);
-qint64 macroDiTipologia(qint64 cod);      // -1 without a row
-qint64 tipoClienteProdotto(qint64 key);   // 1 without a row
+qint64 macroDiTipologia(qint64 cod);     // -1 without a row
+qint64 tipoClienteProdotto(qint64 key);  // 1 without a row
 QString descrTipologiaUtente(qint64 cod);
 QVariant terProdotto(qint64 key, int fonte);  // fonte 1 automatic, 0 manual; "Non definito" when none
 qint64 ultimaChiaveProdotto();
 qint64 ultimaChiaveIndicePers();
-QString descrIndice(qint64 key);          // "!!!Errore!!!" without a row
+QString descrIndice(qint64 key);  // "!!!Errore!!!" without a row
 QString valutaIndice(qint64 key);
 qint64 indicePersPortafoglio(qint64 codPort);
 QString nomeIndicePers(qint64 key);

@@ -75,9 +75,9 @@ struct PeriodoPacchetto {
 
 struct EngineState {
   // ---- set by the product windows, read by the engine ---------------------------
-  int stopRicerca = 0;             // -1: the product picker's Stop; the value search clears it
-  qint64 codProdCorrente = 0;      // the product the current view works on
-  int segnalaValoriMancanti = 0;   // 1: report every value that cannot be determined
+  int stopRicerca = 0;            // -1: the product picker's Stop; the value search clears it
+  qint64 codProdCorrente = 0;     // the product the current view works on
+  int segnalaValoriMancanti = 0;  // 1: report every value that cannot be determined
   // Keys allowed by the type, manager and category pickers (empty: none / absent).
   std::vector<qint64> elencoTipiScelti, elencoGestoriScelti, elencoCategorieScelte;
 
@@ -87,13 +87,13 @@ struct EngineState {
   QString dataUltimoValorePers;
 
   // ---- value at a date and currencies ----------------------------------------------
-  double valoreEuro = 0;     // 4 decimals
-  double valoreValuta = 0;   // in the product's currency, as stored
-  double cambioValore = 0;   // valoreValuta / valoreEuro, 4 decimals
-  QString dataValore;        // "dd/mm/yyyy", "" when none
+  double valoreEuro = 0;    // 4 decimals
+  double valoreValuta = 0;  // in the product's currency, as stored
+  double cambioValore = 0;  // valoreValuta / valoreEuro, 4 decimals
+  QString dataValore;       // "dd/mm/yyyy", "" when none
   QString valutaValorizzazione;
   double valoreExtra = 0;
-  double cambioUsato = 0;    // rate of the last convertiInEuro
+  double cambioUsato = 0;  // rate of the last convertiInEuro
 
   // ---- running units -------------------------------------------------------------------
   QString dataInizioRicalcolo;

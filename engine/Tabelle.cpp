@@ -34,14 +34,21 @@ struct Indice {
   double EngineState::*valore;
 };
 constexpr Indice kIndici[] = {
-    {&EngineState::dataEuribor1m, &EngineState::valEuribor1m},   {&EngineState::dataEuribor3m, &EngineState::valEuribor3m},
-    {&EngineState::dataEuribor6m, &EngineState::valEuribor6m},   {&EngineState::dataEuribor12m, &EngineState::valEuribor12m},
-    {&EngineState::dataEurirs5a, &EngineState::valEurirs5a},     {&EngineState::dataEurirs10a, &EngineState::valEurirs10a},
-    {&EngineState::dataEurirs15a, &EngineState::valEurirs15a},   {&EngineState::dataEurirs20a, &EngineState::valEurirs20a},
-    {&EngineState::dataEurirs25a, &EngineState::valEurirs25a},   {&EngineState::dataEurirs30a, &EngineState::valEurirs30a},
+    {&EngineState::dataEuribor1m, &EngineState::valEuribor1m},
+    {&EngineState::dataEuribor3m, &EngineState::valEuribor3m},
+    {&EngineState::dataEuribor6m, &EngineState::valEuribor6m},
+    {&EngineState::dataEuribor12m, &EngineState::valEuribor12m},
+    {&EngineState::dataEurirs5a, &EngineState::valEurirs5a},
+    {&EngineState::dataEurirs10a, &EngineState::valEurirs10a},
+    {&EngineState::dataEurirs15a, &EngineState::valEurirs15a},
+    {&EngineState::dataEurirs20a, &EngineState::valEurirs20a},
+    {&EngineState::dataEurirs25a, &EngineState::valEurirs25a},
+    {&EngineState::dataEurirs30a, &EngineState::valEurirs30a},
 };
 
-QString voceLista(const QStringList& lista, int n) { return n >= 0 && n < lista.size() ? text::trim(lista[n]) : QString(); }
+QString voceLista(const QStringList& lista, int n) {
+  return n >= 0 && n < lista.size() ? text::trim(lista[n]) : QString();
+}
 
 }  // namespace
 
@@ -60,8 +67,8 @@ void caricaTassiEURIBOR() {
 void caricaTabelleBrixo() {
   EngineState& s = state();
   s.nomiTipoCalcCedola = {"Niente", "Indice+Spread", "Moltiplicatore*Indice"};
-  s.nomiTipoIndice = {"Nessuno", "Euribor 1 mese", "Euribor 2 mesi", "Euribor 3 mesi", "Euribor 6 mesi",
-                      "Inflaz. ITA", "Inflaz. EUR", ""};
+  s.nomiTipoIndice = {"Nessuno",        "Euribor 1 mese", "Euribor 2 mesi", "Euribor 3 mesi",
+                      "Euribor 6 mesi", "Inflaz. ITA",    "Inflaz. EUR",    ""};
 }
 
 void caricaTassiInflazione() {
@@ -125,11 +132,16 @@ void caricaTabelle() {
 double valoreIndiceEuribor(int indice) {
   const EngineState& s = state();
   switch (indice) {
-    case 1: return s.valEuribor1m;
-    case 2: return s.tabEuribor2m.empty() ? 0 : s.tabEuribor2m.back().tasso;
-    case 3: return s.valEuribor3m;
-    case 4: return s.valEuribor6m;
-    default: return 0;
+    case 1:
+      return s.valEuribor1m;
+    case 2:
+      return s.tabEuribor2m.empty() ? 0 : s.tabEuribor2m.back().tasso;
+    case 3:
+      return s.valEuribor3m;
+    case 4:
+      return s.valEuribor6m;
+    default:
+      return 0;
   }
 }
 

@@ -46,44 +46,71 @@ void scriviValoriTrovati(const std::vector<ValoreTrovato>& righe) {
 
 struct Fermata {};  // the user's Stop, seen between two rows
 
-// The period of the products database or of a value pack, as the shell read it at opening.
+// The periods of the products database and of the value packs, as the shell read them at
+// opening ("dd/mm/yyyy" texts), read as dates once for as long as the texts stay the same.
 struct Periodo {
   QDate inizio, fine;
-  bool usabile = false;
+  bool aperto = false;  // opened, with a period
 };
 
-Periodo periodoPacchetto(int n) {
+struct Periodi {
+  QDate inizioProdotti, fineProdotti;
+  std::array<Periodo, 8> pacchi;
+};
+
+// The texts the periods were read from.
+struct TestiPeriodi {
+  QString inizioProdotti, fineProdotti;
+  std::array<QString, 8> inizio, fine;
+  std::array<int, 8> aperto{};
+  bool operator==(const TestiPeriodi&) const = default;
+};
+
+const Periodi& periodi() {
+  static TestiPeriodi letti;
+  static Periodi p;
+  static bool pronti = false;
   const shell::ShellState& sh = shell::state();
-  Periodo p;
-  p.inizio = leggiData(sh.dataInizioPacchetto[n]);
-  p.fine = leggiData(sh.ultDataAggPacchetto[n]);
-  // A pack that failed to open, or has no period, stays out of the search.
-  p.usabile = sh.pacchettoAperto[n] != 0 && p.inizio.isValid() && p.fine.isValid() &&
-              db::isOpen(shell::cnPacchetto(n));
+  TestiPeriodi ora{sh.dataInizioProdotti, sh.ultDataAggProdotti, sh.dataInizioPacchetto, sh.ultDataAggPacchetto, {}};
+  std::copy_n(sh.pacchettoAperto.begin(), 8, ora.aperto.begin());
+  if (!pronti || !(ora == letti)) {
+    Periodi nuovi;
+    nuovi.inizioProdotti = leggiData(sh.dataInizioProdotti);
+    nuovi.fineProdotti = leggiData(sh.ultDataAggProdotti);
+    for (int n = 0; n < 8; ++n) {
+      Periodo& q = nuovi.pacchi[n];
+      q.inizio = leggiData(sh.dataInizioPacchetto[n]);
+      q.fine = leggiData(sh.ultDataAggPacchetto[n]);
+      q.aperto = sh.pacchettoAperto[n] != 0 && q.inizio.isValid() && q.fine.isValid();
+    }
+    p = nuovi;
+    letti = ora;
+    pronti = true;
+  }
   return p;
 }
 
+// A pack that failed to open, has no period, or was closed since stays out of the search.
+bool usabile(const Periodo& p, int n) { return p.aperto && db::isOpen(shell::cnPacchetto(n)); }
+
 class Ricerca {
  public:
-  Ricerca(qint64 key, bool soloUltimo, bool senzaManuali) : key_(key), soloUltimo_(soloUltimo), senzaManuali_(senzaManuali) {}
+  Ricerca(qint64 key, bool soloUltimo, bool senzaManuali)
+      : key_(key), soloUltimo_(soloUltimo), senzaManuali_(senzaManuali) {}
 
   void esegui(const QString& dataA, const QString& dataDA) {
-    const shell::ShellState& sh = shell::state();
-    std::array<Periodo, 8> pacchi;
-    for (int n = 0; n < 8; ++n) pacchi[n] = periodoPacchetto(n);
-    const QDate inizioProdotti = leggiData(sh.dataInizioProdotti);
-
-    dataA_ = dataA.trimmed().isEmpty() ? leggiData(sh.ultDataAggProdotti) : leggiData(dataA);
+    const Periodi& p = periodi();
+    dataA_ = dataA.trimmed().isEmpty() ? p.fineProdotti : leggiData(dataA);
     if (!dataDA.trimmed().isEmpty()) {
       dataDA_ = leggiData(dataDA);
     } else {
       // The oldest stored value: the start of pack 000, or of the oldest pack that opened.
       for (int n = 0; n < 8 && !dataDA_.isValid(); ++n)
-        if (pacchi[n].usabile) dataDA_ = pacchi[n].inizio;
-      if (!dataDA_.isValid()) dataDA_ = inizioProdotti;
+        if (usabile(p.pacchi[n], n)) dataDA_ = p.pacchi[n].inizio;
+      if (!dataDA_.isValid()) dataDA_ = p.inizioProdotti;
     }
 
-    camminaAutomatici(inizioProdotti, pacchi);
+    camminaAutomatici(p.inizioProdotti, p.pacchi);
     if (!senzaManuali_) leggiManuali();
   }
 
@@ -140,12 +167,14 @@ class Ricerca {
     // Packs 007 down to 000. The lettered checks follow each pack's own order.
     for (int n = 7; n >= 0; --n) {
       const Periodo& p = pacchi[n];
-      if (!p.usabile) {
+      if (!usabile(p, n)) {
         if (n == 0) break;
         continue;
       }
       const auto a = [&] { return inizioProdotti.isValid() && dataDA_.isValid() && inizioProdotti <= dataDA_; };
-      const auto b = [&] { ultimaLetta_ = ultimaLetta_.isValid() ? ultimaLetta_.addDays(-1) : (n == 0 ? p.inizio : p.fine); };
+      const auto b = [&] {
+        ultimaLetta_ = ultimaLetta_.isValid() ? ultimaLetta_.addDays(-1) : (n == 0 ? p.inizio : p.fine);
+      };
       const auto c = [&] { return dataA_.isValid() && p.inizio > dataA_; };
       const auto d = [&] {
         if (!dataDA_.isValid()) dataDA_ = p.inizio;
@@ -157,7 +186,9 @@ class Ricerca {
         if (!soloUltimo_ && (!dataA_.isValid() || ultimaLetta_ < dataA_)) dataA_ = ultimaLetta_;
         if (!dataA_.isValid()) dataA_ = ultimaLetta_;
       };
-      const auto h = [&] { return (!dataDA_.isValid() || dataDA_ < p.inizio) && dataA_.isValid() && dataA_ < p.inizio; };
+      const auto h = [&] {
+        return (!dataDA_.isValid() || dataDA_ < p.inizio) && dataA_.isValid() && dataA_ < p.inizio;
+      };
       const db::Connection cn(shell::cnPacchetto(n));
       if (n >= 2) {
         if (a()) return;
@@ -196,10 +227,10 @@ class Ricerca {
 
   void leggiBase(const db::Connection& cn, bool segnaposto) {
     const int limite = soloUltimo_ ? 1 : maxValoriTrovati - static_cast<int>(automatici_.size()) + 1;
-    const std::vector<db::Row> righe =
-        cn.query("SELECT data, valore FROM ValoriProdotti WHERE key = ? AND data >= ? AND data <= ? "
-                 "ORDER BY data DESC LIMIT ?",
-                 {key_, limiteBasso(dataDA_), limiteAlto(dataA_), limite});
+    const std::vector<db::Row> righe = cn.query(
+        "SELECT data, valore FROM ValoriProdotti WHERE key = ? AND data >= ? AND data <= ? "
+        "ORDER BY data DESC LIMIT ?",
+        {key_, limiteBasso(dataDA_), limiteAlto(dataA_), limite});
     if (righe.empty()) {
       // A pack without values of the product leaves a row of value 0 at the current upper date.
       if (segnaposto) aggiungiAutomatico({dataA_, 0, 0});
@@ -222,9 +253,10 @@ class Ricerca {
     const db::Connection cn(shell::cnDbBrixo);
     std::vector<db::Row> righe;
     if (soloUltimo_)
-      righe = cn.query("SELECT data, valore FROM ValoriProdPers WHERE key = ? AND data >= ? AND data <= ? "
-                       "ORDER BY data DESC LIMIT 1",
-                       {key_, limiteBasso(dataDA_), limiteAlto(dataA_)});
+      righe = cn.query(
+          "SELECT data, valore FROM ValoriProdPers WHERE key = ? AND data >= ? AND data <= ? "
+          "ORDER BY data DESC LIMIT 1",
+          {key_, limiteBasso(dataDA_), limiteAlto(dataA_)});
     else  // newer than the upper date too; never older than the lower one
       righe = cn.query("SELECT data, valore FROM ValoriProdPers WHERE key = ? AND data >= ? ORDER BY data DESC",
                        {key_, limiteBasso(dataDA_)});
@@ -251,13 +283,14 @@ struct Cambio {
 Cambio sceltaCambio(const QString& valuta, const QDate& data) {
   const db::Connection cn(shell::cnProdotti);
   const QString iso = text::toIso(data);
-  const auto prima = cn.first("SELECT data, valore FROM ValoriValute WHERE valuta = ? AND data <= ? ORDER BY data DESC LIMIT 1",
-                              {valuta, iso});
-  const auto dopo = cn.first("SELECT data, valore FROM ValoriValute WHERE valuta = ? AND data > ? ORDER BY data ASC LIMIT 1",
-                             {valuta, iso});
+  const auto prima = cn.first(
+      "SELECT data, valore FROM ValoriValute WHERE valuta = ? AND data <= ? ORDER BY data DESC LIMIT 1", {valuta, iso});
+  const auto dopo = cn.first(
+      "SELECT data, valore FROM ValoriValute WHERE valuta = ? AND data > ? ORDER BY data ASC LIMIT 1", {valuta, iso});
   Cambio c;
   if (!prima && !dopo) {
-    c.tipo = cn.first("SELECT 1 FROM ValoriValute WHERE valuta = ? LIMIT 1", {valuta}) ? Cambio::Nessuno : Cambio::SenzaRighe;
+    c.tipo = cn.first("SELECT 1 FROM ValoriValute WHERE valuta = ? LIMIT 1", {valuta}) ? Cambio::Nessuno
+                                                                                       : Cambio::SenzaRighe;
     return c;
   }
   c.tipo = Cambio::Trovato;
@@ -284,7 +317,8 @@ void impostaValore(const QDate& data, double valore, qint64 extra, const QString
 
 }  // namespace
 
-bool cercavaloritutti(const QString& key, const QString& dataA, const QString& dataDA, int soloUltimo, int senzaManuali) {
+bool cercavaloritutti(const QString& key, const QString& dataA, const QString& dataDA, int soloUltimo,
+                      int senzaManuali) {
   if (detail::occupato()) return false;
   EngineState& s = state();
   svuotaValoriTrovati();
@@ -316,9 +350,9 @@ void caricaValoriPers(const QString& key) {
   if (detail::occupato()) return;
   svuotaValoriTrovati();
   std::vector<ValoreTrovato> righe;
-  for (const db::Row& r : db::Connection(shell::cnDbBrixo)
-                              .query("SELECT data, valore FROM ValoriProdPers WHERE key = ? ORDER BY data DESC",
-                                     {detail::chiave(key)})) {
+  for (const db::Row& r :
+       db::Connection(shell::cnDbBrixo)
+           .query("SELECT data, valore FROM ValoriProdPers WHERE key = ? ORDER BY data DESC", {detail::chiave(key)})) {
     if (righe.size() >= static_cast<size_t>(maxValoriTrovati)) throw erroreFuoriIntervallo();
     righe.push_back({dataIso(r.value(0).toString()), r.value(1).toDouble(), 0});
   }
@@ -353,8 +387,9 @@ bool valoreProdottoAllaData(qint64 key, const QString& data, const QString& data
     if (senzaMinima && s.numValoriTrovati == 0) {
       esito = false;
       // Before the product's first value: its oldest value in the products database.
-      if (const auto r = db::Connection(shell::cnProdotti)
-                             .first("SELECT data, valore FROM ValoriProdotti WHERE key = ? ORDER BY data ASC LIMIT 1", {key})) {
+      if (const auto r =
+              db::Connection(shell::cnProdotti)
+                  .first("SELECT data, valore FROM ValoriProdotti WHERE key = ? ORDER BY data ASC LIMIT 1", {key})) {
         impostaValore(dataIso(r->value(0).toString()), r->value(1).toDouble(), 0, data);
         esito = true;
       }
@@ -374,7 +409,8 @@ bool valoreProdottoAllaData(qint64 key, const QString& data, const QString& data
       impostaValore(d, r->value(1).toDouble(), 0, testoData(d));
       esito = true;
     } else if (senzaMinima) {
-      if (const auto o = cn.first("SELECT data, valore FROM ValoriProdPers WHERE key = ? ORDER BY data ASC LIMIT 1", {key})) {
+      if (const auto o =
+              cn.first("SELECT data, valore FROM ValoriProdPers WHERE key = ? ORDER BY data ASC LIMIT 1", {key})) {
         impostaValore(dataIso(o->value(0).toString()), o->value(1).toDouble(), 0, data);
         esito = true;
       }

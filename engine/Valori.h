@@ -27,7 +27,8 @@ namespace engine {
 // only the newest value; senzaManuali 1 leaves the manual values out. False only after an
 // error, which it reports itself; a stop request (stopRicerca -1) ends with an empty result.
 // A value pack that is not open is left out of the search.
-bool cercavaloritutti(const QString& key, const QString& dataA, const QString& dataDA, int soloUltimo, int senzaManuali);
+bool cercavaloritutti(const QString& key, const QString& dataA, const QString& dataDA, int soloUltimo,
+                      int senzaManuali);
 // Every manual value of the key into valoriTrovati, newest first (no date range, no stop).
 void caricaValoriPers(const QString& key);
 // The newest manual value of the key, 0 when none; its date goes to dataUltimoValorePers.

@@ -1,5 +1,6 @@
 #include "shell/Prodotti.h"
 
+#include <QHash>
 #include <optional>
 
 #include "platform/db/Db.h"
@@ -10,33 +11,77 @@
 namespace shell {
 namespace {
 
-// The column of the product's row: products database first, then the main database.
-std::optional<QVariant> colonnaProdotto(qint64 key, const char* sql) {
-  for (const char* name : {cnProdotti, cnDbBrixo}) {
-    db::Connection cn(name);
-    if (!cn.isOpen()) continue;
-    if (auto r = cn.first(sql, {key})) return r->value(0);
+struct Scheda {
+  bool trovata = false;
+  QString valuta, isin, descr;
+  qint64 tipo = 0;
+};
+
+// The maker's catalogue changes only when the products database is replaced (its connection is
+// then opened again), so its rows are kept for as long as the connection stays the same.
+class Catalogo {
+ public:
+  const Scheda& scheda(qint64 key) {
+    const quint64 serial = db::openSerial(cnProdotti);
+    if (serial != serial_) {
+      schede_.clear();
+      serial_ = serial;
+    }
+    auto it = schede_.constFind(key);
+    if (it != schede_.cend()) return it.value();
+    Scheda s;
+    if (serial != 0) {
+      if (const auto r =
+              db::Connection(cnProdotti).first("SELECT valuta, isin, descr, tipo FROM Prodotti WHERE key = ?", {key})) {
+        s.trovata = true;
+        s.valuta = text::trim(r->text("valuta"));
+        s.isin = text::trim(r->text("isin"));
+        s.descr = text::trim(r->text("descr"));
+        s.tipo = r->integer("tipo");
+      }
+    }
+    return schede_.insert(key, s).value();
   }
-  return std::nullopt;
+
+ private:
+  quint64 serial_ = 0;
+  QHash<qint64, Scheda> schede_;
+};
+
+Catalogo& catalogo() {
+  static Catalogo c;
+  return c;
 }
 
-QString testoProdotto(qint64 key, const char* sql) {
-  const auto v = colonnaProdotto(key, sql);
-  return v ? text::trim(text::str(*v)) : QString();
+// The product's row: the maker's catalogue first, else the user's own products of the main database.
+Scheda scheda(qint64 key) {
+  if (key <= 0) return {};  // no product has such a key
+  const Scheda& c = catalogo().scheda(key);
+  if (c.trovata) return c;
+  Scheda s;
+  if (!db::isOpen(cnDbBrixo)) return s;
+  if (const auto r =
+          db::Connection(cnDbBrixo).first("SELECT valuta, isin, descr, tipo FROM Prodotti WHERE key = ?", {key})) {
+    s.trovata = true;
+    s.valuta = text::trim(r->text("valuta"));
+    s.isin = text::trim(r->text("isin"));
+    s.descr = text::trim(r->text("descr"));
+    s.tipo = r->integer("tipo");
+  }
+  return s;
 }
 
 }  // namespace
 
-QString valutaProdotto(qint64 key) { return testoProdotto(key, "SELECT valuta FROM Prodotti WHERE key = ?"); }
-QString isinProdotto(qint64 key) { return testoProdotto(key, "SELECT isin FROM Prodotti WHERE key = ?"); }
-QString descrProdotto(qint64 key) { return testoProdotto(key, "SELECT descr FROM Prodotti WHERE key = ?"); }
+QString valutaProdotto(qint64 key) { return scheda(key).valuta; }
+QString isinProdotto(qint64 key) { return scheda(key).isin; }
+QString descrProdotto(qint64 key) { return scheda(key).descr; }
 
 bool tipoRedditoFisso(qint64 tipo) { return (tipo >= 11 && tipo <= 23) || tipo == 25 || tipo == 29 || tipo == 30; }
 
 qint64 tipoProdotto(qint64 key) {
   state().flagRedditoFisso = 0;
-  const auto v = colonnaProdotto(key, "SELECT tipo FROM Prodotti WHERE key = ?");
-  const qint64 tipo = v ? v->toLongLong() : 0;
+  const qint64 tipo = scheda(key).tipo;
   if (tipoRedditoFisso(tipo)) state().flagRedditoFisso = 1;
   return tipo;
 }

@@ -1,7 +1,9 @@
 #pragma once
 // Lookups of a product's catalogue row and of a portfolio's state, shared by every subsystem.
 // A product is looked up in the products database first and, when that has no row for the
-// key, in the main database (the user's own products).
+// key, in the main database (the user's own products). The rows of the products database are
+// kept after the first look-up for as long as its connection stays open: the maker's catalogue
+// changes only when the file is replaced.
 #include <QString>
 
 namespace shell {

@@ -46,11 +46,12 @@ struct EngineTest : ::testing::Test {
   }
 
   // A product movement, as the movements form stores it.
-  qint64 movimento(int port, int prod, const QDate& data, double importo, double quote, double valUnit = 0, int cedDiv = 0,
-                   int blocco = 0) {
-    principale().exec("INSERT INTO ProdottiMovimenti (codport, codprod, datope, importo, quote, valUnit, cedDiv, blocco) "
-                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
-                      {port, prod, data, importo, quote, valUnit, cedDiv, blocco});
+  qint64 movimento(int port, int prod, const QDate& data, double importo, double quote, double valUnit = 0,
+                   int cedDiv = 0, int blocco = 0) {
+    principale().exec(
+        "INSERT INTO ProdottiMovimenti (codport, codprod, datope, importo, quote, valUnit, cedDiv, blocco) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+        {port, prod, data, importo, quote, valUnit, cedDiv, blocco});
     return principale().lastInsertId();
   }
 
@@ -64,8 +65,8 @@ struct EngineTest : ::testing::Test {
     for (const db::Row& r : principale().query("SELECT * FROM ProdottiMovimenti WHERE codport = ? AND codprod = ? "
                                                "ORDER BY datope, key",
                                                {port, prod}))
-      out.push_back({text::displayFromIso(r.text("datope")), r.number("importo"), r.number("quote"), r.number("quoteDopoOp"),
-                     r.number("valoreDopoOp"), static_cast<int>(r.integer("cedDiv"))});
+      out.push_back({text::displayFromIso(r.text("datope")), r.number("importo"), r.number("quote"),
+                     r.number("quoteDopoOp"), r.number("valoreDopoOp"), static_cast<int>(r.integer("cedDiv"))});
     return out;
   }
 };

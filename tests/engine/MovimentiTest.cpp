@@ -29,7 +29,8 @@ struct Movimenti : EngineTest {
       for (int m = 1; m <= 12; ++m) cat.valore(10, d(y, m, 1), 10.0);
     // Fixed-income products: type 13 (tax 12.5% up to 2011, then 20%), quoted 99 every month.
     for (int key : {20, 30, 31, 32, 33, 34}) {
-      cat.prodotto({key, QString("Obbligazione %1").arg(key), QString("IT00000000%1").arg(key), key == 33 ? "USD" : "EUR", 13});
+      cat.prodotto(
+          {key, QString("Obbligazione %1").arg(key), QString("IT00000000%1").arg(key), key == 33 ? "USD" : "EUR", 13});
       for (int y = 2009; y <= 2016; ++y)
         for (int m = 1; m <= 12; ++m) cat.valore(key, d(y, m, 1), 99.0);
     }
@@ -71,7 +72,8 @@ struct Movimenti : EngineTest {
   std::vector<QString> cedole(int port, int prod) const {
     std::vector<QString> out;
     for (const Riga& r : righe(port, prod))
-      if (r.cedDiv == 1) out.push_back(r.data + " " + QString::number(r.importo, 'f', 2) + " " + QString::number(r.quote));
+      if (r.cedDiv == 1)
+        out.push_back(r.data + " " + QString::number(r.importo, 'f', 2) + " " + QString::number(r.quote));
     return out;
   }
 };
@@ -129,9 +131,9 @@ TEST_F(Movimenti, RepurchaseAgreements) {
 }
 
 TEST_F(Movimenti, BondUnitsAreValuedAtTheirOwnDateAndRedeemedAtMaturity) {
-  movimento(1, 20, d(2010, 3, 1), 10000, 10000);          // no price: the bond's value that day
-  movimento(1, 20, d(2012, 3, 1), 4925, 5000, 98.5);      // 98.5 per 100 of nominal
-  movimento(1, 20, d(2015, 6, 15), -3000, -3000);         // entered on the maturity date
+  movimento(1, 20, d(2010, 3, 1), 10000, 10000);      // no price: the bond's value that day
+  movimento(1, 20, d(2012, 3, 1), 4925, 5000, 98.5);  // 98.5 per 100 of nominal
+  movimento(1, 20, d(2015, 6, 15), -3000, -3000);     // entered on the maturity date
   ASSERT_TRUE(engine::ricalcolaQuoteProdotto(1, 20, false));
   const auto r = righe(1, 20);
   // 01/03/2010: accrued 4 x (365 - 106) / 365 = 2.8384 gross, 2.4836 net; clean price 99.
@@ -145,9 +147,9 @@ TEST_F(Movimenti, BondUnitsAreValuedAtTheirOwnDateAndRedeemedAtMaturity) {
 TEST_F(Movimenti, CouponsOfAYearlyBond) {
   movimento(1, 30, d(2010, 3, 1), 9900, 10000, 99);
   rigenera(1, 30);
-  EXPECT_EQ(cedole(1, 30), (std::vector<QString>{"15/06/2010 -350.00 0", "15/06/2011 -350.00 0", "15/06/2012 -320.00 0",
-                                                 "15/06/2013 -320.00 0", "15/06/2014 -320.00 0",
-                                                 "15/06/2015 -10320.00 -10000"}));
+  EXPECT_EQ(cedole(1, 30),
+            (std::vector<QString>{"15/06/2010 -350.00 0", "15/06/2011 -350.00 0", "15/06/2012 -320.00 0",
+                                  "15/06/2013 -320.00 0", "15/06/2014 -320.00 0", "15/06/2015 -10320.00 -10000"}));
   const auto r = righe(1, 30);
   EXPECT_DOUBLE_EQ(r[1].quoteDopoOp, 10000);
   EXPECT_GT(r[1].valoreDopoOp, 0);
@@ -183,7 +185,8 @@ TEST_F(Movimenti, RegenerationTouchesOnlyItsOwnUnlockedRows) {
   EXPECT_EQ(std::count_if(c.begin(), c.end(), [](const QString& s) { return s.startsWith("15/06/2011"); }), 1);
   EXPECT_EQ(std::count_if(c.begin(), c.end(), [](const QString& s) { return s.startsWith("20/06/2011"); }), 0);
   const auto r = righe(1, 30);
-  EXPECT_EQ(std::count_if(r.begin(), r.end(), [](const Riga& x) { return x.data == "01/04/2011" && x.cedDiv == 0; }), 1);
+  EXPECT_EQ(std::count_if(r.begin(), r.end(), [](const Riga& x) { return x.data == "01/04/2011" && x.cedDiv == 0; }),
+            1);
 }
 
 TEST_F(Movimenti, SemiAnnualBondRedeemedBetweenTwoCouponDates) {
@@ -191,9 +194,10 @@ TEST_F(Movimenti, SemiAnnualBondRedeemedBetweenTwoCouponDates) {
   rigenera(1, 31);
   // Net coupon 2 x 0.8 = 1.6%; at maturity 137 of 182 days accrued since 15/12/2014.
   const double a = text::roundHalfEven(137 * 0.016 / 182, 6);
-  EXPECT_EQ(cedole(1, 31), (std::vector<QString>{"15/06/2013 -160.00 0", "15/12/2013 -160.00 0", "15/06/2014 -160.00 0",
-                                                 "15/12/2014 -160.00 0",
-                                                 "01/05/2015 " + QString::number(-10000 * (1 + a), 'f', 2) + " -10000"}));
+  EXPECT_EQ(cedole(1, 31),
+            (std::vector<QString>{"15/06/2013 -160.00 0", "15/12/2013 -160.00 0", "15/06/2014 -160.00 0",
+                                  "15/12/2014 -160.00 0",
+                                  "01/05/2015 " + QString::number(-10000 * (1 + a), 'f', 2) + " -10000"}));
 }
 
 TEST_F(Movimenti, CouponDaysAtTheEndOfTheMonth) {
@@ -225,9 +229,10 @@ TEST_F(Movimenti, EveryFlowOfAForeignBondInEuroAtItsOwnDate) {
   rigenera(1, 33);
   const double netto = 0.8 * 0.04;  // per unit of nominal, in dollars
   const double rimborso = text::roundHalfEven(1 / 1.30, 5);
-  EXPECT_EQ(cedole(1, 33), (std::vector<QString>{"15/06/2012 " + QString::number(-10000 * netto / 1.28, 'f', 2) + " 0",
-                                                 "15/06/2013 " + QString::number(-10000 * (rimborso + netto / 1.30), 'f', 2) +
-                                                     " -10000"}));
+  EXPECT_EQ(
+      cedole(1, 33),
+      (std::vector<QString>{"15/06/2012 " + QString::number(-10000 * netto / 1.28, 'f', 2) + " 0",
+                            "15/06/2013 " + QString::number(-10000 * (rimborso + netto / 1.30), 'f', 2) + " -10000"}));
 }
 
 TEST_F(Movimenti, MissingBondData) {
@@ -243,7 +248,8 @@ TEST_F(Movimenti, QuestionsAboutTheMovements) {
   movimento(1, 10, d(2016, 3, 8), -400, -40);
   movimento(1, 10, d(2016, 3, 9), 0, 0);  // suspended for amount
   movimento(2, 10, d(2016, 2, 1), 500, 50);
-  principale().exec("UPDATE ProdottiMovimenti SET Commissioni = 10, valUnit = 0, rateoCed = 1.25, keyTestata = 7 WHERE key = ?", {a});
+  principale().exec(
+      "UPDATE ProdottiMovimenti SET Commissioni = 10, valUnit = 0, rateoCed = 1.25, keyTestata = 7 WHERE key = ?", {a});
   ASSERT_TRUE(engine::ricalcolaQuoteProdotto(1, 10, false));
   ASSERT_TRUE(engine::ricalcolaQuoteProdotto(2, 10, false));
 

@@ -68,10 +68,10 @@ TEST_F(Obbligazioni, AccruedCouponOfAYearlyBond) {
     const char* mmdd;
     const char* data;
     double rateo;
-  } casi[] = {{"0301", "01/03/2013", 4},       // the whole coupon on the coupon day
-              {"0301", "02/03/2013", 0.011},   // 4 x (365 - 364) / 365
-              {"0301", "02/03/2011", 0},       // the next coupon is 365 days away (2012 is leap)
-              {"0229", "10/02/2011", 4}};      // 29/02/2011 is no date: the whole coupon
+  } casi[] = {{"0301", "01/03/2013", 4},      // the whole coupon on the coupon day
+              {"0301", "02/03/2013", 0.011},  // 4 x (365 - 364) / 365
+              {"0301", "02/03/2011", 0},      // the next coupon is 365 days away (2012 is leap)
+              {"0229", "10/02/2011", 4}};     // 29/02/2011 is no date: the whole coupon
   for (const auto& k : casi) {
     SCOPED_TRACE(k.data);
     obbligazione(42, 1, 4, k.mmdd, "0000", d(2005, 3, 1), d(2020, 3, 1));
@@ -90,7 +90,7 @@ TEST_F(Obbligazioni, ZeroCouponBondWorkedByHand) {
   EXPECT_DOUBLE_EQ(c().rateoLordo, 0);
   EXPECT_DOUBLE_EQ(state().valoreEuro, 95);
   EXPECT_DOUBLE_EQ(c().valoreUnitario, 0.95);
-  EXPECT_DOUBLE_EQ(c().regLordo, 5.26);   // (100 - 95) x 36500 / (365 x 95)
+  EXPECT_DOUBLE_EQ(c().regLordo, 5.26);  // (100 - 95) x 36500 / (365 x 95)
   EXPECT_DOUBLE_EQ(c().regNetto, 4.21);
   EXPECT_DOUBLE_EQ(c().tresLordo, 5.22);  // first yield with 100 / (1 + y) within 0.05 of 95
   EXPECT_DOUBLE_EQ(c().tresNetto, 4.16);  // 99 / (1 + y), the tax of 1 taken off the redemption
@@ -187,8 +187,10 @@ TEST_F(Obbligazioni, BuiltInTablesAndCouponIndices) {
 
   // A row without a value ends the load: what was read before stays.
   cn.exec("DELETE FROM IndiciCedole");
-  cn.exec("INSERT INTO IndiciCedole (key, data, valore) VALUES (1, ?, 1), (2, ?, 2), (3, ?, 3), (4, ?, 4), (5, ?, NULL), (6, ?, 6)",
-          {d(2012, 9, 3), d(2012, 9, 3), d(2012, 9, 3), d(2012, 9, 3), d(2012, 9, 3), d(2012, 9, 3)});
+  cn.exec(
+      "INSERT INTO IndiciCedole (key, data, valore) VALUES (1, ?, 1), (2, ?, 2), (3, ?, 3), (4, ?, 4), (5, ?, NULL), "
+      "(6, ?, 6)",
+      {d(2012, 9, 3), d(2012, 9, 3), d(2012, 9, 3), d(2012, 9, 3), d(2012, 9, 3), d(2012, 9, 3)});
   prompter->expectMsgBox("Impossibile caricare gli indici delle cedole!");
   engine::caricaIndiciCedole();
   EXPECT_EQ(prompter->lastStyle(), ui::vbCritical);
@@ -211,14 +213,13 @@ TEST_F(Obbligazioni, IndexedCoupons) {
     double tasso, cedola;
   };
   const Caso casi[] = {
-      {1, 3, 2, 1.5, 0, 2.5, 0, 2.5, 1.25},   // the floor lifts index + spread
-      {2, 6, 4, 0, 1.2, 0, 3.0, 3.0, 0.75},   // 1.2 x 2.6 capped at 3
-      {1, 3, 2, 1.2, 0, 4, 3, 3, 1.5},        // a cap below the floor wins
-      {1, 0, 2, 1.5, 0, 0, 0, 5, 2.5},        // no index: as stored
-      {2, 0, 2, 0, 1.2, 0, 0, 5, 2.5},
-      {1, 1, 2, 1.5, 0, 0, 0, 5, 2.5},        // Euribor 1 month: as stored
-      {1, 9, 2, 1.1, 0, 0, 0, 1.1, 0.55},     // unknown index: spread only
-      {1, 3, 0, 1.5, 0, 0, 0, 2.3, 2.5},      // no coupons: the rate only
+      {1, 3, 2, 1.5, 0, 2.5, 0, 2.5, 1.25},                                   // the floor lifts index + spread
+      {2, 6, 4, 0, 1.2, 0, 3.0, 3.0, 0.75},                                   // 1.2 x 2.6 capped at 3
+      {1, 3, 2, 1.2, 0, 4, 3, 3, 1.5},                                        // a cap below the floor wins
+      {1, 0, 2, 1.5, 0, 0, 0, 5, 2.5},                                        // no index: as stored
+      {2, 0, 2, 0, 1.2, 0, 0, 5, 2.5},      {1, 1, 2, 1.5, 0, 0, 0, 5, 2.5},  // Euribor 1 month: as stored
+      {1, 9, 2, 1.1, 0, 0, 0, 1.1, 0.55},                                     // unknown index: spread only
+      {1, 3, 0, 1.5, 0, 0, 0, 2.3, 2.5},                                      // no coupons: the rate only
   };
   for (const Caso& k : casi) {
     SCOPED_TRACE(QString("tipo %1 indice %2").arg(k.tipoCalc).arg(k.indice).toStdString());

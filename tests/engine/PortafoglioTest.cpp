@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QWidget>
 
+#include "engine/Cedole.h"
 #include "engine/Esegui.h"
 #include "engine/Movimenti.h"
 #include "engine/Portafoglio.h"
@@ -18,7 +19,8 @@ namespace {
 struct Portafoglio : EngineTest {
   void SetUp() override {
     sample::Catalogo cat = catalogo();
-    for (int key : {50, 51, 53, 54, 55}) cat.prodotto({key, QString("Fondo %1").arg(key), QString("IT00000000%1").arg(key)});
+    for (int key : {50, 51, 53, 54, 55})
+      cat.prodotto({key, QString("Fondo %1").arg(key), QString("IT00000000%1").arg(key)});
     cat.valore(50, d(2016, 6, 1), 12.0);
     cat.valore(51, d(2016, 6, 1), 11.0);
     cat.valore(53, d(2016, 6, 1), 9.0);
@@ -245,11 +247,13 @@ TEST_F(Portafoglio, SwappingAProductKeyMovesEveryUseOrNone) {
   movimento(1, 50, d(2016, 3, 1), 1000, 100);
 
   const auto conta = [&](int key) {
-    return cn.scalar("SELECT (SELECT count(*) FROM pac WHERE codProd = ?) + (SELECT count(*) FROM ProdottiMovimenti "
-                     "WHERE codprod = ?) + (SELECT count(*) FROM IndiciPersonaliDetail WHERE key = ?) + "
-                     "(SELECT count(*) FROM AssetElementi WHERE codProd = ?) + (SELECT count(*) FROM "
-                     "ListePersonaliDetail WHERE key = ?) + (SELECT count(*) FROM infoTlxMot WHERE key = ?)",
-                     {key, key, key, key, key, key})
+    return cn
+        .scalar(
+            "SELECT (SELECT count(*) FROM pac WHERE codProd = ?) + (SELECT count(*) FROM ProdottiMovimenti "
+            "WHERE codprod = ?) + (SELECT count(*) FROM IndiciPersonaliDetail WHERE key = ?) + "
+            "(SELECT count(*) FROM AssetElementi WHERE codProd = ?) + (SELECT count(*) FROM "
+            "ListePersonaliDetail WHERE key = ?) + (SELECT count(*) FROM infoTlxMot WHERE key = ?)",
+            {key, key, key, key, key, key})
         .toInt();
   };
   cn.exec("ALTER TABLE AssetElementi RENAME TO AssetElementiAltrove");  // the fourth update fails
@@ -282,4 +286,32 @@ TEST_F(Portafoglio, RunningAnOutsideProgramAndWaiting) {
   QFile risposta(inst.programFile("risposta.txt"));
   ASSERT_TRUE(risposta.open(QIODevice::ReadOnly));  // written before the call returned
   EXPECT_EQ(risposta.readAll().trimmed(), "2");
+}
+
+TEST(UfficioEsempio, TheNewcomersPortfoliosAreValued) {
+  testsupport::TempInstallation inst;
+  testsupport::ScriptedPrompter prompter;
+  sample::riempiUfficioEsempio(inst.programFolder(), inst.dataFolder());
+  inst.openDatabases();
+  const QString oggi = QDate::currentDate().toString("dd/MM/yyyy");
+  for (int port : {1, 2}) {
+    SCOPED_TRACE(port);
+    for (const db::Row& r : db::Connection(shell::cnDbBrixo)
+                                .query("SELECT DISTINCT codprod FROM ProdottiMovimenti WHERE codport = ? AND codprod < ?",
+                                       {port, engine::codProdPCT}))
+      EXPECT_TRUE(engine::ricalcolaQuoteProdotto(port, r.integer("codprod"), false));
+    engine::ricalcolaQuotePCT(port);
+    EXPECT_GT(engine::valoreProdottiPortafoglio(port, oggi), 10000);
+    ASSERT_TRUE(engine::saldoLiquidita(QString::number(port), oggi));
+    EXPECT_GT(state().liquidita, 0);
+  }
+  // The bond's coupons as the regeneration writes them: 20,000 x 4% net of 12.5%, and the
+  // redemption with the last coupon at maturity.
+  ASSERT_TRUE(engine::ricalcolaQuoteProdotto(1, 107, false));
+  ASSERT_TRUE(engine::calcolaRedditoFisso(107, 1));
+  const auto r = db::Connection(shell::cnDbBrixo)
+                     .first("SELECT min(importo) AS minimo, max(importo) AS massimo FROM ProdottiMovimenti "
+                            "WHERE codport = 1 AND codprod = 107 AND cedDiv = 1");
+  EXPECT_DOUBLE_EQ(r->number("massimo"), -700);
+  EXPECT_DOUBLE_EQ(r->number("minimo"), -20700);
 }

@@ -39,14 +39,17 @@ TEST_F(Ricerca, AllValuesOfEveryBaseNewestFirst) {
   EXPECT_EQ(rows.front(), "15/12/2016=2016.12");
   EXPECT_EQ(rows[12], "15/12/2015=2015.12");  // pack 007 follows the products database
   EXPECT_EQ(rows.back(), "15/01/2008=2008.01");
-  for (int i = 2; i <= state().numValoriTrovati; ++i) EXPECT_LT(state().valoriTrovati[i].data, state().valoriTrovati[i - 1].data);
+  for (int i = 2; i <= state().numValoriTrovati; ++i)
+    EXPECT_LT(state().valoriTrovati[i].data, state().valoriTrovati[i - 1].data);
 }
 
 TEST_F(Ricerca, RangeStaysWithinTheDatesAskedFor) {
   ASSERT_TRUE(engine::cercavaloritutti("1", "30/06/2012", "01/03/2011", 0, 0));
   std::vector<QString> attesi;
-  for (int m = 6; m >= 1; --m) attesi.push_back(QString("15/%1/2012=%2").arg(m, 2, 10, QChar('0')).arg(2012 + m / 100.0));
-  for (int m = 12; m >= 3; --m) attesi.push_back(QString("15/%1/2011=%2").arg(m, 2, 10, QChar('0')).arg(2011 + m / 100.0));
+  for (int m = 6; m >= 1; --m)
+    attesi.push_back(QString("15/%1/2012=%2").arg(m, 2, 10, QChar('0')).arg(2012 + m / 100.0));
+  for (int m = 12; m >= 3; --m)
+    attesi.push_back(QString("15/%1/2011=%2").arg(m, 2, 10, QChar('0')).arg(2011 + m / 100.0));
   // The older packs, without values in the range, leave their rows of value 0.
   attesi.insert(attesi.end(), {"14/03/2011=0", "13/03/2011=0", "12/03/2011=0"});
   EXPECT_EQ(trovati(), attesi);
@@ -62,12 +65,14 @@ TEST_F(Ricerca, PacksWithoutValuesLeaveZeroRows) {
   EXPECT_EQ(rows[14], "15/12/2013=2013.12");
   EXPECT_EQ(rows[25], "15/01/2013=2013.01");
   const std::vector<QString> coda(rows.begin() + 26, rows.end());
-  EXPECT_EQ(coda, (std::vector<QString>{"14/01/2013=0", "13/01/2013=0", "12/01/2013=0", "11/01/2013=0", "10/01/2013=0"}));
+  EXPECT_EQ(coda,
+            (std::vector<QString>{"14/01/2013=0", "13/01/2013=0", "12/01/2013=0", "11/01/2013=0", "10/01/2013=0"}));
 }
 
 TEST_F(Ricerca, ManualValuesReplaceAndJoinTheAutomaticOnes) {
   const db::Connection cn = principale();
-  for (const auto& [data, valore] : std::vector<std::pair<QDate, double>>{{d(2012, 6, 15), 99}, {d(2012, 6, 20), 98}, {d(2017, 1, 10), 97}})
+  for (const auto& [data, valore] :
+       std::vector<std::pair<QDate, double>>{{d(2012, 6, 15), 99}, {d(2012, 6, 20), 98}, {d(2017, 1, 10), 97}})
     cn.exec("INSERT INTO ValoriProdPers (key, data, valore) VALUES (1, ?, ?)", {data, valore});
   ASSERT_TRUE(engine::cercavaloritutti("1", "", "", 0, 0));
   const auto rows = trovati();
@@ -291,7 +296,8 @@ TEST_F(Valute, PersonalProducts) {
 TEST_F(Valute, AMissingValueIsReportedWhenAsked) {
   EXPECT_TRUE(engine::valoreProdottoAllaData(7, "15/06/2016"));  // quietly empty
   state().segnalaValoriMancanti = 1;
-  prompter->expectMsgBox("Impossibile determinare un valore per il prodotto - IT7 \"Fondo Sette\" alla data 15/06/2016");
+  prompter->expectMsgBox(
+      "Impossibile determinare un valore per il prodotto - IT7 \"Fondo Sette\" alla data 15/06/2016");
   engine::valoreProdottoAllaData(7, "15/06/2016");
   EXPECT_EQ(prompter->lastStyle(), ui::vbExclamation);
 }
