@@ -91,7 +91,7 @@ const Periodi& periodi() {
 }
 
 // A pack that failed to open, has no period, or was closed since stays out of the search.
-bool usabile(const Periodo& p, int n) { return p.aperto && db::isOpen(shell::cnPacchetto(n)); }
+bool usabile(const Periodo& p, int n) { return p.aperto && db::openSerial(shell::cnPacchetto(n)) != 0; }
 
 class Ricerca {
  public:
@@ -160,7 +160,7 @@ class Ricerca {
  private:
   void camminaAutomatici(const QDate& inizioProdotti, const std::array<Periodo, 8>& pacchi) {
     // Products database: the recent period; it never adds a placeholder row.
-    if (db::isOpen(shell::cnProdotti) && (!inizioProdotti.isValid() || !dataA_.isValid() || inizioProdotti <= dataA_)) {
+    if (db::openSerial(shell::cnProdotti) != 0 && (!inizioProdotti.isValid() || !dataA_.isValid() || inizioProdotti <= dataA_)) {
       leggiBase(db::Connection(shell::cnProdotti), false);
       if (trovato_) return;
     }

@@ -6,7 +6,7 @@
 // It lays out an installation with the program's own set-up code, then fills the products
 // database and the eight value packs with one value per product on every weekday of `years`
 // years: the packs 000..007 hold one year each (the oldest eight years), the products database
-// the rest. 20,000 products over 10 years are about 52 million rows (about 2.7 GB on disk). One
+// the rest. 20,000 products over 10 years are about 52 million rows (about 4 GB on disk, generated in about 3 minutes). One
 // product in a hundred also has a few manual values in the main database, and portfolio 1 holds
 // 200 products. Without a folder a temporary one is used and removed at the end; with a folder
 // that already holds the generated files, they are used as they are.
@@ -39,9 +39,11 @@ namespace {
   std::exit(1);
 }
 
-void esegui(const QString& connessione, const QString& sql) {
+void esegui(const QString& connessione, const QString& sql, const QVariantList& parametri = {}) {
   QSqlQuery q(db::Connection(connessione).sql());
-  if (!q.exec(sql)) muori(sql + ": " + q.lastError().text());
+  if (!q.prepare(sql)) muori(sql + ": " + q.lastError().text());
+  for (int i = 0; i < parametri.size(); ++i) q.bindValue(i, parametri[i]);
+  if (!q.exec()) muori(sql + ": " + q.lastError().text());
 }
 
 struct Periodo {
@@ -58,18 +60,15 @@ void riempiValori(const QString& connessione, int prodotti, const Periodo& p) {
   esegui(connessione, "DELETE FROM UltDataAgg");
   esegui(connessione, "CREATE TEMP TABLE giorni (data TEXT)");
   esegui(connessione,
-         QString("INSERT INTO giorni WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
-                 "SELECT date('%2', '+' || i || ' days') FROM n "
-                 "WHERE strftime('%w', '%2', '+' || i || ' days') NOT IN ('0', '6')")
-             .arg(p.da.daysTo(p.a))
-             .arg(text::toIso(p.da)));
-  esegui(connessione, QString("INSERT INTO ValoriProdotti (key, data, valore) "
-                              "WITH RECURSIVE k(key) AS (SELECT 1 UNION ALL SELECT key + 1 FROM k WHERE key < %1) "
-                              "SELECT k.key, giorni.data, 5 + (abs(random()) % 10000) / 100.0 FROM k, giorni "
-                              "ORDER BY k.key, giorni.data")
-                          .arg(prodotti));
-  esegui(connessione, QString("INSERT INTO UltDataAgg (data, dataInizio) VALUES ('%1', '%2')")
-                          .arg(text::toIso(p.a), text::toIso(p.da)));
+         "INSERT INTO giorni WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+         "SELECT date(?, '+' || i || ' days') FROM n WHERE strftime('%w', ?, '+' || i || ' days') NOT IN ('0', '6')",
+         {p.da.daysTo(p.a), text::toIso(p.da), text::toIso(p.da)});
+  esegui(connessione,
+         "INSERT INTO ValoriProdotti (key, data, valore) "
+         "WITH RECURSIVE k(key) AS (SELECT 1 UNION ALL SELECT key + 1 FROM k WHERE key < ?) "
+         "SELECT k.key, giorni.data, 5 + (abs(random()) % 10000) / 100.0 FROM k, giorni ORDER BY k.key, giorni.data",
+         {prodotti});
+  esegui(connessione, "INSERT INTO UltDataAgg (data, dataInizio) VALUES (?, ?)", {text::toIso(p.a), text::toIso(p.da)});
   esegui(connessione, "DROP TABLE giorni");
   esegui(connessione, "COMMIT");
   esegui(connessione, "PRAGMA journal_mode = DELETE");
@@ -105,10 +104,11 @@ void genera(const QString& programma, const QString& dati, int prodotti, int ann
   t.start();
   db::Connection prod = db::open("genera-prodotti", QDir(programma).filePath("Prodotti.mdb"));
   esegui(prod.name(), "BEGIN");
-  esegui(prod.name(), QString("INSERT INTO Prodotti (key, item0, isin, descr, valuta, tipo, gestore, categoria) "
-                              "WITH RECURSIVE k(key) AS (SELECT 1 UNION ALL SELECT key + 1 FROM k WHERE key < %1) "
-                              "SELECT key, key, printf('IT%010d', key), 'Fondo ' || key, 'EUR', 1, 1, 1 FROM k")
-                          .arg(prodotti));
+  esegui(prod.name(),
+         "INSERT INTO Prodotti (key, item0, isin, descr, valuta, tipo, gestore, categoria) "
+         "WITH RECURSIVE k(key) AS (SELECT 1 UNION ALL SELECT key + 1 FROM k WHERE key < ?) "
+         "SELECT key, key, printf('IT%010d', key), 'Fondo ' || key, 'EUR', 1, 1, 1 FROM k",
+         {prodotti});
   esegui(prod.name(), "COMMIT");
   riempiValori(prod.name(), prodotti, {QDate(primo + 8, 1, 1), QDate(2023, 12, 31)});
   db::close(prod.name());
@@ -142,6 +142,7 @@ void genera(const QString& programma, const QString& dati, int prodotti, int ann
 struct Richiesta {
   qint64 key;
   QDate data;
+  QString testo;  // the date as callers pass it, "dd/mm/yyyy"
 };
 
 double microsecondi(const QElapsedTimer& t, int n) { return t.nsecsElapsed() / 1000.0 / n; }
@@ -188,7 +189,7 @@ void confronto(const char* titolo, const std::vector<Richiesta>& richieste) {
   int diversi = 0;
   t.restart();
   for (const Richiesta& r : richieste) {
-    engine::valoreProdottoAllaData(r.key, r.data.toString("dd/MM/yyyy"), QString());
+    engine::valoreProdottoAllaData(r.key, r.testo, QString());
     diversi += engine::state().valoreValuta != 0 ? 0 : 1;
   }
   const double motore = microsecondi(t, n);
@@ -246,8 +247,10 @@ int main(int argc, char** argv) {
   const QDate fine = text::parseDate(shell::state().ultDataAggProdotti);
   const auto estrai = [&](const QDate& da, const QDate& a) {
     std::vector<Richiesta> out;
-    for (int i = 0; i < ricerche; ++i)
-      out.push_back({1 + rnd.bounded(prodotti), da.addDays(rnd.bounded(static_cast<int>(da.daysTo(a)) + 1))});
+    for (int i = 0; i < ricerche; ++i) {
+      const QDate g = da.addDays(rnd.bounded(static_cast<int>(da.daysTo(a)) + 1));
+      out.push_back({1 + rnd.bounded(prodotti), g, g.toString("dd/MM/yyyy")});
+    }
     return out;
   };
   const auto recenti = estrai(recente, fine);

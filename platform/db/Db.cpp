@@ -99,7 +99,7 @@ Error toError(const QSqlError& e, bool writing, const QString& where) {
 
 QVariant toBound(const QVariant& v) {
   switch (v.typeId()) {
-    case QMetaType::QDate: return v.toDate().isValid() ? QVariant(v.toDate().toString("yyyy-MM-dd")) : QVariant();
+    case QMetaType::QDate: return v.toDate().isValid() ? QVariant(v.toDate().toString(Qt::ISODate)) : QVariant();
     case QMetaType::QDateTime:
       return v.toDateTime().isValid() ? QVariant(v.toDateTime().toString("yyyy-MM-dd HH:mm:ss")) : QVariant();
     case QMetaType::Bool: return v.toBool() ? -1 : 0;
