@@ -18,6 +18,7 @@ std::vector<Table> mainTables() {
   append(t, mandates::main());
   append(t, agenda::main());
   append(t, documents::main());
+  append(t, returns::main());
   append(t, imports::main());
   append(t, upgrades::main());
   return t;

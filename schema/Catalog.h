@@ -23,26 +23,34 @@ std::vector<Table> main();    // chiavi, terminali, Accesso, Parametri, Versione
 std::vector<Table> config();  // versione, opsta
 }  // namespace shell
 namespace products {
-std::vector<Table> main();       // Prodotti, InfoProdotti, infoTlxMot, TipologieUtente(MACRO), personal lists and indices
-std::vector<Table> catalogue();  // Prodotti, ValoriProdotti, UltDataAgg of the products database
+// Of the main database: personal Prodotti, ValoriProdPers, InfoProdotti, infoTlxMot, Banche,
+// TipologieUtente(MACRO), personal lists and indices.
+std::vector<Table> main();
+// Of the products database: Prodotti, ValoriProdotti, UltDataAgg, currencies, indices, bond data
+// and the code tables.
+std::vector<Table> catalogue();
 std::vector<Table> valuePack();  // ValoriProdotti, UltDataAgg of a value pack
 std::vector<Table> converter();  // CONVERTI, causali of Converti.mdb
-std::vector<Table> main();       // Prodotti (personal products), Banche, TipologieUtenteMACRO of the main database
 }  // namespace products
 namespace clients {
-std::vector<Table> main();  // nomi, Consulenti, professioni, Attper
+std::vector<Table> main();  // nomi, nomiagg, comuni, professioni, Attper, Consulenti
+// The standard footer note of the asset print (advisor 1's NotaAsset), UTF-8.
+extern const char* const kNotaAssetStandard;
 }  // namespace clients
 namespace portfolios {
 std::vector<Table> main();  // Portafogli, portNom, StatoPort, Tipologie, Qualifiche, Parentele
 }  // namespace portfolios
 namespace movements {
-std::vector<Table> main();  // PCT
+std::vector<Table> main();  // ProdottiMovimenti, PCT, Movimenti, pac
 }  // namespace movements
+namespace returns {
+std::vector<Table> main();  // Deptito
+}  // namespace returns
 namespace allocation {
-std::vector<Table> main();  // Profili
+std::vector<Table> main();  // Profili, AssetElementi
 }  // namespace allocation
 namespace mandates {
-std::vector<Table> main();  // IncarichiNomi, IncarichiQualifiche, IncarichiFunzioni
+std::vector<Table> main();  // Incarichi, IncarichiNomi and their code tables, ContrattoTipoDoc, ContrattoDoc
 }  // namespace mandates
 namespace agenda {
 std::vector<Table> main();  // Agenda, Attivita, AttivitaCod
@@ -56,36 +64,11 @@ std::vector<Table> causal();  // causali of CAUSALI.mdb
 // The synonym under which bank statements name the repurchase-agreement pseudo-product.
 inline constexpr const char* kTitoloPCT = "PRONTI CONTRO TERMINE EUR";
 }  // namespace imports
-namespace movements {
-std::vector<Table> main();  // ProdottiMovimenti, Movimenti
-}
-namespace portfolios {
-std::vector<Table> main();  // Portafogli, StatoPort
-}
-namespace mandates {
-std::vector<Table> main();  // Incarichi, IncarichiNomi and their code tables, ContrattoTipoDoc, ContrattoDoc
-}
-namespace agenda {
-std::vector<Table> main();  // Agenda, Attivita
-}
-namespace documents {
-std::vector<Table> main();  // Documenti
-}
-namespace allocation {
-std::vector<Table> main();  // Profili
-}
-namespace clients {
-std::vector<Table> main();  // Consulenti, nomi, nomiagg
-}
 namespace upgrades {
 std::vector<Table> main();  // IncarichiDocumenti, Allineamento
-}
+}  // namespace upgrades
 namespace reports {
 std::vector<Table> staging();  // staging tables of rapBrixo.mdb: stagruppo
 }  // namespace reports
-namespace clients {
-// The standard footer note of the asset print (advisor 1's NotaAsset), UTF-8.
-extern const char* const kNotaAssetStandard;
-}  // namespace clients
 
 }  // namespace schema::catalog

@@ -1,5 +1,6 @@
 #include "shell/Lookups.h"
 
+#include <QHash>
 #include <optional>
 
 #include "platform/db/Db.h"
@@ -48,6 +49,38 @@ QString descrizione(const db::Connection& cn, const QString& table, const QStrin
                     const QString& column) {
   auto r = riga(cn, table, keyColumn, key);
   return r ? text::trim(testo(*r, column)) : QString();
+}
+
+// The columns that name a product: the maker's catalogue changes only when the products
+// database is replaced (its connection is then opened again), so these are kept per key for
+// as long as that connection stays the same; the valuation reads them for every value.
+struct Identita {
+  QVariant descr, isin, valuta, tipo;
+};
+
+std::optional<Identita> identitaDa(const db::Connection& cn, qint64 key) {
+  auto r = cn.first("SELECT descr, isin, valuta, tipo FROM Prodotti WHERE key = ?", {key});
+  if (!r) return std::nullopt;
+  return Identita{r->value("descr"), r->value("isin"), r->value("valuta"), r->value("tipo")};
+}
+
+std::optional<Identita> identitaProdotto(qint64 key) {
+  static quint64 serial = 0;
+  static QHash<qint64, std::optional<Identita>> catalogo;
+  const quint64 now = db::openSerial(cnProdotti);
+  if (now != serial) {
+    catalogo.clear();
+    serial = now;
+  }
+  auto it = catalogo.constFind(key);
+  if (it == catalogo.cend()) it = catalogo.insert(key, now ? identitaDa(prodotti(), key) : std::nullopt);
+  if (it.value()) return it.value();
+  return identitaDa(principale(), key);
+}
+
+QString testoIdentita(const QVariant& v) {
+  if (v.isNull()) nullNonValido();
+  return text::trim(v.toString());
 }
 
 std::optional<db::Row> rigaProdotto(qint64 key) {
@@ -185,9 +218,18 @@ QString dataScadenzaTLX(qint64 key) {
 
 // ---- a product --------------------------------------------------------------------------
 
-QString descrProdotto(qint64 key) { return colonnaProdotto(key, "descr"); }
-QString isinProdotto(qint64 key) { return colonnaProdotto(key, "isin"); }
-QString valutaProdotto(qint64 key) { return colonnaProdotto(key, "valuta"); }
+QString descrProdotto(qint64 key) {
+  const auto p = identitaProdotto(key);
+  return p ? testoIdentita(p->descr) : QString();
+}
+QString isinProdotto(qint64 key) {
+  const auto p = identitaProdotto(key);
+  return p ? testoIdentita(p->isin) : QString();
+}
+QString valutaProdotto(qint64 key) {
+  const auto p = identitaProdotto(key);
+  return p ? testoIdentita(p->valuta) : QString();
+}
 QString codCategoriaProdotto(qint64 key) { return colonnaProdotto(key, "categoria"); }
 QString codTipologiaProdotto(qint64 key) { return colonnaProdotto(key, "tipo"); }
 
@@ -196,9 +238,10 @@ bool tipoRedditoFisso(qint64 tipo) { return (tipo >= 11 && tipo <= 23) || tipo =
 qint64 tipoProdotto(qint64 key) {
   ShellState& s = state();
   s.flagRedditoFisso = 0;
-  auto r = rigaProdotto(key);
-  if (!r) return 0;
-  const qint64 tipo = intero(*r, "Tipo");
+  const auto p = identitaProdotto(key);
+  if (!p) return 0;
+  if (p->tipo.isNull()) nullNonValido();
+  const qint64 tipo = p->tipo.toLongLong();
   s.flagRedditoFisso = tipoRedditoFisso(tipo) ? 1 : 0;
   return tipo;
 }

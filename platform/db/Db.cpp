@@ -14,8 +14,11 @@ namespace {
 
 int g_busyTimeout = 5000;
 
+quint64 g_openSerial = 0;
+
 struct State {
   QString path;
+  quint64 serial = 0;
   int txDepth = 0;
   std::map<QString, std::unique_ptr<QSqlQuery>> cache;  // prepared statements by text
 };
@@ -96,7 +99,7 @@ Error toError(const QSqlError& e, bool writing, const QString& where) {
 
 QVariant toBound(const QVariant& v) {
   switch (v.typeId()) {
-    case QMetaType::QDate: return v.toDate().isValid() ? QVariant(v.toDate().toString("yyyy-MM-dd")) : QVariant();
+    case QMetaType::QDate: return v.toDate().isValid() ? QVariant(v.toDate().toString(Qt::ISODate)) : QVariant();
     case QMetaType::QDateTime:
       return v.toDateTime().isValid() ? QVariant(v.toDateTime().toString("yyyy-MM-dd HH:mm:ss")) : QVariant();
     case QMetaType::Bool: return v.toBool() ? -1 : 0;
@@ -275,6 +278,7 @@ Connection open(const QString& name, const QString& path, const OpenOptions& opt
   }
   auto* st = new State;
   st->path = path;
+  st->serial = ++g_openSerial;
   states().insert(name, st);
   try {
     // SQLite reads the file only at the first statement: probe it now.
@@ -316,6 +320,11 @@ bool isOpen(const QString& name) {
 }
 
 Connection get(const QString& name) { return Connection(name); }
+
+quint64 openSerial(const QString& name) {
+  const State* st = stateOf(name);
+  return st ? st->serial : 0;
+}
 
 QStringList openNames() {
   QStringList out;

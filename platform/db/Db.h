@@ -115,6 +115,10 @@ void closeAll() noexcept;
 bool isOpen(const QString& name);
 Connection get(const QString& name);  // the handle, open or not
 QStringList openNames();
+// A number that changes every time the named connection is opened (0 while it is not open):
+// what a reader caches from a file that only changes by being replaced stays valid while
+// this number stays the same.
+quint64 openSerial(const QString& name);
 
 void setBusyTimeout(int milliseconds);  // wait on a busy file before giving up (default 5000)
 int busyTimeout();

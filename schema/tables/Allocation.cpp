@@ -22,6 +22,24 @@ std::vector<Table> main() {
     profili.push_back({c, Type::Short});
   profili.push_back({"note", Type::Memo});
   t.push_back({"Profili", profili, {}, {}, {}});
+  t.push_back({"AssetElementi",
+               {{"key", Type::Counter},
+                {"keyTestata", Type::Long, 0, false, true, "0"},
+                {"codPort", Type::Long, 0, false, true, "0"},
+                {"nProg", Type::Long, 0, false, true, "0"},
+                {"codProd", Type::Long, 0, false, true, "0"},
+                {"quote", Type::Double, 0, false, true, "0"},
+                {"importo", Type::Double, 0, false, true, "0"},
+                {"note", Type::Memo},
+                {"flagAcqVend", Type::Short, 0, false, true, "0"},
+                {"volatilita", Type::Double, 0, false, true, "0"},
+                {"valorePrec", Type::Double, 0, false, true, "0"},
+                {"CTVPrec", Type::Double, 0, false, true, "0"},
+                {"variazionePrec", Type::Double, 0, false, true, "0"},
+                {"REGPrec", Type::Double, 0, false, true, "0"}},
+               {},
+               {{"keyTestata", {"keyTestata"}, false}, {"codProd", {"codProd"}, false}},
+               {}});
   return t;
 }
 

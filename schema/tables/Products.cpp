@@ -72,7 +72,8 @@ Table infoTlxMot() {
 std::vector<Table> catalogue() {
   std::vector<Table> t;
   QList<Column> prodotti = colonneProdotto();
-  prodotti.append({{"DataUltValore", Type::Date},
+  prodotti.append({{"TER", Type::Double},
+                   {"DataUltValore", Type::Date},
                    {"TKLinkBorsa", Type::Text, 255},
                    {"TKLinkMFinanza", Type::Text, 255},
                    {"TKLinkMStar", Type::Text, 255},
@@ -109,6 +110,43 @@ std::vector<Table> catalogue() {
   t.push_back(codiceProdotti("ProdottiTipologia"));
   t.push_back(codiceProdotti("ProdottiGestori", {{"flagAgg", Type::Short, 0, false, true, "0"}}));
   t.push_back(infoTlxMot());
+
+  // Exchange rates: units of the currency per euro, one row per currency and day.
+  t.push_back({"ValoriValute",
+               {{"valuta", Type::Text, 3, true}, {"data", Type::Date, 0, true}, {"valore", Type::Double}},
+               {},
+               {{"valutaData", {"valuta", "data"}, true}},
+               {}});
+  t.push_back({"DenomValute",
+               {{"CodValuta", Type::Text, 3, true}, {"nome", Type::Text, 50}, {"Item0", Type::Text, 20}},
+               {"CodValuta"},
+               {},
+               {}});
+  // Market indices and their values in the index's own currency.
+  t.push_back({"Indici",
+               {{"key", Type::Long, 0, true},
+                {"descr", Type::Text, 255},
+                {"valuta", Type::Text, 3},
+                {"tipo", Type::Long, 0, false, true, "0"},
+                {"flag", Type::Text, 1}},
+               {"key"},
+               {},
+               {}});
+  t.push_back({"ValoriIndici",
+               {{"key", Type::Long, 0, true}, {"data", Type::Date, 0, true}, {"valore", Type::Double}},
+               {},
+               {{"keyData", {"key", "data"}, true}},
+               {}});
+  t.push_back({"AggDay", {{"data", Type::Date}}, {}, {{"data", {"data"}, false}}, {}});
+
+  t.push_back({"TipoCoupon", {{"key", Type::Long, 0, true}, {"descr", Type::Text, 50}}, {"key"}, {}, {}});
+  t.push_back({"CalcoloRateo", {{"key", Type::Long, 0, true}, {"descr", Type::Text, 50}}, {"key"}, {}, {}});
+  // The latest quotation of each coupon index (1..10: Euribor 1, 3, 6, 12 months, Eurirs 5..30 years).
+  t.push_back({"IndiciCedole",
+               {{"key", Type::Long, 0, true}, {"data", Type::Date}, {"valore", Type::Double}},
+               {},
+               {{"key", {"key"}, false}},
+               {}});
   return t;
 }
 
@@ -174,6 +212,13 @@ std::vector<Table> main() {
                 {"Escluso", Type::Text, 1}},
                {"key"},
                {{"isin", {"isin"}, false}},
+               {}});
+
+  // Manual values of any product, in the product's own currency.
+  t.push_back({"ValoriProdPers",
+               {{"key", Type::Long, 0, true}, {"data", Type::Date, 0, true}, {"valore", Type::Double}},
+               {},
+               {{"key", {"key"}, false}, {"keyData", {"key", "data"}, false}},
                {}});
 
   // Per-product data of the user, for any product: manual TER (-1 none) and asset class

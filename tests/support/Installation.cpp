@@ -4,10 +4,12 @@
 #include <QFile>
 
 #include "clients/State.h"
+#include "engine/State.h"
 #include "platform/db/Db.h"
 #include "platform/forms/Forms.h"
 #include "platform/process/Process.h"
 #include "platform/settings/Settings.h"
+#include "platform/text/Text.h"
 #include "platform/ui/Ui.h"
 #include "shell/Databases.h"
 #include "shell/Installation.h"
@@ -22,6 +24,7 @@ void resetAll() {
   db::closeAll();
   shell::resetState();
   clients::resetState();
+  engine::resetState();
   shell::clearProgramEnded();
   shell::releaseInstanceLock();
   ui::setHourglass(false);
@@ -67,9 +70,18 @@ void TempInstallation::openDatabases() {
   db::Connection(shell::cnDbBrixo).exec("INSERT OR IGNORE INTO terminali (nuterm, descr, accspe) VALUES (?, ?, 1)",
                                         {id, "Terminale prova"});
   shell::cercaTerminale(id);
+  // The products database and the packs, with the periods of their UltDataAgg rows.
+  const auto period = [](const QString& name, QString& last, QString& first) {
+    if (auto row = db::Connection(name).first("SELECT data, dataInizio FROM UltDataAgg")) {
+      last = text::displayFromIso(row->text("data"));
+      first = text::displayFromIso(row->text("dataInizio"));
+    }
+  };
   db::open(shell::cnProdotti, programFile("Prodotti.mdb"));
+  period(shell::cnProdotti, s.ultDataAggProdotti, s.dataInizioProdotti);
   for (int n = 0; n < 8; ++n) {
     db::open(shell::cnPacchetto(n), programFile(shell::filePacchetto(n)));
+    period(shell::cnPacchetto(n), s.ultDataAggPacchetto[n], s.dataInizioPacchetto[n]);
     s.pacchettoAperto[n] = -1;
   }
 }

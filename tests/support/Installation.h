@@ -27,7 +27,8 @@ class TempInstallation {
 
   // Opens cnDbconfig, cnRapp2000 (a fresh copy of the template), cnDbBrixo, cnProdotti and
   // the value packs as the start-up does, without prompts, and sets the shell's folder
-  // variables and pack flags. Registers the workstation as "Terminale prova".
+  // variables, pack flags and the period dates of the products database and of each pack.
+  // Registers the workstation as "Terminale prova".
   void openDatabases();
 
  private:

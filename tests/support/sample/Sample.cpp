@@ -7,9 +7,42 @@
 
 namespace sample {
 
+namespace {
+
+void scriviObbligazione(const db::Connection& cn, const Obbligazione& o, bool catalogo) {
+  QStringList cols = {"key", "dataEmissione", "dataScadenza", "numCedole", "cedola", "tasso", "data1", "data2", "data3",
+                      "data4", "prezzoEmissione", "prezzoRimborso", "rendEffettivo", "tipocoupon", "calcoloRateo",
+                      "tipoCalcCed", "tipoIndice", "spread", "floor", "cap", "moltip"};
+  QVariantList values = {o.key, o.dataEmissione, o.dataScadenza, o.numCedole, o.cedola, o.tasso, o.data1, o.data2, o.data3,
+                         o.data4, o.prezzoEmissione, o.prezzoRimborso, o.tasso, 1, 1, o.tipoCalcCed, o.tipoIndice,
+                         o.spread, o.floor, o.cap, o.moltip};
+  if (catalogo) {
+    cols << "tipo" << "keyTLX" << "SnP" << "lottoMinimo";
+    values << o.tipo << o.keyTLX << o.snp << o.lottoMinimo;
+  } else {
+    cols << "custom";
+    values << 1;
+  }
+  QStringList marks;
+  for (int i = 0; i < cols.size(); ++i) marks << "?";
+  cn.exec("DELETE FROM infoTlxMot WHERE key = ?", {o.key});
+  cn.exec("INSERT INTO infoTlxMot (" + cols.join(", ") + ") VALUES (" + marks.join(", ") + ")", values);
+}
+
+}  // namespace
+
 Catalogo::Catalogo(QString programFolder) : folder_(std::move(programFolder)) {}
 
 void Catalogo::periodoPacchetto(int n, const QDate& from, const QDate& to) { packs_[n] = {from, to}; }
+void Catalogo::periodoProdotti(const QDate& from, const QDate& to) { products_period_ = {from, to}; }
+void Catalogo::valuta(const QString& codice, const QString& nome, const QString& item0) {
+  currencies_.emplace_back(codice, nome, item0);
+}
+void Catalogo::cambio(const QString& valuta, const QDate& day, double unitsPerEuro) { rates_.emplace_back(valuta, day, unitsPerEuro); }
+void Catalogo::obbligazione(const Obbligazione& o) { bonds_.push_back(o); }
+void Catalogo::indiceCedola(int key, const QDate& day, double value) { couponIndices_.emplace_back(key, day, value); }
+void Catalogo::indice(int key, const QString& descr, const QString& valuta) { indices_.emplace_back(key, descr, valuta); }
+void Catalogo::valoreIndice(int key, const QDate& day, double value) { indexValues_.emplace_back(key, day, value); }
 void Catalogo::prodotto(const Prodotto& p) { products_.push_back(p); }
 void Catalogo::valore(int key, const QDate& day, double value) { values_.emplace_back(key, day, value); }
 
@@ -56,11 +89,24 @@ void Catalogo::scrivi() {
       if (!first.contains(f) || day < first[f]) first[f] = day;
       if (!last.contains(f) || day > last[f]) last[f] = day;
     }
+    for (const auto& [codice, nome, item0] : currencies_)
+      prod.exec("INSERT OR REPLACE INTO DenomValute (CodValuta, nome, Item0) VALUES (?, ?, ?)", {codice, nome, item0});
+    for (const auto& [valuta, day, value] : rates_)
+      prod.exec("INSERT OR REPLACE INTO ValoriValute (valuta, data, valore) VALUES (?, ?, ?)", {valuta, day, value});
+    for (const Obbligazione& o : bonds_) scriviObbligazione(prod, o, true);
+    for (const auto& [key, day, value] : couponIndices_)
+      prod.exec("INSERT INTO IndiciCedole (key, data, valore) VALUES (?, ?, ?)", {key, day, value});
+    for (const auto& [key, descr, valuta] : indices_)
+      prod.exec("INSERT OR REPLACE INTO Indici (key, descr, valuta, tipo, flag) VALUES (?, ?, ?, 0, 'x')",
+                {key, descr, valuta.isEmpty() ? QVariant() : QVariant(valuta)});
+    for (const auto& [key, day, value] : indexValues_)
+      prod.exec("INSERT OR REPLACE INTO ValoriIndici (key, data, valore) VALUES (?, ?, ?)", {key, day, value});
     for (auto it = names.cbegin(); it != names.cend(); ++it) {
       db::Connection cn(it.value());
       cn.exec("DELETE FROM UltDataAgg");
-      QDate from = it.key() >= 0 ? packs_[it.key()].from : first.value(-1);
-      QDate to = it.key() >= 0 ? packs_[it.key()].to : last.value(-1);
+      QDate from = it.key() >= 0 ? packs_[it.key()].from
+                                 : (products_period_.from.isValid() ? products_period_.from : first.value(-1));
+      QDate to = it.key() >= 0 ? packs_[it.key()].to : (products_period_.to.isValid() ? products_period_.to : last.value(-1));
       if (from.isValid() && to.isValid()) cn.exec("INSERT INTO UltDataAgg (data, dataInizio) VALUES (?, ?)", {to, from});
     }
     for (auto& tx : txs) tx->commit();
@@ -68,12 +114,118 @@ void Catalogo::scrivi() {
   for (const QString& n : names) db::close(n);
 }
 
-void riempiUfficioEsempio(const QString& programFolder, const QString& /*dataFolder*/) {
+Ufficio::Ufficio(const QString& dataFolder) : name_("sample-ufficio") {
+  db::open(name_, QDir(dataFolder).filePath("dbBrixo.mdb"));
+}
+
+Ufficio::~Ufficio() { db::close(name_); }
+
+void Ufficio::portafoglio(const Portafoglio& p) {
+  db::Connection(name_).exec(
+      "INSERT OR REPLACE INTO Portafogli (codPort, titoloPort, oggetto, stato, dataStato, datapertura, tipoGestione, tipologia, "
+      "consuTitolare, bancaIst, paese, cineur, cin, NDG) VALUES (?, ?, ' ', ?, ?, ?, ?, 1, 1, 1, ' ', ' ', ' ', ' ')",
+      {p.codPort, p.titoloPort, p.stato, p.datapertura, p.datapertura, p.tipoGestione});
+}
+
+qint64 Ufficio::movimento(const Movimento& m) {
+  db::Connection cn(name_);
+  cn.exec("INSERT INTO ProdottiMovimenti (codport, codprod, datope, importo, quote, valUnit, cedDiv, blocco, quoteDopoOp, "
+          "valoreDopoOp, Bolli, Imposte, Commissioni, Spese, keyTestata, keyElemento) "
+          "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+          {m.codPort, m.codProd, m.datope, m.importo, m.quote, m.valUnit, m.cedDiv, m.blocco, m.quoteDopoOp, m.valoreDopoOp,
+           m.bolli, m.imposte, m.commissioni, m.spese, m.keyTestata, m.keyElemento});
+  return cn.lastInsertId();
+}
+
+qint64 Ufficio::pct(int codPort, const QDate& dataAcq, double importoAcq, const QDate& dataRimborso, double importoRimborso) {
+  db::Connection cn(name_);
+  db::Transaction tx(cn);
+  const int giorni = static_cast<int>(dataAcq.daysTo(dataRimborso));
+  const double rendimento =
+      giorni > 0 ? std::round((importoRimborso - importoAcq) / importoAcq * 36500.0 / giorni * 100.0) / 100.0 : 0;
+  cn.exec("INSERT INTO PCT (codPort, descr, dataAcq, importoAcq, dataRimborso, importoRimborso, rendimento) "
+          "VALUES (?, ' ', ?, ?, ?, ?, ?)",
+          {codPort, dataAcq, importoAcq, dataRimborso, importoRimborso, rendimento});
+  const qint64 key = cn.lastInsertId();
+  cn.exec("INSERT INTO ProdottiMovimenti (codport, codprod, datope, importo, quote, codPCT, quoteDopoOp, valoreDopoOp) "
+          "VALUES (?, 3000000, ?, ?, ?, ?, ?, ?)",
+          {codPort, dataAcq, importoAcq, importoAcq / 100, key, std::round(importoAcq / 100 * 10000) / 10000, importoAcq});
+  const qint64 acquisto = cn.lastInsertId();
+  cn.exec("INSERT INTO ProdottiMovimenti (codport, codprod, datope, importo, quote, codPCT, quoteDopoOp, valoreDopoOp) "
+          "VALUES (?, 3000000, ?, ?, ?, ?, 0, 0)",
+          {codPort, dataRimborso, -importoRimborso, -importoAcq / 100, key});
+  const qint64 rimborso = cn.lastInsertId();
+  cn.exec("UPDATE PCT SET codMovAcquisto = ?, codMovRimborso = ? WHERE key = ?", {acquisto, rimborso, key});
+  tx.commit();
+  return key;
+}
+
+qint64 Ufficio::movimentoCassa(int codPort, const QDate& day, double importo, int tipo, const QString& descri) {
+  db::Connection cn(name_);
+  cn.exec("INSERT INTO Movimenti (codport, datope, importo, tipo, descri) VALUES (?, ?, ?, ?, ?)",
+          {codPort, day, importo, tipo, descri.isEmpty() ? QString(" ") : descri});
+  return cn.lastInsertId();
+}
+
+void Ufficio::valoreManuale(int key, const QDate& day, double value) {
+  db::Connection(name_).exec("INSERT INTO ValoriProdPers (key, data, valore) VALUES (?, ?, ?)", {key, day, value});
+}
+
+void Ufficio::prodottoPersonale(const Prodotto& p) {
+  db::Connection(name_).exec(
+      "INSERT OR REPLACE INTO Prodotti (key, item0, isin, tipo, descr, valuta, gestore, descrGestore, categoria, descrCategoria, "
+      "flagElab, flagTlxMot, escluso) VALUES (?, ' ', ?, ?, ?, ?, ?, ' ', ?, ' ', 1, ?, ' ')",
+      {p.key, p.isin.isEmpty() ? QString(" ") : p.isin, p.tipo, p.descr, p.valuta, p.gestore, p.categoria, p.flagTlxMot});
+}
+
+void Ufficio::obbligazione(const Obbligazione& o) { scriviObbligazione(db::Connection(name_), o, false); }
+
+void Ufficio::valoreGlobale(int codPort, const QDate& day, double value) {
+  db::Connection(name_).exec("INSERT INTO Deptito (codport, datadep, valore) VALUES (?, ?, ?)", {codPort, day, value});
+}
+
+void Ufficio::classeProdotto(int key, int codTipoCLI) {
+  db::Connection(name_).exec("INSERT OR REPLACE INTO InfoProdotti (key, TER, codTipoCLI) VALUES (?, -1, ?)", {key, codTipoCLI});
+}
+
+namespace {
+
+// The sample office's movements of one product, with the units held and their value after
+// each one (the program recomputes them whenever a movement is entered).
+struct Operazione {
+  QDate data;
+  double importo, quote;
+  int cedDiv = 0;
+};
+
+void registraProdotto(Ufficio& uff, int codPort, int codProd, const std::vector<Operazione>& ops) {
+  double quote = 0;
+  for (const Operazione& op : ops) {
+    quote = std::round((quote + op.quote) * 10000.0) / 10000.0;
+    const double prezzo = op.quote != 0 ? std::fabs(op.importo / op.quote) : 0;
+    Movimento m;
+    m.codPort = codPort;
+    m.codProd = codProd;
+    m.datope = op.data;
+    m.importo = op.importo;
+    m.quote = op.quote;
+    m.cedDiv = op.cedDiv;
+    m.quoteDopoOp = quote;
+    m.valoreDopoOp = prezzo * quote;
+    m.commissioni = op.quote > 0 && op.cedDiv == 0 ? std::round(op.importo * 0.0015 * 100.0) / 100.0 : 0;
+    uff.movimento(m);
+  }
+}
+
+}  // namespace
+
+void riempiUfficioEsempio(const QString& programFolder, const QString& dataFolder) {
   Catalogo cat(programFolder);
   const QDate today = QDate::currentDate();
   const int lastYear = today.year() - 1;
+  const int first = lastYear - 8;
   // Packs 000..007 hold one year each, the eight years before last year; Prodotti.mdb the rest.
-  for (int n = 0; n < 8; ++n) cat.periodoPacchetto(n, QDate(lastYear - 8 + n, 1, 1), QDate(lastYear - 8 + n, 12, 31));
+  for (int n = 0; n < 8; ++n) cat.periodoPacchetto(n, QDate(first + n, 1, 1), QDate(first + n, 12, 31));
   const Prodotto products[] = {
       {101, "Fondo Azionario Europa", "IT0000000101", "EUR", 1, 1, 1, 0},
       {102, "Fondo Obbligazionario Euro Breve Termine", "IT0000000102", "EUR", 2, 2, 1, 0},
@@ -81,14 +233,70 @@ void riempiUfficioEsempio(const QString& programFolder, const QString& /*dataFol
       {104, "Fondo Azionario America", "LU0000000104", "USD", 1, 4, 2, 0},
       {105, "Fondo Monetario Euro", "IT0000000105", "EUR", 4, 5, 3, 0},
       {106, "Azioni Banca Esempio", "IT0000000106", "EUR", 5, 6, 4, 0},
+      {107, "BTP 4% scadenza dieci anni", "IT0000000107", "EUR", 25, 7, 5, 1},
   };
-  const double starts[] = {10.0, 5.2, 7.5, 12.0, 5.0, 3.4};
-  const double drifts[] = {0.025, 0.008, 0.015, 0.03, 0.003, 0.02};
-  for (int i = 0; i < 6; ++i) {
+  const double starts[] = {10.0, 5.2, 7.5, 12.0, 5.0, 3.4, 99.0};
+  const double drifts[] = {0.025, 0.008, 0.015, 0.03, 0.003, 0.02, 0.0005};
+  for (int i = 0; i < 7; ++i) {
     cat.prodotto(products[i]);
-    cat.serie(products[i].key, QDate(lastYear - 8, 1, 1), today, starts[i], drifts[i]);
+    cat.serie(products[i].key, QDate(first, 1, 1), today, starts[i], drifts[i]);
   }
+  // A ten-year government bond, one coupon a year on 15 June.
+  Obbligazione btp;
+  btp.key = 107;
+  btp.tipo = 25;
+  btp.dataEmissione = QDate(first, 6, 15);
+  btp.dataScadenza = QDate(first + 10, 6, 15);
+  btp.numCedole = 1;
+  btp.cedola = 4;
+  btp.tasso = 4;
+  btp.data1 = "0615";
+  btp.lottoMinimo = 1000;
+  btp.snp = "BBB";
+  cat.obbligazione(btp);
+  cat.valuta("USD", "Dollaro USA", "2");
+  cat.valuta("GBP", "Sterlina inglese", "3");
+  int i = 0;
+  for (QDate d(first, 1, 1); d <= today; d = d.addDays(1), ++i) {
+    if (d.dayOfWeek() >= Qt::Saturday) continue;
+    cat.cambio("USD", d, std::round((1.20 + 0.1 * std::sin(i / 200.0)) * 10000.0) / 10000.0);
+    cat.cambio("GBP", d, std::round((0.85 + 0.03 * std::sin(i / 300.0)) * 10000.0) / 10000.0);
+  }
+  const double euribor[] = {0.55, 0.10, 0.25, 0.45, 2.95, 3.10, 3.20, 3.25, 3.15, 3.05};
+  for (int k = 1; k <= 10; ++k) cat.indiceCedola(k, today.addDays(-1), euribor[k - 1]);
+  cat.indice(1, "Indice Azionario Europa", "EUR");
+  for (QDate d(today.year() - 3, 1, 1); d <= today; d = d.addDays(7)) cat.valoreIndice(1, d, 3000 + d.daysTo(today) % 400);
   cat.scrivi();
+
+  Ufficio uff(dataFolder);
+  uff.classeProdotto(101, 9);
+  uff.classeProdotto(104, 9);
+  uff.classeProdotto(102, 5);
+  uff.classeProdotto(107, 6);
+  uff.portafoglio({1, "Rossi Mario - Dossier titoli", 1, 2, QDate(first + 4, 2, 1)});
+  uff.portafoglio({2, "Bianchi Anna - Gestione prudente", 1, 2, QDate(first + 6, 3, 1)});
+  const QDate a(first + 4, 2, 3);
+  uff.movimentoCassa(1, a, 100000, 0, "Apertura conto");
+  registraProdotto(uff, 1, 101, {{a.addDays(1), 20000, 1500}, {a.addDays(400), 10000, 650}, {a.addDays(900), -8000, -450}});
+  registraProdotto(uff, 1, 104, {{a.addDays(30), 15000, 1100}});
+  registraProdotto(uff, 1, 106, {{a.addDays(60), 6000, 1700}, {a.addDays(700), 0, 0, 2}});
+  uff.movimentoCassa(1, a.addDays(365), -34.20, 1, "Imposta di bollo");
+  uff.movimentoCassa(1, a.addDays(730), -34.20, 1, "Imposta di bollo");
+  uff.movimentoCassa(1, a.addDays(800), -250, 5, "Consulenza");
+  // The bond: 20,000 nominal with its yearly coupons, net of tax (12.5% for government bonds).
+  const QDate acquistoBtp(first + 4, 3, 1);
+  std::vector<Operazione> btpOps = {{acquistoBtp, 19800, 20000}};
+  for (QDate c(first + 4, 6, 15); c < today && c < btp.dataScadenza; c = c.addYears(1)) btpOps.push_back({c, -700, 0, 1});
+  registraProdotto(uff, 1, 107, btpOps);
+  uff.pct(1, a.addDays(200), 10000, a.addDays(290), 10100);
+
+  const QDate b(first + 6, 3, 2);
+  uff.movimentoCassa(2, b, 50000, 0, "Apertura conto");
+  registraProdotto(uff, 2, 102, {{b.addDays(1), 25000, 4600}, {b.addDays(500), -5000, -880}});
+  registraProdotto(uff, 2, 103, {{b.addDays(1), 15000, 1850}});
+  registraProdotto(uff, 2, 105, {{b.addDays(200), 5000, 980}});
+  uff.movimentoCassa(2, b.addDays(365), -20, 3, "Commissioni");
+  uff.valoreManuale(103, b.addDays(-10), 7.95);
 }
 
 }  // namespace sample

@@ -1,12 +1,19 @@
 #pragma once
 // Sample data for a new installation and for tests: products of the maker's catalogue with
-// daily values spread over the products database and the value packs by period.
+// daily values spread over the products database and the value packs by period, exchange rates,
+// bond data and coupon indices; and, in the main database, the user's portfolios with their
+// product, repurchase-agreement and cash movements, manual values and personal products.
 //
 //   sample::Catalogo cat(programFolder);
 //   cat.periodoPacchetto(0, {2010,1,1}, {2010,12,31});     // Prodotti000.mdb holds 2010
 //   cat.prodotto({101, "Fondo Azionario Europa", "IT0000000101", "EUR", 1});
 //   cat.serie(101, {2010,1,1}, {2012,12,31}, 10.0, 0.05);  // weekday values, +0.05% a day
+//   cat.cambio("USD", {2012,3,15}, 1.25);                  // 1.25 USD per euro
 //   cat.scrivi();   // values before/after the pack periods go to Prodotti.mdb
+//
+//   sample::Ufficio uff(dataFolder);                       // dbBrixo.mdb
+//   uff.portafoglio({1, "Rossi Mario - Dossier"});
+//   uff.movimento({1, 101, {2012,1,10}, 1000.0, 100.0});   // 100 units bought for 1,000 euro
 #include <QDate>
 #include <QMap>
 #include <QString>
@@ -26,15 +33,41 @@ struct Prodotto {
   int flagTlxMot = 0;
 };
 
+// Bond data (infoTlxMot): coupon days as "mmdd"; numbers in percent of nominal.
+struct Obbligazione {
+  int key = 0;
+  QDate dataEmissione, dataScadenza;
+  int numCedole = 1;
+  double cedola = 0;  // coupon of one period
+  double tasso = 0;   // annual rate
+  QString data1 = "0000", data2 = "0000", data3 = "0000", data4 = "0000";
+  double prezzoEmissione = 100, prezzoRimborso = 100;
+  int tipoCalcCed = 0, tipoIndice = 0;
+  double spread = 0, floor = 0, cap = 0, moltip = 0;
+  int tipo = 0;        // products database only: the product type
+  qint64 keyTLX = 0;   // products database only
+  QString snp;         // products database only
+  qint64 lottoMinimo = 0;
+};
+
 class Catalogo {
  public:
   explicit Catalogo(QString programFolder);
   void periodoPacchetto(int n, const QDate& from, const QDate& to);
+  // The period of Prodotti.mdb (by default: from its first to its last value).
+  void periodoProdotti(const QDate& from, const QDate& to);
   void prodotto(const Prodotto& p);
   void valore(int key, const QDate& day, double value);
   // One value per weekday from `from` to `to`, starting at `first` and changing by
   // `dailyChangePct` percent a day (a small wave keeps it from being a straight line).
   void serie(int key, const QDate& from, const QDate& to, double first, double dailyChangePct);
+  // A currency (DenomValute) and its rates (ValoriValute: units of the currency per euro).
+  void valuta(const QString& codice, const QString& nome, const QString& item0 = QString());
+  void cambio(const QString& valuta, const QDate& day, double unitsPerEuro);
+  void obbligazione(const Obbligazione& o);          // the maker's bond data
+  void indiceCedola(int key, const QDate& day, double value);  // IndiciCedole
+  void indice(int key, const QString& descr, const QString& valuta);  // Indici
+  void valoreIndice(int key, const QDate& day, double value);         // ValoriIndici
   // Writes the products into Prodotti.mdb and every value into the file of its period;
   // each file's UltDataAgg row gets its period (Prodotti.mdb: its first and last value).
   void scrivi();
@@ -45,12 +78,68 @@ class Catalogo {
   };
   QString folder_;
   QMap<int, Periodo> packs_;
+  Periodo products_period_;
   std::vector<Prodotto> products_;
   std::vector<std::tuple<int, QDate, double>> values_;
+  std::vector<std::tuple<QString, QString, QString>> currencies_;
+  std::vector<std::tuple<QString, QDate, double>> rates_;
+  std::vector<Obbligazione> bonds_;
+  std::vector<std::tuple<int, QDate, double>> couponIndices_;
+  std::vector<std::tuple<int, QString, QString>> indices_;
+  std::vector<std::tuple<int, QDate, double>> indexValues_;
+};
+
+struct Portafoglio {
+  int codPort = 0;
+  QString titoloPort;
+  int stato = 1;
+  int tipoGestione = 2;  // 0 Solo Globale, 1 Solo Prodotti, 2 Totale
+  QDate datapertura = QDate(2010, 1, 1);
+};
+
+// A product movement: `importo` purchase minus sale, `quote` positive bought.
+struct Movimento {
+  int codPort = 0;
+  int codProd = 0;
+  QDate datope;
+  double importo = 0;
+  double quote = 0;
+  double valUnit = 0;
+  int cedDiv = 0;
+  int blocco = 0;
+  double quoteDopoOp = 0, valoreDopoOp = 0;
+  double bolli = 0, imposte = 0, commissioni = 0, spese = 0;
+  int keyTestata = 0, keyElemento = 0;
+};
+
+// Rows of the main database (dbBrixo.mdb), written at once.
+class Ufficio {
+ public:
+  explicit Ufficio(const QString& dataFolder);
+  ~Ufficio();
+  Ufficio(const Ufficio&) = delete;
+  Ufficio& operator=(const Ufficio&) = delete;
+
+  void portafoglio(const Portafoglio& p);
+  qint64 movimento(const Movimento& m);  // the new row's key
+  // A repurchase agreement: its PCT row and its purchase and repayment movements of product
+  // 3000000. Returns the agreement's key.
+  qint64 pct(int codPort, const QDate& dataAcq, double importoAcq, const QDate& dataRimborso, double importoRimborso);
+  qint64 movimentoCassa(int codPort, const QDate& day, double importo, int tipo = 0, const QString& descri = QString());
+  void valoreManuale(int key, const QDate& day, double value);  // ValoriProdPers
+  void prodottoPersonale(const Prodotto& p);                    // Prodotti of the main database
+  void obbligazione(const Obbligazione& o);                     // the user's own bond data
+  void valoreGlobale(int codPort, const QDate& day, double value);  // Deptito
+  void classeProdotto(int key, int codTipoCLI);                 // InfoProdotti
+  QString connessione() const { return name_; }
+
+ private:
+  QString name_;
 };
 
 // Fills a new installation with a small office: a catalogue of funds, shares and bonds
-// with ten years of values. Later parts of the program add clients and portfolios here.
+// with ten years of values, exchange rates and coupon indices, and two portfolios with
+// purchases, sales, a bond with its coupons, a repurchase agreement and cash movements.
 void riempiUfficioEsempio(const QString& programFolder, const QString& dataFolder);
 
 }  // namespace sample

@@ -1,0 +1,310 @@
+// Valuation engine benchmark: the value of a product at a date and the value of a portfolio
+// at a date, side by side with the bare indexed reads they stand on.
+//
+//   engine_bench [products=20000] [years=10] [lookups=20000] [folder]
+//
+// It lays out an installation with the program's own set-up code, then fills the products
+// database and the eight value packs with one value per product on every weekday of `years`
+// years: the packs 000..007 hold one year each (the oldest eight years), the products database
+// the rest. 20,000 products over 10 years are about 52 million rows (about 4 GB on disk, generated in about 3 minutes). One
+// product in a hundred also has a few manual values in the main database, and portfolio 1 holds
+// 200 products. Without a folder a temporary one is used and removed at the end; with a folder
+// that already holds the generated files, they are used as they are.
+#include <sys/resource.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QRandomGenerator>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/Movimenti.h"
+#include "engine/Portafoglio.h"
+#include "engine/State.h"
+#include "engine/Valori.h"
+#include "platform/db/Db.h"
+#include "platform/text/Text.h"
+#include "shell/Databases.h"
+#include "shell/Installation.h"
+#include "shell/State.h"
+
+namespace {
+
+[[noreturn]] void muori(const QString& messaggio) {
+  std::fprintf(stderr, "engine_bench: %s\n", qPrintable(messaggio));
+  std::exit(1);
+}
+
+void esegui(const QString& connessione, const QString& sql, const QVariantList& parametri = {}) {
+  QSqlQuery q(db::Connection(connessione).sql());
+  if (!q.prepare(sql)) muori(sql + ": " + q.lastError().text());
+  for (int i = 0; i < parametri.size(); ++i) q.bindValue(i, parametri[i]);
+  if (!q.exec()) muori(sql + ": " + q.lastError().text());
+}
+
+struct Periodo {
+  QDate da, a;
+};
+
+// Values of keys 1..prodotti on every weekday of the period, in the order of the (key, data)
+// index, written in one statement.
+void riempiValori(const QString& connessione, int prodotti, const Periodo& p) {
+  esegui(connessione, "PRAGMA journal_mode = OFF");
+  esegui(connessione, "PRAGMA synchronous = OFF");
+  esegui(connessione, "BEGIN");
+  esegui(connessione, "DELETE FROM ValoriProdotti");
+  esegui(connessione, "DELETE FROM UltDataAgg");
+  esegui(connessione, "CREATE TEMP TABLE giorni (data TEXT)");
+  esegui(connessione,
+         "INSERT INTO giorni WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+         "SELECT date(?, '+' || i || ' days') FROM n WHERE strftime('%w', ?, '+' || i || ' days') NOT IN ('0', '6')",
+         {p.da.daysTo(p.a), text::toIso(p.da), text::toIso(p.da)});
+  esegui(connessione,
+         "INSERT INTO ValoriProdotti (key, data, valore) "
+         "WITH RECURSIVE k(key) AS (SELECT 1 UNION ALL SELECT key + 1 FROM k WHERE key < ?) "
+         "SELECT k.key, giorni.data, 5 + (abs(random()) % 10000) / 100.0 FROM k, giorni ORDER BY k.key, giorni.data",
+         {prodotti});
+  esegui(connessione, "INSERT INTO UltDataAgg (data, dataInizio) VALUES (?, ?)", {text::toIso(p.a), text::toIso(p.da)});
+  esegui(connessione, "DROP TABLE giorni");
+  esegui(connessione, "COMMIT");
+  esegui(connessione, "PRAGMA journal_mode = DELETE");
+  esegui(connessione, "PRAGMA synchronous = FULL");
+}
+
+void apri(const QString& programma, const QString& dati) {
+  shell::ShellState& s = shell::state();
+  const auto periodo = [](const QString& nome, QString& ultima, QString& prima) {
+    const auto r = db::Connection(nome).first("SELECT data, dataInizio FROM UltDataAgg");
+    if (!r) muori("UltDataAgg vuota in " + nome);
+    ultima = text::displayFromIso(r->text("data"));
+    prima = text::displayFromIso(r->text("dataInizio"));
+  };
+  db::open(shell::cnDbBrixo, QDir(dati).filePath("dbBrixo.mdb"));
+  db::open(shell::cnProdotti, QDir(programma).filePath("Prodotti.mdb"));
+  periodo(shell::cnProdotti, s.ultDataAggProdotti, s.dataInizioProdotti);
+  for (int n = 0; n < 8; ++n) {
+    db::open(shell::cnPacchetto(n), QDir(programma).filePath(shell::filePacchetto(n)));
+    periodo(shell::cnPacchetto(n), s.ultDataAggPacchetto[n], s.dataInizioPacchetto[n]);
+    s.pacchettoAperto[n] = -1;
+  }
+}
+
+void genera(const QString& programma, const QString& dati, int prodotti, int anni) {
+  shell::Installazione inst;
+  inst.cartellaProgramma = programma;
+  inst.cartellaDati = dati;
+  inst.nomeUfficio = "Studio Benchmark";
+  shell::preparaInstallazione(inst);
+  const int primo = 2024 - anni;
+  QElapsedTimer t;
+  t.start();
+  db::Connection prod = db::open("genera-prodotti", QDir(programma).filePath("Prodotti.mdb"));
+  esegui(prod.name(), "BEGIN");
+  esegui(prod.name(),
+         "INSERT INTO Prodotti (key, item0, isin, descr, valuta, tipo, gestore, categoria) "
+         "WITH RECURSIVE k(key) AS (SELECT 1 UNION ALL SELECT key + 1 FROM k WHERE key < ?) "
+         "SELECT key, key, printf('IT%010d', key), 'Fondo ' || key, 'EUR', 1, 1, 1 FROM k",
+         {prodotti});
+  esegui(prod.name(), "COMMIT");
+  riempiValori(prod.name(), prodotti, {QDate(primo + 8, 1, 1), QDate(2023, 12, 31)});
+  db::close(prod.name());
+  for (int n = 0; n < 8; ++n) {
+    db::Connection pack = db::open("genera-pacchetto", QDir(programma).filePath(shell::filePacchetto(n)));
+    riempiValori(pack.name(), prodotti, {QDate(primo + n, 1, 1), QDate(primo + n, 12, 31)});
+    db::close(pack.name());
+    std::printf("  pacchetto %d pronto (%.0f s)\n", n, t.elapsed() / 1000.0);
+    std::fflush(stdout);
+  }
+  db::Connection main = db::open("genera-main", QDir(dati).filePath("dbBrixo.mdb"));
+  esegui(main.name(), "BEGIN");
+  for (int key = 100; key <= prodotti; key += 100)
+    for (int m = 1; m <= 12; m += 3)
+      main.exec("INSERT INTO ValoriProdPers (key, data, valore) VALUES (?, ?, 9.99)", {key, QDate(2021, m, 10)});
+  main.exec(
+      "INSERT INTO Portafogli (codPort, titoloPort, stato, tipoGestione) VALUES (1, 'Portafoglio duecento', 1, 2)");
+  for (int i = 0; i < 200; ++i) {
+    const int key = 1 + i * (prodotti / 200);
+    main.exec("INSERT INTO ProdottiMovimenti (codport, codprod, datope, importo, quote) VALUES (1, ?, ?, ?, ?)",
+              {key, QDate(primo, 3, 1).addDays(i), 1000 + i, 100});
+    main.exec("INSERT INTO ProdottiMovimenti (codport, codprod, datope, importo, quote) VALUES (1, ?, ?, ?, ?)",
+              {key, QDate(primo + 4, 6, 1).addDays(i), -(500 + i), -40});
+  }
+  main.exec("INSERT INTO Movimenti (codport, datope, importo, tipo) VALUES (1, ?, 500000, 0)", {QDate(primo, 2, 1)});
+  esegui(main.name(), "COMMIT");
+  db::close(main.name());
+  std::printf("  generazione: %.0f s\n", t.elapsed() / 1000.0);
+}
+
+struct Richiesta {
+  qint64 key;
+  QDate data;
+  QString testo;  // the date as callers pass it, "dd/mm/yyyy"
+};
+
+double microsecondi(const QElapsedTimer& t, int n) { return t.nsecsElapsed() / 1000.0 / n; }
+
+// The bare read: the newest value of the key on or before the date, from the file that holds
+// the date's period.
+struct PeriodoFile {
+  QDate da, a;
+  QString connessione;
+};
+std::vector<PeriodoFile> g_pacchetti;  // the period of each pack, read once
+
+double valoreNudo(const Richiesta& r) {
+  QString nome = shell::cnProdotti;
+  for (const PeriodoFile& p : g_pacchetti)
+    if (r.data >= p.da && r.data <= p.a) nome = p.connessione;
+  const auto row = db::Connection(nome).first(
+      "SELECT data, valore FROM ValoriProdotti WHERE key = ? AND data <= ? ORDER BY data DESC LIMIT 1",
+      {r.key, r.data});
+  return row ? row->value(1).toDouble() : 0;
+}
+
+// The newest manual value of the key on or before the date (the main database).
+double manualeNudo(const Richiesta& r) {
+  const auto row =
+      db::Connection(shell::cnDbBrixo)
+          .first("SELECT data, valore FROM ValoriProdPers WHERE key = ? AND data <= ? ORDER BY data DESC LIMIT 1",
+                 {r.key, r.data});
+  return row ? row->value(1).toDouble() : 0;
+}
+
+void confronto(const char* titolo, const std::vector<Richiesta>& richieste) {
+  const int n = static_cast<int>(richieste.size());
+  QElapsedTimer t;
+  t.start();
+  for (const Richiesta& r : richieste) valoreNudo(r);
+  const double nudo = microsecondi(t, n);
+  t.restart();
+  for (const Richiesta& r : richieste) {
+    valoreNudo(r);
+    manualeNudo(r);
+  }
+  const double dueLetture = microsecondi(t, n);
+  int diversi = 0;
+  t.restart();
+  for (const Richiesta& r : richieste) {
+    engine::valoreProdottoAllaData(r.key, r.testo, QString());
+    diversi += engine::state().valoreValuta != 0 ? 0 : 1;
+  }
+  const double motore = microsecondi(t, n);
+  std::printf("| %-34s | %8.1f | %8.1f | %9.1f | %5.2f | %5.2f |\n", titolo, nudo, dueLetture, motore, motore / nudo,
+              motore / dueLetture);
+  if (diversi > 0) std::printf("  (attenzione: %d richieste senza valore)\n", diversi);
+}
+
+long rssMassimo() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return u.ru_maxrss / 1024;  // MB
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  const QStringList a = app.arguments();
+  const int prodotti = a.size() > 1 ? a[1].toInt() : 20000;
+  const int anni = a.size() > 2 ? a[2].toInt() : 10;
+  const int ricerche = a.size() > 3 ? a[3].toInt() : 20000;
+  if (prodotti < 200 || anni < 9 || ricerche < 1)
+    muori("uso: engine_bench [prodotti>=200] [anni>=9] [ricerche] [cartella]");
+  QTemporaryDir tmp;
+  const QString cartella = a.size() > 4 ? a[4] : tmp.path();
+  const QString programma = QDir(cartella).filePath("Brixo"), dati = QDir(cartella).filePath("Dati");
+  if (!QFileInfo::exists(QDir(dati).filePath("dbBrixo.mdb"))) {
+    std::printf("Generazione: %d prodotti, %d anni di valori giornalieri in %s\n", prodotti, anni,
+                qPrintable(cartella));
+    genera(programma, dati, prodotti, anni);
+  }
+  shell::state().percorsoProgramma = programma + "/";
+  apri(programma, dati);
+  const qint64 righe = [&] {
+    qint64 n = db::Connection(shell::cnProdotti).scalar("SELECT count(*) FROM ValoriProdotti").toLongLong();
+    for (int p = 0; p < 8; ++p)
+      n += db::Connection(shell::cnPacchetto(p)).scalar("SELECT count(*) FROM ValoriProdotti").toLongLong();
+    return n;
+  }();
+  std::printf("Righe di ValoriProdotti: %lld\n", righe);
+
+  for (int n = 0; n < 8; ++n)
+    g_pacchetti.push_back({text::parseDate(shell::state().dataInizioPacchetto[n]),
+                           text::parseDate(shell::state().ultDataAggPacchetto[n]), shell::cnPacchetto(n)});
+  // The running units of the portfolio, as the movements form leaves them.
+  for (const db::Row& r :
+       db::Connection(shell::cnDbBrixo).query("SELECT DISTINCT codprod FROM ProdottiMovimenti WHERE codport = 1"))
+    engine::ricalcolaQuoteProdotto(1, r.integer("codprod"), false);
+
+  QRandomGenerator rnd(20240101);
+  const QDate inizio = text::parseDate(shell::state().dataInizioPacchetto[0]);
+  const QDate recente = text::parseDate(shell::state().dataInizioProdotti);
+  const QDate fine = text::parseDate(shell::state().ultDataAggProdotti);
+  const auto estrai = [&](const QDate& da, const QDate& a) {
+    std::vector<Richiesta> out;
+    for (int i = 0; i < ricerche; ++i) {
+      const QDate g = da.addDays(rnd.bounded(static_cast<int>(da.daysTo(a)) + 1));
+      out.push_back({1 + rnd.bounded(prodotti), g, g.toString("dd/MM/yyyy")});
+    }
+    return out;
+  };
+  const auto recenti = estrai(recente, fine);
+  const auto vecchie = estrai(inizio, recente.addDays(-1));
+  const auto tutte = estrai(inizio, fine);
+  confronto("(riscaldamento)", estrai(inizio, fine));
+  std::printf("\n%d richieste, tempi medi per richiesta in µs\n", ricerche);
+  std::printf("| valore di un prodotto a una data   | 1 lettura | 2 letture | motore | x 1 | x 2 |\n");
+  std::printf("|------------------------------------|---------:|---------:|----------:|------:|------:|\n");
+  confronto("data nel database dei prodotti", recenti);
+  confronto("data in un pacchetto (000..007)", vecchie);
+  confronto("data qualsiasi dei dieci anni", tutte);
+
+  // The portfolio of 200 positions, at 50 dates.
+  std::vector<QDate> date;
+  for (int i = 0; i < 50; ++i)
+    date.push_back(inizio.addDays(400 + i * (static_cast<int>(inizio.daysTo(fine)) - 400) / 50));
+  QElapsedTimer t;
+  double controllo = 0;
+  const auto portafoglioNudo = [&](bool conManuali) {
+    t.start();
+    for (const QDate& g : date) {
+      const QString iso = text::toIso(g);
+      qint64 precedente = -1;
+      for (const db::Row& r :
+           db::Connection(shell::cnDbBrixo)
+               .query("SELECT codprod, quoteDopoOp FROM ProdottiMovimenti WHERE codport = 1 AND datope <= ? "
+                      "ORDER BY codprod, datope DESC, key DESC",
+                      {iso})) {
+        if (r.integer("codprod") == precedente) continue;
+        precedente = r.integer("codprod");
+        controllo += r.number("quoteDopoOp") * valoreNudo({precedente, g});
+        if (conManuali) manualeNudo({precedente, g});
+      }
+    }
+    return t.nsecsElapsed() / 1e6 / date.size();
+  };
+  const double nudo = portafoglioNudo(false);
+  const double dueLetture = portafoglioNudo(true);
+  t.restart();
+  double totale = 0;
+  int posizioni = 0;
+  for (const QDate& g : date) {
+    totale += engine::valorePortafoglioAllaData(1, g.toString("dd/MM/yyyy"));
+    posizioni = engine::state().numRigheMatrice;
+  }
+  const double motore = t.nsecsElapsed() / 1e6 / date.size();
+  std::printf("\n50 date, tempi medi per data in ms\n");
+  std::printf("| valore del portafoglio di 200 posizioni | 1 lettura | 2 letture | motore | x 1 | x 2 |\n");
+  std::printf("|-----------------------------------------|---------:|---------:|----------:|------:|------:|\n");
+  std::printf("| valorePortafoglioAllaData               | %8.2f | %8.2f | %9.2f | %5.2f | %5.2f |\n", nudo, dueLetture,
+              motore, motore / nudo, motore / dueLetture);
+  std::printf("\n(controllo: %.2f, %.2f, classi %d)\nMemoria massima: %ld MB\n", controllo, totale, posizioni,
+              rssMassimo());
+  db::closeAll();
+  return 0;
+}

@@ -1,0 +1,133 @@
+#include "engine/Comune.h"
+
+#include <QCoreApplication>
+#include <limits>
+
+#include "engine/Errore.h"
+#include "platform/db/Db.h"
+#include "platform/text/Text.h"
+#include "platform/ui/Ui.h"
+
+namespace engine {
+
+Errore::Errore(int numero, QString descrizione)
+    : numero_(numero),
+      descrizione_(std::move(descrizione)),
+      what_((QString::number(numero) + " " + descrizione_).toStdString()) {}
+
+Errore erroreTipo() { return Errore(err::kTipo, "Tipo non corrispondente"); }
+Errore erroreFuoriIntervallo() { return Errore(err::kFuoriIntervallo, "Indice non compreso nell'intervallo"); }
+Errore erroreOverflow() { return Errore(err::kOverflow, "Overflow"); }
+Errore erroreNull() { return Errore(err::kNull, "Utilizzo non valido di Null"); }
+Errore erroreDivisione() { return Errore(err::kDivisionePerZero, "Divisione per zero"); }
+
+namespace detail {
+namespace {
+int g_occupato = 0;
+
+class Occupato {
+ public:
+  Occupato() { ++g_occupato; }
+  ~Occupato() { --g_occupato; }
+};
+
+// Digits of a text at a position, -1 when any is not a digit.
+int cifre(const QString& t, int da, int n) {
+  int v = 0;
+  for (int i = da; i < da + n; ++i) {
+    const QChar c = t[i];
+    if (c < '0' || c > '9') return -1;
+    v = v * 10 + (c.unicode() - '0');
+  }
+  return v;
+}
+
+// The two forms dates travel in ("dd/mm/yyyy" between operations, "yyyy-mm-dd" as stored),
+// read at once; anything else as a typed date.
+QDate dataDaTesto(const QString& testo) {
+  const QString t = testo.trimmed();
+  if (t.size() == 10 && t[2] == '/' && t[5] == '/') {
+    const int g = cifre(t, 0, 2), m = cifre(t, 3, 2), a = cifre(t, 6, 4);
+    if (g >= 0 && m >= 0 && a >= 0) return QDate(a, m, g);
+  }
+  if (t.size() >= 10 && t[4] == '-' && t[7] == '-') {
+    const int a = cifre(t, 0, 4), m = cifre(t, 5, 2), g = cifre(t, 8, 2);
+    if (g >= 0 && m >= 0 && a >= 0 && (t.size() == 10 || t[10] == ' ' || t[10] == 'T')) return QDate(a, m, g);
+    return QDate();
+  }
+  return text::parseDate(t);
+}
+}  // namespace
+
+QDate leggiData(const QString& testo) {
+  if (testo.trimmed().isEmpty()) return QDate();
+  const QDate d = dataDaTesto(testo);
+  if (!d.isValid()) throw erroreTipo();
+  return d;
+}
+
+bool eData(const QString& testo) { return !testo.trimmed().isEmpty() && dataDaTesto(testo).isValid(); }
+
+QString testoData(const QDate& d) {
+  if (!d.isValid()) return QString();
+  int a = 0, m = 0, g = 0;
+  d.getDate(&a, &m, &g);
+  const QChar testo[10] = {QChar('0' + g / 10),        QChar('0' + g % 10),       '/',
+                           QChar('0' + m / 10),        QChar('0' + m % 10),       '/',
+                           QChar('0' + a / 1000 % 10), QChar('0' + a / 100 % 10), QChar('0' + a / 10 % 10),
+                           QChar('0' + a % 10)};
+  return QString(testo, 10);
+}
+
+QDate dataIso(const QString& iso) { return iso.isEmpty() ? QDate() : dataDaTesto(iso); }
+
+qint64 chiave(const QString& testo) {
+  const QString t = testo.trimmed();
+  if (t.isEmpty()) return 0;
+  bool ok = false;
+  const qint64 intero = t.toLongLong(&ok);
+  if (ok) return intero;
+  const double numero = text::parseNumber(t, &ok);
+  if (!ok) throw erroreTipo();
+  return static_cast<qint64>(numero);
+}
+
+int giorni16(const QDate& a, const QDate& b) {
+  if (!a.isValid() || !b.isValid()) throw erroreTipo();
+  const qint64 d = a.daysTo(b);
+  if (d > std::numeric_limits<qint16>::max() || d < std::numeric_limits<qint16>::min()) throw erroreOverflow();
+  return static_cast<int>(d);
+}
+
+bool intercetta(const std::function<void()>& fn, int* numero, QString* descrizione) {
+  try {
+    fn();
+    return true;
+  } catch (const db::Error& e) {
+    *numero = e.number();
+    *descrizione = e.description();
+  } catch (const Errore& e) {
+    *numero = e.numero();
+    *descrizione = e.descrizione();
+  } catch (const std::exception& e) {
+    *numero = db::err::kGeneric;
+    *descrizione = QString::fromUtf8(e.what());
+  }
+  return false;
+}
+
+void lasciaEventi() {
+  Occupato o;
+  QCoreApplication::processEvents();
+}
+
+bool occupato() { return g_occupato > 0; }
+void azzeraOccupato() { g_occupato = 0; }
+
+int avviso(const QString& testo, int stile, const QString& titolo) {
+  Occupato o;
+  return ui::msgBox(testo, stile, titolo);
+}
+
+}  // namespace detail
+}  // namespace engine

@@ -1,0 +1,36 @@
+#pragma once
+// Helpers shared by the engine's operations: the dates and keys that callers pass as text,
+// the trap of a failing operation, and the guard that keeps the engine from being entered
+// again while it lets window events run.
+#include <QDate>
+#include <QString>
+#include <functional>
+
+namespace engine::detail {
+
+// A date passed as text ("dd/mm/yyyy", also ISO "yyyy-mm-dd"): empty text is no date (an
+// invalid QDate); any other text that is not a date throws Errore 13.
+QDate leggiData(const QString& testo);
+bool eData(const QString& testo);   // a valid date, without throwing
+QString testoData(const QDate& d);  // "dd/mm/yyyy", "" for no date
+QDate dataIso(const QString& iso);  // a stored ISO date; invalid when empty
+// A key passed as text: blanks and an empty text give 0; a number is truncated to a whole
+// number; anything else throws Errore 13.
+qint64 chiave(const QString& testo);
+// Calendar days from a to b as the bond computations count them: throws Errore 6 past the
+// range of a 16-bit signed integer, Errore 13 when either date is missing.
+int giorni16(const QDate& a, const QDate& b);
+
+// Runs `fn`, turning a database or engine failure into its number and description.
+// Returns true when `fn` ended normally.
+bool intercetta(const std::function<void()>& fn, int* numero, QString* descrizione);
+
+// Lets pending window events run. Meanwhile the engine counts as busy: an operation entered
+// from one of those events is refused (occupato()) and leaves every result as it was.
+void lasciaEventi();
+bool occupato();
+void azzeraOccupato();
+// A message box shown by the engine; the engine is busy while it is open.
+int avviso(const QString& testo, int stile = 0, const QString& titolo = QString());
+
+}  // namespace engine::detail

@@ -1,0 +1,13 @@
+#pragma once
+// Running an outside program of the program folder and waiting for its end.
+#include <QString>
+
+namespace engine {
+
+// Starts the program (a file of the program folder, named with or without ".exe") with the
+// arguments, half a second after the call, and returns true once it has ended; false at once
+// when there is no such program. A program that cannot be started throws Errore 53.
+// The call blocks, with no time limit.
+bool eseguiEAttendi(const QString& percorso, const QString& argomenti);
+
+}  // namespace engine

@@ -1,0 +1,297 @@
+#include "engine/Movimenti.h"
+
+#include <vector>
+
+#include "engine/Comune.h"
+#include "engine/Errore.h"
+#include "engine/Obbligazioni.h"
+#include "engine/State.h"
+#include "engine/Valori.h"
+#include "platform/db/Db.h"
+#include "platform/text/Text.h"
+#include "platform/ui/Ui.h"
+#include "shell/Databases.h"
+#include "shell/Lookups.h"
+#include "shell/State.h"
+
+namespace engine {
+namespace {
+
+using detail::dataIso;
+using detail::leggiData;
+using detail::testoData;
+
+db::Connection principale() { return db::Connection(shell::cnDbBrixo); }
+
+QString isoRichiesta(const QString& data) {
+  const QDate d = leggiData(data);
+  if (!d.isValid()) throw erroreTipo();
+  return text::toIso(d);
+}
+
+QString dataRiga(const std::optional<db::Row>& r, const QString& nessuna) {
+  if (!r) return nessuna;
+  return testoData(dataIso(text::trim(r->text("datope"))));
+}
+
+QString testoQuote(double quote) { return quote != 0 ? text::formatUnits(quote) : QString("0,0000"); }
+
+struct Riga {
+  qint64 key = 0;
+  QDate datope;
+  double quote = 0, valUnit = 0;
+  double quoteNuove = 0, quoteDopo = 0, valoreDopo = 0;
+};
+
+}  // namespace
+
+bool ricalcolaQuoteProdotto(qint64 codPort, qint64 codProd, bool consentiNegative) {
+  if (detail::occupato()) return false;
+  EngineState& s = state();
+  shell::tipoProdotto(codProd);
+  const bool redditoFisso = shell::state().flagRedditoFisso == 1;
+  QDate scadenza;
+  if (redditoFisso) {
+    datiObbligazione(codProd, testoData(QDate::currentDate()), 0);
+    scadenza =
+        detail::eData(s.CalcoloObbligazione.dataScadenza) ? leggiData(s.CalcoloObbligazione.dataScadenza) : QDate();
+  }
+  const db::Connection cn = principale();
+  std::vector<Riga> righe;
+  for (const db::Row& r :
+       cn.query("SELECT key, datope, quote, valUnit FROM ProdottiMovimenti WHERE codport = ? AND codprod = ? "
+                "ORDER BY datope, key",
+                {codPort, codProd}))
+    righe.push_back({r.integer("key"), dataIso(r.text("datope")), r.number("quote"), r.number("valUnit")});
+  if (righe.empty()) return false;
+  s.dataInizioRicalcolo = testoData(righe.front().datope);
+
+  // Every row is computed before anything is written: a negative holding leaves the rows as they were.
+  double unita = 0, prima = 0;
+  for (Riga& riga : righe) {
+    unita = text::roundHalfEven(unita + riga.quote, 4);
+    const double prezzo = redditoFisso ? text::roundHalfEven(riga.valUnit / 100, 5) : riga.valUnit;
+    double valoreUnitario = prezzo;
+    if (prezzo == 0) {
+      if (redditoFisso) {  // the bond's unit value at the row's own date
+        datiObbligazione(codProd, testoData(riga.datope), 0);
+        valoreUnitario = s.CalcoloObbligazione.valoreUnitario;
+      } else {
+        valoreProdottoAllaData(codProd, testoData(riga.datope), QString());
+        valoreUnitario = s.valoreEuro;
+      }
+    }
+    riga.quoteNuove = riga.quote;
+    if (redditoFisso && scadenza.isValid() && riga.datope == scadenza) {
+      riga.quoteNuove = -prima;
+      unita = 0;
+    }
+    riga.quoteDopo = unita;
+    riga.valoreDopo = valoreUnitario * unita;
+    if (unita < 0 && !consentiNegative) {
+      detail::avviso("Le quote dopo il movim.  " + descrizioneMovimento(riga.key) + " sono negative!",
+                     ui::vbExclamation);
+      return false;
+    }
+    prima = unita;
+  }
+  db::Transaction tx(cn);
+  for (const Riga& riga : righe) {
+    if (riga.quoteNuove != riga.quote)
+      cn.exec("UPDATE ProdottiMovimenti SET quote = ?, quoteDopoOp = ?, valoreDopoOp = ? WHERE key = ?",
+              {riga.quoteNuove, riga.quoteDopo, riga.valoreDopo, riga.key});
+    else
+      cn.exec("UPDATE ProdottiMovimenti SET quoteDopoOp = ?, valoreDopoOp = ? WHERE key = ?",
+              {riga.quoteDopo, riga.valoreDopo, riga.key});
+  }
+  tx.commit();
+  return true;
+}
+
+void ricalcolaQuotePCT(qint64 codPort) {
+  if (detail::occupato()) return;
+  const db::Connection cn = principale();
+  db::Transaction tx(cn);
+  double valore = 0;
+  for (const db::Row& r :
+       cn.query("SELECT key, importo, codPCT FROM ProdottiMovimenti WHERE codport = ? AND codprod = ? "
+                "ORDER BY datope, key, importo",
+                {codPort, codProdPCT})) {
+    const double importo = r.number("importo");
+    if (importo > 0) {
+      valore += importo;
+      const double quote = text::roundHalfEven(valore / 100, 0);
+      valore = text::roundHalfEven(valore, 4);
+      cn.exec("UPDATE ProdottiMovimenti SET quoteDopoOp = ?, valoreDopoOp = ? WHERE key = ?",
+              {quote, valore, r.integer("key")});
+      continue;
+    }
+    // A repayment takes off the nominal of its own purchase, not its repayment amount.
+    const auto pct = cn.first("SELECT codMovAcquisto FROM PCT WHERE key = ?", {r.integer("codPCT")});
+    if (!pct) continue;
+    const auto acquisto =
+        cn.first("SELECT importo FROM ProdottiMovimenti WHERE key = ?", {pct->integer("codMovAcquisto")});
+    if (!acquisto) continue;
+    valore = text::roundHalfEven(valore - text::roundHalfEven(acquisto->number("importo"), 4), 4);
+    cn.exec("UPDATE ProdottiMovimenti SET quoteDopoOp = ?, valoreDopoOp = ? WHERE key = ?",
+            {valore / 100, valore, r.integer("key")});
+  }
+  tx.commit();
+}
+
+QString descrizioneMovimento(qint64 key) {
+  const auto r = principale().first("SELECT datope, importo FROM ProdottiMovimenti WHERE key = ?", {key});
+  if (!r) return QString();
+  return dataRiga(r, QString()) + " di € " + text::formatMoney(r->number("importo"));
+}
+
+QString quotePrimaDelMovimento(qint64 codProd, const QString& data, qint64 codPort) {
+  if (codProd == 0) return QString();
+  const auto righe = principale().query(
+      "SELECT quoteDopoOp FROM ProdottiMovimenti WHERE codport = ? AND codprod = ? AND datope <= ? "
+      "ORDER BY datope DESC, key DESC LIMIT 2",
+      {codPort, codProd, isoRichiesta(data)});
+  if (righe.size() < 2) return "0,0000";
+  return testoQuote(righe[1].number("quoteDopoOp"));
+}
+
+QString quotePCT(qint64 keyPCT, double segno) {
+  const db::Connection cn = principale();
+  const auto pct = cn.first("SELECT codMovAcquisto FROM PCT WHERE key = ?", {keyPCT});
+  const auto acquisto =
+      pct ? cn.first("SELECT importo FROM ProdottiMovimenti WHERE key = ?", {pct->integer("codMovAcquisto")})
+          : std::nullopt;
+  if (!acquisto) return "0,0000";
+  const double quote = acquisto->number("importo") / 100;
+  return testoQuote(segno <= 0 ? -quote : quote);
+}
+
+bool esisteMovimento(qint64 codPort, qint64 codProd, const QString& data) {
+  if (text::trim(data).isEmpty())
+    return principale()
+        .first("SELECT 1 FROM ProdottiMovimenti WHERE codport = ? AND codprod = ? LIMIT 1", {codPort, codProd})
+        .has_value();
+  return principale()
+      .first("SELECT 1 FROM ProdottiMovimenti WHERE codport = ? AND codprod = ? AND datope = ? LIMIT 1",
+             {codPort, codProd, isoRichiesta(data)})
+      .has_value();
+}
+
+int contaMovimentiProdotto(qint64 codPort, qint64 codProd) {
+  return principale()
+      .scalar("SELECT count(*) FROM ProdottiMovimenti WHERE codport = ? AND codprod = ?", {codPort, codProd})
+      .toInt();
+}
+
+QString dataUltimoMovimentoProdotto(qint64 codPort, qint64 codProd) {
+  return dataRiga(principale().first("SELECT datope FROM ProdottiMovimenti WHERE codport = ? AND codprod = ? "
+                                     "ORDER BY datope DESC, key ASC LIMIT 1",
+                                     {codPort, codProd}),
+                  QString());
+}
+
+double valUnitMovimento(qint64 key) {
+  const auto r = principale().first("SELECT valUnit FROM ProdottiMovimenti WHERE key = ?", {key});
+  return r ? r->number("valUnit") : 0;
+}
+
+double rateoMovimento(qint64 key) {
+  const auto r = principale().first("SELECT rateoCed FROM ProdottiMovimenti WHERE key = ?", {key});
+  return r ? r->number("rateoCed") : 0;
+}
+
+bool esistonoMovimentiSospesi(qint64 codPort, const QString& data) {
+  const QString iso = isoRichiesta(data);
+  const db::Connection cn = principale();
+  const int perQuote = cn.scalar(
+                             "SELECT count(*) FROM ProdottiMovimenti WHERE codport = ? AND datope <= ? AND cedDiv = 0 "
+                             "AND quote = 0 AND importo <> 0",
+                             {codPort, iso})
+                           .toInt();
+  const int perImporto =
+      cn.scalar(
+            "SELECT count(*) FROM ProdottiMovimenti WHERE codport = ? AND datope <= ? AND cedDiv = 0 AND importo = 0",
+            {codPort, iso})
+          .toInt();
+  return perQuote > 0 || perImporto > 0;
+}
+
+bool esistonoPosizioni(qint64 codPort, const QString& data) {
+  return principale()
+      .first("SELECT 1 FROM ProdottiMovimenti WHERE codport = ? AND datope <= ? LIMIT 1", {codPort, isoRichiesta(data)})
+      .has_value();
+}
+
+QString dataPrimoMovimentoPortafoglio(qint64 codPort) {
+  return dataRiga(principale().first(
+                      "SELECT datope FROM ProdottiMovimenti WHERE codport = ? ORDER BY datope, key LIMIT 1", {codPort}),
+                  QString());
+}
+
+QString dataPrimoMovimentoProdotto(qint64 codPort, qint64 codProd) {
+  return dataRiga(principale().first("SELECT datope FROM ProdottiMovimenti WHERE codport = ? AND codprod = ? "
+                                     "ORDER BY datope, key LIMIT 1",
+                                     {codPort, codProd}),
+                  QString());
+}
+
+double prezzoPrimoAcquisto(qint64 codPort, qint64 codProd) {
+  const auto r = principale().first(
+      "SELECT * FROM ProdottiMovimenti WHERE codport = ? AND codprod = ? "
+      "ORDER BY datope, key LIMIT 1",
+      {codPort, codProd});
+  if (!r) return 0;
+  if (r->number("valUnit") != 0) return r->number("valUnit");
+  const double quote = r->number("quote");
+  if (quote <= 0) return 0;
+  const double oneri = r->number("Bolli") + r->number("Imposte") + r->number("Commissioni") + r->number("Spese");
+  return text::roundHalfEven((r->number("importo") - oneri) / quote, 4);
+}
+
+QString dataPrimoMovimentoTestata(const QString& keyTestata) {
+  return dataRiga(
+      principale().first("SELECT datope FROM ProdottiMovimenti WHERE keyTestata = ? ORDER BY datope, key LIMIT 1",
+                         {detail::chiave(keyTestata)}),
+      text::kNoDateDisplay);
+}
+
+QString dataPrimoMovimentoElemento(const QString& keyElemento) {
+  return dataRiga(
+      principale().first("SELECT datope FROM ProdottiMovimenti WHERE keyElemento = ? ORDER BY datope, key LIMIT 1",
+                         {detail::chiave(keyElemento)}),
+      text::kNoDateDisplay);
+}
+
+bool detentoriProdotto(qint64 codProd, const QString& data, int stato) {
+  if (detail::occupato()) return false;
+  EngineState& s = state();
+  s.elencoCondiviso.clear();
+  s.numElencoCondiviso = 0;
+  const QString iso = isoRichiesta(data);
+  const db::Connection cn = principale();
+  qint64 ultimo = 0;
+  bool scelto = false;
+  for (const db::Row& r :
+       cn.query("SELECT codport, quoteDopoOp FROM ProdottiMovimenti WHERE codprod = ? AND datope <= ? "
+                "AND quoteDopoOp > 0 ORDER BY codport, datope DESC",
+                {codProd, iso})) {
+    const qint64 port = r.integer("codport");
+    if (port != ultimo) {
+      ultimo = port;
+      scelto = false;
+    }
+    if (scelto) continue;
+    if (stato != 0 && shell::statoPortafoglio(port) != stato) continue;
+    scelto = true;
+    // Left out when its latest movement up to the date emptied the position.
+    const auto ultima = cn.first(
+        "SELECT quoteDopoOp FROM ProdottiMovimenti WHERE codport = ? AND codprod = ? AND datope <= ? "
+        "ORDER BY datope DESC, key DESC LIMIT 1",
+        {port, codProd, iso});
+    if (ultima && ultima->number("quoteDopoOp") > 0) s.elencoCondiviso.push_back({port, r.number("quoteDopoOp")});
+  }
+  s.numElencoCondiviso = static_cast<int>(s.elencoCondiviso.size());
+  return s.numElencoCondiviso > 0;
+}
+
+}  // namespace engine

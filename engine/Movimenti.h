@@ -1,0 +1,43 @@
+#pragma once
+// Running units and values of the product movements of a portfolio, and the small questions
+// about a portfolio's movements that many views ask.
+//
+// Each movement carries the units held right after it (`quoteDopoOp`, 4 decimals, rounded at
+// every step: three purchases of 0.33333 give 0.3333, 0.6666, 0.9999) and their value
+// (`valoreDopoOp`). Rows are taken by `datope`, then `key`.
+//
+// Repurchase agreements are movements of the pseudo-product 3000000; their units are nominal
+// amounts / 100 rounded to whole units: purchases of 10,050 and 20,000 give 100 and 300, and
+// repaying the first (whatever its repayment amount) takes off its purchase amount: 20,000 and 200.
+//
+// Dates are texts "dd/mm/yyyy"; units come back as "#,##0.0000" texts, "0,0000" for none.
+#include <QString>
+
+namespace engine {
+
+// Recomputes `quoteDopoOp` and `valoreDopoOp` of every movement of the product in the portfolio
+// (a bond's row on its maturity date redeems all units held). When a holding would go below 0
+// and that is not allowed, it warns, writes nothing and returns false. Sets dataInizioRicalcolo.
+bool ricalcolaQuoteProdotto(qint64 codPort, qint64 codProd, bool consentiNegative);
+void ricalcolaQuotePCT(qint64 codPort);
+
+QString descrizioneMovimento(qint64 key);  // "dd/mm/yyyy di € 1.234,56"
+QString quotePrimaDelMovimento(qint64 codProd, const QString& data, qint64 codPort);
+QString quotePCT(qint64 keyPCT, double segno);
+bool esisteMovimento(qint64 codPort, qint64 codProd, const QString& data);  // any date when blank
+int contaMovimentiProdotto(qint64 codPort, qint64 codProd);
+QString dataUltimoMovimentoProdotto(qint64 codPort, qint64 codProd);
+double valUnitMovimento(qint64 key);
+double rateoMovimento(qint64 key);
+bool esistonoMovimentiSospesi(qint64 codPort, const QString& data);
+bool esistonoPosizioni(qint64 codPort, const QString& data);
+QString dataPrimoMovimentoPortafoglio(qint64 codPort);
+QString dataPrimoMovimentoProdotto(qint64 codPort, qint64 codProd);
+double prezzoPrimoAcquisto(qint64 codPort, qint64 codProd);
+QString dataPrimoMovimentoTestata(const QString& keyTestata);    // "01/01/1899" when none
+QString dataPrimoMovimentoElemento(const QString& keyElemento);  // "01/01/1899" when none
+// The portfolios (in the given state, 0 for any) that hold the product at the date, into
+// elencoCondiviso: column 0 the portfolio code, column 1 the units.
+bool detentoriProdotto(qint64 codProd, const QString& data, int stato);
+
+}  // namespace engine

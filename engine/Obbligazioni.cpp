@@ -1,0 +1,437 @@
+#include "engine/Obbligazioni.h"
+
+#include <cmath>
+#include <vector>
+
+#include "engine/Comune.h"
+#include "engine/Errore.h"
+#include "engine/State.h"
+#include "engine/Tabelle.h"
+#include "engine/Valori.h"
+#include "platform/db/Db.h"
+#include "platform/text/Text.h"
+#include "platform/ui/Ui.h"
+#include "shell/Databases.h"
+#include "shell/Lookups.h"
+
+namespace engine {
+namespace {
+
+using detail::giorni16;
+using detail::leggiData;
+using detail::testoData;
+
+double r(double v, int decimali) { return text::roundHalfEven(v, decimali); }
+
+// A date text that may not be a date: an invalid QDate when it is not.
+QDate forseData(const QString& t) { return detail::eData(t) ? leggiData(t) : QDate(); }
+
+// A stored date as the record keeps it: "dd/mm/yyyy", "" for Null, the stored text when it is no date.
+QString dataRecord(const db::Row& riga, const char* colonna) {
+  if (riga.isNull(colonna)) return QString();
+  const QString t = riga.text(colonna);
+  const QDate d = detail::dataIso(t);
+  return d.isValid() ? testoData(d) : t;
+}
+
+double numero(const db::Row& riga, const char* colonna) {
+  const QVariant v = riga.value(colonna);
+  bool ok = false;
+  const double n = v.toDouble(&ok);
+  if (v.isNull() || !ok) throw erroreNull();
+  return n;
+}
+
+int mesiPeriodo(int numCedole) {
+  switch (numCedole) {
+    case 1:
+      return 12;
+    case 2:
+      return 6;
+    case 4:
+      return 3;
+    default:
+      throw erroreTipo();
+  }
+}
+
+// The flows of a bond discounted at yield y, each rounded to 3 decimals, summed to 2.
+double valoreAttuale(double y, double cedola, double rimborso, const std::vector<double>& tempi) {
+  double somma = 0;
+  for (double t : tempi) somma += r(cedola / std::pow(1 + y / 100, t), 3);
+  somma += r(rimborso / std::pow(1 + y / 100, tempi.back()), 3);
+  return r(somma, 2);
+}
+
+// The yield whose present value meets the target, moved by 0.3 or 0.02 at a time.
+double cercaRendimento(double inizio, double cedola, double rimborso, const std::vector<double>& tempi,
+                       double obiettivo) {
+  double y = inizio;
+  for (int conta = 1;; ++conta) {
+    const double differenza = r(valoreAttuale(y, cedola, rimborso, tempi) - obiettivo, 2);
+    if (std::fabs(differenza) <= 0.05 || conta > 120) break;
+    const double passo = std::fabs(differenza) > 1 ? 0.3 : 0.02;
+    y = r(differenza > 0 ? y + passo : y - passo, 3);
+  }
+  return y;
+}
+
+QString anniGiorni(qint64 giorni) { return QString::number(giorni / 365) + "/" + QString::number(giorni % 365); }
+
+class Calcolo {
+ public:
+  Calcolo(qint64 key, const QString& data, double prezzo) : key_(key), dataTesto_(data), prezzo_(prezzo) {}
+
+  // True once the bond is usable; `completo_` tells whether the REG step was reached.
+  bool esegui() {
+    EngineState& s = state();
+    CalcoloObbligazione& c = s.CalcoloObbligazione;
+    const QDate dv = leggiData(dataTesto_);
+    if (!dv.isValid()) throw erroreTipo();
+    const int mmdd = dv.month() * 100 + dv.day();
+    const int anno = dv.year();
+
+    std::optional<db::Row> riga =
+        db::Connection(shell::cnDbBrixo).first("SELECT * FROM infoTlxMot WHERE key = ?", {key_});
+    if (!riga && db::isOpen(shell::cnProdotti))
+      riga = db::Connection(shell::cnProdotti).first("SELECT * FROM infoTlxMot WHERE key = ?", {key_});
+    if (!riga) return false;
+    aliquotaFiscale(shell::tipoProdotto(key_), dataTesto_);
+
+    c.dataEmissione = dataRecord(*riga, "dataEmissione");
+    c.dataScadenza = dataRecord(*riga, "dataScadenza");
+    c.numCedole = static_cast<int>(numero(*riga, "numCedole"));
+    c.cedola = numero(*riga, "cedola");
+    c.tasso = numero(*riga, "tasso");
+    c.tipoCoupon = static_cast<int>(numero(*riga, "tipocoupon"));
+    c.calcoloRateo = static_cast<int>(numero(*riga, "calcoloRateo"));
+    c.prezzoEmissione = numero(*riga, "prezzoEmissione");
+    if (c.prezzoEmissione == 0) c.prezzoEmissione = 100;
+    c.prezzoRimborso = numero(*riga, "prezzoRimborso");
+    if (c.prezzoRimborso == 0) c.prezzoRimborso = 100;
+    c.rendEffettivo = numero(*riga, "rendEffettivo");
+    c.tipoCalcCed = static_cast<int>(numero(*riga, "tipoCalcCed"));
+    c.tipoIndice = static_cast<int>(numero(*riga, "tipoIndice"));
+    c.spread = numero(*riga, "spread");
+    c.floor = numero(*riga, "floor");
+    c.cap = numero(*riga, "cap");
+    c.moltip = riga->value("moltip").toDouble();
+
+    if (c.tipoCalcCed != 0) calcolaCedolaIndicizzata(c.tipoIndice);
+    c.cedolaNetta = r(c.cedola * (100 - s.aliquota) / 100, 4);
+
+    QString* meseGiorno[] = {nullptr, &c.meseGiornoCedola1, &c.meseGiornoCedola2, &c.meseGiornoCedola3,
+                             &c.meseGiornoCedola4};
+    QString* giornoMese[] = {nullptr, &c.dataCedola1, &c.dataCedola2, &c.dataCedola3, &c.dataCedola4};
+    const char* colonne[] = {nullptr, "data1", "data2", "data3", "data4"};
+    for (int n = 1; n <= 4; ++n) {
+      if (riga->isNull(colonne[n])) continue;
+      const QString t = riga->text(colonne[n]);
+      *meseGiorno[n] = t;
+      *giornoMese[n] = text::right(t, 2) + "/" + text::left(t, 2);
+    }
+
+    if (c.dataEmissione.isEmpty() || c.dataScadenza.isEmpty()) return false;
+    const QDate scadenza = forseData(c.dataScadenza);
+    if (!scadenza.isValid() || dv >= scadenza) return true;
+
+    // Coupon calendar around the valuation date.
+    QString prossima;
+    bool unaAllAnno = false;
+    if (!c.meseGiornoCedola1.isEmpty()) {
+      const auto d = [&](int n) { return meseGiorno[n]->toInt(); };
+      const auto giorno = [&](int n, int y) { return *giornoMese[n] + "/" + text::zeroPad(y, 4); };
+      QString ultima;
+      switch (c.numCedole) {
+        case 1:
+          prossima = d(1) >= mmdd ? giorno(1, anno) : giorno(1, anno + 1);
+          unaAllAnno = true;
+          break;
+        case 2:
+          if (d(1) >= mmdd)
+            prossima = giorno(1, anno), ultima = giorno(2, anno - 1);
+          else if (d(2) >= mmdd)
+            prossima = giorno(2, anno), ultima = giorno(1, anno);
+          else
+            prossima = giorno(1, anno + 1), ultima = giorno(2, anno);
+          break;
+        case 4:
+          if (d(1) >= mmdd)
+            prossima = giorno(1, anno), ultima = giorno(4, anno - 1);
+          else if (d(2) >= mmdd)
+            prossima = giorno(2, anno), ultima = giorno(1, anno);
+          else if (d(3) >= mmdd)
+            prossima = giorno(3, anno), ultima = giorno(2, anno);
+          else if (d(4) >= mmdd)
+            prossima = giorno(4, anno), ultima = giorno(3, anno);
+          else
+            prossima = giorno(1, anno + 1), ultima = giorno(4, anno);
+          break;
+        default:
+          break;
+      }
+      c.dataUltimaCedola = ultima;
+      if (unaAllAnno) {
+        const QDate p = forseData(prossima);
+        const int giorni = p.isValid() ? giorni16(dv, p) : 0;
+        c.rateoLordo = c.cedola / 365 * (365 - giorni);
+      } else {
+        QString& u = c.dataUltimaCedola;
+        if (u.isEmpty() || u == "00/00/" + QString::number(anno) || !detail::eData(u))
+          u = text::kNoDateDisplay;
+        else if (u.startsWith("29/02/") && !annoBisestile(text::right(u, 4).toInt()))
+          u = "28/02/" + text::right(u, 4);
+        QDate ultimaData = leggiData(u);
+        if (dv > ultimaData && c.numCedole > 0 && c.cedola > 0) {
+          if (!text::trim(c.dataEmissione).isEmpty()) {
+            const QDate emissione = leggiData(c.dataEmissione);
+            if (emissione > ultimaData) {
+              ultimaData = emissione;
+              u = c.dataEmissione;
+            }
+          }
+          if (ultimaData != text::noDate()) {
+            const int trascorsi = giorni16(ultimaData, dv);
+            const QDate fine = forseData(prossima);  // no next coupon date: the period cannot be counted
+            if (!fine.isValid()) throw erroreTipo();
+            const int periodo = giorni16(ultimaData, fine);
+            if (periodo > 0) c.rateoLordo = trascorsi * c.cedola / periodo;
+          }
+        }
+      }
+    }
+    QString corrente;
+    if (c.numCedole > 0) {
+      corrente = prossima;
+      if (c.cedola > 0) {
+        c.rateoLordo = r(c.rateoLordo, 4);
+        c.rateoNetto = r(c.rateoLordo * (100 - s.aliquota) / 100, 4);
+      }
+    }
+    c.dataProssimaCedola = prossima;
+
+    // Prices.
+    const bool trovato = valoreProdottoAllaData(key_, dataTesto_, QString());
+    if (prezzo_ > 0) {
+      s.valoreEuro = prezzo_;
+      s.valoreValuta = convertiDaEuro(s.valutaValorizzazione, prezzo_, dataTesto_);
+    }
+    if (!trovato) return true;
+    const double cambio = s.cambioValore;
+    if (cambio > 0) {
+      c.rateoLordoEuro = r(c.rateoLordo / cambio, 4);
+      c.rateoNettoEuro = r(c.rateoNetto / cambio, 4);
+    }
+    c.corsoTelQuelLordo = c.rateoLordoEuro + s.valoreEuro;
+    c.corsoTelQuelNetto = c.rateoNettoEuro + s.valoreEuro;
+    const double telQuelValuta = c.rateoLordo + s.valoreValuta;
+
+    // Capital-days of the REG, in euro.
+    const bool conCedole = c.numCedole > 0 && c.cedola > 0;
+    double capitale = c.corsoTelQuelLordo;
+    const QDate dataCorrente = forseData(corrente);
+    double capitaleGiorni = dataCorrente.isValid() ? capitale * giorni16(dv, dataCorrente) : 0;
+    if (conCedole && dataCorrente.isValid()) {
+      QDate cursore = dataCorrente;
+      while (scadenza >= cursore) {
+        const QDate precedente = cursore;
+        cursore = cursore.addMonths(mesiPeriodo(c.numCedole));
+        c.dataCedolaCorrente = testoData(cursore);
+        capitale -= cambio > 0 ? r(c.cedola / cambio, 4) : 0;
+        if (capitale > 0 && cursore <= scadenza) capitaleGiorni += capitale * giorni16(precedente, cursore);
+      }
+    }
+    if (c.numCedole == 0) capitaleGiorni = giorni16(dv, scadenza) * c.corsoTelQuelLordo;
+    const double rimborsoEuro = cambio > 0 ? 100 / cambio : 0;
+
+    // Times in years of the remaining coupons.
+    std::vector<double> tempi;
+    double sommaCedole = 0;
+    QDate cursore = forseData(prossima);
+    c.dataCedolaCorrente = prossima;
+    if (conCedole && cursore.isValid()) {
+      while (scadenza >= cursore) {
+        if (tempi.size() >= 201) throw erroreFuoriIntervallo();
+        sommaCedole += c.cedola;
+        tempi.push_back(r(giorni16(dv, cursore) / 365.0, 4));
+        cursore = cursore.addMonths(mesiPeriodo(c.numCedole));
+        c.dataCedolaCorrente = testoData(cursore);
+      }
+    }
+    if (tempi.empty()) tempi.push_back(r(giorni16(dv, scadenza) / 365.0, 4));
+
+    if (capitaleGiorni > 0) {
+      const double cedoleEuro = cambio > 0 ? r(sommaCedole / cambio, 4) : 0;
+      c.regLordo = r((cedoleEuro + rimborsoEuro - c.corsoTelQuelLordo) * 36500 / capitaleGiorni, 2);
+      c.regNetto = r(c.regLordo * (100 - s.aliquota) / 100, 2);
+    }
+    completo_ = true;
+
+    c.valoreUnitario = (c.rateoNettoEuro + s.valoreEuro) / 100;
+    const double obiettivo = r(c.rateoNetto + s.valoreValuta, 2);
+    if (obiettivo != 0) {
+      c.tresLordo = cercaRendimento(c.tasso, c.cedola, c.prezzoRimborso, tempi, obiettivo);
+      const double imposta =
+          s.valoreValuta < c.prezzoRimborso ? r((c.prezzoRimborso - s.valoreValuta) * s.aliquota / 100, 4) : 0;
+      c.tresNetto = cercaRendimento(c.tasso, c.cedolaNetta, c.prezzoRimborso - imposta, tempi, obiettivo);
+    }
+    if (c.tresLordo < 0) c.tresLordo = c.tresNetto = 0;
+    if (c.tresNetto < 0) c.tresNetto = 0;
+
+    double somma = 0;
+    for (double t : tempi) somma += r(c.cedola * t / std::pow(1 + c.tresLordo / 100, t), 3);
+    somma += r(c.prezzoRimborso * tempi.back() / std::pow(1 + c.tresLordo / 100, tempi.back()), 3);
+    somma = r(somma, 3);
+    if (obiettivo > 0) c.duration = r(somma / obiettivo, 4);
+
+    // Residual life: whole years are days div 365.
+    const int giorni = giorni16(dv, scadenza);
+    c.durata = r(giorni / 365.0, 3);
+    c.durataTesto = anniGiorni(giorni);
+    c.durationTesto = anniGiorni(static_cast<qint64>(r(c.duration * 365, 0)));
+    c.trNom = c.tasso;
+    if (s.valoreValuta > 0) c.trImm = r(c.tasso / s.valoreValuta * 100, 2);
+    if (c.corsoTelQuelLordo > 0) {
+      if (telQuelValuta == 0) throw erroreDivisione();
+      c.trIst = r(c.tasso / telQuelValuta * 100, 2);
+    }
+    return true;
+  }
+
+  bool completo() const { return completo_; }
+
+ private:
+  qint64 key_;
+  QString dataTesto_;
+  double prezzo_;
+  bool completo_ = false;
+};
+
+QString descrCodice(const char* sql, const QString& codice) {
+  const auto riga = db::Connection(shell::cnProdotti).first(sql, {detail::chiave(codice)});
+  if (!riga) return "Non definito";
+  return riga->isNull("descr") ? QString(" ") : riga->text("descr");
+}
+
+std::optional<db::Row> rigaTlx(qint64 key) {
+  return db::Connection(shell::cnProdotti).first("SELECT * FROM infoTlxMot WHERE key = ?", {key});
+}
+
+}  // namespace
+
+bool datiObbligazione(qint64 key, const QString& dataValutazione, double prezzo) {
+  if (detail::occupato()) return false;
+  EngineState& s = state();
+  s.valoreEuro = s.valoreValuta = s.cambioValore = 0;
+  s.valutaValorizzazione.clear();
+  s.CalcoloObbligazione = CalcoloObbligazione{};
+  Calcolo calcolo(key, dataValutazione, prezzo);
+  bool esito = false;
+  int numero = 0;
+  QString descrizione;
+  if (!detail::intercetta([&] { esito = calcolo.esegui(); }, &numero, &descrizione)) {
+    detail::avviso("Errore nel calcolo dati aggiuntivi");
+    detail::avviso(QString::number(numero) + " - " + descrizione);
+    return calcolo.completo();
+  }
+  return esito;
+}
+
+void aliquotaFiscale(qint64 tipoProdotto, const QString& data) {
+  if (tipoProdotto == 25) {
+    state().aliquota = 12.5;
+    return;
+  }
+  const QDate d = leggiData(data);
+  if (!d.isValid()) throw erroreTipo();
+  state().aliquota = d <= QDate(2011, 12, 31) ? 12.5 : 20;
+}
+
+bool annoBisestile(int anno) { return QDate::isLeapYear(anno); }
+
+void calcolaCedolaIndicizzata(int indice) {
+  switch (state().CalcoloObbligazione.tipoCalcCed) {
+    case 1:
+      cedolaIndiceSpread(indice);
+      break;
+    case 2:
+      cedolaMoltiplicatoreIndice(indice);
+      break;
+    default:
+      break;
+  }
+}
+
+namespace {
+// The index value an indexed coupon uses; false when the coupon stays as stored.
+bool valoreIndiceCedola(int indice, double* valore) {
+  switch (indice) {
+    case 0:
+    case 1:  // Euribor 1 and 2 months: the stored coupon stands
+    case 2:
+      return false;
+    case 3:
+    case 4:
+      *valore = valoreIndiceEuribor(indice);
+      return true;
+    case 5:
+    case 6:
+      *valore = valoreIndiceInflazione(indice);
+      return true;
+    case 7:
+      *valore = valoreIndiceEurirs(indice);
+      return true;
+    default:
+      *valore = 0;
+      return true;
+  }
+}
+
+double limitaTasso(double tasso) {
+  const CalcoloObbligazione& c = state().CalcoloObbligazione;
+  if (c.floor > 0 && tasso < c.floor) tasso = c.floor;
+  if (c.cap > 0 && tasso > c.cap) tasso = c.cap;  // a cap below the floor wins
+  return tasso;
+}
+}  // namespace
+
+void cedolaIndiceSpread(int indice) {
+  double v = 0;
+  if (!valoreIndiceCedola(indice, &v)) return;
+  CalcoloObbligazione& c = state().CalcoloObbligazione;
+  c.tasso = limitaTasso(c.spread + v);
+  if (c.numCedole > 0) c.cedola = r(c.tasso / c.numCedole, 6);
+}
+
+void cedolaMoltiplicatoreIndice(int indice) {
+  double v = 0;
+  if (!valoreIndiceCedola(indice, &v)) return;
+  CalcoloObbligazione& c = state().CalcoloObbligazione;
+  c.tasso = limitaTasso(c.moltip * v);
+  if (c.numCedole > 0) c.cedola = c.tasso / c.numCedole;
+}
+
+QString descrTipoCoupon(const QString& codice) {
+  return descrCodice("SELECT descr FROM TipoCoupon WHERE key = ?", codice);
+}
+QString descrCalcoloRateo(const QString& codice) {
+  return descrCodice("SELECT descr FROM CalcoloRateo WHERE key = ?", codice);
+}
+
+qint64 chiaveTLX(qint64 key) {
+  const auto riga = rigaTlx(key);
+  const qint64 tlx = riga ? riga->integer("keyTLX") : 0;
+  return tlx != 0 ? tlx : key;
+}
+
+QString ratingSnP(qint64 key) {
+  const auto riga = rigaTlx(key);
+  return riga ? riga->text("SnP") : QString();
+}
+
+qint64 lottoMinimo(qint64 key) {
+  const auto riga = rigaTlx(key);
+  return riga ? riga->integer("lottoMinimo") : 0;
+}
+
+}  // namespace engine

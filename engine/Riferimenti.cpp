@@ -1,0 +1,216 @@
+#include "engine/Riferimenti.h"
+
+#include <algorithm>
+
+#include "engine/Comune.h"
+#include "engine/Errore.h"
+#include "engine/State.h"
+#include "engine/Valori.h"
+#include "platform/db/Db.h"
+#include "platform/text/Text.h"
+#include "platform/ui/Ui.h"
+#include "shell/Databases.h"
+
+namespace engine {
+namespace {
+
+db::Connection principale() { return db::Connection(shell::cnDbBrixo); }
+db::Connection prodotti() { return db::Connection(shell::cnProdotti); }
+
+bool inElenco(const std::vector<qint64>& elenco, qint64 key) {
+  return std::find(elenco.begin(), elenco.end(), key) != elenco.end();
+}
+
+// The first row of the products database, else of the main database.
+std::optional<db::Row> primaRiga(const QString& sql, const QVariantList& parametri) {
+  if (auto r = prodotti().first(sql, parametri)) return r;
+  return principale().first(sql, parametri);
+}
+
+}  // namespace
+
+bool prodottoUsato(const QString& key) {
+  const qint64 k = detail::chiave(key);
+  const db::Connection cn = principale();
+  return cn.first("SELECT 1 FROM ProdottiMovimenti WHERE codprod = ? LIMIT 1", {k}) ||
+         cn.first("SELECT 1 FROM AssetElementi WHERE codProd = ? LIMIT 1", {k});
+}
+
+bool inElencoTipi(qint64 key) { return inElenco(state().elencoTipiScelti, key); }
+bool inElencoGestori(qint64 key) { return inElenco(state().elencoGestoriScelti, key); }
+bool inElencoCategorie(qint64 key) { return inElenco(state().elencoCategorieScelte, key); }
+
+QString chiaveDaItem0(qint64 item0) {
+  const auto r = primaRiga("SELECT key FROM Prodotti WHERE item0 = ? LIMIT 1", {QString::number(item0)});
+  return r ? text::trim(r->text("key")) : QString();
+}
+
+QString item0DaChiave(const QString& key) {
+  const auto r = primaRiga("SELECT item0 FROM Prodotti WHERE key = ?", {detail::chiave(key)});
+  return r ? text::trim(r->text("item0")) : QString();
+}
+
+QString item0DaValuta(const QString& valuta) {
+  const auto r = prodotti().first("SELECT Item0 FROM DenomValute WHERE CodValuta = ?", {valuta});
+  return r ? r->text("Item0") : QString();
+}
+
+QString descrMacroTipologia(qint64 cod) {
+  const auto r = principale().first("SELECT descrizione FROM TipologieUtenteMACRO WHERE cod = ?", {cod});
+  return r ? text::trim(r->text("descrizione")) : QString();
+}
+
+qint64 macroDiTipologia(qint64 cod) {
+  const auto r = principale().first("SELECT codMACRO FROM TipologieUtente WHERE cod = ?", {cod});
+  return r ? r->integer("codMACRO") : -1;
+}
+
+qint64 tipoClienteProdotto(qint64 key) {
+  const auto r = principale().first("SELECT codTipoCLI FROM InfoProdotti WHERE key = ?", {key});
+  return r ? r->integer("codTipoCLI") : 1;
+}
+
+QString descrTipologiaUtente(qint64 cod) {
+  const auto r = principale().first("SELECT descrizione FROM TipologieUtente WHERE cod = ?", {cod});
+  return r ? text::trim(r->text("descrizione")) : QString();
+}
+
+QVariant terProdotto(qint64 key, int fonte) {
+  const auto r = fonte == 1 ? prodotti().first("SELECT TER FROM Prodotti WHERE key = ?", {key})
+                            : principale().first("SELECT TER FROM InfoProdotti WHERE key = ?", {key});
+  if (!r || r->isNull("TER") || text::trim(r->text("TER")).isEmpty()) return QString("Non definito");
+  const double ter = r->number("TER");
+  if (fonte == 0 && ter == -1) return QString("Non definito");
+  return ter;
+}
+
+qint64 ultimaChiaveProdotto() {
+  const auto r = prodotti().first("SELECT key FROM Prodotti ORDER BY key DESC LIMIT 1");
+  return r ? r->integer("key") : 0;
+}
+
+qint64 ultimaChiaveIndicePers() {
+  const auto r = principale().first("SELECT key FROM IndiciPersonaliMaster ORDER BY key DESC LIMIT 1");
+  return r ? r->integer("key") : 0;
+}
+
+QString descrIndice(qint64 key) {
+  const auto r = prodotti().first("SELECT descr FROM Indici WHERE key = ?", {key});
+  return r ? r->text("descr") : QString("!!!Errore!!!");
+}
+
+QString valutaIndice(qint64 key) {
+  const auto r = prodotti().first("SELECT valuta FROM Indici WHERE key = ?", {key});
+  return r ? r->text("valuta") : QString();
+}
+
+qint64 indicePersPortafoglio(qint64 codPort) {
+  const auto r = principale().first("SELECT keyIndicePers FROM Portafogli WHERE codPort = ?", {codPort});
+  return r ? r->integer("keyIndicePers") : 0;
+}
+
+QString nomeIndicePers(qint64 key) {
+  const auto r = principale().first("SELECT denominazione FROM IndiciPersonaliMaster WHERE key = ?", {key});
+  return r ? r->text("denominazione") : QString();
+}
+
+bool prodottoEscluso(qint64 key) {
+  const auto r = prodotti().first("SELECT escluso FROM Prodotti WHERE key = ?", {key});
+  return r && r->text("escluso").compare("X", Qt::CaseInsensitive) == 0;
+}
+
+void valoreIndiceEUR(qint64 key, const QString& data) {
+  if (detail::occupato()) return;
+  EngineState& s = state();
+  s.valoreEuroIndice = 0;
+  const QDate alla = detail::leggiData(data);
+  if (!alla.isValid()) throw erroreTipo();
+  const auto r =
+      prodotti().first("SELECT valore FROM ValoriIndici WHERE key = ? AND data <= ? ORDER BY data DESC LIMIT 1",
+                       {key, text::toIso(alla)});
+  if (!r || r->number("valore") <= 0) return;
+  const double valore = r->number("valore");
+  QString valuta = valutaIndice(key);
+  if (valuta.isEmpty() || !valutaValida(valuta)) valuta = "EUR";
+  s.valoreEuroIndice = valuta.compare("EUR", Qt::CaseInsensitive) == 0 ? valore : convertiInEuro(valuta, valore, data);
+}
+
+bool inserisciProdotto(qint64 key, const QString& item0, const QString& isin, const QString& tipo, const QString& descr,
+                       const QString& valuta, qint64 gestore, const QString& descrGestore, qint64 categoria,
+                       const QString& descrCategoria, qint64 flagElab, qint64 flagTLXMOT, const QString& escluso) {
+  const db::Connection cn = principale();
+  if (cn.first("SELECT 1 FROM Prodotti WHERE key = ?", {key})) return false;
+  cn.exec(
+      "INSERT INTO Prodotti (key, item0, isin, tipo, descr, valuta, gestore, descrGestore, categoria, descrCategoria, "
+      "flagElab, flagTLXMOT, escluso) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+      {key, item0, isin, detail::chiave(tipo), descr, valuta, gestore, descrGestore, categoria, descrCategoria,
+       flagElab, flagTLXMOT, escluso});
+  return true;
+}
+
+bool scriviInfoProdotto(qint64 key, const QVariant& valore, int campo) {
+  bool salvato = false;
+  int numero = 0;
+  QString descrizione;
+  detail::intercetta(
+      [&] {
+        const db::Connection cn = principale();
+        if (!cn.first("SELECT 1 FROM InfoProdotti WHERE key = ?", {key}))
+          cn.exec("INSERT INTO InfoProdotti (key, TER, codTipoCLI) VALUES (?, -1, 1)", {key});
+        if (campo == 0) {
+          bool ok = false;
+          const double ter = valore.toDouble(&ok);
+          if (!ok) throw erroreTipo();
+          cn.exec("UPDATE InfoProdotti SET TER = ? WHERE key = ?", {ter, key});
+          salvato = true;
+        } else if (campo == 1) {
+          bool ok = false;
+          const int classe = valore.toInt(&ok);
+          if (!ok) throw erroreTipo();
+          cn.exec("UPDATE InfoProdotti SET codTipoCLI = ? WHERE key = ?", {classe, key});
+          salvato = true;
+        }
+      },
+      &numero, &descrizione);
+  pulisciInfoProdotto(key);
+  return salvato;
+}
+
+void pulisciInfoProdotto(qint64 key) {
+  int numero = 0;
+  QString descrizione;
+  detail::intercetta(
+      [&] { principale().exec("DELETE FROM InfoProdotti WHERE key = ? AND TER = -1 AND codTipoCLI = 1", {key}); },
+      &numero, &descrizione);
+}
+
+void sostituisciChiaveProdotto(qint64 vecchia, qint64 nuova) {
+  int numero = 0;
+  QString descrizione;
+  detail::intercetta(
+      [&] {
+        const db::Connection cn = principale();
+        db::Transaction tx(cn);
+        cn.exec("UPDATE pac SET codProd = ? WHERE codProd = ?", {nuova, vecchia});
+        cn.exec("UPDATE ProdottiMovimenti SET codprod = ? WHERE codprod = ?", {nuova, vecchia});
+        cn.exec("UPDATE IndiciPersonaliDetail SET key = ? WHERE key = ? AND tipo = 'P'", {nuova, vecchia});
+        cn.exec("UPDATE AssetElementi SET codProd = ? WHERE codProd = ?", {nuova, vecchia});
+        cn.exec("UPDATE ListePersonaliDetail SET key = ? WHERE key = ?", {nuova, vecchia});
+        cn.exec("UPDATE infoTlxMot SET key = ? WHERE key = ?", {nuova, vecchia});
+        tx.commit();
+      },
+      &numero, &descrizione);
+}
+
+bool azzeraKeyIndiceMasterInPortafogli(qint64 codPort) {
+  int numero = 0;
+  QString descrizione;
+  if (detail::intercetta(
+          [&] { principale().exec("UPDATE Portafogli SET keyIndicePers = 0 WHERE codPort = ?", {codPort}); }, &numero,
+          &descrizione))
+    return true;
+  detail::avviso("errore in azzeraKeyIndiceMasterInPortafogli()\r\n" + QString::number(numero) + "\r\n" + descrizione);
+  return false;
+}
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+// Product reference lookups and the writers of the user's own product data.
+//
+// Lookups read one row (the first the database returns) and give an empty text, 0, False or the
+// stated value when there is none. The user data of a product in `InfoProdotti` read as manual TER
+// -1 (none) and asset class 1 ("Non definito") without a row, and a row that would hold only
+// these defaults is deleted.
+#include <QString>
+#include <QVariant>
+
+namespace engine {
+
+bool prodottoUsato(const QString& key);  // in a product movement or an allocation proposal
+bool inElencoTipi(qint64 key);
+bool inElencoGestori(qint64 key);
+bool inElencoCategorie(qint64 key);
+QString chiaveDaItem0(qint64 item0);
+QString item0DaChiave(const QString& key);
+QString item0DaValuta(const QString& valuta);
+QString descrMacroTipologia(qint64 cod);
+qint64 macroDiTipologia(qint64 cod);     // -1 without a row
+qint64 tipoClienteProdotto(qint64 key);  // 1 without a row
+QString descrTipologiaUtente(qint64 cod);
+QVariant terProdotto(qint64 key, int fonte);  // fonte 1 automatic, 0 manual; "Non definito" when none
+qint64 ultimaChiaveProdotto();
+qint64 ultimaChiaveIndicePers();
+QString descrIndice(qint64 key);  // "!!!Errore!!!" without a row
+QString valutaIndice(qint64 key);
+qint64 indicePersPortafoglio(qint64 codPort);
+QString nomeIndicePers(qint64 key);
+bool prodottoEscluso(qint64 key);
+void valoreIndiceEUR(qint64 key, const QString& data);  // sets state().valoreEuroIndice
+
+bool inserisciProdotto(qint64 key, const QString& item0, const QString& isin, const QString& tipo, const QString& descr,
+                       const QString& valuta, qint64 gestore, const QString& descrGestore, qint64 categoria,
+                       const QString& descrCategoria, qint64 flagElab, qint64 flagTLXMOT, const QString& escluso);
+bool scriviInfoProdotto(qint64 key, const QVariant& valore, int campo);  // campo 0 TER, 1 user asset class
+void pulisciInfoProdotto(qint64 key);
+// Moves every use of a product key to another; a failure leaves every table as it was.
+void sostituisciChiaveProdotto(qint64 vecchia, qint64 nuova);
+bool azzeraKeyIndiceMasterInPortafogli(qint64 codPort);
+
+}  // namespace engine

@@ -1,0 +1,485 @@
+#include "engine/Valori.h"
+
+#include <vector>
+
+#include "engine/Comune.h"
+#include "engine/Errore.h"
+#include "engine/State.h"
+#include "platform/db/Db.h"
+#include "platform/text/Text.h"
+#include "platform/ui/Ui.h"
+#include "shell/Databases.h"
+#include "shell/Lookups.h"
+#include "shell/State.h"
+
+namespace engine {
+namespace {
+
+using detail::dataIso;
+using detail::leggiData;
+using detail::testoData;
+
+// Bounds of an open date range, as the stored ISO texts compare.
+const QString kMinimo = "0000-01-01";
+const QString kMassimo = "9999-12-31";
+QString limiteBasso(const QDate& d) { return d.isValid() ? text::toIso(d) : kMinimo; }
+QString limiteAlto(const QDate& d) { return d.isValid() ? text::toIso(d) : kMassimo; }
+
+// Rows of valoriTrovati written by the last search; only those need emptying.
+int g_righeUsate = maxValoriTrovati;
+
+void svuotaValoriTrovati() {
+  EngineState& s = state();
+  const int fino = std::min(g_righeUsate, maxValoriTrovati);
+  for (int i = 1; i <= fino; ++i) s.valoriTrovati[i] = ValoreTrovato{};
+  g_righeUsate = 0;
+  s.numValoriTrovati = 0;
+}
+
+void scriviValoriTrovati(const std::vector<ValoreTrovato>& righe) {
+  EngineState& s = state();
+  if (righe.size() > static_cast<size_t>(maxValoriTrovati)) throw erroreFuoriIntervallo();
+  for (size_t i = 0; i < righe.size(); ++i) s.valoriTrovati[i + 1] = righe[i];
+  g_righeUsate = static_cast<int>(righe.size());
+  s.numValoriTrovati = g_righeUsate;
+}
+
+struct Fermata {};  // the user's Stop, seen between two rows
+
+// The periods of the products database and of the value packs, as the shell read them at
+// opening ("dd/mm/yyyy" texts), read as dates once for as long as the texts stay the same.
+struct Periodo {
+  QDate inizio, fine;
+  bool aperto = false;  // opened, with a period
+};
+
+struct Periodi {
+  QDate inizioProdotti, fineProdotti;
+  std::array<Periodo, 8> pacchi;
+};
+
+// The texts the periods were read from.
+struct TestiPeriodi {
+  QString inizioProdotti, fineProdotti;
+  std::array<QString, 8> inizio, fine;
+  std::array<int, 8> aperto{};
+  bool operator==(const TestiPeriodi&) const = default;
+};
+
+const Periodi& periodi() {
+  static TestiPeriodi letti;
+  static Periodi p;
+  static bool pronti = false;
+  const shell::ShellState& sh = shell::state();
+  TestiPeriodi ora{sh.dataInizioProdotti, sh.ultDataAggProdotti, sh.dataInizioPacchetto, sh.ultDataAggPacchetto, {}};
+  std::copy_n(sh.pacchettoAperto.begin(), 8, ora.aperto.begin());
+  if (!pronti || !(ora == letti)) {
+    Periodi nuovi;
+    nuovi.inizioProdotti = leggiData(sh.dataInizioProdotti);
+    nuovi.fineProdotti = leggiData(sh.ultDataAggProdotti);
+    for (int n = 0; n < 8; ++n) {
+      Periodo& q = nuovi.pacchi[n];
+      q.inizio = leggiData(sh.dataInizioPacchetto[n]);
+      q.fine = leggiData(sh.ultDataAggPacchetto[n]);
+      q.aperto = sh.pacchettoAperto[n] != 0 && q.inizio.isValid() && q.fine.isValid();
+    }
+    p = nuovi;
+    letti = ora;
+    pronti = true;
+  }
+  return p;
+}
+
+// A pack that failed to open, has no period, or was closed since stays out of the search.
+bool usabile(const Periodo& p, int n) { return p.aperto && db::openSerial(shell::cnPacchetto(n)) != 0; }
+
+class Ricerca {
+ public:
+  Ricerca(qint64 key, bool soloUltimo, bool senzaManuali)
+      : key_(key), soloUltimo_(soloUltimo), senzaManuali_(senzaManuali) {}
+
+  void esegui(const QString& dataA, const QString& dataDA) {
+    const Periodi& p = periodi();
+    dataA_ = dataA.trimmed().isEmpty() ? p.fineProdotti : leggiData(dataA);
+    if (!dataDA.trimmed().isEmpty()) {
+      dataDA_ = leggiData(dataDA);
+    } else {
+      // The oldest stored value: the start of pack 000, or of the oldest pack that opened.
+      for (int n = 0; n < 8 && !dataDA_.isValid(); ++n)
+        if (usabile(p.pacchi[n], n)) dataDA_ = p.pacchi[n].inizio;
+      if (!dataDA_.isValid()) dataDA_ = p.inizioProdotti;
+    }
+
+    camminaAutomatici(p.inizioProdotti, p.pacchi);
+    if (!senzaManuali_) leggiManuali();
+  }
+
+  // The result table of the search.
+  void componi() {
+    if (automatici_.empty() && manuali_.empty()) {
+      scriviValoriTrovati({});
+      return;
+    }
+    if (soloUltimo_) {
+      // The newest real automatic value; a manual value on or after its date takes its place.
+      ValoreTrovato riga;
+      for (const ValoreTrovato& a : automatici_)
+        if (a.valore > 0) {
+          riga = a;
+          break;
+        }
+      if (!manuali_.empty() && (riga.vuota() || manuali_.front().data >= riga.data)) riga = manuali_.front();
+      riga.extra = 0;
+      scriviValoriTrovati({riga});
+      state().numValoriTrovati = 1;
+      return;
+    }
+    if (manuali_.empty()) {
+      scriviValoriTrovati(automatici_);
+      return;
+    }
+    std::vector<ValoreTrovato> fuse;
+    fuse.reserve(automatici_.size() + manuali_.size());
+    size_t a = 0, m = 0;
+    while (a < automatici_.size() || m < manuali_.size()) {
+      if (fuse.size() >= static_cast<size_t>(maxValoriTrovati)) throw erroreFuoriIntervallo();
+      const bool restaA = a < automatici_.size(), restaM = m < manuali_.size();
+      if (restaM && (!restaA || manuali_[m].data > automatici_[a].data)) {
+        fuse.push_back(manuali_[m++]);
+      } else if (restaA && (!restaM || automatici_[a].data > manuali_[m].data)) {
+        fuse.push_back(automatici_[a++]);
+      } else {  // same date: the manual value replaces the automatic one
+        fuse.push_back(manuali_[m++]);
+        ++a;
+      }
+      fuse.back().extra = 0;
+    }
+    scriviValoriTrovati(fuse);
+  }
+
+ private:
+  void camminaAutomatici(const QDate& inizioProdotti, const std::array<Periodo, 8>& pacchi) {
+    // Products database: the recent period; it never adds a placeholder row.
+    if (db::openSerial(shell::cnProdotti) != 0 && (!inizioProdotti.isValid() || !dataA_.isValid() || inizioProdotti <= dataA_)) {
+      leggiBase(db::Connection(shell::cnProdotti), false);
+      if (trovato_) return;
+    }
+    // Packs 007 down to 000. The lettered checks follow each pack's own order.
+    for (int n = 7; n >= 0; --n) {
+      const Periodo& p = pacchi[n];
+      if (!usabile(p, n)) {
+        if (n == 0) break;
+        continue;
+      }
+      const auto a = [&] { return inizioProdotti.isValid() && dataDA_.isValid() && inizioProdotti <= dataDA_; };
+      const auto b = [&] {
+        ultimaLetta_ = ultimaLetta_.isValid() ? ultimaLetta_.addDays(-1) : (n == 0 ? p.inizio : p.fine);
+      };
+      const auto c = [&] { return dataA_.isValid() && p.inizio > dataA_; };
+      const auto d = [&] {
+        if (!dataDA_.isValid()) dataDA_ = p.inizio;
+      };
+      const auto e = [&] { return dataDA_.isValid() && ultimaLetta_.isValid() && ultimaLetta_ <= dataDA_; };
+      // All values: the pack is read up to the day before the oldest value read so far, never
+      // past the upper date asked for.
+      const auto g = [&] {
+        if (!soloUltimo_ && (!dataA_.isValid() || ultimaLetta_ < dataA_)) dataA_ = ultimaLetta_;
+        if (!dataA_.isValid()) dataA_ = ultimaLetta_;
+      };
+      const auto h = [&] {
+        return (!dataDA_.isValid() || dataDA_ < p.inizio) && dataA_.isValid() && dataA_ < p.inizio;
+      };
+      const db::Connection cn(shell::cnPacchetto(n));
+      if (n >= 2) {
+        if (a()) return;
+        b();
+        if (c()) continue;
+        d();
+        if (e()) return;
+        g();
+        if (h()) continue;
+      } else if (n == 1) {
+        if (c()) continue;
+        d();
+        if (e()) return;
+        b();
+        g();
+        if (h()) continue;
+      } else {
+        b();
+        if (e()) return;
+        g();
+      }
+      leggiBase(cn, true);
+      if (trovato_) return;
+    }
+  }
+
+  void controllaFermata() {
+    detail::lasciaEventi();
+    if (state().stopRicerca == -1) throw Fermata{};
+  }
+
+  void aggiungiAutomatico(const ValoreTrovato& v) {
+    if (automatici_.size() >= static_cast<size_t>(maxValoriTrovati)) throw erroreFuoriIntervallo();
+    automatici_.push_back(v);
+  }
+
+  void leggiBase(const db::Connection& cn, bool segnaposto) {
+    const int limite = soloUltimo_ ? 1 : maxValoriTrovati - static_cast<int>(automatici_.size()) + 1;
+    const std::vector<db::Row> righe = cn.query(
+        "SELECT data, valore FROM ValoriProdotti WHERE key = ? AND data >= ? AND data <= ? "
+        "ORDER BY data DESC LIMIT ?",
+        {key_, limiteBasso(dataDA_), limiteAlto(dataA_), limite});
+    if (righe.empty()) {
+      // A pack without values of the product leaves a row of value 0 at the current upper date.
+      if (segnaposto) aggiungiAutomatico({dataA_, 0, 0});
+      return;
+    }
+    for (const db::Row& r : righe) {
+      controllaFermata();
+      const QDate data = dataIso(r.value(0).toString());
+      aggiungiAutomatico({data, r.value(1).toDouble(), 0});
+      ultimaLetta_ = data;
+      if (dataDA_.isValid() && dataDA_ >= ultimaLetta_) break;
+      if (soloUltimo_) {
+        trovato_ = true;
+        break;
+      }
+    }
+  }
+
+  void leggiManuali() {
+    const db::Connection cn(shell::cnDbBrixo);
+    std::vector<db::Row> righe;
+    if (soloUltimo_)
+      righe = cn.query(
+          "SELECT data, valore FROM ValoriProdPers WHERE key = ? AND data >= ? AND data <= ? "
+          "ORDER BY data DESC LIMIT 1",
+          {key_, limiteBasso(dataDA_), limiteAlto(dataA_)});
+    else  // newer than the upper date too; never older than the lower one
+      righe = cn.query("SELECT data, valore FROM ValoriProdPers WHERE key = ? AND data >= ? ORDER BY data DESC",
+                       {key_, limiteBasso(dataDA_)});
+    for (const db::Row& r : righe) {
+      controllaFermata();
+      manuali_.push_back({dataIso(r.value(0).toString()), r.value(1).toDouble(), 0});
+      if (soloUltimo_) break;
+    }
+  }
+
+  qint64 key_;
+  bool soloUltimo_, senzaManuali_;
+  QDate dataA_, dataDA_, ultimaLetta_;
+  bool trovato_ = false;  // newest-only: a real row was read
+  std::vector<ValoreTrovato> automatici_, manuali_;
+};
+
+// The rate chosen for a currency at a date: the nearest in days, the earlier on a tie.
+struct Cambio {
+  enum Tipo { SenzaRighe, Nessuno, Trovato } tipo = SenzaRighe;
+  double valore = 0;
+};
+
+Cambio sceltaCambio(const QString& valuta, const QDate& data) {
+  const db::Connection cn(shell::cnProdotti);
+  const QString iso = text::toIso(data);
+  const auto prima = cn.first(
+      "SELECT data, valore FROM ValoriValute WHERE valuta = ? AND data <= ? ORDER BY data DESC LIMIT 1", {valuta, iso});
+  const auto dopo = cn.first(
+      "SELECT data, valore FROM ValoriValute WHERE valuta = ? AND data > ? ORDER BY data ASC LIMIT 1", {valuta, iso});
+  Cambio c;
+  if (!prima && !dopo) {
+    c.tipo = cn.first("SELECT 1 FROM ValoriValute WHERE valuta = ? LIMIT 1", {valuta}) ? Cambio::Nessuno
+                                                                                       : Cambio::SenzaRighe;
+    return c;
+  }
+  c.tipo = Cambio::Trovato;
+  if (prima && dopo) {
+    const qint64 giorniPrima = dataIso(prima->value(0).toString()).daysTo(data);
+    const qint64 giorniDopo = data.daysTo(dataIso(dopo->value(0).toString()));
+    c.valore = giorniDopo < giorniPrima ? dopo->value(1).toDouble() : prima->value(1).toDouble();
+  } else {
+    c.valore = (prima ? prima : dopo)->value(1).toDouble();
+  }
+  return c;
+}
+
+bool eEuro(const QString& valuta) { return valuta.compare("EUR", Qt::CaseInsensitive) == 0; }
+
+void impostaValore(const QDate& data, double valore, qint64 extra, const QString& dataConversione) {
+  EngineState& s = state();
+  s.dataValore = testoData(data);
+  s.valoreValuta = valore;
+  s.valoreExtra = static_cast<double>(extra);
+  s.valoreEuro = text::roundHalfEven(convertiInEuro(s.valutaValorizzazione, s.valoreValuta, dataConversione), 4);
+  if (s.valoreEuro > 0) s.cambioValore = text::roundHalfEven(s.valoreValuta / s.valoreEuro, 4);
+}
+
+}  // namespace
+
+bool cercavaloritutti(const QString& key, const QString& dataA, const QString& dataDA, int soloUltimo,
+                      int senzaManuali) {
+  if (detail::occupato()) return false;
+  EngineState& s = state();
+  svuotaValoriTrovati();
+  int numero = 0;
+  QString descrizione;
+  bool fermata = false;
+  const bool ok = detail::intercetta(
+      [&] {
+        try {
+          Ricerca r(detail::chiave(key), soloUltimo == 1, senzaManuali == 1);
+          r.esegui(dataA, dataDA);
+          r.componi();
+        } catch (const Fermata&) {
+          fermata = true;
+        }
+      },
+      &numero, &descrizione);
+  if (!ok) {
+    svuotaValoriTrovati();
+    detail::avviso("Errore in Generale::cercavaloritutti.\r\n" + QString::number(numero) + " - " + descrizione);
+    return false;
+  }
+  if (fermata) svuotaValoriTrovati();  // a stopped search found nothing
+  s.stopRicerca = 0;
+  return true;
+}
+
+void caricaValoriPers(const QString& key) {
+  if (detail::occupato()) return;
+  svuotaValoriTrovati();
+  std::vector<ValoreTrovato> righe;
+  for (const db::Row& r :
+       db::Connection(shell::cnDbBrixo)
+           .query("SELECT data, valore FROM ValoriProdPers WHERE key = ? ORDER BY data DESC", {detail::chiave(key)})) {
+    if (righe.size() >= static_cast<size_t>(maxValoriTrovati)) throw erroreFuoriIntervallo();
+    righe.push_back({dataIso(r.value(0).toString()), r.value(1).toDouble(), 0});
+  }
+  scriviValoriTrovati(righe);
+}
+
+double ultimoValorePers(qint64 key) {
+  EngineState& s = state();
+  s.dataUltimoValorePers.clear();
+  const auto r = db::Connection(shell::cnDbBrixo)
+                     .first("SELECT data, valore FROM ValoriProdPers WHERE key = ? ORDER BY data DESC LIMIT 1", {key});
+  if (!r) return 0;
+  s.dataUltimoValorePers = testoData(dataIso(r->value(0).toString()));
+  return r->value(1).toDouble();
+}
+
+bool valoreProdottoAllaData(qint64 key, const QString& data, const QString& dataMinima) {
+  if (detail::occupato()) return false;
+  EngineState& s = state();
+  s.dataValore.clear();
+  s.valoreEuro = s.valoreValuta = s.cambioValore = s.valoreExtra = 0;
+  bool esito = false;
+  const bool senzaMinima = dataMinima.trimmed().isEmpty();
+  if (key < primaChiavePersonale) {
+    s.valutaValorizzazione = shell::valutaProdotto(key);
+    if (!cercavaloritutti(QString::number(key), data, dataMinima, 1, 0)) return false;
+    if (s.numValoriTrovati >= 1) {
+      const ValoreTrovato riga = s.valoriTrovati[1];
+      impostaValore(riga.data, riga.valore, riga.extra, testoData(riga.data));
+      esito = true;
+    }
+    if (senzaMinima && s.numValoriTrovati == 0) {
+      esito = false;
+      // Before the product's first value: its oldest value in the products database.
+      if (const auto r =
+              db::Connection(shell::cnProdotti)
+                  .first("SELECT data, valore FROM ValoriProdotti WHERE key = ? ORDER BY data ASC LIMIT 1", {key})) {
+        impostaValore(dataIso(r->value(0).toString()), r->value(1).toDouble(), 0, data);
+        esito = true;
+      }
+    }
+  } else {
+    const db::Connection cn(shell::cnDbBrixo);
+    const auto prodotto = cn.first("SELECT valuta FROM Prodotti WHERE key = ?", {key});
+    if (!prodotto) return false;
+    s.valutaValorizzazione = text::trim(prodotto->text("valuta"));
+    const QDate alla = leggiData(data);
+    if (!alla.isValid()) throw erroreTipo();
+    const QDate minima = leggiData(dataMinima);
+    if (const auto r = cn.first("SELECT data, valore FROM ValoriProdPers WHERE key = ? AND data <= ? AND data >= ? "
+                                "ORDER BY data DESC LIMIT 1",
+                                {key, text::toIso(alla), limiteBasso(minima)})) {
+      const QDate d = dataIso(r->value(0).toString());
+      impostaValore(d, r->value(1).toDouble(), 0, testoData(d));
+      esito = true;
+    } else if (senzaMinima) {
+      if (const auto o =
+              cn.first("SELECT data, valore FROM ValoriProdPers WHERE key = ? ORDER BY data ASC LIMIT 1", {key})) {
+        impostaValore(dataIso(o->value(0).toString()), o->value(1).toDouble(), 0, data);
+        esito = true;
+      }
+    }
+  }
+  shell::tipoProdotto(s.codProdCorrente);
+  if ((s.dataValore.isEmpty() || s.valoreEuro == 0) && s.segnalaValoriMancanti == 1) {
+    detail::lasciaEventi();
+    detail::avviso("Impossibile determinare un valore per il prodotto - " + shell::isinProdotto(key) + " \"" +
+                       shell::descrProdotto(key) + "\" alla data " + data,
+                   ui::vbExclamation);
+  }
+  return esito;
+}
+
+double convertiInEuro(const QString& valuta, double importo, const QString& data) {
+  EngineState& s = state();
+  s.cambioUsato = 0;
+  double risultato = importo;
+  if (eEuro(valuta)) {
+    s.cambioUsato = 1;
+  } else if (importo != 0 && !data.trimmed().isEmpty()) {
+    const Cambio c = sceltaCambio(valuta, leggiData(data));
+    if (c.tipo == Cambio::SenzaRighe) {
+      s.cambioUsato = 1;
+    } else if (c.tipo == Cambio::Nessuno || c.valore == 0) {
+      return 0;  // no rate to divide by
+    } else {
+      risultato = importo / c.valore;
+      s.cambioUsato = c.valore;
+    }
+  }
+  return text::roundHalfEven(risultato, 6);
+}
+
+double convertiDaEuro(const QString& valuta, double importoEuro, const QString& data) {
+  if (eEuro(valuta)) return importoEuro;
+  const QDate d = leggiData(data);
+  if (!d.isValid()) throw erroreTipo();
+  const Cambio c = sceltaCambio(valuta, d);
+  if (c.tipo == Cambio::SenzaRighe) return importoEuro;
+  if (c.tipo == Cambio::Nessuno) return 0;
+  return importoEuro * c.valore;
+}
+
+double cambioValuta(const QString& valuta, const QString& data) {
+  const QDate d = leggiData(data);
+  if (!d.isValid()) throw erroreTipo();
+  const auto r = db::Connection(shell::cnProdotti)
+                     .first("SELECT valore FROM ValoriValute WHERE valuta = ? AND data <= ? ORDER BY data DESC LIMIT 1",
+                            {valuta, text::toIso(d)});
+  return r ? r->value(0).toDouble() : 0;
+}
+
+bool valutaValida(const QString& codice) {
+  if (eEuro(text::trim(codice))) return true;
+  return db::Connection(shell::cnProdotti).first("SELECT 1 FROM DenomValute WHERE CodValuta = ?", {codice}).has_value();
+}
+
+double variazioneSettimane(qint64 key, const QString& data, qint64 settimane) {
+  const QDate d = leggiData(data);
+  if (!d.isValid()) throw erroreTipo();
+  const QString base = testoData(d.addDays(-7 * settimane));
+  valoreProdottoAllaData(key, data, QString());
+  const double attuale = state().valoreEuro;
+  valoreProdottoAllaData(key, base, QString());
+  const double iniziale = state().valoreEuro;
+  if (iniziale == 0) return 0;
+  return (attuale - iniziale) * 100 / iniziale;
+}
+
+}  // namespace engine

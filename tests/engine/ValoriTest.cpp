@@ -1,0 +1,309 @@
+// The value search across the value databases, the value of a product at a date and currencies.
+#include <QTimer>
+
+#include "engine/Errore.h"
+#include "engine/Valori.h"
+#include "tests/engine/Fixture.h"
+
+using namespace enginetest;
+using engine::state;
+
+namespace {
+
+// Product 1 has a value on the 15th of every month from 2008 to 2016: year + month / 100.
+void mensili(sample::Catalogo& cat, int key, int daAnno, int aAnno) {
+  for (int y = daAnno; y <= aAnno; ++y)
+    for (int m = 1; m <= 12; ++m) cat.valore(key, d(y, m, 15), y + m / 100.0);
+}
+
+struct Ricerca : EngineTest {
+  void SetUp() override {
+    sample::Catalogo cat = catalogo();
+    cat.prodotto({1, "Fondo Mensile", "IT0000000001"});
+    mensili(cat, 1, 2008, 2016);
+    // Product 2: values in 2016 (products database) and 2013 (pack 005) only.
+    cat.prodotto({2, "Fondo Lacunoso", "IT0000000002"});
+    mensili(cat, 2, 2016, 2016);
+    mensili(cat, 2, 2013, 2013);
+    cat.scrivi();
+    apri();
+  }
+};
+
+}  // namespace
+
+TEST_F(Ricerca, AllValuesOfEveryBaseNewestFirst) {
+  ASSERT_TRUE(engine::cercavaloritutti("1", "", "", 0, 0));
+  const auto rows = trovati();
+  ASSERT_EQ(rows.size(), 108u);
+  EXPECT_EQ(rows.front(), "15/12/2016=2016.12");
+  EXPECT_EQ(rows[12], "15/12/2015=2015.12");  // pack 007 follows the products database
+  EXPECT_EQ(rows.back(), "15/01/2008=2008.01");
+  for (int i = 2; i <= state().numValoriTrovati; ++i)
+    EXPECT_LT(state().valoriTrovati[i].data, state().valoriTrovati[i - 1].data);
+}
+
+TEST_F(Ricerca, RangeStaysWithinTheDatesAskedFor) {
+  ASSERT_TRUE(engine::cercavaloritutti("1", "30/06/2012", "01/03/2011", 0, 0));
+  std::vector<QString> attesi;
+  for (int m = 6; m >= 1; --m)
+    attesi.push_back(QString("15/%1/2012=%2").arg(m, 2, 10, QChar('0')).arg(2012 + m / 100.0));
+  for (int m = 12; m >= 3; --m)
+    attesi.push_back(QString("15/%1/2011=%2").arg(m, 2, 10, QChar('0')).arg(2011 + m / 100.0));
+  // The older packs, without values in the range, leave their rows of value 0.
+  attesi.insert(attesi.end(), {"14/03/2011=0", "13/03/2011=0", "12/03/2011=0"});
+  EXPECT_EQ(trovati(), attesi);
+}
+
+TEST_F(Ricerca, PacksWithoutValuesLeaveZeroRows) {
+  ASSERT_TRUE(engine::cercavaloritutti("2", "", "", 0, 0));
+  const auto rows = trovati();
+  ASSERT_EQ(rows.size(), 31u);
+  EXPECT_EQ(rows[11], "15/01/2016=2016.01");
+  EXPECT_EQ(rows[12], "14/01/2016=0");  // pack 007
+  EXPECT_EQ(rows[13], "13/01/2016=0");  // pack 006
+  EXPECT_EQ(rows[14], "15/12/2013=2013.12");
+  EXPECT_EQ(rows[25], "15/01/2013=2013.01");
+  const std::vector<QString> coda(rows.begin() + 26, rows.end());
+  EXPECT_EQ(coda,
+            (std::vector<QString>{"14/01/2013=0", "13/01/2013=0", "12/01/2013=0", "11/01/2013=0", "10/01/2013=0"}));
+}
+
+TEST_F(Ricerca, ManualValuesReplaceAndJoinTheAutomaticOnes) {
+  const db::Connection cn = principale();
+  for (const auto& [data, valore] :
+       std::vector<std::pair<QDate, double>>{{d(2012, 6, 15), 99}, {d(2012, 6, 20), 98}, {d(2017, 1, 10), 97}})
+    cn.exec("INSERT INTO ValoriProdPers (key, data, valore) VALUES (1, ?, ?)", {data, valore});
+  ASSERT_TRUE(engine::cercavaloritutti("1", "", "", 0, 0));
+  const auto rows = trovati();
+  ASSERT_EQ(rows.size(), 110u);
+  EXPECT_EQ(rows.front(), "10/01/2017=97");  // after the products date: still listed
+  const auto luglio = std::find(rows.begin(), rows.end(), "15/07/2012=2012.07");
+  ASSERT_NE(luglio, rows.end());
+  EXPECT_EQ(*(luglio + 1), "20/06/2012=98");
+  EXPECT_EQ(*(luglio + 2), "15/06/2012=99");
+  EXPECT_EQ(*(luglio + 3), "15/05/2012=2012.05");
+
+  ASSERT_TRUE(engine::cercavaloritutti("1", "", "", 0, 1));  // without the manual values
+  EXPECT_EQ(state().numValoriTrovati, 108);
+}
+
+TEST_F(Ricerca, AThousandRowsAtMost) {
+  sample::Catalogo cat = catalogo();
+  cat.prodotto({3, "Fondo Giornaliero", "IT0000000003"});
+  for (QDate g = d(2014, 1, 1); g <= d(2016, 12, 31); g = g.addDays(1)) cat.valore(3, g, 1.5);
+  cat.scrivi();
+
+  ASSERT_TRUE(engine::cercavaloritutti("3", "", "07/04/2014", 0, 0));  // 366 + 365 + 269 rows
+  EXPECT_EQ(state().numValoriTrovati, 1000);
+  EXPECT_EQ(state().valoriTrovati[1000].data, d(2014, 4, 7));
+
+  prompter->expectMsgBox("Errore in Generale::cercavaloritutti.\r\n9 - Indice non compreso nell'intervallo");
+  EXPECT_FALSE(engine::cercavaloritutti("3", "", "06/04/2014", 0, 0));  // 1,001 rows
+  EXPECT_EQ(state().numValoriTrovati, 0);
+  EXPECT_TRUE(state().valoriTrovati[1].vuota());
+}
+
+TEST_F(Ricerca, ADateThatIsNotADateFailsWithTheMessage) {
+  prompter->expectMsgBox("Errore in Generale::cercavaloritutti.\r\n13 - Tipo non corrispondente");
+  EXPECT_FALSE(engine::cercavaloritutti("1", "31/02/2012", "", 0, 0));
+  prompter->expectMsgBox(testsupport::Contains("13 - Tipo non corrispondente"));
+  EXPECT_FALSE(engine::cercavaloritutti("uno", "", "", 0, 0));
+}
+
+TEST_F(Ricerca, StopEndsWithAnEmptyResult) {
+  state().stopRicerca = -1;
+  EXPECT_TRUE(engine::cercavaloritutti("1", "", "", 0, 0));
+  EXPECT_EQ(state().numValoriTrovati, 0);
+  EXPECT_EQ(state().stopRicerca, 0);
+
+  // The Stop button's click, delivered between two rows.
+  QTimer::singleShot(0, [] { state().stopRicerca = -1; });
+  EXPECT_TRUE(engine::cercavaloritutti("1", "", "", 0, 0));
+  EXPECT_EQ(state().numValoriTrovati, 0);
+  EXPECT_TRUE(state().valoriTrovati[1].vuota());
+  EXPECT_EQ(state().stopRicerca, 0);
+}
+
+TEST_F(Ricerca, AnEventDuringTheSearchCannotEnterTheEngine) {
+  bool interno = true;
+  QTimer::singleShot(0, [&] { interno = engine::valoreProdottoAllaData(2, "15/06/2016"); });
+  ASSERT_TRUE(engine::cercavaloritutti("1", "", "", 0, 0));
+  EXPECT_FALSE(interno);
+  EXPECT_EQ(state().numValoriTrovati, 108);
+  EXPECT_EQ(trovati().front(), "15/12/2016=2016.12");
+}
+
+TEST_F(Ricerca, APackThatIsNotOpenIsLeftOut) {
+  db::close(shell::cnPacchetto(3));
+  shell::state().pacchettoAperto[3] = 0;
+  shell::state().dataInizioPacchetto[3].clear();
+  shell::state().ultDataAggPacchetto[3].clear();
+  ASSERT_TRUE(engine::cercavaloritutti("1", "", "", 0, 0));  // no message
+  const auto rows = trovati();
+  EXPECT_EQ(rows.size(), 96u);
+  EXPECT_EQ(std::count_if(rows.begin(), rows.end(), [](const QString& r) { return r.contains("/2011="); }), 0);
+
+  ASSERT_TRUE(engine::valoreProdottoAllaData(1, "15/06/2011"));
+  EXPECT_EQ(state().dataValore, "15/12/2010");
+
+  // Without pack 000 the search starts at the oldest pack that opened.
+  db::close(shell::cnPacchetto(0));
+  shell::state().pacchettoAperto[0] = 0;
+  shell::state().dataInizioPacchetto[0].clear();
+  ASSERT_TRUE(engine::cercavaloritutti("1", "", "", 0, 0));
+  EXPECT_EQ(state().numValoriTrovati, 84);
+  EXPECT_EQ(trovati().back(), "15/01/2009=2009.01");
+}
+
+TEST_F(Ricerca, NewestValueAgainstTheManualOnes) {
+  sample::Catalogo cat = catalogo();
+  cat.prodotto({4, "Fondo 2013", "IT0000000004"});
+  cat.valore(4, d(2013, 12, 15), 50);
+  cat.prodotto({5, "Fondo solo manuale", "IT0000000005"});
+  cat.scrivi();
+  const db::Connection cn = principale();
+  cn.exec("INSERT INTO ValoriProdPers (key, data, valore) VALUES (4, ?, 60)", {d(2014, 1, 10)});
+  cn.exec("INSERT INTO ValoriProdPers (key, data, valore) VALUES (5, ?, 7), (5, ?, 8)", {d(2012, 2, 1), d(2012, 3, 1)});
+
+  // Pack 006 has nothing and leaves a zero row dated 30/06/2014: the manual value is compared
+  // with the newest real value, 15/12/2013.
+  ASSERT_TRUE(engine::valoreProdottoAllaData(4, "30/06/2014"));
+  EXPECT_EQ(state().dataValore, "10/01/2014");
+  EXPECT_DOUBLE_EQ(state().valoreEuro, 60);
+
+  cn.exec("UPDATE ValoriProdPers SET data = ?, valore = 55 WHERE key = 4", {d(2013, 12, 15)});  // a tie
+  ASSERT_TRUE(engine::valoreProdottoAllaData(4, "30/06/2014"));
+  EXPECT_EQ(state().dataValore, "15/12/2013");
+  EXPECT_DOUBLE_EQ(state().valoreEuro, 55);
+
+  ASSERT_TRUE(engine::valoreProdottoAllaData(5, "30/06/2014"));  // manual values only
+  EXPECT_EQ(state().dataValore, "01/03/2012");
+  EXPECT_DOUBLE_EQ(state().valoreEuro, 8);
+
+  ASSERT_TRUE(engine::valoreProdottoAllaData(4, "30/06/2013", "01/01/2013"));  // nothing in the window
+  EXPECT_EQ(state().dataValore, "");
+  EXPECT_DOUBLE_EQ(state().valoreEuro, 0);
+}
+
+TEST_F(Ricerca, ManualValuesOfAKey) {
+  const db::Connection cn = principale();
+  cn.exec("INSERT INTO ValoriProdPers (key, data, valore) VALUES (3000001, ?, 10), (3000001, ?, 11)",
+          {d(2012, 2, 1), d(2012, 3, 1)});
+  engine::caricaValoriPers("3000001");
+  EXPECT_EQ(trovati(), (std::vector<QString>{"01/03/2012=11", "01/02/2012=10"}));
+  EXPECT_DOUBLE_EQ(engine::ultimoValorePers(3000001), 11);
+  EXPECT_EQ(state().dataUltimoValorePers, "01/03/2012");
+  EXPECT_DOUBLE_EQ(engine::ultimoValorePers(3000009), 0);
+  EXPECT_EQ(state().dataUltimoValorePers, "");
+}
+
+namespace {
+
+struct Valute : EngineTest {
+  void SetUp() override {
+    sample::Catalogo cat = catalogo();
+    cat.prodotto({104, "Fondo Azionario America", "LU0000000104", "USD"});
+    cat.valore(104, d(2016, 3, 13), 12.5);
+    cat.prodotto({6, "Fondo Nuovo", "IT0000000006"});
+    cat.valore(6, d(2016, 3, 15), 30);
+    cat.prodotto({7, "Fondo Sette", "IT7"});
+    cat.valuta("USD", "Dollaro USA", "2");
+    cat.cambio("USD", d(2016, 3, 10), 1.20);
+    cat.cambio("USD", d(2016, 3, 16), 1.30);
+    cat.scrivi();
+    apri();
+  }
+};
+
+}  // namespace
+
+TEST_F(Valute, NearestRateEarlierOnATie) {
+  const struct {
+    const char* data;
+    double cambio;
+  } casi[] = {{"13/03/2016", 1.20},   // 3 days before, 3 after
+              {"15/03/2016", 1.30},   // 5 before, 1 after
+              {"09/03/2016", 1.20},   // only a later rate
+              {"20/03/2016", 1.30}};  // only an earlier rate
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.data);
+    EXPECT_DOUBLE_EQ(engine::convertiInEuro("USD", 120, c.data), text::roundHalfEven(120 / c.cambio, 6));
+    EXPECT_DOUBLE_EQ(state().cambioUsato, c.cambio);
+    EXPECT_DOUBLE_EQ(engine::convertiDaEuro("USD", 100, c.data), 100 * c.cambio);
+  }
+  EXPECT_DOUBLE_EQ(engine::cambioValuta("USD", "13/03/2016"), 1.20);
+  EXPECT_DOUBLE_EQ(engine::cambioValuta("USD", "09/03/2016"), 0);
+  EXPECT_DOUBLE_EQ(engine::cambioValuta("EUR", "13/03/2016"), 0);
+}
+
+TEST_F(Valute, EuroAndUnknownCurrenciesConvertUnchanged) {
+  EXPECT_DOUBLE_EQ(engine::convertiInEuro("eUr", 10.1234567, "13/03/2016"), 10.123457);
+  EXPECT_DOUBLE_EQ(state().cambioUsato, 1);
+  EXPECT_DOUBLE_EQ(engine::convertiInEuro("CHF", 50, "13/03/2016"), 50);
+  EXPECT_DOUBLE_EQ(state().cambioUsato, 1);
+  EXPECT_DOUBLE_EQ(engine::convertiDaEuro("CHF", 50, "13/03/2016"), 50);
+  EXPECT_DOUBLE_EQ(engine::convertiInEuro("USD", 0, "13/03/2016"), 0);
+  EXPECT_DOUBLE_EQ(state().cambioUsato, 0);
+  EXPECT_DOUBLE_EQ(engine::convertiInEuro("USD", 120, ""), 120);
+  EXPECT_DOUBLE_EQ(state().cambioUsato, 0);
+  EXPECT_THROW(engine::convertiDaEuro("USD", 100, ""), engine::Errore);
+
+  EXPECT_TRUE(engine::valutaValida(" eur "));
+  EXPECT_TRUE(engine::valutaValida("USD"));
+  EXPECT_FALSE(engine::valutaValida(" USD"));  // looked up as given
+  EXPECT_FALSE(engine::valutaValida("XYZ"));
+}
+
+TEST_F(Valute, ValueOfAProductInAnotherCurrency) {
+  ASSERT_TRUE(engine::valoreProdottoAllaData(104, "13/03/2016"));
+  EXPECT_EQ(state().valutaValorizzazione, "USD");
+  EXPECT_DOUBLE_EQ(state().valoreValuta, 12.5);
+  EXPECT_DOUBLE_EQ(state().valoreEuro, 10.4167);  // 12.5 / 1.20, 4 decimals
+  EXPECT_DOUBLE_EQ(state().cambioValore, 1.2);
+  EXPECT_EQ(state().dataValore, "13/03/2016");
+}
+
+TEST_F(Valute, BeforeTheFirstValueWhenTheSearchGathersNothing) {
+  // With a product valued before its first value and nothing gathered (no pack is open), the
+  // oldest value of the products database is taken, converted at the date asked for.
+  for (int n = 0; n < 8; ++n) {
+    db::close(shell::cnPacchetto(n));
+    shell::state().pacchettoAperto[n] = 0;
+  }
+  ASSERT_TRUE(engine::valoreProdottoAllaData(6, "01/06/2015"));
+  EXPECT_EQ(state().dataValore, "15/03/2016");
+  EXPECT_DOUBLE_EQ(state().valoreEuro, 30);
+  EXPECT_FALSE(engine::valoreProdottoAllaData(6, "01/06/2015", "01/01/2015"));
+  EXPECT_EQ(state().dataValore, "");
+}
+
+TEST_F(Valute, PersonalProducts) {
+  const db::Connection cn = principale();
+  cn.exec("INSERT INTO Prodotti (key, descr, valuta, tipo) VALUES (3000001, 'Polizza', 'EUR', 1)");
+  cn.exec("INSERT INTO ValoriProdPers (key, data, valore) VALUES (3000001, ?, 10), (3000001, ?, 11)",
+          {d(2012, 2, 1), d(2012, 3, 1)});
+  ASSERT_TRUE(engine::valoreProdottoAllaData(3000001, "15/02/2012"));
+  EXPECT_DOUBLE_EQ(state().valoreEuro, 10);
+  ASSERT_TRUE(engine::valoreProdottoAllaData(3000001, "01/01/2012"));  // the oldest value
+  EXPECT_EQ(state().dataValore, "01/02/2012");
+  EXPECT_FALSE(engine::valoreProdottoAllaData(3000001, "15/01/2012", "01/01/2012"));
+  EXPECT_EQ(state().dataValore, "");
+  EXPECT_FALSE(engine::valoreProdottoAllaData(3000002, "15/02/2012"));  // no product row
+  EXPECT_THROW(engine::valoreProdottoAllaData(3000001, ""), engine::Errore);
+}
+
+TEST_F(Valute, AMissingValueIsReportedWhenAsked) {
+  EXPECT_TRUE(engine::valoreProdottoAllaData(7, "15/06/2016"));  // quietly empty
+  state().segnalaValoriMancanti = 1;
+  prompter->expectMsgBox(
+      "Impossibile determinare un valore per il prodotto - IT7 \"Fondo Sette\" alla data 15/06/2016");
+  engine::valoreProdottoAllaData(7, "15/06/2016");
+  EXPECT_EQ(prompter->lastStyle(), ui::vbExclamation);
+}
+
+TEST_F(Ricerca, ChangeOverWeeks) {
+  const double attesa = (2012.06 - 2012.05) * 100 / 2012.05;
+  EXPECT_DOUBLE_EQ(engine::variazioneSettimane(1, "15/06/2012", 4), attesa);  // base 18/05/2012
+  EXPECT_DOUBLE_EQ(engine::variazioneSettimane(9, "15/06/2012", 4), 0);
+}
