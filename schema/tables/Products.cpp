@@ -196,23 +196,7 @@ std::vector<Table> main() {
 
   // The user's own products (key above 3000000) and the repurchase-agreement pseudo-product
   // (3000000); the catalogue itself is read from the products database.
-  t.push_back({"Prodotti",
-               {{"key", Type::Long, 0, true},
-                {"item0", Type::Text, 20},
-                {"isin", Type::Text, 12},
-                {"descr", Type::Text, 60},
-                {"valuta", Type::Text, 3},
-                {"tipo", Type::Short},
-                {"gestore", Type::Long},
-                {"descrGestore", Type::Text, 60},
-                {"categoria", Type::Long},
-                {"descrCategoria", Type::Text, 60},
-                {"flagTlxMot", Type::Short, 0, false, true, "0"},
-                {"flagElab", Type::Short, 0, false, true, "0"},
-                {"Escluso", Type::Text, 1}},
-               {"key"},
-               {{"isin", {"isin"}, false}},
-               {}});
+  t.push_back({"Prodotti", colonneProdotto(), {"key"}, {{"isin", {"isin"}, false}}, {}});
 
   // Manual values of any product, in the product's own currency.
   t.push_back({"ValoriProdPers",
