@@ -189,7 +189,7 @@ TEST_F(Navigazione, PlainEntriesShowTheTargetAndCloseTheView) {
   EXPECT_TRUE(forms::loaded("listaCompleanni"));
   EXPECT_FALSE(forms::loaded("Ricporta"));
 
-  // A target that no issue has registered yet: a message and nothing else.
+  // A target no subsystem has registered yet: a message and nothing else.
   forms::unregisterForm("Rivalu");
   testsupport::ScriptedPrompter p;
   p.expectMsgBox(forms::unavailableMessage("Rivalu"));
