@@ -34,6 +34,7 @@ void scrivi(const formule::Prezzi& p) {
 
 void calcolaPrezziMedi(qint64 codPort, qint64 codProd, const QString& dataInizio, const QString& dataFine) {
   if (detail::occupato()) return;
+  detail::LettureComputo letture;
   EngineState& s = state();
   s.PrezziMedi = PrezziMedi{};
   const bool fisso = redditoFisso(codProd);

@@ -132,6 +132,7 @@ double rendimentoProdottoPeriodo(double valoreMercato, qint64 codPort, qint64 co
 
 double rendimentoProdotto(double valoreMercato, qint64 codPort, qint64 codProd, const QString& data) {
   if (detail::occupato()) return 0;
+  detail::LettureComputo letture;
   cercaIntervalli(codPort, codProd);
   EngineState& s = state();
   RisultatiRendimento& rr = s.RisultatiRendimento;

@@ -17,6 +17,7 @@ namespace engine {
 bool serieValoriQuote(const QString& key, const QString& daData, const QString& aData, const QString& codPort,
                       const QVariant& /*stato*/) {
   if (detail::occupato()) return false;
+  detail::LettureComputo letture;
   EngineState& s = state();
   s.matrice.clear();
   s.fattoreValoriSerie = 0;

@@ -13,6 +13,7 @@ namespace engine {
 
 bool calcolaTabellaTWRR(qint64 codPort, const QString& data) {
   if (detail::occupato()) return false;
+  detail::LettureComputo letture;
   EngineState& s = state();
   s.tabellaTWRR.clear();
   s.twrrFinale = 0;

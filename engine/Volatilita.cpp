@@ -79,6 +79,7 @@ void controllaValoriProdotto(qint64 key, const QString& dataA, const QString& da
 bool volatilitaComposizioneCostante(qint64 codPort, const QString& dataComposizione, const QString& dataFine,
                                     double liquidita) {
   if (detail::occupato()) return false;
+  detail::LettureComputo letture;
   EngineState& s = state();
   s.dataInizioComposizione.clear();
   s.dataFineComposizione.clear();

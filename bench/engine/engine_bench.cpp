@@ -1,5 +1,6 @@
-// Valuation engine benchmark: the value of a product at a date and the value of a portfolio
-// at a date, side by side with the bare indexed reads they stand on.
+// Valuation engine benchmark: the value of a product at a date, the value of a portfolio at a
+// date, and the REG and TWRR of a portfolio of 10,000 movements, side by side with the bare
+// reads they stand on.
 //
 //   engine_bench [products=20000] [years=10] [lookups=20000] [folder]
 //
@@ -8,8 +9,10 @@
 // years: the packs 000..007 hold one year each (the oldest eight years), the products database
 // the rest. 20,000 products over 10 years are about 52 million rows (about 4 GB on disk, generated in about 3 minutes). One
 // product in a hundred also has a few manual values in the main database, and portfolio 1 holds
-// 200 products. Without a folder a temporary one is used and removed at the end; with a folder
-// that already holds the generated files, they are used as they are.
+// 200 products. Portfolios 2 and 3 hold 10,000 product movements and 10,000 cash movements over
+// the ten years (portfolio 3: the same cash movements with a value recorded at each cash date).
+// Without a folder a temporary one is used and removed at the end; with a folder that already
+// holds the generated files, they are used as they are.
 #include <sys/resource.h>
 
 #include <QApplication>
@@ -24,7 +27,9 @@
 
 #include "engine/Movimenti.h"
 #include "engine/Portafoglio.h"
+#include "engine/Rendimenti.h"
 #include "engine/State.h"
+#include "engine/Twrr.h"
 #include "engine/Valori.h"
 #include "platform/db/Db.h"
 #include "platform/text/Text.h"
@@ -139,6 +144,51 @@ void genera(const QString& programma, const QString& dati, int prodotti, int ann
   std::printf("  generazione: %.0f s\n", t.elapsed() / 1000.0);
 }
 
+
+// Portfolio 2: 10,000 product movements of 50 products spread over the years (each product
+// alternately bought, 10 units, and partly sold, 5 units), and 10,000 cash movements on 500
+// weekly dates (money in, a withdrawal every 7th, a stamp duty every 10th). Portfolio 3: the same
+// cash movements and a value recorded on each of their dates.
+void generaRendimenti(const QString& dati, int prodotti, int anni) {
+  db::Connection main = db::open("genera-rendimenti", QDir(dati).filePath("dbBrixo.mdb"));
+  if (main.first("SELECT 1 FROM Portafogli WHERE codPort = 2")) {
+    db::close(main.name());
+    return;
+  }
+  const int primo = 2024 - anni;
+  const QDate inizio(primo, 1, 2);
+  const qint64 giorni = inizio.daysTo(QDate(2023, 12, 29));
+  esegui(main.name(), "BEGIN");
+  main.exec("INSERT INTO Portafogli (codPort, titoloPort, stato, tipoGestione) VALUES (2, 'Diecimila movimenti', 1, 2)");
+  main.exec("INSERT INTO Portafogli (codPort, titoloPort, stato, tipoGestione) VALUES (3, 'Valori registrati', 1, 2)");
+  std::vector<double> quote(50, 0);
+  for (int i = 0; i < 10000; ++i) {
+    const int p = i % 50;
+    const bool acquisto = (i / 50) % 2 == 0;
+    const double q = acquisto ? 10 : -5;
+    quote[p] += q;
+    main.exec(
+        "INSERT INTO ProdottiMovimenti (codport, codprod, datope, importo, quote, quoteDopoOp, valoreDopoOp) "
+        "VALUES (2, ?, ?, ?, ?, ?, ?)",
+        {1 + p * (prodotti / 50), inizio.addDays(i * giorni / 10000), acquisto ? 100.0 + i % 37 : -(50.0 + i % 19), q,
+         quote[p], quote[p] * 10});
+  }
+  double saldo = 0;
+  for (int i = 0; i < 10000; ++i) {
+    const QDate data = inizio.addDays(7 * (i / 20));
+    const int tipo = i % 10 == 9 ? 1 : 0;
+    const double importo = tipo == 1 ? -2.0 : i % 7 == 6 ? -500.0 : 1000.0;
+    saldo += importo;
+    for (int port : {2, 3})
+      main.exec("INSERT INTO Movimenti (codport, datope, importo, tipo, descri) VALUES (?, ?, ?, ?, ' ')",
+                {port, data, importo, tipo});
+    if (i % 20 == 19)
+      main.exec("INSERT INTO Deptito (codport, datadep, valore) VALUES (3, ?, ?)", {data, saldo * (1 + (i / 20) * 0.0004)});
+  }
+  esegui(main.name(), "COMMIT");
+  db::close(main.name());
+}
+
 struct Richiesta {
   qint64 key;
   QDate data;
@@ -198,6 +248,108 @@ void confronto(const char* titolo, const std::vector<Richiesta>& richieste) {
   if (diversi > 0) std::printf("  (attenzione: %d richieste senza valore)\n", diversi);
 }
 
+// The newest value of each position of the portfolio at the date, as the bare reads would find
+// them: the movements, then one value SELECT per position (and the manual-value look-up).
+double portafoglioNudo(qint64 codPort, const QDate& g, bool conManuali) {
+  double valore = 0;
+  qint64 precedente = -1;
+  for (const db::Row& r : db::Connection(shell::cnDbBrixo)
+                              .query("SELECT codprod, quoteDopoOp FROM ProdottiMovimenti WHERE codport = ? AND datope <= ? "
+                                     "ORDER BY codprod, datope DESC, key DESC",
+                                     {codPort, g})) {
+    if (r.integer("codprod") == precedente) continue;
+    precedente = r.integer("codprod");
+    valore += r.number("quoteDopoOp") * valoreNudo({precedente, g, {}});
+    if (conManuali) manualeNudo({precedente, g, {}});
+  }
+  return valore;
+}
+
+// REG and TWRR of the portfolios of 10,000 movements, beside the bare reads of the same rows.
+void rendimenti(const QDate& fine) {
+  const QString alla = fine.toString("dd/MM/yyyy");
+  const db::Connection cn(shell::cnDbBrixo);
+  QElapsedTimer t;
+  double controllo = 0;
+  const auto movimenti = [&](const QString& tabella, const QString& chiave, qint64 port) {
+    int n = 0;
+    cn.forEach("SELECT datope, importo FROM " + tabella + " WHERE codport = ? AND datope <= ? ORDER BY datope, " + chiave,
+               {port, fine}, [&](const db::Row& r) {
+                 controllo += r.value(1).toDouble() + r.value(0).toString().size();
+                 ++n;
+                 return true;
+               });
+    return n;
+  };
+  const int ripetizioni = 20;
+  // REG: one read of the 10,000 product movements.
+  t.start();
+  int righe = 0;
+  for (int i = 0; i < ripetizioni; ++i) righe = movimenti("ProdottiMovimenti", "key", 2);
+  const double regNudo = t.nsecsElapsed() / 1e6 / ripetizioni;
+  t.restart();
+  double reg = 0;
+  for (int i = 0; i < ripetizioni; ++i) reg = engine::regProdottiPortafoglio(1e6, 2, alla);
+  const double regMotore = t.nsecsElapsed() / 1e6 / ripetizioni;
+
+  // The cash dates of the TWRR.
+  std::vector<QDate> date;
+  cn.forEach("SELECT DISTINCT datope FROM Movimenti WHERE codport = 2 AND datope <= ? ORDER BY datope", {fine},
+             [&](const db::Row& r) {
+               date.push_back(text::fromIso(r.value(0).toString()));
+               return true;
+             });
+  if (date.back() < fine) date.push_back(fine);
+  // TWRR on recorded values: the cash movements, then one Deptito read per date.
+  const int ripetizioniTwrr = 5;
+  t.restart();
+  for (int i = 0; i < ripetizioniTwrr; ++i) {
+    movimenti("Movimenti", "keyMov", 3);
+    for (const QDate& g : date)
+      if (const auto r = cn.first("SELECT valore FROM Deptito WHERE codport = ? AND datadep = ?", {3, g}))
+        controllo += r->number("valore");
+  }
+  const double registratiNudo = t.nsecsElapsed() / 1e6 / ripetizioniTwrr;
+  t.restart();
+  bool ok = true;
+  for (int i = 0; i < ripetizioniTwrr; ++i) ok = engine::calcolaTabellaTWRR(3, alla) && ok;
+  const double registratiMotore = t.nsecsElapsed() / 1e6 / ripetizioniTwrr;
+  const int righeTwrr = engine::state().numRigheTWRR;
+  const double twrr3 = engine::state().twrrFinale;
+
+  // TWRR on the value of the products: per date the Deptito probe, the positions and their
+  // values, the cash movements and the product movements up to the date.
+  const auto twrrNudo = [&](bool conManuali) {
+    t.restart();
+    movimenti("Movimenti", "keyMov", 2);
+    for (const QDate& g : date) {
+      cn.first("SELECT valore FROM Deptito WHERE codport = ? AND datadep = ?", {2, g});
+      controllo += portafoglioNudo(2, g, conManuali);
+      controllo += cn.scalar("SELECT total(importo) FROM Movimenti WHERE codport = ? AND datope <= ?", {2, g}).toDouble();
+      controllo += cn.scalar("SELECT total(importo) FROM ProdottiMovimenti WHERE codport = ? AND datope <= ?", {2, g})
+                       .toDouble();
+    }
+    return t.nsecsElapsed() / 1e6;
+  };
+  const double prodottiNudo = twrrNudo(false);
+  const double prodottiDue = twrrNudo(true);
+  t.restart();
+  ok = engine::calcolaTabellaTWRR(2, alla) && ok;
+  const double prodottiMotore = t.nsecsElapsed() / 1e6;
+
+  std::printf("\nREG e TWRR: %d movimenti di prodotti, %zu date di cassa (tempi in ms)\n", righe, date.size());
+  std::printf("| portafoglio di 10.000 movimenti          | 1 lettura | 2 letture | motore | x 1 | x 2 |\n");
+  std::printf("|------------------------------------------|---------:|---------:|----------:|------:|------:|\n");
+  std::printf("| regProdottiPortafoglio                   | %8.2f |          | %9.2f | %5.2f |       |\n", regNudo,
+              regMotore, regMotore / regNudo);
+  std::printf("| calcolaTabellaTWRR, valori registrati    | %8.2f |          | %9.2f | %5.2f |       |\n",
+              registratiNudo, registratiMotore, registratiMotore / registratiNudo);
+  std::printf("| calcolaTabellaTWRR, valore dei prodotti  | %8.1f | %8.1f | %9.1f | %5.2f | %5.2f |\n", prodottiNudo,
+              prodottiDue, prodottiMotore, prodottiMotore / prodottiNudo, prodottiMotore / prodottiDue);
+  std::printf("(REG %.4f; TWRR %s, %d righe, finale %.2f / %.2f; controllo %.0f)\n", reg, ok ? "ok" : "FALLITO",
+              righeTwrr, twrr3, engine::state().twrrFinale, controllo);
+}
+
 long rssMassimo() {
   rusage u{};
   getrusage(RUSAGE_SELF, &u);
@@ -223,6 +375,7 @@ int main(int argc, char** argv) {
                 qPrintable(cartella));
     genera(programma, dati, prodotti, anni);
   }
+  generaRendimenti(dati, prodotti, anni);
   shell::state().percorsoProgramma = programma + "/";
   apri(programma, dati);
   const qint64 righe = [&] {
@@ -303,6 +456,7 @@ int main(int argc, char** argv) {
   std::printf("|-----------------------------------------|---------:|---------:|----------:|------:|------:|\n");
   std::printf("| valorePortafoglioAllaData               | %8.2f | %8.2f | %9.2f | %5.2f | %5.2f |\n", nudo, dueLetture,
               motore, motore / nudo, motore / dueLetture);
+  rendimenti(fine);
   std::printf("\n(controllo: %.2f, %.2f, classi %d)\nMemoria massima: %ld MB\n", controllo, totale, posizioni,
               rssMassimo());
   db::closeAll();
