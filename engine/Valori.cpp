@@ -426,8 +426,8 @@ bool valoreProdottoAllaData(qint64 key, const QString& data, const QString& data
       }
     }
   }
-  // The current product is typed; with none (key 0, which no product carries) there is nothing
-  // to look up and the flag stays 0.
+  // The current product is typed. With none (key 0, which no product carries) there is nothing
+  // to look up: the flag is 0, as for a product that is not found.
   if (s.codProdCorrente != 0)
     shell::tipoProdotto(s.codProdCorrente);
   else

@@ -22,6 +22,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 
@@ -195,7 +196,6 @@ struct Richiesta {
   QString testo;  // the date as callers pass it, "dd/mm/yyyy"
 };
 
-double microsecondi(const QElapsedTimer& t, int n) { return t.nsecsElapsed() / 1000.0 / n; }
 
 // The bare read: the newest value of the key on or before the date, from the file that holds
 // the date's period.
@@ -224,27 +224,36 @@ double manualeNudo(const Richiesta& r) {
   return row ? row->value(1).toDouble() : 0;
 }
 
+// Runs the three ways over the requests in turns of 250 requests, so that a slow spell of the
+// machine weighs on all three alike; the way that goes first in a turn (and meets the pages of
+// its requests first) changes from turn to turn. Each figure is the mean over every request.
 void confronto(const char* titolo, const std::vector<Richiesta>& richieste) {
-  const int n = static_cast<int>(richieste.size());
-  QElapsedTimer t;
-  t.start();
-  for (const Richiesta& r : richieste) valoreNudo(r);
-  const double nudo = microsecondi(t, n);
-  t.restart();
-  for (const Richiesta& r : richieste) {
-    valoreNudo(r);
-    manualeNudo(r);
-  }
-  const double dueLetture = microsecondi(t, n);
+  const size_t n = richieste.size(), turno = 250;
+  std::array<qint64, 3> ns{};  // 1 lettura, 2 letture, motore
   int diversi = 0;
-  t.restart();
-  for (const Richiesta& r : richieste) {
-    engine::valoreProdottoAllaData(r.key, r.testo, QString());
-    diversi += engine::state().valoreValuta != 0 ? 0 : 1;
+  QElapsedTimer t;
+  size_t giro = 0;
+  for (size_t da = 0; da < n; da += turno, ++giro) {
+    const size_t a = std::min(n, da + turno);
+    for (size_t k = 0; k < 3; ++k) {
+      const size_t modo = (giro + k) % 3;
+      t.start();
+      for (size_t i = da; i < a; ++i) {
+        const Richiesta& r = richieste[i];
+        if (modo == 2) {
+          engine::valoreProdottoAllaData(r.key, r.testo, QString());
+          diversi += engine::state().valoreValuta != 0 ? 0 : 1;
+        } else {
+          valoreNudo(r);
+          if (modo == 1) manualeNudo(r);
+        }
+      }
+      ns[modo] += t.nsecsElapsed();
+    }
   }
-  const double motore = microsecondi(t, n);
-  std::printf("| %-34s | %8.1f | %8.1f | %9.1f | %5.2f | %5.2f |\n", titolo, nudo, dueLetture, motore, motore / nudo,
-              motore / dueLetture);
+  const auto us = [&](qint64 x) { return x / 1000.0 / static_cast<double>(n); };
+  std::printf("| %-34s | %8.1f | %8.1f | %9.1f | %5.2f | %5.2f |\n", titolo, us(ns[0]), us(ns[1]), us(ns[2]),
+              static_cast<double>(ns[2]) / ns[0], static_cast<double>(ns[2]) / ns[1]);
   if (diversi > 0) std::printf("  (attenzione: %d richieste senza valore)\n", diversi);
 }
 
@@ -282,15 +291,23 @@ void rendimenti(const QDate& fine) {
     return n;
   };
   const int ripetizioni = 20;
-  // REG: one read of the 10,000 product movements.
-  t.start();
+  // REG: one read of the 10,000 product movements; the two ways in turns.
   int righe = 0;
-  for (int i = 0; i < ripetizioni; ++i) righe = movimenti("ProdottiMovimenti", "key", 2);
-  const double regNudo = t.nsecsElapsed() / 1e6 / ripetizioni;
-  t.restart();
   double reg = 0;
-  for (int i = 0; i < ripetizioni; ++i) reg = engine::regProdottiPortafoglio(1e6, 2, alla);
-  const double regMotore = t.nsecsElapsed() / 1e6 / ripetizioni;
+  qint64 regNudoNs = 0, regMotoreNs = 0;
+  for (int i = 0; i < ripetizioni; ++i) {
+    for (int k = 0; k < 2; ++k) {
+      t.start();
+      if ((i + k) % 2 == 0) {
+        righe = movimenti("ProdottiMovimenti", "key", 2);
+        regNudoNs += t.nsecsElapsed();
+      } else {
+        reg = engine::regProdottiPortafoglio(1e6, 2, alla);
+        regMotoreNs += t.nsecsElapsed();
+      }
+    }
+  }
+  const double regNudo = regNudoNs / 1e6 / ripetizioni, regMotore = regMotoreNs / 1e6 / ripetizioni;
 
   // The cash dates of the TWRR.
   std::vector<QDate> date;
@@ -301,19 +318,26 @@ void rendimenti(const QDate& fine) {
              });
   if (date.back() < fine) date.push_back(fine);
   // TWRR on recorded values: the cash movements, then one Deptito read per date.
-  const int ripetizioniTwrr = 5;
-  t.restart();
-  for (int i = 0; i < ripetizioniTwrr; ++i) {
-    movimenti("Movimenti", "keyMov", 3);
-    for (const QDate& g : date)
-      if (const auto r = cn.first("SELECT valore FROM Deptito WHERE codport = ? AND datadep = ?", {3, g}))
-        controllo += r->number("valore");
-  }
-  const double registratiNudo = t.nsecsElapsed() / 1e6 / ripetizioniTwrr;
-  t.restart();
+  const int ripetizioniTwrr = 10;
+  qint64 registratiNudoNs = 0, registratiMotoreNs = 0;
   bool ok = true;
-  for (int i = 0; i < ripetizioniTwrr; ++i) ok = engine::calcolaTabellaTWRR(3, alla) && ok;
-  const double registratiMotore = t.nsecsElapsed() / 1e6 / ripetizioniTwrr;
+  for (int i = 0; i < ripetizioniTwrr; ++i) {
+    for (int k = 0; k < 2; ++k) {
+      t.start();
+      if ((i + k) % 2 == 0) {
+        movimenti("Movimenti", "keyMov", 3);
+        for (const QDate& g : date)
+          if (const auto r = cn.first("SELECT valore FROM Deptito WHERE codport = ? AND datadep = ?", {3, g}))
+            controllo += r->number("valore");
+        registratiNudoNs += t.nsecsElapsed();
+      } else {
+        ok = engine::calcolaTabellaTWRR(3, alla) && ok;
+        registratiMotoreNs += t.nsecsElapsed();
+      }
+    }
+  }
+  const double registratiNudo = registratiNudoNs / 1e6 / ripetizioniTwrr;
+  const double registratiMotore = registratiMotoreNs / 1e6 / ripetizioniTwrr;
   const int righeTwrr = engine::state().numRigheTWRR;
   const double twrr3 = engine::state().twrrFinale;
 
@@ -331,11 +355,20 @@ void rendimenti(const QDate& fine) {
     }
     return t.nsecsElapsed() / 1e6;
   };
-  const double prodottiNudo = twrrNudo(false);
-  const double prodottiDue = twrrNudo(true);
-  t.restart();
-  ok = engine::calcolaTabellaTWRR(2, alla) && ok;
-  const double prodottiMotore = t.nsecsElapsed() / 1e6;
+  // Three rounds, each way going first once.
+  double prodottiNudo = 0, prodottiDue = 0, prodottiMotore = 0;
+  for (int giro = 0; giro < 3; ++giro) {
+    for (int k = 0; k < 3; ++k) {
+      const int modo = (giro + k) % 3;
+      if (modo == 2) {
+        t.restart();
+        ok = engine::calcolaTabellaTWRR(2, alla) && ok;
+        prodottiMotore += t.nsecsElapsed() / 1e6 / 3;
+      } else {
+        (modo == 0 ? prodottiNudo : prodottiDue) += twrrNudo(modo == 1) / 3;
+      }
+    }
+  }
 
   std::printf("\nREG e TWRR: %d movimenti di prodotti, %zu date di cassa (tempi in ms)\n", righe, date.size());
   std::printf("| portafoglio di 10.000 movimenti          | 1 lettura | 2 letture | motore | x 1 | x 2 |\n");
@@ -423,34 +456,27 @@ int main(int argc, char** argv) {
     date.push_back(inizio.addDays(400 + i * (static_cast<int>(inizio.daysTo(fine)) - 400) / 50));
   QElapsedTimer t;
   double controllo = 0;
-  const auto portafoglioNudo = [&](bool conManuali) {
-    t.start();
-    for (const QDate& g : date) {
-      const QString iso = text::toIso(g);
-      qint64 precedente = -1;
-      for (const db::Row& r :
-           db::Connection(shell::cnDbBrixo)
-               .query("SELECT codprod, quoteDopoOp FROM ProdottiMovimenti WHERE codport = 1 AND datope <= ? "
-                      "ORDER BY codprod, datope DESC, key DESC",
-                      {iso})) {
-        if (r.integer("codprod") == precedente) continue;
-        precedente = r.integer("codprod");
-        controllo += r.number("quoteDopoOp") * valoreNudo({precedente, g});
-        if (conManuali) manualeNudo({precedente, g});
-      }
-    }
-    return t.nsecsElapsed() / 1e6 / date.size();
-  };
-  const double nudo = portafoglioNudo(false);
-  const double dueLetture = portafoglioNudo(true);
-  t.restart();
+  // In turns, date by date, the first way changing from date to date.
+  qint64 nudoNs = 0, dueNs = 0, motoreNs = 0;
   double totale = 0;
   int posizioni = 0;
-  for (const QDate& g : date) {
-    totale += engine::valorePortafoglioAllaData(1, g.toString("dd/MM/yyyy"));
-    posizioni = engine::state().numRigheMatrice;
+  for (size_t i = 0; i < date.size(); ++i) {
+    const QDate& g = date[i];
+    for (size_t k = 0; k < 3; ++k) {
+      const size_t modo = (i + k) % 3;
+      t.start();
+      if (modo == 2) {
+        totale += engine::valorePortafoglioAllaData(1, g.toString("dd/MM/yyyy"));
+        posizioni = engine::state().numRigheMatrice;
+        motoreNs += t.nsecsElapsed();
+      } else {
+        controllo += portafoglioNudo(1, g, modo == 1);
+        (modo == 0 ? nudoNs : dueNs) += t.nsecsElapsed();
+      }
+    }
   }
-  const double motore = t.nsecsElapsed() / 1e6 / date.size();
+  const double nudo = nudoNs / 1e6 / date.size(), dueLetture = dueNs / 1e6 / date.size(),
+               motore = motoreNs / 1e6 / date.size();
   std::printf("\n50 date, tempi medi per data in ms\n");
   std::printf("| valore del portafoglio di 200 posizioni | 1 lettura | 2 letture | motore | x 1 | x 2 |\n");
   std::printf("|-----------------------------------------|---------:|---------:|----------:|------:|------:|\n");

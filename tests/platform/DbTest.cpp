@@ -121,7 +121,9 @@ TEST_F(DbFixture, TransactionsRollBackUnlessCommittedAndNest) {
 }
 
 TEST_F(DbFixture, ReadScopesHoldOneReadLockAndNeverAWrite) {
-  db::Connection cn = db::open("cn", path("r.mdb"), {.create = true});
+  db::OpenOptions nuovo;
+  nuovo.create = true;
+  db::Connection cn = db::open("cn", path("r.mdb"), nuovo);
   cn.exec("CREATE TABLE t (k INTEGER)");
   cn.exec("INSERT INTO t VALUES (1)");
   db::Connection altro = db::open("altro", path("r.mdb"));
