@@ -7,6 +7,7 @@
 #include "platform/db/Db.h"
 #include "platform/text/Text.h"
 #include "platform/ui/Ui.h"
+#include "shell/Databases.h"
 
 namespace engine {
 
@@ -116,9 +117,46 @@ bool intercetta(const std::function<void()>& fn, int* numero, QString* descrizio
   return false;
 }
 
+namespace {
+// Ends the read transactions of the running computation before the first window event is
+// handled: a handler may write, show a prompt or open a dialog.
+class PrimoEvento : public QObject {
+ public:
+  bool scattato = false;
+  bool eventFilter(QObject*, QEvent*) override {
+    if (!scattato) {
+      scattato = true;
+      db::suspendReadScopes();
+    }
+    return false;
+  }
+};
+
+QStringList fileLetture() {
+  QStringList nomi{shell::cnDbBrixo, shell::cnProdotti};
+  for (int n = 0; n < 8; ++n) nomi << shell::cnPacchetto(n);
+  return nomi;
+}
+}  // namespace
+
+LettureComputo::LettureComputo() : scope_([] {
+  static const QStringList nomi = fileLetture();
+  return nomi;
+}()) {}
+
 void lasciaEventi() {
   Occupato o;
+  QCoreApplication* app = QCoreApplication::instance();
+  if (!app) return;
+  if (!db::readScopesHeld()) {
+    QCoreApplication::processEvents();
+    return;
+  }
+  PrimoEvento filtro;
+  app->installEventFilter(&filtro);
   QCoreApplication::processEvents();
+  app->removeEventFilter(&filtro);
+  if (filtro.scattato) db::resumeReadScopes();
 }
 
 bool occupato() { return g_occupato > 0; }
@@ -126,7 +164,10 @@ void azzeraOccupato() { g_occupato = 0; }
 
 int avviso(const QString& testo, int stile, const QString& titolo) {
   Occupato o;
-  return ui::msgBox(testo, stile, titolo);
+  db::suspendReadScopes();
+  const int risposta = ui::msgBox(testo, stile, titolo);
+  db::resumeReadScopes();
+  return risposta;
 }
 
 }  // namespace detail

@@ -6,6 +6,8 @@
 #include <QString>
 #include <functional>
 
+#include "platform/db/Db.h"
+
 namespace engine::detail {
 
 // A date passed as text ("dd/mm/yyyy", also ISO "yyyy-mm-dd"): empty text is no date (an
@@ -30,7 +32,21 @@ bool intercetta(const std::function<void()>& fn, int* numero, QString* descrizio
 void lasciaEventi();
 bool occupato();
 void azzeraOccupato();
-// A message box shown by the engine; the engine is busy while it is open.
+// A message box shown by the engine; the engine is busy while it is open, and the read
+// transactions of the running computation are ended before it waits on the user.
 int avviso(const QString& testo, int stile = 0, const QString& titolo = QString());
+
+// For the length of one computation that reads many rows (a portfolio valuation, a TWRR
+// table), one read transaction on each of the main database, the products database and the
+// value packs (db::ReadScope): their reads skip taking and dropping the file's lock each time.
+// Window events let run meanwhile end the transactions before the first event is handled, and
+// they begin again afterwards.
+class LettureComputo {
+ public:
+  LettureComputo();
+
+ private:
+  db::ReadScope scope_;
+};
 
 }  // namespace engine::detail

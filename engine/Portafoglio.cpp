@@ -58,6 +58,7 @@ constexpr int kMaxPosizioniClassi = 500;
 
 double valoreProdottiPortafoglio(qint64 codPort, const QString& data) {
   if (detail::occupato()) return 0;
+  detail::LettureComputo letture;
   EngineState& s = state();
   s.numRigheMatrice = 0;
   double totale = 0;
@@ -149,6 +150,10 @@ double valorePCTAllaData(qint64 codPort, const QString& data) {
 double totaleMovimentiCassa(const QString& codPort, const QString& data, int stato) {
   const qint64 port = detail::chiave(codPort);
   const QString iso = isoRichiesta(data);
+  if (port > 0 && stato <= 0)  // no state to check: the database adds up
+    return principale()
+        .scalar("SELECT total(importo) FROM Movimenti WHERE codport = ? AND datope <= ?", {port, iso})
+        .toDouble();
   const std::vector<db::Row> righe =
       port > 0
           ? principale().query(
@@ -185,6 +190,7 @@ bool saldoLiquidita(const QString& codPort, const QString& data) {
 
 double valorePortafoglioAllaData(qint64 codPort, const QString& data) {
   if (detail::occupato()) return 0;
+  detail::LettureComputo letture;
   if (const auto r = principale().first("SELECT valore FROM Deptito WHERE codport = ? AND datadep = ?",
                                         {codPort, isoRichiesta(data)}))
     return r->number("valore");

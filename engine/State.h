@@ -73,6 +73,38 @@ struct PeriodoPacchetto {
   QString nome, da, a;
 };
 
+// RisultatiRendimento: the results of the last REG (regProdottiPortafoglio sets only the first
+// four) or REP of a product.
+struct RisultatiRendimento {
+  double saldoCapInvestito = 0;  // invested capital at the end date: the sum of `importo`
+  double numeriRendimento = 0;   // interest numbers, the denominator of REG and REP
+  double guadagno = 0;           // market value - saldoCapInvestito
+  double guadagnoPerc = 0;       // guadagno x 100 / saldoCapInvestito ("Var. %")
+  qint16 giorni = 0;             // days of the period
+  double capitaleMedio = 0;      // numeriRendimento / giorni, 2 decimals
+  double oneriTot = 0;           // charges of the movements of the period
+  double saldoNettoOneri = 0;    // the capital net of charges
+  double guadagnoNettoOneri = 0; // market value - saldoNettoOneri
+  std::array<double, 2> rnp{};   // [0] the RNP return, [1] its numbers (rnpNumeri)
+};
+
+// A holding interval of a product: start and end "dd/mm/yyyy"; an open interval has no end.
+struct Intervallo {
+  QString inizio, fine;
+};
+
+// PrezziMedi: the average prices of a product in a portfolio over a period.
+struct PrezziMedi {
+  double prezzoMedioAcquisto = 0;  // purchase amounts / units bought ("Prz. Med. Acq.")
+  double prezzoMedioVendita = 0;   // sale amounts / units sold ("Prz. Med.Vend.")
+  double prezzoMedioQuote = 0;     // all amounts / units held ("Prz. Med. Quote")
+  double prezzoMedioCarico = 0;    // weighted cost of the purchases ("Prz. Med. Car.")
+  double quoteAcquistate = 0;
+  double quoteVendute = 0;
+  double quoteDetenute = 0;
+  double saldoVenditeAcquisti = 0;  // fixed income: sales - purchases at market prices
+};
+
 struct EngineState {
   // ---- set by the product windows, read by the engine ---------------------------
   int stopRicerca = 0;            // -1: the product picker's Stop; the value search clears it
@@ -118,8 +150,51 @@ struct EngineState {
   // ---- portfolio values -------------------------------------------------------------------
   double liquidita = 0;
   // Work tables, row first; the operation that fills one resizes it and sets its row count.
+  // matrice2 also serves as a one-dimensional list (the portfolio filter of serieValoriQuote):
+  // entry i is matrice2[i][0], i from 1.
   std::vector<std::vector<QVariant>> matrice, matrice2;
   int numRigheMatrice = 0;
+
+  // ---- money-weighted returns (REG, REP) --------------------------------------------------
+  engine::RisultatiRendimento RisultatiRendimento;
+  // Running sums over the products of a portfolio: never reset by the engine; the views that
+  // total them set them to 0 before a run.
+  double guadagnoPositivi = 0, guadagnoNegativi = 0, numeriPositivi = 0, numeriNegativi = 0;
+  std::vector<Intervallo> intervalli;  // rows 0..numIntervalli
+  long numIntervalli = 0;              // the number of the last interval
+  QString dataInizioPrimoIntervallo, dataInizioUltimoIntervallo;
+
+  // ---- invested capital of the cash account --------------------------------------------------
+  // Carried from call to call of calcolaNumeriPeriodo; callers clear them before a run.
+  double saldoCapitale = 0, numeriCapitale = 0, numeriCapitaleNegativo = 0;
+  long giorniPeriodo = 0;
+  double capitaleMedioPeriodo = 0;
+  QString dataSaldoIniziale;
+  double saldoIniziale = 0;
+  double rendimentoAnnuo = 0, rendimentoAnnuoComposto = 0;  // percent
+
+  // ---- TWRR -------------------------------------------------------------------------------
+  // Rows 0..numRigheTWRR, columns 0..7: date, balance, flow, value, factor, chained factor,
+  // period %, annualised TWRR %.
+  std::vector<std::array<QVariant, 8>> tabellaTWRR;
+  int numRigheTWRR = 0;
+  double twrrFinale = 0;
+
+  // ---- volatility and risk class -----------------------------------------------------------
+  double volatilitaAnnua = 0, mediaValoriSerie = 0, varianzaRendimenti = 0;
+  // Rows 1..numProdComposizione: column 1 the product key, column 2 the units.
+  std::vector<std::vector<QVariant>> composizioneAnalisi;
+  long numProdComposizione = 0;
+  QString dataInizioComposizione, dataFineComposizione;
+  double volatilitaComposizione = 0, variazAnnuaComposizione = 0;
+  double devStdMaxClasse = 0, devStdMinClasse = 0;
+
+  // ---- average prices --------------------------------------------------------------------------
+  engine::PrezziMedi PrezziMedi;
+
+  // ---- chart series of a product (in matrice, rows 1..numRigheSerie) ---------------------------
+  int numRigheSerie = 0;
+  double valoreMinSerie = 0, quoteMaxSerie = 0, fattoreValoriSerie = 0, fattoreQuoteSerie = 0, minimoAsseSerie = 0;
 
   // ---- reference lookups ---------------------------------------------------------------------
   double valoreEuroIndice = 0;

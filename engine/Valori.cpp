@@ -90,8 +90,18 @@ const Periodi& periodi() {
   return p;
 }
 
+// The connection names of the packs, made once.
+const QString& nomePacchetto(int n) {
+  static const std::array<QString, 8> nomi = [] {
+    std::array<QString, 8> a;
+    for (int i = 0; i < 8; ++i) a[i] = shell::cnPacchetto(i);
+    return a;
+  }();
+  return nomi[n];
+}
+
 // A pack that failed to open, has no period, or was closed since stays out of the search.
-bool usabile(const Periodo& p, int n) { return p.aperto && db::openSerial(shell::cnPacchetto(n)) != 0; }
+bool usabile(const Periodo& p, int n) { return p.aperto && db::openSerial(nomePacchetto(n)) != 0; }
 
 class Ricerca {
  public:
@@ -189,7 +199,7 @@ class Ricerca {
       const auto h = [&] {
         return (!dataDA_.isValid() || dataDA_ < p.inizio) && dataA_.isValid() && dataA_ < p.inizio;
       };
-      const db::Connection cn(shell::cnPacchetto(n));
+      const db::Connection cn(nomePacchetto(n));
       if (n >= 2) {
         if (a()) return;
         b();
@@ -416,7 +426,12 @@ bool valoreProdottoAllaData(qint64 key, const QString& data, const QString& data
       }
     }
   }
-  shell::tipoProdotto(s.codProdCorrente);
+  // The current product is typed. With none (key 0, which no product carries) there is nothing
+  // to look up: the flag is 0, as for a product that is not found.
+  if (s.codProdCorrente != 0)
+    shell::tipoProdotto(s.codProdCorrente);
+  else
+    shell::state().flagRedditoFisso = 0;
   if ((s.dataValore.isEmpty() || s.valoreEuro == 0) && s.segnalaValoriMancanti == 1) {
     detail::lasciaEventi();
     detail::avviso("Impossibile determinare un valore per il prodotto - " + shell::isinProdotto(key) + " \"" +

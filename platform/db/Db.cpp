@@ -20,6 +20,8 @@ struct State {
   QString path;
   quint64 serial = 0;
   int txDepth = 0;
+  bool inScope = false;  // a ReadScope holds this connection
+  bool reading = false;  // the scope's read transaction is open
   std::map<QString, std::unique_ptr<QSqlQuery>> cache;  // prepared statements by text
 };
 
@@ -29,6 +31,45 @@ QHash<QString, State*>& states() {
 }
 
 State* stateOf(const QString& name) { return states().value(name, nullptr); }
+
+// Connections whose read transaction of a scope is open.
+int g_reading = 0;
+// Connections held by a scope.
+int g_inScope = 0;
+// Between suspendReadScopes() and resumeReadScopes() (they nest) no scope begins a transaction.
+int g_suspended = 0;
+
+// A statement that begins or ends a scope's read transaction, run outside the statement cache.
+bool runRaw(const QString& name, const char* sql) {
+  if (!QSqlDatabase::contains(name)) return false;
+  QSqlDatabase d = QSqlDatabase::database(name, false);
+  if (!d.isOpen()) return false;
+  QSqlQuery q(d);
+  const bool ok = q.exec(QString::fromLatin1(sql));
+  q.finish();
+  return ok;
+}
+
+void beginRead(const QString& name, State* st) {
+  if (st->reading || st->txDepth > 0) return;
+  if (!runRaw(name, "BEGIN")) return;
+  st->reading = true;
+  ++g_reading;
+}
+
+void endRead(const QString& name, State* st) noexcept {
+  if (!st->reading) return;
+  st->reading = false;
+  --g_reading;
+  // A read transaction has nothing to keep; should COMMIT fail, ROLLBACK drops the lock.
+  if (!runRaw(name, "COMMIT")) runRaw(name, "ROLLBACK");
+}
+
+bool isSelect(const QString& sql) {
+  int i = 0;
+  while (i < sql.size() && sql[i].isSpace()) ++i;
+  return sql.mid(i, 6).compare(QLatin1String("SELECT"), Qt::CaseInsensitive) == 0;
+}
 
 QString describe(int number, const QString& detail) {
   switch (number) {
@@ -127,6 +168,14 @@ class Statement {
     State* st = stateOf(name);
     if (!st) throw Error(err::kGeneric, QString("Connessione '%1' non aperta.").arg(name));
     QSqlDatabase d = database(name);
+    // A connection held by a scope: its first query begins the read transaction, and anything
+    // but a query (a write, a Transaction) ends it first, since a scope never holds a write.
+    if (st->inScope) {
+      if (!isSelect(sql))
+        endRead(name, st);
+      else if (g_suspended == 0)
+        beginRead(name, st);
+    }
     if (cached) {
       if (st->cache.size() > 256) {  // keep the cache small; none of these is running now
         for (auto i = st->cache.begin(); i != st->cache.end();)
@@ -298,6 +347,8 @@ Connection open(const QString& name, const QString& path, const OpenOptions& opt
 
 void close(const QString& name) noexcept {
   if (State* st = states().take(name)) {
+    if (st->reading) --g_reading;  // closing rolls it back
+    if (st->inScope) --g_inScope;
     st->cache.clear();
     delete st;
   }
@@ -359,6 +410,40 @@ bool fileIsLocked(const QString& path) {
   }
   QSqlDatabase::removeDatabase(name);
   return locked;
+}
+
+// ---- ReadScope ------------------------------------------------------------------
+ReadScope::ReadScope(const QStringList& names) {
+  for (const QString& name : names) {
+    State* st = stateOf(name);
+    if (!st || st->inScope) continue;  // closed, or held by an enclosing scope
+    st->inScope = true;
+    ++g_inScope;
+    held_.push_back({name, st->serial});
+  }
+}
+
+ReadScope::~ReadScope() {
+  for (const Held& h : held_) {
+    State* st = stateOf(h.name);
+    if (!st || st->serial != h.serial) continue;  // closed (and maybe reopened) meanwhile
+    endRead(h.name, st);
+    st->inScope = false;
+    --g_inScope;
+  }
+}
+
+bool readScopesHeld() { return g_inScope > 0; }
+bool readScopesOpen() { return g_reading > 0; }
+
+void suspendReadScopes() noexcept {
+  ++g_suspended;
+  if (g_reading == 0) return;
+  for (auto it = states().begin(); it != states().end(); ++it) endRead(it.key(), it.value());
+}
+
+void resumeReadScopes() noexcept {
+  if (g_suspended > 0) --g_suspended;
 }
 
 // ---- Transaction ----------------------------------------------------------------

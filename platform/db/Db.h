@@ -102,7 +102,7 @@ class Connection {
 };
 
 struct OpenOptions {
-  QString password;       // the installation's database password; SQLite files carry none
+  QString password = {};  // the installation's database password; SQLite files carry none
   bool readOnly = false;
   bool create = false;    // create the file when it is missing (new installation, tests)
 };
@@ -126,6 +126,40 @@ int busyTimeout();
 // True when another connection or process holds a lock on the database file,
 // so that it cannot be replaced now.
 bool fileIsLocked(const QString& path);
+
+// Holds one read transaction on each of the named connections for the length of one
+// computation, so that its reads share one shared lock of each file instead of taking and
+// dropping it (and checking the file for a hot journal) at every statement: a value read from
+// a value pack costs about a third as much inside a scope. The transaction of a connection
+// begins with its first SELECT in the scope and ends with the scope. A scope never holds a
+// write and never outlives its computation:
+//   - it leaves alone a connection that is closed or held by an enclosing scope, and begins
+//     nothing inside a Transaction;
+//   - any statement but a SELECT on a held connection (a write, a Transaction) first ends
+//     the read transaction, so the write commits as it would without the scope;
+//   - suspendReadScopes() ends every read transaction at once and none begins again until
+//     the matching resumeReadScopes(): around a prompt that waits on the user, and around
+//     window events dispatched in the middle of a computation.
+//
+//   { db::ReadScope letture({"cnDbBrixo", "cnProdotti"}); ...many reads... }  // lock dropped
+class ReadScope {
+ public:
+  explicit ReadScope(const QStringList& names);
+  ~ReadScope();
+  ReadScope(const ReadScope&) = delete;
+  ReadScope& operator=(const ReadScope&) = delete;
+
+ private:
+  struct Held {
+    QString name;
+    quint64 serial;
+  };
+  std::vector<Held> held_;
+};
+bool readScopesHeld();  // some connection is held by a scope now
+bool readScopesOpen();  // some read transaction of a scope is open now
+void suspendReadScopes() noexcept;
+void resumeReadScopes() noexcept;
 
 // BEGIN IMMEDIATE at the outer level, savepoints inside; rolls back on destruction
 // unless committed.

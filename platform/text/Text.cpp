@@ -159,7 +159,18 @@ double val(const QString& s) {
 
 QDate noDate() { return QDate(1899, 1, 1); }
 
-QString toIso(const QDate& d) { return d.isValid() ? d.toString("yyyy-MM-dd") : QString(); }
+QString toIso(const QDate& d) {
+  if (!d.isValid()) return QString();
+  int a = 0, m = 0, g = 0;
+  d.getDate(&a, &m, &g);
+  if (a < 1 || a > 9999) return d.toString("yyyy-MM-dd");
+  // Written by hand: dates are bound to nearly every statement.
+  const QChar testo[10] = {QChar('0' + a / 1000), QChar('0' + a / 100 % 10), QChar('0' + a / 10 % 10),
+                           QChar('0' + a % 10),   QChar('-'),               QChar('0' + m / 10),
+                           QChar('0' + m % 10),   QChar('-'),               QChar('0' + g / 10),
+                           QChar('0' + g % 10)};
+  return QString(testo, 10);
+}
 QString toIsoDateTime(const QDateTime& dt) {
   return dt.isValid() ? dt.toString("yyyy-MM-dd HH:mm:ss") : QString();
 }

@@ -119,3 +119,64 @@ TEST_F(DbFixture, TransactionsRollBackUnlessCommittedAndNest) {
   }
   EXPECT_EQ(cn.scalar("SELECT group_concat(k) FROM t").toString(), "1,3");
 }
+
+TEST_F(DbFixture, ReadScopesHoldOneReadLockAndNeverAWrite) {
+  db::OpenOptions nuovo;
+  nuovo.create = true;
+  db::Connection cn = db::open("cn", path("r.mdb"), nuovo);
+  cn.exec("CREATE TABLE t (k INTEGER)");
+  cn.exec("INSERT INTO t VALUES (1)");
+  db::Connection altro = db::open("altro", path("r.mdb"));
+  const auto scriveAltro = [&](int k) {
+    try {
+      altro.exec("INSERT INTO t VALUES (?)", {k});
+      return true;
+    } catch (const db::Error& e) {
+      EXPECT_EQ(e.number(), db::err::kLockedUpdate);
+      return false;
+    }
+  };
+  {
+    db::ReadScope scope({"cn", "chiusa"});
+    EXPECT_TRUE(db::readScopesHeld());
+    EXPECT_TRUE(scriveAltro(2));  // nothing read yet: no lock
+    EXPECT_EQ(cn.scalar("SELECT count(*) FROM t").toInt(), 2);
+    EXPECT_FALSE(scriveAltro(3));  // the read lock is held
+    {
+      db::ReadScope interno({"cn"});  // nested: the outer scope keeps the lock
+    }
+    EXPECT_FALSE(scriveAltro(3));
+
+    // A prompt or window events: the lock is dropped and not taken again until resumed.
+    db::suspendReadScopes();
+    EXPECT_TRUE(scriveAltro(3));
+    EXPECT_EQ(cn.scalar("SELECT count(*) FROM t").toInt(), 3);
+    EXPECT_TRUE(scriveAltro(4));
+    db::resumeReadScopes();
+    EXPECT_EQ(cn.scalar("SELECT count(*) FROM t").toInt(), 4);
+    EXPECT_FALSE(scriveAltro(5));
+
+    // A write on the held connection commits at once, as it would outside the scope.
+    cn.exec("INSERT INTO t VALUES (10)");
+    EXPECT_EQ(altro.scalar("SELECT count(*) FROM t WHERE k = 10").toInt(), 1);
+    EXPECT_EQ(cn.scalar("SELECT count(*) FROM t").toInt(), 5);
+    {
+      db::Transaction tx(cn);
+      cn.exec("INSERT INTO t VALUES (11)");
+      tx.commit();
+    }
+    EXPECT_EQ(altro.scalar("SELECT count(*) FROM t WHERE k = 11").toInt(), 1);
+  }
+  EXPECT_FALSE(db::readScopesHeld());
+  EXPECT_TRUE(scriveAltro(6));  // the scope is over: the lock is gone
+
+  // A connection closed inside a scope.
+  {
+    db::ReadScope scope({"cn"});
+    cn.scalar("SELECT count(*) FROM t");
+    db::close("cn");
+    EXPECT_FALSE(db::readScopesOpen());
+  }
+  EXPECT_FALSE(db::readScopesHeld());
+  EXPECT_TRUE(scriveAltro(7));
+}

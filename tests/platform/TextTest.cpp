@@ -48,6 +48,9 @@ TEST(Text, ConvertsDates) {
   EXPECT_EQ(isoFromDisplay("16/12/2019"), "2019-12-16");
   EXPECT_EQ(displayFromIso("2019-12-16"), "16/12/2019");
   EXPECT_EQ(displayFromIso("2019-12-16 10:23:45"), "16/12/2019");
+  EXPECT_EQ(toIso(QDate(1899, 1, 1)), "1899-01-01");
+  EXPECT_EQ(toIso(QDate(987, 3, 4)), "0987-03-04");
+  EXPECT_EQ(toIso(QDate()), "");
   EXPECT_EQ(parseDate("1/2/2020"), QDate(2020, 2, 1));
   EXPECT_EQ(parseDate("01-02-2020"), QDate(2020, 2, 1));
   EXPECT_FALSE(parseDate("31/02/2020").isValid());

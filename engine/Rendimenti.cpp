@@ -1,0 +1,213 @@
+#include "engine/Rendimenti.h"
+
+#include <cmath>
+#include <limits>
+
+#include "engine/Comune.h"
+#include "engine/Errore.h"
+#include "engine/Formule.h"
+#include "engine/Letture.h"
+#include "engine/State.h"
+#include "platform/db/Db.h"
+#include "platform/text/Text.h"
+#include "shell/Databases.h"
+
+namespace engine {
+namespace {
+
+using detail::dataRichiesta;
+using detail::testoData;
+
+db::Connection principale() { return db::Connection(shell::cnDbBrixo); }
+
+// While rendimentoProdotto computes one interval of several, the running sums stay as they are.
+bool g_sommeSospese = false;
+
+class SommeSospese {
+ public:
+  SommeSospese() : prima_(g_sommeSospese) { g_sommeSospese = true; }
+  ~SommeSospese() { g_sommeSospese = prima_; }
+
+ private:
+  bool prima_;
+};
+
+void aggiungiAlleSomme(double rep, double guadagno, double numeri) {
+  EngineState& s = state();
+  if (rep > 0) {
+    s.guadagnoPositivi += guadagno;
+    s.numeriPositivi += numeri;
+  } else {
+    s.guadagnoNegativi += guadagno;
+    s.numeriNegativi += numeri;
+  }
+}
+
+qint16 giorni16(qint64 giorni) {
+  if (giorni > std::numeric_limits<qint16>::max() || giorni < std::numeric_limits<qint16>::min())
+    throw erroreOverflow();
+  return static_cast<qint16>(giorni);
+}
+
+void segnalaErrore(int numero, const QString& descrizione) {
+  detail::avviso(QString::number(numero) + " " + descrizione);
+}
+
+}  // namespace
+
+double regProdottiPortafoglio(double valoreMercato, qint64 codPort, const QString& data) {
+  if (detail::occupato()) return 0;
+  RisultatiRendimento& rr = state().RisultatiRendimento;
+  rr.saldoCapInvestito = 0;
+  rr.numeriRendimento = 0;
+  double reg = 0;
+  int numero = 0;
+  QString descrizione;
+  const bool ok = detail::intercetta(
+      [&] {
+        const QDate alla = dataRichiesta(data);
+        const auto movimenti = detail::leggiFlussi(principale(),
+                                                   "SELECT datope, importo FROM ProdottiMovimenti "
+                                                   "WHERE codport = ? AND datope <= ? ORDER BY datope, key",
+                                                   {codPort, text::toIso(alla)});
+        const formule::Reg r = formule::regPortafoglio(movimenti, alla, valoreMercato);
+        if (r.vuoto) return;  // guadagno and guadagnoPerc keep their values
+        rr.numeriRendimento = r.numeri;
+        rr.saldoCapInvestito = r.saldo;
+        rr.guadagno = r.guadagno;
+        rr.guadagnoPerc = r.guadagnoPerc;
+        reg = r.reg;
+      },
+      &numero, &descrizione);
+  if (!ok) {
+    segnalaErrore(numero, descrizione);
+    return 0;
+  }
+  return reg;
+}
+
+double rendimentoProdottoPeriodo(double valoreMercato, qint64 codPort, qint64 codProd, const QString& dataInizio,
+                                 const QString& dataFine) {
+  if (detail::occupato()) return 0;
+  EngineState& s = state();
+  RisultatiRendimento& rr = s.RisultatiRendimento;
+  rr.saldoCapInvestito = 0;
+  rr.numeriRendimento = 0;
+  rr.rnp[1] = 0;
+  rr.saldoNettoOneri = 0;
+  double rep = 0;
+  int numero = 0;
+  QString descrizione;
+  const bool ok = detail::intercetta(
+      [&] {
+        const QDate da = dataRichiesta(dataInizio), a = dataRichiesta(dataFine);
+        const auto movimenti = detail::leggiFlussi(
+            principale(),
+            "SELECT datope, importo, bolli, Imposte, Spese, Commissioni FROM ProdottiMovimenti "
+            "WHERE codport = ? AND codprod = ? AND datope >= ? AND datope <= ? ORDER BY datope, key, importo",
+            {codPort, codProd, text::toIso(da), text::toIso(a)}, true);
+        const formule::Rep r = formule::repProdotto(movimenti, a, valoreMercato);
+        if (r.vuoto) return;  // the running sums are not touched
+        rr.numeriRendimento = r.numeri;
+        rr.rnp[1] = r.rnpNumeri;
+        rr.saldoCapInvestito = r.saldo;
+        rr.saldoNettoOneri = r.saldoNetto;
+        rr.guadagno = r.guadagno;
+        rr.guadagnoPerc = r.guadagnoPerc;
+        rr.guadagnoNettoOneri = r.guadagnoNetto;
+        rr.rnp[0] = r.rnp;
+        rep = r.rep;
+        if (!g_sommeSospese) aggiungiAlleSomme(rep, rr.guadagno, rr.numeriRendimento);
+        rr.giorni = giorni16(da.daysTo(a));
+        rr.oneriTot = r.oneri;
+        if (rr.giorni > 0) rr.capitaleMedio = text::roundHalfEven(rr.numeriRendimento / rr.giorni, 2);
+      },
+      &numero, &descrizione);
+  if (!ok) {
+    segnalaErrore(numero, descrizione);
+    return 0;
+  }
+  return rep;
+}
+
+double rendimentoProdotto(double valoreMercato, qint64 codPort, qint64 codProd, const QString& data) {
+  if (detail::occupato()) return 0;
+  detail::LettureComputo letture;
+  cercaIntervalli(codPort, codProd);
+  EngineState& s = state();
+  RisultatiRendimento& rr = s.RisultatiRendimento;
+  if (s.dataInizioPrimoIntervallo.isEmpty()) {
+    // No movement: as a period without movements.
+    rr.saldoCapInvestito = 0;
+    rr.numeriRendimento = 0;
+    rr.rnp[1] = 0;
+    rr.saldoNettoOneri = 0;
+    return 0;
+  }
+  if (s.numIntervalli == 0)
+    return rendimentoProdottoPeriodo(valoreMercato, codPort, codProd, s.dataInizioPrimoIntervallo, data);
+
+  const std::vector<Intervallo> intervalli = s.intervalli;
+  const long ultimo = s.numIntervalli;
+  double numeri = 0, guadagno = 0, rnpNumeri = 0, guadagnoNetto = 0, oneri = 0;
+  qint64 giorni = 0;
+  for (long k = 0; k <= ultimo; ++k) {
+    const Intervallo& i = intervalli[static_cast<size_t>(k)];
+    const QString fine = k == ultimo ? data : i.fine;
+    {
+      SommeSospese sospese;
+      rendimentoProdottoPeriodo(k == ultimo ? valoreMercato : 0, codPort, codProd, i.inizio, fine);
+    }
+    numeri += rr.numeriRendimento;
+    guadagno += rr.guadagno;
+    rnpNumeri += rr.rnp[1];
+    guadagnoNetto += rr.guadagnoNettoOneri;
+    oneri += rr.oneriTot;
+    giorni += dataRichiesta(i.inizio).daysTo(dataRichiesta(fine));
+  }
+  rr.numeriRendimento = numeri;
+  rr.guadagno = guadagno;
+  rr.rnp[1] = rnpNumeri;
+  rr.guadagnoNettoOneri = guadagnoNetto;
+  rr.oneriTot = oneri;
+  const double rep = formule::rendimentoSuNumeri(guadagno, numeri);
+  // Over the balance of the last interval.
+  rr.guadagnoPerc = rr.saldoCapInvestito != 0 ? guadagno * 100 / rr.saldoCapInvestito : 0;
+  if (rr.saldoCapInvestito < 0) rr.guadagnoPerc = std::abs(rr.guadagnoPerc);
+  rr.rnp[0] = formule::rendimentoSuNumeri(guadagnoNetto, rnpNumeri);
+  aggiungiAlleSomme(rep, guadagno, numeri);
+  rr.giorni = giorni16(giorni);
+  if (giorni > 0) rr.capitaleMedio = text::roundHalfEven(numeri / static_cast<double>(giorni), 2);
+  return rep;
+}
+
+void cercaIntervalli(qint64 codPort, qint64 codProd) {
+  if (detail::occupato()) return;
+  EngineState& s = state();
+  s.intervalli.clear();
+  s.numIntervalli = 0;
+  s.dataInizioPrimoIntervallo.clear();
+  s.dataInizioUltimoIntervallo.clear();
+  int numero = 0;
+  QString descrizione;
+  const bool ok = detail::intercetta(
+      [&] {
+        std::vector<std::pair<QDate, double>> movimenti;
+        principale().forEach(
+            "SELECT datope, quoteDopoOp FROM ProdottiMovimenti WHERE codport = ? AND codprod = ? ORDER BY datope, key",
+            {codPort, codProd}, [&](const db::Row& r) {
+              movimenti.emplace_back(detail::dataRiga(r.value(0)), r.value(1).toDouble());
+              return true;
+            });
+        const formule::Intervalli i = formule::intervalliDetenzione(movimenti);
+        for (const auto& [inizio, fine] : i.elenco) s.intervalli.push_back({testoData(inizio), testoData(fine)});
+        s.numIntervalli = i.ultimo;
+        s.dataInizioPrimoIntervallo = testoData(i.inizioPrimo);
+        s.dataInizioUltimoIntervallo = testoData(i.inizioUltimo);
+      },
+      &numero, &descrizione);
+  if (!ok)
+    detail::avviso("Errore in cercaIntervalli\r\n" + QString::number(numero) + " - " + descrizione);
+}
+
+}  // namespace engine

@@ -1,0 +1,104 @@
+#include "engine/Serie.h"
+
+#include <QSet>
+
+#include "engine/Comune.h"
+#include "engine/Formule.h"
+#include "engine/Letture.h"
+#include "engine/State.h"
+#include "engine/Valori.h"
+#include "platform/db/Db.h"
+#include "platform/text/Text.h"
+#include "shell/Databases.h"
+#include "shell/Lookups.h"
+
+namespace engine {
+
+bool serieValoriQuote(const QString& key, const QString& daData, const QString& aData, const QString& codPort,
+                      const QVariant& /*stato*/) {
+  if (detail::occupato()) return false;
+  detail::LettureComputo letture;
+  EngineState& s = state();
+  s.matrice.clear();
+  s.fattoreValoriSerie = 0;
+  s.fattoreQuoteSerie = 0;
+  bool esito = false;
+  int numero = 0;
+  QString descrizione;
+  const bool ok = detail::intercetta(
+      [&] {
+        const qint64 prodotto = detail::chiave(key);
+        const QString valuta = shell::valutaProdotto(prodotto);
+        if (!cercavaloritutti(key, aData, daData, 0, 0)) return;
+        s.matrice.assign(maxValoriTrovati + 1, std::vector<QVariant>(6));
+        // Oldest first.
+        std::vector<QDate> date;
+        std::vector<double> valori;
+        for (int k = s.numValoriTrovati; k >= 1; --k) {
+          const ValoreTrovato& v = s.valoriTrovati[k];
+          if (v.vuota()) continue;
+          const QString testo = detail::testoData(v.data);
+          date.push_back(v.data);
+          valori.push_back(convertiInEuro(valuta, v.valore, testo));
+          auto& riga = s.matrice[date.size()];
+          riga[1] = testo;
+          riga[2] = valori.back();
+          riga[3] = riga[4] = riga[5] = 0;
+        }
+        if (date.empty()) {
+          detail::avviso("Il prodotto selezionato non ha valori nel periodo");
+          return;
+        }
+
+        // The units held at each date: every counted movement dated on or before it.
+        const bool unPortafoglio = !codPort.trimmed().isEmpty();
+        QSet<QString> elenco;
+        if (!unPortafoglio)
+          for (size_t i = 1; i < s.matrice2.size(); ++i)
+            if (!s.matrice2[i].empty()) elenco.insert(text::trim(s.matrice2[i][0].toString()));
+        QString sql = "SELECT codport, datope, quote FROM ProdottiMovimenti WHERE codprod = ? AND datope <= ?";
+        QVariantList parametri{prodotto, text::toIso(QDate::currentDate())};
+        if (unPortafoglio) {
+          sql += " AND codport = ?";
+          parametri << detail::chiave(codPort);
+        }
+        sql += " ORDER BY datope, key";
+        const size_t righe = date.size();
+        std::vector<double> quote(righe, 0);
+        double unita = 0;
+        size_t b = 0;
+        db::Connection(shell::cnDbBrixo).forEach(sql, parametri, [&](const db::Row& r) {
+          if (!unPortafoglio && !elenco.contains(QString::number(r.value(0).toLongLong()))) return true;
+          const QDate data = detail::dataRiga(r.value(1));
+          while (b < righe && date[b] < data) quote[b++] = unita;
+          if (b >= righe) return false;  // past the last date
+          unita += r.value(2).toDouble();
+          quote[b] = unita;
+          return true;
+        });
+        for (size_t k = b + 1; k < righe; ++k) quote[k] = unita;
+
+        const formule::ScalaSerie scala = formule::scalaSerie(valori, quote);
+        for (size_t k = 0; k < righe; ++k) {
+          auto& riga = s.matrice[k + 1];
+          riga[3] = text::formatUnits(quote[k]);
+          riga[4] = (valori[k] - scala.valoreMin) * scala.fattoreValori;
+          riga[5] = quote[k] * scala.fattoreQuote;
+        }
+        s.fattoreValoriSerie = scala.fattoreValori;
+        s.fattoreQuoteSerie = scala.fattoreQuote;
+        s.valoreMinSerie = scala.valoreMin;
+        s.quoteMaxSerie = scala.quoteMin;
+        s.numRigheSerie = static_cast<int>(righe);
+        s.minimoAsseSerie = 0;
+        esito = true;
+      },
+      &numero, &descrizione);
+  if (!ok) {
+    detail::avviso(QString::number(numero) + " " + descrizione);
+    return false;
+  }
+  return esito;
+}
+
+}  // namespace engine

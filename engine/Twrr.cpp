@@ -1,0 +1,77 @@
+#include "engine/Twrr.h"
+
+#include "engine/Comune.h"
+#include "engine/Formule.h"
+#include "engine/Letture.h"
+#include "engine/Portafoglio.h"
+#include "engine/State.h"
+#include "platform/db/Db.h"
+#include "platform/text/Text.h"
+#include "shell/Databases.h"
+
+namespace engine {
+
+bool calcolaTabellaTWRR(qint64 codPort, const QString& data) {
+  if (detail::occupato()) return false;
+  detail::LettureComputo letture;
+  EngineState& s = state();
+  s.tabellaTWRR.clear();
+  s.twrrFinale = 0;
+  s.numRigheTWRR = 0;
+  std::vector<formule::RigaTwrr> righe;
+  // The returns of the rows that got them, as far as they got.
+  const auto scriviRendimenti = [&] {
+    for (size_t i = 1; i < righe.size(); ++i) {
+      const formule::RigaTwrr& r = righe[i];
+      if (!r.calcolata) break;
+      auto& riga = s.tabellaTWRR[i];
+      riga[4] = r.fattore;
+      riga[5] = r.progressivo;
+      riga[6] = r.periodo;
+      riga[7] = r.twrr;
+    }
+  };
+  int numero = 0;
+  QString descrizione;
+  bool esito = false;
+  detail::intercetta(
+      [&] {
+        const QDate alla = detail::dataRichiesta(data);
+        const auto movimenti = detail::leggiFlussi(db::Connection(shell::cnDbBrixo),
+                                                   "SELECT datope, importo FROM Movimenti "
+                                                   "WHERE codport = ? AND datope <= ? ORDER BY datope, keyMov",
+                                                   {codPort, text::toIso(alla)});
+        if (movimenti.empty()) return;
+        s.tabellaTWRR.assign(movimenti.size() + 1, {});
+        righe = formule::righeTwrr(movimenti, alla);
+        const size_t ultima = righe.size() - 1;
+        for (size_t i = 0; i <= ultima; ++i) {
+          auto& riga = s.tabellaTWRR[i];
+          riga[0] = detail::testoData(righe[i].data);
+          riga[1] = righe[i].saldo;
+          riga[2] = righe[i].flusso;
+        }
+        // Row 0 is worth the money paid in by its date; the others what the portfolio is worth.
+        // The last row lies at the reference date, which is valued once.
+        righe[0].valore = righe[0].saldo;
+        s.tabellaTWRR[0][3] = righe[0].valore;
+        for (size_t i = 1; i < ultima; ++i) {
+          righe[i].valore =
+              text::roundHalfEven(valorePortafoglioAllaData(codPort, detail::testoData(righe[i].data)), 2);
+          s.tabellaTWRR[i][3] = righe[i].valore;
+        }
+        righe[ultima].valore = text::roundHalfEven(valorePortafoglioAllaData(codPort, data), 2);
+        s.tabellaTWRR[ultima][0] = data;
+        s.tabellaTWRR[ultima][3] = righe[ultima].valore;
+        formule::rendimentiTwrr(righe);
+        scriviRendimenti();
+        s.numRigheTWRR = static_cast<int>(ultima);
+        s.twrrFinale = ultima > 0 ? righe[ultima].twrr : 0;
+        esito = true;
+      },
+      &numero, &descrizione);
+  if (!esito) scriviRendimenti();
+  return esito;
+}
+
+}  // namespace engine
