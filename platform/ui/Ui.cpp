@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/db/Db.h"
 #include "platform/screen/Screen.h"
 
 namespace ui {
@@ -145,12 +146,21 @@ bool g_hourglass = false;
 
 }  // namespace
 
+// While a prompt waits on the user, no read transaction of a computation stays open: another
+// workstation must be able to write meanwhile.
+class WhileWaiting {
+ public:
+  WhileWaiting() { db::suspendReadScopes(); }
+  ~WhileWaiting() { db::resumeReadScopes(); }
+};
+
 void setPrompter(Prompter* p) { g_current = p; }
 Prompter& prompter() { return g_current ? *g_current : g_desktop; }
 
 int msgBox(const QString& prompt, int style, const QString& title) {
   const bool wasHourglass = g_hourglass;
   if (wasHourglass && QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
+  WhileWaiting waiting;
   const int r = prompter().msgBox(prompt, style, title);
   if (wasHourglass && qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
@@ -158,26 +168,37 @@ int msgBox(const QString& prompt, int style, const QString& title) {
 }
 
 QString inputBox(const QString& prompt, const QString& title, const QString& defaultText, bool* accepted) {
+  WhileWaiting waiting;
   return prompter().inputBox(prompt, title, defaultText, false, accepted);
 }
 
 QString maskedInputBox(const QString& prompt, const QString& title, const QString& defaultText, bool* accepted) {
+  WhileWaiting waiting;
   return prompter().inputBox(prompt, title, defaultText, true, accepted);
 }
 
 QString styledInputBox(const QString& prompt, const QString& title, const QString& defaultText,
                        const InputLook& look, bool* accepted) {
+  WhileWaiting waiting;
   return prompter().styledInputBox(prompt, title, defaultText, look, accepted);
 }
 
 QString chooseFile(const QString& title, const QString& folder, const QList<FileFilter>& filters) {
+  WhileWaiting waiting;
   return prompter().chooseFile(title, folder, filters, false);
 }
 QString chooseSaveFile(const QString& title, const QString& folder, const QList<FileFilter>& filters) {
+  WhileWaiting waiting;
   return prompter().chooseFile(title, folder, filters, true);
 }
-QString chooseFolder(const QString& title, const QString& folder) { return prompter().chooseFolder(title, folder); }
-bool choosePrinter(QPrinter* printer, const QString& title) { return prompter().choosePrinter(printer, title); }
+QString chooseFolder(const QString& title, const QString& folder) {
+  WhileWaiting waiting;
+  return prompter().chooseFolder(title, folder);
+}
+bool choosePrinter(QPrinter* printer, const QString& title) {
+  WhileWaiting waiting;
+  return prompter().choosePrinter(printer, title);
+}
 
 void setHourglass(bool on) {
   if (on == g_hourglass) return;
