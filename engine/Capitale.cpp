@@ -10,7 +10,8 @@
 
 namespace engine {
 namespace {
-db::Connection principale() { return db::Connection(shell::cnDbBrixo); }
+
+using detail::principale;
 }  // namespace
 
 void calcolaNumeriPeriodo(const QString& codPort, const QString& dataInizio, const QString& dataFine) {

@@ -170,5 +170,14 @@ int avviso(const QString& testo, int stile, const QString& titolo) {
   return risposta;
 }
 
+db::Connection principale() { return db::Connection(shell::cnDbBrixo); }
+db::Connection prodotti() { return db::Connection(shell::cnProdotti); }
+
+QString isoRichiesta(const QString& data) {
+  const QDate d = leggiData(data);
+  if (!d.isValid()) throw erroreTipo();
+  return text::toIso(d);
+}
+
 }  // namespace detail
 }  // namespace engine

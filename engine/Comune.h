@@ -8,7 +8,17 @@
 
 #include "platform/db/Db.h"
 
+namespace db {
+class Connection;
+}
+
 namespace engine::detail {
+
+db::Connection principale();  // the main database (cnDbBrixo)
+db::Connection prodotti();    // the products database (cnProdotti)
+// A date the caller passes as text, as the ISO text a query binds; throws Errore 13 when
+// it is not a date.
+QString isoRichiesta(const QString& data);
 
 // A date passed as text ("dd/mm/yyyy", also ISO "yyyy-mm-dd"): empty text is no date (an
 // invalid QDate); any other text that is not a date throws Errore 13.

@@ -17,17 +17,11 @@
 namespace engine {
 namespace {
 
+using detail::principale;
+using detail::isoRichiesta;
 using detail::dataIso;
 using detail::leggiData;
 using detail::testoData;
-
-db::Connection principale() { return db::Connection(shell::cnDbBrixo); }
-
-QString isoRichiesta(const QString& data) {
-  const QDate d = leggiData(data);
-  if (!d.isValid()) throw erroreTipo();
-  return text::toIso(d);
-}
 
 QString dataRiga(const std::optional<db::Row>& r, const QString& nessuna) {
   if (!r) return nessuna;

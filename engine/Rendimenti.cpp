@@ -15,10 +15,9 @@
 namespace engine {
 namespace {
 
+using detail::principale;
 using detail::dataRichiesta;
 using detail::testoData;
-
-db::Connection principale() { return db::Connection(shell::cnDbBrixo); }
 
 // While rendimentoProdotto computes one interval of several, the running sums stay as they are.
 bool g_sommeSospese = false;

@@ -14,8 +14,8 @@
 namespace engine {
 namespace {
 
-db::Connection principale() { return db::Connection(shell::cnDbBrixo); }
-db::Connection prodotti() { return db::Connection(shell::cnProdotti); }
+using detail::principale;
+using detail::prodotti;
 
 bool inElenco(const std::vector<qint64>& elenco, qint64 key) {
   return std::find(elenco.begin(), elenco.end(), key) != elenco.end();
