@@ -55,6 +55,22 @@ struct EngineTest : ::testing::Test {
     return principale().lastInsertId();
   }
 
+  // A movement with the running units and value after it, written through the sample office.
+  std::unique_ptr<sample::Ufficio> uff;
+  qint64 mov(int port, int prod, const QDate& data, double importo, double quote = 0, double quoteDopo = 0,
+             double valoreDopo = 0) {
+    if (!uff) uff = std::make_unique<sample::Ufficio>(inst.dataFolder());
+    sample::Movimento m;
+    m.codPort = port;
+    m.codProd = prod;
+    m.datope = data;
+    m.importo = importo;
+    m.quote = quote;
+    m.quoteDopoOp = quoteDopo;
+    m.valoreDopoOp = valoreDopo;
+    return uff->movimento(m);
+  }
+
   struct Riga {
     QString data;
     double importo, quote, quoteDopoOp, valoreDopoOp;

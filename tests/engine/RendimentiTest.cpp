@@ -13,8 +13,6 @@ using engine::state;
 namespace {
 
 struct Rendimenti : EngineTest {
-  std::unique_ptr<sample::Ufficio> uff;
-
   void SetUp() override {
     sample::Catalogo cat = catalogo();
     cat.prodotto({10, "Fondo Dieci", "IT0000000010"});
@@ -26,16 +24,6 @@ struct Rendimenti : EngineTest {
     uff = std::make_unique<sample::Ufficio>(inst.dataFolder());
   }
 
-  qint64 mov(int port, int prod, const QDate& data, double importo, double quote = 0, double quoteDopo = 0) {
-    sample::Movimento m;
-    m.codPort = port;
-    m.codProd = prod;
-    m.datope = data;
-    m.importo = importo;
-    m.quote = quote;
-    m.quoteDopoOp = quoteDopo;
-    return uff->movimento(m);
-  }
 
   static const engine::RisultatiRendimento& rr() { return state().RisultatiRendimento; }
 };

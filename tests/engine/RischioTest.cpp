@@ -17,8 +17,6 @@ namespace {
 double settimanale(int k) { return 10 + k * 2.0 / 52; }
 
 struct Rischio : EngineTest {
-  std::unique_ptr<sample::Ufficio> uff;
-
   void SetUp() override {
     sample::Catalogo cat = catalogo();
     cat.prodotto({10, "Fondo Dieci", "IT0000000010"});
@@ -50,18 +48,6 @@ struct Rischio : EngineTest {
     uff = std::make_unique<sample::Ufficio>(inst.dataFolder());
   }
 
-  qint64 mov(int port, int prod, const QDate& data, double importo, double quote, double quoteDopo = 0,
-             double valoreDopo = 0) {
-    sample::Movimento m;
-    m.codPort = port;
-    m.codProd = prod;
-    m.datope = data;
-    m.importo = importo;
-    m.quote = quote;
-    m.quoteDopoOp = quoteDopo;
-    m.valoreDopoOp = valoreDopo;
-    return uff->movimento(m);
-  }
 
   static std::vector<QString> colonna(int c) {
     std::vector<QString> out;
