@@ -24,7 +24,6 @@ struct Rendimenti : EngineTest {
     uff = std::make_unique<sample::Ufficio>(inst.dataFolder());
   }
 
-
   static const engine::RisultatiRendimento& rr() { return state().RisultatiRendimento; }
 };
 

@@ -48,7 +48,6 @@ struct Rischio : EngineTest {
     uff = std::make_unique<sample::Ufficio>(inst.dataFolder());
   }
 
-
   static std::vector<QString> colonna(int c) {
     std::vector<QString> out;
     for (int i = 1; i <= state().numRigheSerie; ++i) out.push_back(state().matrice[i][c].toString());
