@@ -9,9 +9,17 @@ cd "$(dirname "$0")/.."
 root=$(pwd)
 build="$root/build"
 
-packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-charts-dev libqt6sql6-sqlite
-          qt6-translations-l10n libgl1-mesa-dev libcurl4-openssl-dev libarchive-dev libsodium-dev
+# Everything configuring, building, running and testing need on a minimal Debian 12.
+# Qt 6 Charts needs the CMake files of Qt 6 OpenGL (libqt6opengl6-dev) to be found.
+packages=(build-essential cmake ninja-build pkg-config ca-certificates
+          qt6-base-dev qt6-charts-dev libqt6opengl6-dev libqt6sql6-sqlite qt6-translations-l10n
+          libgl1-mesa-dev libcurl4-openssl-dev libarchive-dev libsodium-dev
           libgtest-dev poppler-utils)
+
+fail() {
+  echo "brixo.sh: $1" >&2
+  exit 1
+}
 
 deps() {
   local missing=()
@@ -22,20 +30,25 @@ deps() {
   echo "Installo: ${missing[*]}"
   local sudo=""
   [ "$(id -u)" -ne 0 ] && sudo="sudo"
-  $sudo env DEBIAN_FRONTEND=noninteractive apt-get update -q
-  $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+  $sudo env DEBIAN_FRONTEND=noninteractive apt-get update -q \
+    || fail "aggiornamento dell'elenco dei pacchetti non riuscito: controlla la rete e le sorgenti di apt (/etc/apt)."
+  $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}" \
+    || fail "installazione dei pacchetti non riuscita (${missing[*]}): controlla la rete, le sorgenti di apt e i diritti di amministratore."
 }
 
 compile() {
-  cmake -G Ninja -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-  cmake --build "$build" -j "$(nproc)"
+  cmake -G Ninja -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null \
+    || fail "configurazione non riuscita: controlla che i pacchetti di sviluppo elencati in scripts/brixo.sh siano installati (messaggi di CMake qui sopra)."
+  cmake --build "$build" -j "$(nproc)" \
+    || fail "compilazione non riuscita: vedi gli errori del compilatore qui sopra."
 }
 
 case "${1:-}" in
   run)
     deps; compile
     if [ ! -f "$root/install/dati/dbBrixo.mdb" ]; then
-      "$build/app/brixo-setup" "$root/install/programma" "$root/install/dati" ${2:-}
+      "$build/app/brixo-setup" "$root/install/programma" "$root/install/dati" ${2:-} \
+        || fail "preparazione dell'installazione non riuscita: controlla i diritti di scrittura sulla cartella install/."
     fi
     cd "$root/install/programma"
     exec "$build/app/brixo"
@@ -43,7 +56,8 @@ case "${1:-}" in
   test)
     deps; compile
     cd "$build"
-    QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)"
+    QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)" \
+      || fail "alcune prove non sono riuscite: vedi l'elenco qui sopra."
     ;;
   build)
     deps; compile
