@@ -47,10 +47,12 @@ void azzeraOccupato();
 int avviso(const QString& testo, int stile = 0, const QString& titolo = QString());
 
 // For the length of one computation that reads many rows (a portfolio valuation, a TWRR
-// table), one read transaction on each of the main database, the products database and the
-// value packs (db::ReadScope): their reads skip taking and dropping the file's lock each time.
-// Window events let run meanwhile end the transactions before the first event is handled, and
-// they begin again afterwards.
+// table), read transactions on the main database, the products database and the value packs
+// (db::ReadScope): their reads skip taking and dropping the file's lock each time. Each is
+// renewed every quarter of a second or so, so that another workstation's save into the shared
+// main database waits about that long, never for the whole computation. Window events let run
+// meanwhile end the transactions before the first event is handled, and they begin again
+// afterwards.
 class LettureComputo {
  public:
   LettureComputo();

@@ -338,3 +338,24 @@ TEST(Log, ZeroLengthTextIsAllowedEverywhereAndFailuresAreNotSuccess) {
   other = QSqlDatabase();
   QSqlDatabase::removeDatabase("reader");
 }
+
+// A new workstation whose row cannot be stored is told so, and the hourglass goes (before,
+// the opening ended in silence with the hourglass still on).
+TEST(Apridb, AFailedWorkstationRegistrationIsReported) {
+  TempInstallation inst;
+  QFile::copy(inst.programFile("rapBrixo.mdb"), inst.programFile("rapp2000.mdb"));
+  {
+    db::Connection cn = db::open("x", inst.dataFile("dbBrixo.mdb"));
+    cn.exec("CREATE TRIGGER piena BEFORE INSERT ON terminali BEGIN SELECT RAISE(ABORT, 'tabella piena'); END");
+    db::close("x");
+  }
+  ui::setHourglass(true);
+  ScriptedPrompter p;
+  p.expectMsgBox(kNoHelper)
+      .expectInput(Contains("Dammi un nome"), "Cassa", true)
+      .expectMsgBox("Registrazione del terminale non riuscita: 3146 tabella piena");
+  shell::apridb();
+  EXPECT_FALSE(ui::hourglass());
+  EXPECT_EQ(shell::state().descrTerminale, "");
+  EXPECT_EQ(db::Connection("cnDbBrixo").scalar("SELECT count(*) FROM terminali").toInt(), 0);
+}
