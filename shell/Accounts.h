@@ -13,9 +13,9 @@
 // section [Accesso] (no value lives in the program). With the code empty the recovery is off,
 // both ways. The login draws a challenge; support answers with
 //   counter-code = challenge + first digit * factor 1 + last digit * factor 2,
-// less the bound once when the sum exceeds it. With factors 37117 and 52391 and the bound
-// 873451: challenge 123456 -> 123456 + 1*37117 + 6*52391 = 474919; challenge 900000 ->
-// 900000 + 9*37117 + 0*52391 = 1234053, over the bound -> 360602.
+// less the bound once when the sum exceeds it. With factors 11111 and 22222 and the bound
+// 900000: challenge 123456 -> 123456 + 1*11111 + 6*22222 = 267899; challenge 900000 ->
+// 900000 + 9*11111 + 0*22222 = 999999, over the bound -> 99999.
 #include <QString>
 #include <optional>
 #include <vector>

@@ -73,7 +73,7 @@ TEST(Mends, EachMendOfTheTable) {
          return QString(impronta(inst.programFile("Config.dat")) == prima ? "Config.dat unchanged" : "changed");
        },
        "Config.dat unchanged"},
-      {"db::open opens an existing file only, creating none",
+      {"db::open opens an existing file only, creating none, whatever characters its path holds",
        {},
        [](TempInstallation& inst) {
          int numero = 0;
@@ -82,9 +82,14 @@ TEST(Mends, EachMendOfTheTable) {
          } catch (const db::Error& e) {
            numero = e.number();
          }
-         return QString::number(numero) + (QFile::exists(inst.dataFile("manca.mdb")) ? " created" : " none");
+         const QString strana = QDir(inst.root()).filePath("Dati #1 ?%20 è/dbBrixo.mdb");
+         QDir().mkpath(QFileInfo(strana).path());
+         QFile::copy(inst.dataFile("dbBrixo.mdb"), strana);
+         const int uffici = db::open("strana", strana).scalar("SELECT count(*) FROM Accesso").toInt();
+         return QString::number(numero) + (QFile::exists(inst.dataFile("manca.mdb")) ? " created" : " none") +
+                QString(", %1 office row").arg(uffici);
        },
-       "3024 none"},
+       "3024 none, 1 office row"},
       {"Lumidor is replaced through a copy and a rename, in place",
        {},
        [](TempInstallation& inst) {

@@ -53,17 +53,17 @@ TEST(Accounts, PasswordsAreSaltedHashesOfTheNormalForm) {
 struct Recovery : logintest::Fixture {};
 
 TEST_F(Recovery, CounterCodeFollowsTheSharedFactorsAndBound) {
-  // Worked by hand with the factors 37117, 52391 and the bound 873451.
-  settings::setText(shell::kFattoreControcodice1.name, "37117");
-  settings::setText(shell::kFattoreControcodice2.name, "52391");
-  settings::setText(shell::kLimiteControcodice.name, "873451");
+  // Worked by hand with the factors 11111, 22222 and the bound 900000.
+  settings::setText(shell::kFattoreControcodice1.name, "11111");
+  settings::setText(shell::kFattoreControcodice2.name, "22222");
+  settings::setText(shell::kLimiteControcodice.name, "900000");
   const struct {
     QString sfida;
     std::optional<QString> atteso;
   } cases[] = {
-      {"123456", "474919"},      // 123456 + 1*37117 + 6*52391
-      {" 900000 ", "360602"},    // 900000 + 9*37117 = 1234053, less the bound
-      {"7", "626563"},           // 7 + 7*37117 + 7*52391, one digit both first and last
+      {"123456", "267899"},      // 123456 + 1*11111 + 6*22222
+      {" 900000 ", "99999"},     // 900000 + 9*11111 = 999999, less the bound
+      {"7", "233338"},           // 7 + 7*11111 + 7*22222, one digit both first and last
       {"12a", std::nullopt},     {"", std::nullopt},  {"-5", std::nullopt}, {"1,5", std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(shell::controcodiceAtteso(c.sfida), c.atteso) << c.sfida.toStdString();
