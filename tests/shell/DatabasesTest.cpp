@@ -27,6 +27,13 @@ namespace {
 
 void writeConfig(const TempInstallation& inst, const QString& line) { writeText(inst.programFile("Config.dat"), (line + "\r\n").toUtf8()); }
 
+// An installation ready for apridb whose main database has had `sql` run on it.
+void preparaApertura(const TempInstallation& inst, const QString& sql) {
+  QFile::copy(inst.programFile("rapBrixo.mdb"), inst.programFile("rapp2000.mdb"));
+  db::open("x", inst.dataFile("dbBrixo.mdb")).exec(sql);
+  db::close("x");
+}
+
 }  // namespace
 
 TEST(Config, ReadsDriveFolderRootAndSavedCopy) {
@@ -90,12 +97,7 @@ TEST(Apridb, OpensTheThreeDatabasesRegistersAndStartsTheHelper) {
 
 TEST(Apridb, WithoutTheVersionRowNoHelperAndNoRequestButTheWorkstationRegisters) {
   TempInstallation inst;
-  QFile::copy(inst.programFile("rapBrixo.mdb"), inst.programFile("rapp2000.mdb"));
-  {
-    db::Connection cn = db::open("x", inst.dataFile("dbBrixo.mdb"));
-    cn.exec("DELETE FROM Versione");
-    db::close("x");
-  }
+  preparaApertura(inst, "DELETE FROM Versione");
   ScriptedPrompter p;
   p.expectInput(Contains("Dammi un nome"), "", false)
       .expectMsgBox("Devi fornire un nome!")
@@ -343,12 +345,7 @@ TEST(Log, ZeroLengthTextIsAllowedEverywhereAndFailuresAreNotSuccess) {
 // the opening ended in silence with the hourglass still on).
 TEST(Apridb, AFailedWorkstationRegistrationIsReported) {
   TempInstallation inst;
-  QFile::copy(inst.programFile("rapBrixo.mdb"), inst.programFile("rapp2000.mdb"));
-  {
-    db::Connection cn = db::open("x", inst.dataFile("dbBrixo.mdb"));
-    cn.exec("CREATE TRIGGER piena BEFORE INSERT ON terminali BEGIN SELECT RAISE(ABORT, 'tabella piena'); END");
-    db::close("x");
-  }
+  preparaApertura(inst, "CREATE TRIGGER piena BEFORE INSERT ON terminali BEGIN SELECT RAISE(ABORT, 'tabella piena'); END");
   ui::setHourglass(true);
   ScriptedPrompter p;
   p.expectMsgBox(kNoHelper)
