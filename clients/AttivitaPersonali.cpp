@@ -3,12 +3,28 @@
 #include "clients/Professioni.h"
 #include "platform/db/Db.h"
 #include "platform/text/Text.h"
+#include "schema/Schema.h"
 #include "shell/Databases.h"
 #include "shell/Lookups.h"
 
 namespace clients {
 namespace {
 db::Connection cn() { return db::Connection(shell::cnDbBrixo); }
+
+// The description as stored; a blank one or one longer than its column is refused.
+QString descrizione(const QString& descr) {
+  const QString d = text::trim(descr);
+  if (d.isEmpty()) throw db::Error(db::err::kZeroLength, "Manca la descrizione");
+  schema::checkValues(schema::DbFile::Main, "Attper", {{"descr", d}});
+  return d;
+}
+
+// The lowest free code, read inside the caller's transaction.
+std::optional<int> primoCodiceLibero(const db::Connection& db) {
+  for (int codice = 1; codice <= kMaxCodiceAttivita; ++codice)
+    if (!db.first("SELECT cod FROM Attper WHERE cod = ?", {codice})) return codice;
+  return std::nullopt;
+}
 }  // namespace
 
 std::vector<AttivitaPersonale> caricaAttivitaPersonali() {
@@ -23,19 +39,21 @@ std::vector<AttivitaPersonale> caricaAttivitaPersonali() {
   return out;
 }
 
-int codiceLiberoAttivita() {
-  for (int codice = 1; codice <= 150; ++codice)
-    if (!esisteAttivitaPersonale(codice)) return codice;
-  return 150;
-}
+int codiceLiberoAttivita() { return primoCodiceLibero(cn()).value_or(kMaxCodiceAttivita); }
 
 int inserisciAttivitaPersonale(const QString& descr) {
-  const int codice = codiceLiberoAttivita();
+  const QString d = descrizione(descr);
   db::Connection db = cn();
   db::Transaction tx(db);
-  db.exec("INSERT INTO Attper (cod, descr, seque) VALUES (?, ?, ?)", {codice, text::trim(descr), kSequenzaNuovaRiga});
+  // Chosen inside the transaction: another workstation cannot take the same code meanwhile.
+  const std::optional<int> codice = primoCodiceLibero(db);
+  if (!codice)
+    throw db::Error(db::err::kDuplicateKey, QString("Tutti i codici delle attività personali, da 1 a %1, sono in "
+                                                    "uso: cancella un'attività per inserirne una nuova.")
+                                                .arg(kMaxCodiceAttivita));
+  db.exec("INSERT INTO Attper (cod, descr, seque) VALUES (?, ?, ?)", {*codice, d, kSequenzaNuovaRiga});
   tx.commit();
-  return codice;
+  return *codice;
 }
 
 bool esisteAttivitaPersonale(int cod) {
@@ -43,7 +61,7 @@ bool esisteAttivitaPersonale(int cod) {
 }
 
 void modificaAttivitaPersonale(int cod, const QString& descr) {
-  cn().exec("UPDATE Attper SET descr = ? WHERE cod = ?", {text::trim(descr), cod});
+  cn().exec("UPDATE Attper SET descr = ? WHERE cod = ?", {descrizione(descr), cod});
 }
 
 UsoAttivita usoAttivitaPersonale(int cod) {

@@ -12,15 +12,20 @@ struct AttivitaPersonale {
   QString descr;
 };
 
-// Reads every activity by `seque` and rewrites `seque` as 10, 20, 30 ... in that order.
+inline constexpr int kMaxCodiceAttivita = 150;
+
+// Reads every activity by `seque` and rewrites `seque` as 10, 20, 30 ... in that order, in one
+// transaction; a row that cannot be read throws db::Error and renumbers nothing.
 std::vector<AttivitaPersonale> caricaAttivitaPersonali();
 // The lowest code from 1 to 150 that has no row; 150 when all are in use.
 int codiceLiberoAttivita();
-// Adds an activity (description trimmed) under the lowest free code, last in the list
-// (`seque` 22222). Returns the code. Throws db::Error.
+// Adds an activity (description trimmed) under the lowest free code, chosen inside the
+// insert's transaction, last in the list (`seque` 22222). Returns the code. Throws db::Error:
+// 3022 with its own message when all 150 codes are in use; a refused value for a blank
+// description ("Manca la descrizione") or one longer than its column.
 int inserisciAttivitaPersonale(const QString& descr);
 bool esisteAttivitaPersonale(int cod);
-// Changes the description (trimmed). Throws db::Error.
+// Changes the description (trimmed). Throws db::Error, refusing values as the insertion does.
 void modificaAttivitaPersonale(int cod, const QString& descr);
 
 // The names that carry an activity: none, one (with its surname and first name) or more.

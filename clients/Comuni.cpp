@@ -4,6 +4,7 @@
 #include "platform/db/Db.h"
 #include "platform/text/Text.h"
 #include "platform/ui/Ui.h"
+#include "schema/Schema.h"
 #include "shell/Databases.h"
 
 namespace clients {
@@ -135,7 +136,18 @@ std::optional<QString> regioneDellaProvincia(const QString& sigla) {
   return r->text("codregi");
 }
 
+namespace {
+// A municipality as stored: a blank name, or a text longer than its column, is refused.
+void controllaComune(const Comune& c, const QString& codcomu) {
+  if (text::trim(c.descomu).isEmpty()) throw db::Error(db::err::kZeroLength, "Manca il nome del comune");
+  schema::checkValues(schema::DbFile::Main, "comuni",
+                      {{"codcomu", codcomu}, {"descomu", c.descomu}, {"codprov", c.codprov}, {"codavpo", c.codavpo},
+                       {"codregi", c.codregi}, {"codista", c.codista}, {"codcomx", c.codcomx}});
+}
+}  // namespace
+
 qint64 inserisciComune(const Comune& c) {
+  controllaComune(c, QString());
   db::Connection db = cn();
   db::Transaction tx(db);
   const qint64 codice = nuovoCodiceComune();
@@ -150,6 +162,7 @@ bool esisteComune(const QString& codcomu) {
 }
 
 void modificaComune(const Comune& c) {
+  controllaComune(c, c.codcomu);
   db::Connection db = cn();
   db::Transaction tx(db);
   db.exec("UPDATE comuni SET descomu = ?, codprov = ?, codavpo = ?, codregi = ?, codista = ?, codcomx = ? "

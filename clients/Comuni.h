@@ -53,11 +53,13 @@ qint64 nuovoCodiceComune();
 QString testoCodiceComune(qint64 codice);
 // The region code of the first row of a province; nothing when the province has no row.
 std::optional<QString> regioneDellaProvincia(const QString& sigla);
-// Adds a row under the next numeric code (codcomu of `c` is ignored) and returns that code.
-// Throws db::Error.
+// Adds a row under the next numeric code, chosen inside the insert's transaction (codcomu of
+// `c` is ignored), and returns that code. Throws db::Error; a blank name ("Manca il nome del
+// comune") or a text longer than its column is a refused value (db::Error::isRefusedValue).
 qint64 inserisciComune(const Comune& c);
 bool esisteComune(const QString& codcomu);
-// Rewrites the row whose codcomu is c.codcomu. Throws db::Error.
+// Rewrites the row whose codcomu is c.codcomu. Throws db::Error, refusing values as the
+// insertion does.
 void modificaComune(const Comune& c);
 
 // The decoder of characters 7-11 (year, month letter, day) and 12-15 (birthplace) of a tax

@@ -6,6 +6,7 @@
 #include "platform/db/Db.h"
 #include "platform/text/Text.h"
 #include "platform/ui/Ui.h"
+#include "schema/Schema.h"
 #include "shell/Databases.h"
 
 namespace clients {
@@ -48,8 +49,17 @@ void valoriFinali(const DatiConsulente& d, int fattura, QVariantMap& v) {
   v["NotaAltri"] = oBlankSeVuoto(d.notaAltri);
 }
 
+constexpr qint64 kNessunCodice = -1;
+
 bool altroConFattura(const db::Connection& db, int fattura, qint64 escluso) {
   return db.first("SELECT cod FROM Consulenti WHERE fattu = ? AND cod <> ?", {fattura, escluso}).has_value();
+}
+
+// The first code from 2 to 299 without a row.
+std::optional<qint64> primoCodiceLibero(const db::Connection& db) {
+  for (qint64 codice = 2; codice <= kMaxRigheConsulenti; ++codice)
+    if (!db.first("SELECT cod FROM Consulenti WHERE cod = ?", {codice})) return codice;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -106,60 +116,64 @@ QString noteConsulente(qint64 cod, int tipo) {
   return r->text(tipo == 0 ? "NotaAsset" : "NotaAltri");
 }
 
-std::optional<qint64> codiceLiberoConsulente() {
-  for (qint64 codice = 2; codice <= kMaxRigheConsulenti; ++codice)
-    if (!cn().first("SELECT cod FROM Consulenti WHERE cod = ?", {codice})) return codice;
-  return std::nullopt;
-}
+std::optional<qint64> codiceLiberoConsulente() { return primoCodiceLibero(cn()); }
 
+// The checks come first, each with its message, while no transaction is open; the
+// transaction opens only to write, and inside it the code is chosen and the invoice code
+// looked up again, since another workstation may have taken either meanwhile.
 std::optional<qint64> inserisciConsulente(const DatiConsulente& d) {
+  std::optional<qint64> codice;
+  QString rifiuto;
+  const int fattura = static_cast<int>(numeroOZero(d.fattu));
+  const int lettera = static_cast<int>(numeroOZero(d.lettere));
   try {
-    const std::optional<qint64> codice = codiceLiberoConsulente();
-    if (!codice) {
-      ui::msgBox("Superati 299 Consulenti Titolari. Nessun inserimento");
-      return std::nullopt;
-    }
     db::Connection db = cn();
-    db::Transaction tx(db);
-    if (text::trim(d.costu).isEmpty()) {
-      ui::msgBox("Manca il nome del Consulente");
-      return std::nullopt;
+    const auto controlla = [&]() -> QString {
+      if (!primoCodiceLibero(db)) return "Superati 299 Consulenti Titolari. Nessun inserimento";
+      if (text::trim(d.costu).isEmpty()) return "Manca il nome del Consulente";
+      if (fattura != 0 && altroConFattura(db, fattura, kNessunCodice))
+        return "Esiste già un Consulente con quel codice abil. fatture !";
+      if (lettera >= 10) return "Codice per lettera max 9";
+      return QString();
+    };
+    rifiuto = controlla();
+    if (rifiuto.isEmpty()) {
+      QVariantMap v;
+      v["nome"] = d.costu;
+      valoriComuni(d, v);
+      v["seque"] = 9999;
+      v["lettera"] = lettera;
+      valoriFinali(d, fattura, v);
+      schema::checkValues(schema::DbFile::Main, "Consulenti", v);
+      db::Transaction tx(db);
+      rifiuto = controlla();
+      if (rifiuto.isEmpty()) {
+        codice = primoCodiceLibero(db);
+        v["cod"] = *codice;
+        QStringList colonne, segni;
+        QVariantList valori;
+        for (auto it = v.cbegin(); it != v.cend(); ++it) {
+          colonne << db::quoteId(it.key());
+          segni << "?";
+          valori << it.value();
+        }
+        db.exec("INSERT INTO Consulenti (" + colonne.join(", ") + ") VALUES (" + segni.join(", ") + ")", valori);
+        tx.commit();
+      }
     }
-    QVariantMap v;
-    v["nome"] = d.costu;
-    v["cod"] = *codice;
-    valoriComuni(d, v);
-    const int fattura = static_cast<int>(numeroOZero(d.fattu));
-    if (fattura != 0 && altroConFattura(db, fattura, *codice)) {
-      ui::msgBox("Esiste già un Consulente con quel codice abil. fatture !");
-      return std::nullopt;
-    }
-    const int lettera = static_cast<int>(numeroOZero(d.lettere));
-    if (lettera >= 10) {
-      ui::msgBox("Codice per lettera max 9");
-      return std::nullopt;
-    }
-    v["seque"] = 9999;
-    v["lettera"] = lettera;
-    valoriFinali(d, fattura, v);
-    QStringList colonne, segni;
-    QVariantList valori;
-    for (auto it = v.cbegin(); it != v.cend(); ++it) {
-      colonne << db::quoteId(it.key());
-      segni << "?";
-      valori << it.value();
-    }
-    db.exec("INSERT INTO Consulenti (" + colonne.join(", ") + ") VALUES (" + segni.join(", ") + ")", valori);
-    tx.commit();
-    if (!text::isNumeric(d.agga) && fattura >= 1 && fattura <= 9)
-      ui::msgBox("Il nominativo inserito può emettere fatture: è opportuno associarlo ad un nome dell'anagrafica per "
-                 "non avere documenti senza intestazione dell' emittente");
-    return codice;
   } catch (const db::Error& e) {
     if (e.number() == db::err::kDuplicateKey) ui::msgBox("Esiste già un Consulente con quel codice studio!");
     else ui::msgBox(messaggioErroreInserimento(e));
     return std::nullopt;
   }
+  if (!rifiuto.isEmpty()) {
+    ui::msgBox(rifiuto);
+    return std::nullopt;
+  }
+  if (!text::isNumeric(d.agga) && fattura >= 1 && fattura <= 9)
+    ui::msgBox("Il nominativo inserito può emettere fatture: è opportuno associarlo ad un nome dell'anagrafica per "
+               "non avere documenti senza intestazione dell' emittente");
+  return codice;
 }
 
 bool modificaConsulente(const DatiConsulente& d) {
@@ -167,45 +181,58 @@ bool modificaConsulente(const DatiConsulente& d) {
     ui::msgBox("Manca Consulente da modificare");
     return false;
   }
+  QString rifiuto, titolo;
   try {
     db::Connection db = cn();
     const qint64 codice = qint64(text::val(d.codstu));
-    const auto riga = db.first("SELECT * FROM Consulenti WHERE cod = ?", {codice});
-    if (!riga) {
-      ui::msgBox("Non esiste il nome  da modificare", ui::vbOKOnly, "Ricerca per codice");
-      return false;
-    }
-    db::Transaction tx(db);
-    QVariantMap v;
-    v["nome"] = d.costu;
     const int lettera = static_cast<int>(numeroOZero(d.lettere));
-    if (lettera >= 10) {
-      ui::msgBox("Codice per lettera max 9");
-      return false;
-    }
-    v["lettera"] = lettera;
-    valoriComuni(d, v);
     const int fattura = static_cast<int>(numeroOZero(d.fattu));
-    if (fattura == 0) {
-      v["riga1"] = QString();
-      v["riga2"] = QString();
-      v["riga3"] = QString();
-    } else if (fattura != riga->integer("fattu") && altroConFattura(db, fattura, codice)) {
-      ui::msgBox("Esiste già un Consulente con quel codice abil. fatture !");
-      return false;
+    // The checks first, each with its message; the invoice code is looked up again inside the
+    // transaction, since another workstation may have taken it meanwhile.
+    const auto controlla = [&]() -> QString {
+      const auto riga = db.first("SELECT fattu FROM Consulenti WHERE cod = ?", {codice});
+      if (!riga) {
+        titolo = "Ricerca per codice";
+        return "Non esiste il nome  da modificare";
+      }
+      if (lettera >= 10) return "Codice per lettera max 9";
+      if (fattura != 0 && fattura != riga->integer("fattu") && altroConFattura(db, fattura, codice))
+        return "Esiste già un Consulente con quel codice abil. fatture !";
+      return QString();
+    };
+    rifiuto = controlla();
+    if (rifiuto.isEmpty()) {
+      QVariantMap v;
+      v["nome"] = d.costu;
+      v["lettera"] = lettera;
+      valoriComuni(d, v);
+      if (fattura == 0) {
+        v["riga1"] = QString();
+        v["riga2"] = QString();
+        v["riga3"] = QString();
+      }
+      valoriFinali(d, fattura, v);
+      schema::checkValues(schema::DbFile::Main, "Consulenti", v);
+      db::Transaction tx(db);
+      rifiuto = controlla();
+      if (rifiuto.isEmpty()) {
+        QStringList assegna;
+        QVariantList valori;
+        for (auto it = v.cbegin(); it != v.cend(); ++it) {
+          assegna << db::quoteId(it.key()) + " = ?";
+          valori << it.value();
+        }
+        valori << codice;
+        db.exec("UPDATE Consulenti SET " + assegna.join(", ") + " WHERE cod = ?", valori);
+        tx.commit();
+      }
     }
-    valoriFinali(d, fattura, v);
-    QStringList assegna;
-    QVariantList valori;
-    for (auto it = v.cbegin(); it != v.cend(); ++it) {
-      assegna << db::quoteId(it.key()) + " = ?";
-      valori << it.value();
-    }
-    valori << codice;
-    db.exec("UPDATE Consulenti SET " + assegna.join(", ") + " WHERE cod = ?", valori);
-    tx.commit();
   } catch (const db::Error& e) {
     ui::msgBox(messaggioErroreSalvataggio(e));
+    return false;
+  }
+  if (!rifiuto.isEmpty()) {
+    ui::msgBox(rifiuto, ui::vbOKOnly, titolo);
     return false;
   }
   ui::msgBox("Eseguita modifica", ui::vbInformation);

@@ -4,7 +4,9 @@
 // code from 2 to 299. An advisor may be linked to its own name of the registry (`aggnom`).
 //
 // The store operations check, report (through the prompts) and write; they return whether a
-// row was written so that the window knows what to reload.
+// row was written so that the window knows what to reload. Every check, and its message,
+// comes before the transaction that writes: no message waits on the user while the main
+// database is held for writing.
 #include <QString>
 #include <optional>
 #include <vector>
@@ -47,8 +49,9 @@ struct DatiConsulente {
 
 // The first free code from 2 to 299; nothing when all are taken.
 std::optional<qint64> codiceLiberoConsulente();
-// Stores a new advisor under the first free code, with every check and message of the
-// insertion; returns the code given, or nothing when nothing was stored.
+// Stores a new advisor under the first free code, chosen inside the insert's transaction,
+// with every check and message of the insertion; returns the code given, or nothing when
+// nothing was stored. Texts longer than their column are refused with their own message.
 std::optional<qint64> inserisciConsulente(const DatiConsulente& d);
 // Stores the changes to advisor `codstu`; true when stored ("Eseguita modifica").
 bool modificaConsulente(const DatiConsulente& d);

@@ -1,5 +1,6 @@
 #pragma once
-// The texts with which the editors of the reference tables report a database failure.
+// The texts with which the editors of the reference tables report a database failure. A value
+// refused before it was stored (db::Error::isRefusedValue) is reported by its own message.
 #include <QString>
 
 #include "platform/db/Db.h"

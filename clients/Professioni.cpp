@@ -1,13 +1,32 @@
 #include "clients/Professioni.h"
 
+#include <optional>
+
 #include "platform/db/Db.h"
 #include "platform/text/Text.h"
+#include "schema/Schema.h"
 #include "shell/Databases.h"
 
 namespace clients {
 namespace {
 db::Connection cn() { return db::Connection(shell::cnDbBrixo); }
 QString oBlank(const QString& s) { return s.isEmpty() ? QString(" ") : s; }
+
+// The values of a profession as stored; a blank description and texts or a kind that do not
+// fit their columns are refused (db::Error with the message to show).
+QVariantMap valori(const QString& prof, const QString& profrid, const QString& dino) {
+  if (text::trim(prof).isEmpty()) throw db::Error(db::err::kZeroLength, "Manca la descrizione");
+  const QVariantMap v{{"prof", prof}, {"profrid", oBlank(profrid)}, {"dino", dino}};
+  schema::checkValues(schema::DbFile::Main, "professioni", v);
+  return v;
+}
+
+// The lowest free code, read inside the caller's transaction.
+std::optional<int> primoCodiceLibero(const db::Connection& db) {
+  for (int codice = 1; codice <= kMaxCodiceProfessione; ++codice)
+    if (!db.first("SELECT codpro FROM professioni WHERE codpro = ?", {codice})) return codice;
+  return std::nullopt;
+}
 }  // namespace
 
 ElencoProfessioni caricaProfessioni() {
@@ -30,21 +49,22 @@ ElencoProfessioni caricaProfessioni() {
   return out;
 }
 
-int codiceLiberoProfessione() {
-  int codice = 1;
-  for (; codice <= 150; ++codice)
-    if (!esisteProfessione(codice)) return codice;
-  return 150;
-}
+int codiceLiberoProfessione() { return primoCodiceLibero(cn()).value_or(kMaxCodiceProfessione); }
 
 int inserisciProfessione(const QString& prof, const QString& profrid, const QString& dino) {
-  const int codice = codiceLiberoProfessione();
+  const QVariantMap v = valori(prof, profrid, dino);
   db::Connection db = cn();
   db::Transaction tx(db);
+  // Chosen inside the transaction: another workstation cannot take the same code meanwhile.
+  const std::optional<int> codice = primoCodiceLibero(db);
+  if (!codice)
+    throw db::Error(db::err::kDuplicateKey, QString("Tutti i codici delle professioni, da 1 a %1, sono in uso: "
+                                                    "cancella una professione per inserirne una nuova.")
+                                                .arg(kMaxCodiceProfessione));
   db.exec("INSERT INTO professioni (codpro, prof, profrid, dino, seque) VALUES (?, ?, ?, ?, ?)",
-          {codice, prof, oBlank(profrid), dino, kSequenzaNuovaRiga});
+          {*codice, v["prof"], v["profrid"], v["dino"], kSequenzaNuovaRiga});
   tx.commit();
-  return codice;
+  return *codice;
 }
 
 bool esisteProfessione(int codpro) {
@@ -52,10 +72,11 @@ bool esisteProfessione(int codpro) {
 }
 
 void modificaProfessione(int codpro, const QString& prof, const QString& profrid, const QString& dino) {
+  const QVariantMap v = valori(prof, profrid, dino);
   db::Connection db = cn();
   db::Transaction tx(db);
   db.exec("UPDATE professioni SET prof = ?, profrid = ?, dino = ? WHERE codpro = ?",
-          {prof, oBlank(profrid), dino, codpro});
+          {v["prof"], v["profrid"], v["dino"], codpro});
   tx.commit();
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/db/Db.h"
 #include "platform/text/Text.h"
+#include "schema/Schema.h"
 #include "shell/Databases.h"
 
 namespace clients {
@@ -16,6 +17,8 @@ EsitoSequenza memorizzaSequenza(const char* tabella, const char* colonnaCodice, 
   bool codiceNumerico = false;
   const double codice = text::parseNumber(testoCodice, &codiceNumerico);
   if (!codiceNumerico) return EsitoSequenza::Scartata;
+  // An order the column cannot hold is refused, never stored cut down.
+  schema::checkValues(schema::DbFile::Main, tabella, {{"seque", sequenza}});
   db::Connection cn(shell::cnDbBrixo);
   const QString t = db::quoteId(tabella), c = db::quoteId(colonnaCodice);
   db::Transaction tx(cn);

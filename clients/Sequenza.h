@@ -12,7 +12,9 @@ enum class EsitoSequenza {
 };
 
 // Stores `testoSequenza` as `seque` of the row of `tabella` whose `colonnaCodice` is the code
-// shown in the list, in its own transaction. Throws db::Error (rolled back).
+// shown in the list, in its own transaction. Throws db::Error (rolled back); an order that
+// does not fit the column (a 16-bit number for the professions and the activities) is a
+// refused value, with its own message.
 //   memorizzaSequenza("professioni", "codpro", "15", "3")  -> seque of profession 3 = 15
 EsitoSequenza memorizzaSequenza(const char* tabella, const char* colonnaCodice, const QString& testoSequenza,
                                 const QString& testoCodice);

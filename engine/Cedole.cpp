@@ -36,6 +36,8 @@ class Rigenerazione {
     cedola_ = inizio.cedola / 100;
     rimborso_ = inizio.prezzoRimborso / 100;
 
+    // The messages of the values looked up meanwhile come once the transaction has ended.
+    detail::AvvisiDopoLaScrittura avvisi;
     db::Transaction tx(cn_);
     cn_.exec("DELETE FROM ProdottiMovimenti WHERE codport = ? AND codprod = ? AND cedDiv = 1 AND blocco = 0",
              {port_, prod_});

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <limits>
+#include <vector>
 
 #include "engine/Errore.h"
 #include "platform/db/Db.h"
@@ -25,6 +26,18 @@ Errore erroreDivisione() { return Errore(err::kDivisionePerZero, "Divisione per 
 namespace detail {
 namespace {
 int g_occupato = 0;
+
+// Messages held back while a write is under way (AvvisiDopoLaScrittura).
+struct Avviso {
+  QString testo;
+  int stile;
+  QString titolo;
+};
+int g_differiti = 0;
+std::vector<Avviso>& avvisiInAttesa() {
+  static std::vector<Avviso> a;
+  return a;
+}
 
 class Occupato {
  public:
@@ -144,7 +157,17 @@ LettureComputo::LettureComputo() : scope_([] {
   return nomi;
 }()) {}
 
+AvvisiDopoLaScrittura::AvvisiDopoLaScrittura() { ++g_differiti; }
+
+AvvisiDopoLaScrittura::~AvvisiDopoLaScrittura() {
+  if (--g_differiti > 0) return;
+  std::vector<Avviso> avvisi;
+  avvisi.swap(avvisiInAttesa());
+  for (const Avviso& a : avvisi) avviso(a.testo, a.stile, a.titolo);
+}
+
 void lasciaEventi() {
+  if (g_differiti > 0) return;
   Occupato o;
   QCoreApplication* app = QCoreApplication::instance();
   if (!app) return;
@@ -163,6 +186,10 @@ bool occupato() { return g_occupato > 0; }
 void azzeraOccupato() { g_occupato = 0; }
 
 int avviso(const QString& testo, int stile, const QString& titolo) {
+  if (g_differiti > 0) {
+    avvisiInAttesa().push_back({testo, stile, titolo});
+    return ui::vbOK;
+  }
   Occupato o;
   db::suspendReadScopes();
   const int risposta = ui::msgBox(testo, stile, titolo);

@@ -46,11 +46,26 @@ void azzeraOccupato();
 // transactions of the running computation are ended before it waits on the user.
 int avviso(const QString& testo, int stile = 0, const QString& titolo = QString());
 
+// While one lives, the engine's messages wait, and window events are not let run: they
+// come, in order, once it ends. An operation that writes in a transaction declares one
+// before the transaction, so that nothing waits on the user while the transaction holds the
+// main database, and its messages come once the transaction has ended. Each waiting message
+// counts as answered OK.
+class AvvisiDopoLaScrittura {
+ public:
+  AvvisiDopoLaScrittura();
+  ~AvvisiDopoLaScrittura();
+  AvvisiDopoLaScrittura(const AvvisiDopoLaScrittura&) = delete;
+  AvvisiDopoLaScrittura& operator=(const AvvisiDopoLaScrittura&) = delete;
+};
+
 // For the length of one computation that reads many rows (a portfolio valuation, a TWRR
-// table), one read transaction on each of the main database, the products database and the
-// value packs (db::ReadScope): their reads skip taking and dropping the file's lock each time.
-// Window events let run meanwhile end the transactions before the first event is handled, and
-// they begin again afterwards.
+// table), read transactions on the main database, the products database and the value packs
+// (db::ReadScope): their reads skip taking and dropping the file's lock each time. Each is
+// renewed every quarter of a second or so, so that another workstation's save into the shared
+// main database waits about that long, never for the whole computation. Window events let run
+// meanwhile end the transactions before the first event is handled, and they begin again
+// afterwards.
 class LettureComputo {
  public:
   LettureComputo();

@@ -14,7 +14,7 @@ inline constexpr int kFuoriIntervallo = 9;  // a row past a table's capacity
 inline constexpr int kDivisionePerZero = 11;
 inline constexpr int kTipo = 13;   // a text that is not a date or a number
 inline constexpr int kNull = 94;   // a required column holds no value
-inline constexpr int kAvvio = 53;  // a program that could not be started
+inline constexpr int kAvvio = 53;  // a program that could not be started, or did not end normally
 }  // namespace err
 
 class Errore : public std::exception {

@@ -13,6 +13,7 @@ bool eseguiEAttendi(const QString& percorso, const QString& argomenti) {
   QThread::msleep(500);
   QString errore;
   const int esito = process::startAndWait(percorso, QProcess::splitCommand(argomenti), false, &errore);
+  // Not started, or crashed or killed: a failure the caller sees, never an ended program.
   if (esito == -1 && !errore.isEmpty()) throw Errore(err::kAvvio, errore);
   return true;
 }

@@ -45,6 +45,40 @@ const Column* findColumn(const Table& table, const QString& column) {
   return nullptr;
 }
 
+void checkValues(DbFile file, const QString& table, const QVariantMap& values) {
+  const Table* t = findTable(file, table);
+  if (!t) return;
+  for (auto it = values.cbegin(); it != values.cend(); ++it) {
+    const Column* c = findColumn(*t, it.key());
+    if (!c || it.value().isNull()) continue;
+    if (c->type == Type::Text && c->size > 0) {
+      const QString v = it.value().toString();
+      if (v.size() > c->size)
+        throw db::Error(db::err::kFieldTooSmall, QString("Il campo '%1' accetta al massimo %2 caratteri: \"%3\" ne ha %4.")
+                                                     .arg(c->name)
+                                                     .arg(c->size)
+                                                     .arg(v)
+                                                     .arg(v.size()));
+      continue;
+    }
+    qint64 low = 0, high = 0;
+    switch (c->type) {
+      case Type::Byte: low = 0, high = 255; break;
+      case Type::Short: low = -32768, high = 32767; break;
+      case Type::Long: low = -2147483648LL, high = 2147483647LL; break;
+      default: continue;
+    }
+    bool ok = false;
+    const double v = it.value().toDouble(&ok);
+    if (!ok) continue;
+    if (v <= static_cast<double>(low) - 0.5 || v >= static_cast<double>(high) + 0.5)
+      throw db::Error(db::err::kNumericOverflow, QString("Il valore %1 non è ammesso nel campo '%2': da %3 a %4.")
+                                                     .arg(it.value().toString(), c->name)
+                                                     .arg(low)
+                                                     .arg(high));
+  }
+}
+
 QString columnSql(const Column& c, bool inCreate) {
   QString s = db::quoteId(c.name) + ' ';
   switch (c.type) {

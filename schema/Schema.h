@@ -104,6 +104,14 @@ void dropColumns(const db::Connection& cn, const QString& table, const QStringLi
 // Throws db::Error.
 bool allowEmptyText(const db::Connection& cn, const QString& table, const QString& column = QString());
 
+// Checks values about to be stored in a table against its definition, as the old engine
+// did: a text longer than its column throws db::Error 3163, a whole number outside the range
+// of its column 3349, each with the message to show as its description. Columns the table
+// does not define, and values of other types, pass.
+//   checkValues(DbFile::Main, "professioni", {{"prof", "Commercialista e revisore"}})
+//     -> 3163 "Il campo 'prof' accetta al massimo 16 caratteri: ..."
+void checkValues(DbFile file, const QString& table, const QVariantMap& values);
+
 // Creates a new database file with every table of its role and its default rows.
 // Fails (db::Error) when the file exists already.
 void createDatabase(DbFile file, const QString& path);

@@ -189,17 +189,28 @@ void eliminaCausaliPrecedenti(const DatabasiImportazioni& imp) {
     if (imp.chiudiCausali) imp.chiudiCausali();
     return;
   }
+  // All the titles or none, in one transaction; a failure is reported once the transaction
+  // is over. A main database without the old list has nothing to take out.
+  QString errore;
   try {
-    const db::Connection causal(kCausal);
-    for (const db::Row& old : mainDb().query("SELECT TitoloMovF FROM causali")) {
-      if (old.isNull("TitoloMovF")) continue;
-      causal.exec("DELETE FROM causali WHERE rowid = (SELECT rowid FROM causali WHERE TitoloMovF = ? ORDER BY rowid LIMIT 1)",
-                  {old.value("TitoloMovF")});
+    if (mainDb().tableExists("causali")) {
+      const db::Connection causal(kCausal);
+      db::Transaction tx(causal);
+      for (const db::Row& old : mainDb().query("SELECT TitoloMovF FROM causali")) {
+        if (old.isNull("TitoloMovF")) continue;
+        causal.exec(
+            "DELETE FROM causali WHERE rowid = (SELECT rowid FROM causali WHERE TitoloMovF = ? ORDER BY rowid LIMIT 1)",
+            {old.value("TitoloMovF")});
+      }
+      tx.commit();
     }
-  } catch (const db::Error&) {
+  } catch (const db::Error& e) {
+    errore = QString::number(e.number()) + " " + e.description();
   }
   if (imp.chiudiCausali) imp.chiudiCausali();
   if (imp.chiudiConverti) imp.chiudiConverti();
+  if (!errore.isEmpty())
+    ui::msgBox("Le causali precedenti non sono state tolte dalle causali dell'utente: " + errore, ui::vbExclamation);
 }
 
 // The column is added while handling the failure of a test query; a failure of the

@@ -23,7 +23,8 @@ struct DatabasiImportazioni {
   std::function<void()> chiudiConverti;
 };
 
-// Run at every start, after the built-in tables, before the main menu. Reports nothing;
+// Run at every start, after the built-in tables, before the main menu. Reports nothing but
+// a failure of the cleanup of the old causal codes (one transaction: all titles or none);
 // the one failure it lets through (db::Error) is that of adding the advisors' column
 // NotaAltri, which the start-up reports before it ends the program.
 void aggiornaStruttura(const DatabasiImportazioni& importazioni = {});

@@ -9,6 +9,7 @@
 
 #include "platform/db/Db.h"
 #include "platform/text/Text.h"
+#include "schema/Schema.h"
 #include "shell/Databases.h"
 #include "shell/ErroriDb.h"
 
@@ -43,7 +44,14 @@ std::vector<Utente> tutti(const QString& order) {
 
 bool stessoNome(const QString& a, const QString& b) { return normalizzaChiave(a) == normalizzaChiave(b); }
 
-qint64 impostazione(const settings::Key& key) { return text::trim(settings::text(key)).toLongLong(); }
+// A positive whole number of the settings; 0 when missing or anything else.
+qint64 impostazione(const settings::Key& key) {
+  bool ok = false;
+  const qint64 v = text::trim(settings::text(key)).toLongLong(&ok);
+  return ok && v > 0 ? v : 0;
+}
+
+QString casuale(int da, int a) { return QString::number(QRandomGenerator::system()->bounded(da, a + 1)); }
 
 }  // namespace
 
@@ -125,8 +133,9 @@ bool impostaPassword(qint64 conta, const QString& typed) {
 }
 
 Esito inserisciUtente(const QString& nome, const QString& gestore) {
-  if (nome.isEmpty()) return {false, "Manca nome"};
+  if (text::trim(nome).isEmpty()) return {false, "Manca nome"};
   try {
+    schema::checkValues(schema::DbFile::Main, "chiavi", {{"utente", nome}, {"gestore", gestore}});
     db::Transaction tx(cn());
     const std::vector<Utente> all = tutti("conta");
     for (const Utente& u : all)
@@ -137,6 +146,7 @@ Esito inserisciUtente(const QString& nome, const QString& gestore) {
     tx.commit();
   } catch (const db::Error& e) {
     if (e.number() == db::err::kDuplicateKey) return {false, "Esiste già un utente con lo stesso nome"};
+    if (e.isRefusedValue()) return {false, e.description()};
     return {false, "errore n. " + QString::number(e.number()) + " " + e.description()};
   }
   return {true, "Inserito nuovo utente"};
@@ -144,8 +154,9 @@ Esito inserisciUtente(const QString& nome, const QString& gestore) {
 
 Esito modificaUtente(qint64 conta, const QString& nome, const QString& gestore) {
   if (conta == 0) return {false, "Scegli nella lista l'utente da modificare"};
-  if (nome.isEmpty()) return {false, "Manca nome utente da modificare"};
+  if (text::trim(nome).isEmpty()) return {false, "Manca nome utente da modificare"};
   try {
+    schema::checkValues(schema::DbFile::Main, "chiavi", {{"utente", nome}, {"gestore", gestore}});
     db::Transaction tx(cn());
     const std::vector<Utente> all = tutti("conta");
     bool esiste = false;
@@ -167,9 +178,22 @@ bool cancellaUtente(qint64 conta) {
   return cn().exec("DELETE FROM chiavi WHERE conta = ?", {conta}) > 0;
 }
 
-QString codiceRecupero() { return text::trim(settings::text(kCodiceRecupero)); }
+bool preparaRecupero(const QString& iniPath) {
+  return settings::setMissing(iniPath, {{kCodiceRecupero.name, casuale(10000000, 99999999)},
+                                        {kFattoreControcodice1.name, casuale(10000, 99999)},
+                                        {kFattoreControcodice2.name, casuale(10000, 99999)},
+                                        {kLimiteControcodice.name, casuale(100000, 999999)}});
+}
+
+bool recuperoAttivo() {
+  return !text::trim(settings::text(kCodiceRecupero)).isEmpty() && impostazione(kFattoreControcodice1) > 0 &&
+         impostazione(kFattoreControcodice2) > 0 && impostazione(kLimiteControcodice) > 0;
+}
+
+QString codiceRecupero() { return recuperoAttivo() ? text::trim(settings::text(kCodiceRecupero)) : QString(); }
 
 QString nuovaSfida() {
+  if (!recuperoAttivo()) return QString();
   const qint64 limite = impostazione(kLimiteControcodice);
   const double estratto = QRandomGenerator::global()->generateDouble() * static_cast<double>(limite) + 1.0;
   const qint64 secondi = QTime(0, 0).secsTo(QTime::currentTime());
@@ -177,6 +201,7 @@ QString nuovaSfida() {
 }
 
 std::optional<QString> controcodiceAtteso(const QString& sfida) {
+  if (!recuperoAttivo()) return std::nullopt;
   const QString t = text::trim(sfida);
   if (t.isEmpty() || t.size() > 15) return std::nullopt;
   for (QChar c : t)

@@ -9,11 +9,13 @@
 // blank `chiave` means the account has no password (a new account holds a single blank).
 //
 // Recovery: technical support and the installation share a recovery code, two factors and a
-// bound (settings, keys below). The login draws a challenge; support answers with
+// bound, which the set-up draws at random for each installation and writes into Brixo.ini,
+// section [Accesso] (no value lives in the program). With the code empty the recovery is off,
+// both ways. The login draws a challenge; support answers with
 //   counter-code = challenge + first digit * factor 1 + last digit * factor 2,
-// less the bound once when the sum exceeds it. With factors 37117 and 52391 and the bound
-// 873451: challenge 123456 -> 123456 + 1*37117 + 6*52391 = 474919; challenge 900000 ->
-// 900000 + 9*37117 + 0*52391 = 1234053, over the bound -> 360602.
+// less the bound once when the sum exceeds it. With factors 11111 and 22222 and the bound
+// 900000: challenge 123456 -> 123456 + 1*11111 + 6*22222 = 267899; challenge 900000 ->
+// 900000 + 9*11111 + 0*22222 = 999999, over the bound -> 99999.
 #include <QString>
 #include <optional>
 #include <vector>
@@ -22,10 +24,10 @@
 
 namespace shell {
 
-inline constexpr settings::Key kCodiceRecupero{"Accesso/CodiceRecupero", "58213947"};
-inline constexpr settings::Key kFattoreControcodice1{"Accesso/FattoreControcodice1", "37117"};
-inline constexpr settings::Key kFattoreControcodice2{"Accesso/FattoreControcodice2", "52391"};
-inline constexpr settings::Key kLimiteControcodice{"Accesso/LimiteControcodice", "873451"};
+inline constexpr settings::Key kCodiceRecupero{"Accesso/CodiceRecupero", ""};
+inline constexpr settings::Key kFattoreControcodice1{"Accesso/FattoreControcodice1", ""};
+inline constexpr settings::Key kFattoreControcodice2{"Accesso/FattoreControcodice2", ""};
+inline constexpr settings::Key kLimiteControcodice{"Accesso/LimiteControcodice", ""};
 
 // Role codes of a login, in `valoreRitorno`.
 inline constexpr const char* kRuoloGestore = "9999";
@@ -74,7 +76,8 @@ void registraEntrata(qint64 conta);
 // False when the account does not exist.
 bool impostaPassword(qint64 conta, const QString& typed);
 
-// The manager's maintenance. Each returns the message to show; `ok` tells success.
+// The manager's maintenance. Each returns the message to show; `ok` tells success. A name
+// made of blanks is a missing name; one longer than its column is refused.
 struct Esito {
   bool ok = false;
   QString messaggio;
@@ -86,10 +89,19 @@ Esito modificaUtente(qint64 conta, const QString& nome, const QString& gestore);
 bool cancellaUtente(qint64 conta);  // false when there is no such account
 
 // ---- recovery ----------------------------------------------------------------------
-QString codiceRecupero();  // "" disables the recovery code
-// A new challenge: a random whole number from 1 to the bound plus the seconds since midnight.
+// Writes into the settings file at iniPath the recovery values it does not hold yet, drawn
+// at random: the code (eight digits), the two factors (five digits each) and the bound (six
+// digits). A value set on purpose, an empty code included, stays. False when the file cannot
+// be written.
+bool preparaRecupero(const QString& iniPath);
+// The recovery is on: a code, and factors and a bound that are positive whole numbers.
+bool recuperoAttivo();
+QString codiceRecupero();  // "" while the recovery is off
+// A new challenge: a random whole number from 1 to the bound plus the seconds since midnight;
+// "" while the recovery is off.
 QString nuovaSfida();
-// The counter-code expected for a challenge; nullopt when the challenge is not a number.
+// The counter-code expected for a challenge; nullopt when the challenge is not a number or
+// the recovery is off.
 std::optional<QString> controcodiceAtteso(const QString& sfida);
 
 }  // namespace shell

@@ -23,14 +23,23 @@ void passaADbSalvato() {
   const QString current = files::firstLine(config);
   const bool alreadySaved =
       QDir::cleanPath(percorsoDaConfig(current.mid(2))).compare(salvo, Qt::CaseInsensitive) == 0;
-  if (!(alreadySaved && files::fileExists(copy))) files::copyReplacing(config, copy);
   const QString drive = s.unitaConfig.isEmpty() ? current.left(2) : s.unitaConfig;
-  scriviConfig((drive.isEmpty() ? QString("C:") : drive) + salvo);
-  ui::msgBox("Hai cambiato la Configurazione per vedere il Dbase di salvataggio\r"
-             "Se vuoi rendere operativo il nuovo percorso dati devi ripartire",
-             ui::vbExclamation);
+  // Config.dat changes only once Configcp.dat keeps the real data folder; a file that cannot
+  // be written is reported as such, and the configuration stays as it was.
+  if (!(alreadySaved && files::fileExists(copy)) && !files::copyReplacing(config, copy))
+    ui::msgBox(messaggioConfigNonScritto("Configcp.dat"), ui::vbCritical);
+  else if (!scriviConfig((drive.isEmpty() ? QString("C:") : drive) + salvo))
+    ui::msgBox(messaggioConfigNonScritto("Config.dat"), ui::vbCritical);
+  else
+    ui::msgBox("Hai cambiato la Configurazione per vedere il Dbase di salvataggio\r"
+               "Se vuoi rendere operativo il nuovo percorso dati devi ripartire",
+               ui::vbExclamation);
   segnaChiusura();
   endProgram();
+}
+
+QString messaggioConfigNonScritto(const QString& file) {
+  return "Impossibile scrivere " + file + " nella cartella del programma: la Configurazione non è cambiata.";
 }
 
 }  // namespace shell

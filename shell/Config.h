@@ -10,7 +10,11 @@ namespace shell {
 bool scriviConfig(const QString& line);
 
 // Points Config.dat at the saved copy in the program folder's "salvo", keeping the real
-// data folder in Configcp.dat, and ends the program.
+// data folder in Configcp.dat, and ends the program. When either file cannot be written it
+// says so (messaggioConfigNonScritto) and Config.dat keeps the real data folder.
 void passaADbSalvato();
+// "Impossibile scrivere Config.dat nella cartella del programma: la Configurazione non è
+// cambiata."
+QString messaggioConfigNonScritto(const QString& file);
 
 }  // namespace shell

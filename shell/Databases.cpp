@@ -170,7 +170,12 @@ void apridb() {
     try {
       registraTerminale(identifier);
     } catch (const db::Error& e) {
-      if (e.number() != db::err::kTableNotFound) return;  // unregistered, silently
+      if (e.number() != db::err::kTableNotFound) {
+        ui::setHourglass(false);
+        ui::msgBox("Registrazione del terminale non riuscita: " + QString::number(e.number()) + " " + e.description(),
+                   ui::vbExclamation);
+        return;
+      }
     }
   }
   ui::setHourglass(false);

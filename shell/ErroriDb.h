@@ -7,7 +7,8 @@
 namespace shell {
 
 // Busy (3186 to 3189): "Data base occupato da altro utente: operazione non eseguibile. errore n. 3186";
-// anything else: "Errore nr. " + number + " " + description.
+// a value refused before it was stored: its own message; anything else: "Errore nr. " +
+// number + " " + description.
 QString messaggioErroreModifica(const db::Error& e);
 bool erroreOccupato(const db::Error& e);
 

@@ -9,6 +9,7 @@
 #include "platform/db/Db.h"
 #include "platform/files/Files.h"
 #include "schema/Schema.h"
+#include "shell/Accounts.h"
 
 namespace shell {
 namespace {
@@ -49,6 +50,9 @@ void preparaInstallazione(const Installazione& inst) {
 
   write(prog.filePath("Config.dat"), "C:" + QDir::cleanPath(dati.absolutePath()));
   write(prog.filePath("Confscr.dat"), "N");
+  // This installation's own recovery values, shared with technical support.
+  if (!preparaRecupero(prog.filePath("Brixo.ini")))
+    throw std::runtime_error(("Impossibile scrivere " + prog.filePath("Brixo.ini")).toStdString());
 
   database(schema::DbFile::ReportTemplate, prog.filePath("rapBrixo.mdb"));
   database(schema::DbFile::Config, prog.filePath("Dbconfig.mdb"));

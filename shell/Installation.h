@@ -4,7 +4,8 @@
 //
 //   <program>/Config.dat          "C:" + the data folder
 //   <program>/Confscr.dat         "N"
-//   <program>/Brixo.ini           installation settings
+//   <program>/Brixo.ini           installation settings: this installation's own recovery
+//                                 code, factors and bound, drawn at random
 //   <program>/rapBrixo.mdb, Dbconfig.mdb, Prodotti.mdb, Prodotti000..007.mdb, Converti.mdb,
 //             CAUSALI-VUOTO.MDB
 //   <program>/RPTBRIXO, RPTDQ, Temp, MarketPro, DbBrixo, salvo, Aggiorna

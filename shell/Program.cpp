@@ -1,6 +1,7 @@
 #include "shell/Program.h"
 
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QBoxLayout>
@@ -9,6 +10,7 @@
 #include <QWidget>
 #include <memory>
 #include <stdexcept>
+#include <unistd.h>
 
 #include "platform/files/Files.h"
 #include "platform/forms/Forms.h"
@@ -85,9 +87,16 @@ void aggiungiMenuHelp(QWidget* window, QBoxLayout* layout) {
 
 void setInstanceLockFolder(const QString& folder) { g_lockFolder = folder; }
 
-bool takeInstanceLock() {
-  const QString folder = g_lockFolder.isEmpty() ? QDir::tempPath() : g_lockFolder;
-  g_lock = std::make_unique<QLockFile>(QDir(folder).filePath("Brixo.lock"));
+QString instanceLockPath(const QString& programFolder) {
+  QString folder = QFileInfo(programFolder).canonicalFilePath();
+  if (folder.isEmpty()) folder = QDir(programFolder).absolutePath();
+  const QByteArray digest = QCryptographicHash::hash(folder.toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
+  const QString name = QString("Brixo-%1-%2.lock").arg(::getuid()).arg(QString::fromLatin1(digest));
+  return QDir(g_lockFolder.isEmpty() ? QDir::tempPath() : g_lockFolder).filePath(name);
+}
+
+bool takeInstanceLock(const QString& programFolder) {
+  g_lock = std::make_unique<QLockFile>(instanceLockPath(programFolder));
   g_lock->setStaleLockTime(0);
   if (!g_lock->tryLock(0)) {
     g_lock.reset();

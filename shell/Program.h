@@ -32,10 +32,12 @@ void apriHelp();
 // Gives a dialog with a vertical layout its menu "Help" (hel), which opens the help.
 void aggiungiMenuHelp(class QWidget* window, class QBoxLayout* layout);
 
-// One instance per machine: the lock is taken by the start-up and kept until the end.
-// Tests point it at their own folder.
+// One instance per program folder and user: the lock is taken by the start-up and kept
+// until the end. A run for another program folder, or a lock left by another user, does not
+// block. Lock files live in the system's temporary folder; tests point them at their own.
 void setInstanceLockFolder(const QString& folder);
-bool takeInstanceLock();  // false when another instance holds it
+QString instanceLockPath(const QString& programFolder);
+bool takeInstanceLock(const QString& programFolder);  // false when another instance holds it
 void releaseInstanceLock();
 
 }  // namespace shell

@@ -35,9 +35,11 @@ void salvaUscitaUtente() {
              static_cast<qlonglong>(s.contaUtente)});
 }
 
+// Every row or none: a failure leaves the options as they were.
 void salvaOpzioniStampa() {
   const ShellState& s = state();
   db::Connection cfg(cnDbconfig);
+  db::Transaction tx(cfg);
   for (const db::Row& r : cfg.query("SELECT stampa FROM opsta ORDER BY stampa")) {
     const int p = static_cast<int>(r.integer("stampa"));
     if (p < 1 || p > 20) continue;
@@ -51,6 +53,7 @@ void salvaOpzioniStampa() {
     values << p;
     cfg.exec("UPDATE opsta SET " + sets.join(", ") + " WHERE stampa = ?", values);
   }
+  tx.commit();
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "platform/settings/Settings.h"
 #include "platform/ui/Ui.h"
 #include "schema/Upgrade.h"
+#include "shell/Accounts.h"
 #include "shell/Config.h"
 #include "shell/Databases.h"
 #include "shell/Hooks.h"
@@ -75,7 +76,7 @@ void copiaRapporti() {
 void Main() {
   ShellState& s = state();
   s.schermoPiccolo = controllaRisoluzione(1024, 768) == -1 ? -1 : 0;
-  if (!takeInstanceLock()) {
+  if (!takeInstanceLock(QDir::currentPath())) {
     ui::msgBox("Brixo già in esecuzione!");
     endProgram();
     return;
@@ -86,6 +87,9 @@ void Main() {
   process::setProgramFolder(s.percorsoProgramma);
   settings::setFile(QDir(s.percorsoProgramma).filePath("Brixo.ini"));
   db::setBusyTimeout(settings::integer(settings::kBusyTimeoutMs));
+  // An installation without its recovery values gets its own (the recovery stays off when
+  // they cannot be written).
+  preparaRecupero(settings::file());
 
   if (!esisteFile(programFile("Config.dat"))) {
     ui::msgBox("'CONFIG.DAT' non trovato in " + s.percorsoProgramma + "\r\nSi prega contattare l'assistenza tecnica.",

@@ -2,6 +2,7 @@
 
 #include "platform/db/Db.h"
 #include "platform/text/Text.h"
+#include "schema/Schema.h"
 #include "shell/Databases.h"
 
 namespace shell {
@@ -23,10 +24,12 @@ bool esisteTerminale(const QString& nuterm) {
 void cancellaTerminale(const QString& nuterm) { cn().exec("DELETE FROM terminali WHERE nuterm = ?", {nuterm}); }
 
 bool rinominaTerminale(const QString& nuterm, const QString& nome) {
+  const QString descr = text::trim(nome);
+  if (descr.isEmpty()) throw db::Error(db::err::kZeroLength, "Devi fornire un nome!");
+  schema::checkValues(schema::DbFile::Main, "terminali", {{"descr", descr}});
   db::Transaction tx(cn());
   if (!esisteTerminale(nuterm)) return false;
-  const QString descr = text::trim(nome);
-  cn().exec("UPDATE terminali SET descr = ? WHERE nuterm = ?", {descr.isNull() ? QString("") : descr, nuterm});
+  cn().exec("UPDATE terminali SET descr = ? WHERE nuterm = ?", {descr, nuterm});
   tx.commit();
   return true;
 }

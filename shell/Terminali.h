@@ -17,7 +17,8 @@ std::vector<Terminale> elencoTerminali();
 bool esisteTerminale(const QString& nuterm);
 void cancellaTerminale(const QString& nuterm);
 // Sets the name, without surrounding blanks, in a transaction. False when there is no such
-// workstation. Throws db::Error (rolled back).
+// workstation. Throws db::Error (rolled back); a blank name ("Devi fornire un nome!") or one
+// longer than 16 characters is a refused value (db::Error::isRefusedValue).
 bool rinominaTerminale(const QString& nuterm, const QString& nome);
 // Sets every flag to 0, one transaction per row. Returns the number of rows; throws db::Error
 // at the first failure, the rows before it staying at 0.

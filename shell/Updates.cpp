@@ -18,11 +18,11 @@ void sostituisciLumidor(const QString& cartellaProgramma) {
   const QString nuovo = files::inFolder(dir.path(), "Lumidor.NEW");
   if (!files::fileExists(nuovo)) return;
   process::stopStartedNamed("Lumidor.exe");
+  // Through a temporary copy and a rename: the helper is either the old one or the whole new
+  // one, never missing; a failed copy keeps Lumidor.NEW for the next start.
   const QString helper = files::inFolder(dir.path(), "Lumidor");
-  if (files::fileExists(helper)) QFile::remove(helper);
-  if (!QFile::copy(nuovo, dir.filePath("Lumidor"))) return;
-  QFile::setPermissions(dir.filePath("Lumidor"), QFile::permissions(dir.filePath("Lumidor")) | QFile::ExeOwner |
-                                                     QFile::ExeGroup | QFile::ExeOther);
+  if (!files::copyReplacing(nuovo, helper)) return;
+  QFile::setPermissions(helper, QFile::permissions(helper) | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther);
   QFile::remove(nuovo);
 }
 

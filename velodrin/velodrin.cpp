@@ -1,6 +1,7 @@
 #include "velodrin/velodrin.h"
 
 #include <QAtomicInt>
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -16,6 +17,7 @@
 
 #include <cmath>
 #include <limits>
+#include <unistd.h>
 
 namespace velodrin {
 
@@ -48,9 +50,17 @@ QString percorsoQuenta(const QString &cartellaProgramma)
     return QDir(cartellaProgramma).filePath(QStringLiteral("Quenta.mdb"));
 }
 
-QString percorsoBlocco()
+QString percorsoBlocco(const QString &cartellaProgramma)
 {
-    return QDir(QDir::tempPath()).filePath(QStringLiteral("Velodrin.lock"));
+    // One lock per user and per program folder: a run for another folder, or a lock left
+    // by another user (which this user could not remove), never blocks this one.
+    QString cartella = QFileInfo(cartellaProgramma).canonicalFilePath();
+    if (cartella.isEmpty())
+        cartella = QDir(cartellaProgramma).absolutePath();
+    const QByteArray impronta =
+        QCryptographicHash::hash(cartella.toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
+    return QDir(QDir::tempPath())
+        .filePath(QStringLiteral("Velodrin-%1-%2.lock").arg(::getuid()).arg(QString::fromLatin1(impronta)));
 }
 
 std::optional<QDate> leggiGiorno(const QVariant &valore)
@@ -523,7 +533,7 @@ EsitoLavoro eseguiLavoro(const Impostazioni &impostazioni)
 
 EsitoAvvio avvia(const Impostazioni &impostazioni, const QString &fileBlocco, EsitoLavoro *esito)
 {
-    QLockFile blocco(fileBlocco);
+    QLockFile blocco(fileBlocco.isEmpty() ? percorsoBlocco(impostazioni.cartellaProgramma) : fileBlocco);
     // A run may last longer than any fixed age: the lock counts as stale
     // only when the process that took it is gone.
     blocco.setStaleLockTime(0);

@@ -43,9 +43,10 @@ QString passwordDatabase(const QString &cartellaProgramma);
 QString percorsoProdotti(const QString &cartellaProgramma);  // <folder>/Prodotti.mdb
 QString percorsoQuenta(const QString &cartellaProgramma);    // <folder>/Quenta.mdb
 
-// The same-machine flag that refuses a second instance:
-// Velodrin.lock in the system's temporary folder.
-QString percorsoBlocco();
+// The flag that refuses a second instance for the same program folder and
+// user: Velodrin-<user id>-<digest of the folder>.lock in the system's
+// temporary folder.
+QString percorsoBlocco(const QString &cartellaProgramma);
 
 // A day read from a database value: "YYYY-MM-DD" (or the same day at
 // "00:00:00"), or a QDate. Anything else, Null included, is no day.
@@ -129,9 +130,10 @@ EsitoLavoro eseguiLavoro(const Impostazioni &impostazioni);
 
 enum class EsitoAvvio { Eseguito, SecondaIstanza };
 
-// The start: refuse a second instance (through the lock file), else run
-// the job. The lock is released when the job ends.
-EsitoAvvio avvia(const Impostazioni &impostazioni, const QString &fileBlocco = percorsoBlocco(),
+// The start: refuse a second instance (through the lock file; empty: the
+// one of the program folder), touching none of the files, else run the job.
+// The lock is released when the job ends.
+EsitoAvvio avvia(const Impostazioni &impostazioni, const QString &fileBlocco = QString(),
                  EsitoLavoro *esito = nullptr);
 
 } // namespace velodrin

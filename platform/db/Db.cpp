@@ -1,10 +1,12 @@
 #include "platform/db/Db.h"
 
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QHash>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QUrl>
 #include <QUuid>
 #include <map>
 #include <memory>
@@ -22,6 +24,9 @@ struct State {
   int txDepth = 0;
   bool inScope = false;  // a ReadScope holds this connection
   bool reading = false;  // the scope's read transaction is open
+  QElapsedTimer readingSince;  // when the scope's read transaction began
+  int active = 0;              // statements begun and not yet finished
+  bool abandoned = false;      // the write transaction was rolled back under its Transaction
   std::map<QString, std::unique_ptr<QSqlQuery>> cache;  // prepared statements by text
 };
 
@@ -54,6 +59,7 @@ void beginRead(const QString& name, State* st) {
   if (st->reading || st->txDepth > 0) return;
   if (!runRaw(name, "BEGIN")) return;
   st->reading = true;
+  st->readingSince.start();
   ++g_reading;
 }
 
@@ -63,6 +69,15 @@ void endRead(const QString& name, State* st) noexcept {
   --g_reading;
   // A read transaction has nothing to keep; should COMMIT fail, ROLLBACK drops the lock.
   if (!runRaw(name, "COMMIT")) runRaw(name, "ROLLBACK");
+}
+
+// A scope's read transaction older than this is ended as soon as no statement of its
+// connection is running, and the next read begins a new one: another workstation's save
+// waits for it about this long, never for the whole computation.
+constexpr qint64 kRenewReadMs = 250;
+
+bool readIsOld(const State* st) {
+  return st->reading && st->active == 0 && st->readingSince.elapsed() >= kRenewReadMs;
 }
 
 bool isSelect(const QString& sql) {
@@ -160,21 +175,31 @@ QSqlDatabase database(const QString& name) {
   return d;
 }
 
+Error abandonedError() {
+  return Error(err::kGeneric,
+               "Le modifiche non sono state salvate: la transazione è stata annullata perché un messaggio è stato "
+               "mostrato mentre era aperta.");
+}
+
 // Runs a statement on a cached prepared query; the caller reads it, then it is finished.
 class Statement {
  public:
   Statement(const QString& name, const QString& sql, const QVariantList& params, bool cached)
-      : sql_(sql) {
+      : name_(name), sql_(sql) {
     State* st = stateOf(name);
     if (!st) throw Error(err::kGeneric, QString("Connessione '%1' non aperta.").arg(name));
+    if (st->abandoned) throw abandonedError();
     QSqlDatabase d = database(name);
     // A connection held by a scope: its first query begins the read transaction, and anything
     // but a query (a write, a Transaction) ends it first, since a scope never holds a write.
+    // A read transaction grown old is renewed, so that other writers get their turn.
     if (st->inScope) {
-      if (!isSelect(sql))
+      if (!isSelect(sql)) {
         endRead(name, st);
-      else if (g_suspended == 0)
+      } else if (g_suspended == 0) {
+        if (readIsOld(st)) endRead(name, st);
         beginRead(name, st);
+      }
     }
     if (cached) {
       if (st->cache.size() > 256) {  // keep the cache small; none of these is running now
@@ -205,13 +230,32 @@ class Statement {
       q_->finish();
       throw toError(e, looksLikeWrite(sql), st->path);
     }
+    serial_ = st->serial;
+    ++st->active;
   }
   ~Statement() {
     if (q_) q_->finish();
+    State* st = stateOf(name_);
+    if (!st || st->serial != serial_) return;  // closed meanwhile
+    --st->active;
+    if (st->inScope && readIsOld(st)) endRead(name_, st);
   }
   QSqlQuery& q() { return *q_; }
+  // The next row; false at the end. A row that cannot be read (a damaged page, a lock)
+  // throws: a read never ends early without saying so.
+  bool next() {
+    if (q_->next()) return true;
+    const QSqlError e = q_->lastError();
+    if (e.isValid()) {
+      const State* st = stateOf(name_);
+      throw toError(e, false, st ? st->path : QString());
+    }
+    return false;
+  }
 
  private:
+  QString name_;
+  quint64 serial_ = 0;
   QString sql_;
   std::unique_ptr<QSqlQuery> own_;
   QSqlQuery* q_ = nullptr;
@@ -222,6 +266,10 @@ class Statement {
 Error::Error(int number, QString description)
     : number_(number), description_(std::move(description)),
       what_((QString::number(number) + " " + description_).toStdString()) {}
+
+bool Error::isRefusedValue() const {
+  return number_ == err::kFieldTooSmall || number_ == err::kZeroLength || number_ == err::kNumericOverflow;
+}
 
 // ---- Row ----------------------------------------------------------------------
 QVariant Row::value(const QString& column) const {
@@ -252,26 +300,26 @@ int Connection::exec(const QString& sql, const QVariantList& params) const {
 std::vector<Row> Connection::query(const QString& sql, const QVariantList& params) const {
   Statement s(name_, sql, params, true);
   std::vector<Row> rows;
-  while (s.q().next()) rows.emplace_back(s.q().record());
+  while (s.next()) rows.emplace_back(s.q().record());
   return rows;
 }
 
 std::optional<Row> Connection::first(const QString& sql, const QVariantList& params) const {
   Statement s(name_, sql, params, true);
-  if (s.q().next()) return Row(s.q().record());
+  if (s.next()) return Row(s.q().record());
   return std::nullopt;
 }
 
 QVariant Connection::scalar(const QString& sql, const QVariantList& params) const {
   Statement s(name_, sql, params, true);
-  if (s.q().next()) return s.q().value(0);
+  if (s.next()) return s.q().value(0);
   return QVariant();
 }
 
 void Connection::forEach(const QString& sql, const QVariantList& params,
                          const std::function<bool(const Row&)>& fn) const {
   Statement s(name_, sql, params, false);
-  while (s.q().next())
+  while (s.next())
     if (!fn(Row(s.q().record()))) break;
 }
 
@@ -314,8 +362,17 @@ Connection open(const QString& name, const QString& path, const OpenOptions& opt
   }
   {
     QSqlDatabase d = QSqlDatabase::addDatabase("QSQLITE", name);
-    d.setDatabaseName(path);
     QString opts = QString("QSQLITE_BUSY_TIMEOUT=%1").arg(g_busyTimeout);
+    if (options.create) {
+      d.setDatabaseName(path);
+    } else {
+      // An existing file only: should it vanish after the check above, SQLite must not
+      // create an empty database in its place.
+      QUrl uri = QUrl::fromLocalFile(fi.absoluteFilePath());
+      uri.setQuery(options.readOnly ? "mode=ro" : "mode=rw");
+      d.setDatabaseName(uri.toString(QUrl::FullyEncoded));
+      opts += ";QSQLITE_OPEN_URI";
+    }
     if (options.readOnly) opts += ";QSQLITE_OPEN_READONLY";
     d.setConnectOptions(opts);
     if (!d.open()) {
@@ -470,8 +527,20 @@ Transaction::~Transaction() {
   }
 }
 
+// A transaction abandoned under its guard (abandonWriteTransactions) is over in the file;
+// its guard only closes its level, and the outermost one ends the abandonment.
+bool Transaction::closeAbandoned() {
+  State* st = stateOf(cn_.name());
+  if (!st || !st->abandoned) return false;
+  done_ = true;
+  st->txDepth = level_ - 1;
+  if (level_ == 1) st->abandoned = false;
+  return true;
+}
+
 void Transaction::commit() {
   if (done_) return;
+  if (closeAbandoned()) throw abandonedError();
   if (level_ == 1) cn_.exec("COMMIT");
   else cn_.exec(QString("RELEASE sp%1").arg(level_));
   done_ = true;
@@ -480,6 +549,7 @@ void Transaction::commit() {
 
 void Transaction::rollback() {
   if (done_) return;
+  if (closeAbandoned()) return;
   done_ = true;
   if (State* st = stateOf(cn_.name())) st->txDepth = level_ - 1;
   if (!cn_.isOpen()) return;
@@ -487,6 +557,23 @@ void Transaction::rollback() {
   else {
     cn_.exec(QString("ROLLBACK TO sp%1").arg(level_));
     cn_.exec(QString("RELEASE sp%1").arg(level_));
+  }
+}
+
+QStringList writeTransactions() {
+  QStringList out;
+  for (auto it = states().cbegin(); it != states().cend(); ++it)
+    if (it.value()->txDepth > 0 && !it.value()->abandoned) out << it.key();
+  out.sort();
+  return out;
+}
+
+void abandonWriteTransactions() noexcept {
+  for (auto it = states().begin(); it != states().end(); ++it) {
+    State* st = it.value();
+    if (st->txDepth == 0 || st->abandoned) continue;
+    runRaw(it.key(), "ROLLBACK");
+    st->abandoned = true;
   }
 }
 

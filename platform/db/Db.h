@@ -39,6 +39,10 @@ inline constexpr int kLockedSession = 3188;       // locked by another session o
 inline constexpr int kTableLocked = 3189;         // table exclusively locked
 inline constexpr int kReadOnly = 3051;            // file read-only or in use
 inline constexpr int kGeneric = 3146;             // any other engine failure
+// Values refused before they reach the file; the description is the message to show.
+inline constexpr int kFieldTooSmall = 3163;       // a text longer than its column
+inline constexpr int kZeroLength = 3315;          // a required text left blank
+inline constexpr int kNumericOverflow = 3349;     // a number outside its column's range
 }  // namespace err
 
 class Error : public std::exception {
@@ -47,6 +51,9 @@ class Error : public std::exception {
   int number() const { return number_; }
   const QString& description() const { return description_; }
   const char* what() const noexcept override { return what_.c_str(); }
+  // A value refused before it was stored (3163, 3315, 3349): the description is the whole
+  // message for the user, shown as it stands.
+  bool isRefusedValue() const;
 
  private:
   int number_;
@@ -83,6 +90,8 @@ class Connection {
   QString path() const;
   bool isOpen() const;
 
+  // Every read ends with all its rows or throws: a row that cannot be read (a damaged page,
+  // a lock) throws the mapped db::Error, never a shorter result.
   int exec(const QString& sql, const QVariantList& params = {}) const;  // rows affected
   std::vector<Row> query(const QString& sql, const QVariantList& params = {}) const;
   std::optional<Row> first(const QString& sql, const QVariantList& params = {}) const;
@@ -108,7 +117,8 @@ struct OpenOptions {
 };
 
 // Opens (or reopens) the named connection on a file. The file must exist unless
-// options.create; a probe statement runs at once, so a damaged file fails here.
+// options.create, and is then opened without the right to create it; a probe statement
+// runs at once, so a damaged file fails here.
 Connection open(const QString& name, const QString& path, const OpenOptions& options = {});
 void close(const QString& name) noexcept;  // harmless when not open
 void closeAll() noexcept;
@@ -139,7 +149,11 @@ bool fileIsLocked(const QString& path);
 //     the read transaction, so the write commits as it would without the scope;
 //   - suspendReadScopes() ends every read transaction at once and none begins again until
 //     the matching resumeReadScopes(): around a prompt that waits on the user, and around
-//     window events dispatched in the middle of a computation.
+//     window events dispatched in the middle of a computation;
+//   - a read transaction lasts a quarter of a second at most, give or take the statement
+//     running then: once older, it ends as soon as no statement of its connection is
+//     running, and the next read begins a new one. Another workstation's save waits that
+//     long for a computation, never for its whole length.
 //
 //   { db::ReadScope letture({"cnDbBrixo", "cnProdotti"}); ...many reads... }  // lock dropped
 class ReadScope {
@@ -169,14 +183,23 @@ class Transaction {
   ~Transaction();
   Transaction(const Transaction&) = delete;
   Transaction& operator=(const Transaction&) = delete;
-  void commit();
+  void commit();  // throws db::Error when the transaction was abandoned meanwhile
   void rollback();
 
  private:
+  bool closeAbandoned();
   Connection cn_;
   int level_ = 0;
   bool done_ = false;
 };
+
+// The connections that hold a write transaction (a Transaction not yet ended) now.
+QStringList writeTransactions();
+// Rolls back every open write transaction at once, releasing the file for other writers.
+// Until each Transaction guard ends, the statements of its connection fail, and its commit()
+// throws db::Error: a write abandoned halfway is reported, never half stored. The prompts do
+// this when asked to wait on the user while a write transaction is open.
+void abandonWriteTransactions() noexcept;
 
 // Quotes an identifier for SQL text ("name"); identifiers never come from outside input.
 QString quoteId(const QString& identifier);

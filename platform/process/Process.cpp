@@ -102,7 +102,11 @@ int startAndWait(const QString& name, const QStringList& args, bool hidden, QStr
     if (error) *error = QString("Il programma %1 non ha terminato in tempo").arg(name);
     return -1;
   }
-  return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+  if (p.exitStatus() != QProcess::NormalExit) {
+    if (error) *error = QString("Il programma %1 si è interrotto in modo anomalo").arg(name);
+    return -1;
+  }
+  return p.exitCode();
 }
 
 bool isRunning(qint64 handle) {

@@ -23,7 +23,8 @@ QString locate(const QString& name);
 // program honours it (the environment variable BRIXO_HIDDEN=1).
 qint64 start(const QString& name, const QStringList& args = {}, bool hidden = false, QString* error = nullptr,
              const QString& workingFolder = QString());
-// Starts a program and waits for its end; returns its exit code, or -1 when it could not start.
+// Starts a program and waits for its end; returns its exit code, or -1 with *error set when
+// it could not start, did not end in time, or crashed or was killed.
 int startAndWait(const QString& name, const QStringList& args = {}, bool hidden = false, QString* error = nullptr,
                  const QString& workingFolder = QString(), int timeoutMs = -1);
 // Stops a process this program started (by the handle start() returned); false when it is not ours.

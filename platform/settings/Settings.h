@@ -2,7 +2,8 @@
 // Settings of the installation that do not live in the databases: the database password,
 // upload credentials, addresses of the maker's sites, the login's recovery factors...
 // They are read from "Brixo.ini" (INI format) in the program folder; every key has a default
-// here, so a missing file or key gives the delivered value. Nothing here is ever logged.
+// here, so a missing file or key gives the delivered value (secrets have none: each
+// installation writes its own). Nothing here is ever logged.
 //
 //   QString pwd = settings::text(settings::kDatabasePassword);
 #include <QString>
@@ -28,8 +29,13 @@ void setFile(const QString& iniPath);
 QString file();
 
 QString text(const Key& key);
+// A whole number; the key's default when the file holds something else.
 int integer(const Key& key);
 QString text(const QString& name, const QString& defaultValue);
+bool contains(const QString& name);  // the file sets the key (an empty value included)
 void setText(const QString& name, const QString& value);  // installation set-up and tests
+// Writes into the file at iniPath each value whose key the file does not set yet (a key set
+// to an empty value stays as it is). False when the file cannot be written.
+bool setMissing(const QString& iniPath, const QList<QPair<QString, QString>>& values);
 
 }  // namespace settings

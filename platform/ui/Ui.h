@@ -67,6 +67,12 @@ class Prompter {
     (void)title;
     return false;
   }
+  // A prompt was asked for while write transactions are open on `connections`: a fault of
+  // the caller, since a transaction open while the user reads keeps every other workstation
+  // from saving (check first, write after). The program logs it and rolls the transactions
+  // back (db::abandonWriteTransactions) before showing the prompt; the scripted prompter
+  // of the tests fails the test.
+  virtual void promptInWriteTransaction(const QStringList& connections, const QString& prompt);
   // An input box with its own look; by default the plain (or masked) box.
   virtual QString styledInputBox(const QString& prompt, const QString& title, const QString& defaultText,
                                  const InputLook& look, bool* accepted) {

@@ -69,6 +69,7 @@ Chiaveut::Chiaveut(QWidget* parent) : QDialog(parent) {
 
   auto* recupero = new QGridLayout;
   coco_ = box(this, "coco", 10);
+  coco_->setReadOnly(true);  // the program draws the challenge; nobody types one
   parola_ = box(this, "parola", 10);
   auto* cc = new QPushButton("C.C.", this);
   cc->setObjectName("SSCommand3");
@@ -157,16 +158,21 @@ void Chiaveut::SSCommand1_Click() {
   try {
     const QString n = normalizzaChiave(nome_->text());
     const QString p = normalizzaChiave(passw_->text());
-    const QString codice = codiceRecupero();
+    const QString codice = codiceRecupero();  // "" while the recovery is off
     const bool recupero = !codice.isEmpty() && p == codice;
     if (n.isEmpty() && recupero) return sblocco();
     if (recupero) return reimposta(n);
-    if (!text::trim(coco_->text()).isEmpty()) {
-      const auto atteso = controcodiceAtteso(coco_->text());
+    if (!sfida_.isEmpty()) {
+      // The challenge drawn by "C.C." is good for one attempt, right or wrong.
+      const QString sfida = sfida_;
+      sfida_.clear();
+      coco_->clear();
+      const auto atteso = controcodiceAtteso(sfida);
       if (!atteso || text::trim(parola_->text()) != *atteso) {
         ui::msgBox("Controcodice errato");
         parola_->clear();
         parola_->setFocus();
+        fallito();
         return;
       }
       if (n.isEmpty()) return sblocco();
@@ -244,7 +250,12 @@ void Chiaveut::reject() {
   SSCommand2_Click();
 }
 
-void Chiaveut::SSCommand3_Click() { coco_->setText(nuovaSfida()); }
+void Chiaveut::SSCommand3_Click() {
+  sfida_ = nuovaSfida();
+  coco_->setText(sfida_);
+  parola_->clear();
+  if (sfida_.isEmpty()) ui::msgBox("Il recupero della password non è attivo in questa installazione.");
+}
 
 void Chiaveut::nasco_Click() { passw_->setEchoMode(nasco_->isChecked() ? QLineEdit::Password : QLineEdit::Normal); }
 

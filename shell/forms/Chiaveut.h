@@ -3,6 +3,11 @@
 // password ("Ins/mod"), and the recovery path run with technical support. Writing "I" into
 // the hidden box `prove` before showing it admits the manager's account alone.
 //
+// Recovery: "C.C." draws a challenge, shown read-only in `coco`; "OK" then checks the
+// counter-code typed into `parola` against it once: the challenge is spent either way, and a
+// wrong counter-code counts as a failed attempt. With no recovery code in the installation's
+// settings neither the code typed as the password nor a challenge is accepted.
+//
 // On closing, shell::state().valoreRitorno holds "9999" (the manager logged in), "8888" (an
 // ordinary user, or "Ins/mod" done) or "0000" (refused or given up), and contaUtente the
 // account that logged in through "OK".
@@ -49,6 +54,7 @@ class Chiaveut : public QDialog {
   QLineEdit* coco_;
   QLineEdit* parola_;
   QLineEdit* prove_;
+  QString sfida_;  // the challenge drawn and not yet answered
   int tentativi_ = 0;
   bool finito_ = false;
 };

@@ -163,9 +163,12 @@ void Percgene::SSCommand2_Click() {
     QDir().mkpath(cartellaStandard());
     scegliCartella(cartellaStandard());
   }
+  if (!scriviConfig(Drive1_->currentText().left(2) + cartella_)) {
+    ui::msgBox(messaggioConfigNonScritto("Config.dat"), ui::vbCritical);
+    return;
+  }
   s.unitaScritta = Drive1_->currentText().left(2);
   s.rigaConfig = cartella_;
-  scriviConfig(s.unitaScritta + cartella_);
   s.unitaConfig = Drive1_->currentText();
   s.cartellaConfig = cartella_;
   LabDrive_->setText(s.unitaConfig.toUpper());

@@ -297,3 +297,16 @@ TEST_F(Movimenti, HoldersOfAProductAtADate) {
   EXPECT_EQ(state().elencoCondiviso[0][0].toLongLong(), 2);
   EXPECT_FALSE(engine::detentoriProdotto(10, "15/02/2016", 0));
 }
+
+// The messages raised while the coupons are written wait until their transaction has ended:
+// none waits on the user while the main database is held, and the coupons are stored.
+TEST_F(Movimenti, TheMessagesOfACouponRegenerationComeAfterItsTransaction) {
+  state().segnalaValoriMancanti = 1;
+  movimento(1, 30, d(2006, 3, 1), 9900, 10000, 99);  // before the bond's first value
+  for (const char* data : {"01/03/2006", "15/06/2006", "15/06/2007", "15/06/2008"})
+    prompter->expectMsgBox(testsupport::Contains(QString("\" alla data ") + data)).then([] {
+      EXPECT_TRUE(db::writeTransactions().isEmpty());
+    });
+  rigenera(1, 30);
+  EXPECT_EQ(cedole(1, 30).size(), 10u);  // 2006 to 2015
+}

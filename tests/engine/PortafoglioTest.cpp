@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "engine/Cedole.h"
+#include "engine/Errore.h"
 #include "engine/Esegui.h"
 #include "engine/Movimenti.h"
 #include "engine/Portafoglio.h"
@@ -286,6 +287,23 @@ TEST_F(Portafoglio, RunningAnOutsideProgramAndWaiting) {
   QFile risposta(inst.programFile("risposta.txt"));
   ASSERT_TRUE(risposta.open(QIODevice::ReadOnly));  // written before the call returned
   EXPECT_EQ(risposta.readAll().trimmed(), "2");
+
+  // A program that crashes or is killed has not done its job: an error, not an ended program.
+  // One that ends with an exit code of its own has ended.
+  for (const QByteArray& corpo : {QByteArray("kill -9 $$\n"), QByteArray("exit 3\n")}) {
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write("#!/bin/sh\n" + corpo);
+    f.close();
+    const bool ucciso = corpo.startsWith("kill");
+    try {
+      EXPECT_TRUE(engine::eseguiEAttendi(inst.programFile("BrixoQuote.exe"), "2"));
+      EXPECT_FALSE(ucciso) << "a killed program counted as ended";
+    } catch (const engine::Errore& e) {
+      EXPECT_TRUE(ucciso);
+      EXPECT_EQ(e.numero(), engine::err::kAvvio);
+      EXPECT_TRUE(e.descrizione().contains("si è interrotto in modo anomalo")) << e.what();
+    }
+  }
 }
 
 TEST(UfficioEsempio, TheNewcomersPortfoliosAreValued) {

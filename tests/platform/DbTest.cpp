@@ -5,8 +5,11 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QThread>
+#include <functional>
 
 #include "platform/db/Db.h"
+#include "tests/support/FileDanneggiato.h"
 
 namespace {
 
@@ -179,4 +182,68 @@ TEST_F(DbFixture, ReadScopesHoldOneReadLockAndNeverAWrite) {
   }
   EXPECT_FALSE(db::readScopesHeld());
   EXPECT_TRUE(scriveAltro(7));
+}
+
+TEST_F(DbFixture, ARowThatCannotBeReadThrowsNeverAShorterList) {
+  db::Connection cn = db::open("cn", path("d.mdb"), {.create = true});
+  cn.exec("CREATE TABLE t (k INTEGER PRIMARY KEY, testo TEXT)");
+  {
+    db::Transaction tx(cn);
+    for (int k = 1; k <= 20000; ++k)
+      cn.exec("INSERT INTO t VALUES (?, ?)", {k, QString("riga %1 ").arg(k, 5, 10, QChar('0')).repeated(4)});
+    tx.commit();
+  }
+  db::close("cn");
+  testsupport::danneggiaPagina(path("d.mdb"), "riga 12036");
+  cn = db::open("cn", path("d.mdb"));
+
+  const auto numero = [](const std::function<void()>& lettura) {
+    try {
+      lettura();
+    } catch (const db::Error& e) {
+      return e.number();
+    }
+    return 0;
+  };
+  EXPECT_EQ(numero([&] { cn.query("SELECT * FROM t"); }), db::err::kUnrecognisedFormat);
+  int lette = 0;
+  EXPECT_EQ(numero([&] {
+              cn.forEach("SELECT k FROM t", {}, [&](const db::Row&) {
+                ++lette;
+                return true;
+              });
+            }),
+            db::err::kUnrecognisedFormat);
+  EXPECT_GT(lette, 10000);  // rows came before the damaged page: the read still fails
+  EXPECT_LT(lette, 20000);
+  // A read that stops before the damage, and one that needs only the first row, succeed.
+  EXPECT_EQ(cn.query("SELECT k FROM t WHERE k <= 100").size(), 100u);
+  EXPECT_EQ(cn.first("SELECT k FROM t ORDER BY k")->integer("k"), 1);
+}
+
+TEST_F(DbFixture, AnOldReadTransactionOfAScopeEndsWithItsStatement) {
+  db::Connection cn = db::open("cn", path("s.mdb"), {.create = true});
+  cn.exec("CREATE TABLE t (k INTEGER)");
+  cn.exec("INSERT INTO t VALUES (1), (2)");
+  db::Connection altro = db::open("altro", path("s.mdb"));
+  const auto scriveAltro = [&] {
+    try {
+      altro.exec("INSERT INTO t VALUES (9)");
+      return true;
+    } catch (const db::Error&) {
+      return false;
+    }
+  };
+  db::ReadScope scope({"cn"});
+  cn.scalar("SELECT count(*) FROM t");
+  EXPECT_FALSE(scriveAltro());  // a young read transaction is kept
+  // A statement that runs past a quarter of a second (rows read slowly): the transaction ends
+  // with it, and another writer gets its turn at once.
+  cn.forEach("SELECT k FROM t", {}, [](const db::Row&) {
+    QThread::msleep(150);
+    return true;
+  });
+  EXPECT_TRUE(scriveAltro());
+  EXPECT_EQ(cn.scalar("SELECT count(*) FROM t").toInt(), 3);  // a new one begins
+  EXPECT_FALSE(scriveAltro());
 }

@@ -1,4 +1,11 @@
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "platform/db/Db.h"
 
 #include "platform/forms/Forms.h"
 #include "platform/grid/FlexGrid.h"
@@ -42,4 +49,71 @@ TEST(Grid, KeepsTextsAndCountsTheFixedRow) {
   EXPECT_EQ(g.TextMatrix(1, 2), "1.234,56");
   g.setColWidth(0, 0);
   EXPECT_EQ(g.ColWidth(0), 0);
+}
+
+namespace {
+
+// A prompter that answers OK and leaves a prompt inside a write transaction to the program's
+// own handling.
+struct PrompterDelProgramma : ui::Prompter {
+  int msgBox(const QString&, int, const QString&) override { return ui::vbOK; }
+  QString inputBox(const QString&, const QString&, const QString&, bool, bool* accepted) override {
+    if (accepted) *accepted = true;
+    return "x";
+  }
+  QString chooseFile(const QString&, const QString&, const QList<ui::FileFilter>&, bool) override { return {}; }
+  QString chooseFolder(const QString&, const QString&) override { return {}; }
+};
+
+QStringList g_log;
+void registra(QtMsgType, const QMessageLogContext&, const QString& msg) { g_log << msg; }
+
+}  // namespace
+
+// No prompt may wait on the user while a write transaction keeps the file from every other
+// workstation: the tests fail, the program logs it and rolls the transaction back.
+TEST(Ui, APromptInsideAWriteTransactionIsRefused) {
+  QTemporaryDir dir;
+  const QString file = QDir(dir.path()).filePath("p.mdb");
+  db::Connection cn = db::open("cn", file, {.create = true});
+  cn.exec("CREATE TABLE t (k INTEGER)");
+  db::Connection altro = db::open("altro", file);
+  const auto righe = [&] { return altro.scalar("SELECT count(*) FROM t").toInt(); };
+
+  for (const bool scripted : {true, false}) {
+    std::unique_ptr<ScriptedPrompter> scriptedPrompter;
+    PrompterDelProgramma programma;
+    if (scripted) scriptedPrompter = std::make_unique<ScriptedPrompter>();
+    else ui::setPrompter(&programma);
+    if (scripted) scriptedPrompter->expectMsgBox("Codice per lettera max 9");
+    g_log.clear();
+    const QtMessageHandler prima = qInstallMessageHandler(registra);
+    db::Transaction tx(cn);
+    cn.exec("INSERT INTO t VALUES (1)");
+    if (scripted) {
+      EXPECT_NONFATAL_FAILURE(ui::msgBox("Codice per lettera max 9"), "write transaction is open on cn");
+    } else {
+      ui::msgBox("Codice per lettera max 9");
+      EXPECT_EQ(g_log.filter("transazione di scrittura aperta su cn").size(), 1) << g_log.join('\n').toStdString();
+    }
+    qInstallMessageHandler(prima);
+    // Rolled back before the prompt: another workstation writes at once; the write halfway
+    // done is not stored, and neither is anything after it.
+    altro.exec("INSERT INTO t VALUES (2)");
+    EXPECT_THROW(cn.exec("INSERT INTO t VALUES (3)"), db::Error);
+    EXPECT_THROW(tx.commit(), db::Error);
+    EXPECT_EQ(altro.scalar("SELECT group_concat(k) FROM t").toString(), "2");
+    altro.exec("DELETE FROM t");
+    EXPECT_EQ(righe(), 0);
+    if (!scripted) ui::setPrompter(nullptr);
+  }
+  // Once the guard is over the connection works as before.
+  {
+    db::Transaction tx(cn);
+    cn.exec("INSERT INTO t VALUES (4)");
+    tx.commit();
+  }
+  EXPECT_EQ(righe(), 1);
+  EXPECT_TRUE(db::writeTransactions().isEmpty());
+  db::closeAll();
 }

@@ -90,6 +90,20 @@ TEST_F(Steps, OldCausalTitlesLeaveTheUserCodesOneAtEachStart) {
   }
   EXPECT_EQ(azioni(), "4,5");
   EXPECT_FALSE(db::isOpen("cnCausali"));
+  // A title that cannot be taken out: all or none, and the failure is reported.
+  QFile::copy(inst.dataFile("CAUSALI.mdb"), inst.programFile("Converti.mdb"));
+  cn.exec("INSERT INTO causali VALUES ('O''Neill')");
+  {
+    db::Connection user = db::open("user", inst.dataFile("CAUSALI.mdb"));
+    user.exec("CREATE TRIGGER bloccata BEFORE DELETE ON causali WHEN old.Azione = 5 "
+              "BEGIN SELECT RAISE(ABORT, 'causale bloccata'); END");
+    db::close("user");
+    testsupport::ScriptedPrompter p;
+    p.expectMsgBox("Le causali precedenti non sono state tolte dalle causali dell'utente: 3146 causale bloccata");
+    schema::aggiornaStruttura(importazioni());
+  }
+  EXPECT_EQ(azioni(), "4,5");  // BONIFICO stays too
+  EXPECT_FALSE(db::isOpen("cnCausali"));
   // Without the causal-code database it says nothing.
   QFile::remove(inst.dataFile("CAUSALI.mdb"));
   {

@@ -27,6 +27,13 @@ namespace {
 
 void writeConfig(const TempInstallation& inst, const QString& line) { writeText(inst.programFile("Config.dat"), (line + "\r\n").toUtf8()); }
 
+// An installation ready for apridb whose main database has had `sql` run on it.
+void preparaApertura(const TempInstallation& inst, const QString& sql) {
+  QFile::copy(inst.programFile("rapBrixo.mdb"), inst.programFile("rapp2000.mdb"));
+  db::open("x", inst.dataFile("dbBrixo.mdb")).exec(sql);
+  db::close("x");
+}
+
 }  // namespace
 
 TEST(Config, ReadsDriveFolderRootAndSavedCopy) {
@@ -90,12 +97,7 @@ TEST(Apridb, OpensTheThreeDatabasesRegistersAndStartsTheHelper) {
 
 TEST(Apridb, WithoutTheVersionRowNoHelperAndNoRequestButTheWorkstationRegisters) {
   TempInstallation inst;
-  QFile::copy(inst.programFile("rapBrixo.mdb"), inst.programFile("rapp2000.mdb"));
-  {
-    db::Connection cn = db::open("x", inst.dataFile("dbBrixo.mdb"));
-    cn.exec("DELETE FROM Versione");
-    db::close("x");
-  }
+  preparaApertura(inst, "DELETE FROM Versione");
   ScriptedPrompter p;
   p.expectInput(Contains("Dammi un nome"), "", false)
       .expectMsgBox("Devi fornire un nome!")
@@ -337,4 +339,20 @@ TEST(Log, ZeroLengthTextIsAllowedEverywhereAndFailuresAreNotSuccess) {
   other.close();
   other = QSqlDatabase();
   QSqlDatabase::removeDatabase("reader");
+}
+
+// A new workstation whose row cannot be stored is told so, and the hourglass goes (before,
+// the opening ended in silence with the hourglass still on).
+TEST(Apridb, AFailedWorkstationRegistrationIsReported) {
+  TempInstallation inst;
+  preparaApertura(inst, "CREATE TRIGGER piena BEFORE INSERT ON terminali BEGIN SELECT RAISE(ABORT, 'tabella piena'); END");
+  ui::setHourglass(true);
+  ScriptedPrompter p;
+  p.expectMsgBox(kNoHelper)
+      .expectInput(Contains("Dammi un nome"), "Cassa", true)
+      .expectMsgBox("Registrazione del terminale non riuscita: 3146 tabella piena");
+  shell::apridb();
+  EXPECT_FALSE(ui::hourglass());
+  EXPECT_EQ(shell::state().descrTerminale, "");
+  EXPECT_EQ(db::Connection("cnDbBrixo").scalar("SELECT count(*) FROM terminali").toInt(), 0);
 }

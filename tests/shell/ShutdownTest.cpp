@@ -91,3 +91,19 @@ TEST(Shutdown, PrintOptionsOfSomePrintsOnly) {
   shell::caricaUffici();
   EXPECT_EQ(db::Connection("cnDbBrixo").scalar("SELECT count(*) FROM Ufficio").toInt(), 1);
 }
+
+// The print options are saved all or none: a row that cannot be written leaves every row as
+// it was (before, the rows before it were kept).
+TEST(Shutdown, PrintOptionsAreSavedWholeOrNotAtAll) {
+  TempInstallation inst;
+  inst.openDatabases();
+  shell::caricaOpzioniStampa();
+  for (int p = 1; p <= 20; ++p) shell::state().opzioniStampa[p][1] = "7";
+  db::Connection("cnDbconfig")
+      .exec("CREATE TRIGGER guasto BEFORE UPDATE ON opsta WHEN new.stampa = 10 BEGIN SELECT RAISE(ABORT, 'guasto'); END");
+  ScriptedPrompter p;
+  p.expectMsgBox("Chiusura non completata:\r\n3146 guasto");
+  EXPECT_FALSE(shell::chiudiProgramma(false));
+  db::Connection cfg = db::open("check", inst.programFile("Dbconfig.mdb"));
+  EXPECT_EQ(cfg.scalar("SELECT count(*) FROM opsta WHERE op1 = 7").toInt(), 0);
+}

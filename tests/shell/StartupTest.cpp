@@ -8,6 +8,7 @@
 
 #include "platform/db/Db.h"
 #include "platform/forms/Forms.h"
+#include "shell/Accounts.h"
 #include "shell/Databases.h"
 #include "shell/Program.h"
 #include "shell/Startup.h"
@@ -33,6 +34,8 @@ void expectFirstStart(ScriptedPrompter& p) {
 
 TEST(Startup, ReachesTheMainWindowWithEveryDatabaseOpen) {
   TempInstallation inst;
+  // An installation whose settings lost their recovery values gets its own at the start.
+  QFile::remove(inst.programFile("Brixo.ini"));
   ScriptedPrompter p;
   expectFirstStart(p);
   shell::Main();
@@ -53,6 +56,8 @@ TEST(Startup, ReachesTheMainWindowWithEveryDatabaseOpen) {
   EXPECT_EQ(db::Connection("cnDbconfig").scalar("SELECT count(*) FROM opsta WHERE op7 = 1").toInt(), 20);
   EXPECT_EQ(shell::state().opzioniStampa[5][3], "1");
   EXPECT_TRUE(QFileInfo(QDir(inst.root()).filePath("Dati/Loghi")).isDir());
+  EXPECT_TRUE(shell::recuperoAttivo());
+  EXPECT_EQ(shell::codiceRecupero().size(), 8);
 }
 
 TEST(Startup, MissingConfigurationFilesEndAtOnce) {
@@ -78,7 +83,7 @@ TEST(Startup, MissingConfigurationFilesEndAtOnce) {
 
 TEST(Startup, ASecondInstanceIsRefused) {
   TempInstallation inst;
-  QLockFile other(QDir(inst.root()).filePath("Brixo.lock"));
+  QLockFile other(shell::instanceLockPath(inst.programFolder()));
   ASSERT_TRUE(other.tryLock(0));
   ScriptedPrompter p;
   p.expectMsgBox("Brixo già in esecuzione!");

@@ -3,14 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include "platform/settings/Settings.h"
 #include "platform/ui/Ui.h"
 #include "shell/Accounts.h"
+#include "shell/Installation.h"
 #include "shell/MaskedInput.h"
 #include "tests/shell_login/Support.h"
 #include "tests/support/ScriptedPrompter.h"
@@ -48,14 +53,17 @@ TEST(Accounts, PasswordsAreSaltedHashesOfTheNormalForm) {
 struct Recovery : logintest::Fixture {};
 
 TEST_F(Recovery, CounterCodeFollowsTheSharedFactorsAndBound) {
-  // Worked by hand with the delivered factors 37117, 52391 and bound 873451.
+  // Worked by hand with the factors 11111, 22222 and the bound 900000.
+  settings::setText(shell::kFattoreControcodice1.name, "11111");
+  settings::setText(shell::kFattoreControcodice2.name, "22222");
+  settings::setText(shell::kLimiteControcodice.name, "900000");
   const struct {
     QString sfida;
     std::optional<QString> atteso;
   } cases[] = {
-      {"123456", "474919"},      // 123456 + 1*37117 + 6*52391
-      {" 900000 ", "360602"},    // 900000 + 9*37117 = 1234053, less the bound
-      {"7", "626563"},           // 7 + 7*37117 + 7*52391, one digit both first and last
+      {"123456", "267899"},      // 123456 + 1*11111 + 6*22222
+      {" 900000 ", "99999"},     // 900000 + 9*11111 = 999999, less the bound
+      {"7", "233338"},           // 7 + 7*11111 + 7*22222, one digit both first and last
       {"12a", std::nullopt},     {"", std::nullopt},  {"-5", std::nullopt}, {"1,5", std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(shell::controcodiceAtteso(c.sfida), c.atteso) << c.sfida.toStdString();
@@ -71,6 +79,43 @@ TEST_F(Recovery, CounterCodeFollowsTheSharedFactorsAndBound) {
     EXPECT_GE(sfida, 1);
     EXPECT_LE(sfida, 500000 + 86400);
   }
+}
+
+// No recovery secret lives in the program: the set-up gives each installation its own, drawn
+// at random, and leaves alone what an installation already has.
+TEST(RecoverySetUp, DrawsEachInstallationsOwnValues) {
+  for (const settings::Key& k : {shell::kCodiceRecupero, shell::kFattoreControcodice1, shell::kFattoreControcodice2,
+                                 shell::kLimiteControcodice})
+    EXPECT_STREQ(k.defaultValue, "") << k.name;
+  QTemporaryDir dir;
+  const auto installa = [&](const QString& nome) {
+    shell::Installazione inst;
+    inst.cartellaProgramma = QDir(dir.path()).filePath(nome + "/programma");
+    inst.cartellaDati = QDir(dir.path()).filePath(nome + "/dati");
+    shell::preparaInstallazione(inst);
+    QSettings ini(QDir(inst.cartellaProgramma).filePath("Brixo.ini"), QSettings::IniFormat);
+    QStringList valori;
+    for (const char* k : {shell::kCodiceRecupero.name, shell::kFattoreControcodice1.name,
+                          shell::kFattoreControcodice2.name, shell::kLimiteControcodice.name})
+      valori << ini.value(k).toString();
+    return valori;
+  };
+  const QStringList a = installa("uno"), b = installa("due");
+  const QRegularExpression forma[] = {QRegularExpression("^[1-9][0-9]{7}$"), QRegularExpression("^[1-9][0-9]{4}$"),
+                                      QRegularExpression("^[1-9][0-9]{4}$"), QRegularExpression("^[1-9][0-9]{5}$")};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_TRUE(forma[i].match(a[i]).hasMatch()) << a[i].toStdString();
+    EXPECT_TRUE(forma[i].match(b[i]).hasMatch()) << b[i].toStdString();
+  }
+  EXPECT_NE(a[0], b[0]);
+  EXPECT_NE(a, b);
+  EXPECT_EQ(installa("uno"), a);  // a second run keeps them
+
+  // A code emptied on purpose stays empty: the recovery stays off.
+  const QString ini = QDir(dir.path()).filePath("uno/programma/Brixo.ini");
+  QSettings(ini, QSettings::IniFormat).setValue(shell::kCodiceRecupero.name, "");
+  EXPECT_TRUE(shell::preparaRecupero(ini));
+  EXPECT_EQ(QSettings(ini, QSettings::IniFormat).value(shell::kCodiceRecupero.name).toString(), "");
 }
 
 TEST(MaskedInput, MasksWhatIsTypedAndReportsCancel) {

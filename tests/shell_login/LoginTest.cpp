@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QDate>
 #include <QLineEdit>
+#include <QTest>
 #include <QTime>
 
 #include "platform/db/Db.h"
@@ -45,6 +46,10 @@ void accedi(QWidget* w, const QString& nome, const QString& password) {
   digita(w, "passw", password);
   premi(w, "SSCommand1");
 }
+
+// The answer technical support gives to a challenge (the formula is checked by hand in the
+// accounts' test).
+QString controcodice(const QString& sfida) { return shell::controcodiceAtteso(sfida).value_or("?"); }
 
 }  // namespace
 
@@ -141,27 +146,24 @@ TEST_F(Login, TheThirdFailedAttemptEndsTheProgram) {
   marcaAvvio();
   ScriptedPrompter p;
   p.expectMsgBox("Password non valida")
-      .expectMsgBox("Controcodice errato")
-      .expectMsgBox("Operatore non abilitato o diverso dal gestore ")
       .expectMsgBox("Password non valida")
       .expectMsgBox("Operatore non abilitato")
-      .expectMsgBox("Password non valida");
+      .expectMsgBox("Controcodice errato")
+      .expectMsgBox("Operatore non abilitato o diverso dal gestore ");
   quandoAperta("Chiaveut", [&](QWidget* w) {
     accedi(w, "Bianchi", "sbagliata");
-    scrivi(w, "coco", "123456");
-    scrivi(w, "parola", "1");
-    premi(w, "SSCommand1");  // a wrong counter-code is not a failed attempt
-    EXPECT_EQ(testo(w, "parola"), "");
-    scrivi(w, "coco", "");
-    accedi(w, "Nessuno", "x");
-    EXPECT_EQ(falliti(w), 2);
     digita(w, "nome", "Bianchi");
-    premi(w, "modi");  // neither do the refusals of "Ins/mod"
+    premi(w, "modi");  // the refusals of "Ins/mod" are not failed attempts
     digita(w, "nome", "Nessuno");
     premi(w, "modi");
+    EXPECT_EQ(falliti(w), 1);
+    premi(w, "SSCommand3");
+    scrivi(w, "parola", "1");
+    premi(w, "SSCommand1");  // a wrong counter-code is one
+    EXPECT_EQ(testo(w, "parola"), "");
     EXPECT_EQ(falliti(w), 2);
     EXPECT_FALSE(shell::programEnded());
-    accedi(w, "Bianchi", "ancora");
+    accedi(w, "Nessuno", "x");
   });
   shell::login();
   EXPECT_TRUE(shell::programEnded());
@@ -214,8 +216,7 @@ TEST_F(Login, ARightCounterCodeResetsThePasswordItNeverShowsIt) {
     bool numero = false;
     EXPECT_GT(testo(w, "coco").toLongLong(&numero), 0);
     EXPECT_TRUE(numero);
-    scrivi(w, "coco", "123456");
-    scrivi(w, "parola", "474919");
+    scrivi(w, "parola", controcodice(testo(w, "coco")));
     memorizzaPassword("Rosmarino_5");
     accedi(w, "bianchi", "");
   });
@@ -226,13 +227,13 @@ TEST_F(Login, ARightCounterCodeResetsThePasswordItNeverShowsIt) {
   EXPECT_FALSE(shell::verificaPassword(colonna(bianchi, "chiave"), "Betulla_2"));
   for (const QString& shown : p.log()) EXPECT_FALSE(shown.contains("BETULLA", Qt::CaseInsensitive));
 
-  // The recovery code typed as the password takes the same path; leaving the password
-  // window keeps the old password and the login open.
+  // The installation's recovery code typed as the password takes the same path; leaving the
+  // password window keeps the old password and the login open.
   shell::state().contaUtente = 0;
   p.expectMsgBox("Imposta la nuova password di BIANCHI").expectMsgBox("Password non impostata: accesso non consentito");
   quandoAperta("Chiaveut", [](QWidget* w) {
     quandoAperta("Campass", [](QWidget* c) { premi(c, "SSCommand2"); });
-    accedi(w, "Bianchi", "58213947");
+    accedi(w, "Bianchi", kCodiceRecuperoProva);
     EXPECT_TRUE(w->isVisible());
     accedi(w, "Bianchi", "Rosmarino_5");
   });
@@ -241,41 +242,83 @@ TEST_F(Login, ARightCounterCodeResetsThePasswordItNeverShowsIt) {
   nessunaInChiaro({"Alfabeto_1", "Betulla_2", "Rosmarino_5"});
 }
 
-TEST_F(Login, AWrongCounterCodeLogsNobodyIn) {
+// The challenge is the program's: shown read-only, good for one answer; a wrong answer is a
+// failed attempt, and an old challenge written back into the box is worth nothing.
+TEST_F(Login, TheChallengeCannotBeTypedNorUsedTwice) {
   const qint64 bianchi = utente("Bianchi", "N", "Betulla_2");
   ScriptedPrompter p;
-  p.expectMsgBox("Controcodice errato").expectMsgBox("Controcodice errato").expectMsgBox("Controcodice errato");
+  p.expectMsgBox("Controcodice errato").expectMsgBox("Controcodice errato").expectMsgBox("Password non valida");
   quandoAperta("Chiaveut", [&](QWidget* w) {
-    scrivi(w, "coco", "123456");
-    scrivi(w, "parola", "474918");
+    auto* coco = w->findChild<QLineEdit*>("coco");
+    ASSERT_NE(coco, nullptr);
+    EXPECT_TRUE(coco->isReadOnly());
+    QTest::keyClicks(coco, "123456");
+    EXPECT_EQ(coco->text(), "");
+
+    premi(w, "SSCommand3");
+    const QString sfida = testo(w, "coco");
+    scrivi(w, "parola", controcodice(sfida) + "1");
     accedi(w, "Bianchi", "");
     EXPECT_EQ(testo(w, "parola"), "");
-    // While a challenge is there, "OK" checks the counter-code and never logs in.
+    EXPECT_EQ(testo(w, "coco"), "");  // spent
+    EXPECT_EQ(falliti(w), 1);
+
+    // While a challenge waits, "OK" checks the counter-code and never logs in.
+    premi(w, "SSCommand3");
     accedi(w, "Bianchi", "Betulla_2");
-    scrivi(w, "coco", "12x");  // a challenge that is not a number
-    scrivi(w, "parola", "474919");
-    premi(w, "SSCommand1");
     EXPECT_TRUE(w->isVisible());
-    EXPECT_EQ(falliti(w), 0);
-    scrivi(w, "coco", "");
+    EXPECT_EQ(falliti(w), 2);
+
+    // The first challenge put back with its right answer: an ordinary login, refused.
+    scrivi(w, "coco", sfida);
+    scrivi(w, "parola", controcodice(sfida));
+    accedi(w, "Bianchi", "");
+    EXPECT_EQ(falliti(w), 3);
+  });
+  shell::login();
+  EXPECT_TRUE(shell::programEnded());
+  EXPECT_TRUE(shell::verificaPassword(colonna(bianchi, "chiave"), "Betulla_2"));
+}
+
+// With no recovery code in the installation's settings both ways are closed.
+TEST_F(Login, RecoveryIsRefusedWholeWhileItIsOff) {
+  utente("Gestore", "S", "Alfabeto_1");
+  const qint64 bianchi = utente("Bianchi", "N", "Betulla_2");
+  const QString sfida = "123456";
+  const QString risposta = controcodice(sfida);  // with the factors still set
+  settings::setText(shell::kCodiceRecupero.name, "");
+  EXPECT_FALSE(shell::recuperoAttivo());
+  EXPECT_EQ(shell::nuovaSfida(), "");
+  EXPECT_EQ(shell::controcodiceAtteso(sfida), std::nullopt);
+  ScriptedPrompter p;
+  p.expectMsgBox("Operatore non abilitato o diverso dal gestore ")
+      .expectMsgBox("Il recupero della password non è attivo in questa installazione.")
+      .expectMsgBox("Password non valida");
+  quandoAperta("Chiaveut", [&](QWidget* w) {
+    accedi(w, "", kCodiceRecuperoProva);  // no manager's name shown
+    premi(w, "SSCommand3");               // no challenge drawn
+    EXPECT_EQ(testo(w, "coco"), "");
+    scrivi(w, "coco", sfida);
+    scrivi(w, "parola", risposta);
+    accedi(w, "Bianchi", "");  // an ordinary login, refused
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(shell::state().contaUtente, 0);
     accedi(w, "Bianchi", "Betulla_2");
   });
   shell::login();
+  EXPECT_FALSE(shell::programEnded());
   EXPECT_EQ(shell::state().contaUtente, bianchi);
-  EXPECT_TRUE(shell::verificaPassword(colonna(bianchi, "chiave"), "Betulla_2"));
 }
 
 TEST_F(Login, RecoveryWithoutANameShowsTheManagersNameAndEnds) {
   const struct {
     bool conGestore;
-    QString codice;  // the recovery code typed as the password; empty: the counter-code
-    QString impostazione;  // the recovery code of the installation; empty: the delivered one
+    bool controcodice;  // the counter-code; else the recovery code typed as the password
     QString messaggio;
   } cases[] = {
-      {true, "", "", "Nome gestore : Gestore\r\nPuoi ripartire"},
-      {true, "58213947", "", "Nome gestore : Gestore\r\nPuoi ripartire"},
-      {true, "11223344", "11223344", "Nome gestore : Gestore\r\nPuoi ripartire"},
-      {false, "", "", "Manca gestore"},
+      {true, true, "Nome gestore : Gestore\r\nPuoi ripartire"},
+      {true, false, "Nome gestore : Gestore\r\nPuoi ripartire"},
+      {false, true, "Manca gestore"},
   };
   utente("Bianchi", "N", "Betulla_2");
   for (const auto& c : cases) {
@@ -283,16 +326,14 @@ TEST_F(Login, RecoveryWithoutANameShowsTheManagersNameAndEnds) {
     marcaAvvio();
     if (c.conGestore && !shell::primoGestore()) utente("Gestore", "S", "Alfabeto_1");
     if (!c.conGestore) cn.exec("UPDATE chiavi SET gestore = 'N'");
-    settings::setText(shell::kCodiceRecupero.name,
-                      c.impostazione.isEmpty() ? shell::kCodiceRecupero.defaultValue : c.impostazione);
     ScriptedPrompter p;
     p.expectMsgBox(c.messaggio);
     quandoAperta("Chiaveut", [&c](QWidget* w) {
-      if (c.codice.isEmpty()) {
-        scrivi(w, "coco", "900000");
-        scrivi(w, "parola", "360602");
+      if (c.controcodice) {
+        premi(w, "SSCommand3");
+        scrivi(w, "parola", controcodice(testo(w, "coco")));
       }
-      accedi(w, "", c.codice);
+      accedi(w, "", c.controcodice ? QString() : QString(kCodiceRecuperoProva));
     });
     shell::login();
     EXPECT_TRUE(shell::programEnded()) << c.messaggio.toStdString();

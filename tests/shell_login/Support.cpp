@@ -10,6 +10,7 @@
 
 #include "platform/files/Files.h"
 #include "platform/forms/Forms.h"
+#include "platform/settings/Settings.h"
 #include "shell/Accounts.h"
 #include "shell/State.h"
 
@@ -65,7 +66,13 @@ void memorizzaPassword(const QString& password) {
   });
 }
 
-void Fixture::SetUp() { inst.openDatabases(); }
+void Fixture::SetUp() {
+  inst.openDatabases();
+  settings::setText(shell::kCodiceRecupero.name, kCodiceRecuperoProva);
+  settings::setText(shell::kFattoreControcodice1.name, "12345");
+  settings::setText(shell::kFattoreControcodice2.name, "67890");
+  settings::setText(shell::kLimiteControcodice.name, "500000");
+}
 
 qint64 Fixture::utente(const QString& nome, const QString& gestore, const QString& password) {
   const shell::Esito e = shell::inserisciUtente(nome, gestore);

@@ -25,8 +25,13 @@ QString testo(QWidget* form, const char* control);
 // The password window shown by the login: types the password and stores it.
 void memorizzaPassword(const QString& password);
 
+// The recovery values the tests give their installation (the set-up draws others at random).
+inline constexpr const char* kCodiceRecuperoProva = "31415926";
+
 struct Fixture : ::testing::Test {
   testsupport::TempInstallation inst;
+  // Opens the databases and sets the recovery code kCodiceRecuperoProva, the factors 12345
+  // and 67890 and the bound 500000.
   void SetUp() override;
   // A new account through the accounts' own insert; with a password when one is given.
   qint64 utente(const QString& nome, const QString& gestore = "N", const QString& password = QString());

@@ -68,12 +68,12 @@ TEST_F(Workstations, RenameAndSwitchOffAreStoredAndListedAgain) {
   EXPECT_EQ(testo(w, "codter"), "");
   EXPECT_EQ(grid->TextMatrix(2, 2), "Cassa 2");
 
-  p.expectMsgBox("eseguita modifica");
+  // A name of blanks is a missing name: refused, the stored one stays.
+  p.expectMsgBox("Devi fornire un nome!");
   clic(3);
   scrivi(w, "nome", "    ");
   premi(w, "modifi");
-  EXPECT_FALSE(cn.scalar("SELECT descr FROM terminali WHERE nuterm = '3333333333'").isNull());
-  EXPECT_EQ(descr("3333333333"), "");
+  EXPECT_EQ(descr("3333333333"), "   ");
 
   p.expectMsgBox("Non esiste il codice per il terminale  da modificare", ui::vbOK, "Ricerca per codice");
   clic(2);

@@ -4,6 +4,8 @@
 
 #include <QPrinter>
 
+#include "platform/db/Db.h"
+
 namespace testsupport {
 namespace {
 const char* kindName(ScriptedPrompter::Kind k) {
@@ -117,6 +119,12 @@ bool ScriptedPrompter::choosePrinter(QPrinter* printer, const QString& title) {
   printer->setOutputFormat(QPrinter::PdfFormat);
   printer->setOutputFileName(e.typed);
   return true;
+}
+
+void ScriptedPrompter::promptInWriteTransaction(const QStringList& connections, const QString& prompt) {
+  ADD_FAILURE() << "prompt shown while a write transaction is open on " << connections.join(", ").toStdString()
+                << ": " << prompt.toStdString();
+  db::abandonWriteTransactions();
 }
 
 }  // namespace testsupport

@@ -65,6 +65,9 @@ class ScriptedPrompter : public ui::Prompter {
                      bool forSaving) override;
   QString chooseFolder(const QString& title, const QString& folder) override;
   bool choosePrinter(QPrinter* printer, const QString& title) override;
+  // A prompt while a write transaction is open fails the test (and rolls it back, as the
+  // program does).
+  void promptInWriteTransaction(const QStringList& connections, const QString& prompt) override;
 
  private:
   struct Expected {

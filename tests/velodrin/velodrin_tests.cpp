@@ -8,6 +8,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QProcess>
 #include <QSqlDatabase>
@@ -17,6 +18,7 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <unistd.h>
 
 using namespace velodrin;
 
@@ -206,7 +208,12 @@ TEST_F(VelodrinTest, PathsAreInTheProgramFolder)
 {
     EXPECT_EQ(percorsoProdotti("/x/prog"), QStringLiteral("/x/prog/Prodotti.mdb"));
     EXPECT_EQ(percorsoQuenta("/x/prog"), QStringLiteral("/x/prog/Quenta.mdb"));
-    EXPECT_TRUE(percorsoBlocco().endsWith(QStringLiteral("/Velodrin.lock")));
+    // One lock per program folder and user.
+    EXPECT_NE(percorsoBlocco(QStringLiteral("/x/prog")), percorsoBlocco(QStringLiteral("/x/altro")));
+    EXPECT_EQ(percorsoBlocco(QStringLiteral("/x/prog")), percorsoBlocco(QStringLiteral("/x/prog/")));
+    EXPECT_TRUE(QFileInfo(percorsoBlocco(QStringLiteral("/x/prog")))
+                    .fileName()
+                    .startsWith(QStringLiteral("Velodrin-%1-").arg(::getuid())));
 }
 
 // ------------------------------------------------------- database access
@@ -688,6 +695,11 @@ protected:
         uscita_ = p.readAllStandardOutput() + p.readAllStandardError();
         return p.exitCode();
     }
+    // The lock file of the program's folder, in the temporary folder the program is given.
+    QString bloccoDelProgramma() const
+    {
+        return temp_.filePath(QFileInfo(percorsoBlocco(cartella_.path())).fileName());
+    }
     QTemporaryDir temp_;
     QByteArray uscita_;
 };
@@ -704,14 +716,14 @@ TEST_F(VelodrinProgramTest, TheProgramMergesTheDailyDatabaseOfItsFolder)
     EXPECT_EQ(daProdotti("SELECT count(*) FROM ValoriIndici"), QStringList({"2"}));
     EXPECT_EQ(daProdotti("SELECT data FROM AggDay"), QStringList({"2024-03-05"}));
     EXPECT_EQ(daProdotti("SELECT data FROM UltDataAgg"), QStringList({"2024-03-05"}));
-    EXPECT_FALSE(QFile::exists(temp_.filePath("Velodrin.lock")));
+    EXPECT_FALSE(QFile::exists(bloccoDelProgramma()));
 }
 
 TEST_F(VelodrinProgramTest, TheProgramRefusesToRunTwice)
 {
     giornoTipico();
     const QStringList prima = contenutoProdotti();
-    QLockFile primo(temp_.filePath("Velodrin.lock"));
+    QLockFile primo(bloccoDelProgramma());
     ASSERT_TRUE(primo.tryLock(0));
     EXPECT_EQ(lancia(), 0);
     EXPECT_TRUE(QFile::exists(quenta()));

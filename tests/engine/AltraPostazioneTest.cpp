@@ -1,0 +1,52 @@
+// A long computation and another workstation saving into the same main database meanwhile.
+#include <QElapsedTimer>
+
+#include "engine/Twrr.h"
+#include "tests/engine/Fixture.h"
+#include "tests/support/SecondaPostazione.h"
+
+using namespace enginetest;
+
+namespace {
+
+constexpr int kProdotti = 200;
+
+// A portfolio of 200 funds bought at the start of 2015 and a cash movement on every weekday of
+// 2015 and 2016: its TWRR table values the portfolio some 520 times, reading the value pack of
+// 2015 and the products database.
+struct AltraPostazione : EngineTest {
+  void SetUp() override {
+    sample::Catalogo cat = catalogo();
+    for (int k = 1; k <= kProdotti; ++k) {
+      cat.prodotto({k, QString("Fondo %1").arg(k), QString("IT%1").arg(k, 10, 10, QChar('0'))});
+      cat.serie(k, d(2015, 1, 1), d(2016, 12, 31), 10.0 + k, 0.01 * (k % 7));
+    }
+    cat.scrivi();
+    db::setBusyTimeout(5000);  // a workstation's own wait on a busy file
+    apri();
+    uff = std::make_unique<sample::Ufficio>(inst.dataFolder());
+    for (int k = 1; k <= kProdotti; ++k) mov(1, k, d(2015, 1, 5), 1000, 100, 100);
+    for (QDate g = d(2015, 1, 5); g <= d(2016, 12, 30); g = g.addDays(1))
+      if (g.dayOfWeek() < 6) uff->movimentoCassa(1, g, 100);
+  }
+};
+
+}  // namespace
+
+// The engine's read of the main database is renewed every quarter of a second or so: another
+// workstation's save never waits for the whole computation (before, a computation longer than
+// the other's busy wait made its save fail with 3186).
+TEST_F(AltraPostazione, SavesWhileAComputationLongerThanTheBusyWaitRuns) {
+  testsupport::SecondaPostazione altra(shell::state().percorsoDbBrixo, "UPDATE Accesso SET nome = nome", 1000);
+  altra.avvia(50);
+  QElapsedTimer t;
+  t.start();
+  ASSERT_TRUE(engine::calcolaTabellaTWRR(1, "30/12/2016"));
+  const qint64 durata = t.elapsed();
+  const testsupport::EsitoScritture e = altra.ferma();
+  EXPECT_GT(engine::state().numRigheTWRR, 500);
+  ASSERT_GT(durata, 1500) << "the computation must outlast the other workstation's busy wait";
+  EXPECT_TRUE(e.tutteRiuscite()) << e.errori.join("; ").toStdString();
+  EXPECT_GE(e.riuscite, 5);
+  EXPECT_LT(e.attesaMassimaMs, 1000);
+}

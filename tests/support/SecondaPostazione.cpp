@@ -1,0 +1,83 @@
+#include "tests/support/SecondaPostazione.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <algorithm>
+
+namespace testsupport {
+
+SecondaPostazione::SecondaPostazione(QString file, QString sql, int attesaMs)
+    : file_(std::move(file)), sql_(std::move(sql)), attesaMs_(attesaMs) {
+  processo_.setProgram(QString::fromUtf8(BRIXO_SCRITTORE));
+  processo_.setProcessChannelMode(QProcess::SeparateChannels);
+}
+
+SecondaPostazione::~SecondaPostazione() {
+  if (processo_.state() != QProcess::NotRunning) {
+    processo_.kill();
+    processo_.waitForFinished();
+  }
+}
+
+QStringList SecondaPostazione::argomenti(int pausaMs, int volte) const {
+  return {file_, QString::number(attesaMs_), QString::number(pausaMs), QString::number(volte), dir_.filePath("ferma"),
+          sql_};
+}
+
+EsitoScritture SecondaPostazione::salva(int volte) {
+  processo_.setArguments(argomenti(20, volte));
+  processo_.start();
+  EXPECT_TRUE(processo_.waitForFinished(60000));
+  return leggi();
+}
+
+void SecondaPostazione::avvia(int pausaMs) {
+  QFile::remove(dir_.filePath("ferma"));
+  processo_.setArguments(argomenti(pausaMs, 0));
+  processo_.start();
+  EXPECT_TRUE(processo_.waitForStarted());
+  while (processo_.state() == QProcess::Running && !processo_.canReadLine()) processo_.waitForReadyRead(100);
+}
+
+void SecondaPostazione::tieni(int ms) {
+  processo_.setArguments(argomenti(ms, -1));
+  processo_.start();
+  EXPECT_TRUE(processo_.waitForStarted());
+  // Up to its "tengo" line: the transaction is open.
+  QByteArray letto;
+  while (!letto.contains("tengo") && processo_.state() == QProcess::Running) {
+    processo_.waitForReadyRead(100);
+    letto = processo_.peek(processo_.bytesAvailable());
+  }
+}
+
+EsitoScritture SecondaPostazione::attendi() {
+  EXPECT_TRUE(processo_.waitForFinished(60000));
+  return leggi();
+}
+
+EsitoScritture SecondaPostazione::ferma() {
+  QFile f(dir_.filePath("ferma"));
+  EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+  f.close();
+  EXPECT_TRUE(processo_.waitForFinished(60000));
+  return leggi();
+}
+
+EsitoScritture SecondaPostazione::leggi() {
+  EsitoScritture e;
+  EXPECT_EQ(processo_.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(processo_.exitCode(), 0) << processo_.readAllStandardError().toStdString();
+  const QStringList righe = QString::fromUtf8(processo_.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+  for (const QString& riga : righe) {
+    const QStringList parti = riga.split(' ');
+    if (parti.value(0) == "ok") ++e.riuscite;
+    else if (parti.value(0) == "errore") e.errori << riga;
+    else continue;
+    e.attesaMassimaMs = std::max(e.attesaMassimaMs, parti.last().toLongLong());
+  }
+  return e;
+}
+
+}  // namespace testsupport

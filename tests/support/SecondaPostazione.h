@@ -1,0 +1,47 @@
+#pragma once
+// Another workstation saving into the same database file, in a process of its own
+// (brixo_scrittore), with the busy wait a workstation allows itself: what it meets while this
+// process holds the file is what another office computer would meet.
+//
+//   testsupport::SecondaPostazione altra(percorsoDbBrixo, "UPDATE Accesso SET nome = nome");
+//   EXPECT_TRUE(altra.salva(3).tutteRiuscite());           // three saves, one after the other
+//   altra.avvia();  ...a long computation here...  auto esito = altra.ferma();
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+namespace testsupport {
+
+struct EsitoScritture {
+  int riuscite = 0;
+  QStringList errori;     // "errore 3186 1002": number and time of each failed save
+  qint64 attesaMassimaMs = 0;  // the longest save
+  bool tutteRiuscite() const { return riuscite > 0 && errori.isEmpty(); }
+};
+
+class SecondaPostazione {
+ public:
+  // `attesaMs`: how long each save waits on a busy file before it gives up (3186).
+  SecondaPostazione(QString file, QString sql, int attesaMs = 1000);
+  ~SecondaPostazione();
+  // Saves `volte` times, 20 ms apart, and returns when done.
+  EsitoScritture salva(int volte);
+  // Saves every `pausaMs` until ferma(); returns once the first save is about to start.
+  void avvia(int pausaMs = 50);
+  EsitoScritture ferma();
+  // Runs its statement in a write transaction and returns while it holds it; the transaction
+  // commits `ms` later. attendi() waits for the commit.
+  void tieni(int ms);
+  EsitoScritture attendi();
+
+ private:
+  QStringList argomenti(int pausaMs, int volte) const;
+  EsitoScritture leggi();
+  QString file_, sql_;
+  int attesaMs_;
+  QTemporaryDir dir_;
+  QProcess processo_;
+};
+
+}  // namespace testsupport
