@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 
+#include "engine/State.h"
 #include "platform/db/Db.h"
 #include "shell/Databases.h"
 #include "shell/Hooks.h"
@@ -145,7 +146,8 @@ TEST(MenuGenerale, ResetOfTheSharedVariables) {
   s.formChiamante = "TabelleGen";
   s.flagNavigazione = 1;
   s.flagRedditoFisso = 1;
-  s.codProdCorrente = 100;
+  engine::state().codProdCorrente = 100;
+  engine::state().stopRicerca = -1;
   s.tipoGestionePortCorrente = "2";
   s.codTipologiaPortCorrente = 3;
   s.collegamentiTrovati = "x";
@@ -161,7 +163,8 @@ TEST(MenuGenerale, ResetOfTheSharedVariables) {
   EXPECT_EQ(s.formChiamante, "");
   EXPECT_EQ(s.flagNavigazione, 0);
   EXPECT_EQ(s.flagRedditoFisso, 0);
-  EXPECT_EQ(s.codProdCorrente, 0);
+  EXPECT_EQ(engine::state().codProdCorrente, 0);
+  EXPECT_EQ(engine::state().stopRicerca, 0);
   EXPECT_EQ(s.tipoGestionePortCorrente, "0");
   EXPECT_EQ(s.codTipologiaPortCorrente, 0);
   EXPECT_EQ(s.collegamentiTrovati, "");
