@@ -67,6 +67,7 @@ class ExitThrough : public QObject {
 class FloatOver : public QObject {
  public:
   explicit FloatOver(QWidget* band) : QObject(band), band_(band) {
+    band->setAutoFillBackground(true);  // it hides what it covers
     band->parentWidget()->installEventFilter(this);
     band->installEventFilter(this);
   }

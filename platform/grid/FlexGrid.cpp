@@ -102,9 +102,14 @@ int FlexGrid::textWidth(int row, int col) const {
   const bool heading = row < fixedRows_;
   const QFontMetrics fm = font.isValid() ? QFontMetrics(font.value<QFont>())
                                          : (heading ? horizontalHeader()->fontMetrics() : fontMetrics());
-  const int margin = heading ? 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, horizontalHeader()) + 4
-                             : 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 2;
-  return fm.horizontalAdvance(it->text()) + margin;
+  if (heading)
+    return fm.horizontalAdvance(it->text()) +
+           2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, horizontalHeader()) + 4;
+  const int margin = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 2;
+  const int c = col - fixedCols_;
+  const int given = c < int(givenWidths_.size()) ? givenWidths_[c] : 0;
+  const int need = fm.horizontalAdvance(it->text().section('\n', 0, 0)) + margin;
+  return given > 0 ? std::min(need, 3 * given) : need;
 }
 
 void FlexGrid::fit(int row, int col) {
@@ -144,6 +149,8 @@ void FlexGrid::setColWidth(int col, int twips) {
     return;
   }
   const int pixels = screen::twipsToPixels(twips);
+  if (c >= int(givenWidths_.size())) givenWidths_.resize(c + 1, 0);
+  givenWidths_[c] = pixels;
   setColumnHidden(c, pixels == 0);
   if (pixels == 0) return;
   setColumnWidth(c, pixels);

@@ -4,9 +4,11 @@
 // writes a cell's text exactly as given (some forms keep data in the grid); a column width
 // of 0 twips hides the column (as does a width below one pixel, the old "width 1").
 //
-// A visible column is never narrower than its heading and its texts: a width given in twips
-// is the least width, and a column grows as wider texts arrive (the old fonts were narrower
-// than today's, so the widths of the old design would cut "Cod.com." to "od.com").
+// A visible column is never narrower than its heading, and grows to its texts: a width given
+// in twips is the least width (the old fonts were narrower than today's, so the widths of the
+// old design would cut "Cod.com." to "od.com" and "MN" to "..."). A long text (a note kept in a
+// narrow column) widens its column to three times the width given at most, and only its first
+// line counts.
 //
 //   grid->setRows(1); grid->setCols(3);
 //   grid->setTextMatrix(0, 0, "Codice");                   // the heading row
@@ -14,6 +16,7 @@
 //   grid->TextMatrix(1, 1)                                 // -> "Rossi"
 #include <QColor>
 #include <QTableWidget>
+#include <vector>
 
 namespace grid {
 
@@ -72,6 +75,7 @@ class FlexGrid : public QTableWidget {
   QTableWidgetItem* itemAt(int row, int col, bool create) const;
   int textWidth(int row, int col) const;  // pixels the cell's text needs, margins included
   void fit(int row, int col);             // widens the column to the cell when needed
+  std::vector<int> givenWidths_;  // pixels, by column below the fixed ones; 0: none given
   int fixedRows_ = 1;
   int fixedCols_ = 0;
   int mouseRow_ = 0;

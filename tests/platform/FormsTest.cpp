@@ -146,11 +146,11 @@ TEST(Kit, ABandShownOverTheWindowMovesNoControl) {
 
 TEST(Grid, ColumnsFitTheirHeadingAndTexts) {
   grid::FlexGrid g;
-  g.setCols(4);
+  g.setCols(6);
   g.setRows(2);
-  const char* titoli[] = {"Nr.", "Cod.com.", "Prov.", "cod"};
-  const int larghezze[] = {500, 500, 400, 1};
-  for (int c = 0; c < 4; ++c) {
+  const char* titoli[] = {"Nr.", "Cod.com.", "Prov.", "cod", "noteAsset"};
+  const int larghezze[] = {500, 500, 400, 1, 600};  // column 5: no width given
+  for (int c = 0; c < 5; ++c) {
     g.setTextMatrix(0, c, titoli[c]);
     g.setColWidth(c, larghezze[c]);
   }
@@ -164,8 +164,11 @@ TEST(Grid, ColumnsFitTheirHeadingAndTexts) {
   const int primaColonna = g.columnWidth(0);
   g.setTextMatrix(1, 0, "1");
   EXPECT_EQ(g.columnWidth(0), primaColonna);  // the width given is kept when the text fits
-  g.setTextMatrix(1, 0, "Un testo molto lungo");
-  EXPECT_GT(g.columnWidth(0), fm.horizontalAdvance("Un testo molto lungo"));
+  g.setTextMatrix(1, 5, "Un testo molto lungo");
+  EXPECT_GT(g.columnWidth(5), fm.horizontalAdvance("Un testo molto lungo"));
+  // A note kept in a narrow column widens it three times at most.
+  g.setTextMatrix(1, 4, "Il Consulente dichiara che le informazioni riportate sono state raccolte\ncon cura.");
+  EXPECT_EQ(g.columnWidth(4), 3 * 40);
 }
 
 }  // namespace
