@@ -24,7 +24,10 @@ class OnEvent : public QObject {
     form->installEventFilter(this);
   }
   bool eventFilter(QObject* watched, QEvent* e) override {
-    if (watched == parent() && e->type() == type_ && !(type_ == QEvent::Show && e->spontaneous())) member_();
+    if (watched == parent() && e->type() == type_ && !(type_ == QEvent::Show && e->spontaneous())) {
+      const auto member = member_;  // the member may close and destroy the window
+      member();
+    }
     return false;
   }
 
@@ -51,7 +54,8 @@ class ExitThrough : public QObject {
         [this] {
           inExit_ = true;
           QPointer<QObject> alive(this);
-          exit_();
+          const auto exit = exit_;  // the exit may unload the window, and this with it
+          exit();
           if (alive) inExit_ = false;
         },
         Qt::QueuedConnection);
