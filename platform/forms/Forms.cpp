@@ -101,12 +101,6 @@ void registerForm(const QString& name, Factory factory) {
 
 bool isRegistered(const QString& name) { return find(name) != nullptr; }
 
-QStringList registeredNames() {
-  QStringList out;
-  for (const Entry& e : registry()) out << e.name;
-  return out;
-}
-
 void unregisterForm(const QString& name) {
   unload(name);
   registry().remove(name.toLower());

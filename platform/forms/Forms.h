@@ -37,7 +37,6 @@ using Factory = std::function<QWidget*()>;
 void registerForm(const QString& name, Factory factory);
 bool isRegistered(const QString& name);
 void unregisterForm(const QString& name);  // tests
-QStringList registeredNames();             // as registered
 
 QWidget* loaded(const QString& name);  // the loaded instance, or nullptr
 QWidget* load(const QString& name);    // loaded instance or a new one; nullptr (with the message) when unknown

@@ -44,8 +44,7 @@ QPushButton* bottone(QWidget* parent, const char* name, const QString& caption) 
 }
 
 QLabel* etichetta(QWidget* parent, const char* name, const QString& caption = QString()) {
-  auto* l = forms::make<QLabel>(parent, name, caption);
-  return l;
+  return forms::make<QLabel>(parent, name, caption);
 }
 
 }  // namespace
