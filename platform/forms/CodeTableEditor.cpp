@@ -137,13 +137,22 @@ void CodeTableEditor::loadList() {
   Grid1_->setRow(1);
 }
 
-void CodeTableEditor::storeNew(const std::function<void()>& insert, const QString& done) {
+namespace {
+// Runs a store; a database failure is shown with its text and gives false.
+bool stored(const std::function<void()>& store, QString (*text)(const db::Error&)) {
   try {
-    insert();
+    store();
+    return true;
   } catch (const db::Error& e) {
-    ui::msgBox(db::insertErrorText(e));
-    return;
+    ui::msgBox(text(e));
+    return false;
   }
+}
+QString saveText(const db::Error& e) { return db::saveErrorText(e); }
+}  // namespace
+
+void CodeTableEditor::storeNew(const std::function<void()>& insert, const QString& done) {
+  if (!stored(insert, db::insertErrorText)) return;
   ui::msgBox(done);
   loadList();
   clearEntry();
@@ -151,17 +160,14 @@ void CodeTableEditor::storeNew(const std::function<void()>& insert, const QStrin
 
 void CodeTableEditor::storeChange(const std::function<bool()>& exists, const std::function<void()>& modify,
                                   const QString& missing, const QString& done) {
-  try {
-    if (!exists()) {
-      ui::msgBox(missing);
-      return;
-    }
-    modify();
-  } catch (const db::Error& e) {
-    ui::msgBox(db::saveErrorText(e));
-    return;
-  }
-  ui::msgBox(done);
+  bool gone = false;
+  const auto change = [&] {
+    gone = !exists();
+    if (!gone) modify();
+  };
+  if (!stored(change, saveText)) return;
+  ui::msgBox(gone ? missing : done);
+  if (gone) return;
   clearEntry();
   loadList();
 }
