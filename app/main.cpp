@@ -6,6 +6,7 @@
 #include <QTranslator>
 
 #include "app/Registration.h"
+#include "shell/Chiusura.h"
 #include "shell/Program.h"
 #include "shell/Startup.h"
 
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
   app::registerAll();
   shell::Main();
   if (shell::programEnded()) return shell::exitCode();
+  shell::sorvegliaUltimaFinestra();
   shell::setMainLoopRunning(true);
   const int code = QApplication::exec();
   shell::setMainLoopRunning(false);

@@ -1,18 +1,15 @@
 #pragma once
-// The texts with which the editors of the reference tables report a database failure. A value
-// refused before it was stored (db::Error::isRefusedValue) is reported by its own message.
-#include <QString>
-
+// The names under which the editors of the reference tables have always reported a database
+// failure; the texts themselves live in platform/db/Messaggi.h.
 #include "platform/db/Db.h"
+#include "platform/db/Messaggi.h"
 
 namespace clients {
 
-// A failed save: the busy errors 3186 to 3189 as
-//   "Data base occupato da altro utente: operazione non eseguibile. errore n. 3187"
-// (`baseInUnaParola` writes "Database" instead), any other as "Errore nr. 3022 <description>".
-QString messaggioErroreSalvataggio(const db::Error& e, bool baseInUnaParola = false);
-// A failed insertion: "errore n. 3022 <description>".
-QString messaggioErroreInserimento(const db::Error& e);
-bool erroreOccupato(const db::Error& e);
+inline QString messaggioErroreSalvataggio(const db::Error& e, bool baseInUnaParola = false) {
+  return db::saveErrorText(e, baseInUnaParola);
+}
+inline QString messaggioErroreInserimento(const db::Error& e) { return db::insertErrorText(e); }
+inline bool erroreOccupato(const db::Error& e) { return db::isBusy(e); }
 
 }  // namespace clients

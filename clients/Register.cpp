@@ -2,6 +2,7 @@
 
 #include "clients/Comuni.h"
 #include "clients/Consulenti.h"
+#include "clients/State.h"
 #include "clients/forms/AttPer.h"
 #include "clients/forms/Comins.h"
 #include "clients/forms/Comuni.h"
@@ -10,6 +11,7 @@
 #include "clients/forms/Riccomu.h"
 #include "platform/forms/Forms.h"
 #include "shell/Hooks.h"
+#include "shell/State.h"
 
 namespace clients {
 
@@ -22,6 +24,7 @@ void registerForms() {
   forms::registerForm("Consulente", [] { return new Consulente; });
   shell::hooks().caricaMesiProvince = caricaMesiProvince;
   shell::hooks().caricaConsulenti = caricaConsulenti;
+  shell::addStateReset(resetState);
 }
 
 }  // namespace clients

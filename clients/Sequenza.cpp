@@ -28,4 +28,15 @@ EsitoSequenza memorizzaSequenza(const char* tabella, const char* colonnaCodice, 
   return EsitoSequenza::Memorizzata;
 }
 
+forms::TypedOrder::Store ordineDigitato(const char* tabella, const char* colonnaCodice) {
+  return [tabella, colonnaCodice](const QString& ordine, const QString& codice) {
+    switch (memorizzaSequenza(tabella, colonnaCodice, ordine, codice)) {
+      case EsitoSequenza::NonNumerica: return forms::TypedOrder::Outcome::NotNumeric;
+      case EsitoSequenza::Scartata: return forms::TypedOrder::Outcome::Dropped;
+      case EsitoSequenza::Memorizzata: break;
+    }
+    return forms::TypedOrder::Outcome::Stored;
+  };
+}
+
 }  // namespace clients

@@ -3,6 +3,8 @@
 // which the user types into the first column of their editors' lists.
 #include <QString>
 
+#include "platform/forms/TypedOrder.h"
+
 namespace clients {
 
 enum class EsitoSequenza {
@@ -18,5 +20,8 @@ enum class EsitoSequenza {
 //   memorizzaSequenza("professioni", "codpro", "15", "3")  -> seque of profession 3 = 15
 EsitoSequenza memorizzaSequenza(const char* tabella, const char* colonnaCodice, const QString& testoSequenza,
                                 const QString& testoCodice);
+
+// The store of the typed order for an editor's list: memorizzaSequenza on the table.
+forms::TypedOrder::Store ordineDigitato(const char* tabella, const char* colonnaCodice);
 
 }  // namespace clients

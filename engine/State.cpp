@@ -17,9 +17,8 @@ void resetState() {
 void azzeraRisultati() {
   EngineState fresh;
   EngineState& s = g_state;
-  // What was loaded at start, and what the product windows set, stays.
-  fresh.stopRicerca = s.stopRicerca;
-  fresh.codProdCorrente = s.codProdCorrente;
+  // What was loaded at start, and the choices of the pickers, stay; the current product and
+  // the stop request start again from 0.
   fresh.segnalaValoriMancanti = s.segnalaValoriMancanti;
   fresh.elencoTipiScelti = std::move(s.elencoTipiScelti);
   fresh.elencoGestoriScelti = std::move(s.elencoGestoriScelti);

@@ -106,7 +106,7 @@ struct PrezziMedi {
 };
 
 struct EngineState {
-  // ---- set by the product windows, read by the engine ---------------------------
+  // ---- set by the product windows, read by the engine (the main menu clears both) ----------
   int stopRicerca = 0;            // -1: the product picker's Stop; the value search clears it
   qint64 codProdCorrente = 0;     // the product the current view works on
   int segnalaValoriMancanti = 0;  // 1: report every value that cannot be determined
@@ -201,7 +201,9 @@ struct EngineState {
 };
 
 EngineState& state();
-void resetState();       // everything, for tests
-void azzeraRisultati();  // the result variables only; the tables loaded at start stay
+void resetState();  // everything, for tests
+// The main menu's reset: the results, the current product and the stop request; the tables
+// loaded at start and the pickers' choices stay.
+void azzeraRisultati();
 
 }  // namespace engine

@@ -16,8 +16,6 @@
 #include "shell/Program.h"
 #include "shell/State.h"
 #include "shell/Workstation.h"
-#include "shell/forms/Erroape.h"
-#include "shell/forms/Percgene.h"
 
 namespace shell {
 namespace {
@@ -48,9 +46,9 @@ void mainHandler(const db::Error& e, const QString& step) {
   }
   ui::msgBox("Errore  " + QString::number(e.number()) + "  " + step);
   s.percorsoDbBrixo = QDir(s.percorsoDati).filePath("dbBrixo.mdb");
-  Erroape dialog;
-  dialog.exec();
-  const int choice = dialog.sceltaFatta();
+  forms::showModal("erroape");
+  const int choice = forms::call(forms::loaded("erroape"), "sceltaFatta").toInt();
+  forms::unload("erroape");
   if (choice == 1) {
     endProgram();
   } else if (choice == 4) {
@@ -59,10 +57,8 @@ void mainHandler(const db::Error& e, const QString& step) {
   } else if (choice == 2) {
     forms::showModal("Dbsalva");
     if (!programEnded()) {
-      auto* again = new Erroape;
-      again->setAttribute(Qt::WA_DeleteOnClose);
-      again->selezionaScelta(1);
-      again->show();
+      forms::call(forms::load("erroape"), "selezionaScelta", {1});
+      forms::show("erroape");
     }
   } else if (choice == 3) {
     passaADbSalvato();
@@ -150,7 +146,7 @@ void apridb() {
         step = "Avvio Lumidor";
         process::start("Lumidor.exe");
       } else {
-        ui::msgBox("Impossibile trovare Lumidor.exe!\r\nNon sono possibili gli aggiornamenti automatici!\r\n"
+        ui::msgBox("Impossibile trovare Lumidor!\r\nNon sono possibili gli aggiornamenti automatici!\r\n"
                    "Contattare l'assistenza tecnica",
                    ui::vbExclamation);
       }

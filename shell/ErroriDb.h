@@ -1,15 +1,12 @@
 #pragma once
-// The messages of a store that the database refused, as the maintenance windows show them.
-#include <QString>
-
+// The names under which the maintenance windows of the frame have always reported a store the
+// database refused; the texts themselves live in platform/db/Messaggi.h.
 #include "platform/db/Db.h"
+#include "platform/db/Messaggi.h"
 
 namespace shell {
 
-// Busy (3186 to 3189): "Data base occupato da altro utente: operazione non eseguibile. errore n. 3186";
-// a value refused before it was stored: its own message; anything else: "Errore nr. " +
-// number + " " + description.
-QString messaggioErroreModifica(const db::Error& e);
-bool erroreOccupato(const db::Error& e);
+inline QString messaggioErroreModifica(const db::Error& e) { return db::saveErrorText(e); }
+inline bool erroreOccupato(const db::Error& e) { return db::isBusy(e); }
 
 }  // namespace shell

@@ -1,6 +1,5 @@
 #include "shell/Finestre.h"
 
-#include <QWidget>
 #include <cmath>
 
 #include "platform/db/Db.h"
@@ -8,21 +7,6 @@
 #include "platform/ui/Ui.h"
 
 namespace shell {
-
-void sempreInPrimoPiano(QWidget* finestra, bool attivo) {
-  if (!finestra) return;
-  if (finestra->windowFlags().testFlag(Qt::WindowStaysOnTopHint) != attivo) {
-    const bool visibile = finestra->isVisible();
-    const QRect posto = finestra->geometry();
-    finestra->setWindowFlag(Qt::WindowStaysOnTopHint, attivo);  // hides the window
-    finestra->setGeometry(posto);
-    if (visibile) finestra->show();
-  }
-  if (finestra->isVisible()) {
-    finestra->raise();
-    finestra->activateWindow();
-  }
-}
 
 void eseguiProtetto(const std::function<void()>& comando) {
   try {

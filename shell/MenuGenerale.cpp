@@ -25,9 +25,7 @@ void azzeraVarGlobali() {
                      &s.descrGestionePortCorrente, &s.descrTipologiaPortCorrente, &s.collegamentiTrovati})
     v->clear();
   s.flagNavigazione = 0;
-  s.stopRicerca = 0;
   s.flagRedditoFisso = 0;
-  s.codProdCorrente = 0;
   s.tipoGestionePortCorrente = "0";
   s.codTipologiaPortCorrente = 0;
   for (const auto& azzera : hooks().azzeraVarGlobali)

@@ -10,7 +10,8 @@
 namespace shell {
 
 // Empties the variables that windows hand to each other (picked items, navigation flags,
-// current-portfolio header...) and runs every subsystem's reset of hooks().azzeraVarGlobali.
+// current-portfolio header...) and runs every subsystem's reset of hooks().azzeraVarGlobali
+// (the engine's clears the current product and the stop request of a search).
 void azzeraVarGlobali();
 
 // ---- version of the main database ---------------------------------------------------------

@@ -18,10 +18,15 @@
 //
 // A target nobody registered yet is answered with forms::unavailableMessage and nothing
 // else happens: the source stays open and nothing is written.
+//
+// The menu bar keeps every entry in sight: the window is never narrower than the bar.
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <functional>
+#include <vector>
+
+#include "platform/forms/Forms.h"
 
 class QAction;
 class QMenuBar;
@@ -48,6 +53,9 @@ class MenuNavigazione : public QObject {
   static QString destinazione(const QString& controllo);
   // True for the nine views that work on one portfolio.
   static bool vistaPortafoglio(const QString& vista);
+  // Every control the hand-over reads or writes and every member it calls on the nine views,
+  // by name: the first rows of the seam contract.
+  static std::vector<forms::Seam> cuciture();
 
  public slots:
   // Runs the entry as a click does (tests and the view's own code call it directly).

@@ -12,7 +12,6 @@
 #include "shell/Databases.h"
 #include "shell/Program.h"
 #include "shell/State.h"
-#include "shell/forms/Viewer.h"
 
 namespace shell {
 
@@ -87,14 +86,14 @@ std::shared_ptr<report::Document> preparaReport(const QString& nome, QString* fi
 
 void mostraViewer(bool modale) {
   ui::HourglassGuard clessidra;
-  if (auto* open = qobject_cast<Viewer*>(forms::loaded("Viewer"))) {
+  if (QWidget* open = forms::loaded("Viewer")) {
     try {
-      open->caricaReport();
+      forms::call(open, "caricaReport");
     } catch (...) {
       forms::unload("Viewer");
       throw;
     }
-    if (modale && open->isVisible()) open->hide();  // modality takes effect when it is shown again
+    if (modale) forms::hide("Viewer");  // modality takes effect when it is shown again
   }
   if (modale) {
     // The load (and its failure) comes first, then the wait for the window to close.

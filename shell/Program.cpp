@@ -1,13 +1,10 @@
 #include "shell/Program.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
-#include <QBoxLayout>
 #include <QLockFile>
-#include <QMenuBar>
-#include <QWidget>
 #include <memory>
 #include <stdexcept>
 #include <unistd.h>
@@ -31,12 +28,8 @@ std::unique_ptr<QLockFile> g_lock;
 void endProgram(int code) {
   g_ended = true;
   g_exitCode = code;
-  for (const QString& name : forms::loadedNames())
-    if (QWidget* w = forms::loaded(name)) w->close();  // deletion follows, deferred
   // Closing every window also ends the modal loops of dialogs that are open.
-  if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
-    for (QWidget* w : app->topLevelWidgets())
-      if (w->isVisible()) w->close();
+  forms::closeAll();
   // Only the program's own loop is told to stop: stopping the event loops before it runs
   // would leave every later loop stopped at once.
   if (g_mainLoopRunning) QCoreApplication::exit(code);
@@ -75,14 +68,6 @@ void apriHelp() {
     return;
   }
   if (!process::openDocument(help)) ui::msgBox("Impossibile aprire la guida in linea.", ui::vbExclamation);
-}
-
-void aggiungiMenuHelp(QWidget* window, QBoxLayout* layout) {
-  auto* menu = new QMenuBar(window);
-  QAction* hel = menu->addAction("Help");
-  hel->setObjectName("hel");
-  QObject::connect(hel, &QAction::triggered, window, [] { apriHelp(); });
-  layout->setMenuBar(menu);
 }
 
 void setInstanceLockFolder(const QString& folder) { g_lockFolder = folder; }

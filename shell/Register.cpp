@@ -1,9 +1,13 @@
 #include "shell/Register.h"
 
 #include "platform/forms/Forms.h"
+#include "platform/forms/Kit.h"
+#include "shell/State.h"
 #include "shell/forms/Calenda.h"
 #include "shell/forms/Campass.h"
+#include "shell/forms/Carica.h"
 #include "shell/forms/Chiaveut.h"
+#include "shell/forms/Erroape.h"
 #include "shell/forms/MainWindow.h"
 #include "shell/forms/ParametriSistema.h"
 #include "shell/forms/Password.h"
@@ -16,6 +20,9 @@
 namespace shell {
 
 void registerForms() {
+  forms::setOfficeName([] { return state().nomeUfficio; });
+  forms::registerForm("Carica", [] { return new Carica; });
+  forms::registerForm("erroape", [] { return new Erroape; });
   forms::registerForm("Menugen", [] { return new Menugen; });
   forms::registerForm("Percgene", [] { return new Percgene; });
   forms::registerForm("seqsal", [] { return new Seqsal; });

@@ -1,10 +1,9 @@
 #include "shell/Startup.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QPointer>
 #include <QTime>
 #include <cmath>
 
@@ -24,7 +23,6 @@
 #include "shell/Shutdown.h"
 #include "shell/State.h"
 #include "shell/Updates.h"
-#include "shell/forms/Carica.h"
 
 namespace shell {
 namespace {
@@ -33,7 +31,7 @@ void run(const std::function<void()>& step) {
   if (step) step();
 }
 
-void pending() { QApplication::processEvents(); }
+void pending() { QCoreApplication::processEvents(); }
 
 // The running marker: "X" while a run is in progress. Returns false when the user chose
 // not to go on.
@@ -107,13 +105,8 @@ void Main() {
   if (esisteFile(programFile("Aggiorna.txt"))) QFile::remove(programFile("Aggiorna.txt"));
   if (esisteFile(programFile("Aggiorna"))) QFile::remove(programFile("Aggiorna"));
 
-  QPointer<Carica> splash = new Carica;
-  splash->setAttribute(Qt::WA_DeleteOnClose);
-  splash->show();
-  splash->repaint();
-  auto closeSplash = [&splash] {
-    if (splash) splash->close();
-  };
+  forms::paintNow(forms::show("Carica"));
+  auto closeSplash = [] { forms::unload("Carica"); };
 
   copiaRapporti();
   if (programEnded()) return closeSplash();

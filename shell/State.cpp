@@ -1,9 +1,25 @@
 #include "shell/State.h"
 
+#include <vector>
+
 namespace shell {
 namespace {
 ShellState g_state;
+
+std::vector<std::function<void()>>& resets() {
+  static std::vector<std::function<void()>> r;
+  return r;
 }
+}  // namespace
+
 ShellState& state() { return g_state; }
 void resetState() { g_state = ShellState{}; }
+
+void addStateReset(std::function<void()> reset) { resets().push_back(std::move(reset)); }
+
+void resetAllStates() {
+  resetState();
+  for (const auto& reset : resets()) reset();
+}
+
 }  // namespace shell

@@ -1,8 +1,16 @@
 #pragma once
 // The shared variables of the program's frame, handed from window to window. Every
 // other subsystem reads them; resetState() gives each test a clean start.
+//
+// Each shared variable has one owner: the subsystem whose rules define it keeps it in its
+// own state (the current product and the stop request of a search are the valuation
+// engine's: engine::state()). Every subsystem with a state adds its reset to the list that
+// resetAllStates() walks, from its registration function:
+//
+//   shell::addStateReset(clients::resetState);
 #include <QString>
 #include <array>
+#include <functional>
 
 namespace shell {
 
@@ -58,8 +66,6 @@ struct ShellState {
   QString codNomeScelto, nomeScelto;
   QString codTipoDocScelto, descrTipoDocScelto, codPacScelto;
   QString dataRiferimentoPopup, flagMemorizzaPrezzo;
-  int stopRicerca = 0;
-  long codProdCorrente = 0;
   int flagRedditoFisso = 0;  // 1 when the product last typed by tipoProdotto is fixed income
 
   // Header of the current portfolio (intestazionePortafoglio)
@@ -79,5 +85,10 @@ struct ShellState {
 
 ShellState& state();
 void resetState();
+
+// The full reset of a subsystem's shared state (tests start from it).
+void addStateReset(std::function<void()> reset);
+// The frame's own state, then every state added, in the order added.
+void resetAllStates();
 
 }  // namespace shell

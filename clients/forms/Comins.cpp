@@ -9,9 +9,10 @@
 #include <QVBoxLayout>
 
 #include "clients/Comuni.h"
-#include "clients/Messaggi.h"
+#include "platform/db/Messaggi.h"
 #include "platform/forms/Entry.h"
 #include "platform/forms/Forms.h"
+#include "platform/forms/Kit.h"
 #include "platform/text/Text.h"
 #include "platform/ui/Ui.h"
 #include "shell/State.h"
@@ -26,8 +27,7 @@ Comins::Comins(QWidget* parent) : QDialog(parent) {
   auto* g = new QGridLayout(frame);
   auto box = [&](const char* name, const char* label, int limit, const QString& initial, int row) {
     g->addWidget(new QLabel(QString::fromUtf8(label), frame), row, 0);
-    auto* e = new QLineEdit(initial, frame);
-    e->setObjectName(name);
+    auto* e = forms::make<QLineEdit>(frame, name, initial);
     e->setMaxLength(limit);
     g->addWidget(e, row, 1);
     return e;
@@ -41,11 +41,9 @@ Comins::Comins(QWidget* parent) : QDialog(parent) {
   layout->addWidget(frame);
 
   auto* bottoni = new QHBoxLayout;
-  auto* modifi = new QPushButton("Inserisci", this);
-  modifi->setObjectName("modifi");
+  auto* modifi = forms::make<QPushButton>(this, "modifi", "Inserisci");
   modifi->setToolTip("Memorizza la nuova città");
-  auto* Cmprat = new QPushButton("Annulla", this);
-  Cmprat->setObjectName("Cmprat");
+  auto* Cmprat = forms::make<QPushButton>(this, "Cmprat", "Annulla");
   Cmprat->setToolTip("Rientra senza scegliere");
   for (QPushButton* b : {modifi, Cmprat}) b->setAutoDefault(false);
   bottoni->addWidget(modifi);
@@ -54,6 +52,7 @@ Comins::Comins(QWidget* parent) : QDialog(parent) {
   layout->addLayout(bottoni);
   connect(modifi, &QPushButton::clicked, this, &Comins::modifi_Click);
   connect(Cmprat, &QPushButton::clicked, this, &Comins::Cmprat_Click);
+  forms::exitThrough(this, [this] { Cmprat_Click(); });
 }
 
 void Comins::modifi_Click() {
@@ -69,7 +68,7 @@ void Comins::modifi_Click() {
     c.codregi = QString::number(regione ? static_cast<int>(text::val(*regione)) : 0);
     inserisciComune(c);
   } catch (const db::Error& e) {
-    ui::msgBox(messaggioErroreSalvataggio(e));
+    ui::msgBox(db::saveErrorText(e));
     return;
   }
   ui::msgBox("Inserito nuovo comune");

@@ -11,10 +11,10 @@
 #include <QVBoxLayout>
 
 #include "clients/Comuni.h"
-#include "clients/Messaggi.h"
-#include "clients/forms/Didascalia.h"
+#include "platform/db/Messaggi.h"
 #include "platform/forms/Entry.h"
 #include "platform/forms/Forms.h"
+#include "platform/forms/Kit.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/text/Text.h"
 #include "platform/ui/Ui.h"
@@ -32,8 +32,7 @@ Comuni::Comuni(QWidget* parent) : QWidget(parent, Qt::Window) {
   auto* sinistra = new QVBoxLayout;
   layout->addLayout(sinistra, 3);
 
-  Grid1_ = new grid::FlexGrid(this);
-  Grid1_->setObjectName("Grid1");
+  Grid1_ = forms::make<grid::FlexGrid>(this, "Grid1");
   sinistra->addWidget(Grid1_, 1);
 
   auto* destra = new QVBoxLayout;
@@ -46,8 +45,7 @@ Comuni::Comuni(QWidget* parent) : QWidget(parent, Qt::Window) {
   auto* gruppoModo = new QButtonGroup(this);
   const char* modi[] = {"", "Inserimento", "Modifica"};
   for (int i = 1; i <= 2; ++i) {
-    dinom_[i] = new QRadioButton(modi[i], dati);
-    dinom_[i]->setObjectName(QString("dinom_%1").arg(i));
+    dinom_[i] = forms::make<QRadioButton>(dati, QString("dinom_%1").arg(i), modi[i]);
     gruppoModo->addButton(dinom_[i], i);
     modo->addWidget(dinom_[i]);
     connect(dinom_[i], &QRadioButton::clicked, this, [this, i] { dinom_Click(i); });
@@ -55,23 +53,19 @@ Comuni::Comuni(QWidget* parent) : QWidget(parent, Qt::Window) {
   modo->addStretch();
   g->addLayout(modo, 0, 0, 1, 2);
 
-  listanom_ = new QLineEdit(dati);
-  listanom_->setObjectName("listanom");
+  listanom_ = forms::make<QLineEdit>(dati, "listanom");
   forms::upperCaseTyping(listanom_);
   g->addWidget(listanom_, 1, 0);
-  ric_ = new QPushButton("Ricerca", dati);
-  ric_->setObjectName("ric");
+  ric_ = forms::make<QPushButton>(dati, "ric", "Ricerca");
   ric_->setToolTip("Elenco dei comuni ");
   g->addWidget(ric_, 1, 1);
 
-  fraTipoRicerca_ = new QGroupBox("Tipo ricerca", dati);
-  fraTipoRicerca_->setObjectName("fraTipoRicerca");
+  fraTipoRicerca_ = forms::make<QGroupBox>(dati, "fraTipoRicerca", "Tipo ricerca");
   auto* tipi = new QHBoxLayout(fraTipoRicerca_);
   auto* gruppoTipo = new QButtonGroup(this);
   const char* ricerche[] = {"", "Iniziali", "Provincia", "Codice"};
   for (int i = 1; i <= 3; ++i) {
-    inmod_[i] = new QRadioButton(ricerche[i], fraTipoRicerca_);
-    inmod_[i]->setObjectName(QString("inmod_%1").arg(i));
+    inmod_[i] = forms::make<QRadioButton>(fraTipoRicerca_, QString("inmod_%1").arg(i), ricerche[i]);
     gruppoTipo->addButton(inmod_[i], i);
     tipi->addWidget(inmod_[i]);
     connect(inmod_[i], &QRadioButton::clicked, this, [this, i] { inmod_Click(i); });
@@ -80,8 +74,7 @@ Comuni::Comuni(QWidget* parent) : QWidget(parent, Qt::Window) {
 
   auto box = [&](const char* name, const char* label, int limit, int row) {
     g->addWidget(new QLabel(QString::fromUtf8(label), dati), row, 0);
-    auto* e = new QLineEdit(dati);
-    e->setObjectName(name);
+    auto* e = forms::make<QLineEdit>(dati, name);
     e->setMaxLength(limit);
     g->addWidget(e, row, 1);
     return e;
@@ -96,8 +89,7 @@ Comuni::Comuni(QWidget* parent) : QWidget(parent, Qt::Window) {
   Codcomux_ = box("Codcomux", "Cod . Comune per calcolo C.F.", 4, 8);
   forms::upperCaseTyping(prv_);
   forms::upperCaseTyping(Codcomux_);
-  modifi_ = new QPushButton("Memorizza", dati);
-  modifi_->setObjectName("modifi");
+  modifi_ = forms::make<QPushButton>(dati, "modifi", "Memorizza");
   modifi_->setToolTip("Memorizza nuovi dati");
   g->addWidget(modifi_, 9, 1);
   destra->addWidget(dati);
@@ -107,31 +99,26 @@ Comuni::Comuni(QWidget* parent) : QWidget(parent, Qt::Window) {
   auto* d = new QGridLayout(decodifica);
   d->addWidget(new QLabel("Codice fiscale :", decodifica), 0, 0, 1, 2);
   d->addWidget(new QLabel("caratteri 7-11", decodifica), 1, 0);
-  anno_ = new QLineEdit("XXXXX", decodifica);
-  anno_->setObjectName("anno");
+  anno_ = forms::make<QLineEdit>(decodifica, "anno", "XXXXX");
   anno_->setMaxLength(5);
   d->addWidget(anno_, 2, 0);
   d->addWidget(new QLabel("caratteri 12-15", decodifica), 1, 1);
-  luogo_ = new QLineEdit("XXXX", decodifica);
-  luogo_->setObjectName("luogo");
+  luogo_ = forms::make<QLineEdit>(decodifica, "luogo", "XXXX");
   luogo_->setMaxLength(4);
   d->addWidget(luogo_, 2, 1);
   forms::upperCaseTyping(anno_);
   forms::upperCaseTyping(luogo_);
-  SSCommand1_ = new QPushButton("Ricerca", decodifica);
-  SSCommand1_->setObjectName("SSCommand1");
+  SSCommand1_ = forms::make<QPushButton>(decodifica, "SSCommand1", "Ricerca");
   SSCommand1_->setToolTip("Decodifica il C.F.");
   d->addWidget(SSCommand1_, 2, 2);
-  lblSfondo_ = new QLabel(decodifica);
-  lblSfondo_->setObjectName("lblSfondo");
+  lblSfondo_ = forms::make<QLabel>(decodifica, "lblSfondo");
   lblSfondo_->setMinimumHeight(90);
   lblSfondo_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   d->addWidget(lblSfondo_, 3, 0, 1, 3);
   destra->addWidget(decodifica);
   destra->addStretch();
 
-  SSCommand2_ = new QPushButton("Rientro", this);
-  SSCommand2_->setObjectName("SSCommand2");
+  SSCommand2_ = forms::make<QPushButton>(this, "SSCommand2", "Rientro");
   SSCommand2_->setToolTip("Rientra in Tabelle Generali");
   destra->addWidget(SSCommand2_);
 
@@ -140,6 +127,8 @@ Comuni::Comuni(QWidget* parent) : QWidget(parent, Qt::Window) {
   connect(SSCommand2_, &QPushButton::clicked, this, &Comuni::SSCommand2_Click);
   connect(SSCommand1_, &QPushButton::clicked, this, &Comuni::SSCommand1_Click);
   connect(Grid1_, &grid::FlexGrid::Click, this, &Comuni::Grid1_Click);
+  forms::onShown(this, [this] { Form_Activate(); });
+  forms::exitThrough(this, [this] { SSCommand2_Click(); });
   resize(1000, 620);
 
   // Load
@@ -153,12 +142,7 @@ Comuni::Comuni(QWidget* parent) : QWidget(parent, Qt::Window) {
   forms::setCaptionRed(inmod_[3], true);
 }
 
-void Comuni::showEvent(QShowEvent* e) {
-  QWidget::showEvent(e);
-  Form_Activate();
-}
-
-void Comuni::Form_Activate() { setWindowTitle(didascalia(kNoveSpazi, "Inserimento Modifica comuni")); }
+void Comuni::Form_Activate() { setWindowTitle(forms::caption(forms::kNoveSpazi, "Inserimento Modifica comuni")); }
 
 void Comuni::gri1() {
   Grid1_->setCols(7);
@@ -248,7 +232,7 @@ void Comuni::cercaPerIniziali() {
     mostraElenco(comuniPerIniziali(listanom_->text()), "Non esistono comuni con questa iniziale");
   } catch (const db::Error& e) {
     ui::setHourglass(false);
-    ui::msgBox(messaggioErroreSalvataggio(e));
+    ui::msgBox(db::saveErrorText(e));
   }
 }
 
@@ -264,7 +248,7 @@ void Comuni::cercaPerProvincia() {
     mostraElenco(comuniPerProvincia(listanom_->text()), "Non esistono comuni con i criteri dati");
   } catch (const db::Error& e) {
     ui::setHourglass(false);
-    ui::msgBox(messaggioErroreSalvataggio(e));
+    ui::msgBox(db::saveErrorText(e));
   }
 }
 
@@ -280,7 +264,7 @@ void Comuni::cercaPerCodice() {
     mostraElenco(comuniPerCodiceFiscale(listanom_->text()), "Non esistono comuni con i criteri dati");
   } catch (const db::Error& e) {
     ui::setHourglass(false);
-    ui::msgBox(messaggioErroreSalvataggio(e));
+    ui::msgBox(db::saveErrorText(e));
   }
 }
 
@@ -320,7 +304,7 @@ void Comuni::inserisciComune() {
     c.codregi = codiceRegione();
     codi_->setText(QString::number(clients::inserisciComune(c)));
   } catch (const db::Error& e) {
-    ui::msgBox(messaggioErroreSalvataggio(e));
+    ui::msgBox(db::saveErrorText(e));
     return;
   }
   ui::msgBox("Inserito nuovo comune");
@@ -347,7 +331,7 @@ void Comuni::modificaComune() {
     c.codregi = regione;
     clients::modificaComune(c);
   } catch (const db::Error& e) {
-    ui::msgBox(messaggioErroreSalvataggio(e));
+    ui::msgBox(db::saveErrorText(e));
     return;
   }
   ui::msgBox("Eseguita modifica comuni");

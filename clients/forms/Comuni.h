@@ -34,9 +34,6 @@ class Comuni : public QWidget {
   void SSCommand1_Click();      // the decoder's "Ricerca"
   void Grid1_Click();
 
- protected:
-  void showEvent(QShowEvent* e) override;
-
  private:
   void pulisciCampi();
   void pulisciGriglia();

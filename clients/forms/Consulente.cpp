@@ -16,12 +16,11 @@
 
 #include "clients/Consulenti.h"
 #include "clients/State.h"
-#include "clients/forms/Didascalia.h"
-#include "clients/forms/SequenzaGriglia.h"
+#include "clients/Sequenza.h"
 #include "platform/forms/Entry.h"
 #include "platform/forms/Forms.h"
+#include "platform/forms/Kit.h"
 #include "platform/grid/FlexGrid.h"
-#include "platform/screen/Screen.h"
 #include "platform/text/Text.h"
 #include "platform/ui/Ui.h"
 #include "schema/Catalog.h"
@@ -35,11 +34,38 @@ enum Colonna {
   kFattura = 8, kPortafogli = 9, kLettera = 10, kFirma = 11, kNotaAsset = 12, kNotaAltri = 13
 };
 const QColor kColonnaFissa(224, 224, 224);
+
+QString erroreNr(const db::Error& e) { return "Errore nr. " + QString::number(e.number()) + " " + e.description(); }
+
+std::vector<QStringList> righeConsulenti(bool& troncato) {
+  const ElencoConsulenti elenco = caricaListaConsulenti();
+  troncato = elenco.troncato;
+  std::vector<QStringList> righe;
+  for (const RigaConsulente& c : elenco.righe)
+    righe.push_back({c.cod, c.nome, c.funz, c.aggnom, QString(), c.tariint, c.tariest, c.fattu, c.pratica, c.lettera,
+                     c.firma, c.notaAsset, c.notaAltri});
+  return righe;
+}
 }  // namespace
 
-Consulente::Consulente(QWidget* parent) : QWidget(parent, Qt::Window) {
-  setObjectName("Consulente");
-  setWindowTitle("Inserimento Modifica Cancellazione Consulente");
+Consulente::Consulente(QWidget* parent)
+    : CodeTableEditor({.name = "Consulente",
+                       .title = "Inserimento Modifica Cancellazione Consulente",
+                       .caption = {forms::kNoveSpazi, "Inserimento modifica e cancellazione record"},
+                       .columns = {{"Nr.", 500}, {"Cod.studio", 1}, {"Cognome e Nome", 3500}, {"Funzione", 2500},
+                                   {"Cod.ana.", 1000}, {"", 1}, {"Tar.Sede", 1200}, {"Tar.Esterna", 1200},
+                                   {"Ab.fat.", 1}, {"Ab.port.", 1000}, {"Ab.lett.", 1}, {"Firma", 3500},
+                                   {"noteAsset", 600}, {"noteAltri", 600}},
+                       .readRows = righeConsulenti,
+                       .storeOrder = ordineDigitato("Consulenti", "cod"),
+                       .countText = "Record trovati n.ro  ",
+                       .exitCaption = "Rientra",
+                       .exitTip = "Rientra in Tabelle Generali",
+                       .listTip = "Elenca/Rinumera sequenza lista Consulenti",
+                       .storeTip = "Accetta i dati nuovi o modificati",
+                       .listErrorText = erroreNr,
+                       .leave = [] { forms::show("TabelleGen"); }},
+                      parent, Qt::Window) {
   auto* layout = new QVBoxLayout(this);
   auto* riga = new QHBoxLayout;
   layout->addLayout(riga);
@@ -50,17 +76,12 @@ Consulente::Consulente(QWidget* parent) : QWidget(parent, Qt::Window) {
   auto box = [](QWidget* parent, QGridLayout* g, const char* name, const char* label, int row, int col,
                 int span = 1) {
     if (label) g->addWidget(new QLabel(QString::fromUtf8(label), parent), row, col);
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(name);
+    auto* e = forms::make<QLineEdit>(parent, name);
     g->addWidget(e, row, col + 1, 1, span);
     return e;
   };
   codstu_ = box(studio, s, "codstu", nullptr, 0, 0);
   codstu_->setMaximumWidth(60);
-  inmod1_ = new QRadioButton("Inserimento", studio);
-  inmod1_->setObjectName("inmod_1");
-  inmod2_ = new QRadioButton("Modifica", studio);
-  inmod2_->setObjectName("inmod_2");
   s->addWidget(inmod1_, 0, 2);
   s->addWidget(inmod2_, 0, 3);
   costu_ = box(studio, s, "costu", "Nome", 1, 0, 3);
@@ -80,19 +101,16 @@ Consulente::Consulente(QWidget* parent) : QWidget(parent, Qt::Window) {
   txtFirma_ = box(studio, s, "txtFirma", "Firma", 6, 0, 3);
   txtFirma_->setMaxLength(50);
   s->addWidget(new QLabel("Abilit. Portafogli", studio), 7, 0);
-  prati_ = new QComboBox(studio);
-  prati_->setObjectName("prati");
+  prati_ = forms::make<QComboBox>(studio, "prati");
   prati_->addItems({"No", QString::fromUtf8("Sì")});
   s->addWidget(prati_, 7, 1);
   auto* note = new QGroupBox("Inserimento note", studio);
   auto* n = new QHBoxLayout(note);
-  noteAsset_ = new QPushButton("Asset", note);
-  noteAsset_->setObjectName("noteAsset");
-  noteAsset_->setToolTip("Personalizza la nota per stampa Asset");
-  SSC_NoteAltri_ = new QPushButton("Altri", note);
-  SSC_NoteAltri_->setObjectName("SSC_NoteAltri");
-  n->addWidget(noteAsset_);
-  n->addWidget(SSC_NoteAltri_);
+  auto* noteAsset = forms::make<QPushButton>(note, "noteAsset", "Asset");
+  noteAsset->setToolTip("Personalizza la nota per stampa Asset");
+  auto* SSC_NoteAltri = forms::make<QPushButton>(note, "SSC_NoteAltri", "Altri");
+  n->addWidget(noteAsset);
+  n->addWidget(SSC_NoteAltri);
   s->addWidget(note, 8, 0, 1, 4);
   s->setColumnStretch(1, 1);
   s->setColumnStretch(3, 1);
@@ -102,12 +120,10 @@ Consulente::Consulente(QWidget* parent) : QWidget(parent, Qt::Window) {
   auto* anagrafica = new QGroupBox("Dati anagrafici Consulente Titolare", this);
   auto* a = new QGridLayout(anagrafica);
   a->addWidget(new QLabel("cod. nome", anagrafica), 0, 0);
-  code_ = new QLabel(anagrafica);
-  code_->setObjectName("code");
+  code_ = forms::make<QLabel>(anagrafica, "code");
   a->addWidget(code_, 0, 1);
   Cogno_ = box(anagrafica, a, "Cogno", "Cognome e nome", 1, 0);
-  nome_ = new QLineEdit(anagrafica);
-  nome_->setObjectName("nome");
+  nome_ = forms::make<QLineEdit>(anagrafica, "nome");
   a->addWidget(nome_, 1, 2);
   Cogno_->setReadOnly(true);
   nome_->setReadOnly(true);
@@ -127,22 +143,17 @@ Consulente::Consulente(QWidget* parent) : QWidget(parent, Qt::Window) {
   riga->addWidget(anagrafica, 1);
 
   // fraNote: the footer notes.
-  fraNote_ = new QGroupBox(this);
-  fraNote_->setObjectName("fraNote");
+  fraNote_ = forms::make<QGroupBox>(this, "fraNote");
   auto* f = new QGridLayout(fraNote_);
-  txtNotaAsset_ = new QPlainTextEdit(fraNote_);
-  txtNotaAsset_->setObjectName("txtNotaAsset");
-  txtNotaAltri_ = new QPlainTextEdit(fraNote_);
-  txtNotaAltri_->setObjectName("txtNotaAltri");
+  txtNotaAsset_ = forms::make<QPlainTextEdit>(fraNote_, "txtNotaAsset");
+  txtNotaAltri_ = forms::make<QPlainTextEdit>(fraNote_, "txtNotaAltri");
   forms::limitLength(txtNotaAsset_, 5000);
   forms::limitLength(txtNotaAltri_, 5000);
   f->addWidget(txtNotaAsset_, 0, 0, 1, 2);
   f->addWidget(txtNotaAltri_, 1, 0, 1, 2);
-  SSC_Nascondi_ = new QPushButton("Nascondi", fraNote_);
-  SSC_Nascondi_->setObjectName("SSC_Nascondi");
+  SSC_Nascondi_ = forms::make<QPushButton>(fraNote_, "SSC_Nascondi", "Nascondi");
   SSC_Nascondi_->setToolTip("Nascondi la finestra inserimento note pie' pagina");
-  SSC_Ripristina_ = new QPushButton("Ripristina", fraNote_);
-  SSC_Ripristina_->setObjectName("SSC_Ripristina");
+  SSC_Ripristina_ = forms::make<QPushButton>(fraNote_, "SSC_Ripristina", "Ripristina");
   SSC_Ripristina_->setToolTip(QString::fromUtf8("Ripristina la nota piè' pagina di default"));
   f->addWidget(SSC_Nascondi_, 2, 0);
   f->addWidget(SSC_Ripristina_, 2, 1);
@@ -151,21 +162,8 @@ Consulente::Consulente(QWidget* parent) : QWidget(parent, Qt::Window) {
   // The list.
   auto* lista = new QGroupBox(this);
   auto* l = new QVBoxLayout(lista);
-  Grid1_ = new grid::FlexGrid(lista);
-  Grid1_->setObjectName("Grid1");
   l->addWidget(Grid1_, 1);
   auto* bottoni = new QHBoxLayout;
-  modifi_ = new QPushButton("Memorizza", lista);
-  modifi_->setObjectName("modifi");
-  modifi_->setToolTip("Accetta i dati nuovi o modificati");
-  ric_ = new QPushButton("Lista/Rin.", lista);
-  ric_->setObjectName("ric");
-  ric_->setToolTip("Elenca/Rinumera sequenza lista Consulenti");
-  SSCommand1_ = new QPushButton("Rientra", lista);
-  SSCommand1_->setObjectName("SSCommand1");
-  SSCommand1_->setToolTip("Rientra in Tabelle Generali");
-  nure_ = new QLabel(lista);
-  nure_->setObjectName("nure");
   bottoni->addWidget(modifi_);
   bottoni->addWidget(ric_);
   bottoni->addWidget(nure_, 1);
@@ -173,92 +171,36 @@ Consulente::Consulente(QWidget* parent) : QWidget(parent, Qt::Window) {
   l->addLayout(bottoni);
   layout->addWidget(lista, 1);
 
-  connect(Grid1_, &grid::FlexGrid::Click, this, &Consulente::Grid1_Click);
-  connect(Grid1_, &grid::FlexGrid::DblClick, this, &Consulente::Grid1_DblClick);
-  connect(inmod1_, &QRadioButton::clicked, this, [this] { inmod_Click(1); });
-  connect(inmod2_, &QRadioButton::clicked, this, [this] { inmod_Click(2); });
-  connect(modifi_, &QPushButton::clicked, this, &Consulente::modifi_Click);
-  connect(ric_, &QPushButton::clicked, this, &Consulente::ric_Click);
-  connect(SSCommand1_, &QPushButton::clicked, this, &Consulente::SSCommand1_Click);
-  connect(noteAsset_, &QPushButton::clicked, this, &Consulente::noteAsset_Click);
-  connect(SSC_NoteAltri_, &QPushButton::clicked, this, &Consulente::SSC_NoteAltri_Click);
+  connect(noteAsset, &QPushButton::clicked, this, &Consulente::noteAsset_Click);
+  connect(SSC_NoteAltri, &QPushButton::clicked, this, &Consulente::SSC_NoteAltri_Click);
   connect(SSC_Nascondi_, &QPushButton::clicked, this, &Consulente::SSC_Nascondi_Click);
   connect(SSC_Ripristina_, &QPushButton::clicked, this, &Consulente::SSC_Ripristina_Click);
   for (QLineEdit* e : {fattu_, lettere_, tarstu_, tarfu_, danas_, Cogno_, nome_}) e->installEventFilter(this);
-  sequenza_ = new SequenzaGriglia(Grid1_, kCodice, "Consulenti", "cod", false, this);
-  sequenza_->collega([this](int k) { Grid1_KeyPress(k); }, [this] { Grid1_LostFocus(); });
 
   // Opening
   resize(1100, 720);
-  if (shell::state().schermoPiccolo == 0) screen::sizeToWorkArea(this, 80, true);
-  Grid1_->setCols(14);
-  Grid1_->setRows(2);
-  const char* titoli[] = {"Nr.",     "Cod.studio", "Cognome e Nome", "Funzione", "Cod.ana.", "",          "Tar.Sede",
-                          "Tar.Esterna", "Ab.fat.", "Ab.port.",     "Ab.lett.", "Firma",    "noteAsset", "noteAltri"};
-  const int larghezze[] = {500, 1, 3500, 2500, 1000, 1, 1200, 1200, 1, 1000, 1, 3500, 600, 600};
-  for (int c = 0; c < 14; ++c) {
-    Grid1_->setTextMatrix(0, c, titoli[c]);
-    Grid1_->setColWidth(c, larghezze[c]);
-  }
+  if (shell::state().schermoPiccolo == 0) forms::sizeToWorkArea(this, 80, true);
   inmod1_->setChecked(true);
   forms::setCaptionRed(inmod2_, true);
-  caricaListaConsulenti();
+  loadList();
   fraNote_->setVisible(false);
-}
-
-void Consulente::showEvent(QShowEvent* e) {
-  QWidget::showEvent(e);
-  Form_Activate();
-}
-
-void Consulente::Form_Activate() {
-  setWindowTitle(didascalia(kNoveSpazi, "Inserimento modifica e cancellazione record"));
-  sequenza_->annulla();
 }
 
 // ---- the list ----------------------------------------------------------------
 
-void Consulente::azzeraGriglia() {
-  Grid1_->clearContents();
-  Grid1_->setRows(2);
-  Grid1_->setCellBackColor(1, kNr, kColonnaFissa);
-}
-
-void Consulente::caricaListaConsulenti() {
-  pulisciCampiConsulente();
-  azzeraGriglia();
-  ElencoConsulenti elenco;
-  try {
-    elenco = clients::caricaListaConsulenti();
-  } catch (const db::Error& e) {
-    ui::msgBox("Errore nr. " + QString::number(e.number()) + " " + e.description());
-    return;
-  }
-  if (elenco.righe.empty()) return;
-  const int n = static_cast<int>(elenco.righe.size());
-  Grid1_->setRows(n + 1);
-  for (int i = 0; i < n; ++i) {
-    const RigaConsulente& c = elenco.righe[i];
-    const int r = i + 1;
-    const QString celle[14] = {QString::number(r * 10), c.cod, c.nome, c.funz, c.aggnom, QString(),
-                               c.tariint, c.tariest, c.fattu, c.pratica, c.lettera, c.firma, c.notaAsset, c.notaAltri};
-    for (int col = 0; col < 14; ++col) Grid1_->setTextMatrix(r, col, celle[col]);
-    Grid1_->setCellBackColor(r, kNr, kColonnaFissa);
-  }
-  if (elenco.troncato) ui::msgBox("Caricato il max consentito dalla griglia");
-  nure_->setText("Record trovati n.ro  " + QString::number(n));
-  Grid1_->setTopRow(1);
-  Grid1_->setRow(1);
+void Consulente::loadList() {
+  CodeTableEditor::loadList();
+  for (int r = 1; r < Grid1_->Rows(); ++r) Grid1_->setCellBackColor(r, kNr, kColonnaFissa);
 }
 
 void Consulente::ric_Click() {
-  caricaListaConsulenti();
+  loadList();
   costu_->setFocus();
 }
 
 // ---- entry boxes -------------------------------------------------------------
 
-void Consulente::pulisciCampiConsulente() {
+void Consulente::clearEntry() {
   for (QLineEdit* e : {costu_, fustu_, agga_, txtFirma_, Cogno_, nome_, danas_, fisc_, piva_, indi_, citta_, cap_,
                        tele_, fax_, ACTI_})
     e->clear();
@@ -274,24 +216,15 @@ void Consulente::pulisciCampiConsulente() {
   fraNote_->setVisible(false);
 }
 
-void Consulente::impostaModo(int index) {
-  (index == 1 ? inmod1_ : inmod2_)->setChecked(true);
-  inmod_Click(index);
-}
-
-void Consulente::inmod_Click(int index) {
-  pulisciCampiConsulente();
+void Consulente::modeChosen(int index) {
   codstu_->setEnabled(index == 1);
   if (index == 1) costu_->setFocus();
-  forms::setCaptionRed(inmod1_, index != 1);
-  forms::setCaptionRed(inmod2_, index == 1);
 }
 
-void Consulente::Grid1_Click() {
+void Consulente::rowClicked(int r) {
   impostaModo(2);
   if (Grid1_->Col() == kNr) return;
-  const int r = Grid1_->Row();
-  pulisciCampiConsulente();
+  clearEntry();
   if (r < 1 || Grid1_->TextMatrix(r, kCodice).isEmpty()) return;
   codstu_->setText(Grid1_->TextMatrix(r, kCodice));
   costu_->setText(Grid1_->TextMatrix(r, kNome));
@@ -314,7 +247,7 @@ void Consulente::Grid1_Click() {
     txtNotaAsset_->setPlainText(noteConsulente(codice, 0));
     txtNotaAltri_->setPlainText(noteConsulente(codice, 1));
   } catch (const db::Error& e) {
-    ui::msgBox("Errore nr. " + QString::number(e.number()) + " " + e.description());
+    ui::msgBox(erroreNr(e));
   }
 }
 
@@ -323,7 +256,7 @@ void Consulente::mostraNomeAnagrafico(long cnom) {
   try {
     n = nomeAnagrafico(cnom);
   } catch (const db::Error& e) {
-    ui::msgBox("Errore nr. " + QString::number(e.number()) + " " + e.description());
+    ui::msgBox(erroreNr(e));
   }
   if (n) {
     code_->setText(n->code);
@@ -359,27 +292,41 @@ DatiConsulente Consulente::datiImmessi() const {
   return d;
 }
 
-void Consulente::modifi_Click() {
+void Consulente::store(bool inserimento) {
   const DatiConsulente d = datiImmessi();
-  const bool modifica = inmod2_->isChecked();
+  if (inserimento) inserisci(d);
+  else if (modificaAccettata(d)) modifica(d);
+}
+
+// A modification that would take away the portfolios of an advisor who has some is refused.
+bool Consulente::modificaAccettata(const DatiConsulente& d) {
+  if (d.codstu == "0" || d.prati) return true;
   try {
-    if (modifica && d.codstu != "0" && !d.prati) {
-      const qint64 portafogli = consulenteHaPortafogli(d.codstu);
-      if (portafogli > 0) {
-        ui::msgBox("Esistono " + QString::number(portafogli) +
-                       " portafogli collegati a questo consulente!\r\nModifica non accettata.",
-                   ui::vbExclamation);
-        return;
-      }
+    const qint64 portafogli = consulenteHaPortafogli(d.codstu);
+    if (portafogli == 0) return true;
+    ui::msgBox("Esistono " + QString::number(portafogli) +
+                   " portafogli collegati a questo consulente!\r\nModifica non accettata.",
+               ui::vbExclamation);
+  } catch (const db::Error& e) {
+    ui::msgBox(erroreNr(e));
+  }
+  return false;
+}
+
+void Consulente::modifica(const DatiConsulente& d) {
+  try {
+    if (modificaConsulente(d)) {
+      clearEntry();
+      loadList();
     }
-    if (modifica) {
-      if (modificaConsulente(d)) {
-        pulisciCampiConsulente();
-        caricaListaConsulenti();
-      }
-      caricaConsulenti();
-      return;
-    }
+    caricaConsulenti();
+  } catch (const db::Error& e) {
+    ui::msgBox(erroreNr(e));
+  }
+}
+
+void Consulente::inserisci(const DatiConsulente& d) {
+  try {
     const std::optional<qint64> codice = inserisciConsulente(d);
     if (codice) {
       codstu_->setText(QString::number(*codice));
@@ -387,39 +334,25 @@ void Consulente::modifi_Click() {
         ui::msgBox("Inserito nuovo Consulente");
       } else {
         ui::msgBox("Inserito Consulente abilitato ad emettere fatture\r\rVuoi inserire note in fatture ?", ui::vbYesNo);
-        pulisciCampiConsulente();
+        clearEntry();
       }
     }
     caricaConsulenti();
-    caricaListaConsulenti();
+    loadList();
   } catch (const db::Error& e) {
-    ui::msgBox("Errore nr. " + QString::number(e.number()) + " " + e.description());
+    ui::msgBox(erroreNr(e));
   }
 }
 
-void Consulente::SSCommand1_Click() {
-  forms::show("TabelleGen");
-  close();
-}
-
-// ---- deletion and order ------------------------------------------------------
-
-void Consulente::Grid1_DblClick() {
-  const int r = Grid1_->MouseRow();
-  if (r < 1 || r >= Grid1_->Rows()) return;
-  Grid1_->setRow(r);
+void Consulente::deleteRow(int r) {
   try {
     if (!cancellaConsulente(Grid1_->TextMatrix(r, kCodice), Grid1_->TextMatrix(r, kNome))) return;
-    caricaListaConsulenti();
+    loadList();
     caricaConsulenti();
   } catch (const db::Error& e) {
-    ui::msgBox("Errore nr. " + QString::number(e.number()) + " " + e.description());
+    ui::msgBox(erroreNr(e));
   }
 }
-
-void Consulente::Grid1_KeyPress(int keyAscii) { sequenza_->tasto(keyAscii); }
-
-void Consulente::Grid1_LostFocus() { sequenza_->uscita(); }
 
 // ---- notes -------------------------------------------------------------------
 
@@ -464,7 +397,7 @@ bool Consulente::eventFilter(QObject* watched, QEvent* event) {
       else if (watched == Cogno_) Cogno_LostFocus();
     }
   }
-  return QWidget::eventFilter(watched, event);
+  return CodeTableEditor::eventFilter(watched, event);
 }
 
 bool Consulente::tastoTariffa(QLineEdit* box, QKeyEvent* k) {

@@ -2,40 +2,26 @@
 // The advisors editor: the list of advisors with their typed order, insertion and
 // modification through "Memorizza", deletion by double click, the link to the advisor's own
 // name of the registry and the two footer notes of the prints.
-#include <QWidget>
+#include "platform/forms/CodeTableEditor.h"
 
 class QComboBox;
 class QGroupBox;
-class QLabel;
+class QKeyEvent;
 class QLineEdit;
 class QPlainTextEdit;
-class QPushButton;
-class QRadioButton;
-
-namespace grid {
-class FlexGrid;
-}
 
 namespace clients {
 
-class SequenzaGriglia;
 struct DatiConsulente;
 
-class Consulente : public QWidget {
+class Consulente : public forms::CodeTableEditor {
   Q_OBJECT
  public:
   explicit Consulente(QWidget* parent = nullptr);
 
+  void ric_Click() override;  // "Lista/Rin.": also puts the focus on the name
+
  public slots:
-  void Form_Activate();
-  void Grid1_Click();
-  void Grid1_DblClick();
-  void Grid1_KeyPress(int keyAscii);
-  void Grid1_LostFocus();
-  void inmod_Click(int index);  // 1 "Inserimento", 2 "Modifica"
-  void modifi_Click();          // "Memorizza"
-  void ric_Click();             // "Lista/Rin."
-  void SSCommand1_Click();      // "Rientra"
   void noteAsset_Click();       // "Asset"
   void SSC_NoteAltri_Click();   // "Altri"
   void SSC_Nascondi_Click();    // "Nascondi"
@@ -49,19 +35,22 @@ class Consulente : public QWidget {
   void Cogno_LostFocus();
 
  protected:
-  void showEvent(QShowEvent* e) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void loadList() override;  // the order column drawn as a fixed one
+  void clearEntry() override;
+  void modeChosen(int index) override;
+  void rowClicked(int row) override;
+  void deleteRow(int row) override;
+  void store(bool inserimento) override;
 
  private:
-  void caricaListaConsulenti();
-  void pulisciCampiConsulente();
-  void azzeraGriglia();
+  bool modificaAccettata(const DatiConsulente& d);
+  void inserisci(const DatiConsulente& d);
+  void modifica(const DatiConsulente& d);
   void mostraNomeAnagrafico(long cnom);
-  void impostaModo(int index);
   DatiConsulente datiImmessi() const;
   bool tastoTariffa(QLineEdit* box, QKeyEvent* k);
 
-  grid::FlexGrid* Grid1_;
   QLineEdit* codstu_;
   QLineEdit* costu_;
   QLineEdit* fustu_;
@@ -72,10 +61,6 @@ class Consulente : public QWidget {
   QLineEdit* lettere_;
   QLineEdit* txtFirma_;
   QComboBox* prati_;
-  QRadioButton* inmod1_;
-  QRadioButton* inmod2_;
-  QPushButton* noteAsset_;
-  QPushButton* SSC_NoteAltri_;
   QLabel* code_;
   QLineEdit* Cogno_;
   QLineEdit* nome_;
@@ -93,11 +78,6 @@ class Consulente : public QWidget {
   QPlainTextEdit* txtNotaAltri_;
   QPushButton* SSC_Nascondi_;
   QPushButton* SSC_Ripristina_;
-  QPushButton* modifi_;
-  QPushButton* ric_;
-  QPushButton* SSCommand1_;
-  QLabel* nure_;
-  SequenzaGriglia* sequenza_;
 };
 
 }  // namespace clients

@@ -10,12 +10,12 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "clients/Messaggi.h"
 #include "clients/Professioni.h"
-#include "clients/forms/Didascalia.h"
-#include "clients/forms/SequenzaGriglia.h"
+#include "clients/Sequenza.h"
+#include "platform/db/Messaggi.h"
 #include "platform/forms/Entry.h"
 #include "platform/forms/Forms.h"
+#include "platform/forms/Kit.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/text/Text.h"
 #include "platform/ui/Ui.h"
@@ -25,219 +25,112 @@ namespace clients {
 
 namespace {
 enum Colonna { kSeq = 0, kCodice = 1, kIntera = 2, kRidotta = 3, kTipo = 4 };
+
+// The entry boxes, by their names.
+QLineEdit* desint(const QWidget* f) { return f->findChild<QLineEdit*>("desint"); }
+QLineEdit* desrid(const QWidget* f) { return f->findChild<QLineEdit*>("desrid"); }
+QLineEdit* codstu(const QWidget* f) { return f->findChild<QLineEdit*>("codstu"); }
+QComboBox* Nd(const QWidget* f) { return f->findChild<QComboBox*>("Nd"); }
+
+std::vector<QStringList> righeProfessioni(bool& troncato) {
+  const ElencoProfessioni elenco = caricaProfessioni();
+  troncato = elenco.troncato;
+  std::vector<QStringList> righe;
+  for (const Professione& p : elenco.righe) righe.push_back({QString::number(p.codpro), p.prof, p.profrid, p.dino});
+  return righe;
 }
+}  // namespace
 
-Professi::Professi(QWidget* parent) : QDialog(parent) {
-  setObjectName("Professi");
-  setWindowTitle("Tabella professioni");
+Professi::Professi(QWidget* parent)
+    : CodeTableEditor({.name = "Professi",
+                       .title = "Tabella professioni",
+                       .caption = {" - ", "INS. PROFESSIONI"},
+                       .columns = {{"Seq", 600}, {"codProf", 1}, {"Des. intera", 2000}, {"Des. ridotta", 2000},
+                                   {"N/D", 200}},
+                       .entry = {"desint", "desrid", "Nd"},
+                       .readRows = righeProfessioni,
+                       .storeOrder = ordineDigitato("professioni", "codpro"),
+                       .countText = "Professioni  in tabella n.ro  ",
+                       .listTip = "Elenco delle professioni",
+                       .storeTip = "Accetta i nuovi valori",
+                       .leave =
+                           [] {
+                             if (shell::state().formChiamante == "TabelleGen") forms::show("TabelleGen");
+                             shell::state().formChiamante.clear();
+                           }},
+                      parent) {
   auto* layout = new QVBoxLayout(this);
-
-  Grid1_ = new grid::FlexGrid(this);
-  Grid1_->setObjectName("Grid1");
-  Grid1_->setCols(5);
-  Grid1_->setRows(2);
   layout->addWidget(Grid1_, 1);
-
-  nure_ = new QLabel(" ", this);
-  nure_->setObjectName("nure");
   layout->addWidget(nure_);
 
   auto* dati = new QGroupBox(this);
   auto* g = new QGridLayout(dati);
   g->addWidget(new QLabel("Descr. intera", dati), 0, 0);
-  desint_ = new QLineEdit(dati);
-  desint_->setObjectName("desint");
-  desint_->setMaxLength(16);
-  g->addWidget(desint_, 0, 1);
+  auto* intera = forms::make<QLineEdit>(dati, "desint");
+  intera->setMaxLength(16);
+  g->addWidget(intera, 0, 1);
   g->addWidget(new QLabel("Descr. ridotta", dati), 1, 0);
-  desrid_ = new QLineEdit(dati);
-  desrid_->setObjectName("desrid");
-  desrid_->setMaxLength(8);
-  g->addWidget(desrid_, 1, 1);
+  auto* ridotta = forms::make<QLineEdit>(dati, "desrid");
+  ridotta->setMaxLength(8);
+  g->addWidget(ridotta, 1, 1);
   g->addWidget(new QLabel("Nome/Ditta", dati), 2, 0);
-  Nd_ = new QComboBox(dati);
-  Nd_->setObjectName("Nd");
-  Nd_->addItems({"N", "D"});
-  forms::chooseOnly(Nd_);
-  g->addWidget(Nd_, 2, 1, Qt::AlignLeft);
-  codstu_ = new QLineEdit(dati);
-  codstu_->setObjectName("codstu");
-  codstu_->setMaximumWidth(60);
-  g->addWidget(codstu_, 0, 2);
-  inmod1_ = new QRadioButton("Inserimento", dati);
-  inmod1_->setObjectName("inmod_1");
-  inmod2_ = new QRadioButton("Modifica", dati);
-  inmod2_->setObjectName("inmod_2");
+  auto* tipo = forms::make<QComboBox>(dati, "Nd");
+  tipo->addItems({"N", "D"});
+  forms::chooseOnly(tipo);
+  g->addWidget(tipo, 2, 1, Qt::AlignLeft);
+  auto* codice = forms::make<QLineEdit>(dati, "codstu");
+  codice->setMaximumWidth(60);
+  g->addWidget(codice, 0, 2);
   g->addWidget(inmod1_, 1, 2);
   g->addWidget(inmod2_, 2, 2);
   layout->addWidget(dati);
 
-  auto* bottoni = new QHBoxLayout;
-  ric_ = new QPushButton("Lista/Rin.", this);
-  ric_->setObjectName("ric");
-  ric_->setToolTip("Elenco delle professioni");
-  modifi_ = new QPushButton("Memorizza", this);
-  modifi_->setObjectName("modifi");
-  modifi_->setToolTip("Accetta i nuovi valori");
-  SSCommand1_ = new QPushButton("Rientro", this);
-  SSCommand1_->setObjectName("SSCommand1");
-  for (QPushButton* b : {ric_, modifi_, SSCommand1_}) b->setAutoDefault(false);
-  bottoni->addWidget(ric_);
-  bottoni->addWidget(modifi_);
-  bottoni->addStretch();
-  bottoni->addWidget(SSCommand1_);
-  layout->addLayout(bottoni);
-
-  connect(ric_, &QPushButton::clicked, this, &Professi::ric_Click);
-  connect(modifi_, &QPushButton::clicked, this, &Professi::modifi_Click);
-  connect(SSCommand1_, &QPushButton::clicked, this, &Professi::SSCommand1_Click);
-  connect(inmod1_, &QRadioButton::clicked, this, [this] { inmod_Click(1); });
-  connect(inmod2_, &QRadioButton::clicked, this, [this] { inmod_Click(2); });
-  connect(Grid1_, &grid::FlexGrid::Click, this, &Professi::Grid1_Click);
-  connect(Grid1_, &grid::FlexGrid::DblClick, this, &Professi::Grid1_DblClick);
-  sequenza_ = new SequenzaGriglia(Grid1_, kCodice, "professioni", "codpro", false, this);
-  sequenza_->collega([this](int k) { Grid1_KeyPress(k); }, [this] { Grid1_LostFocus(); });
+  layout->addLayout(buttonRow());
   resize(620, 520);
 
   // Load
-  Nd_->setCurrentIndex(0);
-  const char* titoli[] = {"Seq", "codProf", "Des. intera", "Des. ridotta", "N/D"};
-  const int larghezze[] = {600, 1, 2000, 2000, 200};
-  for (int c = 0; c < 5; ++c) {
-    Grid1_->setTextMatrix(0, c, titoli[c]);
-    Grid1_->setColWidth(c, larghezze[c]);
-  }
+  tipo->setCurrentIndex(0);
   impostaModo(1);
-  caricaProfessioni();
+  loadList();
 }
 
-void Professi::showEvent(QShowEvent* e) {
-  QDialog::showEvent(e);
-  Form_Activate();
-}
-
-void Professi::Form_Activate() {
-  setWindowTitle(didascalia(" - ", "INS. PROFESSIONI"));
-  sequenza_->annulla();
-}
-
-bool Professi::inInserimento() const { return inmod1_->isChecked(); }
-
-void Professi::impostaModo(int index) {
-  (index == 1 ? inmod1_ : inmod2_)->setChecked(true);
-  inmod_Click(index);
-}
-
-void Professi::inmod_Click(int index) {
-  pulisciCampi();
-  forms::setCaptionRed(inmod1_, index != 1);
-  forms::setCaptionRed(inmod2_, index == 1);
-}
-
-void Professi::pulisciCampi() {
-  desint_->clear();
-  desrid_->clear();
-  Nd_->setCurrentIndex(0);
-}
-
-void Professi::caricaProfessioni() {
-  pulisciCampi();
-  for (int r = 1; r < Grid1_->Rows() && !Grid1_->TextMatrix(r, kSeq).isEmpty(); ++r)
-    for (int c = 0; c < 5; ++c) Grid1_->setTextMatrix(r, c, QString());
-  ElencoProfessioni elenco;
-  try {
-    elenco = clients::caricaProfessioni();
-  } catch (const db::Error& e) {
-    ui::msgBox(messaggioErroreSalvataggio(e));
-    return;
-  }
-  if (elenco.righe.empty()) return;
-  const int n = static_cast<int>(elenco.righe.size());
-  Grid1_->setRows(n + 1);
-  for (int i = 0; i < n; ++i) {
-    const Professione& p = elenco.righe[i];
-    Grid1_->setTextMatrix(i + 1, kSeq, QString::number((i + 1) * 10));
-    Grid1_->setTextMatrix(i + 1, kCodice, QString::number(p.codpro));
-    Grid1_->setTextMatrix(i + 1, kIntera, p.prof);
-    Grid1_->setTextMatrix(i + 1, kRidotta, p.profrid);
-    Grid1_->setTextMatrix(i + 1, kTipo, p.dino);
-  }
-  if (elenco.troncato) ui::msgBox("Caricato il max consentito dalla griglia");
-  nure_->setText("Professioni  in tabella n.ro  " + QString::number(n));
-  Grid1_->setTopRow(1);
-  Grid1_->setRow(1);
-}
-
-void Professi::modifi_Click() {
-  if (desint_->text().isEmpty()) {
+void Professi::store(bool inserimento) {
+  if (desint(this)->text().isEmpty()) {
     ui::msgBox("Manca la descrizione");
     return;
   }
-  if (inInserimento()) inserisciProfessione();
-  else modificaProfessione();
-}
-
-void Professi::inserisciProfessione() {
-  try {
-    clients::inserisciProfessione(desint_->text(), desrid_->text(), Nd_->currentText());
-  } catch (const db::Error& e) {
-    ui::msgBox(messaggioErroreInserimento(e));
+  if (inserimento) {
+    storeNew([this] { inserisciProfessione(desint(this)->text(), desrid(this)->text(), Nd(this)->currentText()); },
+             "Inserita nuova professione");
     return;
   }
-  ui::msgBox("Inserita nuova professione");
-  caricaProfessioni();
-  pulisciCampi();
-}
-
-void Professi::modificaProfessione() {
-  if (codstu_->text().isEmpty()) {
+  if (codstu(this)->text().isEmpty()) {
     ui::msgBox("Manca professione da modificare");
     return;
   }
-  const int codice = static_cast<int>(text::val(codstu_->text()));
-  try {
-    if (!esisteProfessione(codice)) {
-      ui::msgBox("Non esiste la professione da modificare");
-      return;
-    }
-    clients::modificaProfessione(codice, desint_->text(), desrid_->text(), Nd_->currentText());
-  } catch (const db::Error& e) {
-    ui::msgBox(messaggioErroreSalvataggio(e));
-    return;
-  }
-  ui::msgBox("eseguita modifica");
-  pulisciCampi();
-  caricaProfessioni();
+  const int codice = static_cast<int>(text::val(codstu(this)->text()));
+  storeChange([codice] { return esisteProfessione(codice); },
+              [&] { modificaProfessione(codice, desint(this)->text(), desrid(this)->text(), Nd(this)->currentText()); },
+              "Non esiste la professione da modificare", "eseguita modifica");
 }
 
-void Professi::ric_Click() { caricaProfessioni(); }
-
-void Professi::SSCommand1_Click() {
-  if (shell::state().formChiamante == "TabelleGen") forms::show("TabelleGen");
-  shell::state().formChiamante.clear();
-  close();
-}
-
-void Professi::Grid1_Click() {
+void Professi::rowClicked(int r) {
   if (Grid1_->Col() == kSeq) return;
   impostaModo(2);
-  const int r = Grid1_->Row();
+  clearEntry();
   if (r < 1 || Grid1_->TextMatrix(r, kCodice).isEmpty()) {
-    codstu_->clear();
-    pulisciCampi();
+    codstu(this)->clear();
     return;
   }
-  pulisciCampi();
-  codstu_->setText(Grid1_->TextMatrix(r, kCodice));
-  desint_->setText(Grid1_->TextMatrix(r, kIntera));
-  desrid_->setText(Grid1_->TextMatrix(r, kRidotta));
-  const int i = Nd_->findText(Grid1_->TextMatrix(r, kTipo));
-  if (i >= 0) Nd_->setCurrentIndex(i);
+  codstu(this)->setText(Grid1_->TextMatrix(r, kCodice));
+  desint(this)->setText(Grid1_->TextMatrix(r, kIntera));
+  desrid(this)->setText(Grid1_->TextMatrix(r, kRidotta));
+  const int i = Nd(this)->findText(Grid1_->TextMatrix(r, kTipo));
+  if (i >= 0) Nd(this)->setCurrentIndex(i);
 }
 
-void Professi::Grid1_DblClick() {
-  const int r = Grid1_->Row();
-  if (r < 1 || Grid1_->TextMatrix(r, kSeq).isEmpty()) return;
+void Professi::deleteRow(int r) {
+  if (Grid1_->TextMatrix(r, kSeq).isEmpty()) return;
   if (Grid1_->Rows() == 2) {
     ui::msgBox("Deve essere presente in archivio almento una professione!\r\nCancellazione non possibile",
                ui::vbExclamation);
@@ -253,16 +146,12 @@ void Professi::Grid1_DblClick() {
     }
     cancellaProfessione(codice);
   } catch (const db::Error& e) {
-    ui::msgBox(messaggioErroreSalvataggio(e));
+    ui::msgBox(db::saveErrorText(e));
     return;
   }
   ui::msgBox("Record cancellato", ui::vbInformation);
-  pulisciCampi();
-  caricaProfessioni();
+  clearEntry();
+  loadList();
 }
-
-void Professi::Grid1_KeyPress(int keyAscii) { sequenza_->tasto(keyAscii); }
-
-void Professi::Grid1_LostFocus() { sequenza_->uscita(); }
 
 }  // namespace clients

@@ -6,10 +6,11 @@
 #include <QVBoxLayout>
 
 #include "clients/Comuni.h"
-#include "clients/Messaggi.h"
 #include "clients/State.h"
 #include "platform/forms/Entry.h"
+#include "platform/db/Messaggi.h"
 #include "platform/forms/Forms.h"
+#include "platform/forms/Kit.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/Ui.h"
 #include "shell/State.h"
@@ -25,28 +26,23 @@ Riccomu::Riccomu(QWidget* parent) : QDialog(parent) {
   setWindowTitle("Ricerca comuni");
   auto* layout = new QVBoxLayout(this);
 
-  listanom_ = new QLineEdit(this);
-  listanom_->setObjectName("listanom");
+  listanom_ = forms::make<QLineEdit>(this, "listanom");
   listanom_->setStyleSheet("background-color: rgb(255, 192, 192);");
   forms::upperCaseTyping(listanom_);
   auto* ricerca = new QHBoxLayout;
   ricerca->addWidget(listanom_, 1);
-  SSCommand1_ = new QPushButton("Ricerca", this);
-  SSCommand1_->setObjectName("SSCommand1");
+  SSCommand1_ = forms::make<QPushButton>(this, "SSCommand1", "Ricerca");
   SSCommand1_->setToolTip("Ricerca per iniziale città");
   ricerca->addWidget(SSCommand1_);
   layout->addLayout(ricerca);
 
-  MSHFlexGrid1_ = new grid::FlexGrid(this);
-  MSHFlexGrid1_->setObjectName("MSHFlexGrid1");
+  MSHFlexGrid1_ = forms::make<grid::FlexGrid>(this, "MSHFlexGrid1");
   layout->addWidget(MSHFlexGrid1_, 1);
 
   auto* bottoni = new QHBoxLayout;
-  SSCommand2_ = new QPushButton("Inserisci", this);
-  SSCommand2_->setObjectName("SSCommand2");
+  SSCommand2_ = forms::make<QPushButton>(this, "SSCommand2", "Inserisci");
   SSCommand2_->setToolTip("Inserisci una nuova città");
-  pernom_ = new QPushButton("Annulla", this);
-  pernom_->setObjectName("pernom");
+  pernom_ = forms::make<QPushButton>(this, "pernom", "Annulla");
   pernom_->setToolTip("Nessuna scelta");
   for (QPushButton* b : {SSCommand1_, SSCommand2_, pernom_}) b->setAutoDefault(false);
   bottoni->addWidget(SSCommand2_);
@@ -58,6 +54,8 @@ Riccomu::Riccomu(QWidget* parent) : QDialog(parent) {
   connect(SSCommand2_, &QPushButton::clicked, this, &Riccomu::SSCommand2_Click);
   connect(pernom_, &QPushButton::clicked, this, &Riccomu::pernom_Click);
   connect(MSHFlexGrid1_, &grid::FlexGrid::Click, this, &Riccomu::MSHFlexGrid1_Click);
+  forms::onShown(this, [this] { Form_Activate(); });
+  forms::exitThrough(this, [this] { pernom_Click(); });
   resize(420, 480);
 
   // Load: the heading of the list.
@@ -71,11 +69,6 @@ Riccomu::Riccomu(QWidget* parent) : QDialog(parent) {
     MSHFlexGrid1_->setCellBold(0, c, true);
     if (QTableWidgetItem* h = MSHFlexGrid1_->horizontalHeaderItem(c)) h->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   }
-}
-
-void Riccomu::showEvent(QShowEvent* e) {
-  QDialog::showEvent(e);
-  if (!e->spontaneous()) Form_Activate();
 }
 
 void Riccomu::Form_Activate() {
@@ -106,7 +99,7 @@ void Riccomu::partenza() {
       elenco = comuniDaTesto(listanom_->text());
     } catch (const db::Error& e) {
       ui::setHourglass(false);
-      ui::msgBox(messaggioErroreSalvataggio(e));
+      ui::msgBox(db::saveErrorText(e));
       return;
     }
   }

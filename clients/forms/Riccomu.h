@@ -29,9 +29,6 @@ class Riccomu : public QDialog {
   void SSCommand1_Click();      // "Ricerca"
   void SSCommand2_Click();      // "Inserisci": the quick insert
 
- protected:
-  void showEvent(QShowEvent* e) override;
-
  private:
   void chiudi();
   void fasce();

@@ -1,6 +1,7 @@
 #include "platform/forms/Forms.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
@@ -9,8 +10,10 @@
 #include <QEventLoop>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLoggingCategory>
 #include <QLineEdit>
 #include <QMap>
+#include <QMetaMethod>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTextEdit>
@@ -38,7 +41,53 @@ Entry* find(const QString& name) {
   return it == registry().end() ? nullptr : &it.value();
 }
 
+Q_LOGGING_CATEGORY(lcForms, "brixo.forms")
+
+QString missingText(const QString& form, const QString& name, const QString& what) {
+  return QString("La finestra \"%1\" non ha il %2 \"%3\"").arg(form, what, name);
+}
+
+MissingNameHandler& missingNameHandler() {
+  static MissingNameHandler h = [](const QString& form, const QString& name, const QString& what) {
+    qCCritical(lcForms).noquote() << missingText(form, name, what);
+  };
+  return h;
+}
+
+void reportMissing(QWidget* form, const QString& name, const QString& what) {
+  if (missingNameHandler()) missingNameHandler()(form->objectName(), name, what);
+}
+
+// The public member of that name and number of parameters; an exact match wins over one that
+// differs in case only.
+QMetaMethod findMember(QWidget* form, const QString& member, int arguments) {
+  const QMetaObject* mo = form->metaObject();
+  QMetaMethod caseless;
+  for (int i = mo->methodCount() - 1; i >= 0; --i) {
+    const QMetaMethod m = mo->method(i);
+    if (m.access() != QMetaMethod::Public || m.methodType() == QMetaMethod::Signal) continue;
+    if (m.parameterCount() != arguments) continue;
+    const QString n = QString::fromLatin1(m.name());
+    if (n == member) return m;
+    if (!caseless.isValid() && n.compare(member, Qt::CaseInsensitive) == 0) caseless = m;
+  }
+  return caseless;
+}
+
 }  // namespace
+
+MissingName::MissingName(const QString& form, const QString& name, const QString& what)
+    : std::runtime_error(missingText(form, name, what).toStdString()),
+      form_(form),
+      name_(name) {}
+
+void setMissingNameHandler(MissingNameHandler handler) { missingNameHandler() = std::move(handler); }
+
+void throwOnMissingNames() {
+  setMissingNameHandler([](const QString& form, const QString& name, const QString& what) {
+    throw MissingName(form, name, what);
+  });
+}
 
 QString unavailableMessage(const QString& name) {
   return QString("La finestra \"%1\" non è disponibile in questa versione di Brixo.").arg(name);
@@ -90,8 +139,21 @@ QWidget* show(const QString& name) {
 int showModal(const QString& name) {
   QWidget* w = load(name);
   if (!w) return 0;
-  if (auto* d = qobject_cast<QDialog*>(w)) return d->exec();
   QPointer<QWidget> guard(w);
+  if (auto* d = qobject_cast<QDialog*>(w)) {
+    // A dialog that closes (accept, reject, its close box) is unloaded; one that only hides
+    // itself stays loaded, so that the caller can read its controls and unload it.
+    bool closed = false;
+    const auto finished = QObject::connect(d, &QDialog::finished, d, [&closed] { closed = true; });
+    d->setAttribute(Qt::WA_DeleteOnClose, false);
+    const int result = d->exec();
+    if (guard) {
+      QObject::disconnect(finished);
+      d->setAttribute(Qt::WA_DeleteOnClose, true);
+      if (closed && loaded(name) == d) unload(name);
+    }
+    return result;
+  }
   w->setWindowModality(Qt::ApplicationModal);
   w->show();
   QEventLoop loop;
@@ -132,6 +194,18 @@ void unloadAll() {
   for (const QString& n : loadedNames()) unload(n);
 }
 
+void paintNow(QWidget* form) {
+  if (form) form->repaint();
+}
+
+void closeAll() {
+  for (const QString& name : loadedNames())
+    if (QWidget* w = loaded(name)) w->close();  // deletion follows, deferred
+  if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
+    for (QWidget* w : app->topLevelWidgets())
+      if (w->isVisible()) w->close();
+}
+
 QStringList loadedNames() {
   QStringList out;
   for (const Entry& e : registry())
@@ -139,10 +213,37 @@ QStringList loadedNames() {
   return out;
 }
 
+QWidget* findControl(QWidget* form, const QString& control) {
+  if (!form || control.isEmpty()) return nullptr;
+  if (form->objectName() == control) return form;
+  if (QWidget* exact = form->findChild<QWidget*>(control)) return exact;
+  if (form->objectName().compare(control, Qt::CaseInsensitive) == 0) return form;
+  for (QWidget* w : form->findChildren<QWidget*>())
+    if (w->objectName().compare(control, Qt::CaseInsensitive) == 0) return w;
+  return nullptr;
+}
+
+bool hasMember(QWidget* form, const QString& member, int arguments) {
+  return form && findMember(form, member, arguments).isValid();
+}
+
+bool satisfies(QWidget* form, const Seam& seam) {
+  return seam.member ? hasMember(form, seam.name, seam.arguments) : findControl(form, seam.name) != nullptr;
+}
+
+namespace {
+
+QWidget* controlOrReport(QWidget* form, const QString& name) {
+  if (!form) return nullptr;
+  QWidget* c = findControl(form, name);
+  if (!c) reportMissing(form, name, "controllo");
+  return c;
+}
+
+}  // namespace
+
 bool setControlText(QWidget* form, const QString& control, const QString& value) {
-  if (!form) return false;
-  QWidget* c = form->objectName().compare(control, Qt::CaseInsensitive) == 0 ? form
-                                                                               : form->findChild<QWidget*>(control);
+  QWidget* c = controlOrReport(form, control);
   if (!c) return false;
   if (auto* x = qobject_cast<QLineEdit*>(c)) x->setText(value);
   else if (auto* x = qobject_cast<QLabel*>(c)) x->setText(value);
@@ -157,13 +258,15 @@ bool setControlText(QWidget* form, const QString& control, const QString& value)
   else if (auto* x = qobject_cast<QPlainTextEdit*>(c)) x->setPlainText(value);
   else if (auto* x = qobject_cast<QTextEdit*>(c)) x->setPlainText(value);
   else if (auto* x = qobject_cast<QGroupBox*>(c)) x->setTitle(value);
-  else return false;
+  else {
+    reportMissing(form, control, "controllo con un testo");
+    return false;
+  }
   return true;
 }
 
 QString controlText(QWidget* form, const QString& control) {
-  if (!form) return QString();
-  QWidget* c = form->findChild<QWidget*>(control);
+  QWidget* c = controlOrReport(form, control);
   if (!c) return QString();
   if (auto* x = qobject_cast<QLineEdit*>(c)) return x->text();
   if (auto* x = qobject_cast<QLabel*>(c)) return x->text();
@@ -175,22 +278,54 @@ QString controlText(QWidget* form, const QString& control) {
   if (auto* x = qobject_cast<QPlainTextEdit*>(c)) return x->toPlainText();
   if (auto* x = qobject_cast<QTextEdit*>(c)) return x->toPlainText();
   if (auto* x = qobject_cast<QGroupBox*>(c)) return x->title();
+  reportMissing(form, control, "controllo con un testo");
   return QString();
 }
 
 bool removeBorder(QWidget* form, const QString& control) {
-  QWidget* c = form ? form->findChild<QWidget*>(control) : nullptr;
+  QWidget* c = controlOrReport(form, control);
   if (!c) return false;
   if (auto* x = qobject_cast<QLineEdit*>(c)) x->setFrame(false);
   else if (auto* x = qobject_cast<QDateEdit*>(c)) x->setFrame(false);
   else if (auto* x = qobject_cast<QFrame*>(c)) x->setFrameShape(QFrame::NoFrame);
-  else return false;
+  else {
+    reportMissing(form, control, "controllo con un bordo");
+    return false;
+  }
   return true;
 }
 
-bool call(QWidget* form, const char* member) {
-  if (!form) return false;
-  return QMetaObject::invokeMethod(form, member, Qt::DirectConnection);
+QVariant call(QWidget* form, const QString& member, const QVariantList& arguments) {
+  if (!form) return QVariant();
+  constexpr int kMaxArguments = 10;
+  const QMetaMethod m = arguments.size() <= kMaxArguments ? findMember(form, member, int(arguments.size())) : QMetaMethod();
+  if (!m.isValid()) {
+    reportMissing(form, member, "membro");
+    return QVariant();
+  }
+  // Each argument converted to the type of its parameter.
+  QVariantList values = arguments;
+  QGenericArgument a[kMaxArguments];
+  for (int i = 0; i < values.size(); ++i) {
+    const QMetaType type = m.parameterMetaType(i);
+    if (type.id() != QMetaType::QVariant && values[i].metaType() != type && !values[i].convert(type)) {
+      reportMissing(form, member, QString("membro con il parametro %1 di tipo %2").arg(i + 1).arg(type.name()));
+      return QVariant();
+    }
+    a[i] = type.id() == QMetaType::QVariant ? QGenericArgument("QVariant", &values[i])
+                                            : QGenericArgument(m.parameterTypeName(i).constData(), values[i].constData());
+  }
+  QVariant result;
+  QGenericReturnArgument r;
+  const QMetaType returns = m.returnMetaType();
+  if (returns.id() == QMetaType::QVariant) {
+    r = QGenericReturnArgument("QVariant", &result);
+  } else if (returns.isValid() && returns.id() != QMetaType::Void) {
+    result = QVariant(returns);
+    r = QGenericReturnArgument(m.typeName(), result.data());
+  }
+  m.invoke(form, Qt::DirectConnection, r, a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9]);
+  return result;
 }
 
 }  // namespace forms

@@ -1,6 +1,7 @@
 #include "platform/grid/FlexGrid.h"
 
 #include <QHeaderView>
+#include <QStyle>
 #include <algorithm>
 
 #include "platform/screen/Screen.h"
@@ -88,7 +89,34 @@ QString FlexGrid::TextMatrix(int row, int col) const {
 }
 
 void FlexGrid::setTextMatrix(int row, int col, const QString& text) {
-  if (QTableWidgetItem* it = itemAt(row, col, true)) it->setText(text);
+  if (QTableWidgetItem* it = itemAt(row, col, true)) {
+    it->setText(text);
+    fit(row, col);
+  }
+}
+
+int FlexGrid::textWidth(int row, int col) const {
+  const QTableWidgetItem* it = itemAt(row, col, false);
+  if (!it || it->text().isEmpty()) return 0;
+  const QVariant font = it->data(Qt::FontRole);
+  const bool heading = row < fixedRows_;
+  const QFontMetrics fm = font.isValid() ? QFontMetrics(font.value<QFont>())
+                                         : (heading ? horizontalHeader()->fontMetrics() : fontMetrics());
+  if (heading)
+    return fm.horizontalAdvance(it->text()) +
+           2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, horizontalHeader()) + 4;
+  const int margin = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 2;
+  const int c = col - fixedCols_;
+  const int given = c < int(givenWidths_.size()) ? givenWidths_[c] : 0;
+  const int need = fm.horizontalAdvance(it->text().section('\n', 0, 0)) + margin;
+  return given > 0 ? std::min(need, 3 * given) : need;
+}
+
+void FlexGrid::fit(int row, int col) {
+  const int c = col - fixedCols_;
+  if (c < 0 || isColumnHidden(c)) return;
+  const int need = textWidth(row, col);
+  if (need > columnWidth(c)) setColumnWidth(c, need);
 }
 
 int FlexGrid::Row() const { return currentRow() < 0 ? fixedRows_ : currentRow() + fixedRows_; }
@@ -120,8 +148,13 @@ void FlexGrid::setColWidth(int col, int twips) {
     setColumnHidden(c, true);
     return;
   }
-  setColumnHidden(c, false);
-  setColumnWidth(c, screen::twipsToPixels(twips));
+  const int pixels = screen::twipsToPixels(twips);
+  if (c >= int(givenWidths_.size())) givenWidths_.resize(c + 1, 0);
+  givenWidths_[c] = pixels;
+  setColumnHidden(c, pixels == 0);
+  if (pixels == 0) return;
+  setColumnWidth(c, pixels);
+  for (int r = 0; r < Rows(); ++r) fit(r, col);
 }
 
 void FlexGrid::setColAlignment(int col, Qt::Alignment alignment) {
@@ -186,6 +219,7 @@ void FlexGrid::setCellBold(int row, int col, bool bold) {
     QFont f = it->font();
     f.setBold(bold);
     it->setFont(f);
+    fit(row, col);
   }
 }
 

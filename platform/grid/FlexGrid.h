@@ -2,7 +2,13 @@
 // A grid with the vocabulary the forms use (the hierarchical grid of the old program):
 // Rows and Cols count the fixed (heading) row and column too; TextMatrix(row, col) reads and
 // writes a cell's text exactly as given (some forms keep data in the grid); a column width
-// of 0 twips hides the column.
+// of 0 twips hides the column (as does a width below one pixel, the old "width 1").
+//
+// A visible column is never narrower than its heading, and grows to its texts: a width given
+// in twips is the least width (the old fonts were narrower than today's, so the widths of the
+// old design would cut "Cod.com." to "od.com" and "MN" to "..."). A long text (a note kept in a
+// narrow column) widens its column to three times the width given at most, and only its first
+// line counts.
 //
 //   grid->setRows(1); grid->setCols(3);
 //   grid->setTextMatrix(0, 0, "Codice");                   // the heading row
@@ -10,6 +16,7 @@
 //   grid->TextMatrix(1, 1)                                 // -> "Rossi"
 #include <QColor>
 #include <QTableWidget>
+#include <vector>
 
 namespace grid {
 
@@ -39,7 +46,7 @@ class FlexGrid : public QTableWidget {
   void setTopRow(int row);
 
   int ColWidth(int col) const;  // twips
-  void setColWidth(int col, int twips);
+  void setColWidth(int col, int twips);  // the least width; 0 (or under a pixel) hides the column
   void setColAlignment(int col, Qt::Alignment alignment);
 
   // Adds a row whose cells are the tab-separated parts of `item` (at `index`, or last).
@@ -66,6 +73,9 @@ class FlexGrid : public QTableWidget {
 
  private:
   QTableWidgetItem* itemAt(int row, int col, bool create) const;
+  int textWidth(int row, int col) const;  // pixels the cell's text needs, margins included
+  void fit(int row, int col);             // widens the column to the cell when needed
+  std::vector<int> givenWidths_;  // pixels, by column below the fixed ones; 0: none given
   int fixedRows_ = 1;
   int fixedCols_ = 0;
   int mouseRow_ = 0;

@@ -2,7 +2,6 @@
 
 #include <QGuiApplication>
 #include <QScreen>
-#include <QWidget>
 
 namespace screen {
 namespace {
@@ -39,14 +38,6 @@ void setOverride(int w, int h, QRect work) {
   g_work = work;
 }
 void clearOverride() { g_override = false; }
-
-void sizeToWorkArea(QWidget* window, int percent, bool centre) {
-  const QRect area = workArea();
-  if (!window || area.isEmpty()) return;
-  const QSize size(area.width() * percent / 100, area.height() * percent / 100);
-  window->resize(size);
-  if (centre) window->move(area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2);
-}
 
 int twipsToPixels(int twips) { return twips / kTwipsPerPixel; }
 int pixelsToTwips(int pixels) { return pixels * kTwipsPerPixel; }

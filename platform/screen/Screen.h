@@ -3,8 +3,6 @@
 // reports an 800x800 screen).
 #include <QRect>
 
-class QWidget;
-
 namespace screen {
 
 inline constexpr int kTwipsPerPixel = 15;
@@ -16,10 +14,6 @@ int widthTwips();
 
 void setOverride(int width, int height, QRect workArea);  // tests
 void clearOverride();
-
-// Sizes a window to a percentage of the work area, optionally centred in it (what the old
-// screen-fitting class did; the layouts rescale the controls).
-void sizeToWorkArea(QWidget* window, int percent, bool centre);
 
 int twipsToPixels(int twips);
 int pixelsToTwips(int pixels);

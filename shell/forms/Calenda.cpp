@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/forms/Kit.h"
 #include "platform/text/Text.h"
 #include "shell/Finestre.h"
 #include "shell/State.h"
@@ -14,12 +15,10 @@ Calenda::Calenda(QWidget* parent) : QDialog(parent) {
   setObjectName("Calenda");
   setWindowTitle(QString());
   auto* colonna = new QVBoxLayout(this);
-  cale_ = new QCalendarWidget(this);
-  cale_->setObjectName("cale");
+  cale_ = forms::make<QCalendarWidget>(this, "cale");
   cale_->setFirstDayOfWeek(Qt::Monday);
   colonna->addWidget(cale_);
-  auto* rientra = new QPushButton("Rientra", this);
-  rientra->setObjectName("SSCommand1");
+  auto* rientra = forms::make<QPushButton>(this, "SSCommand1", "Rientra");
   rientra->setToolTip("Rientra alla finestra precedente");
   colonna->addWidget(rientra, 0, Qt::AlignRight);
   connect(cale_, &QCalendarWidget::clicked, this, &Calenda::cale_Click);

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "platform/db/Db.h"
+#include "platform/forms/Kit.h"
 #include "platform/ui/Ui.h"
 #include "shell/Accounts.h"
 #include "shell/forms/FiltroChiave.h"
@@ -21,20 +22,16 @@ Campass::Campass(QWidget* parent) : QDialog(parent) {
   setWindowTitle("Inserimento/modifica password");
   auto* layout = new QVBoxLayout(this);
   auto* grid = new QGridLayout;
-  nome_ = new QLineEdit(this);
-  nome_->setObjectName("nome");
+  nome_ = forms::make<QLineEdit>(this, "nome");
   nome_->setMaxLength(16);
   nome_->setReadOnly(true);
-  passw_ = new QLineEdit(this);
-  passw_->setObjectName("passw");
+  passw_ = forms::make<QLineEdit>(this, "passw");
   passw_->setMaxLength(16);
   passw_->setEchoMode(QLineEdit::Password);
   applicaFiltroChiave(passw_);
-  gesto_ = new QLineEdit(this);
-  gesto_->setObjectName("gesto");
+  gesto_ = forms::make<QLineEdit>(this, "gesto");
   gesto_->setReadOnly(true);
-  codi_ = new QLineEdit(this);
-  codi_->setObjectName("codi");
+  codi_ = forms::make<QLineEdit>(this, "codi");
   codi_->setVisible(false);
   grid->addWidget(new QLabel("Operatore", this), 0, 0);
   grid->addWidget(nome_, 0, 1);
@@ -45,11 +42,9 @@ Campass::Campass(QWidget* parent) : QDialog(parent) {
   layout->addLayout(grid);
 
   auto* buttons = new QHBoxLayout;
-  auto* memorizza = new QPushButton("Memorizza", this);
-  memorizza->setObjectName("SSCommand1");
+  auto* memorizza = forms::make<QPushButton>(this, "SSCommand1", "Memorizza");
   memorizza->setToolTip("Memorizza password");
-  auto* rientra = new QPushButton("Rientra", this);
-  rientra->setObjectName("SSCommand2");
+  auto* rientra = forms::make<QPushButton>(this, "SSCommand2", "Rientra");
   rientra->setToolTip("Rientra alla finestra precedente");
   rientra->setAutoDefault(false);
   buttons->addWidget(memorizza);
@@ -62,17 +57,13 @@ Campass::Campass(QWidget* parent) : QDialog(parent) {
   // Clicking into a box selects its whole text, so that typing replaces it.
   nome_->installEventFilter(this);
   passw_->installEventFilter(this);
+  forms::onShown(this, [this] { Form_Activate(); });
 }
 
 bool Campass::eventFilter(QObject* watched, QEvent* e) {
   if (e->type() == QEvent::MouseButtonRelease)
     if (auto* box = qobject_cast<QLineEdit*>(watched)) box->selectAll();
   return QDialog::eventFilter(watched, e);
-}
-
-void Campass::showEvent(QShowEvent* e) {
-  QDialog::showEvent(e);
-  Form_Activate();
 }
 
 void Campass::Form_Activate() {

@@ -19,7 +19,6 @@ class Campass : public QDialog {
   void SSCommand2_Click();  // "Rientra"
 
  protected:
-  void showEvent(QShowEvent* e) override;
   bool eventFilter(QObject* watched, QEvent* e) override;
 
  private:

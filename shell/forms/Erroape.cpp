@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "platform/forms/Forms.h"
+#include "platform/forms/Kit.h"
 #include "platform/ui/Ui.h"
 #include "shell/Program.h"
 
@@ -20,8 +21,7 @@ Erroape::Erroape(QWidget* parent) : QDialog(parent) {
   auto* layout = new QVBoxLayout(this);
   aggiungiMenuHelp(this, layout);
 
-  auto* header = new QLabel("Data base rovinato !!! Imposta una delle possibili opzioni", this);
-  header->setObjectName("Label4");
+  auto* header = forms::make<QLabel>(this, "Label4", "Data base rovinato !!! Imposta una delle possibili opzioni");
   QFont f = header->font();
   f.setBold(true);
   header->setFont(f);
@@ -44,11 +44,9 @@ Erroape::Erroape(QWidget* parent) : QDialog(parent) {
   auto* grid = new QGridLayout;
   int row = 0;
   for (const auto& o : options) {
-    auto* b = new QRadioButton(this);
-    b->setObjectName(QString("scelta_%1").arg(o.n));
+    auto* b = forms::make<QRadioButton>(this, QString("scelta_%1").arg(o.n));
     scelta_[o.n] = b;
-    auto* l = new QLabel(QString::fromUtf8(o.text), this);
-    l->setObjectName(o.label);
+    auto* l = forms::make<QLabel>(this, o.label, QString::fromUtf8(o.text));
     l->setWordWrap(true);
     l->setBuddy(b);
     grid->addWidget(b, row, 0, Qt::AlignTop);
@@ -58,10 +56,8 @@ Erroape::Erroape(QWidget* parent) : QDialog(parent) {
   layout->addLayout(grid);
 
   auto* buttons = new QHBoxLayout;
-  auto* lista = new QPushButton("Lista salvataggi", this);
-  lista->setObjectName("SSCommand1");
-  auto* ok = new QPushButton("O K", this);
-  ok->setObjectName("Command1");
+  auto* lista = forms::make<QPushButton>(this, "SSCommand1", "Lista salvataggi");
+  auto* ok = forms::make<QPushButton>(this, "Command1", "O K");
   ok->setDefault(true);
   buttons->addWidget(lista);
   buttons->addStretch();
@@ -82,9 +78,10 @@ void Erroape::selezionaScelta(int n) {
   if (n >= 1 && n <= 4) scelta_[n]->setChecked(true);
 }
 
+// The dialog hides itself: apridb reads the choice, then unloads it.
 void Erroape::Command1_Click() {
   ui::setHourglass(false);
-  accept();
+  hide();
 }
 
 void Erroape::SSCommand1_Click() { forms::showModal("Ultsal"); }

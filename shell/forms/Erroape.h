@@ -10,11 +10,11 @@ class Erroape : public QDialog {
   Q_OBJECT
  public:
   explicit Erroape(QWidget* parent = nullptr);
+
+ public slots:
   // The first choice selected in the order 1, 4, 2, 3; 0 when none is.
   int sceltaFatta() const;
   void selezionaScelta(int n);
-
- public slots:
   void Command1_Click();
   void SSCommand1_Click();
 

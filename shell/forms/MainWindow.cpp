@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDir>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -15,24 +14,19 @@
 #include <QTime>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <cmath>
 
-#include "platform/db/Db.h"
-#include "platform/files/Files.h"
 #include "platform/forms/Forms.h"
+#include "platform/forms/Kit.h"
 #include "platform/process/Process.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/Text.h"
 #include "platform/ui/Ui.h"
-#include "schema/Upgrade.h"
 #include "shell/ClsResize.h"
 #include "shell/Databases.h"
 #include "shell/Finestre.h"
 #include "shell/Hooks.h"
 #include "shell/MenuGenerale.h"
-#include "shell/Parametri.h"
-#include "shell/Preview.h"
-#include "shell/Office.h"
+#include "shell/Menugen.h"
 #include "shell/Program.h"
 #include "shell/Shutdown.h"
 #include "shell/State.h"
@@ -44,20 +38,14 @@ namespace {
 void pending() { QApplication::processEvents(); }
 
 QPushButton* bottone(QWidget* parent, const char* name, const QString& caption) {
-  auto* b = new QPushButton(caption, parent);
-  b->setObjectName(name);
+  auto* b = forms::make<QPushButton>(parent, name, caption);
   b->setMinimumHeight(44);
   return b;
 }
 
 QLabel* etichetta(QWidget* parent, const char* name, const QString& caption = QString()) {
-  auto* l = new QLabel(caption, parent);
-  l->setObjectName(name);
-  return l;
+  return forms::make<QLabel>(parent, name, caption);
 }
-
-// A value of the update notice or of the window read as a date (dd/mm/yyyy or dd-mm-yy...).
-QDate comeData(const QString& s) { return text::parseDate(s); }
 
 }  // namespace
 
@@ -65,8 +53,7 @@ Menugen::Menugen(QWidget* parent) : QMainWindow(parent) {
   setObjectName("Menugen");
   setWindowTitle("BRIXO");
 
-  auto* help = new QAction("Help", this);
-  help->setObjectName("mnuHelp");
+  auto* help = forms::make<QAction>(this, "mnuHelp", "Help");
   menuBar()->addAction(help);
   connect(help, &QAction::triggered, this, &Menugen::mnuHelp_Click, Qt::QueuedConnection);
   auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
@@ -77,8 +64,7 @@ Menugen::Menugen(QWidget* parent) : QMainWindow(parent) {
   setCentralWidget(centro);
 
   // Top band: the office name, and the minimise button in its corner.
-  fraStudio_ = new QFrame(centro);
-  fraStudio_->setObjectName("fraStudio");
+  fraStudio_ = forms::make<QFrame>(centro, "fraStudio");
   fraStudio_->setFrameShape(QFrame::StyledPanel);
   auto* banda = new QHBoxLayout(fraStudio_);
   Studio_ = etichetta(fraStudio_, "Studio", "Attendere prego...");
@@ -183,11 +169,9 @@ Menugen::Menugen(QWidget* parent) : QMainWindow(parent) {
   colonna->addLayout(comandi, 1);
 
   // The system-update frame.
-  fraInfo_ = new QGroupBox("Aggiornamento di sistema", centro);
-  fraInfo_->setObjectName("fraInfo");
+  fraInfo_ = forms::make<QGroupBox>(centro, "fraInfo", "Aggiornamento di sistema");
   auto* info = new QVBoxLayout(fraInfo_);
-  ProgressBar1_ = new QProgressBar(fraInfo_);
-  ProgressBar1_->setObjectName("ProgressBar1");
+  ProgressBar1_ = forms::make<QProgressBar>(fraInfo_, "ProgressBar1");
   ProgressBar1_->setRange(0, 100);
   ProgressBar1_->setValue(0);
   info->addWidget(ProgressBar1_);
@@ -203,15 +187,14 @@ Menugen::Menugen(QWidget* parent) : QMainWindow(parent) {
   colonna->addWidget(fraInfo_);
 
   // The wait frame.
-  fraAttendi_ = new QFrame(centro);
-  fraAttendi_->setObjectName("fraAttendi");
+  fraAttendi_ = forms::make<QFrame>(centro, "fraAttendi");
   fraAttendi_->setFrameShape(QFrame::Box);
   auto* attendi = new QHBoxLayout(fraAttendi_);
   lbAttendi_ = etichetta(fraAttendi_, "lbAttendi", "Attendere prego");
   lbAttendi_->setAlignment(Qt::AlignCenter);
   attendi->addWidget(lbAttendi_);
   fraAttendi_->hide();
-  colonna->addWidget(fraAttendi_);
+  forms::floatOver(fraAttendi_);
 
   // Bottom band: the maker's pages.
   auto* fondo = new QHBoxLayout;
@@ -242,16 +225,15 @@ Menugen::Menugen(QWidget* parent) : QMainWindow(parent) {
   // Queued: a command may unload this window, and with it the button that was clicked.
   for (const auto& [b, slot] : azioni) connect(b, &QPushButton::clicked, this, slot, Qt::QueuedConnection);
 
-  Timer1_ = new QTimer(this);
-  Timer1_->setObjectName("Timer1");
+  Timer1_ = forms::make<QTimer>(this, "Timer1");
   connect(Timer1_, &QTimer::timeout, this, &Menugen::Timer1_Timer);
   Timer1_->start(1000);
-  Timer3_ = new QTimer(this);
-  Timer3_->setObjectName("Timer3");
+  Timer3_ = forms::make<QTimer>(this, "Timer3");
   connect(Timer3_, &QTimer::timeout, this, &Menugen::Timer3_Timer);
   Timer3_->start(1000);
 
   resize(1000, 640);  // the designed size, which the resizer starts from
+  forms::onActivated(this, [this] { Form_Activate(); });
 }
 
 Menugen::~Menugen() = default;
@@ -291,7 +273,7 @@ void Menugen::caricaDopoAverMostrato() {
   davers_->setText(dataVersioneProgramma);
   lblDataProdotti_->setText(s.ultDataAggProdotti);
   perdb_->setText(s.percorsoDbBrixo);
-  lblPercorsoProg_->setText(s.percorsoProgramma + "Brixo.exe");
+  lblPercorsoProg_->setText(QCoreApplication::applicationFilePath());
 
   if (text::toDisplay(QDate::currentDate()).size() == 8)
     ui::msgBox("Stai utilizzando la data con l'anno espresso a due cifre (formato gg/mm/aa)\r\n"
@@ -300,143 +282,31 @@ void Menugen::caricaDopoAverMostrato() {
   orario_->setText(text::timeText(QTime::currentTime()));
   giorno_->setText(text::formatDateVb(QDate::currentDate(), "dddd - dd mmm yyyy"));
 
-  db::Connection cn(cnDbBrixo);
-  auto versione = cn.first("SELECT * FROM Versione WHERE cod = 1");
-  if (!versione) {
-    ui::msgBox("Non esiste il file versioni", ui::vbOKOnly, "Menu");
+  const CaricamentoMenugen c = caricaMenugen();
+  davers_->setText(c.davers);
+  if (c.ufficioLetto) Studio_->setText(s.nomeUfficio);
+  if (c.esito == CaricamentoMenugen::Esito::DbSalvato) {
+    SSCommand6_->setEnabled(false);
+    SSCommand10_->setEnabled(false);
+    SSCommand11_->setEnabled(false);
+    Studio_->setStyleSheet("background-color: rgb(0, 0, 192); color: white;");
+    Studio_->setText("Database di salvataggio di  " + s.nomeUfficio);
     return;
   }
-  QString dataDb = versione->text("data");
-  const QString versioneDb = versione->text("versione");
-
-  leggiFlagEdizione();
-  leggiParametriStampa();
-
-  const EsitoVersione esito = confrontaVersione(versioneDb);
-  if (esito == EsitoVersione::DbPiuNuovo) {
-    const int r = ui::msgBox(QString("Caricato BRIXO con versione ") + versioneProgramma +
-                                 " inferiore a quella richiesta dal Dbase " + versioneDb +
-                                 "\r\nVuoi lanciare la procedura di aggiornamento ? ",
-                             ui::vbYesNo | ui::vbQuestion);
-    if (r == ui::vbYes) avviaAggiornatore();
-    segnaChiusura();
-    endProgram();
-    return;
+  if (c.esito != CaricamentoMenugen::Esito::Prosegue) return;
+  if (c.offertaAccettata) {
+    offriAggiornamenti(c.avviso.rigaProdotti, c.avviso.rigaProgramma, c.avviso.rigaGiornaliera);
+    if (programEnded()) return;
   }
 
-  QString passo = "routine aggiornamento versione";
-  auto riapriDbconfig = [] { db::open(cnDbconfig, programFile("Dbconfig.mdb")); };
-  try {
-    if (esito == EsitoVersione::Uguale) {
-      riapriDbconfig();
-      dataDb = dataDbConSecolo(dataDb);
-      davers_->setText(dataProgrammaConSecolo(davers_->text()));
-      const QDate dDb = comeData(dataDb), dProg = comeData(davers_->text());
-      if (!dDb.isValid() || !dProg.isValid()) throw db::Error(13, "Tipo non corrispondente");
-      if (dDb > dProg) {
-        const int r = ui::msgBox(QString("Caricato un BRIXO con versione non aggiornata ") + versioneProgramma + " del " +
-                                     davers_->text() + "\r\nVuoi aggiornare ?",
-                                 ui::vbYesNo | ui::vbQuestion);
-        if (r == ui::vbYes) {
-          avviaAggiornatore();
-          segnaChiusura();
-          endProgram();
-          return;
-        }
-      } else if (dDb < dProg) {
-        passo = "aggiorna data tabella versione";
-        cn.exec("UPDATE Versione SET data = ? WHERE cod = 1", {davers_->text()});
-      }
-    } else {
-      if (s.suDbSalvato == 1) {
-        ui::msgBox("Versione del Dbase salvato non utilizzabile: inferiore a quella richiesta dal programma\r\n"
-                   "Alla ripartenza troverai il dbase effettivo ");
-        // The next start goes back to the real data folder. Config.dat is replaced only by a
-        // complete copy, so a missing Configcp.dat leaves the installation as it was.
-        const QString copia = programFile("Configcp.dat");
-        if (!files::fileExists(copia)) throw db::Error(53, "File non trovato");
-        if (!files::copyReplacing(copia, QDir(s.percorsoProgramma).filePath("Config.dat")))
-          throw db::Error(75, "Errore di accesso al percorso o al file");
-        chiudiProgramma(false);
-        endProgram();
-        return;
-      }
-      if (!aggiornabile(versioneDb)) {
-        ui::msgBox("Aggiorni la Versione " + versioneDb + " con la Versione " + versioneProgramma +
-                   ". Devi eseguire gli aggiornamenti intermedi");
-        chiudiProgramma(false);
-        endProgram();
-        return;
-      }
-      passo = "Call aggiorna15_16";
-      if (!schema::aggiorna15_16(s.codTerminale)) {
-        endProgram();
-        return;
-      }
-      passo = "cambia versione e data";
-      cn.exec("UPDATE Versione SET data = ?, versione = ? WHERE cod = 1", {davers_->text(), versioneProgramma});
-      ui::msgBox("Per completare l'aggiornamento devi riavviare BRIXO", ui::vbInformation);
-      segnaChiusura();
-      endProgram();
-      return;
-    }
-
-    passo = "aggiorna dbconfig";
-    aggconfig(versus_->text(), davers_->text());
-    cercaggnew();
-
-    auto accesso = cn.first("SELECT * FROM Accesso WHERE cod = 1");
-    if (!accesso) return;
-    s.nomeUfficio = text::trim(accesso->text("nome"));
-    Studio_->setText(s.nomeUfficio);
-
-    passo = "controlla File Critici";
-    rimuoviCartellaRPT();
-
-    if (s.suDbSalvato != 0) {
-      SSCommand6_->setEnabled(false);
-      SSCommand10_->setEnabled(false);
-      SSCommand11_->setEnabled(false);
-      Studio_->setStyleSheet("background-color: rgb(0, 0, 192); color: white;");
-      Studio_->setText("Database di salvataggio di  " + s.nomeUfficio);
-      return;
-    }
-
-    const QDate dataProdotti = comeData(lblDataProdotti_->text());
-    const QDate dataProgramma = comeData(davers_->text());
-    const QString avviso = programFile("Aggiorna.txt");
-    if (esisteFile(avviso)) {
-      const AvvisoAggiornamenti righe = leggiAvviso(avviso);
-      const EsitoAvviso e = valutaAvviso(righe, dataProdotti, dataProgramma, s.flagEscludiAggQuot == "N");
-      if (e == EsitoAvviso::Fine) return;
-      if (e == EsitoAvviso::Offerta &&
-          ui::msgBox("Sono disponibili nuovi aggiornamenti per il programma!\r\nVuoi procedere all'aggiornamento?",
-                     ui::vbYesNo | ui::vbQuestion) == ui::vbYes)
-        offriAggiornamenti(righe.rigaProdotti, righe.rigaProgramma, righe.rigaGiornaliera);
-      if (programEnded()) return;
-    }
-
-    pending();
-    elapsAlCaricamento_ = elaps_->text();
-    if (s.attesaChiusa == 0) fraAttendi_->show();
-
-    passo = "imposta Ult Data Agg";
+  pending();
+  elapsAlCaricamento_ = elaps_->text();
+  if (s.attesaChiusa == 0) fraAttendi_->show();
+  passoCaricamento("imposta Ult Data Agg", [this, &s] {
     dataUltimoAggiornamento();
     lblDataProdotti_->setText(s.ultDataAggProdotti);
     repaint();
-  } catch (const db::Error& e) {
-    ui::setHourglass(false);
-    ui::msgBox(passo);
-    if (e.number() == db::err::kFileNotFound) {
-      try {
-        riapriDbconfig();
-      } catch (const db::Error&) {
-        // The configuration database stays closed: its readers report it.
-      }
-    } else {
-      ui::msgBox(QString::number(e.number()) + e.description());
-    }
-  }
+  });
 }
 
 void Menugen::offriAggiornamenti(const QString& prodotti, const QString& programma, const QString& giornaliera) {
@@ -458,22 +328,10 @@ void Menugen::offriAggiornamenti(const QString& prodotti, const QString& program
   repaint();
 }
 
-void Menugen::avviaAggiornatore() {
-  QString errore;
-  if (!process::start("BrixoAgg.exe", {}, false, &errore)) ui::msgBox(errore, ui::vbExclamation);
-}
-
-bool Menugen::event(QEvent* e) {
-  const bool r = QMainWindow::event(e);
-  if (e->type() == QEvent::WindowActivate) Form_Activate();
-  return r;
-}
-
 void Menugen::Form_Activate() {
-  const ShellState& s = state();
-  setWindowTitle("BRIXO -- " + s.nomeUfficio + QString(9, ' ') + "Menu Generale");
+  setWindowTitle(forms::caption(forms::kNoveSpazi, "Menu Generale"));
   repaint();
-  lblDataProdotti_->setText(s.ultDataAggProdotti);
+  lblDataProdotti_->setText(state().ultDataAggProdotti);
   if (SSCommand1_->isEnabled() && SSCommand1_->isVisible()) SSCommand1_->setFocus();
 }
 
@@ -489,9 +347,7 @@ void Menugen::closeEvent(QCloseEvent* e) {
   QMetaObject::invokeMethod(this, &Menugen::SSCommand11_Click, Qt::QueuedConnection);
 }
 
-void Menugen::aggconfig(const QString& versi, const QString& daversi) {
-  if (!shell::aggconfig(versi, daversi)) ui::msgBox("Non esiste il file versioni su dbconfig", ui::vbOKOnly, "Menu");
-}
+void Menugen::aggconfig(const QString& versi, const QString& daversi) { aggiornaVersioneConfig(versi, daversi); }
 
 void Menugen::cercaggnew() { shell::cercaggnew(); }
 

@@ -68,7 +68,6 @@ class Menugen : public QMainWindow {
   void Timer3_Timer();
 
  protected:
-  bool event(QEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
 
  private:
@@ -76,7 +75,6 @@ class Menugen : public QMainWindow {
   void caricaDopoAverMostrato();
   void apriVista(const QString& nome);
   void apriIndirizzo(const QString& indirizzo);
-  void avviaAggiornatore();
   void offriAggiornamenti(const QString& prodotti, const QString& programma, const QString& giornaliera);
   QList<QWidget*> controlli() const;
 

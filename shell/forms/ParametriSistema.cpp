@@ -11,6 +11,7 @@
 
 #include "platform/db/Db.h"
 #include "platform/forms/Forms.h"
+#include "platform/forms/Kit.h"
 #include "platform/ui/Ui.h"
 #include "shell/Office.h"
 #include "shell/Parametri.h"
@@ -30,8 +31,7 @@ ParametriSistema::ParametriSistema(QWidget* parent) : QWidget(parent) {
   setWindowTitle("IMPOSTAZIONE PARAMETRI DI SISTEMA");
   auto* layout = new QVBoxLayout(this);
 
-  auto* stampe = new QGroupBox(this);
-  stampe->setObjectName("Frame1");
+  auto* stampe = forms::make<QGroupBox>(this, "Frame1");
   auto* grid = new QGridLayout(stampe);
   const char* nomi[] = {"txtIntestaRiga1",   "txtIntestaRiga2",   "txtIntestaRiga3",
                         "txtDatiConsuRiga1", "txtDatiConsuRiga2", "txtDatiConsuRiga3",
@@ -41,8 +41,7 @@ ParametriSistema::ParametriSistema(QWidget* parent) : QWidget(parent) {
     int prima, oltre;  // the group's boxes: prima .. oltre - 1
   } gruppi[] = {{"Intestazione stampe", 0, 3}, {"Dati Consulente", 3, 7}, {"Piede stampe", 7, 9}};
   for (size_t i = 0; i < righe_.size(); ++i) {
-    righe_[i] = new QLineEdit(stampe);
-    righe_[i]->setObjectName(nomi[i]);
+    righe_[i] = forms::make<QLineEdit>(stampe, nomi[i]);
     righe_[i]->setMaxLength(i == righe_.size() - 1 ? kLunghezzaUltimaRiga : kLunghezzaRiga);
   }
   int riga = 0;
@@ -50,22 +49,18 @@ ParametriSistema::ParametriSistema(QWidget* parent) : QWidget(parent) {
     grid->addWidget(new QLabel(g.etichetta, stampe), riga++, 0, 1, 2);
     for (int i = g.prima; i < g.oltre; ++i) grid->addWidget(righe_[i], riga++, 1);
   }
-  auto* inserisci = new QPushButton("Ins. Dati Stampe", stampe);
-  inserisci->setObjectName("SSC_Inserisci");
+  auto* inserisci = forms::make<QPushButton>(stampe, "SSC_Inserisci", "Ins. Dati Stampe");
   grid->addWidget(inserisci, riga, 1, Qt::AlignRight);
   layout->addWidget(stampe);
 
-  auto* pdf = new QGroupBox(this);
-  pdf->setObjectName("Frame2");
+  auto* pdf = forms::make<QGroupBox>(this, "Frame2");
   auto* pdfLayout = new QHBoxLayout(pdf);
-  chkStampaPDF_ = new QCheckBox("Stampa Contratti PDF", pdf);
-  chkStampaPDF_->setObjectName("chkStampaPDF");
+  chkStampaPDF_ = forms::make<QCheckBox>(pdf, "chkStampaPDF", "Stampa Contratti PDF");
   pdfLayout->addWidget(chkStampaPDF_);
   layout->addWidget(pdf);
 
   auto* buttons = new QHBoxLayout;
-  auto* rientro = new QPushButton("Rientro", this);
-  rientro->setObjectName("SSCommand1");
+  auto* rientro = forms::make<QPushButton>(this, "SSCommand1", "Rientro");
   rientro->setToolTip("Ritorna alla finestra precedente");
   buttons->addStretch();
   buttons->addWidget(rientro);
@@ -86,15 +81,12 @@ ParametriSistema::ParametriSistema(QWidget* parent) : QWidget(parent) {
   connect(chkStampaPDF_, &QCheckBox::toggled, this, &ParametriSistema::chkStampaPDF_Click);
   mostraRighe();
   resize(760, 460);
-}
-
-void ParametriSistema::showEvent(QShowEvent* e) {
-  QWidget::showEvent(e);
-  Form_Activate();
+  forms::onShown(this, [this] { Form_Activate(); });
+  forms::exitThrough(this, [this] { SSCommand1_Click(); });
 }
 
 void ParametriSistema::Form_Activate() {
-  setWindowTitle("BRIXO -- " + state().nomeUfficio + " -- IMPOSTAZIONE PARAMETRI DI SISTEMA");
+  setWindowTitle(forms::caption(" -- ", "IMPOSTAZIONE PARAMETRI DI SISTEMA"));
 }
 
 void ParametriSistema::mostraRighe() {

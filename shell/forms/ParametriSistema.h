@@ -20,9 +20,6 @@ class ParametriSistema : public QWidget {
   void SSC_Inserisci_Click();  // "Ins. Dati Stampe"
   void SSCommand1_Click();     // "Rientro"
 
- protected:
-  void showEvent(QShowEvent* e) override;
-
  private:
   void mostraRighe();
   std::array<QLineEdit*, 9> righe_{};

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "platform/db/Db.h"
+#include "platform/forms/Kit.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/text/Text.h"
 #include "platform/ui/Ui.h"
@@ -42,8 +43,7 @@ Password::Password(QWidget* parent) : QDialog(parent) {
   setWindowTitle("Abilitazione utenti programma");
   auto* layout = new QVBoxLayout(this);
 
-  Grid1_ = new grid::FlexGrid(this);
-  Grid1_->setObjectName("Grid1");
+  Grid1_ = forms::make<grid::FlexGrid>(this, "Grid1");
   Grid1_->setCols(8);
   Grid1_->setRows(kRigheGriglia);
   const char* titoli[] = {"Sequ.", "Utente", "Gestore", "Data E.", "Ora E.", "Data U.", "Ora U.", ""};
@@ -54,30 +54,24 @@ Password::Password(QWidget* parent) : QDialog(parent) {
   }
   layout->addWidget(Grid1_);
 
-  nure_ = new QLabel(this);
-  nure_->setObjectName("nure");
+  nure_ = forms::make<QLabel>(this, "nure");
   layout->addWidget(nure_);
 
   auto* modes = new QHBoxLayout;
-  inserimento_ = new QRadioButton("Inserimento", this);
-  inserimento_->setObjectName("inmod_1");
-  modifica_ = new QRadioButton("Modifica", this);
-  modifica_->setObjectName("inmod_2");
+  inserimento_ = forms::make<QRadioButton>(this, "inmod_1", "Inserimento");
+  modifica_ = forms::make<QRadioButton>(this, "inmod_2", "Modifica");
   modes->addWidget(inserimento_);
   modes->addWidget(modifica_);
   modes->addStretch();
   layout->addLayout(modes);
 
   auto* boxes = new QGridLayout;
-  descri_ = new QLineEdit(this);
-  descri_->setObjectName("descri");
+  descri_ = forms::make<QLineEdit>(this, "descri");
   descri_->setMaxLength(16);
   applicaFiltroChiave(descri_);
-  gest_ = new QComboBox(this);
-  gest_->setObjectName("gest");
+  gest_ = forms::make<QComboBox>(this, "gest");
   gest_->addItems({"N", "S"});
-  coduff_ = new QLineEdit(this);
-  coduff_->setObjectName("coduff");
+  coduff_ = forms::make<QLineEdit>(this, "coduff");
   coduff_->setVisible(false);
   boxes->addWidget(new QLabel("Nome utente", this), 0, 0);
   boxes->addWidget(descri_, 0, 1);
@@ -86,10 +80,8 @@ Password::Password(QWidget* parent) : QDialog(parent) {
   layout->addLayout(boxes);
 
   auto* buttons = new QHBoxLayout;
-  auto* modifi = new QPushButton("Memorizza", this);
-  modifi->setObjectName("modifi");
-  auto* esci = new QPushButton("Esci", this);
-  esci->setObjectName("SSCommand1");
+  auto* modifi = forms::make<QPushButton>(this, "modifi", "Memorizza");
+  auto* esci = forms::make<QPushButton>(this, "SSCommand1", "Esci");
   esci->setAutoDefault(false);
   buttons->addWidget(modifi);
   buttons->addStretch();
@@ -104,6 +96,7 @@ Password::Password(QWidget* parent) : QDialog(parent) {
   connect(esci, &QPushButton::clicked, this, &Password::SSCommand1_Click);
 
   resize(720, 520);
+  forms::onShown(this, [this] { Form_Activate(); });
   try {
     caricaUtenti();
   } catch (const db::Error& e) {
@@ -111,13 +104,8 @@ Password::Password(QWidget* parent) : QDialog(parent) {
   }
 }
 
-void Password::showEvent(QShowEvent* e) {
-  QDialog::showEvent(e);
-  Form_Activate();
-}
-
 void Password::Form_Activate() {
-  setWindowTitle("BRIXO -- " + state().nomeUfficio + QString(9, ' ') + "Utenti abilitati uso programma");
+  setWindowTitle(forms::caption(forms::kNoveSpazi, "Utenti abilitati uso programma"));
   inserimento_->setChecked(true);
   inmod_Click();
 }

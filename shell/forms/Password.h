@@ -29,9 +29,6 @@ class Password : public QDialog {
   void SSCommand1_Click();  // "Esci"
   void reject() override;   // Esc and the close box act as "Esci"
 
- protected:
-  void showEvent(QShowEvent* e) override;
-
  private:
   void caricaUtenti();
   void pulisci();

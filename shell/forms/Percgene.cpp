@@ -16,6 +16,7 @@
 
 #include "platform/files/Files.h"
 #include "platform/forms/Forms.h"
+#include "platform/forms/Kit.h"
 #include "platform/text/Text.h"
 #include "platform/ui/Ui.h"
 #include "shell/Config.h"
@@ -31,8 +32,7 @@ Percgene::Percgene(QWidget* parent) : QDialog(parent) {
   auto* layout = new QVBoxLayout(this);
   aggiungiMenuHelp(this, layout);
 
-  auto* panel = new QLabel("DEFINIZIONE DELL'UNITA' E PERCORSO ARCHIVI DATI", this);
-  panel->setObjectName("SSPanel1");
+  auto* panel = forms::make<QLabel>(this, "SSPanel1", "DEFINIZIONE DELL'UNITA' E PERCORSO ARCHIVI DATI");
   panel->setAlignment(Qt::AlignCenter);
   panel->setFrameShape(QFrame::Panel);
   panel->setFrameShadow(QFrame::Raised);
@@ -40,31 +40,25 @@ Percgene::Percgene(QWidget* parent) : QDialog(parent) {
 
   auto* grid = new QGridLayout;
   grid->addWidget(new QLabel("Unità", this), 0, 0);
-  Drive1_ = new QComboBox(this);
-  Drive1_->setObjectName("Drive1");
+  Drive1_ = forms::make<QComboBox>(this, "Drive1");
   grid->addWidget(Drive1_, 0, 1);
-  Labca_ = new QLabel("Cartella", this);
-  Labca_->setObjectName("Labca");
+  Labca_ = forms::make<QLabel>(this, "Labca", "Cartella");
   grid->addWidget(Labca_, 1, 0, Qt::AlignTop);
   model_ = new QFileSystemModel(this);
   model_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
   model_->setRootPath(QDir::rootPath());
-  Dir1_ = new QTreeView(this);
-  Dir1_->setObjectName("Dir1");
+  Dir1_ = forms::make<QTreeView>(this, "Dir1");
   Dir1_->setModel(model_);
   for (int c = 1; c < model_->columnCount(); ++c) Dir1_->hideColumn(c);
   Dir1_->header()->hide();
   grid->addWidget(Dir1_, 1, 1);
-  File1_ = new QListWidget(this);
-  File1_->setObjectName("File1");
+  File1_ = forms::make<QListWidget>(this, "File1");
   grid->addWidget(File1_, 1, 2);
   layout->addLayout(grid);
 
   auto* options = new QHBoxLayout;
-  standard_ = new QRadioButton("Standard", this);
-  standard_->setObjectName("inmod_1");
-  personalizzato_ = new QRadioButton("Personalizzato", this);
-  personalizzato_->setObjectName("inmod_2");
+  standard_ = forms::make<QRadioButton>(this, "inmod_1", "Standard");
+  personalizzato_ = forms::make<QRadioButton>(this, "inmod_2", "Personalizzato");
   options->addWidget(standard_);
   options->addWidget(personalizzato_);
   options->addStretch();
@@ -72,20 +66,16 @@ Percgene::Percgene(QWidget* parent) : QDialog(parent) {
 
   auto* current = new QGridLayout;
   current->addWidget(new QLabel("Unità attuale", this), 0, 0);
-  LabDrive_ = new QLabel(this);
-  LabDrive_->setObjectName("LabDrive");
+  LabDrive_ = forms::make<QLabel>(this, "LabDrive");
   current->addWidget(LabDrive_, 0, 1);
   current->addWidget(new QLabel("Percorso attuale", this), 1, 0);
-  LabPath_ = new QLabel(this);
-  LabPath_->setObjectName("LabPath");
+  LabPath_ = forms::make<QLabel>(this, "LabPath");
   current->addWidget(LabPath_, 1, 1);
   layout->addLayout(current);
 
   auto* buttons = new QHBoxLayout;
-  auto* mem = new QPushButton("Mem. percorso", this);
-  mem->setObjectName("SSCommand2");
-  auto* rientra = new QPushButton("Rientra", this);
-  rientra->setObjectName("SSCommand1");
+  auto* mem = forms::make<QPushButton>(this, "SSCommand2", "Mem. percorso");
+  auto* rientra = forms::make<QPushButton>(this, "SSCommand1", "Rientra");
   buttons->addWidget(mem);
   buttons->addStretch();
   buttons->addWidget(rientra);
@@ -116,6 +106,7 @@ Percgene::Percgene(QWidget* parent) : QDialog(parent) {
   personalizzato_->setChecked(true);
   inmod_Click();
   resize(720, 460);
+  forms::exitThrough(this, [this] { SSCommand1_Click(); });
 }
 
 QString Percgene::cartellaStandard() { return QDir(QDir::homePath()).filePath("Brixowin/dbBrixo"); }

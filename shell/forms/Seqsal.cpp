@@ -4,6 +4,8 @@
 #include <QGridLayout>
 #include <QLabel>
 
+#include "platform/forms/Kit.h"
+
 namespace shell {
 
 Seqsal::Seqsal(QWidget* parent) : QWidget(parent, Qt::Window) {
@@ -13,11 +15,9 @@ Seqsal::Seqsal(QWidget* parent) : QWidget(parent, Qt::Window) {
   const char* steps[] = {"Controllo validità tabelle", "Compattamento database", "Controllo perdita record & indici",
                          "Salvataggio archivio", "Chiusura"};
   for (int n = 1; n <= 5; ++n) {
-    sma_[n] = new QLabel(QString::fromUtf8("\u2714"), this);
-    sma_[n]->setObjectName(QString("sma_%1").arg(n));
+    sma_[n] = forms::make<QLabel>(this, QString("sma_%1").arg(n), QString::fromUtf8("\u2714"));
     sma_[n]->setVisible(false);
-    dici_[n] = new QLabel(QString::fromUtf8(steps[n - 1]), this);
-    dici_[n]->setObjectName(QString("dici_%1").arg(n));
+    dici_[n] = forms::make<QLabel>(this, QString("dici_%1").arg(n), QString::fromUtf8(steps[n - 1]));
     grid->addWidget(sma_[n], n - 1, 0);
     grid->addWidget(dici_[n], n - 1, 1);
   }

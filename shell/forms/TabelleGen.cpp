@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "platform/forms/Forms.h"
+#include "platform/forms/Kit.h"
 #include "shell/ClsResize.h"
 #include "shell/Finestre.h"
 #include "shell/MenuNavigazione.h"
@@ -39,8 +40,7 @@ TabelleGen::TabelleGen(QWidget* parent) : QWidget(parent, Qt::Window) {
     auto* griglia = new QGridLayout(g);
     for (int c = 0; c < 5; ++c) griglia->setColumnStretch(c, 1);  // up to five buttons a row, all alike
     for (const Bottone& b : bottoni) {
-      auto* p = new QPushButton(QString::fromUtf8(b.caption), g);
-      p->setObjectName(b.nome);
+      auto* p = forms::make<QPushButton>(g, b.nome, QString::fromUtf8(b.caption));
       p->setMinimumSize(150, 40);
       griglia->addWidget(p, b.riga - 1, b.colonna - 1);
       // Queued: the command closes the hub, and with it the button that was clicked.
@@ -74,21 +74,18 @@ TabelleGen::TabelleGen(QWidget* parent) : QWidget(parent, Qt::Window) {
            {"SSC_TabelleIncarico", "Qualif./Funz. Incarico", 2, 5, &TabelleGen::SSC_TabelleIncarico_Click}});
   colonna->addWidget(elenco, 1);
 
-  auto* rientro = new QPushButton("R I E N T R O", this);
-  rientro->setObjectName("SSCommand1");
+  auto* rientro = forms::make<QPushButton>(this, "SSCommand1", "R I E N T R O");
   rientro->setMinimumSize(200, 40);
   connect(rientro, &QPushButton::clicked, this, &TabelleGen::SSCommand1_Click, Qt::QueuedConnection);
   colonna->addWidget(rientro, 0, Qt::AlignHCenter);
 
-  fraAttendi_ = new QFrame(this);
-  fraAttendi_->setObjectName("fraAttendi");
+  fraAttendi_ = forms::make<QFrame>(this, "fraAttendi");
   fraAttendi_->setFrameShape(QFrame::Box);
   auto* attendi = new QVBoxLayout(fraAttendi_);
-  auto* lbAttendi = new QLabel("Attendere prego", fraAttendi_);
-  lbAttendi->setObjectName("lbAttendi");
+  auto* lbAttendi = forms::make<QLabel>(fraAttendi_, "lbAttendi", "Attendere prego");
   lbAttendi->setAlignment(Qt::AlignCenter);
   attendi->addWidget(lbAttendi);
-  colonna->addWidget(fraAttendi_);
+  forms::floatOver(fraAttendi_);
 
   resize(900, 520);  // the designed size
   if (state().schermoPiccolo == 0) {
@@ -97,22 +94,18 @@ TabelleGen::TabelleGen(QWidget* parent) : QWidget(parent, Qt::Window) {
     Resizer->SizeFormToScreen(75, true);
   }
   fraAttendi_->hide();
+  forms::onActivated(this, [this] { Form_Activate(); });
+  forms::exitThrough(this, [this] { SSCommand1_Click(); });
 }
 
 TabelleGen::~TabelleGen() = default;
-
-bool TabelleGen::event(QEvent* e) {
-  const bool r = QWidget::event(e);
-  if (e->type() == QEvent::WindowActivate) Form_Activate();
-  return r;
-}
 
 void TabelleGen::closeEvent(QCloseEvent* e) {
   Resizer.reset();
   e->accept();
 }
 
-void TabelleGen::Form_Activate() { setWindowTitle("BRIXO -- " + state().nomeUfficio + " -- TABELLE  GENERALI"); }
+void TabelleGen::Form_Activate() { setWindowTitle(forms::caption(" -- ", "TABELLE  GENERALI")); }
 
 void TabelleGen::apriTabella(const QString& nome) {
   eseguiProtetto([&] {

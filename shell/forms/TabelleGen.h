@@ -45,7 +45,6 @@ class TabelleGen : public QWidget {
   void SSCommand1_Click();                 // "R I E N T R O"
 
  protected:
-  bool event(QEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
 
  private:

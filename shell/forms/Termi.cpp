@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "platform/db/Db.h"
+#include "platform/forms/Kit.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/text/Text.h"
 #include "platform/ui/Ui.h"
@@ -28,22 +29,17 @@ Termi::Termi(QWidget* parent) : QDialog(parent) {
   connect(hel, &QAction::triggered, this, [] { apriHelp(); });
   layout->setMenuBar(menu);
 
-  parte_ = new QLabel(this);
-  parte_->setObjectName("parte");
+  parte_ = forms::make<QLabel>(this, "parte");
   layout->addWidget(parte_);
-  Grid1_ = new grid::FlexGrid(this);
-  Grid1_->setObjectName("Grid1");
+  Grid1_ = forms::make<grid::FlexGrid>(this, "Grid1");
   layout->addWidget(Grid1_);
-  nure_ = new QLabel(this);
-  nure_->setObjectName("nure");
+  nure_ = forms::make<QLabel>(this, "nure");
   layout->addWidget(nure_);
 
   auto* boxes = new QGridLayout;
-  codter_ = new QLineEdit(this);
-  codter_->setObjectName("codter");
+  codter_ = forms::make<QLineEdit>(this, "codter");
   codter_->setReadOnly(true);
-  nome_ = new QLineEdit(this);
-  nome_->setObjectName("nome");
+  nome_ = forms::make<QLineEdit>(this, "nome");
   nome_->setMaxLength(16);
   boxes->addWidget(new QLabel("cod. terminale", this), 0, 0);
   boxes->addWidget(codter_, 0, 1);
@@ -53,8 +49,7 @@ Termi::Termi(QWidget* parent) : QDialog(parent) {
 
   auto* buttons = new QHBoxLayout;
   auto button = [&](const char* name, const char* caption) {
-    auto* b = new QPushButton(caption, this);
-    b->setObjectName(name);
+    auto* b = forms::make<QPushButton>(this, name, caption);
     b->setAutoDefault(false);
     buttons->addWidget(b);
     return b;
@@ -80,6 +75,8 @@ Termi::Termi(QWidget* parent) : QDialog(parent) {
     Grid1_->setColWidth(c, larghezze[c]);
   }
   resize(620, 520);
+  forms::onShown(this, [this] { Form_Activate(); });
+  forms::exitThrough(this, [this] { SSCommand1_Click(); });
   try {
     caricaTerminali();
   } catch (const db::Error& e) {
@@ -87,16 +84,9 @@ Termi::Termi(QWidget* parent) : QDialog(parent) {
   }
 }
 
-void Termi::showEvent(QShowEvent* e) {
-  QDialog::showEvent(e);
-  Form_Activate();
-}
-
 void Termi::Form_Activate() {
-  const ShellState& s = state();
-  setWindowTitle("BRIXO -- " + s.nomeUfficio + QString(9, ' ') +
-                 "Inserimento modifica e cancellazione terminali dello studio");
-  parte_->setText("Stai operando dal terminale " + s.descrTerminale);
+  setWindowTitle(forms::caption(forms::kNoveSpazi, "Inserimento modifica e cancellazione terminali dello studio"));
+  parte_->setText("Stai operando dal terminale " + state().descrTerminale);
 }
 
 void Termi::pulisciCampi() {

@@ -26,9 +26,6 @@ class Termi : public QDialog {
   void ric_Click();         // "Lista term."
   void SSCommand1_Click();  // "Rientro"
 
- protected:
-  void showEvent(QShowEvent* e) override;
-
  private:
   void pulisciCampi();
   void pulisciGriglia();

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QVBoxLayout>
 
+#include "platform/forms/Kit.h"
 #include "platform/screen/Screen.h"
 #include "platform/ui/Ui.h"
 #include "shell/Preview.h"
@@ -16,8 +17,7 @@ Viewer::Viewer(QWidget* parent) : QWidget(parent, Qt::Window) {
   setWindowTitle("Brixo -- Anteprima di stampa");
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  CrViewer1_ = new report::PreviewWidget(this);
-  CrViewer1_->setObjectName("CrViewer1");
+  CrViewer1_ = forms::make<report::PreviewWidget>(this, "CrViewer1");
   layout->addWidget(CrViewer1_);
   const QRect area = screen::workArea();
   resize(area.width() * 8 / 10, area.height() * 9 / 10);

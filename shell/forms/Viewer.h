@@ -14,9 +14,12 @@ class Viewer : public QWidget {
   // Runs the load; throws report::Error when the report cannot be opened.
   explicit Viewer(QWidget* parent = nullptr);
 
+ public slots:
   // Loads the report that nomeReport names now (an empty viewer for a name not in the
   // report table). Throws report::Error and keeps what it showed when it cannot.
   void caricaReport();
+
+ public:
   // The report file shown; empty when the viewer is empty.
   QString fileReport() const { return file_; }
   report::PreviewWidget* CrViewer1() const { return CrViewer1_; }

@@ -3,6 +3,7 @@
 
 #include "engine/Errore.h"
 #include "engine/Valori.h"
+#include "shell/MenuGenerale.h"
 #include "tests/engine/Fixture.h"
 
 using namespace enginetest;
@@ -123,6 +124,24 @@ TEST_F(Ricerca, StopEndsWithAnEmptyResult) {
   EXPECT_EQ(state().numValoriTrovati, 0);
   EXPECT_TRUE(state().valoriTrovati[1].vuota());
   EXPECT_EQ(state().stopRicerca, 0);
+}
+
+TEST_F(Ricerca, AfterTheMainMenusResetNoProductOrStopOfAnEarlierViewRemains) {
+  sample::Catalogo cat = catalogo();
+  cat.prodotto({4, "Obbligazione Quattro", "IT0000000004", "EUR", 13});
+  cat.scrivi();
+  // The view left for the main menu worked on the bond, and a stop request was never used up.
+  state().codProdCorrente = 4;
+  ASSERT_TRUE(engine::valoreProdottoAllaData(1, "15/06/2016"));
+  EXPECT_EQ(shell::state().flagRedditoFisso, 1);  // the value typed the view's product
+  state().stopRicerca = -1;
+
+  shell::azzeraVarGlobali();  // the main menu loads
+  ASSERT_TRUE(engine::valoreProdottoAllaData(1, "15/06/2016"));
+  EXPECT_EQ(state().valoreEuro, 2016.06);
+  EXPECT_EQ(shell::state().flagRedditoFisso, 0);
+  ASSERT_TRUE(engine::cercavaloritutti("1", "", "", 0, 0));
+  EXPECT_EQ(state().numValoriTrovati, 108);
 }
 
 TEST_F(Ricerca, AnEventDuringTheSearchCannotEnterTheEngine) {

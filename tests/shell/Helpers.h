@@ -13,7 +13,7 @@
 namespace shelltest {
 
 inline const char* kNoHelper =
-    "Impossibile trovare Lumidor.exe!\r\nNon sono possibili gli aggiornamenti automatici!\r\nContattare l'assistenza tecnica";
+    "Impossibile trovare Lumidor!\r\nNon sono possibili gli aggiornamenti automatici!\r\nContattare l'assistenza tecnica";
 inline const char* kNamePrompt =
     "Stai utilizzando un terminale per la prima volta\rDammi un nome per identificarlo (max 16 car.)";
 

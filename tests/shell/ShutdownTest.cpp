@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+
 #include "platform/db/Db.h"
 #include "platform/text/Text.h"
+#include "shell/Chiusura.h"
 #include "shell/Databases.h"
+#include "shell/Program.h"
 #include "shell/Shutdown.h"
 #include "shell/State.h"
 #include "tests/shell/Helpers.h"
@@ -106,4 +112,43 @@ TEST(Shutdown, PrintOptionsAreSavedWholeOrNotAtAll) {
   EXPECT_FALSE(shell::chiudiProgramma(false));
   db::Connection cfg = db::open("check", inst.programFile("Dbconfig.mdb"));
   EXPECT_EQ(cfg.scalar("SELECT count(*) FROM opsta WHERE op1 = 7").toInt(), 0);
+}
+
+// The program never stays alive without a window: when its last window closes, the orderly
+// shutdown runs, as the main menu's exit runs it.
+TEST(Shutdown, WhenTheLastWindowClosesTheOrderlyShutdownRuns) {
+  TempInstallation inst;
+  inst.openDatabases();
+  writeText(inst.programFile("Confscr.dat"), "X\r\n");
+  QApplication::setQuitOnLastWindowClosed(false);  // as the program runs
+  shell::sorvegliaUltimaFinestra();
+
+  // A window closing to show another one leaves the program running.
+  auto* prima = new QWidget;
+  prima->setAttribute(Qt::WA_DeleteOnClose);
+  prima->show();
+  auto* dopo = new QWidget;
+  dopo->setAttribute(Qt::WA_DeleteOnClose);
+  QTimer::singleShot(0, [prima, dopo] {
+    prima->close();
+    dopo->show();
+  });
+  QTimer::singleShot(50, [] { QCoreApplication::exit(7); });
+  EXPECT_EQ(QApplication::exec(), 7);
+  EXPECT_FALSE(shell::programEnded());
+  EXPECT_TRUE(db::isOpen("cnDbBrixo"));
+
+  // The last one closing ends the program, with the clean-end marker.
+  shell::setMainLoopRunning(true);
+  QTimer::singleShot(0, [dopo] { dopo->close(); });
+  QTimer limite;  // reached only when the shutdown does not run
+  limite.setSingleShot(true);
+  QObject::connect(&limite, &QTimer::timeout, [] { QCoreApplication::exit(9); });
+  limite.start(5000);
+  EXPECT_EQ(QApplication::exec(), 0);
+  limite.stop();
+  shell::setMainLoopRunning(false);
+  EXPECT_TRUE(shell::programEnded());
+  EXPECT_EQ(readAll(inst.programFile("Confscr.dat")), "N\r\n");
+  EXPECT_TRUE(db::openNames().isEmpty());
 }

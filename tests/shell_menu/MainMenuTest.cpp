@@ -96,7 +96,7 @@ TEST_F(MainMenu, SameVersionFillsTheWindowAndTheVersionRows) {
   EXPECT_EQ(dataVersione(), "19-02-19");
   EXPECT_EQ(testo("Studio"), "Studio Prova");
   EXPECT_EQ(testo("perdb"), shell::state().percorsoDbBrixo);
-  EXPECT_EQ(testo("lblPercorsoProg"), inst.programFolder() + "/Brixo.exe");
+  EXPECT_EQ(testo("lblPercorsoProg"), QCoreApplication::applicationFilePath());  // the program that runs
   EXPECT_FALSE(testo("giorno").isEmpty());
   EXPECT_FALSE(controllo("fraInfo")->isVisible());
   EXPECT_EQ(testo("lblRiepilogo"), "Attendere prego...");
@@ -107,6 +107,21 @@ TEST_F(MainMenu, SameVersionFillsTheWindowAndTheVersionRows) {
   menu()->Form_Activate();
   EXPECT_EQ(menu()->windowTitle(), "BRIXO -- Studio Prova         Menu Generale");
   EXPECT_FALSE(shell::programEnded());
+}
+
+TEST_F(MainMenu, TheWaitBandTakesNoRoomFromTheButtons) {
+  ScriptedPrompter p;
+  ASSERT_TRUE(mostra());
+  QWidget* attendi = controllo("fraAttendi");
+  ASSERT_TRUE(attendi->isVisible());
+  QCoreApplication::processEvents();
+  QMap<QString, QPoint> posti;
+  for (const char* b : {"SSCommand1", "SSCommand7", "SSCommand11", "SSCommand2"})
+    posti[b] = controllo(b)->mapTo(menu(), QPoint(0, 0));
+  attendi->hide();
+  QCoreApplication::processEvents();
+  for (auto it = posti.cbegin(); it != posti.cend(); ++it)
+    EXPECT_EQ(controllo(it.key())->mapTo(menu(), QPoint(0, 0)), it.value()) << it.key().toStdString();
 }
 
 TEST_F(MainMenu, DatesOfTheSameVersion) {
@@ -481,7 +496,7 @@ TEST_F(MainMenu, SaveButton) {
     shell::state().salvataggioEseguito = 0;
   };
   p.expectMsgBox(domanda, ui::vbYes);
-  p.expectMsgBox(Contains("Impossibile trovare Lumidor.exe!"));
+  p.expectMsgBox(Contains("Impossibile trovare Lumidor!"));
   p.expectInput(Contains("Dammi un nome per identificarlo"), "Cassa 2");
   menu()->SSCommand10_Click();
   EXPECT_TRUE(db::isOpen(shell::cnDbBrixo));

@@ -5,14 +5,18 @@
 #include <QDir>
 #include <QFile>
 
+#include "engine/State.h"
 #include "platform/db/Db.h"
 #include "shell/Databases.h"
 #include "shell/Hooks.h"
+#include "platform/forms/Forms.h"
 #include "shell/MenuGenerale.h"
+#include "shell/Menugen.h"
 #include "shell/Parametri.h"
 #include "shell/Preview.h"
 #include "shell/State.h"
 #include "tests/support/Installation.h"
+#include "tests/support/ScriptedPrompter.h"
 
 namespace {
 
@@ -145,7 +149,8 @@ TEST(MenuGenerale, ResetOfTheSharedVariables) {
   s.formChiamante = "TabelleGen";
   s.flagNavigazione = 1;
   s.flagRedditoFisso = 1;
-  s.codProdCorrente = 100;
+  engine::state().codProdCorrente = 100;
+  engine::state().stopRicerca = -1;
   s.tipoGestionePortCorrente = "2";
   s.codTipologiaPortCorrente = 3;
   s.collegamentiTrovati = "x";
@@ -161,7 +166,8 @@ TEST(MenuGenerale, ResetOfTheSharedVariables) {
   EXPECT_EQ(s.formChiamante, "");
   EXPECT_EQ(s.flagNavigazione, 0);
   EXPECT_EQ(s.flagRedditoFisso, 0);
-  EXPECT_EQ(s.codProdCorrente, 0);
+  EXPECT_EQ(engine::state().codProdCorrente, 0);
+  EXPECT_EQ(engine::state().stopRicerca, 0);
   EXPECT_EQ(s.tipoGestionePortCorrente, "0");
   EXPECT_EQ(s.codTipologiaPortCorrente, 0);
   EXPECT_EQ(s.collegamentiTrovati, "");
@@ -188,3 +194,25 @@ TEST(MenuGenerale, WaitingUpdaterAndObsoleteReportFolder) {
 }
 
 }  // namespace
+
+// The main menu's load runs without its window and says what the window is to show.
+TEST(MenuGenerale, TheMainMenusLoadNeedsNoWindow) {
+  testsupport::TempInstallation inst("Studio Verdi");
+  inst.openDatabases();
+  testsupport::ScriptedPrompter p;
+  using Esito = shell::CaricamentoMenugen::Esito;
+  shell::CaricamentoMenugen c = shell::caricaMenugen();
+  EXPECT_EQ(c.esito, Esito::Prosegue);
+  EXPECT_EQ(c.davers, "19-02-2019");
+  EXPECT_TRUE(c.ufficioLetto);
+  EXPECT_EQ(shell::state().nomeUfficio, "Studio Verdi");
+  EXPECT_TRUE(forms::loadedNames().isEmpty());
+
+  shell::state().suDbSalvato = 1;
+  EXPECT_EQ(shell::caricaMenugen().esito, Esito::DbSalvato);
+  shell::state().suDbSalvato = 0;
+  db::Connection(shell::cnDbBrixo).exec("DELETE FROM Accesso");
+  c = shell::caricaMenugen();
+  EXPECT_EQ(c.esito, Esito::Interrotto);
+  EXPECT_FALSE(c.ufficioLetto);
+}

@@ -50,10 +50,13 @@ struct Navigazione : ::testing::Test {
   // Opens a view as the source, with a portfolio (or "0") and, where it has one, a product.
   Vista* sorgente(const QString& nome, const QString& codice) {
     auto* v = qobject_cast<Vista*>(forms::show(nome));
-    forms::setControlText(v, Vista::boxCodice(nome), codice);
-    forms::setControlText(v, Vista::boxTitolo(nome), "Portafoglio Dodici");
-    forms::setControlText(v, "lbl_codProdotto", "345");
-    forms::setControlText(v, "txtFondo", "Fondo Tre");
+    // Each box the view has: a name the view lacks is an error of the seam.
+    const std::pair<QString, QString> caselle[] = {{Vista::boxCodice(nome), codice},
+                                                   {Vista::boxTitolo(nome), "Portafoglio Dodici"},
+                                                   {"lbl_codProdotto", "345"},
+                                                   {"txtFondo", "Fondo Tre"}};
+    for (const auto& [casella, testo] : caselle)
+      if (forms::findControl(v, casella)) forms::setControlText(v, casella, testo);
     return v;
   }
   static bool conBordo(QWidget* w, const QString& controllo) {

@@ -72,8 +72,8 @@ Vista::Vista(const QString& nome, bool conMenu) : QWidget(nullptr, Qt::Window), 
 }
 
 void Vista::registra(const char* membro) {
-  chiamate().push_back(
-      {nome_, membro, shell::state().flagNavigazione, isVisible(), forms::controlText(this, boxCodice(nome_))});
+  const QString codice = boxCodice(nome_).isEmpty() ? QString() : forms::controlText(this, boxCodice(nome_));
+  chiamate().push_back({nome_, membro, shell::state().flagNavigazione, isVisible(), codice});
 }
 
 void Vista::esci() {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QMenuBar>
 #include <QPushButton>
 
 #include "platform/forms/Forms.h"
@@ -101,6 +102,18 @@ TEST_F(Hub, ReturnAndMenu) {
   hub()->menu()->esegui("mnuCalcoloReg");
   EXPECT_EQ(forms::controlText(forms::loaded("Deptito"), "codeban"), "0");
   EXPECT_EQ(shell::state().flagNavigazione, 0);
+}
+
+TEST_F(Hub, EveryMenuOfTheBarIsInSight) {
+  forms::show("TabelleGen");
+  QMenuBar* barra = hub()->menu()->barra();
+  QCoreApplication::processEvents();
+  for (QAction* a : barra->actions()) {
+    if (!a->isVisible()) continue;
+    EXPECT_TRUE(barra->rect().contains(barra->actionGeometry(a))) << a->text().toStdString();
+  }
+  auto* oltre = barra->findChild<QWidget*>("qt_menubar_ext_button");  // the "more" button of a bar too short
+  EXPECT_TRUE(!oltre || !oltre->isVisible());
 }
 
 TEST_F(Hub, SizesItselfToThreeQuartersOfTheWorkArea) {

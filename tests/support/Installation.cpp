@@ -3,8 +3,6 @@
 #include <QDir>
 #include <QFile>
 
-#include "clients/State.h"
-#include "engine/State.h"
 #include "platform/db/Db.h"
 #include "platform/forms/Forms.h"
 #include "platform/process/Process.h"
@@ -22,9 +20,7 @@ namespace testsupport {
 void resetAll() {
   forms::unloadAll();
   db::closeAll();
-  shell::resetState();
-  clients::resetState();
-  engine::resetState();
+  shell::resetAllStates();
   shell::clearProgramEnded();
   shell::releaseInstanceLock();
   ui::setHourglass(false);

@@ -36,8 +36,8 @@ class TempInstallation {
   QString oldCurrent_;
 };
 
-// Resets the shared state of every subsystem, closes every connection and unloads every
-// window (each test starts clean).
+// Resets the shared state of every subsystem (the list the subsystems add themselves to at
+// registration), closes every connection and unloads every window (each test starts clean).
 void resetAll();
 
 }  // namespace testsupport

@@ -7,12 +7,14 @@
 #include <QTranslator>
 
 #include "app/Registration.h"
+#include "platform/forms/Forms.h"
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
   app::registerAll();
+  forms::throwOnMissingNames();  // a seam that names a missing control or member fails the test
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

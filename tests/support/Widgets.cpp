@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QCloseEvent>
 #include <QTest>
 
 #include "platform/grid/FlexGrid.h"
@@ -42,6 +44,13 @@ void typeInto(QWidget* widget, const QString& keys) {
     if (c == '\b') QTest::keyClick(widget, Qt::Key_Backspace);
     else QTest::keyClicks(widget, QString(c));
   }
+}
+
+void closeBox(QWidget* window) {
+  QCloseEvent e;
+  QSpontaneKeyEvent::setSpontaneous(&e);
+  qApp->notify(window, &e);  // as the window system delivers it (sendEvent would clear the mark)
+  if (e.isAccepted()) window->close();
 }
 
 }  // namespace testsupport

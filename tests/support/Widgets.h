@@ -5,6 +5,7 @@
 //   testsupport::clickCell(grid, 2, 1);        // a real click: current cell, Click signal
 //   testsupport::doubleClickCell(grid, 2, 1);  // click, then double click, as the mouse does
 //   testsupport::typeInto(grid, "15");          // key presses to the control
+//   testsupport::closeBox(form);                 // the close box of the window's frame
 #include <QString>
 #include <QWidget>
 
@@ -25,5 +26,8 @@ void clickCell(grid::FlexGrid* grid, int row, int col);
 void doubleClickCell(grid::FlexGrid* grid, int row, int col);
 // Sends each character of `keys` as a key press to the widget ("\b" is Backspace).
 void typeInto(QWidget* widget, const QString& keys);
+// The window system's close box: a spontaneous close event (the program's own close() sends
+// none); when the window accepts it, the window closes.
+void closeBox(QWidget* window);
 
 }  // namespace testsupport

@@ -83,6 +83,33 @@ const VistaPortafoglio kViste[] = {
     {"Portafo", "SSCodPort", "txtTitolo"},
 };
 
+// What the hand-over reads and writes by name besides each view's code and title boxes, and
+// the load members it calls (consegna below).
+struct NomeConsegna {
+  const char* vista;
+  const char* nome;
+  bool membro;
+};
+const NomeConsegna kNomiConsegna[] = {
+    {"MovProd", "dtap", false},
+    {"MovProd", "dtpDataDA", false},
+    {"MovProd", "lbl_codProdotto", false},
+    {"MovProd", "txtFondo", false},
+    {"pac", "lbl_codProdotto", false},
+    {"pac", "txtFondo", false},
+    {"Scadenziario", "dtpDataDA", false},
+    {"Scadenziario", "codProdo", false},
+    {"Scadenziario", "txtFondo", false},
+    {"Deptito", "Command2_Click", true},
+    {"Scadenziario", "mettiMov", true},
+    {"Portafo", "RicercaCod", true},
+    {"MovProd", "Command5_Click", true},
+    {"movBan", "Command5_Click", true},
+    {"Ricporta", "Command5_Click", true},
+    {"AnalisiPerformance", "Command5_Click", true},
+    {"AssetAllocation", "Command5_Click", true},
+};
+
 int indice(const QString& vista) {
   for (int i = 0; i < 9; ++i)
     if (vista == QLatin1String(kViste[i].nome)) return i;
@@ -155,6 +182,14 @@ QString MenuNavigazione::destinazione(const QString& controllo) {
 
 bool MenuNavigazione::vistaPortafoglio(const QString& vista) { return indice(vista) >= 0; }
 
+std::vector<forms::Seam> MenuNavigazione::cuciture() {
+  std::vector<forms::Seam> out;
+  for (const VistaPortafoglio& v : kViste)
+    for (const char* nome : {v.codice, v.titolo}) out.push_back({"MenuNavigazione", v.nome, nome, false, 0});
+  for (const NomeConsegna& n : kNomiConsegna) out.push_back({"MenuNavigazione", n.vista, n.nome, n.membro, 0});
+  return out;
+}
+
 QAction* MenuNavigazione::voce(const QString& controllo) const {
   if (!barra_) return nullptr;
   for (QAction* a : barra_->findChildren<QAction*>())
@@ -170,6 +205,11 @@ void MenuNavigazione::costruisci() {
     if (finestra_->layout()) finestra_->layout()->setMenuBar(barra_);
   }
   barra_->setObjectName("MenuNavigazioneBarra");
+  // Twelve titles side by side: a narrow face and close items keep them all in sight.
+  QFont stretta = barra_->font();
+  stretta.setStretch(QFont::Condensed);
+  barra_->setFont(stretta);
+  barra_->setStyleSheet("QMenuBar { spacing: 0px; } QMenuBar::item { padding: 1px 4px; }");
 
   QMenu* tendina = nullptr;
   for (const Voce& v : kVoci) {
@@ -203,6 +243,15 @@ void MenuNavigazione::costruisci() {
     if (*v.apre != '\0')
       connect(a, &QAction::triggered, this, [this, controllo] { esegui(controllo); }, Qt::QueuedConnection);
   }
+  // No entry hides behind the bar's overflow button: the window is at least as wide as the
+  // bar laid out on one line.
+  const QSize prima = barra_->size();
+  barra_->resize(QWIDGETSIZE_MAX, prima.height());
+  int destra = 0;
+  for (QAction* a : barra_->actions())
+    if (a->isVisible()) destra = std::max(destra, barra_->actionGeometry(a).right());
+  barra_->resize(prima);
+  finestra_->setMinimumWidth(std::max(finestra_->minimumWidth(), destra + 16));
 }
 
 bool MenuNavigazione::senzaComando(const QString& controllo) const {

@@ -1,0 +1,126 @@
+#include "platform/forms/Kit.h"
+
+#include <QDialog>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QWidget>
+
+#include "platform/screen/Screen.h"
+
+namespace forms {
+namespace {
+
+std::function<QString()>& officeName() {
+  static std::function<QString()> f;
+  return f;
+}
+
+// Runs a member when the watched window receives one kind of event.
+class OnEvent : public QObject {
+ public:
+  OnEvent(QWidget* form, QEvent::Type type, std::function<void()> member)
+      : QObject(form), type_(type), member_(std::move(member)) {
+    form->installEventFilter(this);
+  }
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (watched == parent() && e->type() == type_ && !(type_ == QEvent::Show && e->spontaneous())) {
+      const auto member = member_;  // the member may close and destroy the window
+      member();
+    }
+    return false;
+  }
+
+ private:
+  QEvent::Type type_;
+  std::function<void()> member_;
+};
+
+class ExitThrough : public QObject {
+ public:
+  ExitThrough(QWidget* form, std::function<void()> exit) : QObject(form), form_(form), exit_(std::move(exit)) {
+    form->installEventFilter(this);
+  }
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (watched != form_ || inExit_) return false;
+    const bool closeBox = e->type() == QEvent::Close && e->spontaneous();
+    const bool escape = e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape &&
+                        static_cast<QKeyEvent*>(e)->modifiers() == Qt::NoModifier && qobject_cast<QDialog*>(form_);
+    if (!closeBox && !escape) return false;
+    e->ignore();
+    // The exit may unload the window: it runs once this event is over.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          inExit_ = true;
+          QPointer<QObject> alive(this);
+          const auto exit = exit_;  // the exit may unload the window, and this with it
+          exit();
+          if (alive) inExit_ = false;
+        },
+        Qt::QueuedConnection);
+    return true;
+  }
+
+ private:
+  QWidget* form_;
+  std::function<void()> exit_;
+  bool inExit_ = false;
+};
+
+class FloatOver : public QObject {
+ public:
+  explicit FloatOver(QWidget* band) : QObject(band), band_(band) {
+    band->setAutoFillBackground(true);  // it hides what it covers
+    band->parentWidget()->installEventFilter(this);
+    band->installEventFilter(this);
+  }
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    const bool parentResized = watched == band_->parentWidget() && e->type() == QEvent::Resize;
+    const bool shown = watched == band_ && e->type() == QEvent::Show;
+    if (parentResized || shown) place();
+    return false;
+  }
+  void place() {
+    QWidget* p = band_->parentWidget();
+    const int margin = 6;
+    const int h = band_->sizeHint().height();
+    band_->setGeometry(margin, p->height() - h - margin, p->width() - 2 * margin, h);
+    band_->raise();
+  }
+
+ private:
+  QWidget* band_;
+};
+
+}  // namespace
+
+void setOfficeName(std::function<QString()> source) { officeName() = std::move(source); }
+
+QString caption(const QString& separator, const QString& title) {
+  return "BRIXO -- " + (officeName() ? officeName()() : QString()) + separator + title;
+}
+
+void onShown(QWidget* form, std::function<void()> member) { new OnEvent(form, QEvent::Show, std::move(member)); }
+
+void onActivated(QWidget* form, std::function<void()> member) {
+  new OnEvent(form, QEvent::WindowActivate, std::move(member));
+}
+
+void exitThrough(QWidget* form, std::function<void()> exit) { new ExitThrough(form, std::move(exit)); }
+
+void floatOver(QWidget* band) {
+  if (!band || !band->parentWidget()) return;
+  auto* f = new FloatOver(band);
+  if (band->isVisible()) f->place();
+}
+
+void sizeToWorkArea(QWidget* window, int percent, bool centre) {
+  const QRect area = screen::workArea();
+  if (!window || area.isEmpty()) return;
+  const QSize size(area.width() * percent / 100, area.height() * percent / 100);
+  window->resize(size);
+  if (centre) window->move(area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2);
+}
+
+}  // namespace forms

@@ -1,0 +1,34 @@
+// The window side of the frame's services that windows call (Finestre.h, Program.h).
+#include <QBoxLayout>
+#include <QMenuBar>
+#include <QWidget>
+
+#include "shell/Finestre.h"
+#include "shell/Program.h"
+
+namespace shell {
+
+void sempreInPrimoPiano(QWidget* finestra, bool attivo) {
+  if (!finestra) return;
+  if (finestra->windowFlags().testFlag(Qt::WindowStaysOnTopHint) != attivo) {
+    const bool visibile = finestra->isVisible();
+    const QRect posto = finestra->geometry();
+    finestra->setWindowFlag(Qt::WindowStaysOnTopHint, attivo);  // hides the window
+    finestra->setGeometry(posto);
+    if (visibile) finestra->show();
+  }
+  if (finestra->isVisible()) {
+    finestra->raise();
+    finestra->activateWindow();
+  }
+}
+
+void aggiungiMenuHelp(QWidget* window, QBoxLayout* layout) {
+  auto* menu = new QMenuBar(window);
+  QAction* hel = menu->addAction("Help");
+  hel->setObjectName("hel");
+  QObject::connect(hel, &QAction::triggered, window, [] { apriHelp(); });
+  layout->setMenuBar(menu);
+}
+
+}  // namespace shell

@@ -1,0 +1,176 @@
+// The by-name seams of the form registry and the window kit.
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include "platform/forms/Forms.h"
+#include "platform/forms/Kit.h"
+#include "platform/grid/FlexGrid.h"
+#include "tests/support/Widgets.h"
+
+namespace {
+
+// A window with the names spelt as the program spells them, and a few members.
+class Finestra : public QDialog {
+  Q_OBJECT
+ public:
+  Finestra() {
+    setObjectName("Finestra");
+    auto* l = new QVBoxLayout(this);
+    l->addWidget(forms::make<QLineEdit>(this, "codeBan"));
+    l->addWidget(forms::make<QLineEdit>(this, "codporta"));
+    l->addWidget(forms::make<QLabel>(this, "codPorta", "etichetta"));
+    l->addWidget(forms::make<QPushButton>(this, "Command5", "Calcola"));
+    forms::exitThrough(this, [this] { SSCommand1_Click(); });
+    forms::onShown(this, [this] { ++attivazioni; });
+  }
+  QStringList chiamate;
+  int attivazioni = 0;
+
+ public slots:
+  void Command5_Click() { chiamate << "Command5_Click"; }
+  int somma(int a, const QString& b) { return a + b.toInt(); }
+  void SSCommand1_Click() {
+    chiamate << "SSCommand1_Click";
+    close();
+  }
+};
+
+TEST(Seams, NamesAreFoundWithoutRegardToCaseAndAnExactMatchWins) {
+  Finestra f;
+  // The box is "codeBan" in the rules and "codeban" where another window writes it; two
+  // controls that differ in case only are told apart by the exact name.
+  const std::pair<const char*, const char*> casi[] = {
+      {"codeban", "codeBan"},   {"CODEBAN", "codeBan"},   {"codPorta", "codPorta"},
+      {"codporta", "codporta"}, {"finestra", "Finestra"},
+  };
+  for (const auto& [chiesto, trovato] : casi) {
+    QWidget* w = forms::findControl(&f, chiesto);
+    ASSERT_TRUE(w) << chiesto;
+    EXPECT_EQ(w->objectName(), trovato) << chiesto;
+  }
+
+  EXPECT_TRUE(forms::setControlText(&f, "CODEBAN", "12"));
+  EXPECT_EQ(forms::controlText(&f, "codeBan"), "12");
+  forms::call(&f, "command5_click");
+  EXPECT_EQ(f.chiamate, QStringList({"Command5_Click"}));
+  EXPECT_EQ(forms::call(&f, "Somma", {2, "40"}).toInt(), 42);  // arguments converted, the result returned
+  EXPECT_TRUE(forms::hasMember(&f, "SOMMA", 2));
+  EXPECT_FALSE(forms::hasMember(&f, "somma", 1));
+}
+
+TEST(Seams, AMissingNameIsAnErrorTheCallerSees) {
+  Finestra f;
+  EXPECT_THROW(forms::setControlText(&f, "codeBann", "12"), forms::MissingName);
+  EXPECT_THROW(forms::controlText(&f, "txtFondo"), forms::MissingName);
+  EXPECT_THROW(forms::removeBorder(&f, "txtFondo"), forms::MissingName);
+  EXPECT_THROW(forms::call(&f, "Command6_Click"), forms::MissingName);
+  EXPECT_THROW(forms::call(&f, "somma", {1}), forms::MissingName);  // no member with one parameter
+  try {
+    forms::call(&f, "mettiMov");
+  } catch (const forms::MissingName& e) {
+    EXPECT_EQ(e.form(), "Finestra");
+    EXPECT_EQ(e.name(), "mettiMov");
+  }
+
+  // In the program the handler logs a line: the caller goes on with an empty answer.
+  QStringList righe;
+  forms::setMissingNameHandler([&righe](const QString& form, const QString& name, const QString& what) {
+    righe << form + "|" + name + "|" + what;
+  });
+  EXPECT_FALSE(forms::setControlText(&f, "codeBann", "12"));
+  EXPECT_EQ(forms::controlText(&f, "txtFondo"), "");
+  EXPECT_FALSE(forms::call(&f, "Command6_Click").isValid());
+  forms::throwOnMissingNames();
+  EXPECT_EQ(righe, QStringList({"Finestra|codeBann|controllo", "Finestra|txtFondo|controllo",
+                                "Finestra|Command6_Click|membro"}));
+  // A window that is not loaded is no seam error: the registry has told the user already.
+  EXPECT_FALSE(forms::setControlText(nullptr, "codeBan", "1"));
+}
+
+TEST(Kit, TheCloseBoxAndEscapeRunTheExitButtonAndTheProgramsOwnClosesGoThrough) {
+  forms::registerForm("Finestra", [] { return new Finestra; });
+  auto* f = qobject_cast<Finestra*>(forms::show("Finestra"));
+  ASSERT_TRUE(f);
+  EXPECT_EQ(f->attivazioni, 1);
+  QPointer<Finestra> viva(f);
+
+  // The window system's close box: the exit button runs (and closes the window).
+  testsupport::closeBox(f);
+  EXPECT_TRUE(f->isVisible());  // not yet: once the event is over
+  QCoreApplication::processEvents();
+  EXPECT_EQ(f->chiamate, QStringList({"SSCommand1_Click"}));
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(viva);
+
+  f = qobject_cast<Finestra*>(forms::show("Finestra"));
+  QTest::keyClick(forms::findControl(f, "codeBan"), Qt::Key_Escape);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(f->chiamate, QStringList({"SSCommand1_Click"}));
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(forms::loaded("Finestra"));
+
+  // Unloading closes it without the exit.
+  f = qobject_cast<Finestra*>(forms::show("Finestra"));
+  viva = f;
+  forms::unload("Finestra");
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(viva);
+  forms::unregisterForm("Finestra");
+}
+
+TEST(Kit, ABandShownOverTheWindowMovesNoControl) {
+  QWidget w;
+  auto* l = new QVBoxLayout(&w);
+  auto* bottone = forms::make<QPushButton>(&w, "Chiudi", "Chiudi");
+  l->addStretch();
+  l->addWidget(bottone);
+  auto* banda = forms::make<QLabel>(&w, "fraAttendi", "Attendere prego");
+  banda->hide();
+  forms::floatOver(banda);
+  w.resize(400, 300);
+  w.show();
+  QCoreApplication::processEvents();
+  const QRect prima = bottone->geometry();
+  banda->show();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(bottone->geometry(), prima);
+  EXPECT_EQ(banda->width(), w.width() - 12);
+  EXPECT_EQ(banda->geometry().bottom(), w.height() - 7);
+}
+
+TEST(Grid, ColumnsFitTheirHeadingAndTexts) {
+  grid::FlexGrid g;
+  g.setCols(6);
+  g.setRows(2);
+  const char* titoli[] = {"Nr.", "Cod.com.", "Prov.", "cod", "noteAsset"};
+  const int larghezze[] = {500, 500, 400, 1, 600};  // column 5: no width given
+  for (int c = 0; c < 5; ++c) {
+    g.setTextMatrix(0, c, titoli[c]);
+    g.setColWidth(c, larghezze[c]);
+  }
+  g.setTextMatrix(1, 2, "MN");
+  g.setTextMatrix(1, 3, "H501");
+  const QFontMetrics fm = g.fontMetrics();
+  EXPECT_GT(g.columnWidth(1), g.horizontalHeader()->fontMetrics().horizontalAdvance("Cod.com."));
+  EXPECT_GT(g.columnWidth(2), fm.horizontalAdvance("MN"));
+  EXPECT_EQ(g.ColWidth(3), 0);  // a width of 1 hides the column, whatever it holds
+  EXPECT_EQ(g.TextMatrix(1, 3), "H501");
+  const int primaColonna = g.columnWidth(0);
+  g.setTextMatrix(1, 0, "1");
+  EXPECT_EQ(g.columnWidth(0), primaColonna);  // the width given is kept when the text fits
+  g.setTextMatrix(1, 5, "Un testo molto lungo");
+  EXPECT_GT(g.columnWidth(5), fm.horizontalAdvance("Un testo molto lungo"));
+  // A note kept in a narrow column widens it three times at most.
+  g.setTextMatrix(1, 4, "Il Consulente dichiara che le informazioni riportate sono state raccolte\ncon cura.");
+  EXPECT_EQ(g.columnWidth(4), 3 * 40);
+}
+
+}  // namespace
+
+#include "FormsTest.moc"

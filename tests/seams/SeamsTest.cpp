@@ -1,0 +1,64 @@
+// The contract of the seams: every control a window writes or reads on another by name, and
+// every member it calls, exists on the window reached. One table, grown as windows land: the
+// hand-over of the navigation menu first, then each window's own rows. A target that nobody
+// registered yet is listed as skipped, with what it will have to offer.
+#include <gtest/gtest.h>
+
+#include <QMap>
+#include <iostream>
+
+#include "platform/forms/Forms.h"
+#include "shell/MenuNavigazione.h"
+#include "tests/support/Installation.h"
+
+namespace {
+
+std::vector<forms::Seam> tabella() {
+  std::vector<forms::Seam> t = shell::MenuNavigazione::cuciture();
+  const std::vector<forms::Seam> altre = {
+      // The main menu's offer of updates.
+      {"Menugen", "AggSito", "lblBXProd"},
+      {"Menugen", "AggSito", "lblBXProg"},
+      {"Menugen", "AggSito", "lbBXProdDay"},
+      {"Menugen", "AggSito", "SSC_Aggiornamento_Click", true},
+      {"Menugen", "AggSito", "mostraME", true},
+      // The screening windows learn from their own box that the hub opened them.
+      {"TabelleGen", "verificaCalcolaFondi", "txtFlagForm"},
+      {"TabelleGen", "verificaCalcolaTLX", "txtFlagForm"},
+      // Login, passwords, the damaged-database dialog, the print preview.
+      {"login", "Chiaveut", "prove"},
+      {"Chiaveut", "Campass", "nome"},
+      {"apridb", "erroape", "sceltaFatta", true},
+      {"apridb", "erroape", "selezionaScelta", true, 1},
+      {"mostraViewer", "Viewer", "caricaReport", true},
+      // The quick insert of a municipality hands the name to the picker.
+      {"Comins", "Riccomu", "listanom"},
+  };
+  t.insert(t.end(), altre.begin(), altre.end());
+  return t;
+}
+
+TEST(Seams, EveryRegisteredWindowHasWhatOthersAskOfItByName) {
+  testsupport::TempInstallation inst;
+  inst.openDatabases();
+  QMap<QString, QStringList> saltate;
+  int verificate = 0;
+  for (const forms::Seam& s : tabella()) {
+    if (!forms::isRegistered(s.form)) {
+      saltate[s.form] << s.name;
+      continue;
+    }
+    SCOPED_TRACE((s.from + " -> " + s.form + "." + s.name).toStdString());
+    QWidget* w = forms::load(s.form);
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(forms::satisfies(w, s));
+    ++verificate;
+    forms::unload(s.form);
+  }
+  for (auto it = saltate.cbegin(); it != saltate.cend(); ++it)
+    std::cout << "[ SKIPPED  ] " << it.key().toStdString() << " (not registered yet): "
+              << it.value().join(", ").toStdString() << "\n";
+  EXPECT_GT(verificate, 0);
+}
+
+}  // namespace
