@@ -1,0 +1,364 @@
+#include "clients/forms/NominsMin.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMetaProperty>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+#include "clients/Messaggi.h"
+#include "clients/State.h"
+#include "clients/forms/Didascalia.h"
+#include "platform/forms/Forms.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/text/Text.h"
+#include "platform/ui/Ui.h"
+#include "shell/State.h"
+
+namespace clients {
+
+namespace {
+
+enum Colonna { kNr = 0, kCodice = 1, kNominativo = 2, kNascita = 3, kProfessione = 4, kClasse = 8 };
+
+const char* const kTrovati = "nomi trovati n.ro  ";
+
+// Writes a public variable of the form that opened the card.
+void scriviVariabile(QWidget* form, const char* nome, const QString& valore) {
+  if (form->metaObject()->indexOfProperty(nome) < 0) {
+    qCritical("%s non ha la variabile pubblica %s", qPrintable(form->objectName()), nome);
+    return;
+  }
+  form->setProperty(nome, valore);
+}
+
+}  // namespace
+
+NominsMin::NominsMin(QWidget* parent) : SchedaNome(kNominsMin, parent) {
+  setObjectName("NominsMin");
+  setWindowTitle("Brixo -- Inserimento Modifica Cancellazione nome da Portafogli");
+  auto* layout = new QVBoxLayout(this);
+
+  auto* alto = new QHBoxLayout;
+  alto->addWidget(Frame2_);
+  alto->addWidget(Frame1_);
+  auto* ricerca = new QGridLayout;
+  sin_ = new QLabel(" Ricerca del nominativo per", this);
+  sin_->setObjectName("sin");
+  auto bottone = [&](const char* name, const char* caption, const char* tip) {
+    auto* b = new QPushButton(caption, this);
+    b->setObjectName(name);
+    b->setToolTip(tip);
+    b->setAutoDefault(false);
+    return b;
+  };
+  percod_ = bottone("percod", "Codice", "Ricerca nome per codice-nome");
+  pernom_ = bottone("pernom", "Iniziale", "Ricerca nome per iniziale cognome");
+  des_ = new QLabel("Ricerca per stringa su", this);
+  des_->setObjectName("des");
+  perstr_ = bottone("perstr", "nome", "Ricerca nome per gruppo caratteri consecutivi");
+  ricerca->addWidget(sin_, 0, 0);
+  ricerca->addWidget(percod_, 0, 1);
+  ricerca->addWidget(pernom_, 0, 2);
+  ricerca->addWidget(des_, 1, 0);
+  ricerca->addWidget(perstr_, 1, 1);
+  ricerca->addWidget(listanom_, 0, 3, 2, 1);
+  alto->addLayout(ricerca, 1);
+  layout->addLayout(alto);
+  layout->addWidget(Frame3_);
+
+  auto* Frame4 = new QGroupBox(this);
+  Frame4->setObjectName("Frame4");
+  auto* f4 = new QVBoxLayout(Frame4);
+  f4->addWidget(Grid1_, 1);
+  auto* piede = new QHBoxLayout;
+  nure_ = new QLabel(Frame4);
+  nure_->setObjectName("nure");
+  piede->addWidget(nure_, 1);
+  modifi_ = new QPushButton("Mem./Scelta", Frame4);
+  modifi_->setObjectName("modifi");
+  modifi_->setToolTip("Memorizza la scelta e rientra");
+  SS_Rientro_ = new QPushButton("Annulla", Frame4);
+  SS_Rientro_->setObjectName("SS_Rientro");
+  SS_Rientro_->setToolTip("Torna al quadro precedente senza scegliere");
+  for (QPushButton* b : {modifi_, SS_Rientro_}) {
+    b->setAutoDefault(false);
+    piede->addWidget(b);
+  }
+  f4->addLayout(piede);
+  layout->addWidget(Frame4, 1);
+
+  connect(percod_, &QPushButton::clicked, this, &NominsMin::percod_Click);
+  connect(pernom_, &QPushButton::clicked, this, &NominsMin::pernom_Click);
+  connect(perstr_, &QPushButton::clicked, this, &NominsMin::perstr_Click);
+  connect(modifi_, &QPushButton::clicked, this, &NominsMin::modifi_Click);
+  connect(SS_Rientro_, &QPushButton::clicked, this, &NominsMin::SS_Rientro_Click);
+  connect(Grid1_, &grid::FlexGrid::Click, this, &NominsMin::Grid1_Click);
+  connect(Grid1_, &grid::FlexGrid::DblClick, this, &NominsMin::Grid1_DblClick);
+  resize(900, 720);
+
+  // Load.
+  const char* titoli[] = {"Nr.", "Cod.", "Ditta / Cognome e Nome", "Data di nasc.", "Professione",
+                          "Telefono", "Cellulare", "E mail", "codClass"};
+  const int larghezze[] = {600, 400, 3600, 1300, 1200, 2500, 2500, 2500, 1};
+  Grid1_->setCols(9);
+  Grid1_->setRows(2);
+  for (int c = 0; c < 9; ++c) {
+    Grid1_->setTextMatrix(0, c, titoli[c]);
+    Grid1_->setColWidth(c, larghezze[c]);
+  }
+  shell::state().codPortScelto.clear();
+  profenintab();
+  caricaClassificazioni();
+  profe_->setCurrentIndex(profe_->count() > 0 ? 0 : -1);
+  Sesso_->setCurrentIndex(0);
+  ordina();
+  dtpDataNascita_->hide();
+}
+
+void NominsMin::showEvent(QShowEvent* e) {
+  QDialog::showEvent(e);
+  if (!e->spontaneous()) Form_Activate();
+}
+
+void NominsMin::Form_Activate() {
+  ui::setHourglass(false);
+  setWindowTitle(didascalia(kNoveSpazi, "Inserimento modifica e cancellazione nomi"));
+  if (!inInserimento()) listanom_->setFocus();
+}
+
+// Escape does what the close box does: the card closes, handing nothing back.
+void NominsMin::reject() {
+  QDialog::reject();
+  close();
+}
+
+// ---- the grid -----------------------------------------------------------------------
+void NominsMin::riempiRiga(int riga, const RigaNome& r, bool conClasse) {
+  const QString celle[] = {QString::number(riga), QString::number(r.cnom), r.nominativo, r.dataNascita,
+                           r.professione,         r.tel,                   r.cellulare,  r.email};
+  for (int c = 0; c < 8; ++c) Grid1_->setTextMatrix(riga, c, celle[c]);
+  if (conClasse) Grid1_->setTextMatrix(riga, kClasse, r.tipoClass);
+}
+
+void NominsMin::righeTrovate(int conteggio) {
+  nure_->setText(kTrovati + QString::number(conteggio));
+  Grid1_->setTopRow(1);
+  Grid1_->setRow(1);
+}
+
+void NominsMin::percod_Click() {
+  if (inInserimento()) {
+    ui::msgBox("Sei in inserimento");
+    return;
+  }
+  if (listanom_->text().isEmpty() || !text::isNumeric(listanom_->text())) {
+    ui::msgBox("Richiesto campo numerico ");
+    return;
+  }
+  pulisciScheda();
+  pulisciGriglia();
+  const qint64 codice = static_cast<qint64>(text::parseNumber(listanom_->text()));
+  std::optional<RigaNome> r;
+  try {
+    r = cercaPerCodice(codice);
+  } catch (const db::Error& e) {
+    ui::msgBox(messaggioErroreSalvataggio(e));
+    return;
+  }
+  if (!r) {
+    ui::msgBox("Non esistono nomi con codice " + QString::number(codice), ui::vbOKOnly, "Ricerca per codice");
+    return;
+  }
+  riempiRiga(1, *r);
+  righeTrovate(1);
+  Grid1_->setCol(kCodice);
+  state().codNomeCorrente = static_cast<long>(text::val(Grid1_->TextMatrix(1, kCodice)));
+  caricaNome(state().codNomeCorrente);
+  profe_Click();
+}
+
+void NominsMin::pernom_Click() {
+  if (inInserimento()) {
+    ui::msgBox("Sei in inserimento");
+    return;
+  }
+  pulisciScheda();
+  pulisciGriglia();
+  if (listanom_->text().isEmpty()) listanom_->setText("A");
+  std::vector<RigaNome> righe;
+  try {
+    ui::HourglassGuard clessidra;
+    righe = cercaPerIniziale(listanom_->text());
+  } catch (const db::Error& e) {
+    ui::msgBox(messaggioErroreSalvataggio(e));
+    return;
+  }
+  if (righe.empty()) {
+    ui::msgBox("Non esistono nomi con questa iniziale");
+    return;
+  }
+  Grid1_->setRows(static_cast<int>(righe.size()) + 1);
+  for (size_t i = 0; i < righe.size(); ++i) riempiRiga(static_cast<int>(i) + 1, righe[i]);
+  righeTrovate(static_cast<int>(righe.size()));
+}
+
+void NominsMin::perstr_Click() {
+  if (inInserimento()) {
+    ui::msgBox("Sei in inserimento");
+    return;
+  }
+  const QString testo = listanom_->text();
+  if (testo.isEmpty() || testo.startsWith(' ')) {
+    ui::msgBox("Stringa di ricerca  manca o ha spazio iniziale");
+    return;
+  }
+  if (testo.size() < 3) {
+    ui::msgBox(" Stringa di almeno tre caratteri");
+    return;
+  }
+  pulisciScheda();
+  pulisciGriglia();
+  std::vector<RigaNome> righe;
+  try {
+    ui::HourglassGuard clessidra;
+    righe = cercaPerStringa(testo);
+    if (righe.empty() && !esistonoNomi()) return;
+  } catch (const db::Error& e) {
+    ui::msgBox(messaggioErroreSalvataggio(e));
+    return;
+  }
+  if (!righe.empty()) Grid1_->setRows(static_cast<int>(righe.size()) + 1);
+  for (size_t i = 0; i < righe.size(); ++i) riempiRiga(static_cast<int>(i) + 1, righe[i]);
+  righeTrovate(static_cast<int>(righe.size()));
+  if (righe.empty()) ui::msgBox("Non ci sono nomi con criterio dato");
+}
+
+void NominsMin::aggiornaGrid() {
+  const QString testo = listanom_->text();
+  std::vector<RigaNome> righe;
+  try {
+    if (!esistonoNomi()) return;
+    if (testo.size() <= 2) {
+      ui::msgBox("E' Necessario Inserire Una Stringa Di Almeno 3 Caratteri");
+      if (!inInserimento()) listanom_->setFocus();
+      return;
+    }
+    righe = cercaPerStringa(testo);
+  } catch (const db::Error& e) {
+    ui::msgBox(messaggioErroreSalvataggio(e));
+    return;
+  }
+  if (!righe.empty()) Grid1_->setRows(static_cast<int>(righe.size()) + 1);
+  for (size_t i = 0; i < righe.size(); ++i) riempiRiga(static_cast<int>(i) + 1, righe[i], false);
+  nure_->setText(kTrovati + QString::number(righe.size()));
+}
+
+void NominsMin::Grid1_Click() {
+  const int riga = Grid1_->Row();
+  Grid1_->setCol(kCodice);
+  const QString codice = Grid1_->TextMatrix(riga, kCodice);
+  if (codice.isEmpty() || riga < 1) {
+    listanom_->clear();
+    pulisciScheda();
+    return;
+  }
+  pulisciScheda();
+  rigagri = riga;
+  state().codNomeCorrente = static_cast<long>(text::val(codice));
+  caricaNome(state().codNomeCorrente);
+  profe_Click();
+}
+
+void NominsMin::Grid1_DblClick() {
+  const qint64 codice = static_cast<qint64>(text::val(code_->text()));
+  if (codice == 0) return;
+  try {
+    switch (ostacoloCancellazione(codice)) {
+      case OstacoloCancellazione::Collegato:
+        ui::msgBox("Impossibile cancellare il nominativo \"" + Cogno_->text() + " " + nome_->text() + "\"\r\n\r\n" +
+                       shell::state().collegamentiTrovati,
+                   ui::vbInformation);
+        return;
+      case OstacoloCancellazione::Consulente:
+        ui::msgBox(QString::fromUtf8("Nome non cancellabile : è un Consulente dello studio"));
+        return;
+      case OstacoloCancellazione::NonEsiste:
+        ui::msgBox("Non esiste nome da cancellare", ui::vbOKOnly, "Canc. nome");
+        return;
+      case OstacoloCancellazione::Nessuno: break;
+    }
+    if (ui::msgBox("Sei sicuro di voler cancellare ?", ui::vbYesNo | ui::vbDefaultButton2, "Brixo") != ui::vbYes) return;
+    if (!cancellaNome(codice)) {
+      ui::msgBox("Non esiste nome da cancellare", ui::vbOKOnly, "Canc. nome");
+      return;
+    }
+  } catch (const db::Error& e) {
+    ui::msgBox(messaggioErroreSalvataggio(e));
+    return;
+  }
+  pulisciScheda();
+  if (rigagri < 1 || rigagri >= Grid1_->Rows()) return;
+  Grid1_->setTextMatrix(rigagri, kNominativo, "A N N U L L A T O");
+  for (int c : {1, 3, 4, 5, 6, 7}) Grid1_->setTextMatrix(rigagri, c, QString());
+}
+
+// ---- switches -----------------------------------------------------------------------
+void NominsMin::inmod_Click(int index) {
+  listanom_->clear();
+  if (Vuoicanc == 1) Vuoicanc = 0;
+  else pulisciScheda();
+  coloraInmod();
+  const bool modifica = index == 2;
+  if (!modifica) {
+    pulisciGriglia();
+    nure_->clear();
+    fuocoSulNome();
+  }
+  for (QWidget* w : std::initializer_list<QWidget*>{sin_, percod_, pernom_, des_, perstr_, listanom_})
+    w->setVisible(modifica);
+  if (modifica) listanom_->setFocus();
+}
+
+// ---- saving and handing back ----------------------------------------------------------
+void NominsMin::modifi_Click() {
+  if (inInserimento()) memorizzaNome();
+  else modificaNome();
+  if (code_->text().isEmpty()) return;
+  restituisciNome();
+  close();
+}
+
+void NominsMin::restituisciNome() {
+  shell::ShellState& s = shell::state();
+  const QString chiamante = s.formChiamante;
+  if (chiamante == "Portafo" || chiamante == "Incarichi") {
+    QWidget* form = forms::loaded(chiamante);
+    if (!form) return;
+    scriviVariabile(form, "codNome", code_->text());
+    if (!Ditta_->isHidden()) {
+      scriviVariabile(form, "nome", text::trim(Ditta_->text()));
+      scriviVariabile(form, "cognome", QString());
+    } else {
+      scriviVariabile(form, "nome", text::trim(nome_->text()));
+      scriviVariabile(form, "cognome", text::trim(Cogno_->text()));
+    }
+  } else if (chiamante == "AttivitaIns" || chiamante == "AgendaInsAppu") {
+    s.codNomeScelto = code_->text();
+    s.nomeScelto = dinom_[2]->isChecked() ? Cogno_->text() + " " + nome_->text() : Ditta_->text();
+  }
+}
+
+void NominsMin::SS_Rientro_Click() {
+  shell::state().codPortScelto = "99999";
+  close();
+}
+
+}  // namespace clients
