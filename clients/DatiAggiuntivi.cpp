@@ -1,6 +1,7 @@
 #include "clients/DatiAggiuntivi.h"
 
 #include "platform/text/Text.h"
+#include "schema/Schema.h"
 #include "shell/Databases.h"
 
 namespace clients {
@@ -73,6 +74,17 @@ QString vuotaSeNull(const QVariant& v) { return v.isNull() ? QString() : v.toStr
 
 }  // namespace
 
+void controllaDatiAggiuntivi(const DatiAggiuntivi& d) {
+  schema::checkValues(schema::DbFile::Main, "nomiagg",
+                      {{"desnota", text::trim(d.co)}, {"autorita", text::trim(d.txtAutoritaEmittente)},
+                       {"cittaEmittente", text::trim(d.txtCittaEmissione)}});
+  schema::checkValues(schema::DbFile::Main, "nomiagg", {{"desnota", text::trim(d.agg)}});
+  schema::checkValues(schema::DbFile::Main, "nomiagg", {{"desnota", text::trim(d.note)}});
+  for (const auto* righe : {&d.riga, &d.nome})
+    for (int i = 0; i < 9; ++i)
+      schema::checkValues(schema::DbFile::Main, "nomiindr", {{QString("rig%1").arg(i + 1), text::rtrim((*righe)[i])}});
+}
+
 void aggiungiDatiNuovoNome(const db::Connection& db, qint64 codice, const DatiAggiuntivi& d) {
   for (const Nota& n : kNote) {
     const QString& testo = d.*n.box;
@@ -94,6 +106,7 @@ void aggiungiDatiNuovoNome(const db::Connection& db, qint64 codice, const DatiAg
 bool documentoSenzaScadenza(const DatiAggiuntivi& d) { return !text::trim(d.note).isEmpty() && !d.chkDataScadenza; }
 
 bool memorizzaDatiAggiuntivi(qint64 codice, const DatiAggiuntivi& d) {
+  controllaDatiAggiuntivi(d);
   db::Connection db = cn();
   db::Transaction tx(db);
   if (!db.first("SELECT cnom FROM nomi WHERE cnom = ?", {codice})) return false;

@@ -29,6 +29,10 @@ struct DatiAggiuntivi {
   std::array<QString, 9> nome;  // notes on the name ("N")
 };
 
+// Refuses (db::Error with the message to show) a note, authority, city or line longer than its
+// column; the savers run it before their transaction.
+void controllaDatiAggiuntivi(const DatiAggiuntivi& d);
+
 // Writes the additional data of a name being inserted, inside the caller's transaction: a note
 // row for each box not empty as typed (text trimmed, document columns left Null), a line row
 // for each block with a line not empty (lines trimmed) and then `indalt` "0" when a line row

@@ -2,6 +2,7 @@
 
 #include "clients/DatiAggiuntivi.h"
 #include "platform/text/Text.h"
+#include "schema/Schema.h"
 #include "shell/Databases.h"
 #include "shell/Intestazione.h"
 #include "shell/Lookups.h"
@@ -11,21 +12,23 @@ namespace {
 
 db::Connection cn() { return db::Connection(shell::cnDbBrixo); }
 
-// The columns a name list shows, with the profession's description, ready to be filtered.
+// The columns a name list shows, with the profession's description, read by position.
 const char* const kSelezioneRighe =
     "SELECT n.cnom, n.cog, n.nom, n.dana, n.tel, n.cellulare, n.email, n.TipoClass, p.prof AS descrProf "
     "FROM nomi n LEFT JOIN professioni p ON p.codpro = n.prof ";
+enum { kCnom, kCog, kNom, kDana, kTel, kCellulare, kEmail, kTipoClass, kDescrProf };
 
 RigaNome rigaNome(const db::Row& r) {
   RigaNome out;
-  out.cnom = r.integer("cnom");
-  out.nominativo = text::trim(r.text("cog")) + " " + r.text("nom");
-  out.dataNascita = r.isNull("dana") ? QString() : text::displayFromIso(r.text("dana"));
-  out.professione = text::trim(r.text("descrProf"));
-  out.tel = r.text("tel");
-  out.cellulare = r.text("cellulare");
-  out.email = r.text("email");
-  out.tipoClass = r.text("TipoClass");
+  out.cnom = r.value(kCnom).toLongLong();
+  out.nominativo = text::trim(text::str(r.value(kCog))) + " " + text::str(r.value(kNom));
+  const QVariant dana = r.value(kDana);
+  out.dataNascita = dana.isNull() ? QString() : text::displayFromIso(dana.toString());
+  out.professione = text::trim(text::str(r.value(kDescrProf)));
+  out.tel = text::str(r.value(kTel));
+  out.cellulare = text::str(r.value(kCellulare));
+  out.email = text::str(r.value(kEmail));
+  out.tipoClass = text::str(r.value(kTipoClass));
   return out;
 }
 
@@ -84,6 +87,7 @@ QVariantMap colonneNome(const DatiScheda& d) {
   v["codfis"] = text::trim(d.fisc);
   v["iva"] = text::trim(d.piva);
   v["TipoClass"] = static_cast<qint16>(d.cbClassificazione);
+  schema::checkValues(schema::DbFile::Main, "nomi", v);
   return v;
 }
 
@@ -151,10 +155,11 @@ std::optional<NomeCaricato> leggiNome(qint64 cnom) {
 bool esistonoProfessioni() { return cn().first("SELECT 1 FROM professioni LIMIT 1").has_value(); }
 
 qint64 inserisciNome(const DatiScheda& d, const DatiAggiuntivi& agg) {
+  QVariantMap v = colonneNome(d);
+  controllaDatiAggiuntivi(agg);
   db::Connection db = cn();
   db::Transaction tx(db);
   const qint64 codice = nuovoCodiceNome(db);
-  QVariantMap v = colonneNome(d);
   v["cnom"] = codice;
   QStringList colonne, segni;
   QVariantList valori;
@@ -170,10 +175,10 @@ qint64 inserisciNome(const DatiScheda& d, const DatiAggiuntivi& agg) {
 }
 
 bool riscriviNome(qint64 cnom, const DatiScheda& d) {
+  const QVariantMap v = colonneNome(d);
   db::Connection db = cn();
   db::Transaction tx(db);
   if (!db.first("SELECT cnom FROM nomi WHERE cnom = ?", {cnom})) return false;
-  const QVariantMap v = colonneNome(d);
   QStringList assegnazioni;
   QVariantList valori;
   for (auto it = v.cbegin(); it != v.cend(); ++it) {
@@ -210,7 +215,8 @@ std::vector<RigaNome> cercaPerStringa(const QString& testo) {
   if (filtro) params << testo;
   std::vector<RigaNome> out;
   cn().forEach(QString(kSelezioneRighe) + dove + ordine, params, [&](const db::Row& r) {
-    if ((r.text("cog") + r.text("nom")).contains(testo, Qt::CaseInsensitive)) out.push_back(rigaNome(r));
+    if ((text::str(r.value(kCog)) + text::str(r.value(kNom))).contains(testo, Qt::CaseInsensitive))
+      out.push_back(rigaNome(r));
     return true;
   });
   return out;
