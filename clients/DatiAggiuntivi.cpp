@@ -16,12 +16,6 @@ struct Nota {
 // The order in which the insertion adds the notes and the save goes through them.
 const Nota kNote[] = {{"P", &DatiAggiuntivi::co}, {"A", &DatiAggiuntivi::agg}, {"N", &DatiAggiuntivi::note}};
 
-QString colonneRighe() {
-  QStringList c;
-  for (int i = 1; i <= 9; ++i) c << QString("rig%1").arg(i);
-  return c.join(", ");
-}
-
 bool qualcunaPiena(const std::array<QString, 9>& righe) {
   for (const QString& r : righe)
     if (!r.isEmpty()) return true;
@@ -30,10 +24,9 @@ bool qualcunaPiena(const std::array<QString, 9>& righe) {
 
 void aggiungiRighe(const db::Connection& db, qint64 codice, const char* tipo, const std::array<QString, 9>& righe,
                    QString (*forma)(const QString&)) {
-  QVariantList v{codice, tipo};
-  for (const QString& r : righe) v << forma(r);
-  db.exec(QString("INSERT INTO nomiindr (codnom, tipoind, %1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)").arg(colonneRighe()),
-          v);
+  QVariantMap v{{"codnom", codice}, {"tipoind", tipo}};
+  for (int i = 0; i < 9; ++i) v[QString("rig%1").arg(i + 1)] = forma(righe[i]);
+  db.insert("nomiindr", v);
 }
 
 QString comeDigitata(const QString& s) { return s; }
@@ -51,14 +44,9 @@ void salvaRighe(const db::Connection& db, qint64 codice, const char* tipo, const
     aggiungiRighe(db, codice, tipo, righe, nuova);
     return;
   }
-  QStringList set;
-  QVariantList v;
-  for (int i = 0; i < 9; ++i) {
-    set << QString("rig%1 = ?").arg(i + 1);
-    v << esistente(righe[i]);
-  }
-  v << codice << tipo;
-  db.exec(QString("UPDATE nomiindr SET %1 WHERE codnom = ? AND tipoind = ?").arg(set.join(", ")), v);
+  QVariantMap v;
+  for (int i = 0; i < 9; ++i) v[QString("rig%1").arg(i + 1)] = esistente(righe[i]);
+  db.update("nomiindr", v, "codnom = ? AND tipoind = ?", {codice, tipo});
 }
 
 QVariant dataOVuota(bool spuntata, const QDate& d) { return spuntata ? d : text::noDate(); }

@@ -161,14 +161,7 @@ qint64 inserisciNome(const DatiScheda& d, const DatiAggiuntivi& agg) {
   db::Transaction tx(db);
   const qint64 codice = nuovoCodiceNome(db);
   v["cnom"] = codice;
-  QStringList colonne, segni;
-  QVariantList valori;
-  for (auto it = v.cbegin(); it != v.cend(); ++it) {
-    colonne << db::quoteId(it.key());
-    segni << "?";
-    valori << it.value();
-  }
-  db.exec(QString("INSERT INTO nomi (%1) VALUES (%2)").arg(colonne.join(", "), segni.join(", ")), valori);
+  db.insert("nomi", v);
   aggiungiDatiNuovoNome(db, codice, agg);
   tx.commit();
   return codice;
@@ -179,14 +172,7 @@ bool riscriviNome(qint64 cnom, const DatiScheda& d) {
   db::Connection db = cn();
   db::Transaction tx(db);
   if (!db.first("SELECT cnom FROM nomi WHERE cnom = ?", {cnom})) return false;
-  QStringList assegnazioni;
-  QVariantList valori;
-  for (auto it = v.cbegin(); it != v.cend(); ++it) {
-    assegnazioni << db::quoteId(it.key()) + " = ?";
-    valori << it.value();
-  }
-  valori << cnom;
-  db.exec(QString("UPDATE nomi SET %1 WHERE cnom = ?").arg(assegnazioni.join(", ")), valori);
+  db.update("nomi", v, "cnom = ?", {cnom});
   tx.commit();
   return true;
 }

@@ -519,9 +519,21 @@ void SchedaNome::Ditta_LostFocus() {
 
 void SchedaNome::nome_LostFocus() { intestazioneNuovoNome(text::trim(Cogno_->text() + "  " + nome_->text())); }
 
-bool SchedaNome::trovato() const {
-  const QString& c = state().codComuneTrovato;
-  return !c.isEmpty() && c != "0000";
+// Looks up the municipality typed: a two-letter text as a province's abbreviation
+// (its chief town), any other as a name. True when a code was found (not "0000"); the
+// results are then in the state's lookup variables.
+bool SchedaNome::cercaComune(const QString& testo) {
+  ClientsState& s = state();
+  if (testo.size() == 2) {
+    s.descrComuneTrovato.clear();
+    s.codComuneTrovato.clear();
+    s.capComuneTrovato.clear();
+    s.provComuneTrovato.clear();
+    cercaCapoluogoProvincia(testo);
+  } else {
+    datiComune(testo);
+  }
+  return !s.codComuneTrovato.isEmpty() && s.codComuneTrovato != "0000";
 }
 
 void SchedaNome::citta_LostFocus() {
@@ -530,30 +542,15 @@ void SchedaNome::citta_LostFocus() {
     codcit_->setText("0000");
     return;
   }
-  ClientsState& s = state();
-  if (testo.size() == 2) {
-    s.descrComuneTrovato.clear();
-    s.codComuneTrovato.clear();
-    s.capComuneTrovato.clear();
-    s.provComuneTrovato.clear();
-    cercaCapoluogoProvincia(testo);
-    if (trovato()) {
-      citta_->setText(s.descrComuneTrovato);
-      cap_->setText(s.capComuneTrovato);
-      prov_->setText(s.provComuneTrovato);
-      codcit_->setText(s.codComuneTrovato);
-      return;
-    }
-  } else {
-    datiComune(testo);
-    if (trovato()) {
-      codcit_->setText(s.codComuneTrovato);
-      cap_->setText(s.capComuneTrovato);
-      prov_->setText(s.provComuneTrovato);
-      return;
-    }
+  if (!cercaComune(testo)) {
+    ricco_Click();
+    return;
   }
-  ricco_Click();
+  const ClientsState& s = state();
+  if (testo.size() == 2) citta_->setText(s.descrComuneTrovato);
+  cap_->setText(s.capComuneTrovato);
+  prov_->setText(s.provComuneTrovato);
+  codcit_->setText(s.codComuneTrovato);
 }
 
 void SchedaNome::luona_LostFocus() {
@@ -562,26 +559,12 @@ void SchedaNome::luona_LostFocus() {
     codnas_->setText("0000");
     return;
   }
-  ClientsState& s = state();
-  if (testo.size() == 2) {
-    s.descrComuneTrovato.clear();
-    s.codComuneTrovato.clear();
-    s.capComuneTrovato.clear();
-    s.provComuneTrovato.clear();
-    cercaCapoluogoProvincia(testo);
-    if (trovato()) {
-      luona_->setText(s.descrComuneTrovato);
-      codnas_->setText(s.codComuneTrovato);
-      return;
-    }
-  } else {
-    datiComune(testo);
-    if (trovato()) {
-      codnas_->setText(s.codComuneTrovato);
-      return;
-    }
+  if (!cercaComune(testo)) {
+    ricna_Click();
+    return;
   }
-  ricna_Click();
+  if (testo.size() == 2) luona_->setText(state().descrComuneTrovato);
+  codnas_->setText(state().codComuneTrovato);
 }
 
 // Shows the municipality picker with the text of `box`; true when a municipality was chosen.

@@ -110,7 +110,7 @@ class SchedaNome : public QDialog {
  private:
   void intestazioneNuovoNome(const QString& nunome);
   void primaMaiuscola(QLineEdit* box);
-  bool trovato() const;
+  bool cercaComune(const QString& testo);
   bool pickerComune(QLineEdit* box);
   void riempiProfessioni(const QString& dino);
 

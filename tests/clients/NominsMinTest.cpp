@@ -861,33 +861,22 @@ TEST(NominsMin, ActivitiesEditorKeepsTheChosenActivity) {
 // Not run by ctest: shows the card as a caller opens it, after a string search with a name
 // loaded, for a screenshot under Xvfb (--gtest_also_run_disabled_tests).
 TEST(NominsMin, DISABLED_Vetrina) {
-  Registro u;
+  Ufficio u;
   shell::state().nomeUfficio = "Studio Rossi & Associati";
-  sample::Nome rossi{1, "Rossi", "Mario"};
-  rossi.prof = 2;
-  rossi.dana = QDate(1961, 4, 12);
-  rossi.indi = "Via Roma 10";
-  rossi.citta = "Roma";
-  rossi.codcomu = "H501";
-  rossi.cap = "00184";
-  rossi.prov = "RM";
-  rossi.luna = "Roma";
-  rossi.codnas = "H501";
-  rossi.codfis = "RSSMRA61D12H501X";
-  rossi.tel = "06 1234567";
-  rossi.cellulare = "333 1234567";
-  rossi.email = "mario.rossi@example.it";
-  u.ana.nome(rossi);
-  u.persona(2, "Rossini", "Gioacchino", 2);
-  u.persona(3, "Bianchi Rossi", "Laura", 1);
-  u.persona(4, "Verdi", "Giuseppe", 1);
+  sample::riempiAnagraficaEsempio(u.inst.dataFolder());
+  sample::Anagrafica ana(shell::cnDbBrixo);
+  ana.nome({4, "Rossini", "Gioacchino"});
+  ana.nome({5, "Bianchi Rossi", "Laura"});
+  registraChiamanti();
   auto* c = qobject_cast<Chiamante*>(forms::show("Portafo"));
   QTimer::singleShot(0, [] {
     QWidget* f = forms::loaded("NominsMin");
     scrivi(f, "listanom", "ROSS");
     premi(f, "perstr");
-    testsupport::clickCell(griglia(f), 1, 2);
+    testsupport::clickCell(griglia(f), 2, 2);
   });
   QTimer::singleShot(qEnvironmentVariableIntValue("BRIXO_VETRINA_MS"), [] { forms::loaded("NominsMin")->close(); });
   c->SS_InserisciNome_Click();
+  forms::unloadAll();
+  forms::unregisterForm("Portafo");
 }
