@@ -1,7 +1,7 @@
 #include "clients/Anagrafica.h"
 
-#include "clients/Messaggi.h"
 #include "clients/State.h"
+#include "platform/db/Messaggi.h"
 #include "platform/text/Text.h"
 #include "platform/ui/Ui.h"
 
@@ -40,7 +40,7 @@ const Gemello kNominsMin{
 namespace {
 
 void erroreSalvataggio(const db::Error& e, const Gemello& g) {
-  ui::msgBox(messaggioErroreSalvataggio(e), erroreOccupato(e) ? g.iconaOccupato : ui::vbOKOnly);
+  ui::msgBox(db::saveErrorText(e), db::isBusy(e) ? g.iconaOccupato : ui::vbOKOnly);
 }
 
 bool inserireComunque(const std::optional<NomeSimile>& n, const QString& motivo) {

@@ -9,12 +9,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QVBoxLayout>
 
-#include "clients/Messaggi.h"
 #include "platform/forms/Entry.h"
+#include "platform/db/Messaggi.h"
 #include "platform/forms/Forms.h"
+#include "platform/forms/Kit.h"
 #include "platform/text/Text.h"
 #include "platform/ui/Ui.h"
 
@@ -32,15 +32,13 @@ bool schedaInInserimento() {
 }
 
 QLineEdit* casella(QWidget* parent, const QString& name, int maxLength) {
-  auto* e = new QLineEdit(parent);
-  e->setObjectName(name);
+  auto* e = forms::make<QLineEdit>(parent, name);
   e->setMaxLength(maxLength);
   return e;
 }
 
 QDateEdit* casellaData(QWidget* parent, const QString& name) {
-  auto* d = new QDateEdit(QDate::currentDate(), parent);
-  d->setObjectName(name);
+  auto* d = forms::make<QDateEdit>(parent, name, QDate::currentDate());
   d->setDisplayFormat("dd/MM/yyyy");
   d->setCalendarPopup(true);
   d->hide();
@@ -56,10 +54,8 @@ Aggiunt::Aggiunt(QWidget* parent) : QDialog(parent) {
 
   auto* alto = new QGroupBox(this);
   auto* a = new QGridLayout(alto);
-  nume_ = new QLabel(alto);
-  nume_->setObjectName("nume");
-  nunome_ = new QLabel(alto);
-  nunome_->setObjectName("nunome");
+  nume_ = forms::make<QLabel>(alto, "nume");
+  nunome_ = forms::make<QLabel>(alto, "nunome");
   a->addWidget(nume_, 0, 0, 1, 2);
   a->addWidget(nunome_, 0, 2, 1, 2);
   a->addWidget(new QLabel("Descr. aggiuntiva nome", alto), 1, 0, 1, 2);
@@ -72,12 +68,10 @@ Aggiunt::Aggiunt(QWidget* parent) : QDialog(parent) {
   note_ = casella(alto, "note", 70);
   forms::selectAllOnClick(note_);
   a->addWidget(note_, 4, 0, 1, 4);
-  chkDataEmissione_ = new QCheckBox("Data di Emissione", alto);
-  chkDataEmissione_->setObjectName("chkDataEmissione");
+  chkDataEmissione_ = forms::make<QCheckBox>(alto, "chkDataEmissione", "Data di Emissione");
   chkDataEmissione_->setLayoutDirection(Qt::RightToLeft);
   dtpDataEmissione_ = casellaData(alto, "dtpDataEmissione");
-  chkDataScadenza_ = new QCheckBox("Data di Scadenza", alto);
-  chkDataScadenza_->setObjectName("chkDataScadenza");
+  chkDataScadenza_ = forms::make<QCheckBox>(alto, "chkDataScadenza", "Data di Scadenza");
   chkDataScadenza_->setLayoutDirection(Qt::RightToLeft);
   dtpDataScadenza_ = casellaData(alto, "dtpDataScadenza");
   a->addWidget(chkDataEmissione_, 5, 0);
@@ -111,8 +105,7 @@ Aggiunt::Aggiunt(QWidget* parent) : QDialog(parent) {
   auto* bottoni = new QGroupBox(this);
   auto* b = new QVBoxLayout(bottoni);
   auto bottone = [&](const char* name, const char* caption, const char* tip) {
-    auto* p = new QPushButton(caption, bottoni);
-    p->setObjectName(name);
+    auto* p = forms::make<QPushButton>(bottoni, name, caption);
     p->setToolTip(QString::fromUtf8(tip));
     p->setAutoDefault(false);
     b->addWidget(p);
@@ -130,11 +123,7 @@ Aggiunt::Aggiunt(QWidget* parent) : QDialog(parent) {
   connect(SSCommand2_, &QPushButton::clicked, this, &Aggiunt::SSCommand2_Click);
   connect(chkDataEmissione_, &QCheckBox::clicked, this, &Aggiunt::chkDataEmissione_Click);
   connect(chkDataScadenza_, &QCheckBox::clicked, this, &Aggiunt::chkDataScadenza_Click);
-}
-
-void Aggiunt::showEvent(QShowEvent* e) {
-  QDialog::showEvent(e);
-  if (!e->spontaneous()) Form_Activate();
+  forms::onShown(this, [this] { Form_Activate(); });
 }
 
 void Aggiunt::Form_Activate() { crealti_->setEnabled(!codiceScheda().isEmpty()); }
@@ -224,7 +213,7 @@ void Aggiunt::SSCommand1_Click() {
       if (!memorizzaDatiAggiuntivi(static_cast<qint64>(text::val(code)), d))
         ui::msgBox("Non esiste il nome  da modificare", ui::vbOKOnly, "Ricerca per codice");
     } catch (const db::Error& e) {
-      ui::msgBox(messaggioErroreSalvataggio(e));
+      ui::msgBox(db::saveErrorText(e));
     }
   }
   close();

@@ -38,9 +38,6 @@ class Aggiunt : public QDialog {
   void chkDataScadenza_Click();
   void mettind();
 
- protected:
-  void showEvent(QShowEvent* e) override;
-
  private:
   QLabel* nume_;
   QLabel* nunome_;

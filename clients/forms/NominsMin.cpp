@@ -7,16 +7,14 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMetaProperty>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShowEvent>
 #include <QVBoxLayout>
 
-#include "clients/Messaggi.h"
 #include "clients/State.h"
-#include "clients/forms/Didascalia.h"
+#include "platform/db/Messaggi.h"
 #include "platform/forms/Forms.h"
+#include "platform/forms/Kit.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/text/Text.h"
 #include "platform/ui/Ui.h"
@@ -30,15 +28,6 @@ enum Colonna { kNr = 0, kCodice = 1, kNominativo = 2, kNascita = 3, kProfessione
 
 const char* const kTrovati = "nomi trovati n.ro  ";
 
-// Writes a public variable of the form that opened the card.
-void scriviVariabile(QWidget* form, const char* nome, const QString& valore) {
-  if (form->metaObject()->indexOfProperty(nome) < 0) {
-    qCritical("%s non ha la variabile pubblica %s", qPrintable(form->objectName()), nome);
-    return;
-  }
-  form->setProperty(nome, valore);
-}
-
 }  // namespace
 
 NominsMin::NominsMin(QWidget* parent) : SchedaNome(kNominsMin, parent) {
@@ -50,19 +39,16 @@ NominsMin::NominsMin(QWidget* parent) : SchedaNome(kNominsMin, parent) {
   alto->addWidget(Frame2_);
   alto->addWidget(Frame1_);
   auto* ricerca = new QGridLayout;
-  sin_ = new QLabel(" Ricerca del nominativo per", this);
-  sin_->setObjectName("sin");
+  sin_ = forms::make<QLabel>(this, "sin", " Ricerca del nominativo per");
   auto bottone = [&](const char* name, const char* caption, const char* tip) {
-    auto* b = new QPushButton(caption, this);
-    b->setObjectName(name);
+    auto* b = forms::make<QPushButton>(this, name, caption);
     b->setToolTip(tip);
     b->setAutoDefault(false);
     return b;
   };
   percod_ = bottone("percod", "Codice", "Ricerca nome per codice-nome");
   pernom_ = bottone("pernom", "Iniziale", "Ricerca nome per iniziale cognome");
-  des_ = new QLabel("Ricerca per stringa su", this);
-  des_->setObjectName("des");
+  des_ = forms::make<QLabel>(this, "des", "Ricerca per stringa su");
   perstr_ = bottone("perstr", "nome", "Ricerca nome per gruppo caratteri consecutivi");
   ricerca->addWidget(sin_, 0, 0);
   ricerca->addWidget(percod_, 0, 1);
@@ -74,19 +60,15 @@ NominsMin::NominsMin(QWidget* parent) : SchedaNome(kNominsMin, parent) {
   layout->addLayout(alto);
   layout->addWidget(Frame3_);
 
-  auto* Frame4 = new QGroupBox(this);
-  Frame4->setObjectName("Frame4");
+  auto* Frame4 = forms::make<QGroupBox>(this, "Frame4");
   auto* f4 = new QVBoxLayout(Frame4);
   f4->addWidget(Grid1_, 1);
   auto* piede = new QHBoxLayout;
-  nure_ = new QLabel(Frame4);
-  nure_->setObjectName("nure");
+  nure_ = forms::make<QLabel>(Frame4, "nure");
   piede->addWidget(nure_, 1);
-  modifi_ = new QPushButton("Mem./Scelta", Frame4);
-  modifi_->setObjectName("modifi");
+  modifi_ = forms::make<QPushButton>(Frame4, "modifi", "Mem./Scelta");
   modifi_->setToolTip("Memorizza la scelta e rientra");
-  SS_Rientro_ = new QPushButton("Annulla", Frame4);
-  SS_Rientro_->setObjectName("SS_Rientro");
+  SS_Rientro_ = forms::make<QPushButton>(Frame4, "SS_Rientro", "Annulla");
   SS_Rientro_->setToolTip("Torna al quadro precedente senza scegliere");
   for (QPushButton* b : {modifi_, SS_Rientro_}) {
     b->setAutoDefault(false);
@@ -121,16 +103,12 @@ NominsMin::NominsMin(QWidget* parent) : SchedaNome(kNominsMin, parent) {
   Sesso_->setCurrentIndex(0);
   ordina();
   dtpDataNascita_->hide();
-}
-
-void NominsMin::showEvent(QShowEvent* e) {
-  QDialog::showEvent(e);
-  if (!e->spontaneous()) Form_Activate();
+  forms::onShown(this, [this] { Form_Activate(); });
 }
 
 void NominsMin::Form_Activate() {
   ui::setHourglass(false);
-  setWindowTitle(didascalia(kNoveSpazi, "Inserimento modifica e cancellazione nomi"));
+  setWindowTitle(forms::caption(forms::kNoveSpazi, "Inserimento modifica e cancellazione nomi"));
   if (!inInserimento()) listanom_->setFocus();
 }
 
@@ -170,7 +148,7 @@ void NominsMin::percod_Click() {
   try {
     r = cercaPerCodice(codice);
   } catch (const db::Error& e) {
-    ui::msgBox(messaggioErroreSalvataggio(e));
+    ui::msgBox(db::saveErrorText(e));
     return;
   }
   if (!r) {
@@ -198,7 +176,7 @@ void NominsMin::pernom_Click() {
     ui::HourglassGuard clessidra;
     righe = cercaPerIniziale(listanom_->text());
   } catch (const db::Error& e) {
-    ui::msgBox(messaggioErroreSalvataggio(e));
+    ui::msgBox(db::saveErrorText(e));
     return;
   }
   if (righe.empty()) {
@@ -232,7 +210,7 @@ void NominsMin::perstr_Click() {
     righe = cercaPerStringa(testo);
     if (righe.empty() && !esistonoNomi()) return;
   } catch (const db::Error& e) {
-    ui::msgBox(messaggioErroreSalvataggio(e));
+    ui::msgBox(db::saveErrorText(e));
     return;
   }
   if (!righe.empty()) Grid1_->setRows(static_cast<int>(righe.size()) + 1);
@@ -253,7 +231,7 @@ void NominsMin::aggiornaGrid() {
     }
     righe = cercaPerStringa(testo);
   } catch (const db::Error& e) {
-    ui::msgBox(messaggioErroreSalvataggio(e));
+    ui::msgBox(db::saveErrorText(e));
     return;
   }
   if (!righe.empty()) Grid1_->setRows(static_cast<int>(righe.size()) + 1);
@@ -301,7 +279,7 @@ void NominsMin::Grid1_DblClick() {
       return;
     }
   } catch (const db::Error& e) {
-    ui::msgBox(messaggioErroreSalvataggio(e));
+    ui::msgBox(db::saveErrorText(e));
     return;
   }
   pulisciScheda();
@@ -342,13 +320,13 @@ void NominsMin::restituisciNome() {
   if (chiamante == "Portafo" || chiamante == "Incarichi") {
     QWidget* form = forms::loaded(chiamante);
     if (!form) return;
-    scriviVariabile(form, "codNome", code_->text());
+    forms::setVariable(form, "codNome", code_->text());
     if (!Ditta_->isHidden()) {
-      scriviVariabile(form, "nome", text::trim(Ditta_->text()));
-      scriviVariabile(form, "cognome", QString());
+      forms::setVariable(form, "nome", text::trim(Ditta_->text()));
+      forms::setVariable(form, "cognome", QString());
     } else {
-      scriviVariabile(form, "nome", text::trim(nome_->text()));
-      scriviVariabile(form, "cognome", text::trim(Cogno_->text()));
+      forms::setVariable(form, "nome", text::trim(nome_->text()));
+      forms::setVariable(form, "cognome", text::trim(Cogno_->text()));
     }
   } else if (chiamante == "AttivitaIns" || chiamante == "AgendaInsAppu") {
     s.codNomeScelto = code_->text();

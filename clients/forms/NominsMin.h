@@ -33,7 +33,6 @@ class NominsMin : public SchedaNome {
   void inmod_Click(int index) override;
 
  protected:
-  void showEvent(QShowEvent* e) override;
   void reject() override;
 
  private:

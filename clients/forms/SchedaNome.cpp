@@ -19,6 +19,7 @@
 #include "clients/forms/Aggiunt.h"
 #include "platform/forms/Entry.h"
 #include "platform/forms/Forms.h"
+#include "platform/forms/Kit.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/text/Text.h"
 #include "platform/ui/Ui.h"
@@ -52,8 +53,7 @@ class UscitaFiltro : public QObject {
 Aggiunt* aggiunt() { return forms::loadAs<Aggiunt>("Aggiunt"); }
 
 QComboBox* lista(QWidget* parent, const char* name) {
-  auto* c = new QComboBox(parent);
-  c->setObjectName(name);
+  auto* c = forms::make<QComboBox>(parent, name);
   c->setEditable(true);
   c->setInsertPolicy(QComboBox::NoInsert);
   forms::chooseOnly(c);
@@ -65,21 +65,17 @@ void selezionaPrima(QComboBox* c) { c->setCurrentIndex(c->count() > 0 ? 0 : -1);
 }  // namespace
 
 SchedaNome::SchedaNome(const Gemello& gemello, QWidget* parent) : QDialog(parent), gemello_(gemello) {
-  Frame2_ = new QGroupBox(this);
-  Frame2_->setObjectName("Frame2");
+  Frame2_ = forms::make<QGroupBox>(this, "Frame2");
   auto* f2 = new QHBoxLayout(Frame2_);
-  Frame1_ = new QGroupBox(this);
-  Frame1_->setObjectName("Frame1");
+  Frame1_ = forms::make<QGroupBox>(this, "Frame1");
   auto* f1 = new QHBoxLayout(Frame1_);
   const char* modi[] = {"", "Inserimento", "Modifica"};
   const char* tipi[] = {"", "Ditta", "Nome"};
   for (int i = 1; i <= 2; ++i) {
-    inmod_[i] = new QRadioButton(modi[i], Frame2_);
-    inmod_[i]->setObjectName(QString("inmod_%1").arg(i));
+    inmod_[i] = forms::make<QRadioButton>(Frame2_, QString("inmod_%1").arg(i), modi[i]);
     f2->addWidget(inmod_[i]);
     connect(inmod_[i], &QRadioButton::clicked, this, [this, i] { inmod_Click(i); });
-    dinom_[i] = new QRadioButton(tipi[i], Frame1_);
-    dinom_[i]->setObjectName(QString("dinom_%1").arg(i));
+    dinom_[i] = forms::make<QRadioButton>(Frame1_, QString("dinom_%1").arg(i), tipi[i]);
     f1->addWidget(dinom_[i]);
     connect(dinom_[i], &QRadioButton::clicked, this, [this, i] { dinom_Click(i); });
   }
@@ -88,29 +84,25 @@ SchedaNome::SchedaNome(const Gemello& gemello, QWidget* parent) : QDialog(parent
   forms::setCaptionRed(inmod_[1], true);
   forms::setCaptionRed(dinom_[1], true);
 
-  listanom_ = new QLineEdit(this);
-  listanom_->setObjectName("listanom");
+  listanom_ = forms::make<QLineEdit>(this, "listanom");
   forms::upperCaseTyping(listanom_);
-  Grid1_ = new grid::FlexGrid(this);
-  Grid1_->setObjectName("Grid1");
+  Grid1_ = forms::make<grid::FlexGrid>(this, "Grid1");
 
-  Frame3_ = new QGroupBox(this);
-  Frame3_->setObjectName("Frame3");
+  Frame3_ = forms::make<QGroupBox>(this, "Frame3");
   auto* g = new QGridLayout(Frame3_);
-  auto etichetta = [&](const QString& testo, int riga, int colonna, int span = 1) {
-    auto* l = new QLabel(testo, Frame3_);
-    g->addWidget(l, riga, colonna, 1, span);
+  auto etichetta = [&](const QString& testo, int riga, int colonna, const QString& name = QString()) {
+    auto* l = forms::make<QLabel>(Frame3_, name, testo);
+    g->addWidget(l, riga, colonna);
     return l;
   };
   auto casella = [&](const char* name, int maxLength) {
-    auto* e = new QLineEdit(Frame3_);
-    e->setObjectName(name);
+    auto* e = forms::make<QLineEdit>(Frame3_, name);
     if (maxLength > 0) e->setMaxLength(maxLength);
     return e;
   };
-  auto bottone = [&](const char* name, const char* caption) {
-    auto* b = new QPushButton(caption, Frame3_);
-    b->setObjectName(name);
+  auto bottone = [&](const char* name, const char* caption, const QString& tip) {
+    auto* b = forms::make<QPushButton>(Frame3_, name, caption);
+    b->setToolTip(tip);
     b->setAutoDefault(false);
     b->setFixedWidth(28);
     return b;
@@ -126,17 +118,14 @@ SchedaNome::SchedaNome(const Gemello& gemello, QWidget* parent) : QDialog(parent
   };
 
   etichetta("Codice", 0, 0);
-  code_ = new QLabel(Frame3_);
-  code_->setObjectName("code");
+  code_ = forms::make<QLabel>(Frame3_, "code");
   code_->setFrameShape(QFrame::Panel);
   code_->setFrameShadow(QFrame::Sunken);
   g->addWidget(code_, 0, 1);
-  Etditta_ = etichetta("Ditta", 1, 0);
-  Etditta_->setObjectName("Etditta");
+  Etditta_ = etichetta("Ditta", 1, 0, "Etditta");
   Ditta_ = casella("Ditta", 40);
   g->addWidget(Ditta_, 1, 1, 1, 3);
-  etnome_ = etichetta("Cognome e nome", 2, 0);
-  etnome_->setObjectName("etnome");
+  etnome_ = etichetta("Cognome e nome", 2, 0, "etnome");
   Cogno_ = casella("Cogno", 20);
   nome_ = casella("nome", 20);
   g->addWidget(Cogno_, 2, 1);
@@ -144,32 +133,26 @@ SchedaNome::SchedaNome(const Gemello& gemello, QWidget* parent) : QDialog(parent
 
   etichetta("Professione", 3, 0);
   profe_ = lista(Frame3_, "profe");
-  cmdProfessioni_ = bottone("cmdProfessioni", "I");
-  cmdProfessioni_->setToolTip("Tabella delle professioni");
+  cmdProfessioni_ = bottone("cmdProfessioni", "I", "Tabella delle professioni");
   g->addWidget(accanto(profe_, cmdProfessioni_), 3, 1);
-  spariz_ = new QLabel(Frame3_);
-  spariz_->setObjectName("spariz");
+  spariz_ = forms::make<QLabel>(Frame3_, "spariz");
   spariz_->hide();
   g->addWidget(spariz_, 3, 2);
   etichetta(QString::fromUtf8("Attività"), 4, 0);
   Acti_ = lista(Frame3_, "Acti");
-  Command7_ = bottone("Command7", "I");
-  Command7_->setToolTip(QString::fromUtf8("Tabella delle attività personali"));
+  Command7_ = bottone("Command7", "I", QString::fromUtf8("Tabella delle attività personali"));
   g->addWidget(accanto(Acti_, Command7_), 4, 1);
   etichetta("Classificazione", 5, 0);
-  cbClassificazione_ = new QComboBox(Frame3_);
-  cbClassificazione_->setObjectName("cbClassificazione");
+  cbClassificazione_ = forms::make<QComboBox>(Frame3_, "cbClassificazione");
   forms::chooseOnly(cbClassificazione_);
   g->addWidget(cbClassificazione_, 5, 1);
   etichetta("Sesso", 3, 2);
   Sesso_ = lista(Frame3_, "Sesso");
   Sesso_->addItems({"M", "F"});
   g->addWidget(Sesso_, 3, 3);
-  chkDataNascita_ = new QCheckBox("Data di Nascita", Frame3_);
-  chkDataNascita_->setObjectName("chkDataNascita");
+  chkDataNascita_ = forms::make<QCheckBox>(Frame3_, "chkDataNascita", "Data di Nascita");
   g->addWidget(chkDataNascita_, 4, 2);
-  dtpDataNascita_ = new QDateEdit(QDate::currentDate(), Frame3_);
-  dtpDataNascita_->setObjectName("dtpDataNascita");
+  dtpDataNascita_ = forms::make<QDateEdit>(Frame3_, "dtpDataNascita", QDate::currentDate());
   dtpDataNascita_->setDisplayFormat("dd/MM/yyyy");
   dtpDataNascita_->setCalendarPopup(true);
   g->addWidget(dtpDataNascita_, 4, 3);
@@ -179,10 +162,8 @@ SchedaNome::SchedaNome(const Gemello& gemello, QWidget* parent) : QDialog(parent
   g->addWidget(indi_, 6, 1, 1, 3);
   etichetta(QString::fromUtf8("Città"), 7, 0);
   citta_ = casella("citta", 40);
-  Command6_ = bottone("Command6", "P");
-  Command6_->setToolTip(QString::fromUtf8("Pulisce la città di residenza"));
-  ricco_ = bottone("ricco", "R");
-  ricco_->setToolTip("Sceglie il comune di residenza dall'elenco");
+  Command6_ = bottone("Command6", "P", QString::fromUtf8("Pulisce la città di residenza"));
+  ricco_ = bottone("ricco", "R", "Sceglie il comune di residenza dall'elenco");
   g->addWidget(accanto(citta_, Command6_, ricco_), 7, 1);
   etichetta("C.A.P.", 7, 2);
   cap_ = casella("cap", 5);
@@ -196,15 +177,12 @@ SchedaNome::SchedaNome(const Gemello& gemello, QWidget* parent) : QDialog(parent
   g->addWidget(capProv, 7, 3);
   etichetta("Luogo di nascita", 8, 0);
   luona_ = casella("luona", 40);
-  Command2_ = bottone("Command2", "P");
-  Command2_->setToolTip("Pulisce il luogo di nascita");
-  ricna_ = bottone("ricna", "R");
-  ricna_->setToolTip("Sceglie il comune di nascita dall'elenco");
+  Command2_ = bottone("Command2", "P", "Pulisce il luogo di nascita");
+  ricna_ = bottone("ricna", "R", "Sceglie il comune di nascita dall'elenco");
   g->addWidget(accanto(luona_, Command2_, ricna_), 8, 1);
   etichetta("Cod. fiscale", 8, 2);
   fisc_ = casella("fisc", 26);
-  Command4_ = bottone("Command4", "R");
-  Command4_->setToolTip("Calcola il codice fiscale");
+  Command4_ = bottone("Command4", "R", "Calcola il codice fiscale");
   g->addWidget(accanto(fisc_, Command4_), 8, 3);
   etichetta("Partita IVA", 9, 0);
   piva_ = casella("piva", 11);

@@ -1,6 +1,5 @@
 #include "tests/clients/Chiamanti.h"
 
-#include <QCoreApplication>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -27,7 +26,6 @@ void Chiamante::SS_InserisciNome_Click() {
   codNome.clear();
   shell::state().formChiamante = objectName();
   forms::showModal("NominsMin");
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // back in the event loop
   if (codNome.isEmpty()) {
     ui::msgBox("Nome non inserito!");
     return;
@@ -43,7 +41,6 @@ void Chiamante::SS_InserisciNome_Click() {
 void Chiamante::cmdCercaNome_Click() {
   shell::state().formChiamante = objectName();
   forms::showModal("NominsMin");
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   lblCodNome_->setText(shell::state().codNomeScelto);
   lbNome_->setText(shell::state().nomeScelto);
   if (objectName() == "AgendaInsAppu") shell::state().formChiamante.clear();
