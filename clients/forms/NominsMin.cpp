@@ -84,7 +84,7 @@ NominsMin::NominsMin(QWidget* parent) : SchedaNome(kNominsMin, parent) {
   connect(SS_Rientro_, &QPushButton::clicked, this, &NominsMin::SS_Rientro_Click);
   connect(Grid1_, &grid::FlexGrid::Click, this, &NominsMin::Grid1_Click);
   connect(Grid1_, &grid::FlexGrid::DblClick, this, &NominsMin::Grid1_DblClick);
-  resize(900, 720);
+  resize(1040, 760);
 
   // Load.
   const char* titoli[] = {"Nr.", "Cod.", "Ditta / Cognome e Nome", "Data di nasc.", "Professione",
