@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 
@@ -624,7 +625,7 @@ TEST(NominsMin, HandBackToTheFourCallers) {
     p.expectMsgBox("Nome non inserito!");
     c->SS_InserisciNome_Click();
     EXPECT_EQ(shell::state().codPortScelto, "99999");
-    QTimer::singleShot(0, [] { forms::loaded("NominsMin")->close(); });
+    QTimer::singleShot(0, [] { testsupport::closeBox(forms::loaded("NominsMin")); });
     p.expectMsgBox("Nome non inserito!");
     c->SS_InserisciNome_Click();
     EXPECT_EQ(shell::state().codPortScelto, "");
@@ -741,6 +742,16 @@ TEST(NominsMin, FieldEntryOfThePlaces) {
   EXPECT_EQ(testo(f, "citta"), "XX");
   EXPECT_EQ(testo(f, "prov"), "RM");
   EXPECT_EQ(testo(f, "codcit"), "H501");
+  // A name the table lacks: the picker with the text; "Annulla" there keeps the boxes.
+  scrivi(f, "citta", "ROMAX");
+  QTimer::singleShot(0, [] {
+    QWidget* picker = forms::loaded("Riccomu");
+    EXPECT_EQ(testo(picker, "listanom"), "ROMAX");
+    premi(picker, "pernom");
+  });
+  forms::call(f, "citta_LostFocus");
+  EXPECT_EQ(testo(f, "citta"), "ROMAX");
+  EXPECT_EQ(testo(f, "codcit"), "H501");
   // A municipality's name keeps the text as typed.
   scrivi(f, "citta", "MILANO");
   forms::call(f, "citta_LostFocus");
@@ -852,6 +863,10 @@ TEST(NominsMin, ActivitiesEditorKeepsTheChosenActivity) {
   auto* acti = control<QComboBox>(f, "Acti");
   EXPECT_EQ(acti->currentText(), "Viaggi");
   EXPECT_EQ(acti->count(), 3);
+  // The lists are chosen from, never typed into.
+  testsupport::typeInto(acti, "x");
+  QTest::keyClick(acti, Qt::Key_Delete);
+  EXPECT_EQ(acti->currentText(), "Viaggi");
   // The professions list is not refilled after its editor; profession 9 shows the mark.
   scrivi(f, "profe", "Studente");
   forms::call(f, "profe_Click");
