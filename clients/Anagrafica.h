@@ -34,7 +34,8 @@ struct Gemello {
   // must not be empty.
   bool professioneDelNome = false;
   // Clearing: the birth date goes back to today only for a person (otherwise for both);
-  // the additional-data window is closed (otherwise emptied and kept).
+  // the current name is forgotten and the additional-data window closed (otherwise the
+  // profession's click runs, and the window is emptied and kept).
   bool dataOggiSoloPersone = false;
   bool chiudeAggiunt = false;
   // Loading the additional data: the identity document too.

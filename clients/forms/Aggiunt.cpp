@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "platform/forms/Entry.h"
+#include "clients/forms/Protetto.h"
 #include "platform/db/Messaggi.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/Kit.h"
@@ -118,11 +119,11 @@ Aggiunt::Aggiunt(QWidget* parent) : QDialog(parent) {
   basso->addWidget(bottoni);
   layout->addLayout(basso);
 
-  connect(SSCommand1_, &QPushButton::clicked, this, &Aggiunt::SSCommand1_Click);
-  connect(crealti_, &QPushButton::clicked, this, &Aggiunt::crealti_Click);
-  connect(SSCommand2_, &QPushButton::clicked, this, &Aggiunt::SSCommand2_Click);
-  connect(chkDataEmissione_, &QCheckBox::clicked, this, &Aggiunt::chkDataEmissione_Click);
-  connect(chkDataScadenza_, &QCheckBox::clicked, this, &Aggiunt::chkDataScadenza_Click);
+  collega(SSCommand1_, &QPushButton::clicked, this, &Aggiunt::SSCommand1_Click);
+  collega(crealti_, &QPushButton::clicked, this, &Aggiunt::crealti_Click);
+  collega(SSCommand2_, &QPushButton::clicked, this, &Aggiunt::SSCommand2_Click);
+  collega(chkDataEmissione_, &QCheckBox::clicked, this, &Aggiunt::chkDataEmissione_Click);
+  collega(chkDataScadenza_, &QCheckBox::clicked, this, &Aggiunt::chkDataScadenza_Click);
   forms::onShown(this, [this] { Form_Activate(); });
 }
 

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "clients/State.h"
+#include "clients/forms/Protetto.h"
 #include "platform/db/Messaggi.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/Kit.h"
@@ -77,32 +78,34 @@ NominsMin::NominsMin(QWidget* parent) : SchedaNome(kNominsMin, parent) {
   f4->addLayout(piede);
   layout->addWidget(Frame4, 1);
 
-  connect(percod_, &QPushButton::clicked, this, &NominsMin::percod_Click);
-  connect(pernom_, &QPushButton::clicked, this, &NominsMin::pernom_Click);
-  connect(perstr_, &QPushButton::clicked, this, &NominsMin::perstr_Click);
-  connect(modifi_, &QPushButton::clicked, this, &NominsMin::modifi_Click);
-  connect(SS_Rientro_, &QPushButton::clicked, this, &NominsMin::SS_Rientro_Click);
-  connect(Grid1_, &grid::FlexGrid::Click, this, &NominsMin::Grid1_Click);
-  connect(Grid1_, &grid::FlexGrid::DblClick, this, &NominsMin::Grid1_DblClick);
+  collega(percod_, &QPushButton::clicked, this, &NominsMin::percod_Click);
+  collega(pernom_, &QPushButton::clicked, this, &NominsMin::pernom_Click);
+  collega(perstr_, &QPushButton::clicked, this, &NominsMin::perstr_Click);
+  collega(modifi_, &QPushButton::clicked, this, &NominsMin::modifi_Click);
+  collega(SS_Rientro_, &QPushButton::clicked, this, &NominsMin::SS_Rientro_Click);
+  collega(Grid1_, &grid::FlexGrid::Click, this, &NominsMin::Grid1_Click);
+  collega(Grid1_, &grid::FlexGrid::DblClick, this, &NominsMin::Grid1_DblClick);
   resize(1040, 760);
 
   // Load.
-  const char* titoli[] = {"Nr.", "Cod.", "Ditta / Cognome e Nome", "Data di nasc.", "Professione",
-                          "Telefono", "Cellulare", "E mail", "codClass"};
-  const int larghezze[] = {600, 400, 3600, 1300, 1200, 2500, 2500, 2500, 1};
-  Grid1_->setCols(9);
-  Grid1_->setRows(2);
-  for (int c = 0; c < 9; ++c) {
-    Grid1_->setTextMatrix(0, c, titoli[c]);
-    Grid1_->setColWidth(c, larghezze[c]);
-  }
-  shell::state().codPortScelto.clear();
-  profenintab();
-  caricaClassificazioni();
-  profe_->setCurrentIndex(profe_->count() > 0 ? 0 : -1);
-  Sesso_->setCurrentIndex(0);
-  ordina();
-  dtpDataNascita_->hide();
+  protetto([this] {
+    const char* titoli[] = {"Nr.", "Cod.", "Ditta / Cognome e Nome", "Data di nasc.", "Professione",
+                            "Telefono", "Cellulare", "E mail", "codClass"};
+    const int larghezze[] = {600, 400, 3600, 1300, 1200, 2500, 2500, 2500, 1};
+    Grid1_->setCols(9);
+    Grid1_->setRows(2);
+    for (int c = 0; c < 9; ++c) {
+      Grid1_->setTextMatrix(0, c, titoli[c]);
+      Grid1_->setColWidth(c, larghezze[c]);
+    }
+    shell::state().codPortScelto.clear();
+    profenintab();
+    caricaClassificazioni();
+    profe_->setCurrentIndex(profe_->count() > 0 ? 0 : -1);
+    Sesso_->setCurrentIndex(0);
+    ordina();
+    dtpDataNascita_->hide();
+  });
   forms::onShown(this, [this] { Form_Activate(); });
 }
 
@@ -144,13 +147,7 @@ void NominsMin::percod_Click() {
   pulisciScheda();
   pulisciGriglia();
   const qint64 codice = static_cast<qint64>(text::parseNumber(listanom_->text()));
-  std::optional<RigaNome> r;
-  try {
-    r = cercaPerCodice(codice);
-  } catch (const db::Error& e) {
-    ui::msgBox(db::saveErrorText(e));
-    return;
-  }
+  const std::optional<RigaNome> r = cercaPerCodice(codice);
   if (!r) {
     ui::msgBox("Non esistono nomi con codice " + QString::number(codice), ui::vbOKOnly, "Ricerca per codice");
     return;
@@ -172,12 +169,9 @@ void NominsMin::pernom_Click() {
   pulisciGriglia();
   if (listanom_->text().isEmpty()) listanom_->setText("A");
   std::vector<RigaNome> righe;
-  try {
+  {
     ui::HourglassGuard clessidra;
     righe = cercaPerIniziale(listanom_->text());
-  } catch (const db::Error& e) {
-    ui::msgBox(db::saveErrorText(e));
-    return;
   }
   if (righe.empty()) {
     ui::msgBox("Non esistono nomi con questa iniziale");
@@ -205,13 +199,10 @@ void NominsMin::perstr_Click() {
   pulisciScheda();
   pulisciGriglia();
   std::vector<RigaNome> righe;
-  try {
+  {
     ui::HourglassGuard clessidra;
     righe = cercaPerStringa(testo);
     if (righe.empty() && !esistonoNomi()) return;
-  } catch (const db::Error& e) {
-    ui::msgBox(db::saveErrorText(e));
-    return;
   }
   if (!righe.empty()) Grid1_->setRows(static_cast<int>(righe.size()) + 1);
   for (size_t i = 0; i < righe.size(); ++i) riempiRiga(static_cast<int>(i) + 1, righe[i]);
@@ -258,28 +249,23 @@ void NominsMin::Grid1_Click() {
 void NominsMin::Grid1_DblClick() {
   const qint64 codice = static_cast<qint64>(text::val(code_->text()));
   if (codice == 0) return;
-  try {
-    switch (ostacoloCancellazione(codice)) {
-      case OstacoloCancellazione::Collegato:
-        ui::msgBox("Impossibile cancellare il nominativo \"" + Cogno_->text() + " " + nome_->text() + "\"\r\n\r\n" +
-                       shell::state().collegamentiTrovati,
-                   ui::vbInformation);
-        return;
-      case OstacoloCancellazione::Consulente:
-        ui::msgBox(QString::fromUtf8("Nome non cancellabile : è un Consulente dello studio"));
-        return;
-      case OstacoloCancellazione::NonEsiste:
-        ui::msgBox("Non esiste nome da cancellare", ui::vbOKOnly, "Canc. nome");
-        return;
-      case OstacoloCancellazione::Nessuno: break;
-    }
-    if (ui::msgBox("Sei sicuro di voler cancellare ?", ui::vbYesNo | ui::vbDefaultButton2, "Brixo") != ui::vbYes) return;
-    if (!cancellaNome(codice)) {
+  switch (ostacoloCancellazione(codice)) {
+    case OstacoloCancellazione::Collegato:
+      ui::msgBox("Impossibile cancellare il nominativo \"" + Cogno_->text() + " " + nome_->text() + "\"\r\n\r\n" +
+                     shell::state().collegamentiTrovati,
+                 ui::vbInformation);
+      return;
+    case OstacoloCancellazione::Consulente:
+      ui::msgBox(QString::fromUtf8("Nome non cancellabile : è un Consulente dello studio"));
+      return;
+    case OstacoloCancellazione::NonEsiste:
       ui::msgBox("Non esiste nome da cancellare", ui::vbOKOnly, "Canc. nome");
       return;
-    }
-  } catch (const db::Error& e) {
-    ui::msgBox(db::saveErrorText(e));
+    case OstacoloCancellazione::Nessuno: break;
+  }
+  if (ui::msgBox("Sei sicuro di voler cancellare ?", ui::vbYesNo | ui::vbDefaultButton2, "Brixo") != ui::vbYes) return;
+  if (!cancellaNome(codice)) {
+    ui::msgBox("Non esiste nome da cancellare", ui::vbOKOnly, "Canc. nome");
     return;
   }
   pulisciScheda();

@@ -17,6 +17,7 @@
 #include "clients/Comuni.h"
 #include "clients/State.h"
 #include "clients/forms/Aggiunt.h"
+#include "clients/forms/Protetto.h"
 #include "platform/forms/Entry.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/Kit.h"
@@ -40,7 +41,7 @@ class UscitaFiltro : public QObject {
   bool eventFilter(QObject*, QEvent* e) override {
     if (e->type() == QEvent::FocusOut && box_->window()->isVisible()) {
       const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
-      if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason) azione_();
+      if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason) protetto(azione_);
     }
     return false;
   }
@@ -74,10 +75,10 @@ SchedaNome::SchedaNome(const Gemello& gemello, QWidget* parent) : QDialog(parent
   for (int i = 1; i <= 2; ++i) {
     inmod_[i] = forms::make<QRadioButton>(Frame2_, QString("inmod_%1").arg(i), modi[i]);
     f2->addWidget(inmod_[i]);
-    connect(inmod_[i], &QRadioButton::clicked, this, [this, i] { inmod_Click(i); });
+    connect(inmod_[i], &QRadioButton::clicked, this, [this, i] { protetto([&] { inmod_Click(i); }); });
     dinom_[i] = forms::make<QRadioButton>(Frame1_, QString("dinom_%1").arg(i), tipi[i]);
     f1->addWidget(dinom_[i]);
-    connect(dinom_[i], &QRadioButton::clicked, this, [this, i] { dinom_Click(i); });
+    connect(dinom_[i], &QRadioButton::clicked, this, [this, i] { protetto([&] { dinom_Click(i); }); });
   }
   inmod_[2]->setChecked(true);
   dinom_[2]->setChecked(true);
@@ -215,15 +216,15 @@ SchedaNome::SchedaNome(const Gemello& gemello, QWidget* parent) : QDialog(parent
   uscite_ = {new UscitaFiltro(Cogno_, [this] { Cogno_LostFocus(); }), new UscitaFiltro(Ditta_, [this] { Ditta_LostFocus(); }),
              new UscitaFiltro(nome_, [this] { nome_LostFocus(); }), new UscitaFiltro(citta_, [this] { citta_LostFocus(); }),
              new UscitaFiltro(luona_, [this] { luona_LostFocus(); })};
-  connect(ricco_, &QPushButton::clicked, this, &SchedaNome::ricco_Click);
-  connect(ricna_, &QPushButton::clicked, this, &SchedaNome::ricna_Click);
-  connect(Command6_, &QPushButton::clicked, this, &SchedaNome::Command6_Click);
-  connect(Command2_, &QPushButton::clicked, this, &SchedaNome::Command2_Click);
-  connect(Command4_, &QPushButton::clicked, this, &SchedaNome::Command4_Click);
-  connect(Command7_, &QPushButton::clicked, this, &SchedaNome::Command7_Click);
-  connect(cmdProfessioni_, &QPushButton::clicked, this, &SchedaNome::cmdProfessioni_Click);
-  connect(profe_, &QComboBox::activated, this, &SchedaNome::profe_Click);
-  connect(chkDataNascita_, &QCheckBox::clicked, this, &SchedaNome::chkDataNascita_Click);
+  collega(ricco_, &QPushButton::clicked, this, &SchedaNome::ricco_Click);
+  collega(ricna_, &QPushButton::clicked, this, &SchedaNome::ricna_Click);
+  collega(Command6_, &QPushButton::clicked, this, &SchedaNome::Command6_Click);
+  collega(Command2_, &QPushButton::clicked, this, &SchedaNome::Command2_Click);
+  collega(Command4_, &QPushButton::clicked, this, &SchedaNome::Command4_Click);
+  collega(Command7_, &QPushButton::clicked, this, &SchedaNome::Command7_Click);
+  collega(cmdProfessioni_, &QPushButton::clicked, this, &SchedaNome::cmdProfessioni_Click);
+  collega(profe_, &QComboBox::activated, this, &SchedaNome::profe_Click);
+  collega(chkDataNascita_, &QCheckBox::clicked, this, &SchedaNome::chkDataNascita_Click);
 
   // Etditta and Ditta show only for a company.
   Etditta_->hide();

@@ -509,6 +509,20 @@ TEST(NominsMin, Searches) {
   EXPECT_EQ(testo(f, "Cogno"), "");
 }
 
+TEST(NominsMin, ADatabaseFailureInASearchIsReportedAndTheCardStays) {
+  Registro u;
+  u.persona(1, "Rossi", "Mario");
+  QWidget* f = apriScheda();
+  u.cn().exec("ALTER TABLE nomi RENAME TO nomiVecchi");
+  scrivi(f, "listanom", "ROSSI");
+  ScriptedPrompter p;
+  p.expectMsgBox(Contains("Errore nr. 3078"));
+  premi(f, "perstr");
+  EXPECT_FALSE(ui::hourglass());
+  EXPECT_FALSE(chiusa("NominsMin"));
+  EXPECT_EQ(p.pending(), 0);
+}
+
 TEST(NominsMin, AggiornaGridRefillsWithoutClearing) {
   Registro u;
   u.persona(1, "Rossi", "Mario");
