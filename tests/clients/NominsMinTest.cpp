@@ -451,6 +451,7 @@ TEST(NominsMin, Searches) {
   u.persona(2, "ROSSINI", "Gioacchino");
   u.persona(3, "Ross_i", "Ugo");
   u.persona(4, "Bianchi", "Rossana");
+  u.persona(5, QString::fromUtf8("Alò"), "Ugo");
   u.persona(99999, "Rossi", "Riservato");
   struct Caso {
     const char* bottone;
@@ -465,11 +466,12 @@ TEST(NominsMin, Searches) {
       {"percod", "", {}, "Richiesto campo numerico "},
       {"pernom", "ROSS", {"1", "2", "3", "99999"}, ""},
       {"pernom", "ROSS_", {"3"}, ""},  // "_" is a character, not a wildcard
-      {"pernom", "", {}, "Non esistono nomi con questa iniziale", "A"},
+      {"pernom", "", {"5"}, "", "A"},
       {"pernom", "Z", {}, "Non esistono nomi con questa iniziale"},
       {"perstr", "SIMAR", {"1"}, ""},  // Rossi Mario: surname and first name joined
       {"perstr", "ROSSI MARIO", {}, "Non ci sono nomi con criterio dato"},
       {"perstr", "ossi", {"1", "2"}, ""},  // never the reserved row
+      {"perstr", QString::fromUtf8("LÒU"), {"5"}, ""},  // an accented letter folded too
       {"perstr", "RO", {}, " Stringa di almeno tre caratteri"},
       {"perstr", " ROSSI", {}, "Stringa di ricerca  manca o ha spazio iniziale"},
       {"perstr", "", {}, "Stringa di ricerca  manca o ha spazio iniziale"},
