@@ -102,6 +102,7 @@ Aggiunt::Aggiunt(QWidget* parent) : QDialog(parent) {
     setTabOrder(riga_[i], nome_[i]);
     precedente = nome_[i];
   }
+  r->setRowStretch(10, 1);
   basso->addWidget(righe, 1);
   auto* bottoni = new QGroupBox(this);
   auto* b = new QVBoxLayout(bottoni);
@@ -118,6 +119,7 @@ Aggiunt::Aggiunt(QWidget* parent) : QDialog(parent) {
   b->addStretch();
   basso->addWidget(bottoni);
   layout->addLayout(basso);
+  resize(920, 600);
 
   collega(SSCommand1_, &QPushButton::clicked, this, &Aggiunt::SSCommand1_Click);
   collega(crealti_, &QPushButton::clicked, this, &Aggiunt::crealti_Click);

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "clients/DatiAggiuntivi.h"
@@ -247,4 +248,16 @@ TEST(Aggiunt, LetterHeading) {
   premi(a, "crealti");
   EXPECT_EQ(testo(a, "riga_1"), "");
   EXPECT_EQ(p.pending(), 0);
+}
+
+// Not run by ctest: the window as the full card shows it for a stored name, for a screenshot
+// under Xvfb (--gtest_also_run_disabled_tests).
+TEST(Aggiunt, DISABLED_Vetrina) {
+  DatiNome u;
+  QWidget* a = apri();
+  scrivi(a, "nume", "MODIFICA NOME   7");
+  scrivi(a, "nunome", "Rossi  Mario");
+  QTimer::singleShot(qEnvironmentVariableIntValue("BRIXO_VETRINA_MS"), [a] { a->close(); });
+  a->hide();
+  forms::showModal("Aggiunt");
 }
