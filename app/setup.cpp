@@ -9,6 +9,7 @@
 
 #include "platform/db/Db.h"
 #include "shell/Installation.h"
+#include "tests/support/sample/Anagrafica.h"
 #include "tests/support/sample/Sample.h"
 
 int main(int argc, char** argv) {
@@ -39,6 +40,7 @@ int main(int argc, char** argv) {
   try {
     shell::preparaInstallazione(inst);
     if (fresh && !empty) sample::riempiUfficioEsempio(inst.cartellaProgramma, inst.cartellaDati);
+    if (fresh && !empty) sample::riempiAnagraficaEsempio(inst.cartellaDati);
   } catch (const db::Error& e) {
     std::fprintf(stderr, "%s\n", e.what());
     return 1;

@@ -150,14 +150,7 @@ std::optional<qint64> inserisciConsulente(const DatiConsulente& d) {
       if (rifiuto.isEmpty()) {
         codice = primoCodiceLibero(db);
         v["cod"] = *codice;
-        QStringList colonne, segni;
-        QVariantList valori;
-        for (auto it = v.cbegin(); it != v.cend(); ++it) {
-          colonne << db::quoteId(it.key());
-          segni << "?";
-          valori << it.value();
-        }
-        db.exec("INSERT INTO Consulenti (" + colonne.join(", ") + ") VALUES (" + segni.join(", ") + ")", valori);
+        db.insert("Consulenti", v);
         tx.commit();
       }
     }
@@ -216,14 +209,7 @@ bool modificaConsulente(const DatiConsulente& d) {
       db::Transaction tx(db);
       rifiuto = controlla();
       if (rifiuto.isEmpty()) {
-        QStringList assegna;
-        QVariantList valori;
-        for (auto it = v.cbegin(); it != v.cend(); ++it) {
-          assegna << db::quoteId(it.key()) + " = ?";
-          valori << it.value();
-        }
-        valori << codice;
-        db.exec("UPDATE Consulenti SET " + assegna.join(", ") + " WHERE cod = ?", valori);
+        db.update("Consulenti", v, "cod = ?", {codice});
         tx.commit();
       }
     }

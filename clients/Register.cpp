@@ -3,10 +3,12 @@
 #include "clients/Comuni.h"
 #include "clients/Consulenti.h"
 #include "clients/State.h"
+#include "clients/forms/Aggiunt.h"
 #include "clients/forms/AttPer.h"
 #include "clients/forms/Comins.h"
 #include "clients/forms/Comuni.h"
 #include "clients/forms/Consulente.h"
+#include "clients/forms/NominsMin.h"
 #include "clients/forms/Professi.h"
 #include "clients/forms/Riccomu.h"
 #include "platform/forms/Forms.h"
@@ -22,6 +24,8 @@ void registerForms() {
   forms::registerForm("Professi", [] { return new Professi; });
   forms::registerForm("AttPer", [] { return new AttPer; });
   forms::registerForm("Consulente", [] { return new Consulente; });
+  forms::registerForm("NominsMin", [] { return new NominsMin; });
+  forms::registerForm("Aggiunt", [] { return new Aggiunt; });
   shell::hooks().caricaMesiProvince = caricaMesiProvince;
   shell::hooks().caricaConsulenti = caricaConsulenti;
   shell::addStateReset(resetState);

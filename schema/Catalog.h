@@ -33,7 +33,7 @@ std::vector<Table> valuePack();  // ValoriProdotti, UltDataAgg of a value pack
 std::vector<Table> converter();  // CONVERTI, causali of Converti.mdb
 }  // namespace products
 namespace clients {
-std::vector<Table> main();  // nomi, nomiagg, comuni, professioni, Attper, Consulenti
+std::vector<Table> main();  // nomi, nomiagg, nomiindr, TipiClassificazione, comuni, professioni, Attper, Consulenti
 // The standard footer note of the asset print (advisor 1's NotaAsset), UTF-8.
 extern const char* const kNotaAssetStandard;
 }  // namespace clients

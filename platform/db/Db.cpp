@@ -325,6 +325,29 @@ void Connection::forEach(const QString& sql, const QVariantList& params,
 
 qint64 Connection::lastInsertId() const { return scalar("SELECT last_insert_rowid()").toLongLong(); }
 
+int Connection::insert(const QString& table, const QVariantMap& values) const {
+  QStringList colonne, segni;
+  QVariantList valori;
+  for (auto it = values.cbegin(); it != values.cend(); ++it) {
+    colonne << quoteId(it.key());
+    segni << "?";
+    valori << it.value();
+  }
+  return exec(QString("INSERT INTO %1 (%2) VALUES (%3)").arg(quoteId(table), colonne.join(", "), segni.join(", ")), valori);
+}
+
+int Connection::update(const QString& table, const QVariantMap& values, const QString& where,
+                       const QVariantList& whereParams) const {
+  QStringList assegnazioni;
+  QVariantList valori;
+  for (auto it = values.cbegin(); it != values.cend(); ++it) {
+    assegnazioni << quoteId(it.key()) + " = ?";
+    valori << it.value();
+  }
+  return exec(QString("UPDATE %1 SET %2 WHERE %3").arg(quoteId(table), assegnazioni.join(", "), where),
+              valori + whereParams);
+}
+
 bool Connection::tableExists(const QString& table) const {
   return scalar("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE", {table})
              .toInt() > 0;

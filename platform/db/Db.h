@@ -99,6 +99,14 @@ class Connection {
   // Streams the rows; the callback returns false to stop early.
   void forEach(const QString& sql, const QVariantList& params, const std::function<bool(const Row&)>& fn) const;
   qint64 lastInsertId() const;
+  // One row from column -> value, and the rows of `where` set to column -> value (the values
+  // bound, then `whereParams`); the table and column names come from the program, never from
+  // outside input.
+  //   cn.insert("nomi", {{"cnom", 7}, {"cog", "Rossi"}});
+  //   cn.update("nomi", {{"tel", "06 1"}}, "cnom = ?", {7});
+  int insert(const QString& table, const QVariantMap& values) const;
+  int update(const QString& table, const QVariantMap& values, const QString& where,
+             const QVariantList& whereParams = {}) const;
 
   bool tableExists(const QString& table) const;                         // ignores case
   bool columnExists(const QString& table, const QString& column) const;  // ignores case

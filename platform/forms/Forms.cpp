@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMap>
 #include <QMetaMethod>
+#include <QMetaProperty>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTextEdit>
@@ -228,7 +229,47 @@ bool hasMember(QWidget* form, const QString& member, int arguments) {
 }
 
 bool satisfies(QWidget* form, const Seam& seam) {
+  if (seam.variable) return hasVariable(form, seam.name);
   return seam.member ? hasMember(form, seam.name, seam.arguments) : findControl(form, seam.name) != nullptr;
+}
+
+namespace {
+
+// The properties the window's own classes declare (not those every widget has), by name
+// without regard to case; -1 when there is none.
+int propertyIndex(QWidget* form, const QString& name) {
+  const QMetaObject* mo = form->metaObject();
+  int found = -1;
+  for (int i = QWidget::staticMetaObject.propertyCount(); i < mo->propertyCount(); ++i) {
+    const QString n = QString::fromLatin1(mo->property(i).name());
+    if (n == name) return i;
+    if (found < 0 && n.compare(name, Qt::CaseInsensitive) == 0) found = i;
+  }
+  return found;
+}
+
+}  // namespace
+
+bool hasVariable(QWidget* form, const QString& variable) { return form && propertyIndex(form, variable) >= 0; }
+
+bool setVariable(QWidget* form, const QString& variable, const QVariant& value) {
+  if (!form) return false;
+  const int i = propertyIndex(form, variable);
+  if (i < 0) {
+    reportMissing(form, variable, "variabile pubblica");
+    return false;
+  }
+  return form->metaObject()->property(i).write(form, value);
+}
+
+QVariant variable(QWidget* form, const QString& variable) {
+  if (!form) return QVariant();
+  const int i = propertyIndex(form, variable);
+  if (i < 0) {
+    reportMissing(form, variable, "variabile pubblica");
+    return QVariant();
+  }
+  return form->metaObject()->property(i).read(form);
 }
 
 namespace {

@@ -96,14 +96,23 @@ bool removeBorder(QWidget* form, const QString& control);
 // no result, or when the form has no such member). What the member throws reaches the caller.
 QVariant call(QWidget* form, const QString& member, const QVariantList& arguments = {});
 
-// A control or member that one window (or service) reads, writes or calls by name on
+// Writes and reads a public variable of a loaded window: a property its class declares
+// (Q_PROPERTY), found without regard to case. False (and reported) when the window has none of
+// that name; a null form (not loaded) does nothing.
+//   forms::setVariable(forms::loaded("Portafo"), "codNome", "12");
+bool setVariable(QWidget* form, const QString& variable, const QVariant& value);
+QVariant variable(QWidget* form, const QString& variable);
+bool hasVariable(QWidget* form, const QString& variable);
+
+// A control, member or variable that one window (or service) reads, writes or calls by name on
 // another: a row of the seam contract, which the tests check against every registered window.
 struct Seam {
   QString from;   // who goes by name
   QString form;   // the window reached
-  QString name;   // the control or member
+  QString name;   // the control, member or variable
   bool member = false;
   int arguments = 0;  // of a member
+  bool variable = false;  // a public variable (property) rather than a control
 };
 // Whether `form` has what the seam names (a control, or a member taking its arguments).
 bool satisfies(QWidget* form, const Seam& seam);

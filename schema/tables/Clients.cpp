@@ -1,6 +1,6 @@
-// Tables of the client registry and its reference tables: the names, the municipalities
-// (with the delivered list of Italian municipalities), the professions, the personal
-// activities and the office's advisors.
+// Tables of the client registry and its reference tables: the names with their additional
+// data and classifications, the municipalities (with the delivered list of Italian
+// municipalities), the professions, the personal activities and the office's advisors.
 #include "schema/Catalog.h"
 
 namespace schema::catalog::clients {
@@ -135,6 +135,22 @@ std::vector<Table> main() {
                {},
                {{"codagg", {"codnom", "tiponota"}, true}},
                {}});
+
+  // Two blocks of nine lines per name: "I" the alternative address, "N" notes on the name.
+  Table nomiindr{"nomiindr", {{"codnom", Type::Long, 0, true}, {"tipoind", Type::Text, 1, true}}, {},
+                 {{"codindir", {"codnom", "tipoind"}, true}}, {}};
+  for (int i = 1; i <= 9; ++i) nomiindr.columns << Column{QString("rig%1").arg(i), Type::Text, 70};
+  t.push_back(nomiindr);
+
+  // The client classifications; no window writes them. Key 1 is the classification the
+  // upgrade gives to unclassified names and the client import to the names it adds.
+  t.push_back({"TipiClassificazione",
+               {{"key", Type::Short, 0, true}, {"descr", Type::Text, 50}},
+               {"key"},
+               {},
+               {QVariantMap{{"key", 1}, {"descr", "Cliente al dettaglio"}},
+                QVariantMap{{"key", 2}, {"descr", "Cliente professionale"}},
+                QVariantMap{{"key", 3}, {"descr", "Controparte qualificata"}}}});
   return t;
 }
 

@@ -247,3 +247,13 @@ TEST_F(DbFixture, AnOldReadTransactionOfAScopeEndsWithItsStatement) {
   EXPECT_EQ(cn.scalar("SELECT count(*) FROM t").toInt(), 3);  // a new one begins
   EXPECT_FALSE(scriveAltro());
 }
+
+TEST_F(DbFixture, RowsInsertedAndUpdatedFromAColumnMap) {
+  db::Connection cn = db::open("t", path("m.mdb"), {.create = true});
+  cn.exec("CREATE TABLE \"nomi\" (cnom INTEGER, cog TEXT, nom TEXT)");
+  EXPECT_EQ(cn.insert("nomi", {{"cnom", 7}, {"cog", "D'Angelo'); DROP TABLE nomi; --"}, {"nom", QVariant()}}), 1);
+  EXPECT_EQ(cn.insert("nomi", {{"cnom", 8}, {"cog", "Verdi"}}), 1);
+  EXPECT_EQ(cn.update("nomi", {{"nom", "Ugo"}, {"cog", "O'Neil"}}, "cnom = ? OR cog = ?", {7, "nessuno"}), 1);
+  EXPECT_EQ(cn.scalar("SELECT group_concat(cnom || ':' || cog || ':' || ifnull(nom, '-'), '|') FROM nomi").toString(),
+            "7:O'Neil:Ugo|8:Verdi:-");
+}

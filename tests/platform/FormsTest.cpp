@@ -31,6 +31,8 @@ class Finestra : public QDialog {
   }
   QStringList chiamate;
   int attivazioni = 0;
+  QString codNome;
+  Q_PROPERTY(QString codNome MEMBER codNome)
 
  public slots:
   void Command5_Click() { chiamate << "Command5_Click"; }
@@ -62,6 +64,19 @@ TEST(Seams, NamesAreFoundWithoutRegardToCaseAndAnExactMatchWins) {
   EXPECT_EQ(forms::call(&f, "Somma", {2, "40"}).toInt(), 42);  // arguments converted, the result returned
   EXPECT_TRUE(forms::hasMember(&f, "SOMMA", 2));
   EXPECT_FALSE(forms::hasMember(&f, "somma", 1));
+}
+
+TEST(Seams, PublicVariablesAreWrittenByName) {
+  Finestra f;
+  EXPECT_TRUE(forms::setVariable(&f, "CODNOME", "12"));
+  EXPECT_EQ(f.codNome, "12");
+  EXPECT_EQ(forms::variable(&f, "codNome").toString(), "12");
+  EXPECT_TRUE(forms::satisfies(&f, {"Chi", "Finestra", "codnome", false, 0, true}));
+  // Only what the window declares: not a property every widget has, nor a control.
+  EXPECT_FALSE(forms::hasVariable(&f, "enabled"));
+  EXPECT_FALSE(forms::satisfies(&f, {"Chi", "Finestra", "codeBan", false, 0, true}));
+  EXPECT_THROW(forms::setVariable(&f, "cognome", "Rossi"), forms::MissingName);
+  EXPECT_FALSE(forms::setVariable(nullptr, "codNome", "1"));
 }
 
 TEST(Seams, AMissingNameIsAnErrorTheCallerSees) {

@@ -33,6 +33,20 @@ std::vector<forms::Seam> tabella() {
       {"mostraViewer", "Viewer", "caricaReport", true},
       // The quick insert of a municipality hands the name to the picker.
       {"Comins", "Riccomu", "listanom"},
+      // The compact client card: the name handed back to the window that opened it, the
+      // municipality picker, the heading of the additional data; the additional data read
+      // the full card's code and mode.
+      {"NominsMin", "Portafo", "codNome", false, 0, true},
+      {"NominsMin", "Portafo", "nome", false, 0, true},
+      {"NominsMin", "Portafo", "cognome", false, 0, true},
+      {"NominsMin", "Incarichi", "codNome", false, 0, true},
+      {"NominsMin", "Incarichi", "nome", false, 0, true},
+      {"NominsMin", "Incarichi", "cognome", false, 0, true},
+      {"NominsMin", "Riccomu", "listanom"},
+      {"NominsMin", "Aggiunt", "nume"},
+      {"NominsMin", "Aggiunt", "nunome"},
+      {"Aggiunt", "Nomins", "code"},
+      {"Aggiunt", "Nomins", "inmod_1"},
   };
   t.insert(t.end(), altre.begin(), altre.end());
   return t;

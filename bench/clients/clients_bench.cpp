@@ -1,0 +1,160 @@
+// Client registry benchmark: the searches of the compact client card over a registry of
+// names, side by side with the bare reads they stand on.
+//
+//   clients_bench [names=2000] [runs=200]
+//
+// It creates a main database with the program's own schema code, ten professions and `names`
+// names (50 surnames by 40 first names, each with a birth date, telephones and e-mail), then
+// times, for the search by string "ROSS" and the search by initial "B":
+//   - the bare SELECT of the rows found, joined with their profession (Qt SQL, forward only,
+//     every column read);
+//   - the search as the card gets its rows (clients::cercaPerStringa / cercaPerIniziale);
+//   - the card's button, which also empties the card and fills the grid.
+// Each figure is the median of `runs` runs, after one run that is not counted.
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+#include "clients/Nomi.h"
+#include "clients/Register.h"
+#include "clients/forms/NominsMin.h"
+#include "platform/db/Db.h"
+#include "platform/grid/FlexGrid.h"
+#include "schema/Schema.h"
+#include "shell/Databases.h"
+#include "tests/support/sample/Anagrafica.h"
+
+namespace {
+
+double mediana(int runs, const std::function<void()>& fn) {
+  fn();
+  std::vector<double> t;
+  QElapsedTimer timer;
+  for (int i = 0; i < runs; ++i) {
+    timer.start();
+    fn();
+    t.push_back(timer.nsecsElapsed() / 1e6);
+  }
+  std::sort(t.begin(), t.end());
+  return t[t.size() / 2];
+}
+
+int letturaNuda(const QString& sql, const QVariantList& params) {
+  QSqlQuery q(db::Connection(shell::cnDbBrixo).sql());
+  q.setForwardOnly(true);
+  q.prepare(sql);
+  for (int i = 0; i < params.size(); ++i) q.bindValue(i, params[i]);
+  q.exec();
+  int righe = 0;
+  while (q.next()) {
+    const QSqlRecord r = q.record();
+    for (int c = 0; c < r.count(); ++c) (void)r.value(c);
+    ++righe;
+  }
+  return righe;
+}
+
+void riga(const char* cosa, double ms, double base) {
+  std::printf("| %-44s | %9.3f | %5.2f |\n", cosa, ms, ms / base);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  const int nomi = argc > 1 ? std::atoi(argv[1]) : 2000;
+  const int runs = argc > 2 ? std::atoi(argv[2]) : 200;
+  QTemporaryDir temp;
+  const QString path = QDir(temp.path()).filePath("dbBrixo.mdb");
+  schema::createDatabase(schema::DbFile::Main, path);
+  db::Connection cn = db::open(shell::cnDbBrixo, path);
+  clients::registerForms();
+
+  const char* cognomi[] = {"Rossi",   "Russo",    "Ferrari", "Esposito", "Bianchi",  "Romano",   "Colombo",  "Ricci",
+                           "Marino",  "Greco",    "Bruno",   "Gallo",    "Conti",    "De Luca",  "Mancini",  "Costa",
+                           "Giordano", "Rizzo",   "Lombardi", "Moretti", "Barbieri", "Fontana",  "Santoro",  "Mariani",
+                           "Rinaldi", "Caruso",   "Ferrara", "Galli",    "Martini",  "Leone",    "Longo",    "Gentile",
+                           "Martinelli", "Vitale", "Lombardo", "Serra",  "Coppola",  "De Santis", "D'Angelo", "Marchetti",
+                           "Parisi",  "Villa",    "Conte",   "Ferraro",  "Ferri",    "Fabbri",   "Bianco",   "Marini",
+                           "Grossi",  "Rossini"};
+  const char* nomiPropri[] = {"Mario",   "Luigi",    "Giuseppe", "Anna",    "Maria",    "Giovanni", "Francesca", "Paolo",
+                              "Laura",   "Marco",    "Giulia",   "Luca",    "Chiara",   "Andrea",   "Sara",      "Stefano",
+                              "Elena",   "Roberto",  "Silvia",   "Alessandro", "Marta", "Davide",   "Federica",  "Matteo",
+                              "Valentina", "Simone", "Alessia",  "Fabio",   "Giorgia",  "Antonio",  "Paola",     "Franco",
+                              "Cristina", "Claudio", "Monica",   "Sergio",  "Roberta",  "Enrico",   "Daniela",   "Carlo"};
+  {
+    db::Transaction tx(cn);
+    sample::Anagrafica a(shell::cnDbBrixo);
+    const char* professioni[] = {"Impiegato", "Medico", "Avvocato", "Ingegnere", "Pensionato",
+                                 "Commerciante", "Insegnante", "Artigiano", "Studente"};
+    for (int i = 0; i < 9; ++i) a.professione({i + 1, professioni[i], "Sig.", "N", (i + 1) * 10});
+    a.professione({10, "Societa'", "", "D", 100});
+    for (int i = 0; i < nomi; ++i) {
+      sample::Nome n{i + 1, cognomi[i % 50], nomiPropri[(i / 50) % 40]};
+      n.prof = i % 9 + 1;
+      n.dana = QDate(1940, 1, 1).addDays(i * 11);
+      n.tel = QString("06 %1").arg(1000000 + i);
+      n.cellulare = QString("333 %1").arg(2000000 + i);
+      n.email = QString("nome%1@example.it").arg(i + 1);
+      a.nome(n);
+    }
+    tx.commit();
+  }
+
+  const QString selezione =
+      "SELECT n.cnom, n.cog, n.nom, n.dana, n.tel, n.cellulare, n.email, n.TipoClass, p.prof AS descrProf "
+      "FROM nomi n LEFT JOIN professioni p ON p.codpro = n.prof ";
+  const QString perStringa = selezione +
+                             "WHERE n.cnom <> 99999 AND instr(upper(ifnull(n.cog, '') || ifnull(n.nom, '')), upper(?)) > 0 "
+                             "ORDER BY trim(ifnull(n.cog, '')) || ' ' || trim(ifnull(n.nom, '')) COLLATE NOCASE, n.cnom";
+  const QString perIniziale = selezione + "WHERE substr(n.cog, 1, ?) = ? COLLATE NOCASE";
+
+  clients::NominsMin scheda;
+  auto* listanom = scheda.findChild<QLineEdit*>("listanom");
+  auto* griglia = scheda.findChild<grid::FlexGrid*>("Grid1");
+
+  std::printf("names: %d, runs: %d (median, ms)\n\n", nomi, runs);
+  std::printf("| %-44s | %9s | %5s |\n", "", "ms", "x bare");
+  std::printf("|%s|%s|%s|\n", QByteArray(46, '-').constData(), QByteArray(10, '-').append(':').constData(),
+              QByteArray(6, '-').append(':').constData());
+  struct Ricerca {
+    const char* nome;
+    QString sql;
+    QVariantList params;
+    std::function<size_t()> servizio;
+    const char* bottone;
+    QString testo;
+  };
+  const std::vector<Ricerca> ricerche = {
+      {"string \"ROSS\"", perStringa, {"ROSS"}, [] { return clients::cercaPerStringa("ROSS").size(); }, "perstr", "ROSS"},
+      {"initial \"B\"", perIniziale, {1, "B"}, [] { return clients::cercaPerIniziale("B").size(); }, "pernom", "B"},
+  };
+  for (const Ricerca& r : ricerche) {
+    int righe = 0;
+    const double nuda = mediana(runs, [&] { righe = letturaNuda(r.sql, r.params); });
+    size_t trovate = 0;
+    const double servizio = mediana(runs, [&] { trovate = r.servizio(); });
+    auto* bottone = scheda.findChild<QPushButton*>(r.bottone);
+    const double conGriglia = mediana(runs, [&] {
+      listanom->setText(r.testo);
+      bottone->click();
+    });
+    std::printf("| %-44s | %9s | %5s |\n", QString("%1: %2 rows").arg(r.nome).arg(righe).toUtf8().constData(), "", "");
+    riga("  bare SELECT joined with professioni", nuda, nuda);
+    riga("  rows as the grid gets them", servizio, nuda);
+    riga("  card's search with the grid filled", conGriglia, nuda);
+    if (trovate != static_cast<size_t>(righe) || griglia->Rows() != righe + 1)
+      std::printf("  (mismatch: service %zu rows, grid %d rows)\n", trovate, griglia->Rows() - 1);
+  }
+  return 0;
+}

@@ -1,0 +1,122 @@
+#pragma once
+// What the two client cards share: the name fields with their entry behaviour, the mode
+// ("Inserimento"/"Modifica") and kind ("Ditta"/"Nome") options, the names grid, and the twin
+// routines (clearing, loading, storing, rewriting, the lists, the additional data), each run
+// with the card's Gemello. A card derives from it, places the frames in its own layout and
+// adds its own controls.
+//
+//   Frame2: inmod_1 "Inserimento", inmod_2 "Modifica"      Frame1: dinom_1 "Ditta", dinom_2 "Nome"
+//   Frame3: code, Ditta, Cogno, nome, profe, Acti, cbClassificazione, Sesso, chkDataNascita,
+//           dtpDataNascita, indi, citta, cap, prov, luona, fisc, piva, tele, fax, cellula, email,
+//           the hidden codcit, codnas, indalt, and the buttons cmdProfessioni, Command7,
+//           Command6/ricco (residence), Command2/ricna (birthplace), Command4 (tax code)
+//   Grid1:  the names grid (its columns are the card's)
+#include <QDialog>
+#include <vector>
+
+#include "clients/Anagrafica.h"
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace grid {
+class FlexGrid;
+}
+
+namespace clients {
+
+class SchedaNome : public QDialog {
+  Q_OBJECT
+ public:
+  SchedaNome(const Gemello& gemello, QWidget* parent = nullptr);
+  ~SchedaNome() override;
+
+  // What the card holds, as typed.
+  DatiScheda dati() const;
+  bool inInserimento() const;
+  bool ditta() const;
+
+ public slots:
+  // The lists.
+  void profenintab();
+  void profedintab();
+  void ordina();
+  void caricaClassificazioni();
+  // The twin routines.
+  void pulisciScheda();
+  void pulisciGriglia();
+  void caricaNome(qint64 codice);
+  void memorizzaNome();
+  void modificaNome();
+  void recagg(qint64 Nodamod);
+  // The kind switch.
+  void dinom_Click(int index);
+  // Field entry.
+  void Cogno_LostFocus();
+  void Ditta_LostFocus();
+  void nome_LostFocus();
+  void citta_LostFocus();
+  void luona_LostFocus();
+  void ricco_Click();
+  void ricna_Click();
+  void Command6_Click();
+  void Command2_Click();
+  void Command4_Click();
+  void Command7_Click();
+  void cmdProfessioni_Click();
+  void profe_Click();
+  void chkDataNascita_Click();
+
+ protected:
+  // The mode switch of the card.
+  virtual void inmod_Click(int index) = 0;
+  // The outcome of the last modificaNome, for the card's save button.
+  EsitoModifica esitoModifica() const { return esitoModifica_; }
+  void selezionaInmod(int index);
+  void selezionaDinom(int index);
+  void coloraInmod();
+  void coloraDinom();
+  void fuocoSulNome();
+
+  const Gemello& gemello_;
+  int Vuoicanc = 0;
+
+  QGroupBox* Frame1_;
+  QGroupBox* Frame2_;
+  QGroupBox* Frame3_;
+  QRadioButton* inmod_[3] = {};
+  QRadioButton* dinom_[3] = {};
+  QLineEdit* listanom_;
+  grid::FlexGrid* Grid1_;
+
+  QLabel* code_;
+  QLabel* Etditta_;
+  QLabel* etnome_;
+  QLabel* spariz_;
+  QLineEdit *Ditta_, *Cogno_, *nome_;
+  QComboBox *profe_, *Acti_, *cbClassificazione_, *Sesso_;
+  QCheckBox* chkDataNascita_;
+  QDateEdit* dtpDataNascita_;
+  QLineEdit *indi_, *citta_, *cap_, *prov_, *codcit_, *luona_, *codnas_, *fisc_, *piva_, *tele_, *fax_, *cellula_,
+      *email_, *indalt_;
+  QPushButton *cmdProfessioni_, *Command7_, *Command6_, *ricco_, *Command2_, *ricna_, *Command4_;
+
+ private:
+  void intestazioneNuovoNome(const QString& nunome);
+  void primaMaiuscola(QLineEdit* box);
+  bool cercaComune(const QString& testo);
+  bool pickerComune(QLineEdit* box);
+  void riempiProfessioni(const QString& dino);
+
+  std::vector<QObject*> uscite_;
+  bool caricatoIntero_ = true;
+  EsitoModifica esitoModifica_ = EsitoModifica::Eseguita;
+};
+
+}  // namespace clients
