@@ -254,7 +254,8 @@ void registraProdotto(Ufficio& uff, int codPort, int codProd, const std::vector<
 
 // What the product card shows beside the values: the code tables of the products and of the
 // bonds, dividends, coupon histories, period changes and category averages, and an indexed bond.
-void esempioScheda(Catalogo& cat, int first, const QDate& today) {
+// Returns the delivered data of the floating-rate bond.
+Obbligazione esempioScheda(Catalogo& cat, int first, const QDate& today) {
   const char* tipologie[] = {"Fondi azionari", "Fondi obbligazionari", "Fondi bilanciati", "Fondi monetari", "Azioni"};
   for (int k = 1; k <= 5; ++k) cat.tipologia(k, tipologie[k - 1]);
   cat.tipologia(25, "Titoli di Stato");
@@ -310,27 +311,17 @@ void esempioScheda(Catalogo& cat, int first, const QDate& today) {
   cat.obbligazione(o);
   for (QDate c(first + 2, 9, 1); c < today; c = c.addMonths(6))
     cat.cedola(108, c.addMonths(-6), c.addDays(-1), 1.1 + 0.05 * (c.year() - first));
+  return o;
 }
 
 // The user's own bond data of the floating-rate bond, beside the delivered ones: a corrected
 // coupon and the coupon indexed on the 3-month Euribor.
-void esempioObbligazioneUtente(Ufficio& uff, int first) {
-  Obbligazione o;
-  o.key = 108;
-  o.dataEmissione = QDate(first + 2, 3, 1);
-  o.dataScadenza = QDate(first + 12, 3, 1);
-  o.numCedole = 2;
+void esempioObbligazioneUtente(Ufficio& uff, Obbligazione o) {
   o.cedola = 1.25;
   o.tasso = 2.5;
-  o.data1 = "0301";
-  o.data2 = "0901";
-  o.tipoCoupon = 2;
-  o.tipoCalcCed = 1;
   o.tipoIndice = 3;
   o.spread = 0.9;
-  o.floor = 0.5;
   o.cap = 4.5;
-  o.moltip = 1;
   uff.obbligazione(o);
 }
 
@@ -383,11 +374,11 @@ void riempiUfficioEsempio(const QString& programFolder, const QString& dataFolde
   for (int k = 1; k <= 10; ++k) cat.indiceCedola(k, today.addDays(-1), euribor[k - 1]);
   cat.indice(1, "Indice Azionario Europa", "EUR");
   for (QDate d(today.year() - 3, 1, 1); d <= today; d = d.addDays(7)) cat.valoreIndice(1, d, 3000 + d.daysTo(today) % 400);
-  esempioScheda(cat, first, today);
+  const Obbligazione cct = esempioScheda(cat, first, today);
   cat.scrivi();
 
   Ufficio uff(dataFolder);
-  esempioObbligazioneUtente(uff, first);
+  esempioObbligazioneUtente(uff, cct);
   uff.classeProdotto(101, 9);
   uff.classeProdotto(104, 9);
   uff.classeProdotto(102, 5);
