@@ -3,6 +3,7 @@
 #include "engine/Errore.h"
 #include "platform/db/Db.h"
 #include "platform/text/Text.h"
+#include "schema/Schema.h"
 #include "shell/Databases.h"
 
 namespace products {
@@ -135,6 +136,9 @@ QString motivoRifiuto(const CampiDatiAggiuntivi& c, CopiaEditor copia, const Val
 }
 
 void memorizzaDatiAggiuntivi(qint64 key, const CampiDatiAggiuntivi& c) {
+  schema::checkValues(schema::DbFile::Main, "infoTlxMot",
+                      {{"numCedole", numeroCedole(c.numCedole)}, {"tipocoupon", c.tipoCoupon},
+                       {"calcoloRateo", c.calcoloRateo}});
   const db::Connection cn(shell::cnDbBrixo);
   db::Transaction tx(cn);
   if (!cn.first("SELECT 1 FROM infoTlxMot WHERE key = ?", {key}))
