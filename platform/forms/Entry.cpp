@@ -3,8 +3,10 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QTextCursor>
 #include <QTimer>
@@ -39,12 +41,18 @@ class ChooseOnlyFilter : public QObject {
 // `decimal`; Enter moves on.
 class TypingFilter : public QObject {
  public:
-  TypingFilter(QLineEdit* box, bool decimal, bool signed_) : QObject(box), box_(box), decimal_(decimal), signed_(signed_) {}
+  TypingFilter(QLineEdit* box, bool decimal, bool signed_, std::function<void()> onEnter)
+      : QObject(box), box_(box), decimal_(decimal), signed_(signed_), onEnter_(std::move(onEnter)) {}
   bool eventFilter(QObject*, QEvent* e) override {
     if (e->type() != QEvent::KeyPress) return false;
     auto* k = static_cast<QKeyEvent*>(e);
     if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-      focusNext(box_);
+      if (onEnter_) {
+        const auto run = onEnter_;
+        run();
+      } else {
+        focusNext(box_);
+      }
       return true;
     }
     if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
@@ -64,6 +72,7 @@ class TypingFilter : public QObject {
  private:
   QLineEdit* box_;
   bool decimal_, signed_;
+  std::function<void()> onEnter_;
 };
 
 class FocusFilter : public QObject {
@@ -71,7 +80,14 @@ class FocusFilter : public QObject {
   FocusFilter(QObject* owner, QEvent::Type type, std::function<void()> fn)
       : QObject(owner), type_(type), fn_(std::move(fn)) {}
   bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == type_) fn_();
+    if (e->type() != type_) return false;
+    // Another window becoming active, or a popup of the control itself, is no leaving.
+    if (type_ == QEvent::FocusOut) {
+      const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
+      if (r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason) return false;
+    }
+    const auto fn = fn_;  // the check may close the window, and this filter with it
+    fn();
     return false;
   }
 
@@ -82,8 +98,10 @@ class FocusFilter : public QObject {
 
 }  // namespace
 
-void numberTyping(QLineEdit* box, bool signed_) { box->installEventFilter(new TypingFilter(box, true, signed_)); }
-void digitsTyping(QLineEdit* box) { box->installEventFilter(new TypingFilter(box, false, false)); }
+void numberTyping(QLineEdit* box, bool signed_, std::function<void()> onEnter) {
+  box->installEventFilter(new TypingFilter(box, true, signed_, std::move(onEnter)));
+}
+void digitsTyping(QLineEdit* box) { box->installEventFilter(new TypingFilter(box, false, false, {})); }
 
 void selectAllOnFocus(QLineEdit* box) {
   box->installEventFilter(new FocusFilter(box, QEvent::FocusIn, [box] {
@@ -102,6 +120,18 @@ void focusNext(QWidget* control) {
       return;
     }
   }
+}
+
+void setTextColour(QWidget* control, const QColor& colour) {
+  QPalette p = control->palette();
+  for (QPalette::ColorRole r : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) p.setColor(r, colour);
+  control->setPalette(p);
+}
+
+QColor textColour(const QWidget* control) {
+  if (qobject_cast<const QLineEdit*>(control)) return control->palette().color(QPalette::Text);
+  if (qobject_cast<const QAbstractButton*>(control)) return control->palette().color(QPalette::ButtonText);
+  return control->palette().color(QPalette::WindowText);
 }
 
 void limitLength(QPlainTextEdit* box, int maxLength) {

@@ -62,8 +62,10 @@ std::vector<RigaValore> righeDaElencare(const std::vector<engine::ValoreTrovato>
                                         int quanti, bool primoElenco) {
   std::vector<RigaValore> out;
   const bool estera = !valuta.isEmpty() && valutaEstera(valuta);
+  // One read transaction for the rates of every row.
+  const db::ReadScope letture({shell::cnProdotti});
   for (const engine::ValoreTrovato& v : valori) {
-    if (quanti > 0 && static_cast<int>(out.size()) >= quanti) break;
+    if (quanti >= 0 && static_cast<int>(out.size()) >= quanti) break;
     if (primoElenco && v.valore == 0) continue;
     RigaValore r{v.data, v.valore, v.valore, 0};
     if (estera) {

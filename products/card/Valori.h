@@ -49,7 +49,7 @@ struct RigaValore {
   double euro = 0;    // converted at the row's date (foreign currency only)
   double cambio = 0;  // valore / euro
 };
-// The rows to list, newest first. `quanti` > 0 stops at that many rows (number mode). The first
+// The rows to list, newest first. `quanti` stops at that many rows (number mode; -1: all). The first
 // listing of a product leaves out the values equal to 0. A foreign currency converts each row at
 // its own date; its rate is 0 when the euro value is 0 (or, in a new search, not above 0).
 std::vector<RigaValore> righeDaElencare(const std::vector<engine::ValoreTrovato>& valori, const QString& valuta,

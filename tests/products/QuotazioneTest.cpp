@@ -20,9 +20,9 @@ TEST(Quotazione, TheSectionIsTheFirstFolderOfTheProgramFolder) {
   EXPECT_EQ(testoQuotazione(1234.25), "1234,25");
 }
 
-struct Scheda : productstest::ProdottiTest {};
+struct SchedaWeb : productstest::ProdottiTest {};
 
-TEST_F(Scheda, AddressesByTypeWithTheCodesEncoded) {
+TEST_F(SchedaWeb, AddressesByTypeWithTheCodesEncoded) {
   sample::Catalogo cat = catalogo();
   cat.prodotto({1, "BTP", "IT0001 &x=1", "EUR", 25});
   cat.prodotto({7, "Fondo pensione", "IT0000000007", "EUR", 7});
