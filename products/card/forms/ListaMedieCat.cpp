@@ -89,6 +89,7 @@ void ListaMedieCat::caricaMedieCategorie() {
 void ListaMedieCat::Grid1_DblClick() {
   const int r = Grid1_->MouseRow(), c = Grid1_->MouseCol();
   if (Grid1_->TextMatrix(r, 0).isEmpty() || r != 0) return;
+  if (Grid1_->TextMatrix(1, 1).isEmpty()) return;  // an empty list: its blank row stays blank
   Grid1_->setUpdatesEnabled(false);
   QApplication::processEvents();
   const bool media = c >= kPrimaMedia && c < kColonne && (c - kPrimaMedia) % 2 == 0;
