@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QColor>
 #include <QDate>
 #include <QFocusEvent>
 #include <QTest>
@@ -24,6 +25,11 @@
 namespace productstest {
 
 inline QDate d(int y, int m, int g) { return QDate(y, m, g); }
+
+// The colours with a meaning on the card and its lists.
+inline const QColor kVerdeScuro(0, 64, 0);
+inline const QColor kRosso(255, 0, 0);
+inline const QColor kRossoScuro(64, 0, 0);
 
 struct ProdottiTest : ::testing::Test {
   testsupport::TempInstallation inst;

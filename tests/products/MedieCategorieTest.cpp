@@ -10,13 +10,12 @@
 #include "tests/products/Fixture.h"
 
 using productstest::d;
+using productstest::kRosso;
+using productstest::kRossoScuro;
+using productstest::kVerdeScuro;
 using testsupport::control;
 
 namespace {
-
-const QColor kVerdeScuro(0, 64, 0);
-const QColor kRosso(255, 0, 0);
-const QColor kRossoScuro(64, 0, 0);
 
 struct MedieCategorie : productstest::ProdottiTest {
   static QStringList etichette(const char* prefisso) {

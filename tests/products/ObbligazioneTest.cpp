@@ -14,14 +14,13 @@
 #include "tests/products/Fixture.h"
 
 using productstest::d;
+using productstest::kRosso;
+using productstest::kRossoScuro;
+using productstest::kVerdeScuro;
 using testsupport::Contains;
 using testsupport::control;
 
 namespace {
-
-const QColor kVerdeScuro(0, 64, 0);
-const QColor kRosso(255, 0, 0);
-const QColor kRossoScuro(64, 0, 0);
 
 struct Obbligazione : productstest::ProdottiTest {
   // 10: a BTP with the maker's data (one coupon a year on 15/06, 4%) and three coupon periods;

@@ -15,13 +15,13 @@
 #include "tests/products/Fixture.h"
 
 using productstest::d;
+using productstest::kRosso;
+using productstest::kRossoScuro;
+using productstest::kVerdeScuro;
 using testsupport::Contains;
 using testsupport::control;
 
 namespace {
-
-const QColor kVerdeScuro(0, 64, 0);
-const QColor kRosso(255, 0, 0);
 
 struct Scheda : productstest::ProdottiTest {
   // Product 1: a euro fund (type 1, category and manager named); 2: a dollar fund with its rates;

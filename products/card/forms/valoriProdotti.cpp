@@ -100,14 +100,7 @@ valoriProdotti::valoriProdotti(QWidget* parent) : QWidget(parent, Qt::Window) {
     e->setReadOnly(true);
     e->hide();
   }
-  fraAttendi_ = forms::make<QFrame>(this, "fraAttendi");
-  fraAttendi_->setFrameShape(QFrame::Box);
-  auto* attendi = new QVBoxLayout(fraAttendi_);
-  auto* lbAttendi = forms::make<QLabel>(fraAttendi_, "lbAttendi", "Attendere prego");
-  lbAttendi->setAlignment(Qt::AlignCenter);
-  attendi->addWidget(lbAttendi);
-  forms::floatOver(fraAttendi_);
-  fraAttendi_->hide();
+  fraAttendi_ = forms::makeWaitBand(this);
 
   // Load.
   resize(1250, 960);

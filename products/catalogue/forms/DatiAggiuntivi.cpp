@@ -241,15 +241,7 @@ void EditorDatiAggiuntivi::lasciaDecimale(QLineEdit* campo) {
 }
 
 void EditorDatiAggiuntivi::lasciaNumeroCedole() {
-  if (inVerifica_ || numeroCedoleValido(txtNrCedole->text())) return;
-  inVerifica_ = true;
-  QPointer<QLineEdit> campo(txtNrCedole);
-  ui::msgBox("Le cedole possono essere 0, 1, 2, o 4!", ui::vbInformation);
-  if (campo) {
-    campo->setText(ricordato(campo));
-    riprendiFuoco(campo);
-  }
-  inVerifica_ = false;
+  if (!inVerifica_ && !numeroCedoleValido(txtNrCedole->text())) rifiuta(txtNrCedole, "Le cedole possono essere 0, 1, 2, o 4!");
 }
 
 void EditorDatiAggiuntivi::lasciaDataCedola(QLineEdit* campo) {
@@ -258,13 +250,15 @@ void EditorDatiAggiuntivi::lasciaDataCedola(QLineEdit* campo) {
     campo->setText(ricordato(campo));
     return;
   }
-  if (const auto accettata = dataCedolaAccettata(campo->text())) {
-    campo->setText(*accettata);
-    return;
-  }
+  if (const auto accettata = dataCedolaAccettata(campo->text())) campo->setText(*accettata);
+  else rifiuta(campo, "Data non corretta!");
+}
+
+// A refused entry: the reason, then the field's remembered text back and the focus in it.
+void EditorDatiAggiuntivi::rifiuta(QLineEdit* campo, const QString& motivo) {
   inVerifica_ = true;
   QPointer<QLineEdit> vivo(campo);
-  ui::msgBox("Data non corretta!", ui::vbInformation);
+  ui::msgBox(motivo, ui::vbInformation);
   if (vivo) {
     vivo->setText(ricordato(vivo));
     riprendiFuoco(vivo);

@@ -84,6 +84,7 @@ class EditorDatiAggiuntivi : public QObject {
   void lasciaDecimale(QLineEdit* campo);
   void lasciaNumeroCedole();
   void lasciaDataCedola(QLineEdit* campo);
+  void rifiuta(QLineEdit* campo, const QString& motivo);
   void riprendiFuoco(QWidget* campo);
   QString testo(const QWidget* campo) const;
 
