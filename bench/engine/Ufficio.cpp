@@ -6,8 +6,10 @@
 #include <QElapsedTimer>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 #include "platform/db/Db.h"
 #include "platform/text/Text.h"
@@ -33,6 +35,19 @@ void esegui(const QString& connessione, const QString& sql, const QVariantList& 
   if (!q.prepare(sql)) muori(sql + ": " + q.lastError().text());
   for (int i = 0; i < parametri.size(); ++i) q.bindValue(i, parametri[i]);
   if (!q.exec()) muori(sql + ": " + q.lastError().text());
+}
+
+double mediana(int runs, const std::function<void()>& fn) {
+  fn();
+  std::vector<double> t;
+  QElapsedTimer timer;
+  for (int i = 0; i < runs; ++i) {
+    timer.start();
+    fn();
+    t.push_back(timer.nsecsElapsed() / 1e6);
+  }
+  std::sort(t.begin(), t.end());
+  return t[t.size() / 2];
 }
 
 void apri(const QString& programma, const QString& dati) {

@@ -6,6 +6,7 @@
 // years are about 52 million rows (about 4 GB on disk, generated in about 3 minutes).
 #include <QString>
 #include <QVariantList>
+#include <functional>
 
 namespace benchufficio {
 
@@ -13,6 +14,8 @@ namespace benchufficio {
 [[noreturn]] void muori(const QString& messaggio);
 // Runs a statement on the named connection, or ends the program.
 void esegui(const QString& connessione, const QString& sql, const QVariantList& parametri = {});
+// The median time in milliseconds of `runs` runs of `fn`, after one run that is not counted.
+double mediana(int runs, const std::function<void()>& fn);
 // Lays out the office in `programma` (program folder) and `dati` (data folder).
 void genera(const QString& programma, const QString& dati, int prodotti, int anni);
 // Opens the main database, the products database and the packs with their periods, as the

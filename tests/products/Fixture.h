@@ -100,6 +100,9 @@ struct ProdottiTest : ::testing::Test {
     QFocusEvent e(QEvent::FocusOut, Qt::TabFocusReason);
     QCoreApplication::sendEvent(testsupport::controlNamed(scheda(), controllo), &e);
   }
+  // The windows kept on screen for BRIXO_VETRINA_MS, for a screenshot under Xvfb of a
+  // disabled test run with --gtest_also_run_disabled_tests.
+  static void vetrina() { QTest::qWait(qEnvironmentVariableIntValue("BRIXO_VETRINA_MS")); }
   static void clic(const char* bottone) { QTest::mouseClick(testsupport::controlNamed(scheda(), bottone), Qt::LeftButton); }
   // The cells of a grid's column, rows 1.. (the heading left out).
   static QStringList colonna(grid::FlexGrid* g, int c) {

@@ -133,4 +133,22 @@ TEST_F(MedieCategorie, AnEmptyList) {
   EXPECT_EQ(g->TextMatrix(1, 0), "");
 }
 
+// Not run by ctest: the list of the category averages opened from the general tables, for a
+// screenshot.
+TEST_F(MedieCategorie, DISABLED_Vetrina) {
+  sample::Catalogo cat = catalogo();
+  const char* nomi[] = {"Azionari Europa", "Azionari America", "Azionari Pacifico", "Bilanciati", "Obbligazionari Euro",
+                        "Obbligazionari Globali", "Monetari", "Flessibili"};
+  int key = 1;
+  for (int c = 1; c <= 8; ++c) {
+    cat.categoria(c, nomi[c - 1], {0.3 * c - 1, 0.5 - 0.2 * c, 1.1 * c - 3, 2.5 - 0.7 * c, 0.9 * c});
+    for (int n = 0; n < 5 + 3 * c; ++n) cat.prodotto({key++, "Fondo", "", "EUR", 3, c});
+  }
+  cat.scrivi();
+  apri();
+  forms::show("TabelleGen");
+  forms::call(forms::loaded("TabelleGen"), "SSC_AnalisiMedieCategorie_Click");
+  vetrina();
+}
+
 }  // namespace

@@ -429,4 +429,12 @@ TEST_F(Obbligazione, AnotherBondInTheOpenCardStartsFromTheLoadState) {
   EXPECT_EQ(testo("txtCedola"), "2,5000");
 }
 
+// Not run by ctest: the indexed bond with the user's data and its coupon-calculation settings,
+// for a screenshot.
+TEST_F(Obbligazione, DISABLED_Vetrina) {
+  apriBond(11);
+  clic("SSC_CalcCed");
+  vetrina();
+}
+
 }  // namespace

@@ -365,4 +365,21 @@ TEST_F(GraficoScheda, AxisBoundsAndWhatAClickShows) {
   EXPECT_DOUBLE_EQ(c->massimoValori(), 0);
 }
 
+// Not run by ctest: a dollar fund with a year of values and two dividends, opened as the views
+// of other subsystems open it, for a screenshot.
+TEST_F(Scheda, DISABLED_Vetrina) {
+  catalogoBase([](sample::Catalogo& cat) {
+    cat.prodotto({8, "Fondo Azionario America", "LU0000000008", "USD", 2, 1, 1});
+    cat.serie(8, d(2016, 1, 4), d(2016, 12, 30), 100, 0.04);
+    for (QDate g = d(2016, 1, 4); g <= d(2016, 12, 30); g = g.addDays(7))
+      cat.cambio("USD", g, 1.05 + g.dayOfYear() / 2000.0);
+    cat.dividendo(8, d(2016, 6, 15), 1.2, "USD");
+    cat.dividendo(8, d(2016, 12, 15), 1.3, "USD");
+    cat.ter(8, 1.75);
+  });
+  date2016();
+  ASSERT_TRUE(apriProtocollo(8, "Fondo Azionario America"));
+  vetrina();
+}
+
 }  // namespace
