@@ -145,6 +145,7 @@ int main(int argc, char** argv) {
     if (!forms::call(scheda, "cercaValori", {kProdotto, "Fondo Dollari"}).toBool()) muori("la scheda non trova valori");
     forms::call(scheda, "generaGrafico");
   });
+  const double grafico = mediana(runs, [&] { forms::call(scheda, "generaGrafico"); });
   auto* griglia = scheda->findChild<grid::FlexGrid*>("flxValori");
   if (righeNude != kValori || righeServizio != kValori || griglia->Rows() != kValori + 1)
     muori(QString("righe: %1 lette, %2 dal servizio, %3 nella griglia").arg(righeNude).arg(righeServizio).arg(griglia->Rows() - 1));
@@ -158,6 +159,7 @@ int main(int argc, char** argv) {
   std::printf("| %-52s | %8.2f | %6.2f |\n", "ricerca e conversione (cercaValoriProdotto, righe)", servizio,
               servizio / nuda);
   std::printf("| %-52s | %8.2f | %6.2f |\n", "scheda: ricerca, conversione, griglia e grafico", card, card / nuda);
+  std::printf("| %-52s | %8.2f | %6s |\n", "  di cui il grafico (generaGrafico dalla griglia)", grafico, "");
   forms::unloadAll();
   return 0;
 }
