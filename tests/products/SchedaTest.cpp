@@ -372,7 +372,7 @@ TEST_F(Scheda, DISABLED_Vetrina) {
     cat.prodotto({8, "Fondo Azionario America", "LU0000000008", "USD", 2, 1, 1});
     cat.serie(8, d(2016, 1, 4), d(2016, 12, 30), 100, 0.04);
     for (QDate g = d(2016, 1, 4); g <= d(2016, 12, 30); g = g.addDays(7))
-      cat.cambio("USD", g, 1.05 + g.dayOfYear() / 2000.0);
+      cat.cambio("USD", g, 1.20 + g.dayOfYear() / 2000.0);
     cat.dividendo(8, d(2016, 6, 15), 1.2, "USD");
     cat.dividendo(8, d(2016, 12, 15), 1.3, "USD");
     cat.ter(8, 1.75);

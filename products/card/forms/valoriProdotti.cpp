@@ -88,6 +88,7 @@ valoriProdotti::valoriProdotti(QWidget* parent) : QWidget(parent, Qt::Window) {
   destra->addWidget(creaDividendi());
   pannello_ = new PannelloObbligazione(this, [this] { return chiave(); });
   destra->addWidget(pannello_->fraInfoTLXMOT());
+  pannello_->fraInfoTLXMOT()->hide();  // shown for a bond by the activation
   centro->addLayout(destra, 3);
   dati->addLayout(centro, 1);
   colonna->addWidget(fraDati_, 3);
@@ -229,6 +230,8 @@ QWidget* valoriProdotti::creaValori() {
     e->setAlignment(Qt::AlignRight);
     e->setMaximumWidth(90);
   }
+  lblDescrizione_->setWordWrap(true);  // the bond panel beside leaves this column narrow
+  lblVariazAutomatica_->setWordWrap(true);
   g->addWidget(lblDescrizione_, 0, 0);
   g->addWidget(txtVariazione_, 0, 1);
   g->addWidget(elabora, 0, 2);
