@@ -251,9 +251,10 @@ QWidget* valoriProdotti::creaVariazioni() {
   const auto cornice = [&](const char* nome, const char* titolo, const char* prefisso, QLabel** etichette) {
     auto* f = forms::make<QGroupBox>(w, nome, titolo);
     auto* g = new QGridLayout(f);
+    g->setHorizontalSpacing(4);  // narrow enough for the bond panel beside on a 1280-pixel screen
     for (int i = 0; i < 5; ++i) {
       etichette[i] = forms::make<QLabel>(f, QString(prefisso) + nomi[i]);
-      etichette[i]->setMinimumWidth(50);
+      etichette[i]->setMinimumWidth(40);
       etichette[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
       g->addWidget(didascalia(f, didascalie[i]), i / 2, (i % 2) * 2);
       g->addWidget(etichette[i], i / 2, (i % 2) * 2 + 1);
