@@ -34,7 +34,7 @@ QString importo(double v) { return text::formatNumber(v, "#,##0.00"); }
 
 QLabel* etichetta(QWidget* padre, const QString& nome, const QString& testo = QString()) {
   auto* l = forms::make<QLabel>(padre, nome, testo);
-  l->setMinimumWidth(70);
+  l->setMinimumWidth(50);
   return l;
 }
 
@@ -85,6 +85,7 @@ void PannelloObbligazione::creaPannello(QWidget* scheda) {
   auto* lu = new QHBoxLayout(dateUte);
   lo->setContentsMargins(0, 0, 0, 0);
   lu->setContentsMargins(0, 0, 0, 0);
+  lu->setSpacing(2);
   for (int i = 0; i < 4; ++i) {
     lblData_[i] = forms::make<QLabel>(dateOrig, QString("lblData%1").arg(i + 1));
     lo->addWidget(lblData_[i]);
@@ -130,6 +131,7 @@ void PannelloObbligazione::creaPannello(QWidget* scheda) {
   dptDataTLX_->setDisplayFormat("dd/MM/yyyy");
   txtCorsoSecco_ = forms::make<QLineEdit>(valori, "txtCorsoSecco");
   txtCorsoSecco_->setAlignment(Qt::AlignRight);
+  txtCorsoSecco_->setMinimumWidth(60);
   forms::numberTyping(txtCorsoSecco_, false, [this] { ricalcolaObbligazione(); });
   forms::whenLeft(txtCorsoSecco_, [this] {
     bool numero = false;
