@@ -2,6 +2,7 @@
 
 #include "clients/Register.h"
 #include "engine/Register.h"
+#include "products/Register.h"
 #include "shell/Register.h"
 
 namespace app {
@@ -10,6 +11,7 @@ void registerAll() {
   shell::registerForms();
   engine::registerServices();
   clients::registerForms();
+  products::registerForms();
 }
 
 }  // namespace app

@@ -80,7 +80,7 @@ QVariant terProdotto(qint64 key, int fonte) {
                             : principale().first("SELECT TER FROM InfoProdotti WHERE key = ?", {key});
   if (!r || r->isNull("TER") || text::trim(r->text("TER")).isEmpty()) return QString("Non definito");
   const double ter = r->number("TER");
-  if (fonte == 0 && ter == -1) return QString("Non definito");
+  if (ter == -1) return QString("Non definito");  // -1: not set, in either database
   return ter;
 }
 

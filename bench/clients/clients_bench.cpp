@@ -24,6 +24,7 @@
 #include <functional>
 #include <vector>
 
+#include "bench/engine/Ufficio.h"
 #include "clients/Nomi.h"
 #include "clients/Register.h"
 #include "clients/forms/NominsMin.h"
@@ -35,18 +36,7 @@
 
 namespace {
 
-double mediana(int runs, const std::function<void()>& fn) {
-  fn();
-  std::vector<double> t;
-  QElapsedTimer timer;
-  for (int i = 0; i < runs; ++i) {
-    timer.start();
-    fn();
-    t.push_back(timer.nsecsElapsed() / 1e6);
-  }
-  std::sort(t.begin(), t.end());
-  return t[t.size() / 2];
-}
+using benchufficio::mediana;
 
 int letturaNuda(const QString& sql, const QVariantList& params) {
   QSqlQuery q(db::Connection(shell::cnDbBrixo).sql());

@@ -3,11 +3,14 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QTextCursor>
 #include <QTimer>
+#include <QWidget>
 
 namespace forms {
 namespace {
@@ -34,7 +37,102 @@ class ChooseOnlyFilter : public QObject {
   }
 };
 
+// Typed characters of number boxes: `allowed` says which pass; "." is typed as "," when
+// `decimal`; Enter moves on.
+class TypingFilter : public QObject {
+ public:
+  TypingFilter(QLineEdit* box, bool decimal, bool signed_, std::function<void()> onEnter)
+      : QObject(box), box_(box), decimal_(decimal), signed_(signed_), onEnter_(std::move(onEnter)) {}
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() != QEvent::KeyPress) return false;
+    auto* k = static_cast<QKeyEvent*>(e);
+    if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+      if (onEnter_) {
+        const auto run = onEnter_;
+        run();
+      } else {
+        focusNext(box_);
+      }
+      return true;
+    }
+    if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
+    const QString t = k->text();
+    if (t.isEmpty() || !t[0].isPrint()) return false;
+    const QChar c = t[0];
+    if (c.isDigit()) return false;
+    if (decimal_ && c == ',') return false;
+    if (decimal_ && c == '.') {
+      box_->insert(",");
+      return true;
+    }
+    if (signed_ && c == '-') return false;
+    return true;
+  }
+
+ private:
+  QLineEdit* box_;
+  bool decimal_, signed_;
+  std::function<void()> onEnter_;
+};
+
+class FocusFilter : public QObject {
+ public:
+  FocusFilter(QObject* owner, QEvent::Type type, std::function<void()> fn)
+      : QObject(owner), type_(type), fn_(std::move(fn)) {}
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() != type_) return false;
+    // Another window becoming active, or a popup of the control itself, is no leaving.
+    if (type_ == QEvent::FocusOut) {
+      const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
+      if (r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason) return false;
+    }
+    const auto fn = fn_;  // the check may close the window, and this filter with it
+    fn();
+    return false;
+  }
+
+ private:
+  QEvent::Type type_;
+  std::function<void()> fn_;
+};
+
 }  // namespace
+
+void numberTyping(QLineEdit* box, bool signed_, std::function<void()> onEnter) {
+  box->installEventFilter(new TypingFilter(box, true, signed_, std::move(onEnter)));
+}
+void digitsTyping(QLineEdit* box) { box->installEventFilter(new TypingFilter(box, false, false, {})); }
+
+void selectAllOnFocus(QLineEdit* box) {
+  box->installEventFilter(new FocusFilter(box, QEvent::FocusIn, [box] {
+    QTimer::singleShot(0, box, [box] { box->selectAll(); });
+  }));
+}
+
+void whenLeft(QWidget* control, std::function<void()> fn) {
+  control->installEventFilter(new FocusFilter(control, QEvent::FocusOut, std::move(fn)));
+}
+
+void focusNext(QWidget* control) {
+  for (QWidget* w = control->nextInFocusChain(); w && w != control; w = w->nextInFocusChain()) {
+    if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisible() && w->window() == control->window()) {
+      w->setFocus(Qt::TabFocusReason);
+      return;
+    }
+  }
+}
+
+void setTextColour(QWidget* control, const QColor& colour) {
+  QPalette p = control->palette();
+  for (QPalette::ColorRole r : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) p.setColor(r, colour);
+  control->setPalette(p);
+}
+
+QColor textColour(const QWidget* control) {
+  if (qobject_cast<const QLineEdit*>(control)) return control->palette().color(QPalette::Text);
+  if (qobject_cast<const QAbstractButton*>(control)) return control->palette().color(QPalette::ButtonText);
+  return control->palette().color(QPalette::WindowText);
+}
 
 void limitLength(QPlainTextEdit* box, int maxLength) {
   QObject::connect(box, &QPlainTextEdit::textChanged, box, [box, maxLength] {

@@ -5,12 +5,17 @@
 //   forms::selectAllOnClick(txtDescr); // a click in the box selects its whole text
 //   forms::setCaptionRed(optInserimento, true);  // an option's caption drawn in red
 //   forms::chooseOnly(cbKind);         // changes only by choosing from the list
+//   forms::numberTyping(txtTasso);     // an Italian decimal number: "." typed becomes ","
+//   forms::whenLeft(txtTasso, [] { ... });  // runs as the focus leaves the box
+#include <QColor>
 #include <QString>
+#include <functional>
 
 class QAbstractButton;
 class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
+class QWidget;
 
 namespace forms {
 
@@ -23,6 +28,24 @@ void chooseOnly(QComboBox* list);
 // Draws a button's caption in red (255) or in the ordinary button-text colour.
 void setCaptionRed(QAbstractButton* button, bool red);
 bool captionRed(const QAbstractButton* button);
+// A box for a decimal number: digits, Backspace and "," pass, "." is typed as ",", "-" passes
+// when `signed_`, Enter moves to the next control as Tab does; every other typed character is
+// dropped (keys that type nothing, as the arrows, work as usual). With `onEnter`, Enter runs it
+// instead of moving on.
+void numberTyping(QLineEdit* box, bool signed_ = false, std::function<void()> onEnter = {});
+// A box for a whole number: digits and Backspace; Enter moves on; other characters dropped.
+void digitsTyping(QLineEdit* box);
+// The whole text is selected when the box gets the focus.
+void selectAllOnFocus(QLineEdit* box);
+// Runs `fn` each time the focus leaves the control for another of its window (the check of an
+// entry being left); another window becoming active is no leaving.
+void whenLeft(QWidget* control, std::function<void()> fn);
+// Moves the focus from `control` to the next control that takes it, as Tab does.
+void focusNext(QWidget* control);
+// The colour of a control's text (a label's caption, a box's text, a button's caption); the
+// colours of the old forms are RGB: dark green (0, 64, 0), red (255, 0, 0), dark red (64, 0, 0).
+void setTextColour(QWidget* control, const QColor& colour);
+QColor textColour(const QWidget* control);
 // Only the small letters a..z turned into capitals (accented letters stay as they are).
 QString upperAz(const QString& s);
 

@@ -2,6 +2,9 @@
 
 #include <QDialog>
 #include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QVBoxLayout>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QWidget>
@@ -113,6 +116,18 @@ void floatOver(QWidget* band) {
   if (!band || !band->parentWidget()) return;
   auto* f = new FloatOver(band);
   if (band->isVisible()) f->place();
+}
+
+QFrame* makeWaitBand(QWidget* parent) {
+  auto* band = make<QFrame>(parent, "fraAttendi");
+  band->setFrameShape(QFrame::Box);
+  auto* layout = new QVBoxLayout(band);
+  auto* label = make<QLabel>(band, "lbAttendi", "Attendere prego");
+  label->setAlignment(Qt::AlignCenter);
+  layout->addWidget(label);
+  floatOver(band);
+  band->hide();
+  return band;
 }
 
 void sizeToWorkArea(QWidget* window, int percent, bool centre) {

@@ -6,10 +6,12 @@
 //   forms::exitThrough(this, [this] { SSCommand1_Click(); });           // close box and Escape = the exit button
 //   setWindowTitle(forms::caption(forms::kNoveSpazi, "Att. Personali")); // "BRIXO -- Studio Rossi         Att. Personali"
 //   forms::floatOver(fraAttendi);                                       // a band shown over the window
+//   fraAttendi_ = forms::makeWaitBand(this);                            // "Attendere prego", hidden
 #include <QString>
 #include <functional>
 #include <utility>
 
+class QFrame;
 class QWidget;
 
 namespace forms {
@@ -45,6 +47,9 @@ void exitThrough(QWidget* form, std::function<void()> exit);
 // Shows `band` over the bottom of its parent, as wide as the parent and above its other
 // controls: showing or hiding it moves no control.
 void floatOver(QWidget* band);
+// The wait band "fraAttendi" with its label "lbAttendi" ("Attendere prego"), floating over the
+// bottom of `parent` and hidden until shown.
+QFrame* makeWaitBand(QWidget* parent);
 // Sizes a window to a percentage of the desktop work area, optionally centred in it.
 void sizeToWorkArea(QWidget* window, int percent, bool centre);
 

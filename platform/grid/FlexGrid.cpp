@@ -29,6 +29,12 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent) {
     mouseCol_ = c + fixedCols_;
     emit DblClick();
   });
+  connect(horizontalHeader(), &QHeaderView::sectionDoubleClicked, this, [this](int c) {
+    if (!headingDblClick_) return;
+    mouseRow_ = 0;
+    mouseCol_ = c + fixedCols_;
+    emit DblClick();
+  });
   connect(this, &QTableWidget::currentCellChanged, this, [this](int, int, int, int) { emit RowColChange(); });
 }
 

@@ -62,6 +62,9 @@ class FlexGrid : public QTableWidget {
   void setCellForeColor(int row, int col, const QColor& c);
   void setCellBold(int row, int col, bool bold);
 
+  // A double click on a heading emits DblClick too, with MouseRow 0 (off by default: the
+  // windows that read Row() on a double click would take the current row).
+  void setHeadingDblClick(bool on) { headingDblClick_ = on; }
   // The row and column of the last click (the grid's MouseRow/MouseCol).
   int MouseRow() const { return mouseRow_; }
   int MouseCol() const { return mouseCol_; }
@@ -80,6 +83,7 @@ class FlexGrid : public QTableWidget {
   int fixedCols_ = 0;
   int mouseRow_ = 0;
   int mouseCol_ = 0;
+  bool headingDblClick_ = false;
 };
 
 }  // namespace grid

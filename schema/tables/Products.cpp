@@ -141,6 +141,24 @@ std::vector<Table> catalogue() {
 
   t.push_back({"TipoCoupon", {{"key", Type::Long, 0, true}, {"descr", Type::Text, 50}}, {"key"}, {}, {}});
   t.push_back({"CalcoloRateo", {{"key", Type::Long, 0, true}, {"descr", Type::Text, 50}}, {"key"}, {}, {}});
+  // The coupon history of the bonds, by the bond's exchange key (keyTLX, or the product key).
+  t.push_back({"Cedole",
+               {{"codProd", Type::Long, 0, true},
+                {"dataInizio", Type::Date, 0, true},
+                {"DataFine", Type::Date},
+                {"cedola", Type::Double}},
+               {"codProd", "dataInizio"},
+               {},
+               {}});
+  // Dividend payments of the maker's products: the amount per unit in `valuta`.
+  t.push_back({"Dividendi",
+               {{"key", Type::Long, 0, true},
+                {"dataPagamento", Type::Date},
+                {"valore", Type::Double},
+                {"valuta", Type::Text, 3}},
+               {},
+               {{"key", {"key"}, false}},
+               {}});
   // The latest quotation of each coupon index (1..10: Euribor 1, 3, 6, 12 months, Eurirs 5..30 years).
   t.push_back({"IndiciCedole",
                {{"key", Type::Long, 0, true}, {"data", Type::Date}, {"valore", Type::Double}},

@@ -79,13 +79,7 @@ TabelleGen::TabelleGen(QWidget* parent) : QWidget(parent, Qt::Window) {
   connect(rientro, &QPushButton::clicked, this, &TabelleGen::SSCommand1_Click, Qt::QueuedConnection);
   colonna->addWidget(rientro, 0, Qt::AlignHCenter);
 
-  fraAttendi_ = forms::make<QFrame>(this, "fraAttendi");
-  fraAttendi_->setFrameShape(QFrame::Box);
-  auto* attendi = new QVBoxLayout(fraAttendi_);
-  auto* lbAttendi = forms::make<QLabel>(fraAttendi_, "lbAttendi", "Attendere prego");
-  lbAttendi->setAlignment(Qt::AlignCenter);
-  attendi->addWidget(lbAttendi);
-  forms::floatOver(fraAttendi_);
+  fraAttendi_ = forms::makeWaitBand(this);
 
   resize(900, 520);  // the designed size
   if (state().schermoPiccolo == 0) {

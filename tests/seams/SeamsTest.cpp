@@ -47,6 +47,16 @@ std::vector<forms::Seam> tabella() {
       {"NominsMin", "Aggiunt", "nunome"},
       {"Aggiunt", "Nomins", "code"},
       {"Aggiunt", "Nomins", "inmod_1"},
+      // The product card's opening protocol, used by thirteen views (two set its search mode).
+      {"Fondi", "valoriProdotti", "cercaValori", true, 2},
+      {"Fondi", "valoriProdotti", "Variazione10", true},
+      {"Fondi", "valoriProdotti", "generaGrafico", true},
+      {"Rendieffe", "valoriProdotti", "cbScelta"},
+      {"pac", "valoriProdotti", "cbScelta"},
+      // The card's web links of a product.
+      {"valoriProdotti", "ListaWEB", "fraDati"},
+      {"valoriProdotti", "ListaWEB", "txtIsin"},
+      {"valoriProdotti", "ListaWEB", "riempiListWEB", true, 1},
   };
   t.insert(t.end(), altre.begin(), altre.end());
   return t;

@@ -14,7 +14,8 @@ void scriviObbligazione(const db::Connection& cn, const Obbligazione& o, bool ca
                       "data4", "prezzoEmissione", "prezzoRimborso", "rendEffettivo", "tipocoupon", "calcoloRateo",
                       "tipoCalcCed", "tipoIndice", "spread", "floor", "cap", "moltip"};
   QVariantList values = {o.key, o.dataEmissione, o.dataScadenza, o.numCedole, o.cedola, o.tasso, o.data1, o.data2, o.data3,
-                         o.data4, o.prezzoEmissione, o.prezzoRimborso, o.tasso, 1, 1, o.tipoCalcCed, o.tipoIndice,
+                         o.data4, o.prezzoEmissione, o.prezzoRimborso, o.tasso, o.tipoCoupon, o.calcoloRateo,
+                         o.tipoCalcCed, o.tipoIndice,
                          o.spread, o.floor, o.cap, o.moltip};
   if (catalogo) {
     cols << "tipo" << "keyTLX" << "SnP" << "lottoMinimo";
@@ -44,6 +45,23 @@ void Catalogo::indiceCedola(int key, const QDate& day, double value) { couponInd
 void Catalogo::indice(int key, const QString& descr, const QString& valuta) { indices_.emplace_back(key, descr, valuta); }
 void Catalogo::valoreIndice(int key, const QDate& day, double value) { indexValues_.emplace_back(key, day, value); }
 void Catalogo::prodotto(const Prodotto& p) { products_.push_back(p); }
+void Catalogo::tipoCoupon(int key, const QString& descr) { codes_.emplace_back("TipoCoupon", key, descr); }
+void Catalogo::calcoloRateo(int key, const QString& descr) { codes_.emplace_back("CalcoloRateo", key, descr); }
+void Catalogo::tipologia(int key, const QString& descr) { codes_.emplace_back("ProdottiTipologia", key, descr); }
+void Catalogo::gestore(int key, const QString& descr) { codes_.emplace_back("ProdottiGestori", key, descr); }
+void Catalogo::categoria(int key, const QString& descr, const Variazioni& medie) {
+  codes_.emplace_back("ProdottiCategoria", key, descr);
+  averages_.emplace_back(key, medie);
+}
+void Catalogo::cedola(qint64 codProd, const QDate& inizio, const QDate& fine, double cedola) {
+  coupons_.emplace_back(codProd, inizio, fine, cedola);
+}
+void Catalogo::dividendo(int key, const QDate& pagamento, double valore, const QString& valuta) {
+  dividends_.emplace_back(key, pagamento, valore, valuta);
+}
+void Catalogo::variazioni(int key, const Variazioni& v) { changes_.emplace_back(key, v); }
+void Catalogo::item0(int key, const QString& codice) { productColumns_.emplace_back(key, "item0", codice); }
+void Catalogo::ter(int key, double ter) { productColumns_.emplace_back(key, "TER", ter); }
 void Catalogo::valore(int key, const QDate& day, double value) { values_.emplace_back(key, day, value); }
 
 void Catalogo::serie(int key, const QDate& from, const QDate& to, double first, double dailyChangePct) {
@@ -82,6 +100,8 @@ void Catalogo::scrivi() {
                 "descrCategoria, flagTlxMot, flagElab) VALUES (?, ' ', ?, ?, ?, ?, ?, ' ', ?, ' ', ?, 0)",
                 {p.key, p.isin.isEmpty() ? QString(" ") : p.isin, p.descr, p.valuta, p.tipo, p.gestore, p.categoria,
                  p.flagTlxMot});
+    for (const auto& [key, column, value] : productColumns_)
+      prod.exec("UPDATE Prodotti SET " + db::quoteId(column) + " = ? WHERE key = ?", {value, key});
     for (const auto& [key, day, value] : values_) {
       const int f = fileOf(day);
       db::Connection(names[f]).exec("INSERT OR REPLACE INTO ValoriProdotti (data, valore, key) VALUES (?, ?, ?)",
@@ -101,6 +121,21 @@ void Catalogo::scrivi() {
                 {key, descr, valuta.isEmpty() ? QVariant() : QVariant(valuta)});
     for (const auto& [key, day, value] : indexValues_)
       prod.exec("INSERT OR REPLACE INTO ValoriIndici (key, data, valore) VALUES (?, ?, ?)", {key, day, value});
+    for (const auto& [table, key, descr] : codes_)
+      prod.exec("INSERT OR REPLACE INTO " + db::quoteId(table) + " (key, descr) VALUES (?, ?)", {key, descr});
+    for (const auto& [key, m] : averages_)
+      prod.exec("UPDATE ProdottiCategoria SET MVarMese = ?, MVarTrim = ?, MVarSem = ?, MVarAnno = ?, MVar18Mesi = ? "
+                "WHERE key = ?",
+                {m.mese, m.trim, m.sem, m.anno, m.dueAnni, key});
+    for (const auto& [key, v] : changes_)
+      prod.exec("UPDATE Prodotti SET VarMese = ?, VarTrim = ?, VarSem = ?, VarAnno = ?, Var18Mesi = ? WHERE key = ?",
+                {v.mese, v.trim, v.sem, v.anno, v.dueAnni, key});
+    for (const auto& [codProd, inizio, fine, cedola] : coupons_)
+      prod.exec("INSERT OR REPLACE INTO Cedole (codProd, dataInizio, DataFine, cedola) VALUES (?, ?, ?, ?)",
+                {codProd, inizio, fine, cedola});
+    for (const auto& [key, pagamento, valore, valuta] : dividends_)
+      prod.exec("INSERT INTO Dividendi (key, dataPagamento, valore, valuta) VALUES (?, ?, ?, ?)",
+                {key, pagamento, valore, valuta});
     for (auto it = names.cbegin(); it != names.cend(); ++it) {
       db::Connection cn(it.value());
       cn.exec("DELETE FROM UltDataAgg");
@@ -217,6 +252,79 @@ void registraProdotto(Ufficio& uff, int codPort, int codProd, const std::vector<
   }
 }
 
+// What the product card shows beside the values: the code tables of the products and of the
+// bonds, dividends, coupon histories, period changes and category averages, and an indexed bond.
+// Returns the delivered data of the floating-rate bond.
+Obbligazione esempioScheda(Catalogo& cat, int first, const QDate& today) {
+  const char* tipologie[] = {"Fondi azionari", "Fondi obbligazionari", "Fondi bilanciati", "Fondi monetari", "Azioni"};
+  for (int k = 1; k <= 5; ++k) cat.tipologia(k, tipologie[k - 1]);
+  cat.tipologia(25, "Titoli di Stato");
+  const char* gestori[] = {"Gestioni Alfa SGR", "Beta Asset Management", "Gamma Investimenti", "Banca Esempio",
+                           "Tesoro"};
+  for (int k = 1; k <= 5; ++k) cat.gestore(k, gestori[k - 1]);
+  cat.categoria(1, "Azionari Europa", {0.85, 2.10, 4.35, 7.90, 12.40});
+  cat.categoria(2, "Obbligazionari Euro breve termine", {0.05, -0.12, 0.40, 1.15, 1.80});
+  cat.categoria(3, "Bilanciati prudenti", {0.30, 0.95, 1.70, 3.20, 5.05});
+  cat.categoria(4, "Azionari America", {1.20, -1.35, 3.10, 9.75, 15.60});
+  cat.categoria(5, "Monetari Euro", {0.02, 0.07, 0.15, 0.31, 0.58});
+  cat.categoria(6, "Azioni Italia", {-0.75, 1.40, -2.30, 4.10, 6.95});
+  cat.categoria(7, "Titoli di Stato", {0.10, 0.45, 0.80, 1.60, 2.40});
+  cat.variazioni(101, {0.92, 2.35, 4.10, 8.05, 13.10});
+  cat.variazioni(102, {0.04, -0.18, 0.35, 1.05, 1.62});
+  cat.variazioni(104, {1.50, -1.10, 3.45, 10.20, 16.35});
+  cat.variazioni(107, {0.12, 0.40, 0.75, 1.45, 2.20});
+  cat.tipoCoupon(1, "Fisso");
+  cat.tipoCoupon(2, "Variabile");
+  cat.tipoCoupon(3, "Zero coupon");
+  cat.calcoloRateo(1, "Giorni effettivi/365");
+  cat.calcoloRateo(2, "Giorni effettivi/effettivi");
+  cat.calcoloRateo(3, "30/360");
+  for (int y = first + 1; y < today.year(); ++y) {
+    cat.dividendo(101, QDate(y, 5, 20), 0.18 + 0.01 * (y - first));
+    cat.dividendo(102, QDate(y, 11, 15), 0.09);
+  }
+  // The coupon history of the ten-year bond and of a floating-rate one.
+  for (int y = first + 1; y <= first + 10 && QDate(y, 6, 14) < today; ++y)
+    cat.cedola(107, QDate(y - 1, 6, 15), QDate(y, 6, 14), 4);
+  Prodotto cct{108, "CCT Euribor 6 mesi + 0,80", "IT0000000108", "EUR", 25, 7, 5, 1};
+  cat.prodotto(cct);
+  cat.serie(108, QDate(first, 1, 1), today, 98.5, 0.0002);
+  Obbligazione o;
+  o.key = 108;
+  o.tipo = 25;
+  o.dataEmissione = QDate(first + 2, 3, 1);
+  o.dataScadenza = QDate(first + 12, 3, 1);
+  o.numCedole = 2;
+  o.cedola = 1.2;
+  o.tasso = 2.4;
+  o.data1 = "0301";
+  o.data2 = "0901";
+  o.tipoCoupon = 2;
+  o.tipoCalcCed = 1;
+  o.tipoIndice = 4;
+  o.spread = 0.8;
+  o.floor = 0.5;
+  o.cap = 5;
+  o.moltip = 1;
+  o.lottoMinimo = 1000;
+  o.snp = "BBB+";
+  cat.obbligazione(o);
+  for (QDate c(first + 2, 9, 1); c < today; c = c.addMonths(6))
+    cat.cedola(108, c.addMonths(-6), c.addDays(-1), 1.1 + 0.05 * (c.year() - first));
+  return o;
+}
+
+// The user's own bond data of the floating-rate bond, beside the delivered ones: a corrected
+// coupon and the coupon indexed on the 3-month Euribor.
+void esempioObbligazioneUtente(Ufficio& uff, Obbligazione o) {
+  o.cedola = 1.25;
+  o.tasso = 2.5;
+  o.tipoIndice = 3;
+  o.spread = 0.9;
+  o.cap = 4.5;
+  uff.obbligazione(o);
+}
+
 }  // namespace
 
 void riempiUfficioEsempio(const QString& programFolder, const QString& dataFolder) {
@@ -266,9 +374,11 @@ void riempiUfficioEsempio(const QString& programFolder, const QString& dataFolde
   for (int k = 1; k <= 10; ++k) cat.indiceCedola(k, today.addDays(-1), euribor[k - 1]);
   cat.indice(1, "Indice Azionario Europa", "EUR");
   for (QDate d(today.year() - 3, 1, 1); d <= today; d = d.addDays(7)) cat.valoreIndice(1, d, 3000 + d.daysTo(today) % 400);
+  const Obbligazione cct = esempioScheda(cat, first, today);
   cat.scrivi();
 
   Ufficio uff(dataFolder);
+  esempioObbligazioneUtente(uff, cct);
   uff.classeProdotto(101, 9);
   uff.classeProdotto(104, 9);
   uff.classeProdotto(102, 5);

@@ -17,6 +17,7 @@
 #include <QDate>
 #include <QMap>
 #include <QString>
+#include <QVariant>
 #include <tuple>
 #include <vector>
 
@@ -48,6 +49,13 @@ struct Obbligazione {
   qint64 keyTLX = 0;   // products database only
   QString snp;         // products database only
   qint64 lottoMinimo = 0;
+  int tipoCoupon = 1, calcoloRateo = 1;  // keys of TipoCoupon and CalcoloRateo
+};
+
+// The five period changes of a product or the averages of a category, percent:
+// month, quarter, half year, year, two years.
+struct Variazioni {
+  double mese = 0, trim = 0, sem = 0, anno = 0, dueAnni = 0;
 };
 
 class Catalogo {
@@ -68,6 +76,17 @@ class Catalogo {
   void indiceCedola(int key, const QDate& day, double value);  // IndiciCedole
   void indice(int key, const QString& descr, const QString& valuta);  // Indici
   void valoreIndice(int key, const QDate& day, double value);         // ValoriIndici
+  // What the product card reads of the products database beside the values.
+  void tipoCoupon(int key, const QString& descr);    // TipoCoupon: key 3 admits a zero rate
+  void calcoloRateo(int key, const QString& descr);  // CalcoloRateo
+  void cedola(qint64 codProd, const QDate& inizio, const QDate& fine, double cedola);  // Cedole
+  void dividendo(int key, const QDate& pagamento, double valore, const QString& valuta = "EUR");
+  void variazioni(int key, const Variazioni& v);  // VarMese .. Var18Mesi of the product
+  void categoria(int key, const QString& descr, const Variazioni& medie = {});  // ProdottiCategoria
+  void tipologia(int key, const QString& descr);  // ProdottiTipologia
+  void gestore(int key, const QString& descr);    // ProdottiGestori
+  void item0(int key, const QString& codice);     // the maker's code of a product
+  void ter(int key, double ter);                  // the automatic TER of a product
   // Writes the products into Prodotti.mdb and every value into the file of its period;
   // each file's UltDataAgg row gets its period (Prodotti.mdb: its first and last value).
   void scrivi();
@@ -87,6 +106,12 @@ class Catalogo {
   std::vector<std::tuple<int, QDate, double>> couponIndices_;
   std::vector<std::tuple<int, QString, QString>> indices_;
   std::vector<std::tuple<int, QDate, double>> indexValues_;
+  std::vector<std::tuple<QString, int, QString>> codes_;  // table, key, descr
+  std::vector<std::tuple<qint64, QDate, QDate, double>> coupons_;
+  std::vector<std::tuple<int, QDate, double, QString>> dividends_;
+  std::vector<std::pair<int, Variazioni>> changes_;
+  std::vector<std::pair<int, Variazioni>> averages_;
+  std::vector<std::tuple<int, QString, QVariant>> productColumns_;  // key, column, value
 };
 
 struct Portafoglio {

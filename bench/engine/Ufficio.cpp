@@ -1,0 +1,145 @@
+#include "bench/engine/Ufficio.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "platform/db/Db.h"
+#include "platform/text/Text.h"
+#include "shell/Databases.h"
+#include "shell/Installation.h"
+#include "shell/State.h"
+
+namespace benchufficio {
+namespace {
+struct Periodo {
+  QDate da, a;
+};
+void riempiValori(const QString& connessione, int prodotti, const Periodo& p);
+}  // namespace
+
+[[noreturn]] void muori(const QString& messaggio) {
+  std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()), qPrintable(messaggio));
+  std::exit(1);
+}
+
+void esegui(const QString& connessione, const QString& sql, const QVariantList& parametri) {
+  QSqlQuery q(db::Connection(connessione).sql());
+  if (!q.prepare(sql)) muori(sql + ": " + q.lastError().text());
+  for (int i = 0; i < parametri.size(); ++i) q.bindValue(i, parametri[i]);
+  if (!q.exec()) muori(sql + ": " + q.lastError().text());
+}
+
+double mediana(int runs, const std::function<void()>& fn) {
+  fn();
+  std::vector<double> t;
+  QElapsedTimer timer;
+  for (int i = 0; i < runs; ++i) {
+    timer.start();
+    fn();
+    t.push_back(timer.nsecsElapsed() / 1e6);
+  }
+  std::sort(t.begin(), t.end());
+  return t[t.size() / 2];
+}
+
+void apri(const QString& programma, const QString& dati) {
+  shell::ShellState& s = shell::state();
+  const auto periodo = [](const QString& nome, QString& ultima, QString& prima) {
+    const auto r = db::Connection(nome).first("SELECT data, dataInizio FROM UltDataAgg");
+    if (!r) muori("UltDataAgg vuota in " + nome);
+    ultima = text::displayFromIso(r->text("data"));
+    prima = text::displayFromIso(r->text("dataInizio"));
+  };
+  db::open(shell::cnDbBrixo, QDir(dati).filePath("dbBrixo.mdb"));
+  db::open(shell::cnProdotti, QDir(programma).filePath("Prodotti.mdb"));
+  periodo(shell::cnProdotti, s.ultDataAggProdotti, s.dataInizioProdotti);
+  for (int n = 0; n < 8; ++n) {
+    db::open(shell::cnPacchetto(n), QDir(programma).filePath(shell::filePacchetto(n)));
+    periodo(shell::cnPacchetto(n), s.ultDataAggPacchetto[n], s.dataInizioPacchetto[n]);
+    s.pacchettoAperto[n] = -1;
+  }
+}
+
+void genera(const QString& programma, const QString& dati, int prodotti, int anni) {
+  shell::Installazione inst;
+  inst.cartellaProgramma = programma;
+  inst.cartellaDati = dati;
+  inst.nomeUfficio = "Studio Benchmark";
+  shell::preparaInstallazione(inst);
+  const int primo = 2024 - anni;
+  QElapsedTimer t;
+  t.start();
+  db::Connection prod = db::open("genera-prodotti", QDir(programma).filePath("Prodotti.mdb"));
+  esegui(prod.name(), "BEGIN");
+  esegui(prod.name(),
+         "INSERT INTO Prodotti (key, item0, isin, descr, valuta, tipo, gestore, categoria) "
+         "WITH RECURSIVE k(key) AS (SELECT 1 UNION ALL SELECT key + 1 FROM k WHERE key < ?) "
+         "SELECT key, key, printf('IT%010d', key), 'Fondo ' || key, 'EUR', 1, 1, 1 FROM k",
+         {prodotti});
+  esegui(prod.name(), "COMMIT");
+  riempiValori(prod.name(), prodotti, {QDate(primo + 8, 1, 1), QDate(2023, 12, 31)});
+  db::close(prod.name());
+  for (int n = 0; n < 8; ++n) {
+    db::Connection pack = db::open("genera-pacchetto", QDir(programma).filePath(shell::filePacchetto(n)));
+    riempiValori(pack.name(), prodotti, {QDate(primo + n, 1, 1), QDate(primo + n, 12, 31)});
+    db::close(pack.name());
+    std::printf("  pacchetto %d pronto (%.0f s)\n", n, t.elapsed() / 1000.0);
+    std::fflush(stdout);
+  }
+  db::Connection main = db::open("genera-main", QDir(dati).filePath("dbBrixo.mdb"));
+  esegui(main.name(), "BEGIN");
+  for (int key = 100; key <= prodotti; key += 100)
+    for (int m = 1; m <= 12; m += 3)
+      main.exec("INSERT INTO ValoriProdPers (key, data, valore) VALUES (?, ?, 9.99)", {key, QDate(2021, m, 10)});
+  main.exec(
+      "INSERT INTO Portafogli (codPort, titoloPort, stato, tipoGestione) VALUES (1, 'Portafoglio duecento', 1, 2)");
+  for (int i = 0; i < 200; ++i) {
+    const int key = 1 + i * (prodotti / 200);
+    main.exec("INSERT INTO ProdottiMovimenti (codport, codprod, datope, importo, quote) VALUES (1, ?, ?, ?, ?)",
+              {key, QDate(primo, 3, 1).addDays(i), 1000 + i, 100});
+    main.exec("INSERT INTO ProdottiMovimenti (codport, codprod, datope, importo, quote) VALUES (1, ?, ?, ?, ?)",
+              {key, QDate(primo + 4, 6, 1).addDays(i), -(500 + i), -40});
+  }
+  main.exec("INSERT INTO Movimenti (codport, datope, importo, tipo) VALUES (1, ?, 500000, 0)", {QDate(primo, 2, 1)});
+  esegui(main.name(), "COMMIT");
+  db::close(main.name());
+  std::printf("  generazione: %.0f s\n", t.elapsed() / 1000.0);
+}
+
+namespace {
+
+// Values of keys 1..prodotti on every weekday of the period, in the order of the (key, data)
+// index, written in one statement.
+void riempiValori(const QString& connessione, int prodotti, const Periodo& p) {
+  esegui(connessione, "PRAGMA journal_mode = OFF");
+  esegui(connessione, "PRAGMA synchronous = OFF");
+  esegui(connessione, "BEGIN");
+  esegui(connessione, "DELETE FROM ValoriProdotti");
+  esegui(connessione, "DELETE FROM UltDataAgg");
+  esegui(connessione, "CREATE TEMP TABLE giorni (data TEXT)");
+  esegui(connessione,
+         "INSERT INTO giorni WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+         "SELECT date(?, '+' || i || ' days') FROM n WHERE strftime('%w', ?, '+' || i || ' days') NOT IN ('0', '6')",
+         {p.da.daysTo(p.a), text::toIso(p.da), text::toIso(p.da)});
+  esegui(connessione,
+         "INSERT INTO ValoriProdotti (key, data, valore) "
+         "WITH RECURSIVE k(key) AS (SELECT 1 UNION ALL SELECT key + 1 FROM k WHERE key < ?) "
+         "SELECT k.key, giorni.data, 5 + (abs(random()) % 10000) / 100.0 FROM k, giorni ORDER BY k.key, giorni.data",
+         {prodotti});
+  esegui(connessione, "INSERT INTO UltDataAgg (data, dataInizio) VALUES (?, ?)", {text::toIso(p.a), text::toIso(p.da)});
+  esegui(connessione, "DROP TABLE giorni");
+  esegui(connessione, "COMMIT");
+  esegui(connessione, "PRAGMA journal_mode = DELETE");
+  esegui(connessione, "PRAGMA synchronous = FULL");
+}
+
+}  // namespace
+}  // namespace benchufficio

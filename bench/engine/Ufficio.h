@@ -1,0 +1,25 @@
+#pragma once
+// The office of the benchmarks: an installation laid out with the program's own set-up code
+// whose products database and eight value packs hold one value per product on every weekday
+// of `anni` years up to 2023 (packs 000..007 one year each, the oldest eight; Prodotti.mdb the
+// rest), a few manual values, and portfolio 1 with 200 positions. 20,000 products over 10
+// years are about 52 million rows (about 4 GB on disk, generated in about 3 minutes).
+#include <QString>
+#include <QVariantList>
+#include <functional>
+
+namespace benchufficio {
+
+// Prints the message after the program's name and ends the program.
+[[noreturn]] void muori(const QString& messaggio);
+// Runs a statement on the named connection, or ends the program.
+void esegui(const QString& connessione, const QString& sql, const QVariantList& parametri = {});
+// The median time in milliseconds of `runs` runs of `fn`, after one run that is not counted.
+double mediana(int runs, const std::function<void()>& fn);
+// Lays out the office in `programma` (program folder) and `dati` (data folder).
+void genera(const QString& programma, const QString& dati, int prodotti, int anni);
+// Opens the main database, the products database and the packs with their periods, as the
+// start-up does.
+void apri(const QString& programma, const QString& dati);
+
+}  // namespace benchufficio

@@ -1,0 +1,165 @@
+// Product card benchmark: the card listing the newest 1,000 values of a dollar fund (the value
+// search, a conversion to euro per row, the grid and the chart), beside the bare reads of those
+// rows and of their rates.
+//
+//   products_bench [products=200] [years=10] [runs=30] [folder]
+//
+// It stands on the engine benchmark's office (products database and eight value packs with one
+// value per product on every weekday); product 1 becomes a dollar fund and the products
+// database gets a dollar rate on every weekday of the years. Without a folder a temporary one is
+// used and removed at the end; with a folder that already holds the generated files, they are
+// used as they are.
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+#include "bench/engine/Ufficio.h"
+#include "platform/db/Db.h"
+#include "platform/forms/Forms.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/text/Text.h"
+#include "products/Register.h"
+#include "products/card/Valori.h"
+#include "shell/Databases.h"
+#include "shell/State.h"
+
+namespace {
+
+using benchufficio::esegui;
+using benchufficio::mediana;
+using benchufficio::muori;
+
+constexpr int kValori = 1000;
+constexpr qint64 kProdotto = 1;
+
+// Product 1 in dollars, and a dollar rate on every weekday of the products' years.
+void preparaDollari(const QString& primo, const QString& ultimo) {
+  const QString cn = shell::cnProdotti;
+  esegui(cn, "UPDATE Prodotti SET valuta = 'USD', descr = 'Fondo Dollari' WHERE key = ?", {kProdotto});
+  if (db::Connection(cn).first("SELECT 1 FROM ValoriValute WHERE valuta = 'USD' LIMIT 1")) return;
+  esegui(cn, "BEGIN");
+  esegui(cn, "INSERT OR REPLACE INTO DenomValute (CodValuta, nome, Item0) VALUES ('USD', 'Dollaro USA', 'USD')");
+  esegui(cn,
+         "INSERT INTO ValoriValute (valuta, data, valore) "
+         "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE date(?, '+' || i || ' days') < ?) "
+         "SELECT 'USD', date(?, '+' || i || ' days'), 1.05 + (i % 200) / 1000.0 FROM n "
+         "WHERE strftime('%w', ?, '+' || i || ' days') NOT IN ('0', '6')",
+         {primo, ultimo, primo, primo});
+  esegui(cn, "COMMIT");
+}
+
+// The first day of a span that holds the newest `n` weekdays up to `ultimo`.
+QDate inizioDi(int n, QDate ultimo) {
+  QDate d = ultimo;
+  for (int contati = 0;; d = d.addDays(-1)) {
+    if (d.dayOfWeek() <= 5 && ++contati == n) return d;
+  }
+}
+
+// The bare reads the card stands on: the product's rows of the span from the products
+// database and the packs, newest first, and for each row the nearest rates before and after
+// its day, through Qt SQL forward only. Returns the rows read.
+int letturaNuda(const QDate& dal, const QDate& al, bool conCambi) {
+  int righe = 0;
+  std::vector<QString> date;
+  const auto leggi = [&](const QString& connessione) {
+    QSqlQuery q(db::Connection(connessione).sql());
+    q.setForwardOnly(true);
+    q.prepare("SELECT data, valore FROM ValoriProdotti WHERE key = ? AND data >= ? AND data <= ? ORDER BY data DESC");
+    q.addBindValue(kProdotto);
+    q.addBindValue(text::toIso(dal));
+    q.addBindValue(text::toIso(al));
+    if (!q.exec()) muori("lettura dei valori");
+    while (q.next()) {
+      date.push_back(q.value(0).toString());
+      q.value(1).toDouble();
+      ++righe;
+    }
+  };
+  leggi(shell::cnProdotti);
+  for (int n = 7; n >= 0; --n) leggi(shell::cnPacchetto(n));
+  if (!conCambi) return righe;
+  QSqlQuery prima(db::Connection(shell::cnProdotti).sql()), dopo(db::Connection(shell::cnProdotti).sql());
+  prima.setForwardOnly(true);
+  dopo.setForwardOnly(true);
+  prima.prepare("SELECT data, valore FROM ValoriValute WHERE valuta = ? AND data <= ? ORDER BY data DESC LIMIT 1");
+  dopo.prepare("SELECT data, valore FROM ValoriValute WHERE valuta = ? AND data > ? ORDER BY data ASC LIMIT 1");
+  for (const QString& data : date) {
+    for (QSqlQuery* q : {&prima, &dopo}) {
+      q->bindValue(0, "USD");
+      q->bindValue(1, data);
+      if (!q->exec()) muori("lettura dei cambi");
+      if (q->next()) q->value(1).toDouble();
+    }
+  }
+  return righe;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  const QStringList a = app.arguments();
+  const int prodotti = a.size() > 1 ? a[1].toInt() : 200;
+  const int anni = a.size() > 2 ? a[2].toInt() : 10;
+  const int runs = a.size() > 3 ? a[3].toInt() : 30;
+  if (prodotti < 200 || anni < 9 || runs < 1) muori("uso: products_bench [prodotti>=200] [anni>=9] [ripetizioni] [cartella]");
+  QTemporaryDir tmp;
+  const QString cartella = a.size() > 4 ? a[4] : tmp.path();
+  const QString programma = QDir(cartella).filePath("Brixo"), dati = QDir(cartella).filePath("Dati");
+  if (!QFileInfo::exists(QDir(dati).filePath("dbBrixo.mdb"))) {
+    std::printf("Generazione: %d prodotti, %d anni di valori giornalieri in %s\n", prodotti, anni, qPrintable(cartella));
+    benchufficio::genera(programma, dati, prodotti, anni);
+  }
+  shell::state().percorsoProgramma = programma + "/";
+  benchufficio::apri(programma, dati);
+  const QDate primo = text::parseDate(shell::state().dataInizioPacchetto[0]);
+  const QDate ultimo = text::parseDate(shell::state().ultDataAggProdotti);
+  preparaDollari(text::toIso(primo), text::toIso(ultimo));
+  products::registerForms();
+
+  const QDate al = ultimo.dayOfWeek() <= 5 ? ultimo : ultimo.addDays(5 - ultimo.dayOfWeek());
+  const QDate dal = inizioDi(kValori, al);
+  int righeNude = 0;
+  const double soloValori = mediana(runs, [&] { righeNude = letturaNuda(dal, al, false); });
+  const double nuda = mediana(runs, [&] { letturaNuda(dal, al, true); });
+  size_t righeServizio = 0;
+  const double servizio = mediana(runs, [&] {
+    const products::Ricerca r = products::cercaValoriProdotto(kProdotto, dal, al);
+    if (!r.riuscita) muori("ricerca non riuscita");
+    righeServizio = products::righeDaElencare(r.valori, "USD", -1, false).size();
+  });
+  QWidget* scheda = forms::load("valoriProdotti");
+  forms::setControlText(scheda, "cbScelta", "Per intervallo di date");
+  forms::setControlText(scheda, "dtpDataDA", text::toDisplay(dal));
+  forms::setControlText(scheda, "dtpDataA", text::toDisplay(al));
+  const double card = mediana(runs, [&] {
+    if (!forms::call(scheda, "cercaValori", {kProdotto, "Fondo Dollari"}).toBool()) muori("la scheda non trova valori");
+    forms::call(scheda, "generaGrafico");
+  });
+  const double grafico = mediana(runs, [&] { forms::call(scheda, "generaGrafico"); });
+  auto* griglia = scheda->findChild<grid::FlexGrid*>("flxValori");
+  if (righeNude != kValori || righeServizio != kValori || griglia->Rows() != kValori + 1)
+    muori(QString("righe: %1 lette, %2 dal servizio, %3 nella griglia").arg(righeNude).arg(righeServizio).arg(griglia->Rows() - 1));
+
+  std::printf("%d valori in USD dal %s al %s, mediana di %d ripetizioni (ms)\n\n", kValori, qPrintable(text::toDisplay(dal)),
+              qPrintable(text::toDisplay(al)), runs);
+  std::printf("| %-52s | %8s | %6s |\n", "", "ms", "x nudo");
+  std::printf("|------------------------------------------------------|---------:|-------:|\n");
+  std::printf("| %-52s | %8.2f | %6s |\n", "lettura nuda dei valori (database e pacchetti)", soloValori, "");
+  std::printf("| %-52s | %8.2f | %6.2f |\n", "lettura nuda dei valori e dei cambi di ogni riga", nuda, 1.0);
+  std::printf("| %-52s | %8.2f | %6.2f |\n", "ricerca e conversione (cercaValoriProdotto, righe)", servizio,
+              servizio / nuda);
+  std::printf("| %-52s | %8.2f | %6.2f |\n", "scheda: ricerca, conversione, griglia e grafico", card, card / nuda);
+  std::printf("| %-52s | %8.2f | %6s |\n", "  di cui il grafico (generaGrafico dalla griglia)", grafico, "");
+  forms::unloadAll();
+  return 0;
+}

@@ -1,0 +1,238 @@
+#include "platform/chart/Chart.h"
+
+#include <QCategoryAxis>
+#include <QChart>
+#include <QChartView>
+#include <QLabel>
+#include <QLineSeries>
+#include <QMouseEvent>
+#include <QPieSeries>
+#include <QPieSlice>
+#include <QSet>
+#include <QValueAxis>
+#include <QVBoxLayout>
+#include <QtMath>
+#include <algorithm>
+#include <cmath>
+
+namespace chart {
+namespace {
+
+// How near to a data point a click must fall, in pixels.
+constexpr double kRaggioPunto = 5.0;
+// At most this many category labels stand under the horizontal axis.
+constexpr int kEtichetteAsse = 8;
+// Points are marked when there are few enough to tell apart.
+constexpr int kPuntiVisibili = 60;
+
+}  // namespace
+
+class Vista : public QChartView {
+ public:
+  Vista(QChart* c, Chart* padre) : QChartView(c, padre), padre_(padre) {}
+
+ protected:
+  void mouseReleaseEvent(QMouseEvent* e) override {
+    QChartView::mouseReleaseEvent(e);
+    if (e->button() == Qt::LeftButton) padre_->cliccato(e->position().toPoint());
+  }
+
+ private:
+  Chart* padre_;
+};
+
+Chart::Chart(QWidget* parent) : QWidget(parent) {
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  auto* c = new QChart;
+  c->setLocalizeNumbers(true);
+  c->setLocale(QLocale(QLocale::Italian, QLocale::Italy));
+  c->setBackgroundRoundness(0);
+  vista_ = new Vista(c, this);
+  vista_->setObjectName("vistaGrafico");
+  vista_->setRenderHint(QPainter::Antialiasing);
+  layout->addWidget(vista_, 1);
+  nota_ = new QLabel(this);
+  nota_->setObjectName("notaGrafico");
+  nota_->setAlignment(Qt::AlignCenter);
+  nota_->hide();
+  layout->addWidget(nota_);
+}
+
+void Chart::setTipo(Tipo tipo) { tipo_ = tipo; }
+void Chart::setDati(const std::vector<Riga>& righe) { righe_ = righe; }
+
+double Chart::valore(int riga, int serie) const {
+  if (riga < 1 || riga > righe() || serie < 1) return 0;
+  const std::vector<double>& v = righe_[riga - 1].valori;
+  return serie <= static_cast<int>(v.size()) ? v[serie - 1] : 0;
+}
+
+void Chart::setTitolo(const QString& testo) { vista_->chart()->setTitle(testo); }
+QString Chart::titolo() const { return vista_->chart()->title(); }
+
+void Chart::setNota(const QString& testo) {
+  nota_->setText(testo);
+  nota_->setVisible(!testo.isEmpty());
+}
+QString Chart::nota() const { return nota_->text(); }
+
+void Chart::setLegendaVisibile(bool visibile) {
+  legenda_ = visibile;
+  vista_->chart()->legend()->setVisible(visibile);
+}
+
+void Chart::setScalaValori(bool automatica, double minimo, double massimo) {
+  scalaAutomatica_ = automatica;
+  minimo_ = minimo;
+  massimo_ = massimo;
+}
+
+double Chart::minimoValori() const {
+  for (QAbstractAxis* a : vista_->chart()->axes(Qt::Vertical))
+    if (auto* v = qobject_cast<QValueAxis*>(a)) return v->min();
+  return 0;
+}
+
+double Chart::massimoValori() const {
+  for (QAbstractAxis* a : vista_->chart()->axes(Qt::Vertical))
+    if (auto* v = qobject_cast<QValueAxis*>(a)) return v->max();
+  return 0;
+}
+
+void Chart::setFormatoValori(const QString& formato) {
+  const int virgola = formato.indexOf(',');
+  decimali_ = virgola < 0 ? 0 : static_cast<int>(formato.size() - virgola - 1);
+}
+
+void Chart::setPennaSerie(int serie, const QColor& colore, double larghezzaTwips, Qt::PenStyle stile) {
+  if (serie < 1) return;
+  if (static_cast<int>(penne_.size()) < serie) penne_.resize(serie);
+  penne_[serie - 1] = {colore, larghezzaTwips, stile};
+}
+
+void Chart::setFontEtichette(const QFont& font) {
+  fontEtichette_ = font;
+  fontImpostato_ = true;
+}
+
+void Chart::ridisegna() {
+  QChart* c = vista_->chart();
+  c->removeAllSeries();
+  for (QAbstractAxis* a : c->axes()) {
+    c->removeAxis(a);
+    delete a;
+  }
+  c->legend()->setVisible(legenda_);
+  const int n = righe();
+  size_t serie = 0;
+  for (const Riga& r : righe_) serie = std::max(serie, r.valori.size());
+
+  if (tipo_ == Torta2D) {
+    auto* torta = new QPieSeries;
+    for (int i = 1; i <= n; ++i) torta->append(righe_[i - 1].etichetta, valore(i, 1));
+    c->addSeries(torta);
+    return;
+  }
+
+  double minimo = 0, massimo = 0;
+  bool primo = true;
+  for (size_t s = 0; s < serie; ++s) {
+    auto* linea = new QLineSeries;
+    for (int i = 1; i <= n; ++i) {
+      const double v = valore(i, static_cast<int>(s) + 1);
+      linea->append(i - 1, v);
+      minimo = primo ? v : std::min(minimo, v);
+      massimo = primo ? v : std::max(massimo, v);
+      primo = false;
+    }
+    if (s < penne_.size() && penne_[s].colore.isValid()) {
+      QPen penna(penne_[s].colore);
+      penna.setWidthF(std::max(1.0, penne_[s].larghezza / 15.0));
+      penna.setStyle(penne_[s].stile);
+      linea->setPen(penna);
+    }
+    linea->setPointsVisible(n <= kPuntiVisibili);
+    c->addSeries(linea);
+  }
+
+  auto* asseX = new QCategoryAxis;
+  asseX->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+  asseX->setRange(n > 1 ? 0 : -1, n > 1 ? n - 1 : 1);
+  const int passo = std::max(1, static_cast<int>(std::ceil(n / static_cast<double>(kEtichetteAsse))));
+  QSet<QString> usate;
+  for (int i = 0; i < n; i += passo) {
+    const QString& e = righe_[i].etichetta;
+    if (e.isEmpty() || usate.contains(e)) continue;
+    usate.insert(e);
+    asseX->append(e, i);
+  }
+  asseX->setGridLineVisible(true);
+  auto* asseY = new QValueAxis;
+  asseY->setLabelFormat(QString("%.%1f").arg(decimali_));
+  if (scalaAutomatica_) {
+    if (massimo <= minimo) massimo = minimo + 1;
+    asseY->setRange(minimo, massimo);
+    asseY->applyNiceNumbers();
+  } else {
+    asseY->setRange(minimo_, massimo_ > minimo_ ? massimo_ : minimo_ + 1e-9);
+  }
+  if (fontImpostato_) {
+    asseX->setLabelsFont(fontEtichette_);
+    asseY->setLabelsFont(fontEtichette_);
+  }
+  c->addAxis(asseX, Qt::AlignBottom);
+  c->addAxis(asseY, Qt::AlignLeft);
+  for (QAbstractSeries* s : c->series()) {
+    s->attachAxis(asseX);
+    s->attachAxis(asseY);
+  }
+}
+
+QPoint Chart::posizionePunto(int riga, int serie) const {
+  const QList<QAbstractSeries*> tutte = vista_->chart()->series();
+  if (tipo_ != Linea2D || serie < 1 || serie > tutte.size() || riga < 1 || riga > righe()) return QPoint(-1, -1);
+  const QPointF scena = vista_->chart()->mapToPosition(QPointF(riga - 1, valore(riga, serie)), tutte[serie - 1]);
+  return vista_->viewport()->mapTo(this, vista_->mapFromScene(scena));
+}
+
+Parte Chart::parteSotto(const QPoint& posizione) const {
+  Parte p;
+  QChart* c = vista_->chart();
+  const QPointF scena = vista_->mapToScene(vista_->viewport()->mapFrom(this, posizione));
+  if (tipo_ == Torta2D) {
+    const QList<QAbstractSeries*> tutte = c->series();
+    auto* torta = tutte.isEmpty() ? nullptr : qobject_cast<QPieSeries*>(tutte.first());
+    if (!torta) return p;
+    const QRectF area = c->plotArea();
+    const double raggio = std::min(area.width(), area.height()) * torta->pieSize() / 2;
+    const QPointF centro = area.center();
+    const double dx = scena.x() - centro.x(), dy = scena.y() - centro.y();
+    if (std::hypot(dx, dy) > raggio) return p;
+    double angolo = qRadiansToDegrees(std::atan2(dx, -dy));  // from 12 o'clock, clockwise
+    if (angolo < 0) angolo += 360;
+    const QList<QPieSlice*> fette = torta->slices();
+    for (int i = 0; i < fette.size(); ++i)
+      if (angolo >= fette[i]->startAngle() && angolo < fette[i]->startAngle() + fette[i]->angleSpan())
+        return {Parte::Punto, 1, i + 1};
+    return p;
+  }
+  double migliore = kRaggioPunto;
+  const QList<QAbstractSeries*> tutte = c->series();
+  for (int s = 0; s < tutte.size(); ++s) {
+    for (int i = 1; i <= righe(); ++i) {
+      const QPointF punto = c->mapToPosition(QPointF(i - 1, valore(i, s + 1)), tutte[s]);
+      const double d = std::hypot(punto.x() - scena.x(), punto.y() - scena.y());
+      if (d <= migliore) {
+        migliore = d;
+        p = {Parte::Punto, s + 1, i};
+      }
+    }
+  }
+  return p;
+}
+
+void Chart::cliccato(const QPoint& posizioneVista) { emit Click(parteSotto(vista_->viewport()->mapTo(this, posizioneVista))); }
+
+}  // namespace chart

@@ -1,0 +1,655 @@
+#include "products/card/forms/PannelloObbligazione.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "engine/Errore.h"
+#include "engine/Obbligazioni.h"
+#include "engine/State.h"
+#include "platform/db/Messaggi.h"
+#include "platform/forms/Entry.h"
+#include "platform/forms/Kit.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/text/Text.h"
+#include "platform/ui/Ui.h"
+#include "products/catalogue/forms/DatiAggiuntivi.h"
+#include "shell/Finestre.h"
+
+namespace products {
+namespace {
+
+const QColor kVerdeScuro(0, 64, 0);
+const QColor kRosso(255, 0, 0);
+const QColor kRossoScuro(64, 0, 0);
+const QString kNumero = "#,##0.0000";
+
+QString importo(double v) { return text::formatNumber(v, "#,##0.00"); }
+
+QLabel* etichetta(QWidget* padre, const QString& nome, const QString& testo = QString()) {
+  auto* l = forms::make<QLabel>(padre, nome, testo);
+  l->setMinimumWidth(50);
+  return l;
+}
+
+void coloraSegno(QWidget* w, double v) { forms::setTextColour(w, v < 0 ? kRosso : kVerdeScuro); }
+
+// The date of a label, or `altrimenti` when it shows none.
+QDate dataOAltrimenti(const QLabel* l, const QDate& altrimenti) {
+  const QDate d = text::parseDate(l->text());
+  return d.isValid() ? d : altrimenti;
+}
+
+void mostraErrore(int numero, const QString& descrizione) { ui::msgBox(QString::number(numero) + " " + descrizione); }
+
+}  // namespace
+
+PannelloObbligazione::PannelloObbligazione(QWidget* scheda, std::function<qint64()> chiave)
+    : QObject(scheda), chiave_(std::move(chiave)) {
+  creaPannello(scheda);
+  creaCalcoloCedola(scheda);
+  editor_->caricaTabelleCedola();
+  connect(editor_, &EditorDatiAggiuntivi::cedolaLasciata, this, &PannelloObbligazione::ricalcolaObbligazione);
+  intestaGrigliaCedole();
+  statoIniziale();
+}
+
+void PannelloObbligazione::creaPannello(QWidget* scheda) {
+  fraInfoTLXMOT_ = forms::make<QGroupBox>(scheda, "fraInfoTLXMOT", "Dati aggiuntivi per il prodotto selezionato");
+  auto* colonne = new QHBoxLayout(fraInfoTLXMOT_);
+  auto* sinistra = new QVBoxLayout;
+  auto* g = new QGridLayout;
+  editor_ = new EditorDatiAggiuntivi(fraInfoTLXMOT_, CopiaEditor::Scheda);
+  g->addWidget(new QLabel("Dati originari", fraInfoTLXMOT_), 0, 1);
+  g->addWidget(new QLabel("Dati  mod. utente", fraInfoTLXMOT_), 0, 2);
+  int riga = 1;
+  const auto aggiungi = [&](const char* didascalia, QWidget* originale, QWidget* utente) {
+    g->addWidget(new QLabel(QString::fromUtf8(didascalia), fraInfoTLXMOT_), riga, 0);
+    g->addWidget(originale, riga, 1);
+    g->addWidget(utente, riga, 2);
+    ++riga;
+  };
+  aggiungi("Data Emis.", lblDataEmissione_ = etichetta(fraInfoTLXMOT_, "lblDataEmissione"), editor_->dtpDataEmissione);
+  aggiungi("Data Scad.", lblDataScadenza_ = etichetta(fraInfoTLXMOT_, "lblDataScadenza"), editor_->dtpDataScadenza);
+  aggiungi("Nr.Ced./An.", lblNrCedole_ = etichetta(fraInfoTLXMOT_, "lblNrCedole"), editor_->txtNrCedole);
+  aggiungi("Cedola", lblCedola_ = etichetta(fraInfoTLXMOT_, "lblCedola"), editor_->txtCedola);
+  auto* dateOrig = new QWidget(fraInfoTLXMOT_);
+  auto* dateUte = new QWidget(fraInfoTLXMOT_);
+  auto* lo = new QHBoxLayout(dateOrig);
+  auto* lu = new QHBoxLayout(dateUte);
+  lo->setContentsMargins(0, 0, 0, 0);
+  lu->setContentsMargins(0, 0, 0, 0);
+  lu->setSpacing(2);
+  for (int i = 0; i < 4; ++i) {
+    lblData_[i] = forms::make<QLabel>(dateOrig, QString("lblData%1").arg(i + 1));
+    lo->addWidget(lblData_[i]);
+    editor_->txtData[i]->setParent(dateUte);
+    editor_->txtData[i]->setMaximumWidth(52);
+    lu->addWidget(editor_->txtData[i]);
+  }
+  aggiungi("Data Ced.   (gg/mm)", dateOrig, dateUte);
+  aggiungi("Prz. Emis.", lblPrezzoEmissione_ = etichetta(fraInfoTLXMOT_, "lblPrezzoEmissione"),
+           editor_->txtPrezzoEmissione);
+  aggiungi("Prz. Rimb.", lblPrezzoRimborso_ = etichetta(fraInfoTLXMOT_, "lblPrezzoRimborso"), editor_->txtPrezzoRimborso);
+  aggiungi("Tipo Coupon", lblTipoCoupon_ = etichetta(fraInfoTLXMOT_, "lblTipoCoupon"), editor_->cbTipoCoupon);
+  aggiungi("Calcolo Rateo", lblCalcoloRateo_ = etichetta(fraInfoTLXMOT_, "lblCalcoloRateo"), editor_->cbCalcoloRateo);
+  aggiungi("Tasso", lblTasso_ = etichetta(fraInfoTLXMOT_, "lblTasso"), editor_->txtTasso);
+  codTipoCoupon_ = forms::make<QLineEdit>(fraInfoTLXMOT_, "codTipoCoupon");
+  codCalcoloRateo_ = forms::make<QLineEdit>(fraInfoTLXMOT_, "codCalcoloRateo");
+  codTipoCoupon_->hide();
+  codCalcoloRateo_->hide();
+  sinistra->addLayout(g);
+  auto* bottoni = new QGridLayout;
+  const auto bottone = [&](const char* nome, const char* testo, int r, int c, void (PannelloObbligazione::*azione)()) {
+    auto* b = forms::make<QPushButton>(fraInfoTLXMOT_, nome, QString::fromUtf8(testo));
+    b->setAutoDefault(false);
+    bottoni->addWidget(b, r, c);
+    connect(b, &QPushButton::clicked, this, azione);
+    return b;
+  };
+  SSC_CopiaDati_ = bottone("SSC_CopiaDati", "Copia", 0, 0, &PannelloObbligazione::SSC_CopiaDati_Click);
+  SSC_Pulisci_ = bottone("SSC_Pulisci", "Pulisci", 0, 1, &PannelloObbligazione::SSC_Pulisci_Click);
+  SSC_Ripristina_ = bottone("SSC_Ripristina", "Ripristina", 0, 2, &PannelloObbligazione::SSC_Ripristina_Click);
+  SSC_CancellaRecord_ = bottone("SSC_CancellaRecord", "Elimina", 1, 0, &PannelloObbligazione::SSC_CancellaRecord_Click);
+  SSC_SalvaTLXMOT_ = bottone("SSC_SalvaTLXMOT", "Salva", 1, 1, &PannelloObbligazione::SSC_SalvaTLXMOT_Click);
+  SSC_CalcCed_ = bottone("SSC_CalcCed", "Calc. CED", 1, 2, &PannelloObbligazione::SSC_CalcCed_Click);
+  sinistra->addLayout(bottoni);
+  sinistra->addStretch();
+  colonne->addLayout(sinistra);
+
+  auto* destra = new QVBoxLayout;
+  auto* valori = forms::make<QGroupBox>(fraInfoTLXMOT_, "fraDataValori", QString::fromUtf8("Tutti i valori sono espressi in Euro (€)"));
+  auto* v = new QGridLayout(valori);
+  dptDataTLX_ = forms::make<QDateEdit>(valori, "dptDataTLX");
+  dptDataTLX_->setCalendarPopup(true);
+  dptDataTLX_->setDisplayFormat("dd/MM/yyyy");
+  txtCorsoSecco_ = forms::make<QLineEdit>(valori, "txtCorsoSecco");
+  txtCorsoSecco_->setAlignment(Qt::AlignRight);
+  txtCorsoSecco_->setMinimumWidth(60);
+  forms::numberTyping(txtCorsoSecco_, false, [this] { ricalcolaObbligazione(); });
+  forms::whenLeft(txtCorsoSecco_, [this] {
+    bool numero = false;
+    const double p = text::parseNumber(txtCorsoSecco_->text(), &numero);
+    if (numero) txtCorsoSecco_->setText(importo(p));
+  });
+  auto* c = forms::make<QPushButton>(valori, "cmdCalcolaCSecco", "C");
+  c->setToolTip("Avvia Ricerca");
+  c->setAutoDefault(false);
+  c->setMaximumWidth(28);
+  connect(c, &QPushButton::clicked, this, &PannelloObbligazione::cmdCalcolaCSecco_Click);
+  auto* corso = new QHBoxLayout;
+  corso->addWidget(txtCorsoSecco_);
+  corso->addWidget(c);
+  const auto cella = [&](int r, int col, const char* didascalia, QWidget* w) {
+    v->addWidget(new QLabel(QString::fromUtf8(didascalia), valori), r, col * 2);
+    v->addWidget(w, r, col * 2 + 1);
+  };
+  cella(0, 0, "Al", dptDataTLX_);
+  v->addWidget(new QLabel("Corso Secco", valori), 0, 2);
+  v->addLayout(corso, 0, 3);
+  cella(0, 2, "Rateo Lordo ", lblRateoLordo_ = etichetta(valori, "lblRateoLordo"));
+  cella(1, 0, "C. Tel Quel", lblPrezzoAcquisto_ = etichetta(valori, "lblPrezzoAcquisto"));
+  cella(1, 1, "Rateo Netto ", lblRateoNetto_ = etichetta(valori, "lblRateoNetto"));
+  cella(1, 2, "Prz. Acquisto", lblValEffettivo_ = etichetta(valori, "lblValEffettivo"));
+  cella(2, 0, "TRES", lbTRES_ = etichetta(valori, "lbTRES"));
+  cella(2, 1, "TRImm", lbTRImm_ = etichetta(valori, "lbTRImm"));
+  cella(2, 2, "TRIst", lbTRIst_ = etichetta(valori, "lbTRIst"));
+  cella(3, 0, "Duration", lbDuration_ = etichetta(valori, "lbDuration"));
+  connect(dptDataTLX_, &QDateEdit::dateChanged, this, [this] { ricalcolaObbligazione(); });
+  destra->addWidget(valori);
+  auto* frame3 = forms::make<QGroupBox>(fraInfoTLXMOT_, "Frame3", "Cedole");
+  auto* f3 = new QVBoxLayout(frame3);
+  gridCedola_ = forms::make<grid::FlexGrid>(frame3, "gridCedola");
+  f3->addWidget(gridCedola_);
+  destra->addWidget(frame3, 1);
+  colonne->addLayout(destra, 1);
+}
+
+void PannelloObbligazione::creaCalcoloCedola(QWidget* scheda) {
+  fraCalcCED_ = forms::make<QGroupBox>(scheda, "fraCalcCED", "Calcolo cedola");
+  fraCalcCED_->setAutoFillBackground(true);
+  auto* l = new QVBoxLayout(fraCalcCED_);
+  auto* lati = new QHBoxLayout;
+  auto* frame6 = forms::make<QGroupBox>(fraCalcCED_, "Frame6", "Dati Originari Calcolo Cedola");
+  auto* frame1 = forms::make<QGroupBox>(fraCalcCED_, "Frame1", "Dati mod. Utente Calcolo Cedola");
+  auto* g6 = new QGridLayout(frame6);
+  auto* g1 = new QGridLayout(frame1);
+  const char* didascalie[] = {"Tipo Calcolo", "Indice", "", "Spread", "Floor", "CAP", "Moltiplicatore"};
+  for (int r = 0; r < 7; ++r) {
+    g6->addWidget(new QLabel(didascalie[r], frame6), r, 0);
+    g1->addWidget(new QLabel(didascalie[r], frame1), r, 0);
+  }
+  QLabel** orig[] = {&lbTipoCalcoloCedOrig_, &lbIndiciOrig_, &lbValIndiceOrig_, &lbSpreadOrig_,
+                     &lbFloorOrig_,          &lbCAPOrig_,    &lbMoltipOrig_};
+  const char* nomiOrig[] = {"lbTipoCalcoloCedOrig", "lbIndiciOrig", "lbValIndiceOrig", "lbSpreadOrig",
+                            "lbFloorOrig",          "lbCAPOrig",    "lbMoltipOrig"};
+  for (int r = 0; r < 7; ++r) g6->addWidget(*orig[r] = etichetta(frame6, nomiOrig[r]), r, 1);
+  cbTipoCalcoloCedUte_ = forms::make<QComboBox>(frame1, "cbTipoCalcoloCedUte");
+  cbIndiciUte_ = forms::make<QComboBox>(frame1, "cbIndiciUte");
+  lbValIndiceUte_ = etichetta(frame1, "lbValIndiceUte");
+  txtSpreadUte_ = forms::make<QLineEdit>(frame1, "txtSpreadUte");
+  txtFloorUte_ = forms::make<QLineEdit>(frame1, "txtFloorUte");
+  txtCAPUte_ = forms::make<QLineEdit>(frame1, "txtCAPUte");
+  txtMoltipUte_ = forms::make<QLineEdit>(frame1, "txtMoltipUte");
+  QWidget* utente[] = {cbTipoCalcoloCedUte_, cbIndiciUte_, lbValIndiceUte_, txtSpreadUte_,
+                       txtFloorUte_,         txtCAPUte_,   txtMoltipUte_};
+  for (int r = 0; r < 7; ++r) g1->addWidget(utente[r], r, 1);
+  for (QComboBox* lista : {cbTipoCalcoloCedUte_, cbIndiciUte_}) forms::chooseOnly(lista);
+  for (int t = 0; t <= 2; ++t) cbTipoCalcoloCedUte_->addItem(nomeTipoCalcolo(t), t);
+  for (int i : kIndiciUtente) cbIndiciUte_->addItem(nomeIndice(i), i);
+  connect(cbIndiciUte_, &QComboBox::currentIndexChanged, this, &PannelloObbligazione::cbIndiciUte_Click);
+  for (QLineEdit* campo : {txtSpreadUte_, txtFloorUte_, txtCAPUte_, txtMoltipUte_}) {
+    campo->setAlignment(Qt::AlignRight);
+    forms::selectAllOnFocus(campo);
+    forms::numberTyping(campo, campo == txtSpreadUte_);
+    forms::whenLeft(campo, [this, campo] { lasciaNumeroCalcolo(campo); });
+  }
+  lati->addWidget(frame6);
+  lati->addWidget(frame1);
+  l->addLayout(lati);
+  auto* bottoni = new QHBoxLayout;
+  const std::pair<const char*, const char*> nomi[] = {{"SSC_SalvaTipoCed", "Salva"},     {"SSC_PulisciTipoCed", "Pulisci"},
+                                                      {"SSC_EliminaTipoCed", "Elimina"}, {"SSC_CopiaTipoCed", "Copia"},
+                                                      {"SSC_RipristiTipoCed", "Ripristina"}, {"SSC_Rientra", "Rientra"}};
+  void (PannelloObbligazione::*azioni[])() = {
+      &PannelloObbligazione::SSC_SalvaTipoCed_Click,   &PannelloObbligazione::SSC_PulisciTipoCed_Click,
+      &PannelloObbligazione::SSC_EliminaTipoCed_Click, &PannelloObbligazione::SSC_CopiaTipoCed_Click,
+      &PannelloObbligazione::SSC_RipristiTipoCed_Click, &PannelloObbligazione::SSC_Rientra_Click};
+  for (int i = 0; i < 6; ++i) {
+    auto* b = forms::make<QPushButton>(fraCalcCED_, nomi[i].first, nomi[i].second);
+    b->setAutoDefault(false);
+    connect(b, &QPushButton::clicked, this, azioni[i]);
+    bottoni->addWidget(b);
+  }
+  l->addLayout(bottoni);
+  fraCalcCED_->adjustSize();
+}
+
+void PannelloObbligazione::intestaGrigliaCedole() {
+  gridCedola_->setFixedCols(0);
+  gridCedola_->setCols(5);
+  const char* titoli[] = {"Nr.", "key", "Data Inizio", "Data Fine", "Cedola"};
+  const int larghezze[] = {500, 1, 1300, 1300, 1200};
+  for (int c = 0; c < 5; ++c) {
+    gridCedola_->setTextMatrix(0, c, titoli[c]);
+    gridCedola_->setColWidth(c, larghezze[c]);
+  }
+  svuotaGrigliaCedole();
+}
+
+void PannelloObbligazione::svuotaGrigliaCedole() {
+  gridCedola_->setRows(2);
+  for (int c = 0; c < 5; ++c) gridCedola_->setTextMatrix(1, c, QString());
+}
+
+void PannelloObbligazione::statoIniziale() {
+  for (QLabel* l : {lblDataEmissione_, lblDataScadenza_, lblPrezzoEmissione_, lblPrezzoRimborso_, lblTasso_,
+                    lblTipoCoupon_, lblCalcoloRateo_})
+    l->clear();
+  lblNrCedole_->setText("0");
+  lblCedola_->setText("0,00");
+  for (QLabel* l : lblData_) l->setText("00/00");
+  codTipoCoupon_->clear();
+  codCalcoloRateo_->clear();
+  for (QComboBox* lista : {editor_->cbTipoCoupon, editor_->cbCalcoloRateo})
+    if (lista->count() > 0) lista->setCurrentIndex(0);
+  editor_->impostaApertura();
+  dptDataTLX_->blockSignals(true);
+  dptDataTLX_->setDate(QDate::currentDate());
+  dptDataTLX_->blockSignals(false);
+  txtCorsoSecco_->clear();
+  for (QLabel* l : {lblPrezzoAcquisto_, lblRateoNetto_, lblValEffettivo_, lbTRIst_, lbDuration_}) l->clear();
+  lblRateoLordo_->setText("0,00");
+  lbTRImm_->setText("0,00");
+  lbTRES_->setText("00,00");
+  svuotaGrigliaCedole();
+  // The coupon-calculation settings at rest.
+  for (QLabel* l : {lbTipoCalcoloCedOrig_, lbIndiciOrig_, lbValIndiceOrig_}) l->clear();
+  for (QLabel* l : {lbSpreadOrig_, lbFloorOrig_, lbCAPOrig_, lbMoltipOrig_}) l->setText("0,0000");
+  for (QLabel* l : {lbTipoCalcoloCedOrig_, lbIndiciOrig_, lbSpreadOrig_, lbFloorOrig_, lbCAPOrig_, lbMoltipOrig_})
+    forms::setTextColour(l, kVerdeScuro);
+  tipoOrig_.reset();
+  indiceOrig_.reset();
+  cbTipoCalcoloCedUte_->setCurrentIndex(0);
+  cbIndiciUte_->setCurrentIndex(0);
+  cbIndiciUte_Click();
+  for (QLineEdit* campo : {txtSpreadUte_, txtFloorUte_, txtCAPUte_, txtMoltipUte_}) campo->setText("0,0000");
+  forms::setTextColour(txtSpreadUte_, kVerdeScuro);
+  tipoRicordato_ = indiceRicordato_ = 0;
+  spreadRicordato_ = floorRicordato_ = capRicordato_ = "0,0000";
+  forms::setTextColour(SSC_CalcCed_, kRossoScuro);
+  fraCalcCED_->hide();
+  rifiuto_ = 0;
+}
+
+// ---- load and figures -------------------------------------------------------------------------
+
+void PannelloObbligazione::mostraConsegnati(const DatiTlx& d) {
+  lblDataEmissione_->setText(d.dataEmissione);
+  lblDataScadenza_->setText(d.dataScadenza);
+  lblNrCedole_->setText(d.numCedole);
+  lblCedola_->setText(d.cedola);
+  for (int i = 0; i < 4; ++i)
+    if (!d.date[i].isEmpty()) lblData_[i]->setText(d.date[i]);
+  lblPrezzoEmissione_->setText(d.prezzoEmissione);
+  lblPrezzoRimborso_->setText(d.prezzoRimborso);
+  codTipoCoupon_->setText(QString::number(d.tipoCoupon));
+  codCalcoloRateo_->setText(QString::number(d.calcoloRateo));
+  lblTipoCoupon_->setText(engine::descrTipoCoupon(codTipoCoupon_->text()));
+  lblCalcoloRateo_->setText(engine::descrCalcoloRateo(codCalcoloRateo_->text()));
+  lblTasso_->setText(d.tasso);
+}
+
+void PannelloObbligazione::dateSenzaRigaUtente() {
+  const QDate oggi = QDate::currentDate();
+  editor_->dtpDataEmissione->setDate(dataOAltrimenti(lblDataEmissione_, oggi));
+  editor_->dtpDataScadenza->setDate(dataOAltrimenti(lblDataScadenza_, oggi.addDays(1)));
+}
+
+void PannelloObbligazione::caricaDatiTLX() {
+  const qint64 key = chiave_();
+  try {
+    if (key < engine::primaChiavePersonale) {
+      if (const auto consegnati = datiTlxConsegnati(key)) {
+        mostraConsegnati(*consegnati);
+        mostraCalcoloOriginale(*consegnati);
+      } else {
+        fraInfoTLXMOT_->setTitle("Nessun Dato aggiuntivo per il prodotto selezionato");
+        SSC_CopiaDati_->setEnabled(false);
+      }
+    }
+    if (const auto utente = datiTlxUtente(key)) {
+      editor_->mostraRiga(*utente);
+      mostraCalcoloUtente(*utente);
+    } else {
+      dateSenzaRigaUtente();
+    }
+    fraInfoTLXMOT_->setVisible(true);
+    editor_->ricordaCaricati();
+    coloraCalcCed();
+  } catch (const engine::Errore& e) {
+    mostraErrore(e.numero(), e.descrizione());
+  } catch (const db::Error& e) {
+    mostraErrore(e.number(), e.description());
+  }
+}
+
+void PannelloObbligazione::ricalcolaObbligazione() {
+  const QString corso = text::trim(txtCorsoSecco_->text());
+  const double prezzo = corso.isEmpty() ? 0 : text::parseNumber(corso);
+  FigureObbligazione f;
+  shell::eseguiProtetto([&] { f = figureObbligazione(chiave_(), dptDataTLX_->date(), prezzo); });
+  txtCorsoSecco_->setText(importo(f.corsoSecco));
+  lblValEffettivo_->setText(importo(f.prezzoAcquisto));
+  lblPrezzoAcquisto_->setText(importo(f.telQuelLordo));
+  lblRateoLordo_->setText(importo(f.rateoLordo));
+  lblRateoNetto_->setText(importo(f.rateoNetto));
+  lbTRES_->setText(importo(f.tres));
+  lbTRImm_->setText(importo(f.trImm));
+  lbTRIst_->setText(importo(f.trIst));
+  lbDuration_->setText(f.duration);
+}
+
+void PannelloObbligazione::caricaCedole() {
+  svuotaGrigliaCedole();
+  shell::eseguiProtetto([&] {
+    const std::vector<RigaCedola> cedole = cedoleProdotto(chiave_());
+    if (cedole.empty()) return;
+    gridCedola_->setRows(static_cast<int>(cedole.size()) + 1);
+    for (size_t i = 0; i < cedole.size(); ++i) {
+      const int r = static_cast<int>(i) + 1;
+      const RigaCedola& c = cedole[i];
+      gridCedola_->setTextMatrix(r, 0, QString::number(r));
+      gridCedola_->setTextMatrix(r, 1, QString::number(c.codProd));
+      gridCedola_->setTextMatrix(r, 2, text::toDisplay(c.inizio));
+      gridCedola_->setTextMatrix(r, 3, text::toDisplay(c.fine));
+      gridCedola_->setTextMatrix(r, 4, text::formatNumber(c.cedola, "#,##0.00000"));
+    }
+  });
+}
+
+void PannelloObbligazione::cmdCalcolaCSecco_Click() { ricalcolaObbligazione(); }
+
+// ---- the buttons of the bond data -------------------------------------------------------------
+
+void PannelloObbligazione::SSC_CalcCed_Click() {
+  caricaDatiTLX();
+  fraCalcCED_->adjustSize();
+  auto* scheda = fraCalcCED_->parentWidget();
+  fraCalcCED_->move((scheda->width() - fraCalcCED_->width()) / 2, (scheda->height() - fraCalcCED_->height()) / 2);
+  fraCalcCED_->raise();
+  fraCalcCED_->show();
+}
+
+void PannelloObbligazione::SSC_CopiaDati_Click() {
+  const QDate inizio2000(2000, 1, 1);
+  editor_->dtpDataEmissione->setDate(dataOAltrimenti(lblDataEmissione_, inizio2000));
+  editor_->dtpDataScadenza->setDate(dataOAltrimenti(lblDataScadenza_, inizio2000));
+  editor_->txtPrezzoEmissione->setText(lblPrezzoEmissione_->text());
+  editor_->txtPrezzoRimborso->setText(lblPrezzoRimborso_->text());
+  editor_->txtTasso->setText(lblTasso_->text());
+  editor_->txtNrCedole->setText(lblNrCedole_->text());
+  editor_->txtCedola->setText(lblCedola_->text());
+  for (int i = 0; i < 4; ++i) editor_->txtData[i]->setText(lblData_[i]->text());
+  // The entry at the code's position less one; none for a code of 0 or past the list.
+  const auto posizione = [](QComboBox* lista, const QLineEdit* codice) {
+    const int i = static_cast<int>(text::val(codice->text())) - 1;
+    lista->setCurrentIndex(i >= 0 && i < lista->count() ? i : -1);
+  };
+  posizione(editor_->cbTipoCoupon, codTipoCoupon_);
+  posizione(editor_->cbCalcoloRateo, codCalcoloRateo_);
+}
+
+void PannelloObbligazione::SSC_Pulisci_Click() {
+  editor_->ripristinaRicordati();
+  for (QComboBox* lista : {editor_->cbTipoCoupon, editor_->cbCalcoloRateo})
+    if (lista->count() > 0) lista->setCurrentIndex(0);
+}
+
+void PannelloObbligazione::SSC_Ripristina_Click() {
+  editor_->ripristinaRicordati();
+  // The lists as the load places them, on the maker's codes (blank: the first entry).
+  const std::pair<QComboBox*, const QLineEdit*> liste[] = {{editor_->cbTipoCoupon, codTipoCoupon_},
+                                                           {editor_->cbCalcoloRateo, codCalcoloRateo_}};
+  for (const auto& [lista, codice] : liste) {
+    if (lista->count() > 0) lista->setCurrentIndex(0);
+    EditorDatiAggiuntivi::selezionaCodice(lista, static_cast<qint64>(text::val(codice->text())));
+  }
+}
+
+void PannelloObbligazione::SSC_CancellaRecord_Click() {
+  if (ui::msgBox("Vuoi veramente cancellare?", ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton2) != ui::vbYes) return;
+  bool cancellata = false;
+  try {
+    cancellata = cancellaDatiTlxUtente(chiave_());
+  } catch (const db::Error& e) {
+    ui::msgBox(db::saveErrorText(e), ui::vbExclamation);
+    return;
+  }
+  if (!cancellata) ui::msgBox("Non esistono dati aggiuntivi TLX personali da cancellare!", ui::vbExclamation);
+  dateSenzaRigaUtente();
+  for (QLineEdit* c : {editor_->txtPrezzoEmissione, editor_->txtPrezzoRimborso, editor_->txtTasso, editor_->txtCedola})
+    c->setText("0,0000");
+  editor_->txtNrCedole->setText("0");
+  for (QLineEdit* c : editor_->txtData) c->setText("00/00");
+  for (QComboBox* lista : {editor_->cbTipoCoupon, editor_->cbCalcoloRateo})
+    if (lista->count() > 0) lista->setCurrentIndex(0);
+  editor_->ricordaTutti();
+  ricalcolaObbligazione();
+  forms::setTextColour(SSC_CalcCed_, kRossoScuro);
+}
+
+ValoriOriginali PannelloObbligazione::originali() const {
+  ValoriOriginali o;
+  o.prezzoEmissione = lblPrezzoEmissione_->text();
+  o.prezzoRimborso = lblPrezzoRimborso_->text();
+  o.tasso = lblTasso_->text();
+  o.tipoCoupon = lblTipoCoupon_->text();
+  o.numCedole = lblNrCedole_->text();
+  o.cedola = lblCedola_->text();
+  o.calcoloRateo = lblCalcoloRateo_->text();
+  for (int i = 0; i < 4; ++i) o.date[i] = lblData_[i]->text();
+  return o;
+}
+
+void PannelloObbligazione::SSC_SalvaTLXMOT_Click() {
+  if (ui::msgBox("I dati salvati saranno presi in considerazione in tutte le elaborazioni di questo prodotto.\r\n"
+                 "Vuoi veramente salvare?",
+                 ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton2) != ui::vbYes)
+    return;
+  const qint64 key = chiave_();
+  const ValoriOriginali o = originali();
+  const bool salvati = editor_->memorizzaDatiAggiuntivi(key, &o);
+  rifiuto_ = editor_->rifiuto();
+  if (salvati) salvaImpostazioniDopoDati(key);
+  ricalcolaObbligazione();
+}
+
+void PannelloObbligazione::salvaImpostazioniDopoDati(qint64 key) {
+  const ImpostazioniCedola s = impostazioniUtente();
+  if (!utenteARiposo()) {
+    const QString motivo = controllaTipoCedola(s);
+    if (!motivo.isEmpty()) {
+      rifiuto_ = 1;
+      ui::msgBox(motivo + "\r\nMemorizzazione non possibile!", ui::vbExclamation);
+      return;
+    }
+  }
+  try {
+    if (!salvaTipoCedola(key, s)) return;
+  } catch (const db::Error& e) {
+    ui::msgBox(db::saveErrorText(e), ui::vbExclamation);
+    return;
+  }
+  ui::msgBox("Memorizzazione dati tipo cedola completata", ui::vbExclamation);
+  caricaDatiTLX();
+}
+
+// ---- the coupon-calculation settings ------------------------------------------------------------
+
+void PannelloObbligazione::mostraCalcoloOriginale(const DatiTlx& d) {
+  tipoOrig_ = d.tipoCalcCed;
+  indiceOrig_ = d.tipoIndice;
+  lbTipoCalcoloCedOrig_->setText(nomeTipoCalcolo(d.tipoCalcCed));
+  lbIndiciOrig_->setText(nomeIndice(d.tipoIndice));
+  lbValIndiceOrig_->setText(importo(valoreIndice(d.tipoIndice)));
+  forms::setTextColour(lbValIndiceOrig_, kVerdeScuro);
+  lbSpreadOrig_->setText(text::formatNumber(d.spread, kNumero));
+  coloraSegno(lbSpreadOrig_, d.spread);
+  lbFloorOrig_->setText(text::formatNumber(d.floor, kNumero));
+  lbCAPOrig_->setText(text::formatNumber(d.cap, kNumero));
+  lbMoltipOrig_->setText(text::formatNumber(d.moltip, kNumero));
+}
+
+void PannelloObbligazione::mostraCalcoloUtente(const DatiTlx& d) {
+  cbTipoCalcoloCedUte_->setCurrentIndex(0);
+  EditorDatiAggiuntivi::selezionaCodice(cbTipoCalcoloCedUte_, d.tipoCalcCed);
+  cbIndiciUte_->setCurrentIndex(0);
+  EditorDatiAggiuntivi::selezionaCodice(cbIndiciUte_, d.tipoIndice);
+  tipoRicordato_ = d.tipoCalcCed;
+  indiceRicordato_ = d.tipoIndice;
+  coloraSegno(txtSpreadUte_, d.spread);
+  txtSpreadUte_->setText(text::formatNumber(d.spread, kNumero));
+  txtFloorUte_->setText(text::formatNumber(d.floor, kNumero));
+  txtCAPUte_->setText(text::formatNumber(d.cap, kNumero));
+  txtMoltipUte_->setText(text::formatNumber(d.moltip, kNumero));
+  spreadRicordato_ = txtSpreadUte_->text();
+  floorRicordato_ = txtFloorUte_->text();
+  capRicordato_ = txtCAPUte_->text();
+}
+
+void PannelloObbligazione::cbIndiciUte_Click() {
+  lbValIndiceUte_->setText(importo(valoreIndice(static_cast<int>(EditorDatiAggiuntivi::codiceScelto(cbIndiciUte_)))));
+  forms::setTextColour(lbValIndiceUte_, kVerdeScuro);
+}
+
+ImpostazioniCedola PannelloObbligazione::impostazioniUtente() const {
+  ImpostazioniCedola s;
+  s.tipo = static_cast<int>(EditorDatiAggiuntivi::codiceScelto(cbTipoCalcoloCedUte_));
+  s.indice = static_cast<int>(EditorDatiAggiuntivi::codiceScelto(cbIndiciUte_));
+  s.spread = text::parseNumber(txtSpreadUte_->text());
+  s.floor = text::parseNumber(txtFloorUte_->text());
+  s.cap = text::parseNumber(txtCAPUte_->text());
+  s.moltip = text::parseNumber(txtMoltipUte_->text());
+  return s;
+}
+
+// A number field holding text that is no number counts as data, not as 0.
+bool PannelloObbligazione::utenteARiposo() const {
+  for (const QLineEdit* c : {txtSpreadUte_, txtFloorUte_, txtCAPUte_, txtMoltipUte_})
+    if (!text::isNumeric(c->text())) return false;
+  return aRiposo(impostazioniUtente());
+}
+
+void PannelloObbligazione::coloraCalcCed() { forms::setTextColour(SSC_CalcCed_, utenteARiposo() ? kRossoScuro : kRosso); }
+
+void PannelloObbligazione::lasciaNumeroCalcolo(QLineEdit* campo) {
+  if (text::trim(campo->text()).isEmpty()) campo->setText("0");
+  bool numero = false;
+  const double v = text::parseNumber(campo->text(), &numero);
+  if (!numero) {
+    if (campo == txtSpreadUte_) ui::msgBox("Valore numerico \"" + campo->text() + "\" errato", ui::vbCritical);
+    return;
+  }
+  campo->setText(text::formatNumber(v, kNumero));
+  if (campo == txtSpreadUte_) coloraSegno(campo, v);
+}
+
+void PannelloObbligazione::SSC_SalvaTipoCed_Click() {
+  rifiuto_ = 0;
+  const ImpostazioniCedola s = impostazioniUtente();
+  const QString motivo = controllaTipoCedola(s);
+  if (!motivo.isEmpty()) {
+    rifiuto_ = 1;
+    ui::msgBox(motivo + "\r\nMemorizzazione non possibile!", ui::vbExclamation);
+    return;
+  }
+  if (ui::msgBox("I dati salvati saranno presi in considerazione in tutte le ELABORAZIONI DELLE CEDOLE di questo "
+                 "prodotto.\r\nVuoi veramente salvare?",
+                 ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton2) != ui::vbYes)
+    return;
+  bool salvata = false;
+  try {
+    salvata = salvaTipoCedola(chiave_(), s);
+  } catch (const db::Error& e) {
+    ui::msgBox(db::saveErrorText(e), ui::vbExclamation);
+    return;
+  }
+  if (!salvata) {
+    ui::msgBox("Impostare prima i dati utente per il prodotto selezionato!\r\nMemorizzazione non possibile",
+               ui::vbCritical);
+    return;
+  }
+  ui::msgBox("Memorizzazione dati tipo cedola completata", ui::vbExclamation);
+  caricaDatiTLX();
+}
+
+void PannelloObbligazione::SSC_PulisciTipoCed_Click() {
+  cbTipoCalcoloCedUte_->setCurrentIndex(0);
+  cbIndiciUte_->setCurrentIndex(0);
+  for (QLineEdit* campo : {txtSpreadUte_, txtFloorUte_, txtCAPUte_, txtMoltipUte_}) campo->setText("0,0000");
+}
+
+void PannelloObbligazione::SSC_EliminaTipoCed_Click() {
+  if (utenteARiposo()) {
+    rifiuto_ = 1;
+    ui::msgBox("Nessun dato significativo presente!\r\nCancellazione dati non possibile!", ui::vbExclamation);
+    return;
+  }
+  if (ui::msgBox("Vuoi veramente eliminare i dati utente per il tipo calcolo utente?",
+                 ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton2) != ui::vbYes)
+    return;
+  try {
+    azzeraTipoCedolaUtente(chiave_());
+  } catch (const db::Error& e) {
+    ui::msgBox(db::saveErrorText(e), ui::vbExclamation);
+    return;
+  }
+  caricaDatiTLX();
+}
+
+void PannelloObbligazione::SSC_CopiaTipoCed_Click() {
+  // Without the maker's settings the lists stay; a code the user's list does not offer too.
+  if (tipoOrig_) {
+    cbTipoCalcoloCedUte_->setCurrentIndex(0);
+    EditorDatiAggiuntivi::selezionaCodice(cbTipoCalcoloCedUte_, *tipoOrig_);
+  }
+  if (indiceOrig_) {
+    const int prima = cbIndiciUte_->currentIndex();
+    cbIndiciUte_->setCurrentIndex(0);
+    if (!EditorDatiAggiuntivi::selezionaCodice(cbIndiciUte_, *indiceOrig_)) cbIndiciUte_->setCurrentIndex(prima);
+  }
+  txtSpreadUte_->setText(lbSpreadOrig_->text());
+  coloraSegno(txtSpreadUte_, text::parseNumber(lbSpreadOrig_->text()));
+  txtFloorUte_->setText(lbFloorOrig_->text());
+  txtCAPUte_->setText(lbCAPOrig_->text());
+  txtMoltipUte_->setText(lbMoltipOrig_->text());
+}
+
+void PannelloObbligazione::SSC_RipristiTipoCed_Click() {
+  EditorDatiAggiuntivi::selezionaCodice(cbTipoCalcoloCedUte_, tipoRicordato_);
+  EditorDatiAggiuntivi::selezionaCodice(cbIndiciUte_, indiceRicordato_);
+  txtSpreadUte_->setText(spreadRicordato_);
+  coloraSegno(txtSpreadUte_, text::parseNumber(spreadRicordato_));
+  txtFloorUte_->setText(floorRicordato_);
+  txtCAPUte_->setText(capRicordato_);
+}
+
+void PannelloObbligazione::SSC_Rientra_Click() {
+  const bool cambiati = EditorDatiAggiuntivi::codiceScelto(cbTipoCalcoloCedUte_) != tipoRicordato_ ||
+                        EditorDatiAggiuntivi::codiceScelto(cbIndiciUte_) != indiceRicordato_ ||
+                        txtSpreadUte_->text() != spreadRicordato_ || txtFloorUte_->text() != floorRicordato_ ||
+                        txtCAPUte_->text() != capRicordato_;
+  if (cambiati && ui::msgBox("Hai modificato alcuni dati tipo cedola. Vuoi uscire senza salvare?",
+                             ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton2) != ui::vbYes)
+    return;
+  fraCalcCED_->hide();
+}
+
+}  // namespace products

@@ -1,0 +1,269 @@
+#include "products/catalogue/forms/DatiAggiuntivi.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTimer>
+
+#include "engine/Errore.h"
+#include "engine/State.h"
+#include "platform/db/Messaggi.h"
+#include "platform/forms/Entry.h"
+#include "platform/forms/Kit.h"
+#include "platform/text/Text.h"
+#include "platform/ui/Ui.h"
+
+namespace products {
+namespace {
+
+const QString kNumero = "#,##0.0000";
+
+QDateEdit* picker(QWidget* host, const QString& nome) {
+  auto* d = forms::make<QDateEdit>(host, nome);
+  d->setCalendarPopup(true);
+  d->setDisplayFormat("dd/MM/yyyy");
+  d->setDate(QDate::currentDate());
+  return d;
+}
+
+// A list code that no entry carries: the load stops there.
+engine::Errore codiceSenzaVoce() { return engine::Errore(380, "Valore di proprietà non valido"); }
+
+QDate dataRichiesta(const QString& testo) {
+  const QDate d = text::parseDate(testo);
+  if (!d.isValid()) throw engine::erroreNull();
+  return d;
+}
+
+}  // namespace
+
+EditorDatiAggiuntivi::EditorDatiAggiuntivi(QWidget* host, CopiaEditor copia) : QObject(host), host_(host), copia_(copia) {
+  dtpDataEmissione = picker(host, "dtpDataEmissione");
+  dtpDataScadenza = picker(host, "dtpDataScadenza");
+  txtPrezzoEmissione = forms::make<QLineEdit>(host, "txtPrezzoEmissione");
+  txtPrezzoRimborso = forms::make<QLineEdit>(host, "txtPrezzoRimborso");
+  txtTasso = forms::make<QLineEdit>(host, "txtTasso");
+  txtCedola = forms::make<QLineEdit>(host, "txtCedola");
+  txtNrCedole = forms::make<QLineEdit>(host, "txtNrCedole");
+  for (int i = 0; i < 4; ++i) txtData[i] = forms::make<QLineEdit>(host, QString("txtData%1").arg(i + 1));
+  cbTipoCoupon = forms::make<QComboBox>(host, "cbTipoCoupon");
+  cbCalcoloRateo = forms::make<QComboBox>(host, "cbCalcoloRateo");
+
+  for (QLineEdit* c : {txtPrezzoEmissione, txtPrezzoRimborso, txtTasso, txtCedola}) {
+    c->setAlignment(Qt::AlignRight);
+    forms::selectAllOnFocus(c);
+    forms::numberTyping(c);
+    forms::whenLeft(c, [this, c] { lasciaDecimale(c); });
+  }
+  forms::selectAllOnFocus(txtNrCedole);
+  forms::digitsTyping(txtNrCedole);
+  forms::whenLeft(txtNrCedole, [this] { lasciaNumeroCedole(); });
+  for (QLineEdit* c : txtData) {
+    c->setMaxLength(5);
+    forms::selectAllOnFocus(c);
+    forms::digitsTyping(c);
+    forms::whenLeft(c, [this, c] { lasciaDataCedola(c); });
+  }
+  for (QComboBox* l : {cbTipoCoupon, cbCalcoloRateo}) {
+    forms::chooseOnly(l);
+    if (copia_ == CopiaEditor::Scheda) forms::whenLeft(l, [this, l] { ricordati_[l] = l->currentText(); });
+  }
+}
+
+QString EditorDatiAggiuntivi::testo(const QWidget* campo) const {
+  if (auto* e = qobject_cast<const QLineEdit*>(campo)) return e->text();
+  if (auto* d = qobject_cast<const QDateEdit*>(campo)) return text::toDisplay(d->date());
+  if (auto* l = qobject_cast<const QComboBox*>(campo)) return l->currentText();
+  return QString();
+}
+
+QString EditorDatiAggiuntivi::ricordato(const QWidget* campo) const {
+  const auto it = ricordati_.find(campo);
+  return it == ricordati_.end() ? QString() : it->second;
+}
+
+void EditorDatiAggiuntivi::setRicordato(const QWidget* campo, const QString& t) { ricordati_[campo] = t; }
+
+void EditorDatiAggiuntivi::caricaTabelleCedola() {
+  const std::pair<QComboBox*, std::vector<VoceCodice>> liste[] = {{cbTipoCoupon, tipiCoupon()},
+                                                                  {cbCalcoloRateo, calcoliRateo()}};
+  for (const auto& [lista, voci] : liste) {
+    lista->clear();
+    for (const VoceCodice& v : voci) lista->addItem(v.descr, v.key);
+    if (lista->count() > 0) lista->setCurrentIndex(0);
+  }
+}
+
+void EditorDatiAggiuntivi::impostaApertura() {
+  for (QLineEdit* c : {txtPrezzoEmissione, txtPrezzoRimborso, txtTasso, txtCedola}) {
+    c->setText("0,0000");
+    ricordati_[c] = "0,0000";
+  }
+  ricordati_[txtTasso] = "0,00";
+  txtNrCedole->setText("0");
+  ricordati_[txtNrCedole] = "0";
+  for (QLineEdit* c : txtData) {
+    c->setText("00/00");
+    ricordati_[c] = "00/00";
+  }
+  ricordati_[dtpDataEmissione] = QString();
+  ricordati_[dtpDataScadenza] = QString();
+  ricordati_[cbTipoCoupon] = cbTipoCoupon->currentText();
+  ricordati_[cbCalcoloRateo] = "0,00";
+}
+
+bool EditorDatiAggiuntivi::selezionaCodice(QComboBox* lista, qint64 codice) {
+  const int i = lista->findData(codice);
+  if (i < 0) return false;
+  lista->setCurrentIndex(i);
+  return true;
+}
+
+qint64 EditorDatiAggiuntivi::codiceScelto(const QComboBox* lista) {
+  return lista->currentIndex() < 0 ? 0 : lista->currentData().toLongLong();
+}
+
+void EditorDatiAggiuntivi::mostraRiga(const DatiTlx& r) {
+  const auto posiziona = [](QComboBox* lista, qint64 codice) {
+    if (lista->count() > 0) lista->setCurrentIndex(0);
+    if (codice != 0 && !selezionaCodice(lista, codice)) throw codiceSenzaVoce();
+  };
+  dtpDataEmissione->setDate(dataRichiesta(r.dataEmissione));
+  txtPrezzoEmissione->setText(r.prezzoEmissione);
+  txtPrezzoRimborso->setText(r.prezzoRimborso);
+  txtTasso->setText(r.tasso);
+  engine::state().CalcoloObbligazione.tipoCoupon = static_cast<int>(r.tipoCoupon);
+  engine::state().CalcoloObbligazione.calcoloRateo = static_cast<int>(r.calcoloRateo);
+  posiziona(cbTipoCoupon, r.tipoCoupon);
+  txtNrCedole->setText(r.numCedole);
+  dtpDataScadenza->setDate(dataRichiesta(r.dataScadenza));
+  txtCedola->setText(r.cedola);
+  posiziona(cbCalcoloRateo, r.calcoloRateo);
+  for (int i = 0; i < 4; ++i)
+    if (!r.date[i].isEmpty()) txtData[i]->setText(r.date[i]);
+}
+
+void EditorDatiAggiuntivi::ricordaCaricati() {
+  for (QWidget* c : {static_cast<QWidget*>(dtpDataEmissione), static_cast<QWidget*>(dtpDataScadenza),
+                     static_cast<QWidget*>(txtNrCedole), static_cast<QWidget*>(txtCedola)})
+    ricordati_[c] = testo(c);
+  for (QLineEdit* c : txtData) ricordati_[c] = c->text();
+}
+
+void EditorDatiAggiuntivi::ricordaTutti() {
+  ricordaCaricati();
+  for (QWidget* c : {static_cast<QWidget*>(txtPrezzoEmissione), static_cast<QWidget*>(txtPrezzoRimborso),
+                     static_cast<QWidget*>(txtTasso), static_cast<QWidget*>(cbTipoCoupon),
+                     static_cast<QWidget*>(cbCalcoloRateo)})
+    ricordati_[c] = testo(c);
+}
+
+void EditorDatiAggiuntivi::ripristinaRicordati() {
+  for (QDateEdit* d : {dtpDataEmissione, dtpDataScadenza}) {
+    const QDate data = text::parseDate(ricordato(d));
+    if (data.isValid()) d->setDate(data);
+  }
+  for (QLineEdit* c : {txtPrezzoEmissione, txtPrezzoRimborso, txtTasso, txtCedola, txtNrCedole}) c->setText(ricordato(c));
+  for (QLineEdit* c : txtData) c->setText(ricordato(c));
+}
+
+void EditorDatiAggiuntivi::caricaDatiAggiuntivi(qint64 key) {
+  try {
+    if (const auto riga = datiTlxUtente(key)) mostraRiga(*riga);
+  } catch (const engine::Errore& e) {
+    ui::msgBox(QString::number(e.numero()) + " " + e.descrizione());
+    return;
+  } catch (const db::Error& e) {
+    ui::msgBox(QString::number(e.number()) + " " + e.description());
+    return;
+  }
+  ricordaCaricati();
+}
+
+CampiDatiAggiuntivi EditorDatiAggiuntivi::campi() const {
+  CampiDatiAggiuntivi c;
+  c.emissione = dtpDataEmissione->date();
+  c.scadenza = dtpDataScadenza->date();
+  c.prezzoEmissione = txtPrezzoEmissione->text();
+  c.prezzoRimborso = txtPrezzoRimborso->text();
+  c.tasso = txtTasso->text();
+  c.cedola = txtCedola->text();
+  c.numCedole = txtNrCedole->text();
+  for (int i = 0; i < 4; ++i) c.date[i] = txtData[i]->text();
+  c.tipoCoupon = codiceScelto(cbTipoCoupon);
+  c.tipoCouponTesto = cbTipoCoupon->currentText();
+  c.calcoloRateo = codiceScelto(cbCalcoloRateo);
+  c.calcoloRateoTesto = cbCalcoloRateo->currentText();
+  return c;
+}
+
+bool EditorDatiAggiuntivi::controllaDatiAggiuntivi(const ValoriOriginali* originali) {
+  rifiuto_ = 0;
+  const QString motivo = motivoRifiuto(campi(), copia_, originali);
+  if (motivo.isEmpty()) return false;
+  rifiuto_ = 1;
+  ui::msgBox(copia_ == CopiaEditor::Personale ? motivo + "\r\nMemorizzazione non possibile!" : motivo, ui::vbExclamation);
+  return true;
+}
+
+bool EditorDatiAggiuntivi::memorizzaDatiAggiuntivi(qint64 key, const ValoriOriginali* originali) {
+  if (copia_ == CopiaEditor::Scheda) {
+    if (controllaDatiAggiuntivi(originali)) {
+      ui::msgBox("Memorizzazione non possibile!", ui::vbExclamation);
+      return false;
+    }
+    if (ui::msgBox("Sono corretti tutti i dati?", ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton2) != ui::vbYes) return false;
+  }
+  try {
+    products::memorizzaDatiAggiuntivi(key, campi());
+  } catch (const db::Error& e) {
+    ui::msgBox(e.isRefusedValue() ? e.description() : db::saveErrorText(e), ui::vbExclamation);
+    return false;
+  }
+  ricordaTutti();
+  ui::msgBox("Memorizzazione completata", ui::vbExclamation);
+  return true;
+}
+
+void EditorDatiAggiuntivi::riprendiFuoco(QWidget* campo) {
+  QTimer::singleShot(0, campo, [campo] { campo->setFocus(Qt::OtherFocusReason); });
+}
+
+void EditorDatiAggiuntivi::lasciaDecimale(QLineEdit* campo) {
+  const QString t = text::trim(campo->text());
+  bool numero = false;
+  const double v = text::parseNumber(t, &numero);
+  if (t.isEmpty()) campo->setText("0,0000");
+  else if (numero) campo->setText(text::formatNumber(v, kNumero));
+  // Text that is no number stays as typed: the validation names it.
+  if (campo == txtCedola) emit cedolaLasciata();
+}
+
+void EditorDatiAggiuntivi::lasciaNumeroCedole() {
+  if (!inVerifica_ && !numeroCedoleValido(txtNrCedole->text())) rifiuta(txtNrCedole, "Le cedole possono essere 0, 1, 2, o 4!");
+}
+
+void EditorDatiAggiuntivi::lasciaDataCedola(QLineEdit* campo) {
+  if (inVerifica_) return;
+  if (text::trim(campo->text()).isEmpty()) {
+    campo->setText(ricordato(campo));
+    return;
+  }
+  if (const auto accettata = dataCedolaAccettata(campo->text())) campo->setText(*accettata);
+  else rifiuta(campo, "Data non corretta!");
+}
+
+// A refused entry: the reason, then the field's remembered text back and the focus in it.
+void EditorDatiAggiuntivi::rifiuta(QLineEdit* campo, const QString& motivo) {
+  inVerifica_ = true;
+  QPointer<QLineEdit> vivo(campo);
+  ui::msgBox(motivo, ui::vbInformation);
+  if (vivo) {
+    vivo->setText(ricordato(vivo));
+    riprendiFuoco(vivo);
+  }
+  inVerifica_ = false;
+}
+
+}  // namespace products

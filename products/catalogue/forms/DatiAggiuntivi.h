@@ -1,0 +1,98 @@
+#pragma once
+// The bond data editor: the fields of a bond's additional data (issue and maturity, prices,
+// rate, coupon type, number of coupons, coupon, coupon days, accrual method) with their input
+// rules, their lists, the value each remembers, the validation, the save and the load. One
+// design that each window holding it places among its own controls: the personal products
+// editor, and the user's column of the product card's bond panel.
+//
+//   auto* editor = new EditorDatiAggiuntivi(this, CopiaEditor::Scheda);
+//   griglia->addWidget(editor->txtCedola, 3, 2);   // the host lays the fields out
+//   editor->caricaTabelleCedola();
+//   editor->impostaApertura();
+//
+// Remembered value: each field keeps the text it showed when last loaded or saved; a refused
+// or emptied coupon date or number of coupons takes its own back, and "Pulisci"/"Ripristina"
+// of the card put them back.
+#include <QObject>
+#include <QString>
+#include <array>
+#include <map>
+
+#include "products/catalogue/DatiAggiuntivi.h"
+
+class QComboBox;
+class QDateEdit;
+class QLineEdit;
+class QWidget;
+
+namespace products {
+
+class EditorDatiAggiuntivi : public QObject {
+  Q_OBJECT
+ public:
+  EditorDatiAggiuntivi(QWidget* host, CopiaEditor copia);
+
+  QDateEdit* dtpDataEmissione;
+  QDateEdit* dtpDataScadenza;
+  QLineEdit* txtPrezzoEmissione;
+  QLineEdit* txtPrezzoRimborso;
+  QLineEdit* txtTasso;
+  QLineEdit* txtCedola;
+  QLineEdit* txtNrCedole;
+  std::array<QLineEdit*, 4> txtData;  // txtData1 .. txtData4
+  QComboBox* cbTipoCoupon;
+  QComboBox* cbCalcoloRateo;
+
+  // Fills the two lists from the products database, each on its first entry.
+  void caricaTabelleCedola();
+  // The texts and remembered values of a window just opened.
+  void impostaApertura();
+  // Loads the product's row into the fields (personal products copy); without a row the fields
+  // keep what they show. Then the dates, the number of coupons, the coupon and the coupon days
+  // remember what they show. An error shows its number and description and ends the load.
+  void caricaDatiAggiuntivi(qint64 key);
+  // Fills the fields from a row, in the order of the load. Throws engine::Errore for a date the
+  // row lacks or a code that no entry of its list carries; the fields filled before stay.
+  void mostraRiga(const DatiTlx& riga);
+  // The dates, the number of coupons, the coupon and the coupon days remember what they show.
+  void ricordaCaricati();
+  // Every field remembers what it shows (after a save).
+  void ricordaTutti();
+  // Every field but the two lists takes back its remembered value.
+  void ripristinaRicordati();
+  QString ricordato(const QWidget* campo) const;
+  void setRicordato(const QWidget* campo, const QString& testo);
+
+  CampiDatiAggiuntivi campi() const;
+  // The validation of the copy: true when refused, the reason already shown. The refusal flag
+  // is cleared when a validation starts and set when it refuses.
+  bool controllaDatiAggiuntivi(const ValoriOriginali* originali = nullptr);
+  int rifiuto() const { return rifiuto_; }
+  // Writes the fields into the product's row. The card copy validates and asks first; the
+  // personal products copy expects its caller to have done both. True once the row is stored.
+  bool memorizzaDatiAggiuntivi(qint64 key, const ValoriOriginali* originali = nullptr);
+
+  // Selects the entry of a list that carries `codice` (nothing changes without one).
+  static bool selezionaCodice(QComboBox* lista, qint64 codice);
+  static qint64 codiceScelto(const QComboBox* lista);  // 0 without a selection
+
+ signals:
+  // The coupon was left (the card recomputes the bond's figures).
+  void cedolaLasciata();
+
+ private:
+  void lasciaDecimale(QLineEdit* campo);
+  void lasciaNumeroCedole();
+  void lasciaDataCedola(QLineEdit* campo);
+  void rifiuta(QLineEdit* campo, const QString& motivo);
+  void riprendiFuoco(QWidget* campo);
+  QString testo(const QWidget* campo) const;
+
+  QWidget* host_;
+  CopiaEditor copia_;
+  std::map<const QWidget*, QString> ricordati_;
+  bool inVerifica_ = false;
+  int rifiuto_ = 0;
+};
+
+}  // namespace products
