@@ -63,6 +63,7 @@ PannelloObbligazione::PannelloObbligazione(QWidget* scheda, std::function<qint64
 void PannelloObbligazione::creaPannello(QWidget* scheda) {
   fraInfoTLXMOT_ = forms::make<QGroupBox>(scheda, "fraInfoTLXMOT", "Dati aggiuntivi per il prodotto selezionato");
   auto* colonne = new QHBoxLayout(fraInfoTLXMOT_);
+  colonne->setSpacing(4);
   auto* sinistra = new QVBoxLayout;
   auto* g = new QGridLayout;
   editor_ = new EditorDatiAggiuntivi(fraInfoTLXMOT_, CopiaEditor::Scheda);
@@ -70,10 +71,12 @@ void PannelloObbligazione::creaPannello(QWidget* scheda) {
   g->addWidget(new QLabel("Dati  mod. utente", fraInfoTLXMOT_), 0, 2);
   int riga = 1;
   const auto aggiungi = [&](const char* didascalia, QWidget* originale, QWidget* utente) {
-    g->addWidget(new QLabel(QString::fromUtf8(didascalia), fraInfoTLXMOT_), riga, 0);
+    auto* l = new QLabel(QString::fromUtf8(didascalia), fraInfoTLXMOT_);
+    g->addWidget(l, riga, 0);
     g->addWidget(originale, riga, 1);
     g->addWidget(utente, riga, 2);
     ++riga;
+    return l;
   };
   aggiungi("Data Emis.", lblDataEmissione_ = etichetta(fraInfoTLXMOT_, "lblDataEmissione"), editor_->dtpDataEmissione);
   aggiungi("Data Scad.", lblDataScadenza_ = etichetta(fraInfoTLXMOT_, "lblDataScadenza"), editor_->dtpDataScadenza);
@@ -86,14 +89,16 @@ void PannelloObbligazione::creaPannello(QWidget* scheda) {
   lo->setContentsMargins(0, 0, 0, 0);
   lu->setContentsMargins(0, 0, 0, 0);
   lu->setSpacing(2);
+  lo->setSpacing(4);
   for (int i = 0; i < 4; ++i) {
     lblData_[i] = forms::make<QLabel>(dateOrig, QString("lblData%1").arg(i + 1));
     lo->addWidget(lblData_[i]);
     editor_->txtData[i]->setParent(dateUte);
-    editor_->txtData[i]->setMaximumWidth(52);
+    auto* data = editor_->txtData[i];
+    data->setFixedWidth(data->fontMetrics().horizontalAdvance("00/00") + 10);
     lu->addWidget(editor_->txtData[i]);
   }
-  aggiungi("Data Ced.   (gg/mm)", dateOrig, dateUte);
+  aggiungi("Data Ced.   (gg/mm)", dateOrig, dateUte)->setWordWrap(true);
   aggiungi("Prz. Emis.", lblPrezzoEmissione_ = etichetta(fraInfoTLXMOT_, "lblPrezzoEmissione"),
            editor_->txtPrezzoEmissione);
   aggiungi("Prz. Rimb.", lblPrezzoRimborso_ = etichetta(fraInfoTLXMOT_, "lblPrezzoRimborso"), editor_->txtPrezzoRimborso);
@@ -126,6 +131,7 @@ void PannelloObbligazione::creaPannello(QWidget* scheda) {
   auto* destra = new QVBoxLayout;
   auto* valori = forms::make<QGroupBox>(fraInfoTLXMOT_, "fraDataValori", QString::fromUtf8("Tutti i valori sono espressi in Euro (€)"));
   auto* v = new QGridLayout(valori);
+  v->setHorizontalSpacing(4);
   dptDataTLX_ = forms::make<QDateEdit>(valori, "dptDataTLX");
   dptDataTLX_->setCalendarPopup(true);
   dptDataTLX_->setDisplayFormat("dd/MM/yyyy");
@@ -150,17 +156,18 @@ void PannelloObbligazione::creaPannello(QWidget* scheda) {
     v->addWidget(new QLabel(QString::fromUtf8(didascalia), valori), r, col * 2);
     v->addWidget(w, r, col * 2 + 1);
   };
+  // Two pairs a row keep the bond card within a 1280-pixel screen.
   cella(0, 0, "Al", dptDataTLX_);
   v->addWidget(new QLabel("Corso Secco", valori), 0, 2);
   v->addLayout(corso, 0, 3);
-  cella(0, 2, "Rateo Lordo ", lblRateoLordo_ = etichetta(valori, "lblRateoLordo"));
   cella(1, 0, "C. Tel Quel", lblPrezzoAcquisto_ = etichetta(valori, "lblPrezzoAcquisto"));
-  cella(1, 1, "Rateo Netto ", lblRateoNetto_ = etichetta(valori, "lblRateoNetto"));
-  cella(1, 2, "Prz. Acquisto", lblValEffettivo_ = etichetta(valori, "lblValEffettivo"));
-  cella(2, 0, "TRES", lbTRES_ = etichetta(valori, "lbTRES"));
-  cella(2, 1, "TRImm", lbTRImm_ = etichetta(valori, "lbTRImm"));
-  cella(2, 2, "TRIst", lbTRIst_ = etichetta(valori, "lbTRIst"));
-  cella(3, 0, "Duration", lbDuration_ = etichetta(valori, "lbDuration"));
+  cella(1, 1, "Rateo Lordo ", lblRateoLordo_ = etichetta(valori, "lblRateoLordo"));
+  cella(2, 0, "Prz. Acquisto", lblValEffettivo_ = etichetta(valori, "lblValEffettivo"));
+  cella(2, 1, "Rateo Netto ", lblRateoNetto_ = etichetta(valori, "lblRateoNetto"));
+  cella(3, 0, "TRES", lbTRES_ = etichetta(valori, "lbTRES"));
+  cella(3, 1, "TRImm", lbTRImm_ = etichetta(valori, "lbTRImm"));
+  cella(4, 0, "Duration", lbDuration_ = etichetta(valori, "lbDuration"));
+  cella(4, 1, "TRIst", lbTRIst_ = etichetta(valori, "lbTRIst"));
   connect(dptDataTLX_, &QDateEdit::dateChanged, this, [this] { ricalcolaObbligazione(); });
   destra->addWidget(valori);
   auto* frame3 = forms::make<QGroupBox>(fraInfoTLXMOT_, "Frame3", "Cedole");
