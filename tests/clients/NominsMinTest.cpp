@@ -707,7 +707,7 @@ TEST(NominsMin, KindSwitches) {
   const std::vector<Caso> casi = {
       {"Rossi", "Mario", "Rossi Mario", "Rossi", "Mario"},
       {"Alfa", "Beta Gamma", "Alfa Beta Gamma", "Alfa", "Beta Gamma"},
-      {"Alfa", " ", "Alfa ", "", ""},  // one word: both empty
+      {"Alfa", " ", "Alfa ", "Alfa", ""},  // one word: whole into the surname
       {venti, QString(20, 'B'), venti + " " + QString(19, 'B'), venti, QString(19, 'B')},
   };
   for (const Caso& c : casi) {

@@ -5,10 +5,12 @@
 #include <QCoreApplication>
 #include <QVariantMap>
 
+#include "clients/forms/Nomins.h"
 #include "platform/forms/Forms.h"
 #include "shell/State.h"
 #include "tests/clients/Chiamanti.h"
 #include "tests/clients/Fixture.h"
+#include "tests/clients/Viste.h"
 #include "tests/support/Widgets.h"
 #include "tests/support/sample/Anagrafica.h"
 
@@ -26,10 +28,14 @@ struct Registro : Ufficio {
     ana.attivita(1, "Sport", 10);
     ana.attivita(2, "Viaggi", 20);
     registraChiamanti();
+    registraViste();
   }
   ~Registro() {
     forms::unloadAll();
-    for (const char* n : {"Portafo", "Incarichi", "AttivitaIns", "AgendaInsAppu", "Nomins"}) forms::unregisterForm(n);
+    for (const char* n : {"Portafo", "Incarichi", "AttivitaIns", "AgendaInsAppu"}) forms::unregisterForm(n);
+    for (const QString& n : nomiViste()) forms::unregisterForm(n);
+    // A test may have put a stand-in in the full card's place.
+    forms::registerForm("Nomins", [] { return new clients::Nomins; });
   }
 
   // A person as the cards store one.
