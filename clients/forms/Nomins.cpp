@@ -30,10 +30,6 @@
 
 namespace clients {
 
-namespace {
-const int kNominativo = 2;
-}
-
 Nomins::Nomins(QWidget* parent) : SchedaNome(kNomins, parent) {
   setObjectName("Nomins");
   setWindowFlags(Qt::Window);
@@ -173,21 +169,11 @@ void Nomins::SSC_tutti_Click() {
 }
 
 // ---- the mode ----------------------------------------------------------------------------
-void Nomins::inmod_Click(int index) {
-  listanom_->clear();
-  if (Vuoicanc == 1) Vuoicanc = 0;
-  else pulisciScheda();
-  coloraInmod();
-  const bool modifica = index == 2;
-  if (!modifica) {
-    pulisciGriglia();
-    nure_->clear();
-    fuocoSulNome();
-  }
-  Cmprat_->setVisible(modifica);
-  for (QWidget* w : std::initializer_list<QWidget*>{sin_, percod_, pernom_, des_, perstr_, desTutti_, SSC_tutti_, listanom_})
-    w->setVisible(modifica);
-  if (modifica) listanom_->setFocus();
+
+std::vector<QWidget*> Nomins::controlliRicerca() const {
+  std::vector<QWidget*> c = SchedaNome::controlliRicerca();
+  c.insert(c.end(), {desTutti_, SSC_tutti_, Cmprat_});
+  return c;
 }
 
 void Nomins::Command1_Click() { showMinimized(); }
@@ -272,15 +258,7 @@ void Nomins::Grid1_DblClick() {
       return;
     case OstacoloCancellazione::Nessuno: break;
   }
-  if (ui::msgBox("Sei sicuro di voler cancellare ?", ui::vbYesNo | ui::vbDefaultButton2, "Brixo") != ui::vbYes) return;
-  if (!cancellaNome(codice)) {
-    ui::msgBox("Non esiste nome da cancellare", ui::vbOKOnly, "Canc. nome");
-    return;
-  }
-  pulisciScheda();
-  if (rigagri < 1 || rigagri >= Grid1_->Rows()) return;
-  Grid1_->setTextMatrix(rigagri, kNominativo, "A N N U L L A T O");
-  for (int c : {1, 3, 4, 5, 6, 7}) Grid1_->setTextMatrix(rigagri, c, QString());
+  cancellaDopoConferma(codice);
 }
 
 // ---- envelope and e-mail -----------------------------------------------------------------

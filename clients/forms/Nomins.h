@@ -26,7 +26,6 @@ class Nomins : public SchedaNome {
   void SSC_tutti_Click();  // "Tutti"
   void Grid1_DblClick();   // deletion
   void modifi_Click();     // "Memorizza"
-  void inmod_Click(int index) override;
   void Command1_Click();   // "-": minimise
   // The envelope and the e-mail.
   void SSCommand1_Click();  // "Buste"
@@ -45,6 +44,7 @@ class Nomins : public SchedaNome {
  protected:
   void closeEvent(QCloseEvent* e) override;
   void reject() override;
+  std::vector<QWidget*> controlliRicerca() const override;
 
  private:
   void proponiIncarico(qint64 codice);

@@ -26,7 +26,6 @@ namespace clients {
 namespace {
 
 const char* const kTrovati = "nomi trovati n.ro  ";
-const int kNominativo = 2;
 
 }  // namespace
 
@@ -136,33 +135,10 @@ void NominsMin::Grid1_DblClick() {
       return;
     case OstacoloCancellazione::Nessuno: break;
   }
-  if (ui::msgBox("Sei sicuro di voler cancellare ?", ui::vbYesNo | ui::vbDefaultButton2, "Brixo") != ui::vbYes) return;
-  if (!cancellaNome(codice)) {
-    ui::msgBox("Non esiste nome da cancellare", ui::vbOKOnly, "Canc. nome");
-    return;
-  }
-  pulisciScheda();
-  if (rigagri < 1 || rigagri >= Grid1_->Rows()) return;
-  Grid1_->setTextMatrix(rigagri, kNominativo, "A N N U L L A T O");
-  for (int c : {1, 3, 4, 5, 6, 7}) Grid1_->setTextMatrix(rigagri, c, QString());
+  cancellaDopoConferma(codice);
 }
 
 // ---- switches -----------------------------------------------------------------------
-void NominsMin::inmod_Click(int index) {
-  listanom_->clear();
-  if (Vuoicanc == 1) Vuoicanc = 0;
-  else pulisciScheda();
-  coloraInmod();
-  const bool modifica = index == 2;
-  if (!modifica) {
-    pulisciGriglia();
-    nure_->clear();
-    fuocoSulNome();
-  }
-  for (QWidget* w : std::initializer_list<QWidget*>{sin_, percod_, pernom_, des_, perstr_, listanom_})
-    w->setVisible(modifica);
-  if (modifica) listanom_->setFocus();
-}
 
 // ---- saving and handing back ----------------------------------------------------------
 void NominsMin::modifi_Click() {

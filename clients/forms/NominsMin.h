@@ -26,7 +26,6 @@ class NominsMin : public SchedaNome {
   void Grid1_DblClick();
   void modifi_Click();      // "Mem./Scelta"
   void SS_Rientro_Click();  // "Annulla"
-  void inmod_Click(int index) override;
 
  protected:
   void reject() override;

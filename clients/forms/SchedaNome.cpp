@@ -438,6 +438,35 @@ void SchedaNome::Grid1_Click() {
 }
 
 // ---- switches -----------------------------------------------------------------------
+std::vector<QWidget*> SchedaNome::controlliRicerca() const { return {sin_, percod_, pernom_, des_, perstr_, listanom_}; }
+
+void SchedaNome::inmod_Click(int index) {
+  listanom_->clear();
+  if (Vuoicanc == 1) Vuoicanc = 0;
+  else pulisciScheda();
+  coloraInmod();
+  const bool modifica = index == 2;
+  if (!modifica) {
+    pulisciGriglia();
+    nure_->clear();
+    fuocoSulNome();
+  }
+  for (QWidget* w : controlliRicerca()) w->setVisible(modifica);
+  if (modifica) listanom_->setFocus();
+}
+
+void SchedaNome::cancellaDopoConferma(qint64 codice) {
+  if (ui::msgBox("Sei sicuro di voler cancellare ?", ui::vbYesNo | ui::vbDefaultButton2, "Brixo") != ui::vbYes) return;
+  if (!cancellaNome(codice)) {
+    ui::msgBox("Non esiste nome da cancellare", ui::vbOKOnly, "Canc. nome");
+    return;
+  }
+  pulisciScheda();
+  if (rigagri < 1 || rigagri >= Grid1_->Rows()) return;
+  Grid1_->setTextMatrix(rigagri, 2, "A N N U L L A T O");
+  for (int c : {1, 3, 4, 5, 6, 7}) Grid1_->setTextMatrix(rigagri, c, QString());
+}
+
 void SchedaNome::selezionaInmod(int index) {
   inmod_[index]->setChecked(true);
   inmod_Click(index);

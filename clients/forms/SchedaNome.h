@@ -82,8 +82,15 @@ class SchedaNome : public QDialog {
   void chkDataNascita_Click();
 
  protected:
-  // The mode switch of the card.
-  virtual void inmod_Click(int index) = 0;
+  // The mode switch of the card: the card cleared (unless Vuoicanc keeps it), the captions
+  // coloured, and in "Inserimento" the grid emptied and the search controls hidden.
+  virtual void inmod_Click(int index);
+  // The controls shown only in "Modifica".
+  virtual std::vector<QWidget*> controlliRicerca() const;
+  // The deletion once the card's own refusals are past: "Sei sicuro di voler cancellare ?", the
+  // name with its notes and lines in one transaction, the card cleared and the grid row marked
+  // "A N N U L L A T O".
+  void cancellaDopoConferma(qint64 codice);
   // After a search or a click has loaded a name into the card.
   virtual void nomeCaricato() {}
   void impostaGriglia();

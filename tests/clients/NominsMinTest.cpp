@@ -27,8 +27,6 @@ using testsupport::ScriptedPrompter;
 
 namespace {
 
-grid::FlexGrid* griglia(QWidget* f) { return control<grid::FlexGrid>(f, "Grid1"); }
-
 // The card in "Inserimento" with a person typed in.
 QWidget* nuovaPersona(const QString& cognome, const QString& nome, const QString& chiamante = "Portafo") {
   QWidget* f = apriScheda(chiamante);
@@ -36,12 +34,6 @@ QWidget* nuovaPersona(const QString& cognome, const QString& nome, const QString
   scrivi(f, "Cogno", cognome);
   scrivi(f, "nome", nome);
   return f;
-}
-
-// Loads a name by the search by code.
-void carica(QWidget* f, qint64 codice) {
-  scrivi(f, "listanom", QString::number(codice));
-  premi(f, "percod");
 }
 
 QString inserito(qint64 codice) { return "Inserito nuovo nome " + QString::number(codice) + " in griglia"; }

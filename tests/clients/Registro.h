@@ -7,6 +7,7 @@
 
 #include "clients/forms/Nomins.h"
 #include "platform/forms/Forms.h"
+#include "platform/grid/FlexGrid.h"
 #include "shell/State.h"
 #include "tests/clients/Chiamanti.h"
 #include "tests/clients/Fixture.h"
@@ -72,5 +73,13 @@ inline QWidget* apriScheda(const QString& chiamante = "Portafo") {
 inline void premi(QWidget* f, const char* bottone) { testsupport::control<QAbstractButton>(f, bottone)->click(); }
 inline void scrivi(QWidget* f, const char* casella, const QString& testo) { forms::setControlText(f, casella, testo); }
 inline QString testo(QWidget* f, const char* casella) { return forms::controlText(f, casella); }
+inline grid::FlexGrid* griglia(QWidget* f, const char* nome = "Grid1") {
+  return testsupport::control<grid::FlexGrid>(f, nome);
+}
+// Loads a name into a card by the search by code.
+inline void carica(QWidget* f, qint64 codice) {
+  scrivi(f, "listanom", QString::number(codice));
+  premi(f, "percod");
+}
 
 }  // namespace clientstest
