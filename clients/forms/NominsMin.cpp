@@ -138,8 +138,6 @@ void NominsMin::Grid1_DblClick() {
   cancellaDopoConferma(codice);
 }
 
-// ---- switches -----------------------------------------------------------------------
-
 // ---- saving and handing back ----------------------------------------------------------
 void NominsMin::modifi_Click() {
   if (inInserimento()) memorizzaNome();
