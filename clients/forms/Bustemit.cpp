@@ -45,10 +45,13 @@ QLineEdit* numero(QGroupBox* area, const QString& casella, const QString& frecce
   return box;
 }
 
-// The arrows: the number plus `passo`, kept between 1 and `massimo`.
+// The arrows: down takes 1 off, never below 1; up adds 1, never above `massimo` (a number
+// stored above it comes down to it).
 void muovi(QLineEdit* box, int passo, int massimo) {
-  const long n = static_cast<long>(text::val(box->text())) + passo;
-  box->setText(QString::number(n < 1 ? 1 : n > massimo ? massimo : n));
+  long n = static_cast<long>(text::val(box->text())) + passo;
+  if (passo < 0 && n < 1) n = 1;
+  if (passo > 0 && n > massimo) n = massimo;
+  box->setText(QString::number(n));
   box->repaint();
 }
 

@@ -220,7 +220,7 @@ TEST(Nomins, TheMandateOfferHandsTheNameToTheMandateCard) {
     SCOPED_TRACE(c.nome);
     Registro u;
     mandates::resetState();
-    if (c.giaCliente) u.cn().exec("INSERT INTO IncarichiNomi (keyIncarico, keyNome) VALUES (4, 1)");
+    if (c.giaCliente) u.cn().exec("INSERT INTO IncarichiNomi (keyIncarico, keyNome, dataInizio) VALUES (4, 1, '2024-01-02')");
     QWidget* incarichi = forms::load("Incarichi");
     if (!c.giaNellaGriglia.isEmpty()) griglia(incarichi, "gridNomi")->setTextMatrix(1, 1, c.giaNellaGriglia);
     QWidget* f = apriNomins();
@@ -445,7 +445,7 @@ TEST(Nomins, TheViewsOfTheName) {
   EXPECT_FALSE(forms::loaded("IncarichiXNome"));
   // With them.
   u.cn().exec("INSERT INTO portNom (codport, cnom) VALUES (3, 7)");
-  u.cn().exec("INSERT INTO IncarichiNomi (keyIncarico, keyNome) VALUES (4, 7)");
+  u.cn().exec("INSERT INTO IncarichiNomi (keyIncarico, keyNome, dataInizio) VALUES (4, 7, '2024-01-02')");
   struct Caso {
     const char* bottone;
     const char* vista;
