@@ -800,7 +800,8 @@ TEST(Nomins, DISABLED_Vetrina) {
   for (int o = 1; o <= 4; ++o) shell::state().opzioniStampa[5][o] = "1";
   QWidget* menu = forms::show("Menugen");
   ASSERT_TRUE(menu);
-  premi(menu, "SSCommand1");
+  QCoreApplication::processEvents();
+  forms::call(menu, "SSCommand1_Click");  // "Anagrafica Nomi"
   QWidget* f = forms::loaded("Nomins");
   ASSERT_TRUE(f);
   scrivi(f, "listanom", "ROSS");
