@@ -217,12 +217,9 @@ std::vector<RigaNome> cercaPerStringa(const QString& testo) {
 int contaNomi() { return cn().scalar("SELECT count(*) FROM nomi").toInt(); }
 
 std::vector<RigaNome> tuttiINomi() {
-  std::vector<RigaNome> out;
-  for (RigaNome& r : righe(QString(kSelezioneRighe) + "WHERE ifnull(n.cog, '') || ifnull(n.nom, '') <> '' " +
-                           kOrdineNominativo, {})) {
-    r.tipoClass.clear();
-    out.push_back(std::move(r));
-  }
+  std::vector<RigaNome> out =
+      righe(QString(kSelezioneRighe) + "WHERE ifnull(n.cog, '') || ifnull(n.nom, '') <> '' " + kOrdineNominativo, {});
+  for (RigaNome& r : out) r.tipoClass.clear();
   return out;
 }
 
