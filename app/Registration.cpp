@@ -2,8 +2,8 @@
 
 #include "clients/Register.h"
 #include "engine/Register.h"
-#include "products/Register.h"
 #include "mandates/Incarichi.h"
+#include "products/Register.h"
 #include "shell/Register.h"
 
 namespace app {
