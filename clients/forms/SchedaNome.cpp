@@ -413,7 +413,10 @@ void SchedaNome::perstr_Click() {
   {
     ui::HourglassGuard clessidra;
     righe = cercaPerStringa(testo);
-    if (righe.empty() && !esistonoNomi()) return;
+    if (righe.empty() && !esistonoNomi()) {
+      if (gemello_.conteggioSenzaNomi) nure_->setText("Nomi trovati n.ro  0");
+      return;
+    }
   }
   if (!righe.empty()) Grid1_->setRows(static_cast<int>(righe.size()) + 1);
   for (size_t i = 0; i < righe.size(); ++i) riempiRiga(static_cast<int>(i) + 1, righe[i]);

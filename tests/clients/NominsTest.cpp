@@ -112,6 +112,12 @@ TEST(Nomins, CodeSearchLoadsTheNameOrListsItAloneWithoutItsProfession) {
   p.expectMsgBox("Non esistono nomi con codice 12", ui::vbOK, "Ricerca per codice");
   carica(f, 12);
   EXPECT_TRUE(codici(f).isEmpty());
+  // The search by string on a registry with no name but the reserved one: the count 0, silently.
+  u.cn().exec("DELETE FROM nomi");
+  u.persona(99999, "Riservato", " ");
+  scrivi(f, "listanom", "ROSS");
+  premi(f, "perstr");
+  EXPECT_EQ(testo(f, "nure"), "Nomi trovati n.ro  0");
   EXPECT_EQ(p.pending(), 0);
 }
 
