@@ -2,6 +2,7 @@
 
 #include "clients/Register.h"
 #include "engine/Register.h"
+#include "mandates/Incarichi.h"
 #include "products/Register.h"
 #include "shell/Register.h"
 
@@ -12,6 +13,7 @@ void registerAll() {
   engine::registerServices();
   clients::registerForms();
   products::registerForms();
+  mandates::registerServices();
 }
 
 }  // namespace app

@@ -20,6 +20,7 @@ const Gemello kNomins{
     true,
     true,
     true,
+    true,
 };
 
 const Gemello kNominsMin{

@@ -40,6 +40,8 @@ struct Gemello {
   bool chiudeAggiunt = false;
   // Loading the additional data: the identity document too.
   bool documento = false;
+  // The search by string on a registry without names shows the count "Nomi trovati n.ro  0".
+  bool conteggioSenzaNomi = false;
 };
 extern const Gemello kNomins;
 extern const Gemello kNominsMin;

@@ -25,6 +25,7 @@ RigaNome rigaNome(const db::Row& r) {
   const QVariant dana = r.value(kDana);
   out.dataNascita = dana.isNull() ? QString() : text::displayFromIso(dana.toString());
   out.professione = text::trim(text::str(r.value(kDescrProf)));
+  out.professioneTrovata = !r.value(kDescrProf).isNull();
   out.tel = text::str(r.value(kTel));
   out.cellulare = text::str(r.value(kCellulare));
   out.email = text::str(r.value(kEmail));
@@ -190,8 +191,13 @@ std::vector<RigaNome> cercaPerIniziale(const QString& iniziale) {
                {static_cast<int>(iniziale.size()), iniziale});
 }
 
+namespace {
+const char* const kOrdineNominativo =
+    "ORDER BY trim(ifnull(n.cog, '')) || ' ' || trim(ifnull(n.nom, '')) COLLATE NOCASE, n.cnom";
+}  // namespace
+
 std::vector<RigaNome> cercaPerStringa(const QString& testo) {
-  const QString ordine = "ORDER BY trim(ifnull(n.cog, '')) || ' ' || trim(ifnull(n.nom, '')) COLLATE NOCASE, n.cnom";
+  const QString ordine = kOrdineNominativo;
   // The database folds only the letters A-Z: with such a text it picks the rows itself; the
   // match is then confirmed on every row, which also folds any other letter.
   const bool filtro = soloAscii(testo);
@@ -206,6 +212,19 @@ std::vector<RigaNome> cercaPerStringa(const QString& testo) {
     return true;
   });
   return out;
+}
+
+int contaNomi() { return cn().scalar("SELECT count(*) FROM nomi").toInt(); }
+
+std::vector<RigaNome> tuttiINomi() {
+  std::vector<RigaNome> out =
+      righe(QString(kSelezioneRighe) + "WHERE ifnull(n.cog, '') || ifnull(n.nom, '') <> '' " + kOrdineNominativo, {});
+  for (RigaNome& r : out) r.tipoClass.clear();
+  return out;
+}
+
+bool haPortafogli(qint64 cnom) {
+  return cn().first("SELECT 1 FROM portNom WHERE cnom = ? LIMIT 1", {cnom}).has_value();
 }
 
 QStringList professioniPerTipo(const QString& dino) {

@@ -97,6 +97,7 @@ struct RigaNome {
   QString nominativo;   // trimmed cog, a blank, nom as stored
   QString dataNascita;  // dd/mm/yyyy; "" without a date
   QString professione;  // the profession's trimmed description; "" when none
+  bool professioneTrovata = false;  // `prof` names a row of professioni
   QString tel, cellulare, email;
   QString tipoClass;    // the classification key as text; "" when Null
 };
@@ -107,6 +108,14 @@ std::vector<RigaNome> cercaPerIniziale(const QString& iniziale);
 // Names but the reserved one whose surname followed directly by the first name holds `testo`
 // anywhere, ignoring case, in the order of the trimmed surname and first name.
 std::vector<RigaNome> cercaPerStringa(const QString& testo);
+
+// Every name, the reserved one too, whose surname followed by its first name is not empty, in
+// the order of the search by string; the classification is left out. `contaNomi` counts every
+// row, so that the card can ask before a long list.
+int contaNomi();
+std::vector<RigaNome> tuttiINomi();
+// Whether the name holds a share of a portfolio (a row of portNom).
+bool haPortafogli(qint64 cnom);
 
 // ---- the cards' lists ------------------------------------------------------------------
 QStringList professioniPerTipo(const QString& dino);  // `prof` of "N" persons or "D" companies, by `seque`

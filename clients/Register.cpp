@@ -5,9 +5,11 @@
 #include "clients/State.h"
 #include "clients/forms/Aggiunt.h"
 #include "clients/forms/AttPer.h"
+#include "clients/forms/Bustemit.h"
 #include "clients/forms/Comins.h"
 #include "clients/forms/Comuni.h"
 #include "clients/forms/Consulente.h"
+#include "clients/forms/Nomins.h"
 #include "clients/forms/NominsMin.h"
 #include "clients/forms/Professi.h"
 #include "clients/forms/Riccomu.h"
@@ -26,6 +28,8 @@ void registerForms() {
   forms::registerForm("Consulente", [] { return new Consulente; });
   forms::registerForm("NominsMin", [] { return new NominsMin; });
   forms::registerForm("Aggiunt", [] { return new Aggiunt; });
+  forms::registerForm("Nomins", [] { return new Nomins; });
+  forms::registerForm("Bustemit", [] { return new Bustemit; });
   shell::hooks().caricaMesiProvince = caricaMesiProvince;
   shell::hooks().caricaConsulenti = caricaConsulenti;
   shell::addStateReset(resetState);

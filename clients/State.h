@@ -31,6 +31,9 @@ struct ClientsState {
   // The code of the name loaded in a client card (or linked to the advisor selected); 0: none.
   long codNomeCorrente = 0;
 
+  // The answer of the envelope options dialog Bustemit: 0 "OK", 999 "Annulla".
+  long esitoBusta = 0;
+
   // The advisors in `seque` order, closed by the row "9999" "XXXX" (caricaConsulenti()).
   std::vector<ConsulenteInMemoria> tabellaConsulenti;
 };

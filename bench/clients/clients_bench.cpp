@@ -1,14 +1,16 @@
-// Client registry benchmark: the searches of the compact client card over a registry of
-// names, side by side with the bare reads they stand on.
+// Client registry benchmark: the searches of the client cards over a registry of names, side
+// by side with the bare reads they stand on.
 //
 //   clients_bench [names=2000] [runs=200]
 //
 // It creates a main database with the program's own schema code, ten professions and `names`
 // names (50 surnames by 40 first names, each with a birth date, telephones and e-mail), then
-// times, for the search by string "ROSS" and the search by initial "B":
+// times, for the search by string "ROSS" and the search by initial "B" of the compact card and
+// the full list ("Tutti") of the full card:
 //   - the bare SELECT of the rows found, joined with their profession (Qt SQL, forward only,
 //     every column read);
-//   - the search as the card gets its rows (clients::cercaPerStringa / cercaPerIniziale);
+//   - the search as the card gets its rows (clients::cercaPerStringa / cercaPerIniziale /
+//     tuttiINomi);
 //   - the card's button, which also empties the card and fills the grid.
 // Each figure is the median of `runs` runs, after one run that is not counted.
 #include <QApplication>
@@ -27,9 +29,11 @@
 #include "bench/engine/Ufficio.h"
 #include "clients/Nomi.h"
 #include "clients/Register.h"
+#include "clients/forms/Nomins.h"
 #include "clients/forms/NominsMin.h"
 #include "platform/db/Db.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/ui/Ui.h"
 #include "schema/Schema.h"
 #include "shell/Databases.h"
 #include "tests/support/sample/Anagrafica.h"
@@ -52,6 +56,18 @@ int letturaNuda(const QString& sql, const QVariantList& params) {
   }
   return righe;
 }
+
+// Answers Yes to the full card's question before more than 1,000 names.
+class SempreSi : public ui::Prompter {
+ public:
+  int msgBox(const QString&, int, const QString&) override { return ui::vbYes; }
+  QString inputBox(const QString&, const QString&, const QString&, bool, bool* accepted) override {
+    if (accepted) *accepted = false;
+    return QString();
+  }
+  QString chooseFile(const QString&, const QString&, const QList<ui::FileFilter>&, bool) override { return QString(); }
+  QString chooseFolder(const QString&, const QString&) override { return QString(); }
+};
 
 void riga(const char* cosa, double ms, double base) {
   std::printf("| %-44s | %9.3f | %5.2f |\n", cosa, ms, ms / base);
@@ -108,10 +124,14 @@ int main(int argc, char** argv) {
                              "WHERE n.cnom <> 99999 AND instr(upper(ifnull(n.cog, '') || ifnull(n.nom, '')), upper(?)) > 0 "
                              "ORDER BY trim(ifnull(n.cog, '')) || ' ' || trim(ifnull(n.nom, '')) COLLATE NOCASE, n.cnom";
   const QString perIniziale = selezione + "WHERE substr(n.cog, 1, ?) = ? COLLATE NOCASE";
+  const QString tutti = selezione +
+                        "WHERE ifnull(n.cog, '') || ifnull(n.nom, '') <> '' "
+                        "ORDER BY trim(ifnull(n.cog, '')) || ' ' || trim(ifnull(n.nom, '')) COLLATE NOCASE, n.cnom";
 
+  SempreSi si;
+  ui::setPrompter(&si);
   clients::NominsMin scheda;
-  auto* listanom = scheda.findChild<QLineEdit*>("listanom");
-  auto* griglia = scheda.findChild<grid::FlexGrid*>("Grid1");
+  clients::Nomins completa;
 
   std::printf("names: %d, runs: %d (median, ms)\n\n", nomi, runs);
   std::printf("| %-44s | %9s | %5s |\n", "", "ms", "x bare");
@@ -122,19 +142,24 @@ int main(int argc, char** argv) {
     QString sql;
     QVariantList params;
     std::function<size_t()> servizio;
+    QWidget* finestra;
     const char* bottone;
     QString testo;
   };
   const std::vector<Ricerca> ricerche = {
-      {"string \"ROSS\"", perStringa, {"ROSS"}, [] { return clients::cercaPerStringa("ROSS").size(); }, "perstr", "ROSS"},
-      {"initial \"B\"", perIniziale, {1, "B"}, [] { return clients::cercaPerIniziale("B").size(); }, "pernom", "B"},
+      {"string \"ROSS\"", perStringa, {"ROSS"}, [] { return clients::cercaPerStringa("ROSS").size(); }, &scheda, "perstr",
+       "ROSS"},
+      {"initial \"B\"", perIniziale, {1, "B"}, [] { return clients::cercaPerIniziale("B").size(); }, &scheda, "pernom", "B"},
+      {"all (\"Tutti\")", tutti, {}, [] { return clients::tuttiINomi().size(); }, &completa, "SSC_tutti", ""},
   };
   for (const Ricerca& r : ricerche) {
     int righe = 0;
     const double nuda = mediana(runs, [&] { righe = letturaNuda(r.sql, r.params); });
     size_t trovate = 0;
     const double servizio = mediana(runs, [&] { trovate = r.servizio(); });
-    auto* bottone = scheda.findChild<QPushButton*>(r.bottone);
+    auto* bottone = r.finestra->findChild<QPushButton*>(r.bottone);
+    auto* listanom = r.finestra->findChild<QLineEdit*>("listanom");
+    auto* griglia = r.finestra->findChild<grid::FlexGrid*>("Grid1");
     const double conGriglia = mediana(runs, [&] {
       listanom->setText(r.testo);
       bottone->click();
@@ -146,5 +171,6 @@ int main(int argc, char** argv) {
     if (trovate != static_cast<size_t>(righe) || griglia->Rows() != righe + 1)
       std::printf("  (mismatch: service %zu rows, grid %d rows)\n", trovate, griglia->Rows() - 1);
   }
+  ui::setPrompter(nullptr);
   return 0;
 }

@@ -22,29 +22,19 @@ class NominsMin : public SchedaNome {
 
  public slots:
   void Form_Activate();
-  void percod_Click();  // "Codice"
-  void pernom_Click();  // "Iniziale"
-  void perstr_Click();  // "nome": the search by string
   void aggiornaGrid();
-  void Grid1_Click();
   void Grid1_DblClick();
   void modifi_Click();      // "Mem./Scelta"
   void SS_Rientro_Click();  // "Annulla"
-  void inmod_Click(int index) override;
 
  protected:
   void reject() override;
+  void nomeCaricato() override;
 
  private:
-  void riempiRiga(int riga, const RigaNome& r, bool conClasse = true);
-  void righeTrovate(int conteggio);
   void restituisciNome();
 
-  QLabel* sin_;
-  QLabel* des_;
-  QLabel* nure_;
-  QPushButton *percod_, *pernom_, *perstr_, *modifi_, *SS_Rientro_;
-  int rigagri = 0;
+  QPushButton *modifi_, *SS_Rientro_;
 };
 
 }  // namespace clients

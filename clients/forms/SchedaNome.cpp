@@ -63,6 +63,9 @@ QComboBox* lista(QWidget* parent, const char* name) {
 
 void selezionaPrima(QComboBox* c) { c->setCurrentIndex(c->count() > 0 ? 0 : -1); }
 
+enum Colonna { kCodice = 1, kProfessione = 4, kClasse = 8 };
+const char* const kTrovati = "nomi trovati n.ro  ";
+
 }  // namespace
 
 SchedaNome::SchedaNome(const Gemello& gemello, QWidget* parent) : QDialog(parent), gemello_(gemello) {
@@ -88,6 +91,22 @@ SchedaNome::SchedaNome(const Gemello& gemello, QWidget* parent) : QDialog(parent
   listanom_ = forms::make<QLineEdit>(this, "listanom");
   forms::upperCaseTyping(listanom_);
   Grid1_ = forms::make<grid::FlexGrid>(this, "Grid1");
+  sin_ = forms::make<QLabel>(this, "sin", " Ricerca del nominativo per");
+  auto ricerca = [&](const char* name, const char* caption, const char* tip) {
+    auto* b = forms::make<QPushButton>(this, name, caption);
+    b->setToolTip(tip);
+    b->setAutoDefault(false);
+    return b;
+  };
+  percod_ = ricerca("percod", "Codice", "Ricerca nome per codice-nome");
+  pernom_ = ricerca("pernom", "Iniziale", "Ricerca nome per iniziale cognome");
+  des_ = forms::make<QLabel>(this, "des", "Ricerca per stringa su");
+  perstr_ = ricerca("perstr", "nome", "Ricerca nome per gruppo caratteri consecutivi");
+  nure_ = forms::make<QLabel>(this, "nure");
+  collega(percod_, &QPushButton::clicked, this, &SchedaNome::percod_Click);
+  collega(pernom_, &QPushButton::clicked, this, &SchedaNome::pernom_Click);
+  collega(perstr_, &QPushButton::clicked, this, &SchedaNome::perstr_Click);
+  collega(Grid1_, &grid::FlexGrid::Click, this, &SchedaNome::Grid1_Click);
 
   Frame3_ = forms::make<QGroupBox>(this, "Frame3");
   auto* g = new QGridLayout(Frame3_);
@@ -287,7 +306,170 @@ void SchedaNome::caricaClassificazioni() {
   selezionaPrima(cbClassificazione_);
 }
 
+// ---- the grid and the searches ---------------------------------------------------------
+void SchedaNome::impostaGriglia() {
+  const char* titoli[] = {"Nr.", "Cod.", "Ditta / Cognome e Nome", "Data di nasc.", "Professione",
+                          "Telefono", "Cellulare", "E mail", "codClass"};
+  const int larghezze[] = {600, 400, 3600, 1300, 1200, 2500, 2500, 2500, 1};
+  Grid1_->setCols(9);
+  Grid1_->setRows(2);
+  for (int c = 0; c < 9; ++c) {
+    Grid1_->setTextMatrix(0, c, titoli[c]);
+    Grid1_->setColWidth(c, larghezze[c]);
+  }
+}
+
+void SchedaNome::riempiRiga(int riga, const RigaNome& r, bool conClasse) {
+  const QString celle[] = {QString::number(riga), QString::number(r.cnom), r.nominativo, r.dataNascita,
+                           r.professione,         r.tel,                   r.cellulare,  r.email};
+  for (int c = 0; c < 8; ++c) Grid1_->setTextMatrix(riga, c, celle[c]);
+  if (conClasse) Grid1_->setTextMatrix(riga, kClasse, r.tipoClass);
+}
+
+void SchedaNome::righeTrovate(int conteggio) {
+  nure_->setText(kTrovati + QString::number(conteggio));
+  Grid1_->setTopRow(1);
+  Grid1_->setRow(1);
+}
+
+void SchedaNome::percod_Click() {
+  if (inInserimento()) {
+    ui::msgBox("Sei in inserimento");
+    return;
+  }
+  if (listanom_->text().isEmpty() || !text::isNumeric(listanom_->text())) {
+    ui::msgBox("Richiesto campo numerico ");
+    return;
+  }
+  pulisciScheda();
+  pulisciGriglia();
+  const qint64 codice = static_cast<qint64>(text::parseNumber(listanom_->text()));
+  const std::optional<RigaNome> r = cercaPerCodice(codice);
+  if (!r) {
+    ui::msgBox("Non esistono nomi con codice " + QString::number(codice), ui::vbOKOnly, "Ricerca per codice");
+    return;
+  }
+  if (!gemello_.professioneDelNome) {
+    riempiRiga(1, *r);
+  } else {
+    // The full card lists the row without profession and classification and loads nothing
+    // when the name's profession has no row.
+    RigaNome senza = *r;
+    senza.professione.clear();
+    riempiRiga(1, senza, false);
+    if (!r->professioneTrovata) {
+      ui::msgBox(kProfessioneErrata, ui::vbOKOnly, "Brixo");
+      return;
+    }
+    Grid1_->setTextMatrix(1, kProfessione, r->professione);
+    Grid1_->setTextMatrix(1, kClasse, r->tipoClass);
+  }
+  righeTrovate(1);
+  Grid1_->setCol(kCodice);
+  state().codNomeCorrente = static_cast<long>(text::val(Grid1_->TextMatrix(1, kCodice)));
+  caricaNome(state().codNomeCorrente);
+  nomeCaricato();
+}
+
+void SchedaNome::pernom_Click() {
+  if (inInserimento()) {
+    ui::msgBox("Sei in inserimento");
+    return;
+  }
+  pulisciScheda();
+  pulisciGriglia();
+  if (listanom_->text().isEmpty()) listanom_->setText("A");
+  std::vector<RigaNome> righe;
+  {
+    ui::HourglassGuard clessidra;
+    righe = cercaPerIniziale(listanom_->text());
+  }
+  if (righe.empty()) {
+    ui::msgBox("Non esistono nomi con questa iniziale");
+    return;
+  }
+  Grid1_->setRows(static_cast<int>(righe.size()) + 1);
+  for (size_t i = 0; i < righe.size(); ++i) riempiRiga(static_cast<int>(i) + 1, righe[i]);
+  righeTrovate(static_cast<int>(righe.size()));
+}
+
+void SchedaNome::perstr_Click() {
+  if (inInserimento()) {
+    ui::msgBox("Sei in inserimento");
+    return;
+  }
+  const QString testo = listanom_->text();
+  if (testo.isEmpty() || testo.startsWith(' ')) {
+    ui::msgBox("Stringa di ricerca  manca o ha spazio iniziale");
+    return;
+  }
+  if (testo.size() < 3) {
+    ui::msgBox(" Stringa di almeno tre caratteri");
+    return;
+  }
+  pulisciScheda();
+  pulisciGriglia();
+  std::vector<RigaNome> righe;
+  {
+    ui::HourglassGuard clessidra;
+    righe = cercaPerStringa(testo);
+    if (righe.empty() && !esistonoNomi()) {
+      if (gemello_.conteggioSenzaNomi) nure_->setText("Nomi trovati n.ro  0");
+      return;
+    }
+  }
+  if (!righe.empty()) Grid1_->setRows(static_cast<int>(righe.size()) + 1);
+  for (size_t i = 0; i < righe.size(); ++i) riempiRiga(static_cast<int>(i) + 1, righe[i]);
+  righeTrovate(static_cast<int>(righe.size()));
+  if (righe.empty()) ui::msgBox("Non ci sono nomi con criterio dato");
+}
+
+void SchedaNome::Grid1_Click() {
+  const int riga = Grid1_->Row();
+  Grid1_->setCol(kCodice);
+  const QString codice = Grid1_->TextMatrix(riga, kCodice);
+  if (codice.isEmpty() || riga < 1) {
+    listanom_->clear();
+    pulisciScheda();
+    return;
+  }
+  pulisciScheda();
+  rigagri = riga;
+  state().codNomeCorrente = static_cast<long>(text::val(codice));
+  caricaNome(state().codNomeCorrente);
+  nomeCaricato();
+}
+
 // ---- switches -----------------------------------------------------------------------
+std::vector<QWidget*> SchedaNome::controlliRicerca() const { return {sin_, percod_, pernom_, des_, perstr_, listanom_}; }
+
+void SchedaNome::inmod_Click(int index) {
+  listanom_->clear();
+  if (Vuoicanc == 1) Vuoicanc = 0;
+  else pulisciScheda();
+  coloraInmod();
+  const bool modifica = index == 2;
+  if (!modifica) {
+    pulisciGriglia();
+    nure_->clear();
+    fuocoSulNome();
+  }
+  for (QWidget* w : controlliRicerca()) w->setVisible(modifica);
+  if (modifica) listanom_->setFocus();
+}
+
+void SchedaNome::cancellaDopoConferma(qint64 codice) {
+  if (ui::msgBox("Sei sicuro di voler cancellare ?", ui::vbYesNo | ui::vbDefaultButton2, "Brixo") != ui::vbYes) return;
+  if (!cancellaNome(codice)) {
+    ui::msgBox("Non esiste nome da cancellare", ui::vbOKOnly, "Canc. nome");
+    return;
+  }
+  pulisciScheda();
+  if (rigagri < 1 || rigagri >= Grid1_->Rows()) return;
+  Grid1_->setTextMatrix(rigagri, 2, "A N N U L L A T O");
+  for (int c : {1, 3, 4, 5, 6, 7}) Grid1_->setTextMatrix(rigagri, c, QString());
+}
+
 void SchedaNome::selezionaInmod(int index) {
   inmod_[index]->setChecked(true);
   inmod_Click(index);
@@ -335,13 +517,13 @@ void SchedaNome::dinom_Click(int index) {
     Cogno_->setFocus();
     profenintab();
     selezionaPrima(profe_);
-    if (nomeCaricato) {
+    // The first blank is looked for in the box as it is (a company loaded as "Beta" and two
+    // blanks goes whole into Cogno), the parts are cut from the trimmed text.
+    const int blank = Ditta_->text().indexOf(' ');
+    if (nomeCaricato && blank >= 0) {
       const QString ditta = text::trim(Ditta_->text());
-      const int blank = ditta.indexOf(' ');
-      if (blank > 0) {
-        Cogno_->setText(ditta.left(blank));
-        nome_->setText(ditta.mid(blank + 1));
-      }
+      Cogno_->setText(ditta.left(blank));
+      nome_->setText(ditta.mid(blank + 1));
     }
   }
   coloraDinom();
@@ -443,15 +625,16 @@ void SchedaNome::caricaNome(qint64 codice) {
   fuocoSulNome();
 }
 
-void SchedaNome::memorizzaNome() {
+bool SchedaNome::memorizzaNome() {
   Aggiunt* a = aggiunt();
   const std::optional<qint64> codice =
       clients::memorizzaNome(code_->text(), dati(), a ? a->dati() : DatiAggiuntivi{}, gemello_);
-  if (!codice) return;
+  if (!codice) return false;
   if (!ditta() && nome_->text().isEmpty()) nome_->setText(" ");
   code_->setText(QString::number(*codice));
   forms::unload("Aggiunt");
   fuocoSulNome();
+  return true;
 }
 
 void SchedaNome::modificaNome() {

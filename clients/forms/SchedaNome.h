@@ -10,7 +10,10 @@
 //           dtpDataNascita, indi, citta, cap, prov, luona, fisc, piva, tele, fax, cellula, email,
 //           the hidden codcit, codnas, indalt, and the buttons cmdProfessioni, Command7,
 //           Command6/ricco (residence), Command2/ricna (birthplace), Command4 (tax code)
-//   Grid1:  the names grid (its columns are the card's)
+//   search: sin " Ricerca del nominativo per", percod "Codice", pernom "Iniziale",
+//           des "Ricerca per stringa su", perstr "nome", the box listanom, the count label nure
+//   Grid1:  the names grid: Nr., Cod., name, birth date, profession, telephone, mobile, e-mail
+//           and the hidden classification key
 #include <QDialog>
 #include <vector>
 
@@ -52,9 +55,14 @@ class SchedaNome : public QDialog {
   void pulisciScheda();
   void pulisciGriglia();
   void caricaNome(qint64 codice);
-  void memorizzaNome();
+  bool memorizzaNome();  // true when the name was stored
   void modificaNome();
   void recagg(qint64 Nodamod);
+  // The searches and the grid.
+  void percod_Click();  // "Codice"
+  void pernom_Click();  // "Iniziale"
+  void perstr_Click();  // "nome": the search by string
+  void Grid1_Click();
   // The kind switch.
   void dinom_Click(int index);
   // Field entry.
@@ -74,8 +82,20 @@ class SchedaNome : public QDialog {
   void chkDataNascita_Click();
 
  protected:
-  // The mode switch of the card.
-  virtual void inmod_Click(int index) = 0;
+  // The mode switch of the card: the card cleared (unless Vuoicanc keeps it), the captions
+  // coloured, and in "Inserimento" the grid emptied and the search controls hidden.
+  virtual void inmod_Click(int index);
+  // The controls shown only in "Modifica".
+  virtual std::vector<QWidget*> controlliRicerca() const;
+  // The deletion once the card's own refusals are past: "Sei sicuro di voler cancellare ?", the
+  // name with its notes and lines in one transaction, the card cleared and the grid row marked
+  // "A N N U L L A T O".
+  void cancellaDopoConferma(qint64 codice);
+  // After a search or a click has loaded a name into the card.
+  virtual void nomeCaricato() {}
+  void impostaGriglia();
+  void riempiRiga(int riga, const RigaNome& r, bool conClasse = true);
+  void righeTrovate(int conteggio);
   // The outcome of the last modificaNome, for the card's save button.
   EsitoModifica esitoModifica() const { return esitoModifica_; }
   void selezionaInmod(int index);
@@ -94,6 +114,11 @@ class SchedaNome : public QDialog {
   QRadioButton* dinom_[3] = {};
   QLineEdit* listanom_;
   grid::FlexGrid* Grid1_;
+  QLabel* sin_;
+  QLabel* des_;
+  QLabel* nure_;
+  QPushButton *percod_, *pernom_, *perstr_;
+  int rigagri = 0;  // the grid row of the name a click loaded
 
   QLabel* code_;
   QLabel* Etditta_;

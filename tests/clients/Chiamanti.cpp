@@ -1,7 +1,12 @@
 #include "tests/clients/Chiamanti.h"
 
+#include <QDateEdit>
 #include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QVBoxLayout>
+
+#include "platform/grid/FlexGrid.h"
 
 #include "platform/forms/Forms.h"
 #include "platform/ui/Ui.h"
@@ -19,6 +24,22 @@ Chiamante::Chiamante(const QString& nome) : QWidget(nullptr, Qt::Window) {
     lbNome_->setObjectName("lbNome");
     l->addWidget(lblCodNome_);
     l->addWidget(lbNome_);
+  }
+  if (nome == "Incarichi") {
+    for (const char* o : {"inmod_1", "inmod_2"}) {
+      auto* b = new QRadioButton(o, this);
+      b->setObjectName(o);
+      l->addWidget(b);
+    }
+    auto* titolo = new QLineEdit(this);
+    titolo->setObjectName("txtTitoloIncarico");
+    auto* apertura = new QDateEdit(QDate(2024, 3, 5), this);
+    apertura->setObjectName("dtpDataApertura");
+    auto* griglia = new grid::FlexGrid(this);
+    griglia->setObjectName("gridNomi");
+    griglia->setCols(9);
+    griglia->setRows(2);
+    for (QWidget* w : std::initializer_list<QWidget*>{titolo, apertura, griglia}) l->addWidget(w);
   }
 }
 

@@ -2,7 +2,9 @@
 // Stand-ins of the windows that open the compact client card as a name picker, registered
 // under their names: the portfolio card and the mandate card take the name into their public
 // variables codNome, nome and cognome; the activity and appointment forms into their labels
-// from codNomeScelto and nomeScelto. Each opens the card as the real one does.
+// from codNomeScelto and nomeScelto. Each opens the card as the real one does. The mandate card
+// also has what the full client card's offer of a first mandate fills: its mode option inmod_1,
+// the title txtTitoloIncarico, the opening date dtpDataApertura and the names grid gridNomi.
 #include <QString>
 #include <QStringList>
 #include <QWidget>

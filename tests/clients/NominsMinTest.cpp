@@ -27,8 +27,6 @@ using testsupport::ScriptedPrompter;
 
 namespace {
 
-grid::FlexGrid* griglia(QWidget* f) { return control<grid::FlexGrid>(f, "Grid1"); }
-
 // The card in "Inserimento" with a person typed in.
 QWidget* nuovaPersona(const QString& cognome, const QString& nome, const QString& chiamante = "Portafo") {
   QWidget* f = apriScheda(chiamante);
@@ -36,12 +34,6 @@ QWidget* nuovaPersona(const QString& cognome, const QString& nome, const QString
   scrivi(f, "Cogno", cognome);
   scrivi(f, "nome", nome);
   return f;
-}
-
-// Loads a name by the search by code.
-void carica(QWidget* f, qint64 codice) {
-  scrivi(f, "listanom", QString::number(codice));
-  premi(f, "percod");
 }
 
 QString inserito(qint64 codice) { return "Inserito nuovo nome " + QString::number(codice) + " in griglia"; }
@@ -707,7 +699,7 @@ TEST(NominsMin, KindSwitches) {
   const std::vector<Caso> casi = {
       {"Rossi", "Mario", "Rossi Mario", "Rossi", "Mario"},
       {"Alfa", "Beta Gamma", "Alfa Beta Gamma", "Alfa", "Beta Gamma"},
-      {"Alfa", " ", "Alfa ", "", ""},  // one word: both empty
+      {"Alfa", " ", "Alfa ", "Alfa", ""},  // one word: whole into the surname
       {venti, QString(20, 'B'), venti + " " + QString(19, 'B'), venti, QString(19, 'B')},
   };
   for (const Caso& c : casi) {

@@ -5,10 +5,13 @@
 #include <QCoreApplication>
 #include <QVariantMap>
 
+#include "clients/forms/Nomins.h"
 #include "platform/forms/Forms.h"
+#include "platform/grid/FlexGrid.h"
 #include "shell/State.h"
 #include "tests/clients/Chiamanti.h"
 #include "tests/clients/Fixture.h"
+#include "tests/clients/Viste.h"
 #include "tests/support/Widgets.h"
 #include "tests/support/sample/Anagrafica.h"
 
@@ -26,10 +29,14 @@ struct Registro : Ufficio {
     ana.attivita(1, "Sport", 10);
     ana.attivita(2, "Viaggi", 20);
     registraChiamanti();
+    registraViste();
   }
   ~Registro() {
     forms::unloadAll();
-    for (const char* n : {"Portafo", "Incarichi", "AttivitaIns", "AgendaInsAppu", "Nomins"}) forms::unregisterForm(n);
+    for (const char* n : {"Portafo", "Incarichi", "AttivitaIns", "AgendaInsAppu"}) forms::unregisterForm(n);
+    for (const QString& n : nomiViste()) forms::unregisterForm(n);
+    // A test may have put a stand-in in the full card's place.
+    forms::registerForm("Nomins", [] { return new clients::Nomins; });
   }
 
   // A person as the cards store one.
@@ -66,5 +73,13 @@ inline QWidget* apriScheda(const QString& chiamante = "Portafo") {
 inline void premi(QWidget* f, const char* bottone) { testsupport::control<QAbstractButton>(f, bottone)->click(); }
 inline void scrivi(QWidget* f, const char* casella, const QString& testo) { forms::setControlText(f, casella, testo); }
 inline QString testo(QWidget* f, const char* casella) { return forms::controlText(f, casella); }
+inline grid::FlexGrid* griglia(QWidget* f, const char* nome = "Grid1") {
+  return testsupport::control<grid::FlexGrid>(f, nome);
+}
+// Loads a name into a card by the search by code.
+inline void carica(QWidget* f, qint64 codice) {
+  scrivi(f, "listanom", QString::number(codice));
+  premi(f, "percod");
+}
 
 }  // namespace clientstest

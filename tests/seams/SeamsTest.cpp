@@ -57,6 +57,31 @@ std::vector<forms::Seam> tabella() {
       {"valoriProdotti", "ListaWEB", "fraDati"},
       {"valoriProdotti", "ListaWEB", "txtIsin"},
       {"valoriProdotti", "ListaWEB", "riempiListWEB", true, 1},
+      // The full client card: other views open it on a name and read the name loaded; it hands
+      // its name to the views of the name and to the mandate card.
+      {"Inqunom", "Nomins", "listanom"},
+      {"Inqunom", "Nomins", "percod_Click", true},
+      {"Portxnome", "Nomins", "code"},
+      {"ListaProfili", "Nomins", "SSC_Profili_Click", true},
+      {"Nomins", "Portxnome", "codNom"},
+      {"Nomins", "Portxnome", "ricPortafogli", true},
+      {"Nomins", "Allegati", "nunome"},
+      {"Nomins", "Allegati", "propri"},
+      {"Nomins", "Allegati", "cnom"},
+      {"Nomins", "AgendaAttivita", "lblcodNome"},
+      {"Nomins", "AgendaAttivita", "lbNome"},
+      {"Nomins", "AgendaAttivita", "lbTelefono"},
+      {"Nomins", "AgendaAttivita", "lbCell"},
+      {"Nomins", "AgendaAttivita", "lbEmail"},
+      {"Nomins", "AgendaAttivita", "predisponiUnicoIncarico", true},
+      {"Nomins", "ListaProfili", "codNome"},
+      {"Nomins", "IncarichiXNome", "codNome"},
+      {"Nomins", "IncarichiXNome", "lbNominativo"},
+      {"Nomins", "IncarichiXNome", "ricercaIncarichi", true},
+      {"Nomins", "Incarichi", "inmod_1"},
+      {"Nomins", "Incarichi", "txtTitoloIncarico"},
+      {"Nomins", "Incarichi", "dtpDataApertura"},
+      {"Nomins", "Incarichi", "gridNomi"},
   };
   t.insert(t.end(), altre.begin(), altre.end());
   return t;
