@@ -3,6 +3,7 @@
 #include "clients/Register.h"
 #include "engine/Register.h"
 #include "products/Register.h"
+#include "movements/Register.h"
 #include "shell/Register.h"
 
 namespace app {
@@ -12,6 +13,7 @@ void registerAll() {
   engine::registerServices();
   clients::registerForms();
   products::registerForms();
+  movements::registerForms();
 }
 
 }  // namespace app

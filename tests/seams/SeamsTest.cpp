@@ -8,6 +8,7 @@
 #include <iostream>
 
 #include "platform/forms/Forms.h"
+#include "movements/Register.h"
 #include "shell/MenuNavigazione.h"
 #include "tests/support/Installation.h"
 
@@ -59,6 +60,8 @@ std::vector<forms::Seam> tabella() {
       {"valoriProdotti", "ListaWEB", "riempiListWEB", true, 1},
   };
   t.insert(t.end(), altre.begin(), altre.end());
+  const std::vector<forms::Seam> cassa = movements::cuciture();
+  t.insert(t.end(), cassa.begin(), cassa.end());
   return t;
 }
 
