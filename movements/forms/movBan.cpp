@@ -25,6 +25,7 @@
 #include "platform/forms/Entry.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/Kit.h"
+#include "platform/forms/Protetto.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/report/Report.h"
 #include "platform/text/Text.h"
@@ -98,8 +99,9 @@ movBan::movBan(QWidget* parent) : QWidget(parent, Qt::Window) {
 
   connect(dtpDataSaldo_, &QDateEdit::dateChanged, this, &movBan::dtpDataSaldo_Change);
   connect(dtpDataMov_, &QDateEdit::dateChanged, this, &movBan::dtpDataMov_Change);
-  forms::onShown(this, [this] { Form_Activate(); });
-  forms::onActivated(this, [this] { Form_Activate(); });
+  // A database failure of a command reached from an event is shown, and the view goes on.
+  forms::onShown(this, [this] { forms::protetto([this] { Form_Activate(); }); });
+  forms::onActivated(this, [this] { forms::protetto([this] { Form_Activate(); }); });
 }
 
 movBan::~movBan() = default;
@@ -304,22 +306,23 @@ void movBan::costruisci() {
   Frame1_->installEventFilter(this);
   grid2_->viewport()->installEventFilter(this);
 
-  // Buttons whose command may close the view run once the click is over.
+  // Buttons whose command may close the view run once the click is over. Commands that read
+  // or write the database report a failure and the view goes on.
   const auto q = Qt::QueuedConnection;
-  connect(Command5, &QPushButton::clicked, this, &movBan::Command5_Click);
-  connect(cmdPulisci, &QPushButton::clicked, this, &movBan::cmdPulisci_Click);
-  connect(cmRinu, &QPushButton::clicked, this, &movBan::cmRinu_Click);
+  forms::collega(Command5, &QPushButton::clicked, this, &movBan::Command5_Click);
+  forms::collega(cmdPulisci, &QPushButton::clicked, this, &movBan::cmdPulisci_Click);
+  forms::collega(cmRinu, &QPushButton::clicked, this, &movBan::cmRinu_Click);
   connect(sele1_, &QRadioButton::clicked, this, [this] { sele_Click(1); });
   connect(sele2_, &QRadioButton::clicked, this, [this] { sele_Click(2); });
   connect(su, &QToolButton::clicked, this, &movBan::UpDown1_UpClick);
   connect(giu, &QToolButton::clicked, this, &movBan::UpDown1_DownClick);
-  connect(modifi_, &QPushButton::clicked, this, &movBan::modifi_Click);
+  forms::collega(modifi_, &QPushButton::clicked, this, &movBan::modifi_Click);
   connect(cmannu_, &QPushButton::clicked, this, &movBan::cmannu_Click);
-  connect(grid2_, &grid::FlexGrid::Click, this, &movBan::grid2_Click);
-  connect(grid2_, &grid::FlexGrid::DblClick, this, &movBan::grid2_DblClick);
-  connect(SSC_Stampa, &QPushButton::clicked, this, &movBan::SSC_Stampa_Click);
+  forms::collega(grid2_, &grid::FlexGrid::Click, this, &movBan::grid2_Click);
+  forms::collega(grid2_, &grid::FlexGrid::DblClick, this, &movBan::grid2_DblClick);
+  forms::collega(SSC_Stampa, &QPushButton::clicked, this, &movBan::SSC_Stampa_Click);
   connect(SS_Rendimenti, &QPushButton::clicked, this, &movBan::SS_Rendimenti_Click, q);
-  connect(SSC_GeneraMov, &QPushButton::clicked, this, &movBan::SSC_GeneraMov_Click);
+  forms::collega(SSC_GeneraMov, &QPushButton::clicked, this, &movBan::SSC_GeneraMov_Click);
   connect(Command1, &QPushButton::clicked, this, &movBan::Command1_Click);
 }
 

@@ -412,3 +412,15 @@ TEST(MovBan, RightClickOpensTheGoToPopupWithAPortfolioOnly) {
   QApplication::processEvents();
   EXPECT_FALSE(forms::loaded("scepop"));
 }
+
+TEST(MovBan, AFailedReadingIsShownAndTheViewGoesOn) {
+  Cassa u;
+  ScriptedPrompter p;
+  QWidget* f = consegnaPortafoglio(7, "Rossi Mario");
+  u.cn().exec("ALTER TABLE Movimenti RENAME TO MovimentiAltrove");
+  p.expectMsgBox(Contains("Errore nr. "));
+  premi(f, "cmRinu");
+  u.cn().exec("ALTER TABLE MovimentiAltrove RENAME TO Movimenti");
+  premi(f, "cmRinu");
+  EXPECT_EQ(riga(f, 1), "15/02/2024|300,00|0,00|Prelievo|700,00");
+}
