@@ -2,8 +2,8 @@
 
 #include "clients/Register.h"
 #include "engine/Register.h"
-#include "products/Register.h"
 #include "movements/Register.h"
+#include "products/Register.h"
 #include "shell/Register.h"
 
 namespace app {
@@ -12,8 +12,8 @@ void registerAll() {
   shell::registerForms();
   engine::registerServices();
   clients::registerForms();
-  products::registerForms();
   movements::registerForms();
+  products::registerForms();
 }
 
 }  // namespace app

@@ -46,13 +46,6 @@ const QColor kRosso(255, 0, 0);
 const QColor kVerdeScuro(0, 64, 0);
 const QColor kBlu(0, 0, 192);
 
-void colore(QWidget* w, const QColor& c) {
-  QPalette p = w->palette();
-  p.setColor(QPalette::WindowText, c);
-  p.setColor(QPalette::Text, c);
-  w->setPalette(p);
-}
-
 QDate primoGennaio() { return QDate(QDate::currentDate().year(), 1, 1); }
 
 QString testoData(const QDateEdit* d) { return text::toDisplay(d->date()); }
@@ -91,9 +84,9 @@ movBan::movBan(QWidget* parent) : QWidget(parent, Qt::Window) {
   importoe_->setText(text::formatMoney(0));
   importou_->setText(text::formatMoney(0));
   riempiComboMovimenti();
-  for (QLabel* l : {nudare_, dare_}) colore(l, kRosso);
-  for (QLabel* l : {Nuavere_, avere_}) colore(l, kVerdeScuro);
-  for (QLabel* l : {nusa_, Saldo_, ssaldo2_, lbNrOneri_, lbTotOneri_}) colore(l, kBlu);
+  for (QLabel* l : {nudare_, dare_}) forms::setTextColour(l, kRosso);
+  for (QLabel* l : {Nuavere_, avere_}) forms::setTextColour(l, kVerdeScuro);
+  for (QLabel* l : {nusa_, Saldo_, ssaldo2_, lbNrOneri_, lbTotOneri_}) forms::setTextColour(l, kBlu);
   sele1_->setChecked(true);
   sele_Click(1);
 
@@ -474,7 +467,7 @@ void movBan::aggiornaSaldoTOTALE() {
 
 void movBan::scriviSaldo(QLabel* label, double valore, const QString& suffisso) {
   label->setText(text::formatMoney(valore) + suffisso);
-  colore(label, valore >= 0 ? kBlu : kRosso);
+  forms::setTextColour(label, valore >= 0 ? kBlu : kRosso);
 }
 
 void movBan::gri2() {
