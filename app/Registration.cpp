@@ -3,6 +3,7 @@
 #include "clients/Register.h"
 #include "engine/Register.h"
 #include "mandates/Incarichi.h"
+#include "movements/Register.h"
 #include "products/Register.h"
 #include "shell/Register.h"
 
@@ -12,6 +13,7 @@ void registerAll() {
   shell::registerForms();
   engine::registerServices();
   clients::registerForms();
+  movements::registerForms();
   products::registerForms();
   mandates::registerServices();
 }

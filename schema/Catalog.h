@@ -68,7 +68,7 @@ namespace upgrades {
 std::vector<Table> main();  // IncarichiDocumenti, Allineamento
 }  // namespace upgrades
 namespace reports {
-std::vector<Table> staging();  // staging tables of rapBrixo.mdb: stagruppo
+std::vector<Table> staging();  // staging tables of rapBrixo.mdb: stagruppo, movban
 }  // namespace reports
 
 }  // namespace schema::catalog

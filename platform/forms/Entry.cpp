@@ -96,7 +96,26 @@ class FocusFilter : public QObject {
   std::function<void()> fn_;
 };
 
+class SearchFilter : public QObject {
+ public:
+  explicit SearchFilter(QLineEdit* box) : QObject(box), box_(box) {}
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() != QEvent::KeyPress) return false;
+    auto* k = static_cast<QKeyEvent*>(e);
+    if (k->key() == Qt::Key_Delete) return true;
+    const QString t = k->text();
+    if (t.size() != 1 || t[0].unicode() < 92 || t[0].unicode() > 122) return false;
+    box_->insert(QString(QChar(t[0].unicode() - 32)));
+    return true;
+  }
+
+ private:
+  QLineEdit* box_;
+};
+
 }  // namespace
+
+void searchTyping(QLineEdit* box) { box->installEventFilter(new SearchFilter(box)); }
 
 void numberTyping(QLineEdit* box, bool signed_, std::function<void()> onEnter) {
   box->installEventFilter(new TypingFilter(box, true, signed_, std::move(onEnter)));

@@ -7,6 +7,7 @@
 //   forms::chooseOnly(cbKind);         // changes only by choosing from the list
 //   forms::numberTyping(txtTasso);     // an Italian decimal number: "." typed becomes ","
 //   forms::whenLeft(txtTasso, [] { ... });  // runs as the focus leaves the box
+//   forms::searchTyping(Bancapar);     // a search text: typed small letters become capitals
 #include <QColor>
 #include <QString>
 #include <functional>
@@ -46,6 +47,9 @@ void focusNext(QWidget* control);
 // colours of the old forms are RGB: dark green (0, 64, 0), red (255, 0, 0), dark red (64, 0, 0).
 void setTextColour(QWidget* control, const QColor& colour);
 QColor textColour(const QWidget* control);
+// A search box: a typed character of code 92 to 122 becomes the one 32 codes lower (a..z become
+// A..Z, and "\\", "]", "^", "_", "`" become "<", "=", ">", "?", "@"), and the Delete key is dropped.
+void searchTyping(QLineEdit* box);
 // Only the small letters a..z turned into capitals (accented letters stay as they are).
 QString upperAz(const QString& s);
 

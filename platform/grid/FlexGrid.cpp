@@ -175,6 +175,47 @@ void FlexGrid::AddItem(const QString& itemText, int index) {
   for (int c = 0; c < parts.size() && c < Cols(); ++c) setTextMatrix(at, c, parts[c]);
 }
 
+void FlexGrid::fill(const std::vector<QStringList>& rows) {
+  const bool updates = updatesEnabled();
+  setUpdatesEnabled(false);
+  setRowCount(0);
+  setRowCount(static_cast<int>(rows.size()));
+  const int cols = Cols();
+  std::vector<int> longest(cols, -1);  // per column, the row of its longest text
+  {
+    QAbstractItemModel* m = model();
+    const QSignalBlocker quiet(m);
+    for (int r = 0; r < int(rows.size()); ++r) {
+      const QStringList& cells = rows[r];
+      for (int c = 0; c < cells.size() && c < cols; ++c) {
+        if (cells[c].isEmpty()) continue;
+        if (c < fixedCols_) setVerticalHeaderItem(r, new QTableWidgetItem(cells[c]));
+        else setItem(r, c - fixedCols_, new QTableWidgetItem(cells[c]));
+        if (longest[c] < 0 || cells[c].size() > rows[longest[c]][c].size()) longest[c] = r;
+      }
+    }
+  }
+  if (!rows.empty()) emit model()->dataChanged(model()->index(0, 0), model()->index(rowCount() - 1, columnCount() - 1));
+  // A column is fitted to the widest of its longest texts (the texts of a column differ in
+  // width little beyond their length), measured in the grid's font, which the filled cells use.
+  const QFontMetrics fm = fontMetrics();
+  for (int c = fixedCols_; c < cols; ++c) {
+    if (longest[c] < 0 || isColumnHidden(c - fixedCols_)) continue;
+    const int length = rows[longest[c]][c].size();
+    int widest = longest[c], width = -1;
+    for (int r = 0; r < int(rows.size()); ++r) {
+      if (c >= rows[r].size() || rows[r][c].size() < length - 1) continue;
+      const int w = fm.horizontalAdvance(rows[r][c]);
+      if (w > width) {
+        width = w;
+        widest = r;
+      }
+    }
+    fit(widest + fixedRows_, c);
+  }
+  setUpdatesEnabled(updates);
+}
+
 void FlexGrid::RemoveItem(int row) {
   if (row < fixedRows_ || row >= Rows()) return;
   removeRow(row - fixedRows_);

@@ -15,6 +15,7 @@
 //   grid->AddItem("12\tRossi\t1.234,56");                  // a new last row, cells split on tabs
 //   grid->TextMatrix(1, 1)                                 // -> "Rossi"
 #include <QColor>
+#include <QStringList>
 #include <QTableWidget>
 #include <vector>
 
@@ -49,6 +50,11 @@ class FlexGrid : public QTableWidget {
   void setColWidth(int col, int twips);  // the least width; 0 (or under a pixel) hides the column
   void setColAlignment(int col, Qt::Alignment alignment);
 
+  // Replaces every row below the fixed one with `rows`, one text per cell from column 0, at
+  // once: the grid is resized and its columns fitted once, and drawn once at the end (a list of
+  // 10,000 rows fills in a fraction of the time cell by cell takes). Rows() becomes
+  // FixedRows() + rows.size(); a row shorter than Cols() leaves its last cells empty.
+  void fill(const std::vector<QStringList>& rows);
   // Adds a row whose cells are the tab-separated parts of `item` (at `index`, or last).
   void AddItem(const QString& item, int index = -1);
   void RemoveItem(int row);

@@ -219,6 +219,8 @@ QString timeText(const QTime& t) { return t.toString("HH:mm:ss"); }
 QString monthName(int month) {
   return month >= 1 && month <= 12 ? QString::fromUtf8(kMonths[month - 1]) : QString();
 }
+qint64 dateNumber(const QDate& d) { return QDate(1899, 12, 30).daysTo(d); }
+
 QString dayName(const QDate& d) { return d.isValid() ? QString::fromUtf8(kDays[d.dayOfWeek() - 1]) : QString(); }
 
 QString formatDateVb(const QDate& d, const QString& pattern) {

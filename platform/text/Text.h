@@ -62,6 +62,8 @@ QString timeText(const QTime& t);             // "10:23:45"
 // VB's Format of a date with d, dd, ddd, dddd, m, mm, mmm, mmmm, yy, yyyy and literal text:
 // formatDateVb(2019-12-16, "dddd - dd mmm yyyy") -> "lunedì - 16 dic 2019".
 QString formatDateVb(const QDate& d, const QString& pattern);
+// VB's number of a date: the days from 30/12/1899 (16/12/2019 -> 43815).
+qint64 dateNumber(const QDate& d);
 QString monthName(int month);                 // "Gennaio" .. "Dicembre"
 QString dayName(const QDate& d);              // "lunedì" ..
 

@@ -14,6 +14,29 @@ std::vector<Table> staging() {
                {{"nuri", {"nuri"}}},
                {}});
 
+  // The cash movements print (report "MovBan"): one row per movement listed, each with the
+  // two headings and the same totals of the view.
+  t.push_back({"movban",
+               {{"portafoglioTestata", Type::Text, 255},
+                {"intestazioneRicerca", Type::Text, 255},
+                {"dataOper", Type::Text, 10},
+                {"impUscita", Type::Double},
+                {"impEntrata", Type::Double},
+                {"descrizione", Type::Text, 70},
+                {"portDettaglio", Type::Text, 255},
+                {"statoPortDettaglio", Type::Text, 50},
+                {"saldoProg", Type::Double},
+                {"NrUscite", Type::Short},
+                {"impTotUscite", Type::Double},
+                {"impTotEntrate", Type::Double},
+                {"NrEntrate", Type::Short},
+                {"impTotali", Type::Double},
+                {"NrTotali", Type::Short},
+                {"pathLogo", Type::Text, 255}},
+               {},
+               {},
+               {}});
+
   return t;
 }
 

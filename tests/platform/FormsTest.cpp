@@ -186,6 +186,26 @@ TEST(Grid, ColumnsFitTheirHeadingAndTexts) {
   EXPECT_EQ(g.columnWidth(4), 3 * 40);
 }
 
+TEST(Grid, FillReplacesTheRowsAndFitsTheWidestText) {
+  grid::FlexGrid g;
+  g.setCols(4);
+  g.setRows(2);
+  g.setColWidth(3, 1);
+  g.setTextMatrix(1, 1, "vecchio");
+  g.fill({{"1", "11111", "", "nascosto"}, {"2", "WWWWW"}, {"3", "ii"}});
+  EXPECT_EQ(g.Rows(), 4);
+  EXPECT_EQ(g.TextMatrix(1, 0), "1");
+  EXPECT_EQ(g.TextMatrix(1, 2), "");
+  EXPECT_EQ(g.TextMatrix(1, 3), "nascosto");
+  EXPECT_EQ(g.TextMatrix(2, 3), "");  // a short row leaves its last cells empty
+  // Of two texts of one length the wider one sets the column.
+  EXPECT_GT(g.columnWidth(0), g.fontMetrics().horizontalAdvance("WWWWW"));
+  EXPECT_EQ(g.ColWidth(3), 0);
+  g.fill({QStringList()});  // an emptied list keeps one blank row
+  EXPECT_EQ(g.Rows(), 2);
+  EXPECT_EQ(g.TextMatrix(1, 1), "");
+}
+
 }  // namespace
 
 #include "FormsTest.moc"

@@ -58,6 +58,9 @@ TEST(Text, ConvertsDates) {
   EXPECT_EQ(generalDate(QDateTime(QDate(2019, 12, 16), QTime(10, 23, 45))), "16/12/2019 10:23:45");
   EXPECT_EQ(generalDate(QDateTime(QDate(2019, 12, 16), QTime(0, 0))), "16/12/2019");
   EXPECT_EQ(formatDateVb(QDate(2019, 12, 16), "dddd - dd mmm yyyy"), QString::fromUtf8("lunedì - 16 dic 2019"));
+  EXPECT_EQ(dateNumber(QDate(2019, 12, 16)), 43815);
+  EXPECT_EQ(dateNumber(QDate(1899, 12, 30)), 0);
+  EXPECT_EQ(dateNumber(QDate(1899, 12, 29)), -1);
 }
 
 TEST(Text, VbStringHelpers) {

@@ -8,6 +8,7 @@
 #include <iostream>
 
 #include "platform/forms/Forms.h"
+#include "movements/Register.h"
 #include "shell/MenuNavigazione.h"
 #include "tests/support/Installation.h"
 
@@ -84,6 +85,8 @@ std::vector<forms::Seam> tabella() {
       {"Nomins", "Incarichi", "gridNomi"},
   };
   t.insert(t.end(), altre.begin(), altre.end());
+  const std::vector<forms::Seam> cassa = movements::cuciture();
+  t.insert(t.end(), cassa.begin(), cassa.end());
   return t;
 }
 

@@ -1,0 +1,152 @@
+// Cash movement list benchmark: the cash list of every portfolio over 10,000 cash movements of
+// 50 portfolios, side by side with the bare read it stands on.
+//
+//   movements_bench [movements=10000] [runs=20]
+//
+// It creates a main database with the program's own schema code, 50 portfolios (in three states)
+// and `movements` cash movements spread over them and over four years, then times:
+//   - the bare SELECT of those rows in the list's order (Qt SQL, forward only, every column read);
+//   - the list as the view gets its rows: read with the running balance, each portfolio's title
+//     and state looked up once, ordered newest first, every row kept ("Ultimi" with an empty n°),
+//     turned into the grid's texts (movements::leggiMovimentiCassa and the steps after it);
+//   - the view's refresh ("Aggiorna" of movBan, headless, every portfolio, "Ultimi", empty n°),
+//     which also fills the grid, counts the totals and asks the balance at the date.
+// Each figure is the median of `runs` runs, after one run that is not counted.
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+#include "movements/ListaCassa.h"
+#include "movements/Register.h"
+#include "platform/db/Db.h"
+#include "platform/forms/Forms.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/ui/Ui.h"
+#include "schema/Schema.h"
+#include "shell/Databases.h"
+
+namespace {
+
+// Answers Yes to the question on every portfolio, OK to anything else.
+class Si : public ui::Prompter {
+ public:
+  int msgBox(const QString&, int, const QString&) override { return ui::vbYes; }
+  QString inputBox(const QString&, const QString&, const QString&, bool, bool* accepted) override {
+    if (accepted) *accepted = false;
+    return QString();
+  }
+  QString chooseFile(const QString&, const QString&, const QList<ui::FileFilter>&, bool) override { return {}; }
+  QString chooseFolder(const QString&, const QString&) override { return {}; }
+};
+
+double mediana(int runs, const std::function<void()>& fn) {
+  fn();
+  std::vector<double> t;
+  QElapsedTimer timer;
+  for (int i = 0; i < runs; ++i) {
+    timer.start();
+    fn();
+    t.push_back(timer.nsecsElapsed() / 1e6);
+  }
+  std::sort(t.begin(), t.end());
+  return t[t.size() / 2];
+}
+
+int letturaNuda() {
+  QSqlQuery q(db::Connection(shell::cnDbBrixo).sql());
+  q.setForwardOnly(true);
+  q.prepare("SELECT keyMov, codport, datope, importo, tipo, descri FROM Movimenti WHERE datope <= ? "
+            "ORDER BY datope, keyMov");
+  q.bindValue(0, "2024-12-31");
+  q.exec();
+  int righe = 0;
+  while (q.next()) {
+    const QSqlRecord r = q.record();
+    for (int c = 0; c < r.count(); ++c) (void)r.value(c);
+    ++righe;
+  }
+  return righe;
+}
+
+void riga(const char* cosa, double ms, double base) { std::printf("| %-52s | %9.2f | %6.2f |\n", cosa, ms, ms / base); }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+  const int movimenti = argc > 1 ? std::atoi(argv[1]) : 10000;
+  const int runs = argc > 2 ? std::atoi(argv[2]) : 20;
+  QTemporaryDir temp;
+  const QString path = QDir(temp.path()).filePath("dbBrixo.mdb");
+  schema::createDatabase(schema::DbFile::Main, path);
+  db::Connection cn = db::open(shell::cnDbBrixo, path);
+  movements::registerForms();
+  Si si;
+  ui::setPrompter(&si);
+
+  {
+    db::Transaction tx(cn);
+    for (int p = 1; p <= 50; ++p)
+      cn.exec("INSERT INTO Portafogli (codPort, titoloPort, stato, datapertura, tipoGestione, tipologia, consuTitolare) "
+              "VALUES (?, ?, ?, '2021-01-04', 2, 0, 0)",
+              {p, QString("Portafoglio %1").arg(p), p % 3 == 0 ? 2 : 1});
+    const QStringList descrizioni = {"Versamento", "Prelievo", "Bolli", "Imposte", "Commissioni bonifico"};
+    for (int i = 0; i < movimenti; ++i) {
+      const int tipo = i % 7 < 2 ? i % 7 + 1 : 0;
+      const double importo = tipo > 0 ? -(5 + i % 40) : (i % 3 == 0 ? -1 : 1) * (100 + (i * 37) % 5000);
+      cn.exec("INSERT INTO Movimenti (codport, datope, importo, tipo, descri) VALUES (?, ?, ?, ?, ?)",
+              {i % 50 + 1, QDate(2021, 1, 4).addDays((i * 13) % 1450), importo, tipo, descrizioni[i % 5]});
+    }
+    tx.commit();
+  }
+
+  movements::CondizioniCassa c;
+  c.fino = QDate(2024, 12, 31);
+  int letti = 0, mostrati = 0;
+  const double nuda = mediana(runs, [&] { letti = letturaNuda(); });
+  const double lista = mediana(runs, [&] {
+    movements::LetturaCassa l = movements::leggiMovimentiCassa(c);
+    movements::ordinaMovimentiCassa(l.righe, true);
+    const auto righe = movements::ultimiMovimentiCassa(l.righe, movements::quantiMovimentiCassa(""));
+    std::vector<QStringList> testi;
+    testi.reserve(righe.size());
+    for (size_t i = 0; i < righe.size(); ++i) testi.push_back(movements::testiRigaCassa(righe[i], int(i) + 1));
+    mostrati = int(testi.size());
+  });
+
+  QWidget* vista = forms::load("movBan");
+  forms::setControlText(vista, "numero", "");
+  forms::setControlText(vista, "cbStatoRicerca", "TUTTI");
+  forms::setControlText(vista, "dtpDataSaldo", "31/12/2024");
+  auto* aggiorna = vista->findChild<QPushButton*>("cmRinu");
+  auto* griglia = vista->findChild<grid::FlexGrid*>("grid2");
+  const double finestra = mediana(runs, [&] { aggiorna->click(); });
+  std::vector<QStringList> testi;
+  {
+    movements::LetturaCassa l = movements::leggiMovimentiCassa(c);
+    for (size_t i = 0; i < l.righe.size(); ++i) testi.push_back(movements::testiRigaCassa(l.righe[i], int(i) + 1));
+  }
+  const double riempimento = mediana(runs, [&] { griglia->fill(testi); });
+
+  std::printf("%d cash movements of 50 portfolios, %d read, %d listed, grid rows %d; median of %d runs\n\n", movimenti,
+              letti, mostrati, griglia->Rows() - 1, runs);
+  std::printf("| %-52s | %9s | %6s |\n|---|---:|---:|\n", "step", "ms", "x bare");
+  riga("bare SELECT of the rows, list order", nuda, nuda);
+  riga("the list's rows (read, lookups, order, texts)", lista, nuda);
+  riga("movBan \"Aggiorna\": every portfolio, grid, totals", finestra, nuda);
+  riga("of which: grid2 filled with the texts", riempimento, nuda);
+  forms::unloadAll();
+  ui::setPrompter(nullptr);
+  return 0;
+}

@@ -1,0 +1,199 @@
+// The list of the cash movements: reading with the search conditions, order, last N or date
+// range, running balance, totals and the balance at a date, driven through the view.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QRadioButton>
+
+#include "platform/forms/Forms.h"
+#include "platform/grid/FlexGrid.h"
+#include "shell/State.h"
+#include "tests/movements/Fixture.h"
+#include "tests/support/ScriptedPrompter.h"
+#include "tests/support/Widgets.h"
+
+using namespace cassatest;
+using testsupport::control;
+using testsupport::ScriptedPrompter;
+
+namespace {
+
+const char* const kTutti = "Non hai selezionato nessun portafoglio. Vuoi vedere tutti i movimenti di tutti i portafogli?";
+
+// Portfolio 7 "Rossi Mario" (In Vita) and 8 "Bianchi Anna" (Estinto), balance date 31/03/2024.
+struct Elenco : Ufficio {
+  StandIn standIn;
+  Elenco() {
+    portafoglio(7, "Rossi Mario", 1);
+    portafoglio(8, "Bianchi Anna", 2);
+    movimento(7, {2024, 1, 10}, 1000, 0, "Versamento");
+    movimento(7, {2024, 1, 10}, -10, 1, "Bolli");
+    movimento(7, {2024, 2, 15}, 4, 2, "Rimborso imposte");
+    movimento(7, {2024, 3, 5}, -200, 0, "Prelievo");
+    movimento(7, {2024, 3, 20}, 0, 3, "Zero");
+    movimento(7, {2024, 4, 2}, -50, 0, "Dopo il saldo");
+    movimento(8, {2024, 3, 1}, 500, 0, "Apertura");
+  }
+};
+
+struct Caso {
+  const char* nome;
+  qint64 cod;            // 0: every portfolio
+  const char* tipo;      // cbTipoRicerca
+  const char* ordine;    // Tipordi
+  bool data;             // "Data" from 01/03/2024 to 31/03/2024, else "Ultimi"
+  const char* numero;
+  const char* stato;     // cbStatoRicerca, for every portfolio
+  QStringList righe;     // riga(): date|out|in|description|running balance
+  // nudare Nuavere nusa lbNrOneri | dare avere lbTotOneri | Saldo | ssaldo2
+  const char* conteggi;
+  const char* importi;
+  const char* saldo;
+  const char* saldoAl;
+};
+
+const Caso kCasi[] = {
+    {"discendente, importo 0, oneri 10 out e 4 in", 7, "Tutti", "Discendente", false, "40", "",
+     {"20/03/2024|||Zero|794,00", "05/03/2024|200,00|0,00|Prelievo|794,00",
+      "15/02/2024|0,00|4,00|Rimborso imposte|994,00", "10/01/2024|10,00|0,00|Bolli|990,00",
+      "10/01/2024|0,00|1.000,00|Versamento|1.000,00"},
+     "2 2 4 3", "210,00 1.004,00 6,00", "794,00", "794,00 €"},
+    {"ascendente: stesso giorno in ordine di chiave", 7, "Tutti", "Ascendente", false, "40", "",
+     {"10/01/2024|0,00|1.000,00|Versamento|1.000,00", "10/01/2024|10,00|0,00|Bolli|990,00",
+      "15/02/2024|0,00|4,00|Rimborso imposte|994,00", "05/03/2024|200,00|0,00|Prelievo|794,00",
+      "20/03/2024|||Zero|794,00"},
+     "2 2 4 3", "210,00 1.004,00 6,00", "794,00", "794,00 €"},
+    {"tutti gli oneri", 7, "Tutti gli oneri", "Discendente", false, "40", "",
+     {"20/03/2024|||Zero|-6,00", "15/02/2024|0,00|4,00|Rimborso imposte|-6,00",
+      "10/01/2024|10,00|0,00|Bolli|-10,00"},
+     "1 1 2 3", "10,00 4,00 6,00", "-6,00", "794,00 €"},
+    {"un tipo", 7, "Bolli", "Discendente", false, "40", "", {"10/01/2024|10,00|0,00|Bolli|-10,00"},
+     "1 0 1 1", "10,00 0,00 10,00", "-10,00", "794,00 €"},
+    {"ultimi 3", 7, "Tutti", "Discendente", false, "3", "",
+     {"20/03/2024|||Zero|794,00", "05/03/2024|200,00|0,00|Prelievo|794,00",
+      "15/02/2024|0,00|4,00|Rimborso imposte|994,00"},
+     "1 1 2 2", "200,00 4,00 4,00", "794,00", "794,00 €"},
+    {"numero vuoto: tutti fino al saldo", 7, "Tutti", "Discendente", false, "", "",
+     {"20/03/2024|||Zero|794,00", "05/03/2024|200,00|0,00|Prelievo|794,00",
+      "15/02/2024|0,00|4,00|Rimborso imposte|994,00", "10/01/2024|10,00|0,00|Bolli|990,00",
+      "10/01/2024|0,00|1.000,00|Versamento|1.000,00"},
+     "2 2 4 3", "210,00 1.004,00 6,00", "794,00", "794,00 €"},
+    {"marzo con il saldo precedente", 7, "Tutti", "Ascendente", true, "40", "",
+     {"05/03/2024|200,00|0,00|Prelievo|794,00", "20/03/2024|||Zero|794,00"},
+     "1 0 1 1", "200,00 0,00 0,00", "794,00", "794,00 €"},
+    {"tutti i portafogli, tutti gli stati; il tipo non filtra", 0, "Bolli", "Ascendente", true, "40", "TUTTI",
+     {"01/03/2024|0,00|500,00|Apertura|1.494,00", "05/03/2024|200,00|0,00|Prelievo|1.294,00",
+      "20/03/2024|||Zero|1.294,00"},
+     "1 1 2 1", "200,00 500,00 0,00", "1.294,00", "1.294,00 €"},
+    {"tutti i portafogli in vita", 0, "Tutti", "Ascendente", true, "40", "In Vita",
+     {"05/03/2024|200,00|0,00|Prelievo|794,00", "20/03/2024|||Zero|794,00"},
+     "1 0 1 1", "200,00 0,00 0,00", "794,00", "794,00 €"},
+    {"tutti i portafogli estinti", 0, "Tutti", "Discendente", false, "40", "Estinto",
+     {"01/03/2024|0,00|500,00|Apertura|500,00"}, "0 1 1 0", "0,00 500,00 0,00", "500,00", "500,00 €"},
+};
+
+QString etichette(QWidget* f, std::initializer_list<const char*> nomi) {
+  QStringList t;
+  for (const char* n : nomi) t << testo(f, n);
+  return t.join(' ');
+}
+
+}  // namespace
+
+TEST(ListaCassa, SearchConditionsOrderRunningBalanceAndTotals) {
+  for (const Caso& c : kCasi) {
+    SCOPED_TRACE(c.nome);
+    Elenco u;
+    ScriptedPrompter p;
+    QWidget* f = apriMovBan();
+    control<QDateEdit>(f, "dtpDataSaldo")->setDate({2024, 3, 31});
+    scegli(f, "cbTipoRicerca", c.tipo);
+    scegli(f, "Tipordi", c.ordine);
+    control<QRadioButton>(f, c.data ? "sele_2" : "sele_1")->click();
+    control<QDateEdit>(f, "dtpDataDA")->setDate({2024, 3, 1});
+    control<QDateEdit>(f, "dtpDataA")->setDate({2024, 3, 31});
+    scrivi(f, "numero", c.numero);
+    if (c.cod != 0) {
+      Listban::scegli(c.cod, "Rossi Mario");
+      premi(f, "Command5");
+    } else {
+      scegli(f, "cbStatoRicerca", c.stato);
+      p.expectMsgBox(kTutti, ui::vbYes);
+      premi(f, "cmRinu");
+    }
+    QStringList righe;
+    for (int r = 1; r < griglia(f)->Rows(); ++r) righe << riga(f, r);
+    EXPECT_EQ(righe, c.righe);
+    for (int r = 1; r <= c.righe.size(); ++r) EXPECT_EQ(griglia(f)->TextMatrix(r, 0), QString::number(r));
+    EXPECT_EQ(etichette(f, {"nudare", "Nuavere", "nusa", "lbNrOneri"}), c.conteggi);
+    EXPECT_EQ(etichette(f, {"dare", "avere", "lbTotOneri"}), c.importi);
+    EXPECT_EQ(testo(f, "Saldo"), c.saldo);
+    EXPECT_EQ(testo(f, "ssaldo2"), QString::fromUtf8(c.saldoAl));
+  }
+}
+
+TEST(ListaCassa, EveryPortfolioTellsThePortfoliosApartAndAsksOnce) {
+  Elenco u;
+  ScriptedPrompter p;
+  QWidget* f = apriMovBan();
+  control<QDateEdit>(f, "dtpDataSaldo")->setDate({2024, 3, 31});
+  scegli(f, "cbStatoRicerca", "TUTTI");
+  scrivi(f, "numero", "3");
+  p.expectMsgBox(kTutti, ui::vbYes);
+  premi(f, "cmRinu");
+  grid::FlexGrid* g = griglia(f);
+  ASSERT_EQ(g->Rows(), 4);
+  EXPECT_EQ(g->TextMatrix(1, 8), "Rossi Mario");
+  EXPECT_EQ(g->TextMatrix(1, 9), "In Vita");
+  EXPECT_EQ(g->TextMatrix(1, 12), "Commissioni");
+  EXPECT_EQ(g->TextMatrix(3, 8), "Bianchi Anna");
+  EXPECT_EQ(g->TextMatrix(3, 9), "Estinto");
+  EXPECT_EQ(g->TextMatrix(3, 12), "Normale");
+  EXPECT_EQ(g->TextMatrix(3, 10), "1.494,00");  // the running balance runs across the portfolios
+
+  premi(f, "cmRinu");  // asked once
+  EXPECT_EQ(g->Rows(), 4);
+
+  // After "P" the question comes again; No leaves the list as it was.
+  premi(f, "cmdPulisci");
+  EXPECT_EQ(g->TextMatrix(1, 1), "");
+  scrivi(f, "numero", "2");
+  p.expectMsgBox(kTutti, ui::vbNo);
+  premi(f, "cmRinu");
+  EXPECT_EQ(g->Rows(), 2);
+  EXPECT_EQ(g->TextMatrix(1, 1), "");
+  EXPECT_EQ(forms::variable(f, "nessunMovimento").toInt(), 1);
+}
+
+TEST(ListaCassa, MoreThanTenThousandRowsKeepTheirOrder) {
+  Ufficio u;
+  StandIn standIn;
+  u.portafoglio(7, "Rossi Mario");
+  {
+    db::Transaction tx(u.cn());
+    for (int i = 0; i < 10001; ++i) u.movimento(7, {2024, 1, 10}, 1, 0, QString::number(i + 1));
+    u.movimento(7, {2024, 1, 9}, 5, 0, "primo");
+    tx.commit();
+  }
+  ScriptedPrompter p;
+  QWidget* f = apriMovBan();
+  control<QDateEdit>(f, "dtpDataSaldo")->setDate({2024, 3, 31});
+  scrivi(f, "numero", "");
+  scegli(f, "Tipordi", "Ascendente");
+  Listban::scegli(7, "Rossi Mario");
+  premi(f, "Command5");
+  grid::FlexGrid* g = griglia(f);
+  ASSERT_EQ(g->Rows(), 10003);
+  EXPECT_EQ(g->TextMatrix(1, 4), "primo");
+  for (int r : {2, 9999, 10000, 10001, 10002}) EXPECT_EQ(g->TextMatrix(r, 4), QString::number(r - 1));
+  EXPECT_EQ(g->TextMatrix(10002, 10), "10.006,00");
+
+  scegli(f, "Tipordi", "Discendente");
+  premi(f, "cmRinu");
+  ASSERT_EQ(g->Rows(), 10003);
+  for (int r : {1, 2, 3, 10001}) EXPECT_EQ(g->TextMatrix(r, 4), QString::number(10002 - r));
+  EXPECT_EQ(g->TextMatrix(10002, 4), "primo");
+  EXPECT_EQ(testo(f, "nusa"), "10002");
+}
