@@ -3,6 +3,8 @@
 #include "clients/Register.h"
 #include "engine/Register.h"
 #include "products/Register.h"
+#include "mandates/Register.h"
+#include "portfolios/Register.h"
 #include "shell/Register.h"
 
 namespace app {
@@ -12,6 +14,8 @@ void registerAll() {
   engine::registerServices();
   clients::registerForms();
   products::registerForms();
+  mandates::registerServices();
+  portfolios::registerForms();
 }
 
 }  // namespace app

@@ -1,0 +1,31 @@
+#include "mandates/Incarichi.h"
+
+#include "mandates/State.h"
+#include "platform/db/Db.h"
+#include "platform/text/Text.h"
+#include "shell/Databases.h"
+
+namespace mandates {
+
+void leggiIncarico(qint64 key) {
+  MandatesState& s = state();
+  s.keyIncaricoCorrente = 0;
+  s.codiceIncaricoCorrente.clear();
+  s.titoloIncaricoCorrente.clear();
+  const auto r = db::Connection(shell::cnDbBrixo).first("SELECT codice, Titolo FROM Incarichi WHERE key = ?", {key});
+  if (!r) return;
+  s.keyIncaricoCorrente = key;
+  s.codiceIncaricoCorrente = text::trim(r->text("codice"));
+  s.titoloIncaricoCorrente = r->text("Titolo");
+}
+
+std::vector<qint64> nomiIncarico(qint64 keyIncarico) {
+  std::vector<qint64> out;
+  for (const db::Row& r : db::Connection(shell::cnDbBrixo)
+                              .query("SELECT keyNome FROM IncarichiNomi WHERE keyIncarico = ? ORDER BY keyNome",
+                                     {keyIncarico}))
+    out.push_back(r.integer("keyNome"));
+  return out;
+}
+
+}  // namespace mandates
