@@ -38,20 +38,7 @@ namespace {
 
 using benchufficio::mediana;
 
-int letturaNuda(const QString& sql, const QVariantList& params) {
-  QSqlQuery q(db::Connection(shell::cnDbBrixo).sql());
-  q.setForwardOnly(true);
-  q.prepare(sql);
-  for (int i = 0; i < params.size(); ++i) q.bindValue(i, params[i]);
-  q.exec();
-  int righe = 0;
-  while (q.next()) {
-    const QSqlRecord r = q.record();
-    for (int c = 0; c < r.count(); ++c) (void)r.value(c);
-    ++righe;
-  }
-  return righe;
-}
+using benchufficio::letturaNuda;
 
 void riga(const char* cosa, double ms, double base) {
   std::printf("| %-44s | %9.3f | %5.2f |\n", cosa, ms, ms / base);

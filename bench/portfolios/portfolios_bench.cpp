@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "clients/Register.h"
+#include "bench/engine/Ufficio.h"
 #include "platform/db/Db.h"
 #include "platform/grid/FlexGrid.h"
 #include "portfolios/Register.h"
@@ -43,33 +44,8 @@
 
 namespace {
 
-double mediana(int runs, const std::function<void()>& fn) {
-  fn();
-  std::vector<double> t;
-  QElapsedTimer timer;
-  for (int i = 0; i < runs; ++i) {
-    timer.start();
-    fn();
-    t.push_back(timer.nsecsElapsed() / 1e6);
-  }
-  std::sort(t.begin(), t.end());
-  return t[t.size() / 2];
-}
-
-int letturaNuda(const QString& sql, const QVariantList& params) {
-  QSqlQuery q(db::Connection(shell::cnDbBrixo).sql());
-  q.setForwardOnly(true);
-  q.prepare(sql);
-  for (int i = 0; i < params.size(); ++i) q.bindValue(i, params[i]);
-  q.exec();
-  int righe = 0;
-  while (q.next()) {
-    const QSqlRecord r = q.record();
-    for (int c = 0; c < r.count(); ++c) (void)r.value(c);
-    ++righe;
-  }
-  return righe;
-}
+using benchufficio::letturaNuda;
+using benchufficio::mediana;
 
 void riga(const char* cosa, double ms, double base) { std::printf("| %-46s | %9.3f | %5.2f |\n", cosa, ms, ms / base); }
 
