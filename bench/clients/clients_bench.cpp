@@ -36,9 +36,8 @@
 
 namespace {
 
-using benchufficio::mediana;
-
 using benchufficio::letturaNuda;
+using benchufficio::mediana;
 
 void riga(const char* cosa, double ms, double base) {
   std::printf("| %-44s | %9.3f | %5.2f |\n", cosa, ms, ms / base);
