@@ -98,14 +98,7 @@ qint64 memorizzaPortafoglio(const DatiPortafoglio& dati, const std::vector<Titol
   db::Transaction tx(cn);
   const qint64 codPort = cn.scalar("SELECT max(codPort) FROM Portafogli").toLongLong() + 1;
   v.insert("codPort", codPort);
-  QStringList colonne, segni;
-  QVariantList parametri;
-  for (auto it = v.cbegin(); it != v.cend(); ++it) {
-    colonne << it.key();
-    segni << "?";
-    parametri << it.value();
-  }
-  cn.exec("INSERT INTO Portafogli (" + colonne.join(", ") + ") VALUES (" + segni.join(", ") + ")", parametri);
+  cn.insert("Portafogli", v);
   scriviTitolari(cn, codPort, titolari);
   tx.commit();
   return codPort;
@@ -117,14 +110,7 @@ bool modificaPortafoglio(qint64 codPort, const DatiPortafoglio& dati, const std:
   const db::Connection cn = principale();
   db::Transaction tx(cn);
   if (!cn.first("SELECT codPort FROM Portafogli WHERE codPort = ?", {codPort})) return false;
-  QStringList assegnazioni;
-  QVariantList parametri;
-  for (auto it = v.cbegin(); it != v.cend(); ++it) {
-    assegnazioni << it.key() + " = ?";
-    parametri << it.value();
-  }
-  parametri << codPort;
-  cn.exec("UPDATE Portafogli SET " + assegnazioni.join(", ") + " WHERE codPort = ?", parametri);
+  cn.update("Portafogli", v, "codPort = ?", {codPort});
   scriviTitolari(cn, codPort, titolari);
   tx.commit();
   return true;
