@@ -2,8 +2,9 @@
 
 #include "clients/Register.h"
 #include "engine/Register.h"
-#include "mandates/Incarichi.h"
+#include "mandates/Register.h"
 #include "movements/Register.h"
+#include "portfolios/Register.h"
 #include "products/Register.h"
 #include "shell/Register.h"
 
@@ -16,6 +17,7 @@ void registerAll() {
   movements::registerForms();
   products::registerForms();
   mandates::registerServices();
+  portfolios::registerForms();
 }
 
 }  // namespace app

@@ -13,6 +13,7 @@
 #include "clients/forms/NominsMin.h"
 #include "clients/forms/Professi.h"
 #include "clients/forms/Riccomu.h"
+#include "clients/forms/SelParentela.h"
 #include "platform/forms/Forms.h"
 #include "shell/Hooks.h"
 #include "shell/State.h"
@@ -33,6 +34,8 @@ void registerForms() {
   shell::hooks().caricaMesiProvince = caricaMesiProvince;
   shell::hooks().caricaConsulenti = caricaConsulenti;
   shell::addStateReset(resetState);
+  // The kinship picker of the portfolio card's holders.
+  forms::registerForm("SelParentela", [] { return new SelParentela; });
 }
 
 }  // namespace clients

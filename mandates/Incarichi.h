@@ -1,18 +1,25 @@
 #pragma once
-// What the other registries ask of the mandates: whether a name is a client of some mandate,
-// the grid row that receives a name handed to the mandate card, and the client sheet.
+// The mandates as the other registries read them: the current mandate and its clients, whether
+// a name is a client of some mandate, and the client sheet.
+//
+//   leggiIncarico(7);                         // mandate 7: codiceIncaricoCorrente "2020-0003"
+//   nomiIncarico(7)                           // -> {12, 40}: keyNome of its IncarichiNomi rows
+// A read that fails throws db::Error.
+#include <vector>
+
 #include <QtGlobal>
+
+#include "mandates/State.h"
 
 namespace mandates {
 
-// The shared variables of the mandates; resetState() gives each test a clean start.
-struct MandatesState {
-  // The row of a names grid that receives a name appended to it (the mandate card's grid
-  // `gridNomi`, filled by the client card's offer of a first mandate).
-  int rigaNuovoNome = 0;
-};
-MandatesState& state();
-void resetState();
+// Empties the current-mandate variables (key 0, code and title ""), then fills them from the
+// Incarichi row with that key when there is one: the key, the trimmed code and the title.
+void leggiIncarico(qint64 key);
+
+// The client codes (keyNome) of a mandate, in ascending order; none for a mandate without
+// clients or without a row.
+std::vector<qint64> nomiIncarico(qint64 keyIncarico);
 
 // True when the name `keyNome` is a client of at least one mandate (a row of IncarichiNomi).
 bool esistonoIncarichiNominativo(qint64 keyNome);
@@ -20,8 +27,5 @@ bool esistonoIncarichiNominativo(qint64 keyNome);
 // The client sheet of a name, with its print preview. Not in this version: it answers as a
 // window that is not there ("La finestra "Scheda" non è disponibile ...") and returns false.
 bool creaSchedaNominativo(qint64 codNome);
-
-// Registers the reset of the mandates' state (called by the program's registration).
-void registerServices();
 
 }  // namespace mandates

@@ -47,7 +47,7 @@ namespace returns {
 std::vector<Table> main();  // Deptito
 }  // namespace returns
 namespace allocation {
-std::vector<Table> main();  // Profili, AssetElementi
+std::vector<Table> main();  // Profili, Asset, AssetElementi
 }  // namespace allocation
 namespace mandates {
 std::vector<Table> main();  // Incarichi, IncarichiNomi and their code tables, ContrattoTipoDoc, ContrattoDoc

@@ -40,22 +40,8 @@
 
 namespace {
 
+using benchufficio::letturaNuda;
 using benchufficio::mediana;
-
-int letturaNuda(const QString& sql, const QVariantList& params) {
-  QSqlQuery q(db::Connection(shell::cnDbBrixo).sql());
-  q.setForwardOnly(true);
-  q.prepare(sql);
-  for (int i = 0; i < params.size(); ++i) q.bindValue(i, params[i]);
-  q.exec();
-  int righe = 0;
-  while (q.next()) {
-    const QSqlRecord r = q.record();
-    for (int c = 0; c < r.count(); ++c) (void)r.value(c);
-    ++righe;
-  }
-  return righe;
-}
 
 // Answers Yes to the full card's question before more than 1,000 names.
 class SempreSi : public ui::Prompter {

@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -48,6 +49,21 @@ double mediana(int runs, const std::function<void()>& fn) {
   }
   std::sort(t.begin(), t.end());
   return t[t.size() / 2];
+}
+
+int letturaNuda(const QString& sql, const QVariantList& params) {
+  QSqlQuery q(db::Connection(shell::cnDbBrixo).sql());
+  q.setForwardOnly(true);
+  q.prepare(sql);
+  for (int i = 0; i < params.size(); ++i) q.bindValue(i, params[i]);
+  q.exec();
+  int righe = 0;
+  while (q.next()) {
+    const QSqlRecord r = q.record();
+    for (int c = 0; c < r.count(); ++c) (void)r.value(c);
+    ++righe;
+  }
+  return righe;
 }
 
 void apri(const QString& programma, const QString& dati) {

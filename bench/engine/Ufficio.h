@@ -16,6 +16,9 @@ namespace benchufficio {
 void esegui(const QString& connessione, const QString& sql, const QVariantList& parametri = {});
 // The median time in milliseconds of `runs` runs of `fn`, after one run that is not counted.
 double mediana(int runs, const std::function<void()>& fn);
+// Reads every column of every row of `sql` on the main database through Qt SQL, forward only,
+// as the bare side of a comparison; returns the number of rows.
+int letturaNuda(const QString& sql, const QVariantList& params);
 // Lays out the office in `programma` (program folder) and `dati` (data folder).
 void genera(const QString& programma, const QString& dati, int prodotti, int anni);
 // Opens the main database, the products database and the packs with their periods, as the

@@ -177,6 +177,16 @@ QString toIsoDateTime(const QDateTime& dt) {
 QDate fromIso(const QString& iso) {
   const QString t = iso.trimmed();
   if (t.size() < 10) return QDate();
+  // The usual stored form, read without a format: lists convert thousands of dates.
+  int campi[3] = {0, 0, 0};
+  bool cifre = t.at(4) == u'-' && t.at(7) == u'-';
+  for (int i = 0; i < 10 && cifre; ++i) {
+    if (i == 4 || i == 7) continue;
+    const char16_t c = t.at(i).unicode();
+    if (c < u'0' || c > u'9') cifre = false;
+    else campi[i < 4 ? 0 : i < 7 ? 1 : 2] = campi[i < 4 ? 0 : i < 7 ? 1 : 2] * 10 + (c - u'0');
+  }
+  if (cifre) return QDate(campi[0], campi[1], campi[2]);
   return QDate::fromString(t.left(10), "yyyy-MM-dd");
 }
 QDateTime dateTimeFromIso(const QString& iso) {
@@ -188,7 +198,17 @@ QDateTime dateTimeFromIso(const QString& iso) {
   }
   return dt;
 }
-QString toDisplay(const QDate& d) { return d.isValid() ? d.toString("dd/MM/yyyy") : QString(); }
+QString toDisplay(const QDate& d) {
+  if (!d.isValid()) return QString();
+  if (d.year() < 1 || d.year() > 9999) return d.toString("dd/MM/yyyy");
+  // dd/mm/yyyy written digit by digit: lists write thousands of dates.
+  const int y = d.year(), m = d.month(), g = d.day();
+  const char16_t testo[10] = {char16_t(u'0' + g / 10), char16_t(u'0' + g % 10), u'/',
+                              char16_t(u'0' + m / 10), char16_t(u'0' + m % 10), u'/',
+                              char16_t(u'0' + y / 1000), char16_t(u'0' + y / 100 % 10),
+                              char16_t(u'0' + y / 10 % 10), char16_t(u'0' + y % 10)};
+  return QString(reinterpret_cast<const QChar*>(testo), 10);
+}
 QString displayFromIso(const QString& iso) { return toDisplay(fromIso(iso)); }
 QString isoFromDisplay(const QString& shown) { return toIso(parseDate(shown)); }
 

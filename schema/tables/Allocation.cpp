@@ -1,4 +1,4 @@
-// Tables of the investor profiles.
+// Tables of the investor profiles and of the asset-allocation proposals.
 #include "schema/Catalog.h"
 
 namespace schema::catalog::allocation {
@@ -22,6 +22,22 @@ std::vector<Table> main() {
     profili.push_back({c, Type::Short});
   profili.push_back({"note", Type::Memo});
   t.push_back({"Profili", profili, {}, {}, {}});
+  // The header of an asset-allocation proposal; its elements are the rows of AssetElementi
+  // whose keyTestata is its key. The two acceptance and execution dates are "dd/mm/yyyy"
+  // texts, "01/01/1899" for none.
+  t.push_back({"Asset",
+               {{"key", Type::Counter},
+                {"codPort", Type::Long, 0, false, true, "0"},
+                {"dataProposta", Type::Date},
+                {"dataAccettazione", Type::Text, 10},
+                {"liquidita", Type::Double, 0, false, true, "0"},
+                {"Descrizione", Type::Text, 255},
+                {"note", Type::Memo},
+                {"flagFirma", Type::Short, 0, false, true, "0"},
+                {"dataEsecuzione", Type::Text, 10}},
+               {},
+               {},
+               {}});
   t.push_back({"AssetElementi",
                {{"key", Type::Counter},
                 {"keyTestata", Type::Long, 0, false, true, "0"},

@@ -5,13 +5,17 @@ namespace schema::catalog::portfolios {
 
 namespace {
 
-// The qualification and kinship codes of a portfolio's holders.
-Table codiciTitolari(const QString& name, const QString& key) {
-  return {name,
+// The qualification and kinship codes of a portfolio's holders, delivered with their
+// descriptions in list order (seque 10, 20, 30 ...).
+Table codiciTitolari(const QString& name, const QString& key, const QStringList& descrizioni) {
+  Table t{name,
           {{key, Type::Short, 0, true}, {"descriz", Type::Text, 35}, {"seque", Type::Long}},
           {key},
           {{"idcod", {key}, true}},
           {}};
+  for (int i = 0; i < descrizioni.size(); ++i)
+    t.rows.push_back(QVariantMap{{key, i + 1}, {"descriz", descrizioni[i]}, {"seque", 10 * (i + 1)}});
+  return t;
 }
 
 }  // namespace
@@ -20,7 +24,7 @@ std::vector<Table> main() {
   std::vector<Table> t;
   t.push_back({"Portafogli",
                {{"codPort", Type::Long, 0, true},
-                {"titoloPort", Type::Text, 50},
+                {"titoloPort", Type::Text, 56},  // 50 typed on the card, 56 for a copy (" Copia")
                 {"oggetto", Type::Text, 60},
                 {"stato", Type::Short},
                 {"dataStato", Type::Date},
@@ -73,7 +77,6 @@ std::vector<Table> main() {
                {{"cnom", {"cnom"}, false}, {"codPort", {"codPort"}, false}},
                {}});
 
-
   t.push_back({"Tipologie",
                {{"codTipologia", Type::Short, 0, true},
                 {"descr", Type::Text, 50},
@@ -81,9 +84,15 @@ std::vector<Table> main() {
                 {"seque", Type::Short}},
                {"codTipologia"},
                {},
-               {}});
-  t.push_back(codiciTitolari("Qualifiche", "codQualifica"));
-  t.push_back(codiciTitolari("Parentele", "codParentela"));
+               // The risk profiles of a new office, each with its volatility bound.
+               {QVariantMap{{"codTipologia", 1}, {"descr", "Prudente"}, {"devStdMAX", 3.0}, {"seque", 10}},
+                QVariantMap{{"codTipologia", 2}, {"descr", "Moderato"}, {"devStdMAX", 6.0}, {"seque", 20}},
+                QVariantMap{{"codTipologia", 3}, {"descr", "Dinamico"}, {"devStdMAX", 12.0}, {"seque", 30}},
+                QVariantMap{{"codTipologia", 4}, {"descr", "Aggressivo"}, {"devStdMAX", 25.0}, {"seque", 40}}}});
+  // Qualification 1 is the account holder proper: every portfolio has exactly one.
+  t.push_back(codiciTitolari("Qualifiche", "codQualifica", {"Intestatario", "Cointestatario", "Delegato", "Beneficiario"}));
+  t.push_back(codiciTitolari("Parentele", "codParentela",
+                             {"Coniuge", "Figlio/a", "Genitore", "Fratello/Sorella", "Altro parente"}));
   return t;
 }
 

@@ -20,7 +20,7 @@ struct Lookups : ::testing::Test {
     main.exec("INSERT INTO nomi (cnom, cog, nom) VALUES (7, '  Rossi ', ' Mario  ')");
     main.exec("INSERT INTO Consulenti (cod, nome, firma) VALUES (3, ' Bianchi ', ' L. Bianchi ')");
     main.exec("INSERT OR REPLACE INTO StatoPort (codStato, stato, descr) VALUES (1, 'V', 'In Vita')");
-    main.exec("INSERT INTO Tipologie (codTipologia, descr, devStdMAX, seque) VALUES (2, 'Prudente ', 5, 10)");
+    main.exec("INSERT OR REPLACE INTO Tipologie (codTipologia, descr, devStdMAX, seque) VALUES (2, 'Prudente ', 5, 10)");
     main.exec(
         "INSERT INTO Portafogli (codPort, titoloPort, stato, datapertura, tipoGestione, tipologia, consuTitolare) "
         "VALUES (12, 'Pensione ', 1, '2010-03-15', 2, 2, 3)");
@@ -64,7 +64,7 @@ TEST_F(Lookups, CodesWithoutARowGiveTheirOwnNoRowValue) {
                                shell::dataAperturaPortafoglio(999), shell::datiBanca("3", -1), shell::descrMacroClasse(99),
                                shell::descrProfessione(99), shell::descrAttPer("99"), shell::descrPCT(1),
                                shell::descrFunzioneIncarico(99), shell::descrQualificaIncarico(99),
-                               shell::descrParentela(1),   shell::descrQualifica(1),     shell::descrCartellaDoc(1),
+                               shell::descrParentela(99),  shell::descrQualifica(99),    shell::descrCartellaDoc(1),
                                shell::descrProdottiCategoria(1), shell::descrProdottiGestori(1),
                                shell::descrProdottiTipologia(1), shell::dataUltValoreProdotto(555),
                                shell::dataScadenzaTLX(555), shell::descrProdotto(555), shell::isinProdotto(555),

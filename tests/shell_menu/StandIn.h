@@ -37,6 +37,7 @@ class Vista : public QWidget {
   void Command2_Click() { registra("Command2_Click"); }
   void mettiMov() { registra("mettiMov"); }
   void RicercaCod() { registra("RicercaCod"); }
+  void mettidati() { registra("mettidati"); }
   // The exit of a window opened from the tables hub: back to the hub when it opened it.
   void esci();
 

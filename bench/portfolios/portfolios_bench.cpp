@@ -1,0 +1,182 @@
+// Portfolio benchmark: the searches of the portfolio card and the list of the portfolio picker
+// over an office of clients and portfolios, side by side with the bare reads they stand on.
+//
+//   portfolios_bench [clients=2000] [portfolios=3000] [runs=50]
+//
+// It creates a main database with the program's own schema code, `clients` names and
+// `portfolios` portfolios (each held by one to three of the names, in the five delivered
+// states, with banks, advisors and typologies), then times, for the card's initial search with
+// an empty text (every portfolio), its title search "ROSSI" and the picker with an empty text
+// (every portfolio of the first state):
+//   - the bare SELECT of the rows listed, joined with the tables that give their descriptions
+//     (Qt SQL, forward only, every column read);
+//   - the search as the window gets its rows (portfolios::ricercaIniziale, ricercaStringa,
+//     cercaListban);
+//   - the window's button with the grid filled (the card's "Iniz.titolo" and "Titolo", the
+//     picker's "Aggiorna").
+// Each figure is the median of `runs` runs, after one run that is not counted.
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+#include "clients/Register.h"
+#include "bench/engine/Ufficio.h"
+#include "platform/db/Db.h"
+#include "platform/grid/FlexGrid.h"
+#include "portfolios/Register.h"
+#include "portfolios/Ricerche.h"
+#include "portfolios/forms/Listban.h"
+#include "portfolios/forms/Portafo.h"
+#include "schema/Schema.h"
+#include "shell/Databases.h"
+#include "tests/support/sample/Anagrafica.h"
+#include "tests/support/sample/Portafogli.h"
+
+namespace {
+
+using benchufficio::letturaNuda;
+using benchufficio::mediana;
+
+void riga(const char* cosa, double ms, double base) { std::printf("| %-46s | %9.3f | %5.2f |\n", cosa, ms, ms / base); }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  const int clienti = argc > 1 ? std::atoi(argv[1]) : 2000;
+  const int portafogli = argc > 2 ? std::atoi(argv[2]) : 3000;
+  const int runs = argc > 3 ? std::atoi(argv[3]) : 50;
+  QTemporaryDir temp;
+  const QString path = QDir(temp.path()).filePath("dbBrixo.mdb");
+  schema::createDatabase(schema::DbFile::Main, path);
+  db::Connection cn = db::open(shell::cnDbBrixo, path);
+  clients::registerForms();
+  portfolios::registerForms();
+
+  const char* cognomi[] = {"Rossi",  "Russo",   "Ferrari", "Esposito", "Bianchi", "Romano",  "Colombo", "Ricci",
+                           "Marino", "Greco",   "Bruno",   "Gallo",    "Conti",   "De Luca", "Mancini", "Costa",
+                           "Giordano", "Rizzo", "Lombardi", "Moretti"};
+  const char* nomiPropri[] = {"Mario", "Luigi", "Giuseppe", "Anna",  "Maria", "Giovanni", "Francesca", "Paolo",
+                              "Laura", "Marco", "Giulia",   "Luca",  "Chiara", "Andrea",  "Sara",      "Stefano"};
+  const char* scopi[] = {"Dossier titoli", "Gestione prudente", "Fondo pensione", "Risparmio", "Conto deposito"};
+  {
+    db::Transaction tx(cn);
+    sample::Anagrafica a(shell::cnDbBrixo);
+    a.professione({1, "Impiegato", "Sig.", "N", 10});
+    for (int i = 0; i < clienti; ++i) a.nome({i + 1, cognomi[i % 20], nomiPropri[(i / 20) % 16]});
+    cn.exec("INSERT OR IGNORE INTO Consulenti (cod, nome, seque) VALUES (2, 'Verdi Carla', 20)");
+    sample::Portafogli pf(shell::cnDbBrixo);
+    pf.banca({1, "Banca Popolare", "05034", 10});
+    pf.banca({2, "Cassa Rurale", "08000", 20});
+    pf.banca({3, "Banca Nazionale", "01005", 30});
+    const int stati[] = {1, 1, 1, 1, 1, 1, 2, 3, 5, 6};
+    for (int p = 1; p <= portafogli; ++p) {
+      const int titolare = (p * 7) % clienti + 1;
+      sample::Scheda s{p, QString("%1 %2 - %3 %4")
+                              .arg(cognomi[(titolare - 1) % 20], nomiPropri[((titolare - 1) / 20) % 16],
+                                   scopi[p % 5])
+                              .arg(p)};
+      s.oggetto = scopi[(p + 2) % 5];
+      s.stato = stati[p % 10];
+      s.tipologia = p % 4 + 1;
+      s.consuTitolare = p % 2 + 1;
+      s.bancaIst = p % 3 + 1;
+      s.datapertura = QDate(2010, 1, 4).addDays(p);
+      s.dataStato = s.datapertura;
+      s.sede = "ROMA";
+      s.codcomu = "H501";
+      s.NDG = QString::number(100000 + p);
+      s.cab = "03200";
+      s.cc = QString("%1").arg(p, 12, 10, QChar('0'));
+      pf.scheda(s);
+      const int n = p % 3 + 1;
+      for (int h = 0; h < n; ++h)
+        pf.titolare({p, (titolare - 1 + h * 97) % clienti + 1, 100.0 / n, h == 0 ? 1 : 2, 0, s.datapertura});
+    }
+    tx.commit();
+  }
+
+  // The statements the searches run, read bare.
+  const QString elenco =
+      "SELECT p.codPort, p.titoloPort, p.oggetto, p.cab, p.cc, p.sede, p.NDG, p.datapertura, p.dataStato, "
+      "p.tipologia, p.consuTitolare, p.stato, b.Descr AS descrBanca, t.descr AS descrTipologia, "
+      "c.nome AS nomeConsulente, s.descr AS descrStato FROM Portafogli p "
+      "LEFT JOIN Banche b ON b.codBanca = p.bancaIst LEFT JOIN Tipologie t ON t.codTipologia = p.tipologia "
+      "LEFT JOIN Consulenti c ON c.cod = coalesce(p.consuTitolare, 0) LEFT JOIN StatoPort s ON s.codStato = p.stato ";
+  const QString tutti = elenco + "ORDER BY p.titoloPort";
+  const QString perTitolo = elenco + "WHERE instr(upper(p.titoloPort), upper(?)) > 0 ORDER BY p.titoloPort";
+  const QString scelta =
+      "SELECT p.codPort, p.titoloPort, p.datapertura, p.tipoGestione, p.tipologia, s.stato AS lettera "
+      "FROM Portafogli p LEFT JOIN StatoPort s ON s.codStato = p.stato WHERE p.stato = ? "
+      "AND substr(p.titoloPort, 1, ?) = ? COLLATE NOCASE ORDER BY p.titoloPort";
+
+  portfolios::Portafo carta;
+  auto* ricerca = carta.findChild<QLineEdit*>("txtRicercaGenerale");
+  auto* grigliaCarta = carta.findChild<grid::FlexGrid*>("gridPortafogli");
+  portfolios::Listban picker;
+  auto* txtPortafoglio = picker.findChild<QLineEdit*>("txtPortafoglio");
+  auto* Bancapar = picker.findChild<QLineEdit*>("Bancapar");
+  auto* grigliaPicker = picker.findChild<grid::FlexGrid*>("Grid1");
+
+  std::printf("clients: %d, portfolios: %d, runs: %d (median, ms)\n\n", clienti, portafogli, runs);
+  std::printf("| %-46s | %9s | %5s |\n", "", "ms", "x bare");
+  std::printf("|%s|%s|%s|\n", QByteArray(48, '-').constData(), QByteArray(10, '-').append(':').constData(),
+              QByteArray(6, '-').append(':').constData());
+  struct Ricerca {
+    const char* nome;
+    QString sql;
+    QVariantList params;
+    std::function<size_t()> servizio;
+    std::function<void()> finestra;
+    grid::FlexGrid* griglia;
+  };
+  const std::vector<Ricerca> ricerche = {
+      {"card, initial search, empty text", tutti, {},
+       [] { return portfolios::ricercaIniziale("", std::nullopt).size(); },
+       [&] {
+         ricerca->setText("");
+         carta.SSC_RicercaTitolo_Click();
+       },
+       grigliaCarta},
+      {"card, title search \"ROSSI\"", perTitolo, {"ROSSI"},
+       [] { return portfolios::ricercaStringa("ROSSI", std::nullopt, portfolios::Campo::Titolo).size(); },
+       [&] {
+         ricerca->setText("ROSSI");
+         carta.SSC_RicercaStrTitolo_Click();
+       },
+       grigliaCarta},
+      {"picker, empty text, first state", scelta, {1, 0, ""},
+       [] { return portfolios::cercaListban(1, "", "").righe.size(); },
+       [&] {
+         txtPortafoglio->setText("");
+         Bancapar->setText("");
+         picker.SSC_Aggiorna_Click();
+       },
+       grigliaPicker},
+  };
+  for (const Ricerca& r : ricerche) {
+    int righe = 0;
+    const double nuda = mediana(runs, [&] { righe = letturaNuda(r.sql, r.params); });
+    size_t trovate = 0;
+    const double servizio = mediana(runs, [&] { trovate = r.servizio(); });
+    const double conGriglia = mediana(runs, r.finestra);
+    std::printf("| %-46s | %9s | %5s |\n", QString("%1: %2 rows").arg(r.nome).arg(righe).toUtf8().constData(), "", "");
+    riga("  bare SELECT joined with its tables", nuda, nuda);
+    riga("  rows with their descriptions", servizio, nuda);
+    riga("  the window's search with the grid filled", conGriglia, nuda);
+    if (trovate != static_cast<size_t>(righe) || r.griglia->Rows() != righe + 1)
+      std::printf("  (mismatch: service %zu rows, grid %d rows)\n", trovate, r.griglia->Rows() - 1);
+  }
+  return 0;
+}

@@ -1,0 +1,172 @@
+#include "portfolios/Ricerche.h"
+
+#include "platform/db/Db.h"
+#include "platform/text/Text.h"
+#include "shell/Databases.h"
+
+namespace portfolios {
+namespace {
+
+db::Connection principale() { return db::Connection(shell::cnDbBrixo); }
+
+// Every portfolio with the descriptions of its bank, typology, advisor (0 when it has none)
+// and state. Rows are read by position, in the order of this list.
+const char* const kSelect =
+    "SELECT p.codPort, p.titoloPort, p.oggetto, p.cab, p.cc, p.sede, p.NDG, p.datapertura, p.dataStato, "
+    "p.tipologia, p.consuTitolare, p.stato, b.Descr AS descrBanca, t.descr AS descrTipologia, "
+    "c.nome AS nomeConsulente, s.descr AS descrStato "
+    "FROM Portafogli p "
+    "LEFT JOIN Banche b ON b.codBanca = p.bancaIst "
+    "LEFT JOIN Tipologie t ON t.codTipologia = p.tipologia "
+    "LEFT JOIN Consulenti c ON c.cod = coalesce(p.consuTitolare, 0) "
+    "LEFT JOIN StatoPort s ON s.codStato = p.stato ";
+enum Colonna {
+  kCodPort, kTitolo, kOggetto, kCab, kCc, kSede, kNDG, kApertura, kDataStato,
+  kTipologia, kConsulente, kStato, kDescrBanca, kDescrTipologia, kNomeConsulente, kDescrStato
+};
+
+QString cella(const db::Row& r, int colonna) {
+  const QVariant v = r.value(colonna);
+  return v.isNull() ? QString() : v.toString();
+}
+QString oBlank(const QString& t) { return t.isEmpty() ? QStringLiteral(" ") : t; }
+
+// Columns 1 to 13 of a listed row, numbered n.
+RigaPortafoglio riga(const db::Row& r, int n) {
+  RigaPortafoglio c;
+  c[0] = QString::number(n);
+  c[1] = cella(r, kCodPort);
+  c[2] = cella(r, kTitolo);
+  c[3] = oBlank(cella(r, kOggetto));
+  c[4] = text::trim(cella(r, kDescrBanca));
+  c[5] = cella(r, kCab);
+  c[6] = cella(r, kCc);
+  c[7] = oBlank(cella(r, kSede));
+  c[8] = cella(r, kNDG);
+  c[9] = cella(r, kDescrTipologia);
+  c[10] = cella(r, kNomeConsulente);
+  c[11] = oBlank(text::displayFromIso(cella(r, kApertura)));
+  c[12] = cella(r, kDescrStato);
+  c[13] = oBlank(text::displayFromIso(cella(r, kDataStato)));
+  return c;
+}
+
+// For a text of plain ASCII letters the database picks the rows that hold it (letters folded
+// as Qt folds them); each row found is checked again in memory. A text with any other
+// character gets no condition: every row of the state is read and checked.
+QString condizioneTesto(const char* colonna, const QString& cercato, QVariantList& parametri) {
+  for (QChar ch : cercato)
+    if (ch.unicode() >= 128) return QString();
+  parametri << cercato;
+  return " AND instr(lower(p." + QString::fromLatin1(colonna) + "), lower(?)) > 0";
+}
+
+// The state condition and its value.
+QString condizioneStato(const std::optional<qint64>& stato, QVariantList& parametri) {
+  if (!stato) return QString();
+  parametri << *stato;
+  return " AND p.stato = ?";
+}
+
+}  // namespace
+
+std::vector<RigaPortafoglio> ricercaIniziale(const QString& testo, std::optional<qint64> stato) {
+  QVariantList parametri;
+  QString sql = QString(kSelect) + "WHERE 1 = 1" + condizioneStato(stato, parametri);
+  if (!text::trim(testo).isEmpty()) {
+    sql += " AND substr(p.titoloPort, 1, ?) = ? COLLATE NOCASE";
+    parametri << testo.size() << testo;
+  }
+  std::vector<RigaPortafoglio> out;
+  principale().forEach(sql + " ORDER BY p.titoloPort", parametri, [&](const db::Row& r) {
+    RigaPortafoglio c = riga(r, static_cast<int>(out.size()) + 1);
+    c[14] = oBlank(cella(r, kTipologia));
+    c[15] = oBlank(cella(r, kConsulente));
+    c[16] = oBlank(cella(r, kStato));
+    out.push_back(c);
+    return true;
+  });
+  return out;
+}
+
+std::vector<RigaPortafoglio> ricercaStringa(const QString& testo, std::optional<qint64> stato, Campo campo) {
+  QVariantList parametri;
+  const char* colonna = campo == Campo::Titolo ? "titoloPort" : "oggetto";
+  QString sql = QString(kSelect) + "WHERE 1 = 1" + condizioneStato(stato, parametri);
+  sql += condizioneTesto(colonna, testo, parametri) + " ORDER BY p.titoloPort";  // values in this order
+  const int indice = campo == Campo::Titolo ? kTitolo : kOggetto;
+  std::vector<RigaPortafoglio> out;
+  principale().forEach(sql, parametri, [&](const db::Row& r) {
+    const QString valore = cella(r, indice);
+    if (valore.isEmpty() || !valore.contains(testo, Qt::CaseInsensitive)) return true;
+    RigaPortafoglio c = riga(r, static_cast<int>(out.size()) + 1);
+    if (campo == Campo::Titolo && cella(r, kDataStato).isEmpty())
+      c[13] = text::displayFromIso(cella(r, kApertura));
+    out.push_back(c);
+    return true;
+  });
+  return out;
+}
+
+std::optional<RigaPortafoglio> rigaPortafoglio(qint64 codPort) {
+  const auto r = principale().first(QString(kSelect) + "WHERE p.codPort = ?", {codPort});
+  if (!r) return std::nullopt;
+  return riga(*r, 1);
+}
+
+RicercaListban cercaListban(std::optional<qint64> stato, const QString& Bancapar, const QString& txtPortafoglio) {
+  RicercaListban esito;
+  esito.Bancapar = Bancapar;
+  esito.txtPortafoglio = txtPortafoglio;
+  const QString condizione = stato ? "stato = ?" : "stato >= 0";
+  const QVariantList parametriStato = stato ? QVariantList{*stato} : QVariantList{};
+  const db::Connection cn = principale();
+
+  // The text searched once the boxes have been exchanged.
+  const QString testo = text::trim(txtPortafoglio).isEmpty() ? Bancapar : txtPortafoglio;
+  const bool ovunque = text::trim(testo).size() >= 3;
+  const QString select =
+      "SELECT p.codPort, p.titoloPort, p.datapertura, p.tipoGestione, p.tipologia, s.stato AS lettera "
+      "FROM Portafogli p LEFT JOIN StatoPort s ON s.codStato = p.stato WHERE p." + condizione;
+
+  // No portfolio in the state: the boxes stay as they were.
+  if (!cn.first("SELECT 1 FROM Portafogli p WHERE p." + condizione + " LIMIT 1", parametriStato)) return esito;
+  const QString cercato = text::trim(testo);
+  std::vector<db::Row> righe;
+  if (ovunque) {
+    QVariantList parametri = parametriStato;
+    const QString sql = select + condizioneTesto("titoloPort", cercato, parametri) + " ORDER BY p.titoloPort";
+    righe = cn.query(sql, parametri);
+  }
+  esito.Bancapar = testo;
+  esito.txtPortafoglio = testo;
+
+  if (!ovunque) {
+    QVariantList parametri = parametriStato;
+    parametri << testo.size() << testo;
+    righe = cn.query(select + " AND substr(p.titoloPort, 1, ?) = ? COLLATE NOCASE ORDER BY p.titoloPort", parametri);
+    if (righe.empty()) {
+      esito.esito = RicercaListban::NessunaIniziale;
+      return esito;
+    }
+  }
+  for (const db::Row& r : righe) {
+    // The columns of `select`, by position.
+    const QString titolo = cella(r, 1);
+    if (ovunque && !titolo.contains(cercato, Qt::CaseInsensitive)) continue;
+    RigaListban l;
+    l.titolo = text::trim(titolo);
+    l.datapertura = text::displayFromIso(cella(r, 2));
+    l.codPort = cella(r, 0);
+    l.stato = text::trim(cella(r, 5));
+    const qint64 gestione = r.value(3).toLongLong();
+    l.codGestione = QString::number(gestione);
+    l.gestione = gestione == 0 ? "G" : gestione == 1 ? "P" : gestione == 2 ? "T" : "";
+    l.codTipologia = cella(r, 4);
+    esito.righe.push_back(l);
+  }
+  esito.esito = esito.righe.empty() ? RicercaListban::Nessuno : RicercaListban::Trovati;
+  return esito;
+}
+
+}  // namespace portfolios

@@ -1,0 +1,153 @@
+#include "portfolios/forms/Listban.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "platform/db/Messaggi.h"
+#include "platform/forms/Entry.h"
+#include "platform/forms/Kit.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/ui/Ui.h"
+#include "portfolios/Portafogli.h"
+#include "portfolios/Ricerche.h"
+#include "platform/text/Text.h"
+#include "shell/Finestre.h"
+#include "shell/Lookups.h"
+#include "shell/State.h"
+
+namespace portfolios {
+
+Listban::Listban(QWidget* parent) : QDialog(parent) {
+  setObjectName("Listban");
+  setWindowTitle(QString());
+  auto* colonna = new QVBoxLayout(this);
+  auto* cornice = forms::make<QGroupBox>(this, "Frame1", "Lista Portafogli");
+  colonna->addWidget(cornice);
+  auto* interno = new QVBoxLayout(cornice);
+
+  auto* tipo = forms::make<QGroupBox>(cornice, "Frame2", "Selezionare il tipo di ricerca");
+  auto* campi = new QHBoxLayout(tipo);
+  txtPortafoglio_ = forms::make<QLineEdit>(tipo, "txtPortafoglio");
+  forms::selectAllOnClick(txtPortafoglio_);
+  campi->addWidget(txtPortafoglio_, 1);
+  campi->addWidget(forms::make<QLabel>(tipo, "Label1", "Stato Portafogli"));
+  cbStato_ = forms::make<QComboBox>(tipo, "cbStato");
+  forms::chooseOnly(cbStato_);
+  campi->addWidget(cbStato_);
+  auto* aggiorna = forms::make<QPushButton>(tipo, "SSC_Aggiorna", "Aggiorna");
+  aggiorna->setAutoDefault(false);
+  campi->addWidget(aggiorna);
+  interno->addWidget(tipo);
+
+  Grid1_ = forms::make<grid::FlexGrid>(cornice, "Grid1");
+  Grid1_->setMinimumSize(560, 320);
+  interno->addWidget(Grid1_, 1);
+  Bancapar_ = forms::make<QLineEdit>(cornice, "Bancapar");
+  interno->addWidget(Bancapar_);
+
+  auto* piede = new QHBoxLayout;
+  lblCont_ = forms::make<QLabel>(this, "lblCont", " ");
+  piede->addWidget(lblCont_, 1);
+  auto* rientra = forms::make<QPushButton>(this, "cmannu", "Rientra");
+  rientra->setToolTip("Rientra senza scegliere");
+  rientra->setAutoDefault(false);
+  piede->addWidget(rientra);
+  colonna->addLayout(piede);
+
+  connect(aggiorna, &QPushButton::clicked, this, &Listban::SSC_Aggiorna_Click);
+  connect(rientra, &QPushButton::clicked, this, &Listban::cmannu_Click);
+  connect(Grid1_, &grid::FlexGrid::Click, this, &Listban::Grid1_Click);
+  forms::onShown(this, [this] { Form_Activate(); });
+  forms::exitThrough(this, [this] { cmannu_Click(); });
+
+  // Load.
+  txtPortafoglio_->clear();
+  Bancapar_->clear();
+  gri1();
+  try {
+    for (const Voce& v : vociScheda().stati) cbStato_->addItem(v.testo, v.dato);
+  } catch (const db::Error& e) {
+    ui::msgBox(db::saveErrorText(e));
+  }
+  cbStato_->addItem("TUTTI");
+  cbStato_->setCurrentIndex(0);
+}
+
+void Listban::gri1() {
+  Grid1_->setCols(7);
+  svuotaGriglia();
+  const char* titoli[] = {"Portafoglio", "Data apertura", "codPort", "Stato", "codGestione", "Gst.", "codTipologia"};
+  const int larghezze[] = {5000, 1300, 1, 350, 1, 350, 1};
+  for (int c = 0; c < 7; ++c) {
+    Grid1_->setTextMatrix(0, c, titoli[c]);
+    Grid1_->setColWidth(c, larghezze[c]);
+  }
+}
+
+void Listban::svuotaGriglia() {
+  Grid1_->setRows(2);
+  for (int c = 0; c < Grid1_->Cols(); ++c) Grid1_->setTextMatrix(1, c, QString());
+}
+
+void Listban::Form_Activate() { SSC_Aggiorna_Click(); }
+
+void Listban::SSC_Aggiorna_Click() {
+  std::optional<qint64> stato;
+  if (cbStato_->currentText() != "TUTTI" && cbStato_->currentIndex() >= 0) stato = cbStato_->currentData().toLongLong();
+  svuotaGriglia();
+  RicercaListban esito;
+  try {
+    esito = cercaListban(stato, Bancapar_->text(), txtPortafoglio_->text());
+  } catch (const db::Error& e) {
+    ui::msgBox(db::saveErrorText(e));
+    return;
+  }
+  Bancapar_->setText(esito.Bancapar);
+  txtPortafoglio_->setText(esito.txtPortafoglio);
+  if (esito.esito == RicercaListban::NessunaIniziale) {
+    ui::msgBox("Non esistono portafogli con iniziale ' " + esito.Bancapar + " '");
+    return;
+  }
+  if (esito.esito == RicercaListban::Nessuno) {
+    ui::msgBox("Nessun portafogli trovato!", ui::vbExclamation);
+    return;
+  }
+  Grid1_->setUpdatesEnabled(false);
+  Grid1_->setRows(static_cast<int>(esito.righe.size()) + 1);
+  int r = 1;
+  for (const RigaListban& l : esito.righe) {
+    const QString celle[] = {l.titolo, l.datapertura, l.codPort, l.stato, l.codGestione, l.gestione, l.codTipologia};
+    for (int c = 0; c < 7; ++c) Grid1_->setTextMatrix(r, c, celle[c]);
+    ++r;
+  }
+  Grid1_->setUpdatesEnabled(true);
+  lblCont_->setText("Portafogli trovati nr." + QString::number(esito.righe.size()));
+}
+
+void Listban::Grid1_Click() {
+  const int r = Grid1_->Row();
+  if (r < 1 || Grid1_->TextMatrix(r, 0).isEmpty()) return;
+  shell::ShellState& s = shell::state();
+  shell::eseguiProtetto([&] {
+    s.titoloPortScelto = Grid1_->TextMatrix(r, 0);
+    s.valoreRitorno = Grid1_->TextMatrix(r, 1);
+    s.codPortScelto = Grid1_->TextMatrix(r, 2);
+    s.tipoGestionePortCorrente = QString::number(Grid1_->TextMatrix(r, 4).toInt());
+    s.descrGestionePortCorrente = text::trim(Grid1_->TextMatrix(r, 5));
+    s.descrTipologiaPortCorrente = shell::descrTipologiaPortafoglio(Grid1_->TextMatrix(r, 6));
+  });
+  close();
+}
+
+void Listban::cmannu_Click() {
+  shell::state().flagNavigazione = 0;
+  close();
+}
+
+}  // namespace portfolios
