@@ -89,17 +89,6 @@ EsitoMovimentiAuto memorizzaMovimentiAuto(qint64 codPort, const std::vector<Movi
   return EsitoMovimentiAuto::Memorizzati;
 }
 
-namespace {
-std::function<bool(qint64)>& controlloDatiProdotti() {
-  static std::function<bool(qint64)> f;
-  return f;
-}
-}  // namespace
-
-void setEsistonoDatiProdotti(std::function<bool(qint64)> controllo) { controlloDatiProdotti() = std::move(controllo); }
-
-bool esistonoDatiProdotti(qint64 codPort) { return !controlloDatiProdotti() || controlloDatiProdotti()(codPort); }
-
 bool preparaGestioneMovimentiAuto(qint64 codPort, const QString& titolo, int tipoGestione,
                                   const std::function<bool(qint64)>& datiProdotti) {
   if (tipoGestione != 1) return true;

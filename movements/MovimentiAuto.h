@@ -56,11 +56,4 @@ EsitoMovimentiAuto memorizzaMovimentiAuto(qint64 codPort, const std::vector<Movi
 bool preparaGestioneMovimentiAuto(qint64 codPort, const QString& titolo, int tipoGestione,
                                   const std::function<bool(qint64 codPort)>& datiProdotti);
 
-// Whether a portfolio holds product data (product movements, repurchase agreements, savings
-// plans, allocation proposals): the portfolios' own check, handed in by their registration.
-// Until one is handed in, every portfolio counts as holding them, so that "Solo Globale" is
-// never offered on a guess.
-void setEsistonoDatiProdotti(std::function<bool(qint64 codPort)> controllo);
-bool esistonoDatiProdotti(qint64 codPort);
-
 }  // namespace movements

@@ -30,6 +30,7 @@
 #include "platform/report/Report.h"
 #include "platform/text/Text.h"
 #include "platform/ui/Ui.h"
+#include "portfolios/Portafogli.h"
 #include "shell/ClsResize.h"
 #include "shell/Finestre.h"
 #include "shell/Intestazione.h"
@@ -758,7 +759,7 @@ void movBan::SSC_GeneraMov_Click() {
   }
   shell::intestazionePortafoglio(codporta_->text());
   const int tipo = static_cast<int>(text::val(shell::state().tipoGestionePortCorrente));
-  if (!preparaGestioneMovimentiAuto(codice(), Bancapar_->text(), tipo, esistonoDatiProdotti)) return;
+  if (!preparaGestioneMovimentiAuto(codice(), Bancapar_->text(), tipo, portfolios::esistonoDatiProdotti)) return;
   QWidget* dialogo = forms::load("movimentiAUTO");
   if (!dialogo) return;
   forms::setControlText(dialogo, "fraPort", "Elaborazione movimenti per il portafoglio: \"" + Bancapar_->text() + "\"");

@@ -23,15 +23,10 @@ namespace cassatest {
 Ufficio::Ufficio() {
   inst.openDatabases();
   shell::state().nomeUfficio = "Studio Prova";
-  // Stands in for the portfolios' check: the product movements are this office's product data.
-  movements::setEsistonoDatiProdotti([](qint64 cod) {
-    return db::Connection(shell::cnDbBrixo).scalar("SELECT count(*) FROM ProdottiMovimenti WHERE codport = ?", {cod}).toInt() > 0;
-  });
 }
 
 Ufficio::~Ufficio() {
   chiamate().clear();
-  movements::setEsistonoDatiProdotti({});
 }
 
 db::Connection Ufficio::cn() const { return db::Connection(shell::cnDbBrixo); }
