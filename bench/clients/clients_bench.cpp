@@ -42,18 +42,7 @@ namespace {
 
 using benchufficio::letturaNuda;
 using benchufficio::mediana;
-
-// Answers Yes to the full card's question before more than 1,000 names.
-class SempreSi : public ui::Prompter {
- public:
-  int msgBox(const QString&, int, const QString&) override { return ui::vbYes; }
-  QString inputBox(const QString&, const QString&, const QString&, bool, bool* accepted) override {
-    if (accepted) *accepted = false;
-    return QString();
-  }
-  QString chooseFile(const QString&, const QString&, const QList<ui::FileFilter>&, bool) override { return QString(); }
-  QString chooseFolder(const QString&, const QString&) override { return QString(); }
-};
+using benchufficio::SempreSi;
 
 void riga(const char* cosa, double ms, double base) {
   std::printf("| %-44s | %9.3f | %5.2f |\n", cosa, ms, ms / base);

@@ -8,6 +8,8 @@
 #include <QVariantList>
 #include <functional>
 
+#include "platform/ui/Ui.h"
+
 namespace benchufficio {
 
 // Prints the message after the program's name and ends the program.
@@ -19,6 +21,17 @@ double mediana(int runs, const std::function<void()>& fn);
 // Reads every column of every row of `sql` on the main database through Qt SQL, forward only,
 // as the bare side of a comparison; returns the number of rows.
 int letturaNuda(const QString& sql, const QVariantList& params);
+// Answers Yes (or OK) to every question, for benchmarks that go through a window's questions.
+class SempreSi : public ui::Prompter {
+ public:
+  int msgBox(const QString&, int, const QString&) override { return ui::vbYes; }
+  QString inputBox(const QString&, const QString&, const QString&, bool, bool* accepted) override {
+    if (accepted) *accepted = false;
+    return QString();
+  }
+  QString chooseFile(const QString&, const QString&, const QList<ui::FileFilter>&, bool) override { return {}; }
+  QString chooseFolder(const QString&, const QString&) override { return {}; }
+};
 // Lays out the office in `programma` (program folder) and `dati` (data folder).
 void genera(const QString& programma, const QString& dati, int prodotti, int anni);
 // Opens the main database, the products database and the packs with their periods, as the

@@ -25,6 +25,7 @@
 #include <functional>
 #include <vector>
 
+#include "bench/engine/Ufficio.h"
 #include "movements/ListaCassa.h"
 #include "movements/Register.h"
 #include "platform/db/Db.h"
@@ -36,45 +37,12 @@
 
 namespace {
 
-// Answers Yes to the question on every portfolio, OK to anything else.
-class Si : public ui::Prompter {
- public:
-  int msgBox(const QString&, int, const QString&) override { return ui::vbYes; }
-  QString inputBox(const QString&, const QString&, const QString&, bool, bool* accepted) override {
-    if (accepted) *accepted = false;
-    return QString();
-  }
-  QString chooseFile(const QString&, const QString&, const QList<ui::FileFilter>&, bool) override { return {}; }
-  QString chooseFolder(const QString&, const QString&) override { return {}; }
-};
-
-double mediana(int runs, const std::function<void()>& fn) {
-  fn();
-  std::vector<double> t;
-  QElapsedTimer timer;
-  for (int i = 0; i < runs; ++i) {
-    timer.start();
-    fn();
-    t.push_back(timer.nsecsElapsed() / 1e6);
-  }
-  std::sort(t.begin(), t.end());
-  return t[t.size() / 2];
-}
+using benchufficio::mediana;
 
 int letturaNuda() {
-  QSqlQuery q(db::Connection(shell::cnDbBrixo).sql());
-  q.setForwardOnly(true);
-  q.prepare("SELECT keyMov, codport, datope, importo, tipo, descri FROM Movimenti WHERE datope <= ? "
-            "ORDER BY datope, keyMov");
-  q.bindValue(0, "2024-12-31");
-  q.exec();
-  int righe = 0;
-  while (q.next()) {
-    const QSqlRecord r = q.record();
-    for (int c = 0; c < r.count(); ++c) (void)r.value(c);
-    ++righe;
-  }
-  return righe;
+  return benchufficio::letturaNuda(
+      "SELECT keyMov, codport, datope, importo, tipo, descri FROM Movimenti WHERE datope <= ? ORDER BY datope, keyMov",
+      {"2024-12-31"});
 }
 
 void riga(const char* cosa, double ms, double base) { std::printf("| %-52s | %9.2f | %6.2f |\n", cosa, ms, ms / base); }
@@ -92,7 +60,7 @@ int main(int argc, char** argv) {
   schema::createDatabase(schema::DbFile::Main, path);
   db::Connection cn = db::open(shell::cnDbBrixo, path);
   movements::registerForms();
-  Si si;
+  benchufficio::SempreSi si;
   ui::setPrompter(&si);
 
   {
