@@ -54,6 +54,8 @@ struct Analisi : Ricerca {
 };
 
 TEST_F(Analisi, BondsOfTheListAtTheReferenceDate) {
+  shell::state().nomeUfficio = "Studio Prova";
+  forms::call(vista(), "Form_Activate");
   EXPECT_EQ(vista()->windowTitle(), "BRIXO -- Studio Prova -- ANALISI PRODOTTI: Analisi Liste Personali");
   EXPECT_EQ(forms::controlText(vista(), "cbListePersonali"), "Bond euro");
   EXPECT_EQ(forms::controlText(vista(), "txtNumero"), "14");
