@@ -53,18 +53,18 @@ void Ricerca::SetUp() {
     else
       cat.serie(p.key, t.addDays(-120), t.addDays(-3), 100, 0.01);
   }
+  cat.tipologia(1, "Azioni");
+  cat.tipologia(3, "Fondi comuni");
+  cat.tipologia(11, "Obbligazioni");
+  cat.gestore(1, "Non definito");
+  cat.gestore(2, "Gestore Alfa");
+  cat.gestore(3, "Gestore Beta");
+  cat.categoria(1, "Non definita");
+  cat.categoria(4, "Azionari");
+  cat.categoria(5, "Obbligazionari");
   cat.scrivi();
   {
     sample::Ricerca r(inst.programFolder());
-    r.tipologia(1, "Azioni");
-    r.tipologia(3, "Fondi comuni");
-    r.tipologia(11, "Obbligazioni");
-    r.gestore(1, "Non definito");
-    r.gestore(2, "Gestore Alfa");
-    r.gestore(3, "Gestore Beta");
-    r.categoria(1, "Non definita");
-    r.categoria(4, "Azionari");
-    r.categoria(5, "Obbligazionari");
     for (auto [a, b] : {std::pair{3, 4}, {3, 5}, {11, 5}, {1, 4}}) r.tipoCat(a, b);
     for (auto [a, b] : {std::pair{3, 2}, {11, 2}, {11, 3}, {1, 3}}) r.tipoGest(a, b);
     for (auto [a, b] : {std::pair{2, 4}, {2, 5}, {3, 5}, {3, 4}}) r.gestCat(a, b);

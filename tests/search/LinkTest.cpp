@@ -38,6 +38,9 @@ struct Link : Ricerca {
     forms::call(w, "riempiListWEB", {key});
     return control<QListWidget>(w, "lstWEB");
   }
+  void item0(qint64 key, const QString& codice) {
+    prodotti().exec("UPDATE Prodotti SET item0 = ? WHERE key = ?", {codice, key});
+  }
   static QStringList voci(QListWidget* l) {
     QStringList out;
     for (int i = 0; i < l->count(); ++i) out << l->item(i)->text();
@@ -70,7 +73,7 @@ TEST_F(Link, AddressesBuiltFromTheSites) {
 
 TEST_F(Link, ListOfAProduct) {
   sample::Ricerca r(inst.programFolder());
-  r.item0(103, "AB");
+  item0(103, "AB");
   r.link(103, "TKLinkBorsa", " /obbligazioni/103 ");
   r.link(103, "TKLinkMStar", "https://mstar.example/103");
   r.link(103, "LinkBorsaIT", "https://secondo.example/103");
@@ -93,14 +96,14 @@ TEST_F(Link, ListOfAProduct) {
 
 TEST_F(Link, NoLinksAndPersonalProducts) {
   sample::Ricerca r(inst.programFolder());
-  r.item0(101, "A");  // one character: no newspaper page
+  item0(101, "A");  // one character: no newspaper page
   QListWidget* l = apri(101, "IT0000000101");
   EXPECT_EQ(voci(l), QStringList({"Nessun link presente"}));
   EXPECT_FALSE(l->isEnabled());
   forms::unload("ListaWEB");
   EXPECT_EQ(voci(apri(3000001, "")), QStringList());
   forms::unload("ListaWEB");
-  r.item0(101, "AB");
+  item0(101, "AB");
   EXPECT_EQ(voci(apri(101, "IT0000000101")), QStringList({"Sole24Ore"}));  // type 3
 }
 

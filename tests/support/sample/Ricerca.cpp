@@ -12,15 +12,6 @@ Ricerca::Ricerca(const QString& programFolder) : name_("sample-ricerca") {
 
 Ricerca::~Ricerca() { db::close(name_); }
 
-void Ricerca::tipologia(qint64 key, const QString& descr) {
-  db::Connection(name_).exec("INSERT OR REPLACE INTO ProdottiTipologia (key, descr) VALUES (?, ?)", {key, descr});
-}
-void Ricerca::gestore(qint64 key, const QString& descr) {
-  db::Connection(name_).exec("INSERT OR REPLACE INTO ProdottiGestori (key, descr) VALUES (?, ?)", {key, descr});
-}
-void Ricerca::categoria(qint64 key, const QString& descr) {
-  db::Connection(name_).exec("INSERT OR REPLACE INTO ProdottiCategoria (key, descr) VALUES (?, ?)", {key, descr});
-}
 void Ricerca::tipoCat(qint64 tipo, qint64 categoria) {
   db::Connection(name_).exec("INSERT INTO TipoCat (keyTipo, keyCategoria) VALUES (?, ?)", {tipo, categoria});
 }
@@ -35,9 +26,6 @@ void Ricerca::escluso(qint64 key, const QString& segno) {
 }
 void Ricerca::dataUltValore(qint64 key, const QDate& data) {
   db::Connection(name_).exec("UPDATE Prodotti SET DataUltValore = ? WHERE key = ?", {data, key});
-}
-void Ricerca::item0(qint64 key, const QString& codice) {
-  db::Connection(name_).exec("UPDATE Prodotti SET item0 = ? WHERE key = ?", {codice, key});
 }
 void Ricerca::link(qint64 key, const QString& colonna, const QString& valore) {
   const QString ammesse[] = {"TKLinkBorsa", "TKLinkMFinanza", "TKLinkMStar", "TKLinkAltri", "LinkBorsaIT"};

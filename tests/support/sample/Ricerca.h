@@ -1,12 +1,13 @@
 #pragma once
-// What the product search reads of the products database beside the catalogue of Sample.h:
-// the code tables with their pairs (TipoCat, TipoGest, GestCat), excluded products, the date
-// of each product's latest value, the maker's codes and the link columns; and the personal
-// lists of the main database. Written at once through a connection of its own.
+// What the product search reads of the products database beside the catalogue of Sample.h
+// (which writes the code tables and the maker's codes): the pairs of types, managers and
+// categories (TipoCat, TipoGest, GestCat), excluded products, the date of each product's latest
+// value and the link columns; and the personal lists of the main database. Written at once
+// through a connection of its own.
 //
 //   sample::Catalogo cat(folder); ...; cat.scrivi();
 //   sample::Ricerca ric(folder);                 // Prodotti.mdb of the program folder
-//   ric.tipologia(11, "Obbligazioni");  ric.tipoCat(11, 4);
+//   ric.tipoCat(11, 4);
 //   ric.escluso(105);                             // never listed by the search
 //   ric.link(101, "TKLinkMStar", "https://morningstar.example/101");
 //   sample::listaPersonale(shell::cnDbBrixo, 1, "Bond euro", 1, {201, 202});
@@ -23,15 +24,11 @@ class Ricerca {
   Ricerca(const Ricerca&) = delete;
   Ricerca& operator=(const Ricerca&) = delete;
 
-  void tipologia(qint64 key, const QString& descr);  // ProdottiTipologia
-  void gestore(qint64 key, const QString& descr);    // ProdottiGestori
-  void categoria(qint64 key, const QString& descr);  // ProdottiCategoria
   void tipoCat(qint64 tipo, qint64 categoria);
   void tipoGest(qint64 tipo, qint64 gestore);
   void gestCat(qint64 gestore, qint64 categoria);
   void escluso(qint64 key, const QString& segno = "X");
   void dataUltValore(qint64 key, const QDate& data);
-  void item0(qint64 key, const QString& codice);
   // TKLinkBorsa, TKLinkMFinanza, TKLinkMStar, TKLinkAltri or LinkBorsaIT.
   void link(qint64 key, const QString& colonna, const QString& valore);
 
