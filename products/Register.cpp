@@ -3,12 +3,24 @@
 #include "platform/forms/Forms.h"
 #include "products/card/forms/ListaMedieCat.h"
 #include "products/card/forms/valoriProdotti.h"
+#include "products/search/forms/AnaListePersonali.h"
+#include "products/search/forms/Fondi.h"
+#include "products/search/forms/ListaScelta.h"
+#include "products/search/forms/ListaWEB.h"
+#include "products/search/forms/ListePersonali.h"
 
 namespace products {
 
 void registerForms() {
   forms::registerForm("valoriProdotti", [] { return new valoriProdotti; });
   forms::registerForm("ListaMedieCat", [] { return new ListaMedieCat; });
+  forms::registerForm("Fondi", [] { return new Fondi; });
+  forms::registerForm("ListTipo", [] { return new ListaScelta(Elenco::Tipo); });
+  forms::registerForm("ListGestore", [] { return new ListaScelta(Elenco::Gestore); });
+  forms::registerForm("ListCategoria", [] { return new ListaScelta(Elenco::Categoria); });
+  forms::registerForm("ListePersonali", [] { return new ListePersonali; });
+  forms::registerForm("ListaWEB", [] { return new ListaWEB; });
+  forms::registerForm("AnaListePersonali", [] { return new AnaListePersonali; });
 }
 
 }  // namespace products

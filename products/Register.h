@@ -1,7 +1,8 @@
 #pragma once
 
 namespace products {
-// Registers the windows of the product values: the product card and the list of the category
-// averages.
+// Registers the windows of the products: the product card and the list of the category
+// averages; the picker, the pick lists, the personal lists with their analysis, and the web
+// links of a product.
 void registerForms();
 }  // namespace products

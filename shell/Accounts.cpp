@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "platform/db/Db.h"
+#include "platform/forms/Entry.h"
 #include "platform/text/Text.h"
 #include "schema/Schema.h"
 #include "shell/Databases.h"
@@ -57,17 +58,9 @@ QString casuale(int da, int a) { return QString::number(QRandomGenerator::system
 
 bool Utente::isGestore() const { return text::trim(gestore).compare("S", Qt::CaseInsensitive) == 0; }
 
-QChar filtroChiave(QChar c) {
-  const char16_t u = c.unicode();
-  if (u >= 92 && u <= 122) return QChar(static_cast<char16_t>(u - 32));
-  return c;
-}
+QChar filtroChiave(QChar c) { return forms::keyChar(c); }
 
-QString filtraChiave(const QString& typed) {
-  QString out = typed;
-  for (QChar& c : out) c = filtroChiave(c);
-  return out;
-}
+QString filtraChiave(const QString& typed) { return forms::keyText(typed); }
 
 QString normalizzaChiave(const QString& typed) { return text::trim(filtraChiave(typed)).toUpper(); }
 

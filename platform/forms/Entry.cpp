@@ -181,6 +181,28 @@ void upperCaseTyping(QLineEdit* box) {
   });
 }
 
+QChar keyChar(QChar c) {
+  const char16_t u = c.unicode();
+  if (u >= 92 && u <= 122) return QChar(static_cast<char16_t>(u - 32));
+  return c;
+}
+
+QString keyText(const QString& typed) {
+  QString out = typed;
+  for (QChar& c : out) c = keyChar(c);
+  return out;
+}
+
+void keyTyping(QLineEdit* box) {
+  QObject::connect(box, &QLineEdit::textEdited, box, [box](const QString& typed) {
+    const QString filtered = keyText(typed);
+    if (filtered == typed) return;
+    const int cursor = box->cursorPosition();
+    box->setText(filtered);
+    box->setCursorPosition(cursor);
+  });
+}
+
 void selectAllOnClick(QLineEdit* box) { box->installEventFilter(new SelectAllFilter(box)); }
 
 void setCaptionRed(QAbstractButton* button, bool red) {

@@ -21,6 +21,13 @@ class QWidget;
 namespace forms {
 
 void upperCaseTyping(QLineEdit* box);
+// The rule of the code and search boxes: a typed character with code 92 to 122 becomes the one
+// 32 codes lower, so small letters arrive as capitals and "\\", "]", "^", "_", "`" as "<", "=",
+// ">", "?", "@".
+//   forms::keyTyping(txtRicerca);   // "a_b" typed reads "A?B"
+void keyTyping(QLineEdit* box);
+QChar keyChar(QChar c);
+QString keyText(const QString& typed);
 void selectAllOnClick(QLineEdit* box);
 // A multi-line box that takes at most `maxLength` characters.
 void limitLength(QPlainTextEdit* box, int maxLength);

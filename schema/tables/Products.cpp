@@ -109,6 +109,12 @@ std::vector<Table> catalogue() {
                                                    {"MVar18Mesi", Type::Double}}));
   t.push_back(codiceProdotti("ProdottiTipologia"));
   t.push_back(codiceProdotti("ProdottiGestori", {{"flagAgg", Type::Short, 0, false, true, "0"}}));
+  // Which types, managers and categories occur together in the catalogue: one row per pair,
+  // delivered with the products database (the pick lists of the product search offer only the
+  // entries paired with the filters already chosen).
+  t.push_back({"TipoCat", {{"keyTipo", Type::Long}, {"keyCategoria", Type::Long}}, {}, {{"keyTipo", {"keyTipo"}, false}}, {}});
+  t.push_back({"TipoGest", {{"keyTipo", Type::Long}, {"keyGestore", Type::Long}}, {}, {{"keyTipo", {"keyTipo"}, false}}, {}});
+  t.push_back({"GestCat", {{"keyGestore", Type::Long}, {"keyCategoria", Type::Long}}, {}, {{"keyGestore", {"keyGestore"}, false}}, {}});
   t.push_back(infoTlxMot());
 
   // Exchange rates: units of the currency per euro, one row per currency and day.

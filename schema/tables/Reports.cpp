@@ -37,6 +37,30 @@ std::vector<Table> staging() {
                {},
                {}});
 
+  // The bonds of a personal list at a reference date: one row per line of the analysis grid,
+  // numbered in the order shown.
+  t.push_back({"anaListePersonaliTLX",
+               {{"intestazione", Type::Text, 255},
+                {"sottotitolo", Type::Text, 255},
+                {"pathLogo", Type::Text, 255},
+                {"myNumRig", Type::Long},
+                {"myIsin", Type::Text, 12},
+                {"myDenominazione", Type::Text, 255},
+                {"myValuta", Type::Text, 3},
+                {"myTipoCoupon", Type::Text, 50},
+                {"mySnP", Type::Text, 20},
+                {"myTRNom", Type::Double},
+                {"myTRESLordo", Type::Double},
+                {"myTRESNetto", Type::Double},
+                {"myDataScadenza", Type::Text, 10},
+                {"myCorsoSecco", Type::Double},
+                {"myNrCed", Type::Double},
+                {"myCedCorso", Type::Double},
+                {"myLottoMinimo", Type::Double}},
+               {},
+               {},
+               {}});
+
   return t;
 }
 

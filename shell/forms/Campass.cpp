@@ -13,7 +13,7 @@
 #include "platform/forms/Kit.h"
 #include "platform/ui/Ui.h"
 #include "shell/Accounts.h"
-#include "shell/forms/FiltroChiave.h"
+#include "platform/forms/Entry.h"
 
 namespace shell {
 
@@ -28,7 +28,7 @@ Campass::Campass(QWidget* parent) : QDialog(parent) {
   passw_ = forms::make<QLineEdit>(this, "passw");
   passw_->setMaxLength(16);
   passw_->setEchoMode(QLineEdit::Password);
-  applicaFiltroChiave(passw_);
+  forms::keyTyping(passw_);
   gesto_ = forms::make<QLineEdit>(this, "gesto");
   gesto_->setReadOnly(true);
   codi_ = forms::make<QLineEdit>(this, "codi");

@@ -14,7 +14,7 @@
 #include "platform/ui/Ui.h"
 #include "shell/Program.h"
 #include "shell/State.h"
-#include "shell/forms/FiltroChiave.h"
+#include "platform/forms/Entry.h"
 
 namespace shell {
 namespace {
@@ -38,8 +38,8 @@ Chiaveut::Chiaveut(QWidget* parent) : QDialog(parent) {
   nome_ = box(this, "nome", 16);
   passw_ = box(this, "passw", 16);
   passw_->setEchoMode(QLineEdit::Password);
-  applicaFiltroChiave(nome_);
-  applicaFiltroChiave(passw_);
+  forms::keyTyping(nome_);
+  forms::keyTyping(passw_);
   nasco_ = new QCheckBox("Nascondi", this);
   nasco_->setObjectName("nasco");
   grid->addWidget(new QLabel("Operatore", this), 0, 0);

@@ -17,7 +17,7 @@
 #include "platform/ui/Ui.h"
 #include "shell/Accounts.h"
 #include "shell/State.h"
-#include "shell/forms/FiltroChiave.h"
+#include "platform/forms/Entry.h"
 
 namespace shell {
 namespace {
@@ -68,7 +68,7 @@ Password::Password(QWidget* parent) : QDialog(parent) {
   auto* boxes = new QGridLayout;
   descri_ = forms::make<QLineEdit>(this, "descri");
   descri_->setMaxLength(16);
-  applicaFiltroChiave(descri_);
+  forms::keyTyping(descri_);
   gest_ = forms::make<QComboBox>(this, "gest");
   gest_->addItems({"N", "S"});
   coduff_ = forms::make<QLineEdit>(this, "coduff");

@@ -1,6 +1,8 @@
 // The registry section of the quote exchange and the address of a product's sheet.
 #include <gtest/gtest.h>
 
+#include <QTimer>
+
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
@@ -193,8 +195,17 @@ TEST_F(QuotazioneScheda, MissingProgramPersonalProductsAndAProgramAtTheRoot) {
 
 TEST_F(QuotazioneScheda, WebLinksSheetAndIsinCopy) {
   ASSERT_TRUE(apriProtocollo(1, "Fondo Euro"));
-  prompter->expectMsgBox(forms::unavailableMessage("ListaWEB"));
+  // The web links open modally with the product's description and ISIN.
+  QString dati, isin;
+  QTimer::singleShot(0, [&] {
+    QWidget* web = forms::loaded("ListaWEB");
+    dati = forms::controlText(web, "fraDati");
+    isin = forms::controlText(web, "txtIsin");
+    forms::call(web, "cmannu_Click");
+  });
   clic("SSC_Quotazioni");
+  EXPECT_FALSE(dati.isEmpty());
+  EXPECT_EQ(isin, "IT0000000001");
   clic("SSC_CopiaISIN");
   EXPECT_EQ(QGuiApplication::clipboard()->text(), "IT0000000001");
 

@@ -87,6 +87,39 @@ std::vector<forms::Seam> tabella() {
   t.insert(t.end(), altre.begin(), altre.end());
   const std::vector<forms::Seam> cassa = movements::cuciture();
   t.insert(t.end(), cassa.begin(), cassa.end());
+  // The product picker as the forms of other subsystems open it, the pick lists it opens, the
+  // personal lists fed by the screening forms, the web links of the product card.
+  const std::vector<forms::Seam> ricerca = {
+      {"MovProd", "Fondi", "txtRicerca"},
+      {"MovProd", "Fondi", "SSC_Ricerca_Click", true},
+      {"importaAltri", "Fondi", "optFind_1"},
+      {"importaAltri", "Fondi", "optFind_2"},
+      {"importaAltri", "Fondi", "fTrova", false, 0, true},
+      {"Fondi", "ListTipo", "codTipo"},
+      {"Fondi", "ListTipo", "txtCodgestore"},
+      {"Fondi", "ListTipo", "txtcodCategoria"},
+      {"Fondi", "ListGestore", "codGestore"},
+      {"Fondi", "ListGestore", "txtcodTipo"},
+      {"Fondi", "ListGestore", "txtcodCategoria"},
+      {"Fondi", "ListCategoria", "codCategoria"},
+      {"Fondi", "ListCategoria", "txtcodTipo"},
+      {"Fondi", "ListCategoria", "txtCodgestore"},
+      {"verificaCalcolaFondi", "ListePersonali", "controllaDetail", true, 2},
+      {"verificaCalcolaFondi", "ListePersonali", "accodaProdotto", true, 1},
+      {"verificaCalcolaFondi", "ListePersonali", "codListaDetail"},
+      {"verificaCalcolaFondi", "ListePersonali", "codListaMaster"},
+      {"verificaCalcolaFondi", "ListePersonali", "fModifica", false, 0, true},
+      {"verificaCalcolaTLX", "ListePersonali", "controllaDetail", true, 2},
+      {"verificaCalcolaTLX", "ListePersonali", "accodaProdotto", true, 1},
+      {"verificaCalcolaTLX", "ListePersonali", "fModifica", false, 0, true},
+      {"ListePersonali", "verificaCalcolaFondi", "SSC_Rientra"},
+      {"ListePersonali", "verificaCalcolaTLX", "txtFlagForm"},
+      {"ListePersonali", "verificaCalcolaTLX", "SSC_Rientra"},
+      {"controlloVariazioneProd", "ListaWEB", "fraDati"},
+      {"controlloVariazioneProd", "ListaWEB", "txtIsin"},
+      {"controlloVariazioneProd", "ListaWEB", "riempiListWEB", true, 1},
+  };
+  t.insert(t.end(), ricerca.begin(), ricerca.end());
   return t;
 }
 

@@ -1,0 +1,263 @@
+#include "products/search/Ricerca.h"
+
+#include <limits>
+
+#include "engine/State.h"
+#include "engine/Valori.h"
+#include "platform/db/Db.h"
+#include "platform/text/Text.h"
+#include "shell/Databases.h"
+
+namespace products {
+
+namespace {
+
+constexpr int kMinimoCaratteri = 3;
+
+QString dataBreve(const QDate& d) { return d.isValid() ? d.toString("dd/MM/yy") : QString(); }
+
+RigaProdotto leggiRiga(const db::Row& r) {
+  RigaProdotto p;
+  p.key = r.integer("key");
+  p.isin = r.text("isin");
+  p.descr = r.text("descr");
+  p.valuta = r.text("valuta");
+  p.item0 = r.text("item0");
+  p.escluso = r.text("escluso");
+  p.tipo = r.integer("tipo");
+  p.gestore = r.integer("gestore");
+  p.categoria = r.integer("categoria");
+  if (r.has("DataUltValore")) p.dataUltValore = text::fromIso(r.text("DataUltValore"));
+  return p;
+}
+
+QHash<qint64, QString> codici(const QString& tabella) {
+  QHash<qint64, QString> out;
+  db::Connection(shell::cnProdotti).forEach("SELECT key, descr FROM " + tabella, {}, [&](const db::Row& r) {
+    out.insert(r.integer("key"), text::trim(r.text("descr")));
+    return true;
+  });
+  return out;
+}
+
+}  // namespace
+
+bool modoUltimi(const Criteri& c) { return c.ultimi && c.ambito == Ambito::Automatici; }
+
+int numeroUltimi(const Criteri& c) { return static_cast<int>(text::val(c.nrUltimi)); }
+
+QString escapeLike(const QString& s) {
+  QString out;
+  out.reserve(s.size() + 4);
+  for (QChar ch : s) {
+    if (ch == '\\' || ch == '%' || ch == '_') out += '\\';
+    out += ch;
+  }
+  return out;
+}
+
+Interrogazione interrogazione(const Criteri& c) {
+  Interrogazione q;
+  q.perChiaveDiscendente = modoUltimi(c);
+  const QString trimmed = text::trim(c.testo);
+  const int uguale = trimmed.indexOf('=');
+  if (uguale >= 0 && trimmed.left(uguale + 1) == "KEY=") {
+    q.tipo = Interrogazione::Tipo::Chiave;
+    bool ok = false;
+    const qint64 key = text::trim(trimmed.mid(trimmed.lastIndexOf('=') + 1)).toLongLong(&ok);
+    if (!ok || key < std::numeric_limits<qint32>::min() || key > std::numeric_limits<qint32>::max()) {
+      q.nienteDaTrovare = true;
+      return q;
+    }
+    q.where = "key = ?";
+    q.parametri << key;
+    return q;
+  }
+  if (c.fTrova) {
+    q.tipo = Interrogazione::Tipo::Iniziale;
+    q.where = "descr LIKE ? ESCAPE '\\'";
+    q.parametri << escapeLike(c.testo) + "%";
+    return q;
+  }
+  if (c.ambito == Ambito::Utilizzati) {
+    q.tipo = Interrogazione::Tipo::Utilizzati;
+    return q;
+  }
+
+  const bool t = !c.codTipo.isEmpty(), g = !c.codGestore.isEmpty(), k = !c.codCategoria.isEmpty();
+  const bool x = !c.testo.isEmpty();
+  const int codiciDati = int(t) + int(g) + int(k);
+  QStringList condizioni;
+  auto codice = [&](bool dato, const char* colonna, const QString& valore) {
+    if (!dato) return;
+    condizioni << QString(colonna) + " = ?";
+    q.parametri << static_cast<qint64>(text::val(valore));
+  };
+  codice(t, "tipo", c.codTipo);
+  codice(g, "gestore", c.codGestore);
+  codice(k, "categoria", c.codCategoria);
+  if (x) {
+    const bool regolaCorta = codiciDati == 0 || (codiciDati == 1 && !g);
+    if (regolaCorta && c.testo.size() < kMinimoCaratteri) {
+      q.rifiutata = true;
+      q.selezionaTutti = t;
+      return q;
+    }
+    if (c.perDescrizione) {
+      condizioni << "descr LIKE ? ESCAPE '\\'";
+      q.parametri << "%" + escapeLike(c.testo) + "%";
+    } else if (regolaCorta) {
+      condizioni << "isin LIKE ? ESCAPE '\\'";
+      q.parametri << "%" + escapeLike(c.testo) + "%";
+    } else {
+      condizioni << "isin = ?";
+      q.parametri << c.testo;
+    }
+  }
+  if (c.ambito == Ambito::Automatici) condizioni << "key < 3000000";
+  if (c.ambito == Ambito::Personali) condizioni << "key > 3000000";
+  q.where = condizioni.join(" AND ");
+  return q;
+}
+
+QString aggiornaRiepilogo(const QString& precedente, const QString& testo) {
+  if (text::trim(testo).isEmpty()) return "TUTTI";
+  QString r = text::trim(precedente + " + " + testo);
+  if (r.startsWith('+')) r = text::trim(r.mid(1));
+  return r;
+}
+
+std::vector<RigaProdotto> esegui(const Interrogazione& q) {
+  std::vector<RigaProdotto> righe;
+  if (q.nienteDaTrovare) return righe;
+  QString sql = "SELECT * FROM Prodotti";
+  if (!q.where.isEmpty()) sql += " WHERE " + q.where;
+  if (q.perChiaveDiscendente) sql += " ORDER BY key DESC";
+  for (const char* cn : {shell::cnProdotti, shell::cnDbBrixo}) {
+    db::Connection(cn).forEach(sql, q.parametri, [&](const db::Row& r) {
+      righe.push_back(leggiRiga(r));
+      return true;
+    });
+    if (!righe.empty()) break;
+  }
+  return righe;
+}
+
+bool chiedereConferma(const Criteri& c, size_t righe) {
+  if (righe <= 1000) return false;
+  return !(modoUltimi(c) && numeroUltimi(c) < 1000);
+}
+
+bool daValutare(const Criteri& c, qint64 key) {
+  if (!c.perDescrizione && !text::trim(c.testo).isEmpty()) return false;
+  if (key == engine::codProdPCT) return false;
+  return c.ambito == Ambito::Automatici || c.ambito == Ambito::Tutti;
+}
+
+Decodifiche Decodifiche::carica() {
+  Decodifiche d;
+  d.tipi = codici("ProdottiTipologia");
+  d.gestori = codici("ProdottiGestori");
+  d.categorie = codici("ProdottiCategoria");
+  return d;
+}
+
+RigaElencata rigaElencata(int numero, const RigaProdotto& p, const QString& data, const Decodifiche& d) {
+  RigaElencata r;
+  r.celle[0] = QString::number(numero);
+  r.celle[1] = QString::number(p.key);
+  r.celle[2] = data;
+  r.celle[3] = p.isin;
+  r.celle[4] = p.descr;
+  r.celle[5] = p.valuta;
+  r.celle[6] = d.gestori.value(p.gestore);
+  r.celle[7] = d.categorie.value(p.categoria);
+  r.celle[8] = d.tipi.value(p.tipo);
+  r.celle[9] = p.item0;
+  r.celle[10] = QString::number(p.key);
+  return r;
+}
+
+Fine elenca(const std::vector<RigaProdotto>& righe, const Criteri& c, const QDate& oggi, const Ascoltatore& a,
+            int* elencati) {
+  int& n = *elencati;
+  n = 0;
+  const Decodifiche d = Decodifiche::carica();
+  const bool ultimi = modoUltimi(c);
+  const int limite = numeroUltimi(c);
+  const QString oggiTesto = text::toDisplay(oggi);
+  for (const RigaProdotto& p : righe) {
+    a.eventi();
+    if (a.fermato()) return Fine::Stop;
+    if (text::trim(p.escluso).isEmpty()) {
+      QString data = dataBreve(p.dataUltValore);
+      bool elencare = true;
+      if (daValutare(c, p.key)) {
+        if (!engine::valoreProdottoAllaData(p.key, oggiTesto, "")) return Fine::ValutazioneFallita;
+        // A Stop pressed while the row was valued ends the listing here: the row's value may
+        // be the stopped search's.
+        if (a.fermato()) return Fine::Stop;
+        const QDate valore = text::parseDate(engine::state().dataValore);
+        elencare = valore.isValid() && !(c.dataInVita > valore);
+        data = dataBreve(valore);
+      }
+      if (elencare) {
+        ++n;
+        a.scrivi(rigaElencata(n, p, data, d));
+        if (ultimi && n >= limite) {
+          a.progresso(n);
+          return Fine::Conteggio;
+        }
+      }
+    }
+    a.progresso(n);
+    if (a.fermato()) return Fine::Stop;
+  }
+  return Fine::Normale;
+}
+
+std::vector<qint64> prodottiUtilizzati() {
+  std::vector<qint64> codici;
+  db::Connection(shell::cnDbBrixo)
+      .forEach("SELECT codProd FROM ProdottiMovimenti WHERE codProd < 3000000 "
+               "UNION SELECT codProd FROM AssetElementi WHERE codProd < 3000000",
+               {}, [&](const db::Row& r) {
+                 codici.push_back(r.integer("codProd"));
+                 return true;
+               });
+  return codici;
+}
+
+std::optional<RigaProdotto> prodottoCatalogo(qint64 key) {
+  if (auto r = db::Connection(shell::cnProdotti).first("SELECT * FROM Prodotti WHERE key = ?", {key}))
+    return leggiRiga(*r);
+  return std::nullopt;
+}
+
+bool elencaUtilizzati(const std::vector<qint64>& codici, const Criteri& c, const Ascoltatore& a, int* elencati) {
+  int& n = *elencati;
+  n = 0;
+  const Decodifiche d = Decodifiche::carica();
+  for (qint64 codice : codici) {
+    a.eventi();
+    const std::optional<RigaProdotto> p = prodottoCatalogo(codice);
+    if (!p) continue;
+    const QString campo = c.perDescrizione ? text::trim(p->descr) : text::trim(p->isin);
+    if (!campo.contains(c.testo, Qt::CaseInsensitive)) continue;
+    ++n;
+    a.scrivi(rigaElencata(n, *p, dataBreve(p->dataUltValore), d));
+    a.progresso(n);
+    if (a.fermato()) return false;
+  }
+  return true;
+}
+
+std::vector<int> filtra(const std::vector<QString>& valori, const QString& testo) {
+  std::vector<int> out;
+  const QString cercato = text::trim(testo).toUpper();
+  for (size_t i = 0; i < valori.size(); ++i)
+    if (valori[i].toUpper().contains(cercato)) out.push_back(static_cast<int>(i) + 1);
+  return out;
+}
+
+}  // namespace products
