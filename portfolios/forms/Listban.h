@@ -19,6 +19,8 @@
 // the user typed in `txtPortafoglio` or, when he emptied it, the previous text.
 #include <QDialog>
 
+#include "portfolios/Ricerche.h"
+
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -29,6 +31,13 @@ class FlexGrid;
 }
 
 namespace portfolios {
+
+// What the two portfolio pickers share: the headings and widths of columns 0 to 6, a row
+// written, and the pick of the current row (the variables Listban hands back; false on the
+// heading or an empty row).
+void intestaGriglia(grid::FlexGrid* griglia);
+void scriviRiga(grid::FlexGrid* griglia, int riga, const RigaListban& l);
+bool scegliRiga(const grid::FlexGrid* griglia);
 
 class Listban : public QDialog {
   Q_OBJECT

@@ -1156,8 +1156,10 @@ void Portafo::cmdListaInca_Click() {
   if (!lista) return;
   forms::setControlText(lista, "txtIncarico", lbCodInca_->text());
   forms::call(lista, "SSC_RicercaCod_Click");
-  forms::showModal("ListInca");
   mandates::MandatesState& m = mandates::state();
+  // Closed without a pick, the picker leaves the card's own mandate.
+  m.keyIncaricoCorrente = static_cast<qint64>(text::val(txtKeyInca_->text()));
+  forms::showModal("ListInca");
   const qint64 key = m.keyIncaricoCorrente;
   txtKeyInca_->setText(QString::number(key));
   shell::eseguiProtetto([&] { mandates::leggiIncarico(key); });
