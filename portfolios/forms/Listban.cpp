@@ -51,17 +51,9 @@ Listban::Listban(QWidget* parent) : QDialog(parent) {
   Bancapar_ = forms::make<QLineEdit>(cornice, "Bancapar");
   interno->addWidget(Bancapar_);
 
-  auto* piede = new QHBoxLayout;
-  lblCont_ = forms::make<QLabel>(this, "lblCont", " ");
-  piede->addWidget(lblCont_, 1);
-  auto* rientra = forms::make<QPushButton>(this, "cmannu", "Rientra");
-  rientra->setToolTip("Rientra senza scegliere");
-  rientra->setAutoDefault(false);
-  piede->addWidget(rientra);
-  colonna->addLayout(piede);
+  lblCont_ = piedeElenco(this, colonna, [this] { cmannu_Click(); });
 
   connect(aggiorna, &QPushButton::clicked, this, &Listban::SSC_Aggiorna_Click);
-  connect(rientra, &QPushButton::clicked, this, &Listban::cmannu_Click);
   connect(Grid1_, &grid::FlexGrid::Click, this, &Listban::Grid1_Click);
   forms::onShown(this, [this] { Form_Activate(); });
   forms::exitThrough(this, [this] { cmannu_Click(); });
@@ -134,6 +126,19 @@ bool scegliRiga(const grid::FlexGrid* griglia) {
     s.descrTipologiaPortCorrente = shell::descrTipologiaPortafoglio(griglia->TextMatrix(r, 6));
   });
   return true;
+}
+
+QLabel* piedeElenco(QWidget* finestra, QVBoxLayout* colonna, std::function<void()> rientra) {
+  auto* piede = new QHBoxLayout;
+  auto* conta = forms::make<QLabel>(finestra, "lblCont", " ");
+  piede->addWidget(conta, 1);
+  auto* cmannu = forms::make<QPushButton>(finestra, "cmannu", "Rientra");
+  cmannu->setToolTip("Rientra senza scegliere");
+  cmannu->setAutoDefault(false);
+  QObject::connect(cmannu, &QPushButton::clicked, finestra, std::move(rientra));
+  piede->addWidget(cmannu);
+  colonna->addLayout(piede);
+  return conta;
 }
 
 void intestaGriglia(grid::FlexGrid* griglia) {

@@ -4,7 +4,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "mandates/Incarichi.h"
@@ -37,16 +36,8 @@ ListbanNDG::ListbanNDG(QWidget* parent) : QDialog(parent) {
   caselle->addWidget(txtStatoPort_);
   interno->addLayout(caselle);
 
-  auto* piede = new QHBoxLayout;
-  lblCont_ = forms::make<QLabel>(this, "lblCont", " ");
-  piede->addWidget(lblCont_, 1);
-  auto* rientra = forms::make<QPushButton>(this, "cmannu", "Rientra");
-  rientra->setToolTip("Rientra senza scegliere");
-  rientra->setAutoDefault(false);
-  piede->addWidget(rientra);
-  colonna->addLayout(piede);
+  lblCont_ = piedeElenco(this, colonna, [this] { cmannu_Click(); });
 
-  connect(rientra, &QPushButton::clicked, this, &ListbanNDG::cmannu_Click);
   connect(Grid1_, &grid::FlexGrid::Click, this, &ListbanNDG::Grid1_Click);
   forms::onShown(this, [this] { Form_Activate(); });
   forms::exitThrough(this, [this] { cmannu_Click(); });

@@ -1201,8 +1201,9 @@ void Portafo::SSC_CopiaPorta_Click() {
 }
 
 void Portafo::SSCommand2_Click() {
-  // A new portfolio has no code to file its documents under until it is saved.
-  if (txtTitolo_->text().isEmpty() || SSCodPort_->text().isEmpty()) {
+  // A new portfolio has no code to file its documents under until it is saved (in
+  // "Inserimento" the code label still holds the portfolio shown before).
+  if (txtTitolo_->text().isEmpty() || inInserimento() || SSCodPort_->text().isEmpty()) {
     ui::msgBox("Non hai selezionato o inserito un portafoglio", ui::vbExclamation);
     return;
   }

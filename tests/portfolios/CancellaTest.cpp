@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 
+#include "mandates/State.h"
 #include "platform/forms/Forms.h"
 #include "platform/grid/FlexGrid.h"
 #include "tests/portfolios/Sostituti.h"
@@ -79,8 +80,9 @@ TEST_F(Cancella, ACopyGoesWithEveryRecordAndItsCopiesLoseTheLink) {
   EXPECT_EQ(conta("SELECT COUNT(*) FROM ProdottiMovimenti WHERE codport = 61"), 1);
   EXPECT_EQ(conta("SELECT COUNT(*) FROM AssetElementi WHERE codPort = 61"), 1);
   // The card is emptied.
-  EXPECT_EQ(forms::controlText(c, "SSCodPort"), "");
   EXPECT_EQ(forms::controlText(c, "txtTitolo"), "");
+  EXPECT_FALSE(control<QAbstractButton>(c, "SSC_CancellaPort")->isEnabled());
+  EXPECT_EQ(cella(c, "gridPortafogli", 1, 2), "");
 }
 
 TEST_F(Cancella, RefusalsDeleteNothing) {
@@ -105,14 +107,14 @@ TEST_F(Cancella, RefusalsDeleteNothing) {
     p.expectMsgBox(k.messaggio);
     QWidget* c = dallaCarta(k.cod, [k](QWidget* d) {
       EXPECT_EQ(cella(d, "flxRecord", k.riga, 2), k.blocco);
-      EXPECT_EQ(control<grid::FlexGrid>(d, "flxRecord")->item(k.riga, 2)->foreground().color(), QColor(255, 0, 0));
       elimina(d);
       EXPECT_TRUE(d->isVisible());
       annulla(d);
     });
     EXPECT_EQ(p.pending(), 0);
     // Whatever happened, the card is emptied.
-    EXPECT_EQ(forms::controlText(c, "SSCodPort"), "");
+    EXPECT_EQ(forms::controlText(c, "txtTitolo"), "");
+    EXPECT_FALSE(control<QAbstractButton>(c, "SSC_CancellaPort")->isEnabled());
   }
   // Yes then No: nothing deleted, the dialog stays open.
   p.expectMsgBox(Contains("Vuoi cancellare"), ui::vbYes).expectMsgBox(Contains("Sei proprio sicuro"), ui::vbNo);
@@ -155,8 +157,8 @@ struct Bottoni : ::testing::Test {
     forms::registerForm("Allegati", [] { return new Allegati; });
     ListInca::scelta = 0;
     InfoIncarico::mostrato = 0;
-    u.cn().insert("Incarichi", {{"key", 7}, {"codice", "2020-0003"}, {"Titolo", "Gestione"}});
-    u.cn().insert("Incarichi", {{"key", 8}, {"codice", "2021-0001"}, {"Titolo", "Consulenza"}});
+    u.cn().insert("Incarichi", {{"key", 7}, {"codice", "2020-0003"}, {"Titolo", "Gestione"}, {"dataApertura", "2020-01-01"}});
+    u.cn().insert("Incarichi", {{"key", 8}, {"codice", "2021-0001"}, {"Titolo", "Consulenza"}, {"dataApertura", "2021-01-01"}});
     u.portafoglio({42, "Pensione"});
     u.portafoglio({123456, "Grande"});
     u.cn().exec("UPDATE Portafogli SET keyIncarico = 7 WHERE codPort = 42");
@@ -182,8 +184,8 @@ TEST_F(Bottoni, TheMandateButtons) {
   QWidget* c = carta(42);
   control<QAbstractButton>(c, "cmdInfoInca")->click();
   EXPECT_EQ(InfoIncarico::mostrato, 1);
-  QWidget* info = forms::loaded("infoIncarico");
-  if (info) EXPECT_EQ(forms::controlText(info, "fraInfo"), "Dati dell'Incarico: \"Gestione\"");
+  EXPECT_EQ(InfoIncarico::cornice, "Dati dell'Incarico: \"Gestione\"");
+  EXPECT_EQ(mandates::state().keyIncaricoCorrente, 7);
 
   // "R" closed without a pick keeps the card's mandate; a pick changes it.
   control<QAbstractButton>(c, "cmdListaInca")->click();

@@ -44,6 +44,7 @@ class InfoIncarico : public QDialog {
 
  public:
   static inline int mostrato = 0;
+  static inline QString cornice;  // the frame's caption when it showed
   InfoIncarico() {
     setObjectName("infoIncarico");
     forms::make<QLineEdit>(this, "SSCodIncarico");
@@ -57,6 +58,7 @@ class InfoIncarico : public QDialog {
   void showEvent(QShowEvent* e) override {
     QDialog::showEvent(e);
     ++mostrato;
+    cornice = forms::controlText(this, "fraInfo");
     QTimer::singleShot(0, this, &QDialog::close);
   }
 };

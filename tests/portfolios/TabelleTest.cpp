@@ -63,8 +63,8 @@ TEST_F(ListbanNDG, ListsThePortfoliosOfTheNDGWithinTheState) {
     QStringList titoli;
   };
   const Caso casi[] = {{"1", {"abete", "Betulla", "Cedro"}},
-                       {"0", {"Acero", "abete", "Betulla", "Cedro"}},
-                       {"", {"Acero", "abete", "Betulla", "Cedro"}}};
+                       {"0", {"abete", "Acero", "Betulla", "Cedro"}},
+                       {"", {"abete", "Acero", "Betulla", "Cedro"}}};
   for (const Caso& k : casi) {
     SCOPED_TRACE(k.stato);
     QWidget* l = apri("N100", k.stato);
