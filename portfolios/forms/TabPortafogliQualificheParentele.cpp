@@ -51,6 +51,9 @@ EditorCodiciTitolari::EditorCodiciTitolari(CodiciTitolari tabella, const Testi& 
                       parent, Qt::Widget),
       tabella_(tabella),
       testi_(testi) {
+  // A part of the window, not a dialog of its own.
+  setWindowFlags(Qt::Widget);
+  show();
   // The qualification side names its controls apart from the kinship side's.
   Grid1_->setObjectName(testi.griglia);
   nure_->setObjectName(testi.conteggio);
