@@ -41,4 +41,9 @@ bool creaSchedaNominativo(qint64) {
   return false;
 }
 
+int nominativiPortafoglio(qint64 codPort) {
+  return static_cast<int>(
+      db::Connection(shell::cnDbBrixo).scalar("SELECT COUNT(*) FROM portNom WHERE codPort = ?", {codPort}).toLongLong());
+}
+
 }  // namespace mandates

@@ -4,6 +4,7 @@
 //
 //   leggiIncarico(7);                         // mandate 7: codiceIncaricoCorrente "2020-0003"
 //   nomiIncarico(7)                           // -> {12, 40}: keyNome of its IncarichiNomi rows
+//   nominativiPortafoglio(21)                 // -> 2: the holders of portfolio 21
 // A read that fails throws db::Error.
 #include <vector>
 
@@ -27,5 +28,8 @@ bool esistonoIncarichiNominativo(qint64 keyNome);
 // The client sheet of a name, with its print preview. Not in this version: it answers as a
 // window that is not there ("La finestra "Scheda" non è disponibile ...") and returns false.
 bool creaSchedaNominativo(qint64 codNome);
+
+// The number of holders (portNom rows) of portfolio `codPort`; 0 for none.
+int nominativiPortafoglio(qint64 codPort);
 
 }  // namespace mandates

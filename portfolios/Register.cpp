@@ -1,10 +1,16 @@
 #include "portfolios/Register.h"
 
 #include "platform/forms/Forms.h"
+#include "portfolios/forms/CopiaPortafogli.h"
 #include "portfolios/forms/Listban.h"
+#include "portfolios/forms/ListbanNDG.h"
 #include "portfolios/forms/Portafo.h"
 #include "portfolios/forms/Scepop.h"
+#include "portfolios/forms/PortafoCancella.h"
 #include "portfolios/forms/SelQualifica.h"
+#include "portfolios/forms/TabPortafogliQualificheParentele.h"
+#include "portfolios/forms/TabStatoPort.h"
+#include "portfolios/forms/TabTipologia.h"
 
 namespace portfolios {
 
@@ -13,6 +19,12 @@ void registerForms() {
   forms::registerForm("Listban", [] { return new Listban; });
   forms::registerForm("scepop", [] { return new Scepop; });
   forms::registerForm("SelQualifica", [] { return new SelQualifica; });
+  forms::registerForm("ListbanNDG", [] { return new ListbanNDG; });
+  forms::registerForm("copiaPortafogli", [] { return new CopiaPortafogli; });
+  forms::registerForm("portafoCancella", [] { return new PortafoCancella; });
+  forms::registerForm("TabTipologia", [] { return new TabTipologia; });
+  forms::registerForm("TabStatoPort", [] { return new TabStatoPort; });
+  forms::registerForm("TabPortafogliQualificheParentele", [] { return new TabPortafogliQualificheParentele; });
 }
 
 }  // namespace portfolios

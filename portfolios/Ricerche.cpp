@@ -114,6 +114,39 @@ std::optional<RigaPortafoglio> rigaPortafoglio(qint64 codPort) {
   return riga(*r, 1);
 }
 
+namespace {
+// The picker's columns of a portfolio.
+const char* const kSelectListban =
+    "SELECT p.codPort, p.titoloPort, p.datapertura, p.tipoGestione, p.tipologia, s.stato AS lettera "
+    "FROM Portafogli p LEFT JOIN StatoPort s ON s.codStato = p.stato WHERE ";
+
+// A row of kSelectListban, by position.
+RigaListban rigaListban(const db::Row& r) {
+  RigaListban l;
+  l.titolo = text::trim(cella(r, 1));
+  l.datapertura = text::displayFromIso(cella(r, 2));
+  l.codPort = cella(r, 0);
+  l.stato = text::trim(cella(r, 5));
+  const qint64 gestione = r.value(3).toLongLong();
+  l.codGestione = QString::number(gestione);
+  l.gestione = gestione == 0 ? "G" : gestione == 1 ? "P" : gestione == 2 ? "T" : "";
+  l.codTipologia = cella(r, 4);
+  return l;
+}
+}  // namespace
+
+std::vector<RigaListban> cercaPerNDG(const QString& ndg, qint64 stato) {
+  QString sql = QString(kSelectListban) + "p.NDG = ?";
+  QVariantList parametri{ndg};
+  if (stato > 0) {
+    sql += " AND p.stato = ?";
+    parametri << stato;
+  }
+  std::vector<RigaListban> out;
+  for (const db::Row& r : principale().query(sql + " ORDER BY p.titoloPort", parametri)) out.push_back(rigaListban(r));
+  return out;
+}
+
 RicercaListban cercaListban(std::optional<qint64> stato, const QString& Bancapar, const QString& txtPortafoglio) {
   RicercaListban esito;
   esito.Bancapar = Bancapar;
@@ -125,9 +158,7 @@ RicercaListban cercaListban(std::optional<qint64> stato, const QString& Bancapar
   // The text searched once the boxes have been exchanged.
   const QString testo = text::trim(txtPortafoglio).isEmpty() ? Bancapar : txtPortafoglio;
   const bool ovunque = text::trim(testo).size() >= 3;
-  const QString select =
-      "SELECT p.codPort, p.titoloPort, p.datapertura, p.tipoGestione, p.tipologia, s.stato AS lettera "
-      "FROM Portafogli p LEFT JOIN StatoPort s ON s.codStato = p.stato WHERE p." + condizione;
+  const QString select = QString(kSelectListban) + "p." + condizione;
 
   // No portfolio in the state: the boxes stay as they were.
   if (!cn.first("SELECT 1 FROM Portafogli p WHERE p." + condizione + " LIMIT 1", parametriStato)) return esito;
@@ -151,19 +182,8 @@ RicercaListban cercaListban(std::optional<qint64> stato, const QString& Bancapar
     }
   }
   for (const db::Row& r : righe) {
-    // The columns of `select`, by position.
-    const QString titolo = cella(r, 1);
-    if (ovunque && !titolo.contains(cercato, Qt::CaseInsensitive)) continue;
-    RigaListban l;
-    l.titolo = text::trim(titolo);
-    l.datapertura = text::displayFromIso(cella(r, 2));
-    l.codPort = cella(r, 0);
-    l.stato = text::trim(cella(r, 5));
-    const qint64 gestione = r.value(3).toLongLong();
-    l.codGestione = QString::number(gestione);
-    l.gestione = gestione == 0 ? "G" : gestione == 1 ? "P" : gestione == 2 ? "T" : "";
-    l.codTipologia = cella(r, 4);
-    esito.righe.push_back(l);
+    if (ovunque && !cella(r, 1).contains(cercato, Qt::CaseInsensitive)) continue;
+    esito.righe.push_back(rigaListban(r));
   }
   esito.esito = esito.righe.empty() ? RicercaListban::Nessuno : RicercaListban::Trovati;
   return esito;

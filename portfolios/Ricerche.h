@@ -61,4 +61,8 @@ struct RicercaListban {
 // titles that begin with the untrimmed text (an empty text lists the whole state).
 RicercaListban cercaListban(std::optional<qint64> stato, const QString& Bancapar, const QString& txtPortafoglio);
 
+// The picker by bank customer identifier: the portfolios whose NDG is `ndg` as a whole text,
+// in state `stato` (0 or less: any state), by title.
+std::vector<RigaListban> cercaPerNDG(const QString& ndg, qint64 stato);
+
 }  // namespace portfolios

@@ -128,7 +128,7 @@ void CodeTableEditor::loadList() {
   if (rows.empty()) return;
   Grid1_->setRows(rowsShown_ + 1);
   for (int i = 0; i < rowsShown_; ++i) {
-    Grid1_->setTextMatrix(i + 1, 0, QString::number((i + 1) * 10));
+    Grid1_->setTextMatrix(i + 1, 0, QString::number((i + 1) * setup_.orderStep));
     for (int c = 0; c < rows[i].size(); ++c) Grid1_->setTextMatrix(i + 1, c + 1, rows[i][c]);
   }
   if (truncated) ui::msgBox("Caricato il max consentito dalla griglia");

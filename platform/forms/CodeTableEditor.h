@@ -62,7 +62,8 @@ class CodeTableEditor : public QDialog {
     // The rows of the table in their order, each from column 1 of the list on (the code
     // first); `truncated` when the table holds more than the list may. Throws db::Error.
     std::function<std::vector<QStringList>(bool& truncated)> readRows = {};
-    TypedOrder::Store storeOrder = {};
+    TypedOrder::Store storeOrder = {};  // none: the list takes no typed order, its keys do nothing
+    int orderStep = 10;                 // column 0 shows the row number times this
     bool databaseInOneWord = false;  // the typed order's error text says "Database"
     QString countText = {};          // `nure`: this text followed by the number of rows
     QString exitCaption = "Rientro";

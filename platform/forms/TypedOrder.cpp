@@ -44,6 +44,7 @@ bool TypedOrder::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TypedOrder::key(int keyAscii) {
+  if (!store_) return;  // a list without a typed order: keys do nothing
   if (list_->Col() != 0) {
     QApplication::beep();
     return;

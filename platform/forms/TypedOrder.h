@@ -27,7 +27,8 @@ class TypedOrder : public QObject {
   // Stores the order typed for the row whose code is `code`; throws db::Error.
   using Store = std::function<Outcome(const QString& order, const QString& code)>;
 
-  // The list holds the order in column 0 and the code in `codeColumn`. A database error is
+  // The list holds the order in column 0 and the code in `codeColumn`. Without a store the
+  // list takes no typed order: its keys do nothing. A database error is
   // reported with db::saveErrorText (`databaseInOneWord` as it names it).
   TypedOrder(grid::FlexGrid* list, int codeColumn, Store store, bool databaseInOneWord, QObject* parent);
 

@@ -51,17 +51,9 @@ Listban::Listban(QWidget* parent) : QDialog(parent) {
   Bancapar_ = forms::make<QLineEdit>(cornice, "Bancapar");
   interno->addWidget(Bancapar_);
 
-  auto* piede = new QHBoxLayout;
-  lblCont_ = forms::make<QLabel>(this, "lblCont", " ");
-  piede->addWidget(lblCont_, 1);
-  auto* rientra = forms::make<QPushButton>(this, "cmannu", "Rientra");
-  rientra->setToolTip("Rientra senza scegliere");
-  rientra->setAutoDefault(false);
-  piede->addWidget(rientra);
-  colonna->addLayout(piede);
+  lblCont_ = piedeElenco(this, colonna, [this] { cmannu_Click(); });
 
   connect(aggiorna, &QPushButton::clicked, this, &Listban::SSC_Aggiorna_Click);
-  connect(rientra, &QPushButton::clicked, this, &Listban::cmannu_Click);
   connect(Grid1_, &grid::FlexGrid::Click, this, &Listban::Grid1_Click);
   forms::onShown(this, [this] { Form_Activate(); });
   forms::exitThrough(this, [this] { cmannu_Click(); });
@@ -82,12 +74,7 @@ Listban::Listban(QWidget* parent) : QDialog(parent) {
 void Listban::gri1() {
   Grid1_->setCols(7);
   svuotaGriglia();
-  const char* titoli[] = {"Portafoglio", "Data apertura", "codPort", "Stato", "codGestione", "Gst.", "codTipologia"};
-  const int larghezze[] = {5000, 1300, 1, 350, 1, 350, 1};
-  for (int c = 0; c < 7; ++c) {
-    Grid1_->setTextMatrix(0, c, titoli[c]);
-    Grid1_->setColWidth(c, larghezze[c]);
-  }
+  intestaGriglia(Grid1_);
 }
 
 void Listban::svuotaGriglia() {
@@ -121,28 +108,55 @@ void Listban::SSC_Aggiorna_Click() {
   Grid1_->setUpdatesEnabled(false);
   Grid1_->setRows(static_cast<int>(esito.righe.size()) + 1);
   int r = 1;
-  for (const RigaListban& l : esito.righe) {
-    const QString celle[] = {l.titolo, l.datapertura, l.codPort, l.stato, l.codGestione, l.gestione, l.codTipologia};
-    for (int c = 0; c < 7; ++c) Grid1_->setTextMatrix(r, c, celle[c]);
-    ++r;
-  }
+  for (const RigaListban& l : esito.righe) scriviRiga(Grid1_, r++, l);
   Grid1_->setUpdatesEnabled(true);
   lblCont_->setText("Portafogli trovati nr." + QString::number(esito.righe.size()));
 }
 
-void Listban::Grid1_Click() {
-  const int r = Grid1_->Row();
-  if (r < 1 || Grid1_->TextMatrix(r, 0).isEmpty()) return;
+bool scegliRiga(const grid::FlexGrid* griglia) {
+  const int r = griglia->Row();
+  if (r < 1 || griglia->TextMatrix(r, 0).isEmpty()) return false;
   shell::ShellState& s = shell::state();
   shell::eseguiProtetto([&] {
-    s.titoloPortScelto = Grid1_->TextMatrix(r, 0);
-    s.valoreRitorno = Grid1_->TextMatrix(r, 1);
-    s.codPortScelto = Grid1_->TextMatrix(r, 2);
-    s.tipoGestionePortCorrente = QString::number(Grid1_->TextMatrix(r, 4).toInt());
-    s.descrGestionePortCorrente = text::trim(Grid1_->TextMatrix(r, 5));
-    s.descrTipologiaPortCorrente = shell::descrTipologiaPortafoglio(Grid1_->TextMatrix(r, 6));
+    s.titoloPortScelto = griglia->TextMatrix(r, 0);
+    s.valoreRitorno = griglia->TextMatrix(r, 1);
+    s.codPortScelto = griglia->TextMatrix(r, 2);
+    s.tipoGestionePortCorrente = QString::number(griglia->TextMatrix(r, 4).toInt());
+    s.descrGestionePortCorrente = text::trim(griglia->TextMatrix(r, 5));
+    s.descrTipologiaPortCorrente = shell::descrTipologiaPortafoglio(griglia->TextMatrix(r, 6));
   });
-  close();
+  return true;
+}
+
+QLabel* piedeElenco(QWidget* finestra, QVBoxLayout* colonna, std::function<void()> rientra) {
+  auto* piede = new QHBoxLayout;
+  auto* conta = forms::make<QLabel>(finestra, "lblCont", " ");
+  piede->addWidget(conta, 1);
+  auto* cmannu = forms::make<QPushButton>(finestra, "cmannu", "Rientra");
+  cmannu->setToolTip("Rientra senza scegliere");
+  cmannu->setAutoDefault(false);
+  QObject::connect(cmannu, &QPushButton::clicked, finestra, std::move(rientra));
+  piede->addWidget(cmannu);
+  colonna->addLayout(piede);
+  return conta;
+}
+
+void intestaGriglia(grid::FlexGrid* griglia) {
+  const char* titoli[] = {"Portafoglio", "Data apertura", "codPort", "Stato", "codGestione", "Gst.", "codTipologia"};
+  const int larghezze[] = {5000, 1300, 1, 350, 1, 350, 1};
+  for (int c = 0; c < 7; ++c) {
+    griglia->setTextMatrix(0, c, titoli[c]);
+    griglia->setColWidth(c, larghezze[c]);
+  }
+}
+
+void scriviRiga(grid::FlexGrid* griglia, int r, const RigaListban& l) {
+  const QString celle[] = {l.titolo, l.datapertura, l.codPort, l.stato, l.codGestione, l.gestione, l.codTipologia};
+  for (int c = 0; c < 7; ++c) griglia->setTextMatrix(r, c, celle[c]);
+}
+
+void Listban::Grid1_Click() {
+  if (scegliRiga(Grid1_)) close();
 }
 
 void Listban::cmannu_Click() {

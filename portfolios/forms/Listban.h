@@ -18,17 +18,30 @@
 // untrimmed text, an empty text lists the whole state). "Aggiorna" searches again, with what
 // the user typed in `txtPortafoglio` or, when he emptied it, the previous text.
 #include <QDialog>
+#include <functional>
+
+#include "portfolios/Ricerche.h"
 
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QVBoxLayout;
 
 namespace grid {
 class FlexGrid;
 }
 
 namespace portfolios {
+
+// What the two portfolio pickers share: the foot with the counter `lblCont` and "Rientra"
+// (`cmannu`, running `rientra`), the headings and widths of columns 0 to 6, a row written, and
+// the pick of the current row (the variables Listban hands back; false on the heading or an
+// empty row).
+QLabel* piedeElenco(QWidget* finestra, QVBoxLayout* colonna, std::function<void()> rientra);
+void intestaGriglia(grid::FlexGrid* griglia);
+void scriviRiga(grid::FlexGrid* griglia, int riga, const RigaListban& l);
+bool scegliRiga(const grid::FlexGrid* griglia);
 
 class Listban : public QDialog {
   Q_OBJECT

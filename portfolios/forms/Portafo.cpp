@@ -1156,8 +1156,10 @@ void Portafo::cmdListaInca_Click() {
   if (!lista) return;
   forms::setControlText(lista, "txtIncarico", lbCodInca_->text());
   forms::call(lista, "SSC_RicercaCod_Click");
-  forms::showModal("ListInca");
   mandates::MandatesState& m = mandates::state();
+  // Closed without a pick, the picker leaves the card's own mandate.
+  m.keyIncaricoCorrente = static_cast<qint64>(text::val(txtKeyInca_->text()));
+  forms::showModal("ListInca");
   const qint64 key = m.keyIncaricoCorrente;
   txtKeyInca_->setText(QString::number(key));
   shell::eseguiProtetto([&] { mandates::leggiIncarico(key); });
@@ -1199,8 +1201,9 @@ void Portafo::SSC_CopiaPorta_Click() {
 }
 
 void Portafo::SSCommand2_Click() {
-  // A new portfolio has no code to file its documents under until it is saved.
-  if (txtTitolo_->text().isEmpty() || SSCodPort_->text().isEmpty()) {
+  // A new portfolio has no code to file its documents under until it is saved (in
+  // "Inserimento" the code label still holds the portfolio shown before).
+  if (txtTitolo_->text().isEmpty() || inInserimento() || SSCodPort_->text().isEmpty()) {
     ui::msgBox("Non hai selezionato o inserito un portafoglio", ui::vbExclamation);
     return;
   }

@@ -62,3 +62,30 @@ TEST_F(Vetrina, DISABLED_ScepopFromARightClick) {
   QTest::mouseClick(c, Qt::RightButton, {}, QPoint(5, 5));
   aspetta();
 }
+
+TEST_F(Vetrina, DISABLED_CopiaPortafogliFromTheCard) {
+  QTimer::singleShot(attesa(), [] { forms::loaded("copiaPortafogli")->close(); });
+  testsupport::control<QAbstractButton>(c, "SSC_CopiaPorta")->click();
+}
+
+TEST_F(Vetrina, DISABLED_PortafoCancellaFromTheCard) {
+  QTimer::singleShot(attesa(), [] { forms::loaded("portafoCancella")->close(); });
+  testsupport::control<QAbstractButton>(c, "SSC_CancellaPort")->click();
+}
+
+TEST_F(Vetrina, DISABLED_TabTipologiaFromTheHub) {
+  forms::call(forms::show("TabelleGen"), "SS_Tipologie_Click");
+  ASSERT_TRUE(forms::loaded("TabTipologia"));
+  aspetta();
+}
+
+TEST_F(Vetrina, DISABLED_TabStatoPortFromTheHub) {
+  forms::call(forms::show("TabelleGen"), "SS_StatoPortafogli_Click");
+  ASSERT_TRUE(forms::loaded("TabStatoPort"));
+  aspetta();
+}
+
+TEST_F(Vetrina, DISABLED_QualificheParenteleFromTheCard) {
+  QTimer::singleShot(attesa(), [] { forms::loaded("TabPortafogliQualificheParentele")->close(); });
+  testsupport::control<QAbstractButton>(c, "SSC_TabelleQualPort")->click();
+}

@@ -48,6 +48,15 @@ std::vector<forms::Seam> tabella() {
       {"NominsMin", "Aggiunt", "nunome"},
       {"Aggiunt", "Nomins", "code"},
       {"Aggiunt", "Nomins", "inmod_1"},
+      // The portfolio card's copy and deletion; the imports' picker by NDG.
+      {"Portafo", "copiaPortafogli", "txtcodport"},
+      {"Portafo", "copiaPortafogli", "txtTitolo"},
+      {"Portafo", "copiaPortafogli", "lblAvviso"},
+      {"Portafo", "copiaPortafogli", "lblAvviso2"},
+      {"Portafo", "portafoCancella", "txtcodport"},
+      {"Portafo", "portafoCancella", "lblAvviso"},
+      {"Importa", "ListbanNDG", "txtNDG"},
+      {"Importa", "ListbanNDG", "txtStatoPort"},
       // The product card's opening protocol, used by thirteen views (two set its search mode).
       {"Fondi", "valoriProdotti", "cercaValori", true, 2},
       {"Fondi", "valoriProdotti", "Variazione10", true},
