@@ -9,6 +9,7 @@
 
 #include "platform/forms/Forms.h"
 #include "movements/Register.h"
+#include "portfolios/Navigazione.h"
 #include "shell/MenuNavigazione.h"
 #include "tests/support/Installation.h"
 
@@ -48,13 +49,7 @@ std::vector<forms::Seam> tabella() {
       {"NominsMin", "Aggiunt", "nunome"},
       {"Aggiunt", "Nomins", "code"},
       {"Aggiunt", "Nomins", "inmod_1"},
-      // The portfolio card's copy and deletion; the imports' picker by NDG.
-      {"Portafo", "copiaPortafogli", "txtcodport"},
-      {"Portafo", "copiaPortafogli", "txtTitolo"},
-      {"Portafo", "copiaPortafogli", "lblAvviso"},
-      {"Portafo", "copiaPortafogli", "lblAvviso2"},
-      {"Portafo", "portafoCancella", "txtcodport"},
-      {"Portafo", "portafoCancella", "lblAvviso"},
+      // The imports' picker by NDG.
       {"Importa", "ListbanNDG", "txtNDG"},
       {"Importa", "ListbanNDG", "txtStatoPort"},
       // The product card's opening protocol, used by thirteen views (two set its search mode).
@@ -96,6 +91,8 @@ std::vector<forms::Seam> tabella() {
   t.insert(t.end(), altre.begin(), altre.end());
   const std::vector<forms::Seam> cassa = movements::cuciture();
   t.insert(t.end(), cassa.begin(), cassa.end());
+  const std::vector<forms::Seam> portafogli = portfolios::cuciture();
+  t.insert(t.end(), portafogli.begin(), portafogli.end());
   // The product picker as the forms of other subsystems open it, the pick lists it opens, the
   // personal lists fed by the screening forms, the web links of the product card.
   const std::vector<forms::Seam> ricerca = {
