@@ -87,6 +87,11 @@ Fondi::Fondi(QWidget* parent) : QDialog(parent) {
   int riga = 2;
   for (Filtro* f : {&tipo_, &gestore_, &categoria_}) {
     auto* etichetta = forms::make<QLabel>(Frame1_, "lb" + f->testo->objectName().mid(3), f->testo->objectName().mid(3));
+    // A click on the caption ticks or unticks the filter's "Seleziona tutti".
+    forms::onCaptionClick(etichetta, [this, f] {
+      f->tutti->setChecked(!f->tutti->isChecked());
+      chkSelTipoTUTTI_Click();
+    });
     criteri->addWidget(etichetta, riga, 0);
     criteri->addWidget(f->testo, riga, 1);
     criteri->addWidget(f->ricerca, riga, 2);
@@ -188,6 +193,7 @@ Fondi::Filtro Fondi::creaFiltro(QWidget* parent, const QString& nome, const QStr
   Filtro f;
   f.testo = forms::make<QLineEdit>(parent, "txt" + nome);
   forms::selectAllOnClick(f.testo);
+  forms::dropDelete(f.testo);
   f.codice = forms::make<QLineEdit>(parent, "cod" + nome);
   f.codice->hide();
   f.ricerca = forms::make<QPushButton>(parent, "cmdRic" + nome, "R");
