@@ -323,3 +323,17 @@ TEST_F(Ricerca, CaptionClickTogglesSelectAllAndDeleteIsDropped) {
 }
 
 }  // namespace
+
+namespace {
+
+// Not run by ctest: the picker opened from the hub's "Ricerca Prodotti" after a search of every
+// product, for a screenshot.
+TEST_F(Ricerca, DISABLED_Vetrina) {
+  forms::call(hub(), "SSCommand4_Click");
+  QWidget* f = forms::loaded("Fondi");
+  ASSERT_TRUE(f && f->isVisible());
+  premi("SSC_Ricerca");
+  vetrina();
+}
+
+}  // namespace
