@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -38,11 +39,15 @@ void esegui(const QString& connessione, const QString& sql, const QVariantList& 
   if (!q.exec()) muori(sql + ": " + q.lastError().text());
 }
 
-double mediana(int runs, const std::function<void()>& fn) {
+double mediana(int runs, const std::function<void()>& fn) { return mediana(runs, [] {}, fn); }
+
+double mediana(int runs, const std::function<void()>& prepara, const std::function<void()>& fn) {
+  prepara();
   fn();
   std::vector<double> t;
   QElapsedTimer timer;
   for (int i = 0; i < runs; ++i) {
+    prepara();
     timer.start();
     fn();
     t.push_back(timer.nsecsElapsed() / 1e6);
@@ -51,8 +56,9 @@ double mediana(int runs, const std::function<void()>& fn) {
   return t[t.size() / 2];
 }
 
-int letturaNuda(const QString& sql, const QVariantList& params) {
-  QSqlQuery q(db::Connection(shell::cnDbBrixo).sql());
+int letturaNuda(const QString& sql, const QVariantList& params, const QString& connessione,
+                const std::function<bool(const QSqlRecord&)>& riga) {
+  QSqlQuery q(db::Connection(connessione.isEmpty() ? QString(shell::cnDbBrixo) : connessione).sql());
   q.setForwardOnly(true);
   q.prepare(sql);
   for (int i = 0; i < params.size(); ++i) q.bindValue(i, params[i]);
@@ -62,6 +68,7 @@ int letturaNuda(const QString& sql, const QVariantList& params) {
     const QSqlRecord r = q.record();
     for (int c = 0; c < r.count(); ++c) (void)r.value(c);
     ++righe;
+    if (riga && !riga(r)) break;
   }
   return righe;
 }
@@ -82,6 +89,23 @@ void apri(const QString& programma, const QString& dati) {
     periodo(shell::cnPacchetto(n), s.ultDataAggPacchetto[n], s.dataInizioPacchetto[n]);
     s.pacchettoAperto[n] = -1;
   }
+}
+
+Argomenti apriDaArgomenti(const QStringList& a, int prodottiMinimi, int runs, const QString& uso,
+                          const QString& temporanea) {
+  Argomenti g{a.size() > 1 ? a[1].toInt() : prodottiMinimi, a.size() > 2 ? a[2].toInt() : 10,
+              a.size() > 3 ? a[3].toInt() : runs};
+  if (g.prodotti < prodottiMinimi || g.anni < 9 || g.runs < 1) muori(uso);
+  const QString cartella = a.size() > 4 ? a[4] : temporanea;
+  const QString programma = QDir(cartella).filePath("Brixo"), dati = QDir(cartella).filePath("Dati");
+  if (!QFileInfo::exists(QDir(dati).filePath("dbBrixo.mdb"))) {
+    std::printf("Generazione: %d prodotti, %d anni di valori giornalieri in %s\n", g.prodotti, g.anni,
+                qPrintable(cartella));
+    genera(programma, dati, g.prodotti, g.anni);
+  }
+  shell::state().percorsoProgramma = programma + "/";
+  apri(programma, dati);
+  return g;
 }
 
 void genera(const QString& programma, const QString& dati, int prodotti, int anni) {

@@ -107,20 +107,10 @@ int letturaNuda(const QDate& dal, const QDate& al, bool conCambi) {
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  const QStringList a = app.arguments();
-  const int prodotti = a.size() > 1 ? a[1].toInt() : 200;
-  const int anni = a.size() > 2 ? a[2].toInt() : 10;
-  const int runs = a.size() > 3 ? a[3].toInt() : 30;
-  if (prodotti < 200 || anni < 9 || runs < 1) muori("uso: products_bench [prodotti>=200] [anni>=9] [ripetizioni] [cartella]");
   QTemporaryDir tmp;
-  const QString cartella = a.size() > 4 ? a[4] : tmp.path();
-  const QString programma = QDir(cartella).filePath("Brixo"), dati = QDir(cartella).filePath("Dati");
-  if (!QFileInfo::exists(QDir(dati).filePath("dbBrixo.mdb"))) {
-    std::printf("Generazione: %d prodotti, %d anni di valori giornalieri in %s\n", prodotti, anni, qPrintable(cartella));
-    benchufficio::genera(programma, dati, prodotti, anni);
-  }
-  shell::state().percorsoProgramma = programma + "/";
-  benchufficio::apri(programma, dati);
+  const benchufficio::Argomenti g = benchufficio::apriDaArgomenti(
+      app.arguments(), 200, 30, "uso: products_bench [prodotti>=200] [anni>=9] [ripetizioni] [cartella]", tmp.path());
+  const int runs = g.runs;
   const QDate primo = text::parseDate(shell::state().dataInizioPacchetto[0]);
   const QDate ultimo = text::parseDate(shell::state().ultDataAggProdotti);
   preparaDollari(text::toIso(primo), text::toIso(ultimo));

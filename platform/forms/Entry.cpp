@@ -6,6 +6,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QTextCursor>
@@ -101,9 +102,7 @@ class SearchFilter : public QObject {
   explicit SearchFilter(QLineEdit* box) : QObject(box), box_(box) {}
   bool eventFilter(QObject*, QEvent* e) override {
     if (e->type() != QEvent::KeyPress) return false;
-    auto* k = static_cast<QKeyEvent*>(e);
-    if (k->key() == Qt::Key_Delete) return true;
-    const QString t = k->text();
+    const QString t = static_cast<QKeyEvent*>(e)->text();
     if (t.size() != 1 || t[0].unicode() < 92 || t[0].unicode() > 122) return false;
     box_->insert(QString(QChar(t[0].unicode() - 32)));
     return true;
@@ -113,9 +112,43 @@ class SearchFilter : public QObject {
   QLineEdit* box_;
 };
 
+class DropDeleteFilter : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject*, QEvent* e) override {
+    return e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Delete;
+  }
+};
+
+class CaptionClickFilter : public QObject {
+ public:
+  CaptionClickFilter(QWidget* caption, std::function<void()> fn) : QObject(caption), fn_(std::move(fn)) {}
+  bool eventFilter(QObject*, QEvent* e) override {
+    const bool press = e->type() == QEvent::MouseButtonPress, release = e->type() == QEvent::MouseButtonRelease;
+    if ((!press && !release) || static_cast<QMouseEvent*>(e)->button() != Qt::LeftButton) return false;
+    if (release) {
+      const auto fn = fn_;  // the action may close the window, and this filter with it
+      fn();
+    }
+    return true;  // the press taken too, so that the release comes back to the caption
+  }
+
+ private:
+  std::function<void()> fn_;
+};
+
 }  // namespace
 
-void searchTyping(QLineEdit* box) { box->installEventFilter(new SearchFilter(box)); }
+void dropDelete(QWidget* control) { control->installEventFilter(new DropDeleteFilter(control)); }
+
+void onCaptionClick(QWidget* caption, std::function<void()> fn) {
+  caption->installEventFilter(new CaptionClickFilter(caption, std::move(fn)));
+}
+
+void searchTyping(QLineEdit* box) {
+  box->installEventFilter(new SearchFilter(box));
+  dropDelete(box);
+}
 
 void numberTyping(QLineEdit* box, bool signed_, std::function<void()> onEnter) {
   box->installEventFilter(new TypingFilter(box, true, signed_, std::move(onEnter)));

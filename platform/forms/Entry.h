@@ -57,6 +57,11 @@ QColor textColour(const QWidget* control);
 // A search box: a typed character of code 92 to 122 becomes the one 32 codes lower (a..z become
 // A..Z, and "\\", "]", "^", "_", "`" become "<", "=", ">", "?", "@"), and the Delete key is dropped.
 void searchTyping(QLineEdit* box);
+// The Delete key does nothing in the control; typing and Backspace work as usual.
+void dropDelete(QWidget* control);
+// A click on a caption (a label) runs `fn`, as a click on the control it names would.
+//   forms::onCaptionClick(lbTipo, [] { chkSelTipoTUTTI(0)->click(); });
+void onCaptionClick(QWidget* caption, std::function<void()> fn);
 // Only the small letters a..z turned into capitals (accented letters stay as they are).
 QString upperAz(const QString& s);
 

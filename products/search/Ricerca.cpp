@@ -127,19 +127,28 @@ QString aggiornaRiepilogo(const QString& precedente, const QString& testo) {
   return r;
 }
 
-std::vector<RigaProdotto> esegui(const Interrogazione& q) {
-  std::vector<RigaProdotto> righe;
-  if (q.nienteDaTrovare) return righe;
+size_t scorri(const Interrogazione& q, const std::function<bool(const RigaProdotto&)>& riga) {
+  if (q.nienteDaTrovare) return 0;
   QString sql = "SELECT * FROM Prodotti";
   if (!q.where.isEmpty()) sql += " WHERE " + q.where;
   if (q.perChiaveDiscendente) sql += " ORDER BY key DESC";
+  size_t letti = 0;
   for (const char* cn : {shell::cnProdotti, shell::cnDbBrixo}) {
     db::Connection(cn).forEach(sql, q.parametri, [&](const db::Row& r) {
-      righe.push_back(leggiRiga(r));
-      return true;
+      ++letti;
+      return riga(leggiRiga(r));
     });
-    if (!righe.empty()) break;
+    if (letti > 0) break;
   }
+  return letti;
+}
+
+std::vector<RigaProdotto> esegui(const Interrogazione& q) {
+  std::vector<RigaProdotto> righe;
+  scorri(q, [&](const RigaProdotto& p) {
+    righe.push_back(p);
+    return true;
+  });
   return righe;
 }
 
@@ -178,42 +187,78 @@ RigaElencata rigaElencata(int numero, const RigaProdotto& p, const QString& data
   return r;
 }
 
-Fine elenca(const std::vector<RigaProdotto>& righe, const Criteri& c, const QDate& oggi, const Ascoltatore& a,
-            int* elencati) {
-  int& n = *elencati;
-  n = 0;
-  const Decodifiche d = Decodifiche::carica();
-  const bool ultimi = modoUltimi(c);
-  const int limite = numeroUltimi(c);
-  const QString oggiTesto = text::toDisplay(oggi);
-  for (const RigaProdotto& p : righe) {
-    a.eventi();
-    if (a.fermato()) return Fine::Stop;
+namespace {
+
+// The listing, one row at a time.
+class Elenco {
+ public:
+  Elenco(const Criteri& c, const QDate& oggi, const Ascoltatore& a, int* elencati)
+      : c_(c), a_(a), n_(*elencati), ultimi_(modoUltimi(c)), limite_(numeroUltimi(c)),
+        oggi_(text::toDisplay(oggi)), d_(Decodifiche::carica()) {
+    n_ = 0;
+  }
+  Fine fine() const { return fine_; }
+
+  // Lists the row when it is due; false when the listing ends with it (fine() tells how).
+  bool riga(const RigaProdotto& p) {
+    a_.eventi();
+    if (a_.fermato()) return finisci(Fine::Stop);
     if (text::trim(p.escluso).isEmpty()) {
       QString data = dataBreve(p.dataUltValore);
       bool elencare = true;
-      if (daValutare(c, p.key)) {
-        if (!engine::valoreProdottoAllaData(p.key, oggiTesto, "")) return Fine::ValutazioneFallita;
+      if (daValutare(c_, p.key)) {
+        if (!engine::valoreProdottoAllaData(p.key, oggi_, "")) return finisci(Fine::ValutazioneFallita);
         // A Stop pressed while the row was valued ends the listing here: the row's value may
         // be the stopped search's.
-        if (a.fermato()) return Fine::Stop;
+        if (a_.fermato()) return finisci(Fine::Stop);
         const QDate valore = text::parseDate(engine::state().dataValore);
-        elencare = valore.isValid() && !(c.dataInVita > valore);
+        elencare = valore.isValid() && !(c_.dataInVita > valore);
         data = dataBreve(valore);
       }
       if (elencare) {
-        ++n;
-        a.scrivi(rigaElencata(n, p, data, d));
-        if (ultimi && n >= limite) {
-          a.progresso(n);
-          return Fine::Conteggio;
+        ++n_;
+        a_.scrivi(rigaElencata(n_, p, data, d_));
+        if (ultimi_ && n_ >= limite_) {
+          a_.progresso(n_);
+          return finisci(Fine::Conteggio);
         }
       }
     }
-    a.progresso(n);
-    if (a.fermato()) return Fine::Stop;
+    a_.progresso(n_);
+    if (a_.fermato()) return finisci(Fine::Stop);
+    return true;
   }
-  return Fine::Normale;
+
+ private:
+  bool finisci(Fine f) {
+    fine_ = f;
+    return false;
+  }
+  const Criteri& c_;
+  const Ascoltatore& a_;
+  int& n_;
+  const bool ultimi_;
+  const int limite_;
+  const QString oggi_;
+  const Decodifiche d_;
+  Fine fine_ = Fine::Normale;
+};
+
+}  // namespace
+
+Fine elenca(const std::vector<RigaProdotto>& righe, const Criteri& c, const QDate& oggi, const Ascoltatore& a,
+            int* elencati) {
+  Elenco e(c, oggi, a, elencati);
+  for (const RigaProdotto& p : righe)
+    if (!e.riga(p)) break;
+  return e.fine();
+}
+
+Fine elenca(const Interrogazione& q, const Criteri& c, const QDate& oggi, const Ascoltatore& a, int* elencati,
+            size_t* letti) {
+  Elenco e(c, oggi, a, elencati);
+  *letti = scorri(q, [&](const RigaProdotto& p) { return e.riga(p); });
+  return e.fine();
 }
 
 std::vector<qint64> prodottiUtilizzati() {

@@ -70,7 +70,11 @@ struct RigaProdotto {
 
 // Runs the query on the products database and, when it returns nothing, on the main database.
 std::vector<RigaProdotto> esegui(const Interrogazione& q);
-// The question above 1,000 rows, unless "Ultimi" asks for fewer than 1,000 of them.
+// The same, each row handed to `riga` as it is read until `riga` returns false; returns the
+// number of rows read.
+size_t scorri(const Interrogazione& q, const std::function<bool(const RigaProdotto&)>& riga);
+// The question above 1,000 rows, unless "Ultimi" asks for fewer than 1,000 of them (then it
+// is never asked, whatever the number of rows).
 bool chiedereConferma(const Criteri& c, size_t righe);
 // Whether a row is valued: not an ISIN search with a text, not the pseudo-product, and a scope
 // of "Prodotti Automatici" or "TUTTI".
@@ -104,6 +108,11 @@ struct Ascoltatore {
 // while a row was valued ends the listing before that row is listed.
 Fine elenca(const std::vector<RigaProdotto>& righe, const Criteri& c, const QDate& oggi, const Ascoltatore& a,
             int* elencati);
+// The same over the rows of the query as they are read, the reading ending with the listing:
+// for a search that asks no question on the number of rows ("Ultimi" under 1,000), which then
+// reads no more rows than it lists. `letti`: the rows read (0: the query found nothing).
+Fine elenca(const Interrogazione& q, const Criteri& c, const QDate& oggi, const Ascoltatore& a, int* elencati,
+            size_t* letti);
 
 // The maker's products used in a product movement or an allocation proposal (keys below
 // 3000000, each once, in the order read).

@@ -12,6 +12,7 @@
 #include "shell/forms/Viewer.h"
 #include "products/search/forms/AnaListePersonali.h"
 #include "shell/MenuNavigazione.h"
+#include "shell/forms/TabelleGen.h"
 #include "tests/search/Fixture.h"
 
 using namespace searchtest;
@@ -176,6 +177,21 @@ TEST_F(Analisi, NavigationMenuDisablesItsOwnEntry) {
   QAction* propria = menu->menu()->voce("mnuAnaListePers");
   ASSERT_NE(propria, nullptr);
   EXPECT_FALSE(propria->isEnabled());
+}
+
+}  // namespace
+
+namespace {
+
+// Not run by ctest: the analysis opened from the hub's navigation menu, the bonds of a list
+// found, for a screenshot.
+TEST_F(Analisi, DISABLED_Vetrina) {
+  shell::state().nomeUfficio = "Studio Rossi & Associati";
+  qobject_cast<shell::TabelleGen*>(hub())->menu()->esegui("mnuAnaListePers");
+  QWidget* w = forms::loaded("AnaListePersonali");
+  ASSERT_TRUE(w && w->isVisible());
+  cerca();
+  vetrina();
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <QDate>
 #include <QSet>
 #include <QStringList>
+#include <QTest>
 #include <QWidget>
 #include <memory>
 
@@ -69,6 +70,11 @@ struct Ricerca : ::testing::Test {
   // The keys listed, in grid order.
   QStringList chiavi() const;
   QString etichetta(const char* nome) const { return forms::controlText(picker(), nome); }
+  // The general-tables hub on screen, as the main menu opens it.
+  static QWidget* hub() { return forms::show("TabelleGen"); }
+  // The windows kept on screen for BRIXO_VETRINA_MS, for a screenshot under Xvfb of a disabled
+  // test run with --gtest_also_run_disabled_tests.
+  static void vetrina() { QTest::qWait(qEnvironmentVariableIntValue("BRIXO_VETRINA_MS")); }
 };
 
 }  // namespace searchtest

@@ -210,3 +210,19 @@ TEST_F(Liste, ScreeningFormsAppendByName) {
 }
 
 }  // namespace
+
+namespace {
+
+// Not run by ctest: the personal lists opened from the hub, a list with its products, for a
+// screenshot.
+TEST_F(Liste, DISABLED_Vetrina) {
+  sample::listaPersonale(shell::cnDbBrixo, 1, "Bond euro", 1, {103, 106});
+  sample::listaPersonale(shell::cnDbBrixo, 2, "Fondi azionari", 0, {101, 102, 107, 108});
+  forms::call(hub(), "SSCommand10_Click");
+  QWidget* w = forms::loaded("ListePersonali");
+  ASSERT_TRUE(w && w->isVisible());
+  testsupport::clickCell(master(), 2, 2);
+  vetrina();
+}
+
+}  // namespace

@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QLabel>
+#include <QTest>
 #include <QTimer>
 
 #include "engine/State.h"
@@ -292,6 +294,46 @@ TEST_F(Ricerca, FiltersClearedBySelectAllAndByP) {
   premi("cmdPulisciTipo");
   EXPECT_EQ(etichetta("codTipo"), "");
   EXPECT_EQ(shell::state().codTipoScelto, "");
+}
+
+TEST_F(Ricerca, CaptionClickTogglesSelectAllAndDeleteIsDropped) {
+  const struct {
+    const char *caption, *box, *tutti;
+  } filtri[] = {{"lbTipo", "txtTipo", "chkSelTipoTUTTI_0"},
+                {"lbGestore", "txtGestore", "chkSelTipoTUTTI_1"},
+                {"lbCategoria", "txtCategoria", "chkSelTipoTUTTI_2"}};
+  for (const auto& f : filtri) {
+    SCOPED_TRACE(f.caption);
+    auto* caption = control<QLabel>(picker(), f.caption);
+    auto* tutti = control<QCheckBox>(picker(), f.tutti);
+    auto* box = control<QLineEdit>(picker(), f.box);
+    ASSERT_TRUE(tutti->isChecked());
+    QTest::mouseClick(caption, Qt::LeftButton);
+    EXPECT_FALSE(tutti->isChecked());
+    EXPECT_TRUE(box->isEnabled());
+    box->setText("Gestore Alfa");
+    box->setCursorPosition(0);
+    QTest::keyClick(box, Qt::Key_Delete);
+    EXPECT_EQ(box->text(), "Gestore Alfa");
+    QTest::mouseClick(caption, Qt::LeftButton);
+    EXPECT_TRUE(tutti->isChecked());
+    EXPECT_FALSE(box->isEnabled());
+    EXPECT_EQ(box->text(), "");
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Not run by ctest: the picker opened from the hub's "Ricerca Prodotti" after a search of every
+// product, for a screenshot.
+TEST_F(Ricerca, DISABLED_Vetrina) {
+  forms::call(hub(), "SSCommand4_Click");
+  QWidget* f = forms::loaded("Fondi");
+  ASSERT_TRUE(f && f->isVisible());
+  premi("SSC_Ricerca");
+  vetrina();
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <limits>
 
 #include "engine/State.h"
 #include "platform/db/Messaggi.h"
@@ -69,6 +70,7 @@ Fondi::Fondi(QWidget* parent) : QDialog(parent) {
   optScelta0_ = forms::make<QRadioButton>(Frame1_, "optScelta_0", "Tutti");
   optScelta1_ = forms::make<QRadioButton>(Frame1_, "optScelta_1", "Ultimi");
   txtNrUltimi_ = forms::make<QLineEdit>(Frame1_, "txtNrUltimi");
+  txtNrUltimi_->setMaximumWidth(txtNrUltimi_->fontMetrics().horizontalAdvance("000000") + 16);
   forms::digitsTyping(txtNrUltimi_);
   lbdescData_ = forms::make<QLabel>(Frame1_, "lbdescData", "Con almeno un valore dopo il");
   dtpDataInVita_ = forms::make<QDateEdit>(Frame1_, "dtpDataInVita");
@@ -87,6 +89,11 @@ Fondi::Fondi(QWidget* parent) : QDialog(parent) {
   int riga = 2;
   for (Filtro* f : {&tipo_, &gestore_, &categoria_}) {
     auto* etichetta = forms::make<QLabel>(Frame1_, "lb" + f->testo->objectName().mid(3), f->testo->objectName().mid(3));
+    // A click on the caption ticks or unticks the filter's "Seleziona tutti".
+    forms::onCaptionClick(etichetta, [this, f] {
+      f->tutti->setChecked(!f->tutti->isChecked());
+      chkSelTipoTUTTI_Click();
+    });
     criteri->addWidget(etichetta, riga, 0);
     criteri->addWidget(f->testo, riga, 1);
     criteri->addWidget(f->ricerca, riga, 2);
@@ -94,6 +101,7 @@ Fondi::Fondi(QWidget* parent) : QDialog(parent) {
     criteri->addWidget(f->tutti, riga, 4);
     ++riga;
   }
+  criteri->setColumnStretch(1, 1);  // the filter boxes take the width, "R" and "P" stay small
   layout->addWidget(Frame1_);
 
   auto* bottoni = new QHBoxLayout;
@@ -188,6 +196,7 @@ Fondi::Filtro Fondi::creaFiltro(QWidget* parent, const QString& nome, const QStr
   Filtro f;
   f.testo = forms::make<QLineEdit>(parent, "txt" + nome);
   forms::selectAllOnClick(f.testo);
+  forms::dropDelete(f.testo);
   f.codice = forms::make<QLineEdit>(parent, "cod" + nome);
   f.codice->hide();
   f.ricerca = forms::make<QPushButton>(parent, "cmdRic" + nome, "R");
@@ -195,7 +204,10 @@ Fondi::Filtro Fondi::creaFiltro(QWidget* parent, const QString& nome, const QStr
   f.pulisci = forms::make<QPushButton>(parent, "cmdPulisci" + nome, "P");
   f.pulisci->setToolTip("Pulisci il criterio di ricerca");
   f.tutti = forms::make<QCheckBox>(parent, "chkSelTipoTUTTI_" + QString::number(indice), "Seleziona tutti");
-  for (QPushButton* b : {f.ricerca, f.pulisci}) b->setAutoDefault(false);
+  for (QPushButton* b : {f.ricerca, f.pulisci}) {
+    b->setAutoDefault(false);
+    b->setFixedWidth(b->fontMetrics().horizontalAdvance("RR") + 24);
+  }
   return f;
 }
 
@@ -455,8 +467,7 @@ void Fondi::mettidati() {
 }
 
 void Fondi::elencoDatabase(const Criteri& c, const Interrogazione& q) {
-  const std::vector<RigaProdotto> righe = esegui(q);
-  if (righe.empty()) {
+  const auto nessunProdotto = [&] {
     const QString testo = "Non ci sono Prodotti memorizzati in archivio " +
                           QString(c.perDescrizione ? " con la Denominazione " : " con cod. ISIN pari a ") + "\"" +
                           c.testo + "\"";
@@ -465,10 +476,16 @@ void Fondi::elencoDatabase(const Criteri& c, const Interrogazione& q) {
     clearFondi();
     SSC_Stop_->setEnabled(false);
     ui::msgBox(testo, ui::vbExclamation);
-    return;
-  }
-  if (chiedereConferma(c, righe.size())) {
-    if (ui::msgBox("I record da caricare superano i 1000\rPotrebbero occorrere anche alcuni minuti\rContinuare?",
+  };
+  // Without a question on the number of rows ("Ultimi" under 1,000) the rows are listed as they
+  // are read, and no more are read than listed; otherwise all are read and counted first.
+  const bool senzaDomanda = !chiedereConferma(c, std::numeric_limits<size_t>::max());
+  std::vector<RigaProdotto> righe;
+  if (!senzaDomanda) {
+    righe = esegui(q);
+    if (righe.empty()) return nessunProdotto();
+    if (chiedereConferma(c, righe.size()) &&
+        ui::msgBox("I record da caricare superano i 1000\rPotrebbero occorrere anche alcuni minuti\rContinuare?",
                    ui::vbYesNo) == ui::vbNo) {
       fineRicerca();
       ui::msgBox("Si consiglia di restringere il campo di ricerca", ui::vbInformation);
@@ -490,7 +507,11 @@ void Fondi::elencoDatabase(const Criteri& c, const Interrogazione& q) {
     scriviRiga(static_cast<int>(copia_.size()), r.celle);
   };
   a.progresso = [this](int n) { contatore(n); };
-  const Fine fine = elenca(righe, c, QDate::currentDate(), a, &numProdottiTrovati_);
+  size_t letti = righe.size();
+  const QDate oggi = QDate::currentDate();
+  const Fine fine = senzaDomanda ? elenca(q, c, oggi, a, &numProdottiTrovati_, &letti)
+                                 : elenca(righe, c, oggi, a, &numProdottiTrovati_);
+  if (letti == 0) return nessunProdotto();
   fineRicerca();
   if (fine == Fine::ValutazioneFallita) return;
   fGriglia_ = 1;
@@ -508,7 +529,6 @@ void Fondi::filtroGriglia(const Criteri& c) {
     ui::msgBox("Inserire almeno 3 caratteri di ricerca!", ui::vbExclamation);
     return;
   }
-  clearFondi();
   const int colonna = c.perDescrizione ? 4 : 3;
   std::vector<QString> valori;
   const int n = std::min<int>(numProdottiTrovati_, static_cast<int>(copia_.size()));
@@ -517,12 +537,17 @@ void Fondi::filtroGriglia(const Criteri& c) {
   const std::vector<int> trovate = filtra(valori, c.testo);
   std::vector<RigaElencata> risultato;
   risultato.reserve(trovate.size());
+  std::vector<QStringList> righe;
+  righe.reserve(trovate.size());
   for (int i : trovate) {
     risultato.push_back(copia_[i - 1]);
     risultato.back().celle[0] = QString::number(risultato.size());
+    righe.emplace_back(std::begin(risultato.back().celle), std::end(risultato.back().celle));
   }
-  if (!risultato.empty()) gridFondi_->setRows(static_cast<int>(risultato.size()) + 1);
-  for (size_t k = 0; k < risultato.size(); ++k) scriviRiga(static_cast<int>(k) + 1, risultato[k].celle);
+  if (righe.empty())
+    clearFondi();
+  else
+    gridFondi_->fill(righe);  // at once: cell by cell, 20,000 rows take most of a second
   copia_ = std::move(risultato);
   contatore(static_cast<int>(copia_.size()));
   SSC_Ricerca_->setText("Ricerca In Griglia");

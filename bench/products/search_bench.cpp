@@ -1,0 +1,194 @@
+// Product picker benchmark: the search of the picker `Fondi` per keystroke, as a text grows from
+// 3 to 5 characters, beside the bare SELECT of the same rows plus one value read per valued row;
+// and the filter within the grid over 20,000 listed rows, per keystroke.
+//
+//   search_bench [products=20000] [years=10] [runs=20] [folder]
+//
+// It stands on the engine benchmark's office (products "Fondo 1" .. "Fondo N" with ISIN
+// IT0000000001 .., one value per product on every weekday up to 29/12/2023). Without a folder a
+// temporary one is used and removed at the end; with a folder that already holds the generated
+// files, they are used as they are.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <limits>
+
+#include "bench/engine/Ufficio.h"
+#include "platform/db/Db.h"
+#include "platform/forms/Forms.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/text/Text.h"
+#include "products/Register.h"
+#include "products/search/Ricerca.h"
+#include "shell/Databases.h"
+#include "shell/State.h"
+
+namespace {
+
+using benchufficio::mediana;
+using benchufficio::muori;
+
+// The least date of the latest value: every product of the office has one on 29/12/2023.
+const QDate kDataInVita(2023, 1, 1);
+
+struct Caso {
+  const char* nome;
+  bool perDescrizione;
+  products::Ambito ambito;
+  bool ultimi;
+  QStringList testi;
+};
+
+products::Criteri criteri(const Caso& caso, const QString& testo) {
+  products::Criteri c;
+  c.testo = testo;
+  c.perDescrizione = caso.perDescrizione;
+  c.ambito = caso.ambito;
+  c.ultimi = caso.ultimi;
+  c.nrUltimi = "200";
+  c.dataInVita = kDataInVita;
+  return c;
+}
+
+// The bare reads the search stands on: the same SELECT of the products, every column of every
+// row, and for each row the search values the newest value on or before today (one indexed
+// read); "Ultimi" ends at its number of listed rows. Returns the rows listed.
+int letturaNuda(const products::Criteri& c, const products::Interrogazione& q) {
+  QString sql = "SELECT * FROM Prodotti";
+  if (!q.where.isEmpty()) sql += " WHERE " + q.where;
+  if (q.perChiaveDiscendente) sql += " ORDER BY key DESC";
+  QSqlQuery valore(db::Connection(shell::cnProdotti).sql());
+  valore.setForwardOnly(true);
+  valore.prepare("SELECT data, valore FROM ValoriProdotti WHERE key = ? AND data <= ? ORDER BY data DESC LIMIT 1");
+  const QString oggi = text::toIso(QDate::currentDate()), minima = text::toIso(c.dataInVita);
+  const int limite = products::modoUltimi(c) ? products::numeroUltimi(c) : -1;
+  int elencate = 0;
+  benchufficio::letturaNuda(sql, q.parametri, shell::cnProdotti, [&](const QSqlRecord& r) {
+    const qint64 key = r.value("key").toLongLong();
+    if (!products::daValutare(c, key)) return ++elencate != limite;
+    valore.bindValue(0, key);
+    valore.bindValue(1, oggi);
+    if (!valore.exec()) muori("lettura del valore");
+    if (valore.next() && valore.value(0).toString() >= minima) {
+      (void)valore.value(1).toDouble();
+      ++elencate;
+    }
+    return elencate != limite;
+  });
+  return elencate;
+}
+
+// The search as the picker gets its rows, without the window: the query, its rows (all read
+// and counted first, or read as listed when no question on their number is asked), the listing
+// (values, dates, the texts of each row).
+int servizio(const products::Criteri& c) {
+  const products::Interrogazione q = products::interrogazione(c);
+  products::Ascoltatore a;
+  a.eventi = [] {};
+  a.fermato = [] { return false; };
+  a.scrivi = [](const products::RigaElencata&) {};
+  a.progresso = [](int) {};
+  int elencate = 0;
+  size_t letti = 0;
+  const bool senzaDomanda = !products::chiedereConferma(c, std::numeric_limits<size_t>::max());
+  const products::Fine fine = senzaDomanda ? products::elenca(q, c, QDate::currentDate(), a, &elencate, &letti)
+                                           : products::elenca(products::esegui(q), c, QDate::currentDate(), a, &elencate);
+  if (fine == products::Fine::ValutazioneFallita) muori("valutazione non riuscita");
+  return elencate;
+}
+
+// The picker headless, its criteria set as a user sets them.
+struct Picker {
+  QWidget* f = forms::load("Fondi");
+  grid::FlexGrid* griglia = f->findChild<grid::FlexGrid*>("gridFondi");
+
+  void imposta(const Caso& caso) const {
+    forms::call(f, "SS_Pulisci_Click");
+    forms::setControlText(f, "cbScelta", caso.ambito == products::Ambito::Tutti ? "TUTTI" : "Prodotti Automatici");
+    f->findChild<QAbstractButton*>(caso.ultimi ? "optScelta_1" : "optScelta_0")->setChecked(true);
+    f->findChild<QAbstractButton*>(caso.perDescrizione ? "optFind_1" : "optFind_2")->setChecked(true);
+    forms::setControlText(f, "dtpDataInVita", text::toDisplay(kDataInVita));
+  }
+  // "Ricerca" with the text: a search in the database after "Pulisci Griglia", else within the
+  // rows listed.
+  int cerca(const QString& testo) const {
+    forms::setControlText(f, "txtRicerca", testo);
+    forms::call(f, "SSC_Ricerca_Click");
+    return griglia->TextMatrix(1, 1).isEmpty() ? 0 : griglia->Rows() - 1;
+  }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  QTemporaryDir tmp;
+  const benchufficio::Argomenti g = benchufficio::apriDaArgomenti(
+      app.arguments(), 20000, 20, "uso: search_bench [prodotti>=20000] [anni>=9] [ripetizioni] [cartella]", tmp.path());
+  const int prodotti = g.prodotti, runs = g.runs;
+  products::registerForms();
+  benchufficio::SempreSi si;
+  ui::setPrompter(&si);
+  const Picker picker;
+
+  const Caso casi[] = {
+      {"ISIN, TUTTI", false, products::Ambito::Tutti, false, {"123", "1234", "12345"}},
+      {"descrizione, TUTTI", true, products::Ambito::Tutti, false, {"123", "1234", "12345"}},
+      {"descrizione, Automatici, Ultimi 200", true, products::Ambito::Automatici, true, {"FON", "FOND", "FONDO"}},
+  };
+  std::printf("Ricerca per tasto, mediana di %d ripetizioni (ms)\n\n", runs);
+  std::printf("| %-36s | %-5s | %6s | %8s | %8s | %6s | %8s | %6s |\n", "", "testo", "righe", "nuda", "servizio",
+              "x nuda", "finestra", "x nuda");
+  std::printf("|--------------------------------------|-------|-------:|---------:|---------:|-------:|---------:|-------:|\n");
+  for (const Caso& caso : casi) {
+    picker.imposta(caso);
+    for (const QString& testo : caso.testi) {
+      const products::Criteri c = criteri(caso, testo);
+      const products::Interrogazione q = products::interrogazione(c);
+      int nude = 0, dalServizio = 0, nellaGriglia = 0;
+      const double nuda = mediana(runs, [&] { nude = letturaNuda(c, q); });
+      const double serv = mediana(runs, [&] { dalServizio = servizio(c); });
+      const double finestra = mediana(
+          runs, [&] { forms::call(picker.f, "SS_Pulisci_Click"); }, [&] { nellaGriglia = picker.cerca(testo); });
+      if (nude != dalServizio || nude != nellaGriglia)
+        muori(QString("%1 \"%2\": %3 righe nude, %4 dal servizio, %5 nella griglia")
+                  .arg(caso.nome, testo)
+                  .arg(nude)
+                  .arg(dalServizio)
+                  .arg(nellaGriglia));
+      std::printf("| %-36s | %-5s | %6d | %8.2f | %8.2f | %6.2f | %8.2f | %6.2f |\n", caso.nome, qPrintable(testo), nude,
+                  nuda, serv, serv / nuda, finestra, finestra / nuda);
+    }
+  }
+
+  // The filter within the grid: every product listed (ISIN "IT0", not valued), then a text typed
+  // and "Ricerca In Griglia"; each keystroke timed over the 20,000 rows listed.
+  const Caso tutti{"ISIN, TUTTI", false, products::Ambito::Tutti, false, {}};
+  picker.imposta(tutti);
+  int elencate = 0;
+  const int runsFiltro = std::max(1, runs / 2);
+  const double elenco = mediana(
+      runsFiltro, [&] { forms::call(picker.f, "SS_Pulisci_Click"); }, [&] { elencate = picker.cerca("IT0"); });
+  if (elencate != prodotti) muori(QString("elencati %1 prodotti su %2").arg(elencate).arg(prodotti));
+  std::printf("\nFiltro nella griglia su %d righe elencate, mediana di %d ripetizioni (ms)\n\n", elencate, runsFiltro);
+  std::printf("| %-44s | %6s | %8s |\n", "", "righe", "ms");
+  std::printf("|----------------------------------------------|-------:|---------:|\n");
+  std::printf("| %-44s | %6d | %8.2f |\n", "elenco di tutti (ISIN \"IT0\", non valutati)", elencate, elenco);
+  const auto rielenca = [&] {
+    forms::call(picker.f, "SS_Pulisci_Click");
+    picker.cerca("IT0");
+  };
+  for (const char* testo : {"IT0", "123", "1234", "12345"}) {
+    int rimaste = 0;
+    const double filtro = mediana(runsFiltro, rielenca, [&] { rimaste = picker.cerca(testo); });
+    std::printf("| %-44s | %6d | %8.2f |\n", qPrintable(QString("filtro \"%1\"").arg(testo)), rimaste, filtro);
+  }
+  ui::setPrompter(nullptr);
+  forms::unloadAll();
+  return 0;
+}
