@@ -56,11 +56,14 @@ REG_Auto::REG_Auto(QWidget* parent) : QWidget(parent, Qt::Window) {
   txtNumero_ = forms::make<QLineEdit>(this, "txtNumero", "15");
   txtNumero_->setMaximumWidth(50);
   forms::digitsTyping(txtNumero_);
-  testa->addWidget(txtNumero_, 1, 1, Qt::AlignLeft);
-  testa->addWidget(new QLabel("settimane", this), 1, 2);
+  auto* settimane = new QHBoxLayout;
+  settimane->addWidget(txtNumero_);
+  settimane->addWidget(new QLabel("settimane", this));
   auto* Cmela = forms::make<QPushButton>(this, "Cmela", "Elabora");
   Cmela->setToolTip("Calcola il REG degli utlimi ...");
-  testa->addWidget(Cmela, 1, 3);
+  settimane->addWidget(Cmela);
+  settimane->addStretch(1);
+  testa->addLayout(settimane, 1, 1, 1, 3);
   auto* SSCommand1 = forms::make<QPushButton>(this, "SSCommand1", "Rientra");
   SSCommand1->setToolTip("Rientra in Composizione portafoglio");
   testa->addWidget(SSCommand1, 0, 4);

@@ -58,6 +58,7 @@ graficoGuadagnoREG::graficoGuadagnoREG(QWidget* parent) : QWidget(parent, Qt::Wi
     if (p.tipo == chart::Parte::Punto && p.punto <= static_cast<int>(reg_.punti.size()))
       fraREG_->setTitle(didascaliaREG(reg_, p.punto));
   });
+  forms::onShown(this, [this] { Form_Activate(); });
   forms::onActivated(this, [this] { Form_Activate(); });
 }
 
