@@ -5,9 +5,12 @@
 #include "engine/Portafoglio.h"
 #include "engine/State.h"
 #include "platform/db/Db.h"
+#include "platform/report/Report.h"
 #include "platform/text/Text.h"
 #include "shell/Databases.h"
 #include "shell/Lookups.h"
+#include "shell/Preview.h"
+#include "shell/State.h"
 
 namespace returns {
 namespace {
@@ -27,6 +30,19 @@ QString periodo(const QDate& da, const QDate& a, qint64 giorni) {
 QString euro(double v) { return text::formatMoney(v) + " €"; }
 
 }  // namespace
+
+std::optional<std::pair<int, QString>> stampa(const QString& nome, const std::function<void()>& riempi) {
+  try {
+    riempi();
+    shell::state().nomeReport = nome;
+    shell::mostraViewer();
+  } catch (const db::Error& e) {
+    return std::make_pair(e.number(), e.description());
+  } catch (const report::Error& e) {
+    return std::make_pair(0, e.description());
+  }
+  return std::nullopt;
+}
 
 double numeroSenzaSegno(const QString& t) {
   const QString s = text::trim(t);

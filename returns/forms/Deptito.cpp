@@ -879,22 +879,15 @@ void Deptito::SSC_Stampa_Click() {
   }
   const double twrr = twrrPerStampa();
   fraAttendi_->show();
-  QString errore;
-  try {
+  const auto errore = stampa("Deptito", [&] {
     const TestataGlobale t =
         testataGlobale(codice(), Bancapar_->text(), lblProfilo_->text(), txtDataSaldoIniziale_->text(),
                        text::parseNumber(txtSaldoIniziale_->text()), righe_.front(), tipoGestione(),
                        dtpDataElab_->date(), twrr);
     scriviStampaGlobale(codice(), t, shell::state().percorsoLogo);
-    shell::state().nomeReport = "Deptito";
-    shell::mostraViewer();
-  } catch (const db::Error& e) {
-    errore = e.description();
-  } catch (const report::Error& e) {
-    errore = e.description();
-  }
+  });
   fraAttendi_->hide();
-  if (!errore.isEmpty()) ui::msgBox("Errore nella generazione della stampa!\r\n" + errore);
+  if (errore) ui::msgBox("Errore nella generazione della stampa!\r\n" + errore->second);
 }
 
 // ---- events --------------------------------------------------------------------------------------------

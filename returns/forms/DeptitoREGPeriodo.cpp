@@ -152,19 +152,12 @@ void DeptitoREGPeriodo::SSC_Nascondi_Click() {
 
 void DeptitoREGPeriodo::SSC_Stampa_Click() {
   fraAttendi_->show();
-  QString errore;
-  try {
+  const auto errore = stampa("DeptitoPeriodi", [this] {
     scriviStampaPeriodoGlobale(static_cast<qint64>(text::val(txtCodPort_->text())), periodo_,
                                shell::state().percorsoLogo);
-    shell::state().nomeReport = "DeptitoPeriodi";
-    shell::mostraViewer();
-  } catch (const db::Error& e) {
-    errore = e.description();
-  } catch (const report::Error& e) {
-    errore = e.description();
-  }
+  });
   fraAttendi_->hide();
-  if (!errore.isEmpty()) ui::msgBox("Errore nella generazione della stampa!\r\n" + errore);
+  if (errore) ui::msgBox("Errore nella generazione della stampa!\r\n" + errore->second);
 }
 
 }  // namespace returns

@@ -337,38 +337,24 @@ void REG_Auto::stampaGrigliaREG() {
   for (size_t i = 0; i < righe.size(); ++i) righe[i].sel = flxREG_->TextMatrix(static_cast<int>(i) + 1, 1) == "X";
   QuadroAuto q{da_->text(), a_->text(), txtVariazione_->text(), totperi_->text(), Totcapi_->text(), Bancapar_->text(),
                txtNumero_->text()};
-  QString errore;
-  try {
-    scriviStampaGrigliaAuto(righe, q, shell::state().percorsoLogo);
-    shell::state().nomeReport = "REGAuto";
-    shell::mostraViewer();
-  } catch (const db::Error& e) {
-    errore = QString::number(e.number()) + "- " + e.description();
-  } catch (const report::Error& e) {
-    errore = "0- " + e.description();
-  }
-  if (!errore.isEmpty()) ui::msgBox("Errore nella generazione della Stampa!\r\n" + errore);
+  const auto errore =
+      stampa("REGAuto", [&] { scriviStampaGrigliaAuto(righe, q, shell::state().percorsoLogo); });
+  if (errore)
+    ui::msgBox("Errore nella generazione della Stampa!\r\n" + QString::number(errore->first) + "- " + errore->second);
 }
 
 void REG_Auto::SSC_StampaRiepilogo_Click() {
-  QString errore;
   fraAttendi_->show();
-  try {
-    PeriodoAuto p = periodo_;
-    p.da = text::parseDate(da_->text());
-    p.a = text::parseDate(a_->text());
+  PeriodoAuto p = periodo_;
+  p.da = text::parseDate(da_->text());
+  p.a = text::parseDate(a_->text());
+  const auto errore = stampa("REGAutoPeriodi", [&] {
     if (!p.da.isValid() || !p.a.isValid()) throw db::Error(13, "Tipo non corrispondente");
     p.giorni = p.da.daysTo(p.a);
     scriviStampaPeriodoAuto(static_cast<qint64>(text::val(codporta_->text())), p, shell::state().percorsoLogo);
-    shell::state().nomeReport = "REGAutoPeriodi";
-    shell::mostraViewer();
-  } catch (const db::Error& e) {
-    errore = e.description();
-  } catch (const report::Error& e) {
-    errore = e.description();
-  }
+  });
   fraAttendi_->hide();
-  if (!errore.isEmpty()) ui::msgBox("Errore nella generazione della stampa!\r\n" + errore);
+  if (errore) ui::msgBox("Errore nella generazione della stampa!\r\n" + errore->second);
 }
 
 }  // namespace returns

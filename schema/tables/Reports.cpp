@@ -98,34 +98,34 @@ std::vector<Table> staging() {
                {},
                {}});
 
-  // The REG of a period of the value table (report "DeptitoPeriodi"): one row.
-  t.push_back({"depTitoREGPeriodi",
-               {{"Intestazione", Type::Text, 255},
-                {"sottotitolo", Type::Text, 255},
-                {"saldoCapInvInizioPeriodo", Type::Double},
-                {"capInvFinePeriodo", Type::Double},
-                {"capMedioPeriodo", Type::Double},
-                {"valoreTotPort", Type::Double},
-                {"valProdotti", Type::Double},
-                {"liq", Type::Double},
-                {"rendMWRR", Type::Double},
-                {"rendCapRisIniz", Type::Double},
-                {"descrDeltaIniz", Type::Text, 50},
-                {"deltaIniz", Type::Double},
-                {"descrDeltaFine", Type::Text, 50},
-                {"deltaFin", Type::Double},
-                {"descrDelta", Type::Text, 50},
-                {"delta", Type::Double},
-                {"totGG", Type::Text, 255},
-                {"totBolli", Type::Double},
-                {"totCommissioni", Type::Double},
-                {"totImposte", Type::Double},
-                {"totSpese", Type::Double},
-                {"totOneri", Type::Double},
-                {"pathLogo", Type::Text, 255}},
-               {},
-               {},
-               {}});
+  // The REG of a period (reports "DeptitoPeriodi" and "REGAutoPeriodi"): one row each; the
+  // value table's also splits the value into products and cash, the automatic one writes the
+  // charges as euro texts.
+  const auto periodo = [](bool globale) {
+    const Type oneri = globale ? Type::Double : Type::Text;
+    QList<Column> c = {{"Intestazione", Type::Text, 255},
+                             {"sottotitolo", Type::Text, 255},
+                             {"saldoCapInvInizioPeriodo", Type::Double},
+                             {"capInvFinePeriodo", Type::Double},
+                             {"capMedioPeriodo", Type::Double},
+                             {"valoreTotPort", Type::Double}};
+    if (globale) c << Column{"valProdotti", Type::Double} << Column{"liq", Type::Double};
+    c += QList<Column>{{"rendMWRR", Type::Double},
+                       {"rendCapRisIniz", Type::Double},
+                       {"descrDeltaIniz", Type::Text, 50},
+                       {"deltaIniz", Type::Double},
+                       {"descrDeltaFine", Type::Text, 50},
+                       {"deltaFin", Type::Double},
+                       {"descrDelta", Type::Text, 50},
+                       {"delta", Type::Double},
+                       {"totGG", Type::Text, 255}};
+    for (const char* n : {"totBolli", "totCommissioni", "totImposte", "totSpese", "totOneri"})
+      c.push_back({n, oneri, globale ? 0 : 30});
+    c.push_back({"pathLogo", Type::Text, 255});
+    return c;
+  };
+  t.push_back({"depTitoREGPeriodi", periodo(true), {}, {}, {}});
+  t.push_back({"REGAutoPeriodo", periodo(false), {}, {}, {}});
 
   // The automatic weekly REG grid (report "REGAuto"): one row per grid row, newest first,
   // each with the period figures of the view.
@@ -146,34 +146,6 @@ std::vector<Table> staging() {
                 {"totcapi", Type::Double},
                 {"Bancapar", Type::Text, 255},
                 {"ultimiMov", Type::Text, 100},
-                {"pathLogo", Type::Text, 255}},
-               {},
-               {},
-               {}});
-
-  // The period of the automatic weekly REG (report "REGAutoPeriodi"): one row; the charges as
-  // euro texts.
-  t.push_back({"REGAutoPeriodo",
-               {{"Intestazione", Type::Text, 255},
-                {"sottotitolo", Type::Text, 255},
-                {"saldoCapInvInizioPeriodo", Type::Double},
-                {"capInvFinePeriodo", Type::Double},
-                {"capMedioPeriodo", Type::Double},
-                {"valoreTotPort", Type::Double},
-                {"rendMWRR", Type::Double},
-                {"rendCapRisIniz", Type::Double},
-                {"descrDeltaIniz", Type::Text, 50},
-                {"deltaIniz", Type::Double},
-                {"descrDeltaFine", Type::Text, 50},
-                {"deltaFin", Type::Double},
-                {"descrDelta", Type::Text, 50},
-                {"delta", Type::Double},
-                {"totGG", Type::Text, 255},
-                {"totBolli", Type::Text, 30},
-                {"totCommissioni", Type::Text, 30},
-                {"totImposte", Type::Text, 30},
-                {"totSpese", Type::Text, 30},
-                {"totOneri", Type::Text, 30},
                 {"pathLogo", Type::Text, 255}},
                {},
                {},
