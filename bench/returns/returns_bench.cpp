@@ -49,7 +49,8 @@ void generaPortafoglio(const QString& programma, const QString& dati, int prodot
   const QDate inizio(2024 - anni, 1, 2);
   const qint64 giorni = inizio.daysTo(QDate(2023, 12, 29));
   benchufficio::esegui(main.name(), "BEGIN");
-  main.exec("INSERT INTO Portafogli (codPort, titoloPort, stato, tipoGestione, datapertura) VALUES (?, 'Globale', 1, 2, ?)",
+  main.exec("INSERT INTO Portafogli (codPort, titoloPort, stato, tipoGestione, datapertura, tipologia, consuTitolare) "
+            "VALUES (?, 'Globale', 1, 2, ?, 0, 0)",
             {kPortafoglio, inizio});
   std::vector<double> quote(50, 0);
   for (int i = 0; i < 10000; ++i) {
