@@ -6,6 +6,7 @@
 #include "movements/Register.h"
 #include "portfolios/Register.h"
 #include "products/Register.h"
+#include "returns/Register.h"
 #include "shell/Register.h"
 
 namespace app {
@@ -18,6 +19,7 @@ void registerAll() {
   products::registerForms();
   mandates::registerServices();
   portfolios::registerForms();
+  returns::registerForms();
 }
 
 }  // namespace app

@@ -268,6 +268,20 @@ double variazioneAnnua(double inizio, double fine, qint64 giorni) {
   return roundHalfEven(((fine - inizio) / inizio * 100) * 365 / static_cast<double>(giorni), 2);
 }
 
+// ---- period between two marked rows ----------------------------------------------------------
+
+PeriodoReg periodoReg(const EstremoPeriodo& inizio, const EstremoPeriodo& fine, qint64 giorni, bool medioSoloConNumeri) {
+  PeriodoReg p;
+  const double numeri = fine.numeri - inizio.numeri;
+  p.guadagno = fine.guadagno - inizio.guadagno;
+  p.reg = rendimentoSuNumeri(p.guadagno, numeri);
+  const double base = numeri + inizio.guadagno * static_cast<double>(giorni);
+  p.capitaleNullo = base == 0;
+  p.regConCapitale = p.capitaleNullo ? 0 : p.guadagno * 36500 / base;
+  if (giorni > 0 && (!medioSoloConNumeri || numeri != 0)) p.capitaleMedio = numeri / static_cast<double>(giorni);
+  return p;
+}
+
 // ---- average prices ---------------------------------------------------------------------------
 
 void aggiungiPrezzo(Prezzi& p, const MovimentoPrezzo& m, bool arrotonda) {

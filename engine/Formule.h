@@ -100,6 +100,24 @@ std::vector<RigaTwrr> righeTwrr(const std::vector<Flusso>& movimenti, const QDat
 // the rows before the failure are complete.
 void rendimentiTwrr(std::vector<RigaTwrr>& righe);
 
+// ---- period between two marked rows ----------------------------------------------------------
+// The return of the stretch between two rows of a REG table, from the gain G and the numbers N
+// of the earlier (inizio) and later (fine) row and the days D between them:
+//   g = G2 - G1;  reg = g x 36500 / (N2 - N1), 0 when N2 = N1;
+//   regConCapitale = g x 36500 / (N2 - N1 + G1 x D): the gain already made at the start counts
+//   as capital for the whole stretch; 0, with capitaleNullo, when that denominator is 0;
+//   capitaleMedio = (N2 - N1) / D when D > 0 (with medioSoloConNumeri also only when N2 != N1).
+//   G1 100, N1 1,000,000; G2 300, N2 4,650,000; 365 days: g 200, reg 2.00,
+//   regConCapitale 200 x 36500 / 3,686,500 = 1.98, capitaleMedio 10,000.
+struct EstremoPeriodo {
+  double guadagno = 0, numeri = 0;
+};
+struct PeriodoReg {
+  double guadagno = 0, reg = 0, regConCapitale = 0, capitaleMedio = 0;
+  bool capitaleNullo = false;
+};
+PeriodoReg periodoReg(const EstremoPeriodo& inizio, const EstremoPeriodo& fine, qint64 giorni, bool medioSoloConNumeri);
+
 // ---- volatility -----------------------------------------------------------------------------
 struct Punto {
   QDate data;

@@ -61,6 +61,96 @@ std::vector<Table> staging() {
                {},
                {}});
 
+  // The global return print (report "Deptito"): one row per cash movement of the portfolio, or
+  // one row when it has none, each with the headline figures and the same totals.
+  t.push_back({"regPortafoglio",
+               {{"descPort", Type::Text, 255},
+                {"dataap", Type::Text, 10},
+                {"profilo", Type::Text, 255},
+                {"dataprimov", Type::Text, 10},
+                {"dataultmov", Type::Text, 10},
+                {"giorni", Type::Long},
+                {"saldoIniz", Type::Double},
+                {"saldoFin", Type::Double},
+                {"valore", Type::Double},
+                {"guadagno", Type::Double},
+                {"guadPerc", Type::Double},
+                {"saldoMedio", Type::Double},
+                {"reg", Type::Double},
+                {"liquidita", Type::Double},
+                {"valoreProdotti", Type::Double},
+                {"TWRR", Type::Double},
+                {"guadPercMed", Type::Double},
+                {"dataope", Type::Text, 10},
+                {"importoEntrata", Type::Double},
+                {"importoUscita", Type::Double},
+                {"descrizioneMov", Type::Text, 255},
+                {"totaleIE", Type::Double},
+                {"totaleIU", Type::Double},
+                {"saldo", Type::Double},
+                {"totBolli", Type::Double},
+                {"totCommissioni", Type::Double},
+                {"totImposte", Type::Double},
+                {"totSpese", Type::Double},
+                {"totOneri", Type::Double},
+                {"pathLogo", Type::Text, 255}},
+               {},
+               {},
+               {}});
+
+  // The REG of a period (reports "DeptitoPeriodi" and "REGAutoPeriodi"): one row each; the
+  // value table's also splits the value into products and cash, the automatic one writes the
+  // charges as euro texts.
+  const auto periodo = [](bool globale) {
+    const Type oneri = globale ? Type::Double : Type::Text;
+    QList<Column> c = {{"Intestazione", Type::Text, 255},
+                             {"sottotitolo", Type::Text, 255},
+                             {"saldoCapInvInizioPeriodo", Type::Double},
+                             {"capInvFinePeriodo", Type::Double},
+                             {"capMedioPeriodo", Type::Double},
+                             {"valoreTotPort", Type::Double}};
+    if (globale) c << Column{"valProdotti", Type::Double} << Column{"liq", Type::Double};
+    c += QList<Column>{{"rendMWRR", Type::Double},
+                       {"rendCapRisIniz", Type::Double},
+                       {"descrDeltaIniz", Type::Text, 50},
+                       {"deltaIniz", Type::Double},
+                       {"descrDeltaFine", Type::Text, 50},
+                       {"deltaFin", Type::Double},
+                       {"descrDelta", Type::Text, 50},
+                       {"delta", Type::Double},
+                       {"totGG", Type::Text, 255}};
+    for (const char* n : {"totBolli", "totCommissioni", "totImposte", "totSpese", "totOneri"})
+      c.push_back({n, oneri, globale ? 0 : 30});
+    c.push_back({"pathLogo", Type::Text, 255});
+    return c;
+  };
+  t.push_back({"depTitoREGPeriodi", periodo(true), {}, {}, {}});
+  t.push_back({"REGAutoPeriodo", periodo(false), {}, {}, {}});
+
+  // The automatic weekly REG grid (report "REGAuto"): one row per grid row, newest first,
+  // each with the period figures of the view.
+  t.push_back({"REGAuto",
+               {{"Nr", Type::Text, 10},
+                {"Sel", Type::Text, 1},
+                {"DataOper", Type::Text, 10},
+                {"valoreProd", Type::Text, 30},
+                {"SaldoNom", Type::Double},
+                {"Numeri", Type::Double},
+                {"Guadagno", Type::Double},
+                {"REG", Type::Double},
+                {"VarPerc", Type::Double},
+                {"da", Type::Text, 10},
+                {"a", Type::Text, 10},
+                {"txtVariazione", Type::Double},
+                {"totperi", Type::Double},
+                {"totcapi", Type::Double},
+                {"Bancapar", Type::Text, 255},
+                {"ultimiMov", Type::Text, 100},
+                {"pathLogo", Type::Text, 255}},
+               {},
+               {},
+               {}});
+
   return t;
 }
 

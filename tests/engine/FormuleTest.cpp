@@ -382,6 +382,39 @@ TEST(Formule, AveragePrices) {
   EXPECT_DOUBLE_EQ(p.vendita, 50);
 }
 
+// ---- period between two marked rows --------------------------------------------------------------
+
+TEST(Formule, PeriodBetweenTwoMarkedRows) {
+  struct Caso {
+    EstremoPeriodo inizio, fine;
+    qint64 giorni;
+    bool soloConNumeri;
+    double guadagno, reg, regConCapitale, medio;
+    bool nullo;
+  };
+  const Caso casi[] = {
+      // The worked example of the header.
+      {{100, 1000000}, {300, 4650000}, 365, true, 200, 2, 200 * 36500 / 3686500.0, 10000, false},
+      // Equal numbers: no REG and, for the value table, no mean capital.
+      {{100, 5000}, {150, 5000}, 10, true, 50, 0, 50 * 36500 / 1000.0, 0, false},
+      {{100, 5000}, {150, 5000}, 10, false, 50, 0, 50 * 36500 / 1000.0, 0, false},
+      // One day: no days, so no mean capital, the REG still from the numbers.
+      {{0, 1000}, {10, 2000}, 0, true, 10, 10 * 36500 / 1000.0, 10 * 36500 / 1000.0, 0, false},
+      // Nothing invested and no gain at the start: the capital is nil.
+      {{0, 7000}, {0, 7000}, 0, false, 0, 0, 0, 0, true},
+      // A start loss that cancels the numbers of the stretch.
+      {{-100, 0}, {50, 1000}, 10, false, 150, 150 * 36500 / 1000.0, 0, 100, true},
+  };
+  for (const Caso& c : casi) {
+    const PeriodoReg p = periodoReg(c.inizio, c.fine, c.giorni, c.soloConNumeri);
+    EXPECT_DOUBLE_EQ(p.guadagno, c.guadagno);
+    EXPECT_DOUBLE_EQ(p.reg, c.reg);
+    EXPECT_DOUBLE_EQ(p.regConCapitale, c.regConCapitale);
+    EXPECT_DOUBLE_EQ(p.capitaleMedio, c.medio);
+    EXPECT_EQ(p.capitaleNullo, c.nullo);
+  }
+}
+
 // ---- chart series -------------------------------------------------------------------------------------
 
 TEST(Formule, ScalesOfTheChartSeries) {

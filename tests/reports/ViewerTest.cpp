@@ -115,7 +115,7 @@ TEST_F(ViewerFixture, AnEmptyStagingTableStillShowsTheReport) {
 
 TEST_F(ViewerFixture, AMissingOrBrokenReportFileLeavesThePreviewClosed) {
   prompter.expectMsgBox("Errore nella generazione della Stampa!");
-  EXPECT_FALSE(stampa("Deptito"));  // cryDeptito.rpt was never installed
+  EXPECT_FALSE(stampa("variazioniPeriodi"));  // cryVariazioni.rpt was never installed
   EXPECT_EQ(forms::loaded("Viewer"), nullptr);
   EXPECT_FALSE(ui::hourglass());
 

@@ -10,6 +10,7 @@
 #include "platform/forms/Forms.h"
 #include "movements/Register.h"
 #include "portfolios/Navigazione.h"
+#include "returns/Register.h"
 #include "shell/MenuNavigazione.h"
 #include "tests/support/Installation.h"
 
@@ -93,6 +94,8 @@ std::vector<forms::Seam> tabella() {
   t.insert(t.end(), cassa.begin(), cassa.end());
   const std::vector<forms::Seam> portafogli = portfolios::cuciture();
   t.insert(t.end(), portafogli.begin(), portafogli.end());
+  const std::vector<forms::Seam> rendimenti = returns::cuciture();
+  t.insert(t.end(), rendimenti.begin(), rendimenti.end());
   // The product picker as the forms of other subsystems open it, the pick lists it opens, the
   // personal lists fed by the screening forms, the web links of the product card.
   const std::vector<forms::Seam> ricerca = {

@@ -63,6 +63,7 @@ void Catalogo::variazioni(int key, const Variazioni& v) { changes_.emplace_back(
 void Catalogo::item0(int key, const QString& codice) { productColumns_.emplace_back(key, "item0", codice); }
 void Catalogo::ter(int key, double ter) { productColumns_.emplace_back(key, "TER", ter); }
 void Catalogo::valore(int key, const QDate& day, double value) { values_.emplace_back(key, day, value); }
+void Catalogo::aggDay(const QDate& day) { updateDays_.push_back(day); }
 
 void Catalogo::serie(int key, const QDate& from, const QDate& to, double first, double dailyChangePct) {
   double v = first;
@@ -136,6 +137,7 @@ void Catalogo::scrivi() {
     for (const auto& [key, pagamento, valore, valuta] : dividends_)
       prod.exec("INSERT INTO Dividendi (key, dataPagamento, valore, valuta) VALUES (?, ?, ?, ?)",
                 {key, pagamento, valore, valuta});
+    for (const QDate& day : updateDays_) prod.exec("INSERT INTO AggDay (data) VALUES (?)", {day});
     for (auto it = names.cbegin(); it != names.cend(); ++it) {
       db::Connection cn(it.value());
       cn.exec("DELETE FROM UltDataAgg");

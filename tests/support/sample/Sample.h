@@ -87,6 +87,7 @@ class Catalogo {
   void gestore(int key, const QString& descr);    // ProdottiGestori
   void item0(int key, const QString& codice);     // the maker's code of a product
   void ter(int key, double ter);                  // the automatic TER of a product
+  void aggDay(const QDate& day);                   // a day of the daily updates (AggDay)
   // Writes the products into Prodotti.mdb and every value into the file of its period;
   // each file's UltDataAgg row gets its period (Prodotti.mdb: its first and last value).
   void scrivi();
@@ -112,6 +113,7 @@ class Catalogo {
   std::vector<std::pair<int, Variazioni>> changes_;
   std::vector<std::pair<int, Variazioni>> averages_;
   std::vector<std::tuple<int, QString, QVariant>> productColumns_;  // key, column, value
+  std::vector<QDate> updateDays_;
 };
 
 struct Portafoglio {

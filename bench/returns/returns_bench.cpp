@@ -1,0 +1,202 @@
+// Global return benchmark: "Elabora MWRR" of the global return view and the automatic weekly
+// REG (15 weeks) of a "Totale" portfolio of 10,000 cash and 10,000 product movements over ten
+// years with 500 stored values, each beside its engine calls timed alone and the bare SELECT of
+// the rows it stands on.
+//
+//   returns_bench [products=500] [years=10] [runs=5] [folder]
+//
+// It lays out bench/engine's office (products with a value on every weekday), then portfolio
+// 4: 10,000 product movements of 50 products, 10,000 cash movements on 500 weekly dates, a
+// value stored on each of those dates, and the days of the daily updates of the last three
+// weeks. Each figure is the median of `runs` runs, after one run that is not counted.
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "app/Registration.h"
+#include "bench/engine/Ufficio.h"
+#include "engine/Capitale.h"
+#include "engine/Formule.h"
+#include "engine/Portafoglio.h"
+#include "engine/Rendimenti.h"
+#include "engine/State.h"
+#include "platform/db/Db.h"
+#include "platform/forms/Forms.h"
+#include "platform/text/Text.h"
+#include "returns/RegValori.h"
+#include "returns/State.h"
+#include "shell/Databases.h"
+#include "shell/State.h"
+
+namespace {
+
+using benchufficio::mediana;
+
+constexpr qint64 kPortafoglio = 4;
+
+void generaPortafoglio(const QString& programma, const QString& dati, int prodotti, int anni) {
+  db::Connection main = db::open("genera-globale", QDir(dati).filePath("dbBrixo.mdb"));
+  if (main.first("SELECT 1 FROM Portafogli WHERE codPort = ?", {kPortafoglio})) {
+    db::close(main.name());
+    return;
+  }
+  const QDate inizio(2024 - anni, 1, 2);
+  const qint64 giorni = inizio.daysTo(QDate(2023, 12, 29));
+  benchufficio::esegui(main.name(), "BEGIN");
+  main.exec("INSERT INTO Portafogli (codPort, titoloPort, stato, tipoGestione, datapertura, tipologia, consuTitolare) "
+            "VALUES (?, 'Globale', 1, 2, ?, 0, 0)",
+            {kPortafoglio, inizio});
+  std::vector<double> quote(50, 0);
+  for (int i = 0; i < 10000; ++i) {
+    const int p = i % 50;
+    const bool acquisto = (i / 50) % 2 == 0;
+    const double q = acquisto ? 10 : -5;
+    quote[p] += q;
+    main.exec("INSERT INTO ProdottiMovimenti (codport, codprod, datope, importo, quote, quoteDopoOp, valoreDopoOp) "
+              "VALUES (?, ?, ?, ?, ?, ?, ?)",
+              {kPortafoglio, 1 + p * (prodotti / 50), inizio.addDays(i * giorni / 10000),
+               acquisto ? 100.0 + i % 37 : -(50.0 + i % 19), q, quote[p], quote[p] * 10});
+  }
+  double saldo = 0;
+  for (int i = 0; i < 10000; ++i) {
+    const QDate data = inizio.addDays(7 * (i / 20));
+    const double importo = i % 7 == 6 ? -500.0 : 1000.0;
+    saldo += importo;
+    main.exec("INSERT INTO Movimenti (codport, datope, importo, tipo, descri) VALUES (?, ?, ?, 0, ' ')",
+              {kPortafoglio, data, importo});
+    if (i % 20 == 19)
+      main.exec("INSERT INTO Deptito (codport, datadep, valore) VALUES (?, ?, ?)",
+                {kPortafoglio, data, saldo * (1 + (i / 20) * 0.0004)});
+  }
+  benchufficio::esegui(main.name(), "COMMIT");
+  db::close(main.name());
+  db::Connection prod = db::open("genera-aggday", QDir(programma).filePath("Prodotti.mdb"));
+  for (QDate d(2023, 12, 8); d <= QDate(2023, 12, 29); d = d.addDays(1))
+    if (d.dayOfWeek() < 6) prod.exec("INSERT INTO AggDay (data) VALUES (?)", {d});
+  db::close(prod.name());
+}
+
+void riga(const char* cosa, double ms, double base) { std::printf("| %-58s | %9.1f | %5.2f |\n", cosa, ms, ms / base); }
+
+QString testo(const QDate& d) { return text::toDisplay(d); }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+  const QStringList a = app.arguments();
+  const int prodotti = a.size() > 1 ? a[1].toInt() : 500;
+  const int anni = a.size() > 2 ? a[2].toInt() : 10;
+  const int runs = a.size() > 3 ? a[3].toInt() : 5;
+  if (prodotti < 50 || anni < 9 || runs < 1) benchufficio::muori("uso: returns_bench [prodotti>=50] [anni>=9] [runs] [cartella]");
+  QTemporaryDir tmp;
+  const QString cartella = a.size() > 4 ? a[4] : tmp.path();
+  const QString programma = QDir(cartella).filePath("Brixo"), dati = QDir(cartella).filePath("Dati");
+  if (!QFileInfo::exists(QDir(dati).filePath("dbBrixo.mdb"))) {
+    std::printf("Generazione: %d prodotti, %d anni di valori giornalieri in %s\n", prodotti, anni, qPrintable(cartella));
+    benchufficio::genera(programma, dati, prodotti, anni);
+  }
+  generaPortafoglio(programma, dati, prodotti, anni);
+  shell::state().percorsoProgramma = programma + "/";
+  benchufficio::apri(programma, dati);
+  app::registerAll();
+  benchufficio::SempreSi si;
+  ui::setPrompter(&si);
+  shell::state().nomeUfficio = "Benchmark";
+  const QDate fine(2023, 12, 29);  // a Friday; the product values end there
+  returns::impostaOggi(fine);
+  shell::state().ultDataAggProdotti = testo(fine);
+  const QString cod = QString::number(kPortafoglio);
+
+  // ---- "Elabora MWRR" --------------------------------------------------------------------------
+  QWidget* vista = forms::show("Deptito");
+  shell::ShellState& s = shell::state();
+  const auto carica = [&] {
+    s.flagNavigazione = 1;
+    s.codPortScelto = cod;
+    s.titoloPortScelto = "Globale";
+    forms::setControlText(vista, "codeban", cod);
+    forms::setControlText(vista, "Bancapar", "Globale");
+    forms::call(vista, "Command2_Click");
+  };
+  carica();
+  auto* elabora = vista->findChild<QPushButton*>("Cmela");
+  const double tVista = mediana(runs, [&] { elabora->click(); });
+
+  // The same engine calls alone: the stored rows, the ten Fridays and the update days.
+  std::vector<QDate> date;
+  for (const db::Row& r : db::Connection(shell::cnDbBrixo)
+                              .query("SELECT datadep FROM Deptito WHERE codport = ? ORDER BY datadep", {kPortafoglio}))
+    date.push_back(text::fromIso(r.text("datadep")));
+  std::vector<QDate> automatiche;
+  for (int i = 0; i < 10; ++i) automatiche.push_back(fine.addDays(-7 * i));
+  const QDate apertura = text::parseDate(s.valoreRitorno);
+  const double tMotore = mediana(runs, [&] {
+    for (const QDate& d : automatiche) {
+      engine::valoreProdottiPortafoglio(kPortafoglio, testo(d));
+      engine::saldoLiquidita(cod, testo(d));
+    }
+    std::vector<QDate> tutte = date;
+    tutte.insert(tutte.end(), automatiche.begin(), automatiche.end());
+    std::sort(tutte.begin(), tutte.end());
+    engine::EngineState& e = engine::state();
+    e.saldoCapitale = e.numeriCapitale = e.saldoIniziale = 0;
+    e.dataSaldoIniziale.clear();
+    QDate da = apertura;
+    for (const QDate& d : tutte) {
+      engine::calcolaNumeriPeriodo(cod, testo(da), testo(d));
+      da = d.addDays(1);
+      engine::saldoLiquidita(cod, testo(d));
+    }
+  });
+  const double tNudaMwrr = mediana(runs, [&] {
+    benchufficio::letturaNuda("SELECT * FROM Deptito WHERE codport = ? ORDER BY datadep DESC", {kPortafoglio});
+    benchufficio::letturaNuda("SELECT * FROM Movimenti WHERE codport = ? ORDER BY datope", {kPortafoglio});
+  });
+
+  // ---- the automatic weekly REG, 15 weeks ------------------------------------------------------
+  QWidget* auto_ = forms::load("REG_Auto");
+  forms::setControlText(auto_, "codporta", cod);
+  forms::setControlText(auto_, "datarif", testo(fine));
+  const double tAuto = mediana(runs, [&] {
+    forms::setControlText(auto_, "txtNumero", "15");
+    forms::call(auto_, "Cmela_Click");
+  });
+  std::vector<QDate> righeAuto;
+  for (int i = 0; i < 15; ++i) righeAuto.push_back(fine.addDays(-7 * i));
+  for (const db::Row& r : db::Connection(shell::cnProdotti)
+                              .query("SELECT data FROM AggDay WHERE data <= ? ORDER BY data DESC LIMIT 15", {fine}))
+    righeAuto.push_back(text::fromIso(r.text("data")));
+  const double tMotoreAuto = mediana(runs, [&] {
+    for (const QDate& d : righeAuto) {
+      const double v = engine::valoreProdottiPortafoglio(kPortafoglio, testo(d));
+      engine::regProdottiPortafoglio(v, kPortafoglio, testo(d));
+    }
+  });
+  const double tNudaAuto = mediana(runs, [&] {
+    for (size_t i = 0; i < righeAuto.size(); ++i)
+      benchufficio::letturaNuda("SELECT * FROM ProdottiMovimenti WHERE codport = ? AND datope <= ? ORDER BY datope, key",
+                                {kPortafoglio, righeAuto[i]});
+  });
+
+  std::printf("| %-58s | %9s | %5s |\n", "Operazione", "ms", "x");
+  std::printf("|%s|%s|%s|\n", QString(60, '-').toLatin1().constData(), QString(11, '-').toLatin1().constData(),
+              QString(7, '-').toLatin1().constData());
+  riga("Elabora MWRR: SELECT nuda di Deptito e Movimenti", tNudaMwrr, tMotore);
+  riga("Elabora MWRR: chiamate del motore da sole", tMotore, tMotore);
+  riga("Elabora MWRR: la vista (Deptito, Cmela)", tVista, tMotore);
+  riga("REG automatico 15 settimane: SELECT nuda dei movimenti", tNudaAuto, tMotoreAuto);
+  riga("REG automatico 15 settimane: chiamate del motore da sole", tMotoreAuto, tMotoreAuto);
+  riga("REG automatico 15 settimane: la vista (REG_Auto, Elabora)", tAuto, tMotoreAuto);
+  forms::unloadAll();
+  db::closeAll();
+  return 0;
+}

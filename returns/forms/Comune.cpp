@@ -1,0 +1,52 @@
+#include "returns/forms/Comune.h"
+
+#include <QFont>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "platform/chart/Chart.h"
+#include "platform/forms/Entry.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/text/Text.h"
+#include "returns/Grafici.h"
+
+namespace returns {
+
+QColor coloreFigura(double valore, bool zeroVerde) {
+  return (zeroVerde ? valore >= 0 : valore > 0) ? kVerdeScuro : kRosso;
+}
+
+void scriviFigura(QWidget* control, double valore, const QString& suffisso, bool zeroVerde) {
+  const QString t = text::formatMoney(valore) + suffisso;
+  if (auto* l = qobject_cast<QLabel*>(control)) l->setText(t);
+  else if (auto* e = qobject_cast<QLineEdit*>(control)) e->setText(t);
+  forms::setTextColour(control, coloreFigura(valore, zeroVerde));
+}
+
+void disegnaGrafico(chart::Chart* c, const Grafico& g) {
+  std::vector<chart::Riga> righe;
+  righe.reserve(g.punti.size());
+  for (const PuntoGrafico& p : g.punti) righe.push_back({p.data, {p.serie1, p.serie2}});
+  c->setDati(righe);
+  c->setTitolo(QString());
+  c->setNota(QString());
+  c->setPennaSerie(1, QColor(), 15);
+  c->setPennaSerie(2, QColor(), 15);
+  c->setLegendaVisibile(false);
+  c->setScalaValori(false, g.minimo, g.massimo);
+  c->setFormatoValori("0,00");
+  c->setTipo(chart::Chart::Linea2D);
+  c->setFontEtichette(QFont("Arial", 9));
+  c->ridisegna();
+}
+
+void svuotaGrafico(chart::Chart* c) {
+  c->setDati({});
+  c->ridisegna();
+}
+
+void invertiSegno(grid::FlexGrid* g, int row, int col) {
+  g->setTextMatrix(row, col, g->TextMatrix(row, col) == "X" ? QString() : QString("X"));
+}
+
+}  // namespace returns

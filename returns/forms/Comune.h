@@ -1,0 +1,37 @@
+#pragma once
+// What the global return windows draw the same way: signed figures in dark green or red, the
+// line charts of the value table, the "Sel." marks of a grid.
+#include <QColor>
+#include <QString>
+
+class QWidget;
+
+namespace chart {
+class Chart;
+}
+namespace grid {
+class FlexGrid;
+}
+
+namespace returns {
+
+struct Grafico;
+
+inline const QColor kVerdeScuro(0, 64, 0);
+inline const QColor kRosso(255, 0, 0);
+
+// "#,##0.00" + suffix, dark green when the value is 0 or more (zeroVerde) or above 0, else red.
+void scriviFigura(QWidget* control, double valore, const QString& suffisso = QString(), bool zeroVerde = true);
+QColor coloreFigura(double valore, bool zeroVerde = true);
+
+// Draws a two-series line chart: the points as data, no title, footnote or legend, the value
+// axis from the chart's minimum to its maximum with "0,00" labels, solid lines 15 twips wide,
+// labels in Arial 9.
+void disegnaGrafico(chart::Chart* c, const Grafico& g);
+// An empty chart: one row of two empty cells.
+void svuotaGrafico(chart::Chart* c);
+
+// Toggles the "X" of column `col` in row `row`.
+void invertiSegno(grid::FlexGrid* g, int row, int col);
+
+}  // namespace returns
