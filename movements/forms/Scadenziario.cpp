@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include "engine/State.h"
+#include "movements/forms/Comuni.h"
 #include "platform/forms/Entry.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/Kit.h"
@@ -37,13 +38,6 @@ namespace {
 
 constexpr int kGiorniIniziali = 30;
 
-QDateEdit* casellaData(QWidget* parent, const QString& nome) {
-  auto* d = forms::make<QDateEdit>(parent, nome);
-  d->setDisplayFormat("dd/MM/yyyy");
-  d->setCalendarPopup(true);
-  return d;
-}
-
 // A spinner of a date: the up arrow one day forward, the down arrow one day back.
 QWidget* frecce(QWidget* parent, const QString& nome, QToolButton*& su, QToolButton*& giu) {
   auto* w = forms::make<QWidget>(parent, nome);
@@ -59,13 +53,6 @@ QWidget* frecce(QWidget* parent, const QString& nome, QToolButton*& su, QToolBut
     l->addWidget(b);
   }
   return w;
-}
-
-QPushButton* bottone(QWidget* parent, const QString& nome, const QString& caption, const QString& tooltip = QString()) {
-  auto* b = forms::make<QPushButton>(parent, nome, caption);
-  if (!tooltip.isEmpty()) b->setToolTip(tooltip);
-  if (caption.size() == 1) b->setFixedWidth(32);
-  return b;
 }
 
 qint64 numero(const QLineEdit* box) { return static_cast<qint64>(text::val(box->text())); }
@@ -121,7 +108,8 @@ void Scadenziario::costruisci() {
   f1->addWidget(txtNumGG_, 2, 1);
   lblGG_ = forms::make<QLabel>(Frame1, "lblGG", "giorni");
   f1->addWidget(lblGG_, 2, 2, 1, 2);
-  f1->addWidget(new QLabel("a", Frame1), 3, 0);
+  lblA_ = forms::make<QLabel>(Frame1, "lblA", "a");
+  f1->addWidget(lblA_, 3, 0);
   dtpDataA_ = casellaData(Frame1, "dtpDataA");
   f1->addWidget(dtpDataA_, 3, 1);
   UpDown2_ = frecce(Frame1, "UpDown2", su2, giu2);
@@ -215,15 +203,7 @@ void Scadenziario::caricaTipiMov() {
   cbTipoMov_->setCurrentIndex(0);
 }
 
-void Scadenziario::intestaGriglia() {
-  const QStringList& h = intestazioniScadenze();
-  flxGridScad_->setRows(2);
-  flxGridScad_->setCols(static_cast<int>(h.size()));
-  for (int c = 0; c < h.size(); ++c) {
-    flxGridScad_->setColWidth(c, larghezzeScadenze()[c]);
-    flxGridScad_->setTextMatrix(0, c, h[c]);
-  }
-}
+void Scadenziario::intestaGriglia() { movements::intestaGriglia(flxGridScad_, intestazioniScadenze(), larghezzeScadenze()); }
 
 void Scadenziario::riquadro(QLineEdit* box, const QString& testo) {
   box->setText(testo);
@@ -246,17 +226,13 @@ void Scadenziario::azzeraFiltri() {
 
 void Scadenziario::pulisciGriglia() { flxGridScad_->fill({QStringList()}); }
 
-void Scadenziario::rinumeraRighe() {
-  for (int r = 1; r < flxGridScad_->Rows(); ++r) flxGridScad_->setTextMatrix(r, 0, QString::number(r));
-}
-
 // ---- the window of days -----------------------------------------------------------------------
 
 void Scadenziario::sele_Click(int index) {
   const bool giorni = index == 1;
   txtNumGG_->setVisible(giorni);
   lblGG_->setVisible(giorni);
-  for (QWidget* w : std::initializer_list<QWidget*>{dtpDataA_, gioa_, UpDown2_}) w->setVisible(!giorni);
+  for (QWidget* w : std::initializer_list<QWidget*>{lblA_, dtpDataA_, gioa_, UpDown2_}) w->setVisible(!giorni);
   forms::setCaptionRed(sele1_, !giorni);
   forms::setCaptionRed(sele2_, giorni);
 }
@@ -312,27 +288,17 @@ void Scadenziario::mettiMov() {
 void Scadenziario::flxGridScad_DblClick() {
   grid::FlexGrid* g = flxGridScad_;
   if (g->MouseRow() != 0) return;
-  const int colonna = g->MouseCol();
-  int chiave = colonna;
-  bool numeri = true;
-  switch (colonna) {
+  // Weekday, date, amounts and units sort on their hidden plain values.
+  int chiave = g->MouseCol();
+  switch (chiave) {
     case 1: chiave = 11; break;
     case 2: chiave = 12; break;
     case 3: chiave = 13; break;
     case 4: chiave = 14; break;
     case 6: chiave = 15; break;
-    default:
-      for (int r = 1; r < g->Rows() && numeri; ++r) {
-        const QString t = g->TextMatrix(r, colonna);
-        if (!t.isEmpty() && !text::isNumeric(t)) numeri = false;
-      }
+    default: break;
   }
-  const bool discendente = tagOrdine_ == QString::number(chiave);
-  g->setUpdatesEnabled(false);
-  g->Sort(chiave, !discendente, numeri);
-  tagOrdine_ = discendente ? "0" : QString::number(chiave);
-  rinumeraRighe();
-  g->setUpdatesEnabled(true);
+  ordinaSuIntestazione(g, chiave, tagOrdine_, QString::number(chiave));
 }
 
 void Scadenziario::flxGridScad_Click() {
@@ -374,15 +340,8 @@ void Scadenziario::cmdRicPort_Click() {
 }
 
 void Scadenziario::cmdTrovaFondi_Click() {
-  if (!txtFondo_->text().isEmpty()) {
-    QWidget* fondi = forms::load("Fondi");
-    if (!fondi) return;
-    forms::setControlText(fondi, "txtRicerca", txtFondo_->text());
-    forms::call(fondi, "SSC_Ricerca_Click");
-  }
   QPointer<Scadenziario> vista(this);
-  forms::showModal("Fondi");
-  if (!vista) return;
+  if (!scegliProdotto(txtFondo_->text()) || !vista) return;
   const qint64 chiave = engine::state().codProdCorrente;
   if (chiave != 0) {
     riquadro(txtFondo_, shell::descrProdotto(chiave));

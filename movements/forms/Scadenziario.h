@@ -70,7 +70,6 @@ class Scadenziario : public QWidget {
   void intestaGriglia();
   void azzeraFiltri();
   void pulisciGriglia();
-  void rinumeraRighe();
   void vaiA(QMouseEvent* event);
   void riquadro(QLineEdit* box, const QString& testo);
 
@@ -80,7 +79,7 @@ class Scadenziario : public QWidget {
 
   QRadioButton *sele1_, *sele2_;
   QDateEdit *dtpDataDA_, *dtpDataA_;
-  QLabel *gioda_, *gioa_, *lblGG_, *lblCont_;
+  QLabel *gioda_, *gioa_, *lblGG_, *lblA_, *lblCont_;
   QWidget *UpDown2_;
   QLineEdit *txtNumGG_, *codporta_, *txtPortafoglio_, *codProdo_, *txtFondo_;
   QComboBox* cbTipoMov_;

@@ -18,6 +18,7 @@
 #include <limits>
 
 #include "engine/State.h"
+#include "movements/forms/Comuni.h"
 #include "platform/db/Messaggi.h"
 #include "platform/forms/Entry.h"
 #include "platform/forms/Forms.h"
@@ -36,20 +37,6 @@
 
 namespace movements {
 namespace {
-
-QDateEdit* casellaData(QWidget* parent, const QString& nome) {
-  auto* d = forms::make<QDateEdit>(parent, nome);
-  d->setDisplayFormat("dd/MM/yyyy");
-  d->setCalendarPopup(true);
-  return d;
-}
-
-QPushButton* bottone(QWidget* parent, const QString& nome, const QString& caption, const QString& tooltip = QString()) {
-  auto* b = forms::make<QPushButton>(parent, nome, caption);
-  if (!tooltip.isEmpty()) b->setToolTip(tooltip);
-  if (caption.size() == 1) b->setFixedWidth(32);
-  return b;
-}
 
 qint64 intero(const QString& testo) {
   bool ok = false;
@@ -282,21 +269,9 @@ void pac::SS_Pulisci_Click() {
   clearpac();
 }
 
-void pac::clearpac() {
-  flxGridPAC_->setRows(2);
-  if (!flxGridPAC_->TextMatrix(1, 0).isEmpty())
-    for (int c = 0; c < flxGridPAC_->Cols(); ++c) flxGridPAC_->setTextMatrix(1, c, QString());
-}
+void pac::clearpac() { svuotaGriglia(flxGridPAC_); }
 
-void pac::GridPAC() {
-  const QStringList& h = intestazioniPac();
-  flxGridPAC_->setRows(2);
-  flxGridPAC_->setCols(static_cast<int>(h.size()));
-  for (int c = 0; c < h.size(); ++c) {
-    flxGridPAC_->setColWidth(c, larghezzePac()[c]);
-    flxGridPAC_->setTextMatrix(0, c, h[c]);
-  }
-}
+void pac::GridPAC() { intestaGriglia(flxGridPAC_, intestazioniPac(), larghezzePac()); }
 
 // ---- portfolio and product ------------------------------------------------------------------
 
@@ -340,22 +315,14 @@ void pac::cmdTrovaFondi_Click() {
                ui::vbInformation);
     return;
   }
-  if (!txtFondo_->text().isEmpty()) {
-    fraAttendi_->show();
-    QWidget* fondi = forms::load("Fondi");
-    if (!fondi) {
-      fraAttendi_->hide();
-      return;
-    }
-    forms::setControlText(fondi, "txtRicerca", txtFondo_->text());
-    forms::call(fondi, "SSC_Ricerca_Click");
-  }
+  if (!txtFondo_->text().isEmpty()) fraAttendi_->show();
   s.formChiamante = "pac";
   QPointer<pac> vista(this);
-  forms::showModal("Fondi");
+  const bool mostrato = scegliProdotto(txtFondo_->text());
   s.formChiamante.clear();
   if (!vista) return;
   fraAttendi_->hide();
+  if (!mostrato) return;
   const qint64 chiave = engine::state().codProdCorrente;
   lbl_codProdotto_->setText(QString::number(chiave));
   if (chiave != 0) {
@@ -430,23 +397,10 @@ void pac::mettidati() {
   lblCont_->setText(QString("PAC trovati nr. %1/%2").arg(righe.size()).arg(righe.size()));
 }
 
+// "Data 1a" and "Data prerata" sort on their hidden day numbers.
 void pac::ordina(int colonna) {
-  grid::FlexGrid* g = flxGridPAC_;
-  int chiave = colonna;
-  bool numeri = true;
-  if (colonna == 2) chiave = 12;
-  else if (colonna == 14) chiave = 16;
-  else
-    for (int r = 1; r < g->Rows() && numeri; ++r) {
-      const QString t = g->TextMatrix(r, colonna);
-      if (!t.isEmpty() && !text::isNumeric(t)) numeri = false;
-    }
-  const bool discendente = tagOrdine_ == QString::number(colonna);
-  g->setUpdatesEnabled(false);
-  g->Sort(chiave, !discendente, numeri);
-  tagOrdine_ = discendente ? "0" : QString::number(colonna);
-  for (int r = 1; r < g->Rows(); ++r) g->setTextMatrix(r, 0, QString::number(r));
-  g->setUpdatesEnabled(true);
+  const int chiave = colonna == 2 ? 12 : colonna == 14 ? 16 : colonna;
+  ordinaSuIntestazione(flxGridPAC_, chiave, tagOrdine_, QString::number(colonna));
 }
 
 void pac::flxGridPAC_DblClick() {

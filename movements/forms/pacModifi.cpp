@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "movements/forms/Comuni.h"
 #include "platform/db/Db.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/Kit.h"
@@ -121,13 +122,7 @@ void pacModifi::Form_Activate() {
 }
 
 void pacModifi::titoliGridMovProd() {
-  const QStringList& h = intestazioniMovimentiPac();
-  flxGridMovProd_->setRows(2);
-  flxGridMovProd_->setCols(static_cast<int>(h.size()));
-  for (int c = 0; c < h.size(); ++c) {
-    flxGridMovProd_->setColWidth(c, larghezzeMovimentiPac()[c]);
-    flxGridMovProd_->setTextMatrix(0, c, h[c]);
-  }
+  intestaGriglia(flxGridMovProd_, intestazioniMovimentiPac(), larghezzeMovimentiPac());
 }
 
 void pacModifi::mettiMovimentiPAC() {
@@ -145,11 +140,7 @@ void pacModifi::mettiMovimentiPAC() {
                            QString::number(righe.size()));
 }
 
-void pacModifi::clearGridMovProd() {
-  flxGridMovProd_->setRows(2);
-  if (!flxGridMovProd_->TextMatrix(1, 0).isEmpty())
-    for (int c = 0; c < flxGridMovProd_->Cols(); ++c) flxGridMovProd_->setTextMatrix(1, c, QString());
-}
+void pacModifi::clearGridMovProd() { svuotaGriglia(flxGridMovProd_); }
 
 void pacModifi::flxGridMovProd_Click() {
   const int r = flxGridMovProd_->Row();
