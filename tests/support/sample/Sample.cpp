@@ -225,6 +225,22 @@ void Ufficio::classeProdotto(int key, int codTipoCLI) {
   db::Connection(name_).exec("INSERT OR REPLACE INTO InfoProdotti (key, TER, codTipoCLI) VALUES (?, -1, ?)", {key, codTipoCLI});
 }
 
+qint64 Ufficio::pianoAccumulo(int codPort, int codProd, const QString& descr, const QDate& prima, int rate, int freq,
+                              double importo) {
+  db::Connection cn(name_);
+  db::Transaction tx(cn);
+  cn.exec("INSERT INTO pac (codport, descr, datarata, numra, freq, importo, importoPrerata, codProd) "
+          "VALUES (?, ?, ?, ?, ?, ?, 0, ?)",
+          {codPort, descr, prima, rate, freq, importo, codProd});
+  const qint64 cod = cn.lastInsertId();
+  for (int i = 0; i < rate; ++i)
+    cn.exec("INSERT INTO ProdottiMovimenti (datope, codport, codprod, importo, valoreDopoOp, quoteDopoOp, codpac) "
+            "VALUES (?, ?, ?, ?, ?, 0, ?)",
+            {prima.addMonths(i * freq), codPort, codProd, importo, importo, cod});
+  tx.commit();
+  return cod;
+}
+
 namespace {
 
 // The sample office's movements of one product, with the units held and their value after
@@ -409,6 +425,10 @@ void riempiUfficioEsempio(const QString& programFolder, const QString& dataFolde
   registraProdotto(uff, 2, 105, {{b.addDays(200), 5000, 980}});
   uff.movimentoCassa(2, b.addDays(365), -20, 3, "Commissioni");
   uff.valoreManuale(103, b.addDays(-10), 7.95);
+  // A monthly savings plan in the money-market fund, started two months ago: its next
+  // instalments fall due in the weeks ahead.
+  const QDate primaRata = QDate(today.year(), today.month(), 1).addMonths(-2).addDays(4);
+  uff.pianoAccumulo(2, 105, "PAC mensile Monetario", primaRata, 12, 1, 200);
 }
 
 }  // namespace sample

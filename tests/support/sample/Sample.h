@@ -158,6 +158,10 @@ class Ufficio {
   void obbligazione(const Obbligazione& o);                     // the user's own bond data
   void valoreGlobale(int codPort, const QDate& day, double value);  // Deptito
   void classeProdotto(int key, int codTipoCLI);                 // InfoProdotti
+  // A savings plan (pac) with its instalments of `importo` every `freq` months from `prima`,
+  // as product movements without units (codpac = the plan's key). Returns the plan's key.
+  qint64 pianoAccumulo(int codPort, int codProd, const QString& descr, const QDate& prima, int rate, int freq,
+                       double importo);
   QString connessione() const { return name_; }
 
  private:
