@@ -39,6 +39,8 @@ struct Editor : CatalogoTest {
   // "Memorizza" of a new product that is not fixed income, answering No to the values.
   void inserisci(const QString& isin, const QString& descr) {
     compila(isin, descr);
+    if (isin.isEmpty())
+      prompter->expectMsgBox("Il campo del codice ISIN è vuoto! Vuoi veramente salvare il record?", ui::vbYes);
     prompter->expectMsgBox(kValoriSubito, ui::vbNo).expectMsgBox(kCompletata);
     premi(kEd, "modifi");
   }
@@ -71,6 +73,7 @@ TEST_F(Editor, KeysStartAt3000001GrowFromTheHighestAndAreNeverTakenAgain) {
   testsupport::doubleClickCell(lista(), riga(3000008), 3);
   EXPECT_EQ(conta("Prodotti", 3000008), 0);
   EXPECT_EQ(conta("ValoriProdPers", 3000008), 1);
+  scrivi(kEd, "cbTipologiaCLI", "Non definito");  // the row click of the deletion chose class 9
   inserisci("", "Nuovo dopo la cancellazione");
   EXPECT_EQ(conta("Prodotti", 3000009), 1);
   forms::call(ed(), "caricaProdottiPersonali");

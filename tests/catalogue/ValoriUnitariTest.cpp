@@ -10,6 +10,7 @@
 #include "tests/catalogue/Fixture.h"
 
 using namespace catalogotest;
+using testsupport::Contains;
 
 namespace {
 
@@ -182,7 +183,9 @@ TEST_F(ValoriUnitari, TheManualTerIsMinusOneWhenUndefinedZeroWhenZeroAndAFailure
     prompter->expectMsgBox(Contains(caso.domanda), ui::vbYes).expectMsgBox("Memorizzazione completata!");
     premi(kVu, "SSC_MemorizzaTER");
     EXPECT_EQ(conta("InfoProdotti", 101), caso.atteso ? 1 : 0);
-    if (caso.atteso) EXPECT_DOUBLE_EQ(valore("SELECT TER FROM InfoProdotti WHERE key = 101").toDouble(), *caso.atteso);
+    if (caso.atteso) {
+      EXPECT_DOUBLE_EQ(valore("SELECT TER FROM InfoProdotti WHERE key = 101").toDouble(), *caso.atteso);
+    }
   }
   EXPECT_EQ(engine::terProdotto(101, 0).toString(), "Non definito");
   // Mend: text that is no number is not stored, and the user is told so.

@@ -4,6 +4,8 @@
 
 #include "platform/forms/Kit.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/text/Text.h"
+#include "platform/ui/Ui.h"
 
 namespace products {
 
@@ -21,5 +23,19 @@ void svuotaGriglia(grid::FlexGrid* griglia) {
 }
 
 QString valoreNonNumerico(const QString& testo) { return QString("Valore numerico \"%1\" errato").arg(testo); }
+
+std::optional<double> valoreDaSalvare(const QString& testo, const QString& seZero, int iconaZero) {
+  bool numero = false;
+  const double valore = text::parseNumber(testo, &numero);
+  if (!numero) {
+    ui::msgBox(valoreNonNumerico(testo), ui::vbExclamation);
+    return std::nullopt;
+  }
+  if (valore == 0) {
+    ui::msgBox(seZero, iconaZero);
+    return std::nullopt;
+  }
+  return valore;
+}
 
 }  // namespace products

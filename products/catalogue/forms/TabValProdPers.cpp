@@ -146,23 +146,15 @@ void TabValProdPers::ricarica() {
 }
 
 void TabValProdPers::modifi_Click() {
-  bool numero = false;
-  const double valore = text::parseNumber(txtValore_->text(), &numero);
-  if (!numero) {
-    ui::msgBox(valoreNonNumerico(txtValore_->text()), ui::vbExclamation);
-    return;
-  }
-  if (valore == 0) {
-    ui::msgBox("Inserire un valore!", ui::vbExclamation);
-    return;
-  }
+  const auto valore = valoreDaSalvare(txtValore_->text(), "Inserire un valore!", ui::vbExclamation);
+  if (!valore) return;
   const QDate data = dtpData_->date();
   if (inmod1_->isChecked()) {
-    if (inserisciValorePers(chiave(), data, valore) == EsitoValore::DataOccupata)
+    if (inserisciValorePers(chiave(), data, *valore) == EsitoValore::DataOccupata)
       ui::msgBox(QString::fromUtf8("Esiste già un valore alla data ") + text::toDisplay(data) +
                  "!\r\nInserimento non possibile!");
   } else {
-    modificaValorePers(chiave(), data, valore);
+    modificaValorePers(chiave(), data, *valore);
   }
   ricarica();
 }

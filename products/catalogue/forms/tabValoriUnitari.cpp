@@ -145,6 +145,9 @@ tabValoriUnitari::tabValoriUnitari(QWidget* parent) : QWidget(parent) {
   txtTERMan_ = forms::make<QLineEdit>(Frame3, "txtTERMan");
   txtTERMan_->setAlignment(Qt::AlignRight);
   forms::numberTyping(txtTERMan_);
+  forms::whenEntered(txtTERMan_, [this] {
+    if (!text::isNumeric(txtTERMan_->text())) txtTERMan_->setText("0,00");
+  });
   forms::selectAllOnFocus(txtTERMan_);
   forms::whenLeft(txtTERMan_, [this] {
     const QString t = text::trim(txtTERMan_->text());
@@ -396,17 +399,10 @@ void tabValoriUnitari::modifi_Click() {
     ui::msgBox("Codice prodotto nullo. Prova a uscire e rientrare nella funzione!", ui::vbInformation);
     return;
   }
-  bool numero = false;
-  const double valore = text::parseNumber(txtValore_->text(), &numero);
-  if (!numero) {
-    ui::msgBox(valoreNonNumerico(txtValore_->text()), ui::vbExclamation);
-    return;
-  }
-  if (valore == 0) {
-    ui::msgBox("Impossibile memorizzare in assenza di un valore!", ui::vbInformation);
-    return;
-  }
-  memorizzaValorePers(chiavePers(), dtpData_->date(), valore);
+  const auto valore =
+      valoreDaSalvare(txtValore_->text(), "Impossibile memorizzare in assenza di un valore!", ui::vbInformation);
+  if (!valore) return;
+  memorizzaValorePers(chiavePers(), dtpData_->date(), *valore);
   svuotaGriglia(Grid1_);
   svuotaValori();
   caricaProdottiManuali();
