@@ -37,7 +37,7 @@ struct Vetrina : ::testing::Test {
 
 // The personal products from the hub, the local bank's bond with its bond data frame open.
 TEST_F(Vetrina, DISABLED_TabProdottiPersFromTheHub) {
-  premi(forms::show("TabelleGen"), "SSCommand6");
+  forms::call(forms::show("TabelleGen"), "SSCommand6_Click");
   QWidget* w = forms::loaded("TabProdottiPers");
   ASSERT_TRUE(w);
   forms::call(w, "Form_Activate");
@@ -50,7 +50,7 @@ TEST_F(Vetrina, DISABLED_TabProdottiPersFromTheHub) {
 
 // The manual values, TER and asset class from the hub, a fund picked in the list.
 TEST_F(Vetrina, DISABLED_TabValoriUnitariFromTheHub) {
-  premi(forms::show("TabelleGen"), "SSC_ValoriProdUnit");
+  forms::call(forms::show("TabelleGen"), "SSC_ValoriProdUnit_Click");
   QWidget* w = forms::loaded("tabValoriUnitari");
   ASSERT_TRUE(w);
   forms::call(w, "Form_Activate");
