@@ -3,6 +3,10 @@
 #include "platform/forms/Forms.h"
 #include "products/card/forms/ListaMedieCat.h"
 #include "products/card/forms/valoriProdotti.h"
+#include "products/catalogue/forms/TabProdottiPers.h"
+#include "products/catalogue/forms/TabValProdPers.h"
+#include "products/catalogue/forms/tabValoriUnitari.h"
+#include "products/catalogue/forms/tlxDatiAggiuntivi.h"
 #include "products/search/forms/AnaListePersonali.h"
 #include "products/search/forms/Fondi.h"
 #include "products/search/forms/ListaScelta.h"
@@ -21,6 +25,10 @@ void registerForms() {
   forms::registerForm("ListePersonali", [] { return new ListePersonali; });
   forms::registerForm("ListaWEB", [] { return new ListaWEB; });
   forms::registerForm("AnaListePersonali", [] { return new AnaListePersonali; });
+  forms::registerForm("TabProdottiPers", [] { return new TabProdottiPers; });
+  forms::registerForm("TabValProdPers", [] { return new TabValProdPers; });
+  forms::registerForm("tlxDatiAggiuntivi", [] { return new tlxDatiAggiuntivi; });
+  forms::registerForm("tabValoriUnitari", [] { return new tabValoriUnitari; });
 }
 
 }  // namespace products

@@ -3,6 +3,7 @@
 namespace products {
 // Registers the windows of the products: the product card and the list of the category
 // averages; the picker, the pick lists, the personal lists with their analysis, and the web
-// links of a product.
+// links of a product; the personal products with their manual values, the movements' bond
+// data editor, and the manual values, TER and asset class of any product.
 void registerForms();
 }  // namespace products

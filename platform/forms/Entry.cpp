@@ -165,6 +165,10 @@ void whenLeft(QWidget* control, std::function<void()> fn) {
   control->installEventFilter(new FocusFilter(control, QEvent::FocusOut, std::move(fn)));
 }
 
+void whenEntered(QWidget* control, std::function<void()> fn) {
+  control->installEventFilter(new FocusFilter(control, QEvent::FocusIn, std::move(fn)));
+}
+
 void focusNext(QWidget* control) {
   for (QWidget* w = control->nextInFocusChain(); w && w != control; w = w->nextInFocusChain()) {
     if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisible() && w->window() == control->window()) {

@@ -48,6 +48,8 @@ void selectAllOnFocus(QLineEdit* box);
 // Runs `fn` each time the focus leaves the control for another of its window (the check of an
 // entry being left); another window becoming active is no leaving.
 void whenLeft(QWidget* control, std::function<void()> fn);
+// Runs `fn` each time the control gets the focus.
+void whenEntered(QWidget* control, std::function<void()> fn);
 // Moves the focus from `control` to the next control that takes it, as Tab does.
 void focusNext(QWidget* control);
 // The colour of a control's text (a label's caption, a box's text, a button's caption); the

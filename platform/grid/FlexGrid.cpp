@@ -252,6 +252,28 @@ void FlexGrid::Sort(int col, bool ascending, bool numeric) {
     for (int c = 0; c < cols; ++c) setItem(r, c, rows[r][c]);
 }
 
+void FlexGrid::sortByHeading(int col, QString& tag) {
+  bool numeric = true;
+  for (int r = fixedRows_; r < rowCount() && numeric; ++r) numeric = text::isNumeric(TextMatrix(r, col));
+  const QString number = QString::number(col);
+  const bool descending = tag == number;
+  Sort(col, !descending, numeric);
+  tag = descending ? QString("0") : number;
+  renumber();
+}
+
+void FlexGrid::renumber() {
+  for (int r = fixedRows_; r < rowCount(); ++r) setTextMatrix(r, 0, QString::number(r - fixedRows_ + 1));
+}
+
+void FlexGrid::setHeadings(const std::vector<std::pair<QString, int>>& headings) {
+  setCols(static_cast<int>(headings.size()));
+  for (size_t c = 0; c < headings.size(); ++c) {
+    setTextMatrix(0, static_cast<int>(c), headings[c].first);
+    setColWidth(static_cast<int>(c), headings[c].second);
+  }
+}
+
 void FlexGrid::setCellBackColor(int row, int col, const QColor& c) {
   if (QTableWidgetItem* it = itemAt(row, col, true)) it->setBackground(c);
 }

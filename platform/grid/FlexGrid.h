@@ -17,6 +17,7 @@
 #include <QColor>
 #include <QStringList>
 #include <QTableWidget>
+#include <utility>
 #include <vector>
 
 namespace grid {
@@ -62,6 +63,15 @@ class FlexGrid : public QTableWidget {
 
   // Sorts the rows below the fixed ones on a column, as text or as Italian numbers.
   void Sort(int col, bool ascending = true, bool numeric = false);
+  // The sort of a double click on a heading: as numbers when every cell of the column reads as
+  // one, else as text; ascending, or descending when `tag` holds this column's number (`tag`
+  // then becomes "0", else the column's number); column 0 is then numbered 1, 2, 3 ...
+  void sortByHeading(int col, QString& tag);
+  // Column 0 of the rows below the heading numbered 1, 2, 3 ...
+  void renumber();
+  // The heading row: the grid gets one column per heading, each with its text and least width
+  // (twips; 1 hides the column).
+  void setHeadings(const std::vector<std::pair<QString, int>>& headings);
 
   void setCellBackColor(int row, int col, const QColor& c);
   void setRowBackColor(int row, const QColor& c);

@@ -13,11 +13,12 @@ std::optional<DatiTlx> datiTlxConsegnati(qint64 key) { return leggiDatiTlx(db::C
 
 bool cancellaDatiTlxUtente(qint64 key) { return db::Connection(shell::cnDbBrixo).exec("DELETE FROM infoTlxMot WHERE key = ?", {key}) > 0; }
 
-std::vector<RigaCedola> cedoleProdotto(qint64 key) {
+std::vector<RigaCedola> cedoleProdotto(qint64 key, bool crescente) {
   std::vector<RigaCedola> out;
   for (const db::Row& r : db::Connection(shell::cnProdotti)
-                              .query("SELECT codProd, dataInizio, DataFine, cedola FROM Cedole WHERE codProd = ? "
-                                     "ORDER BY dataInizio DESC",
+                              .query(QString("SELECT codProd, dataInizio, DataFine, cedola FROM Cedole WHERE codProd = ? "
+                                             "ORDER BY dataInizio %1")
+                                         .arg(crescente ? "ASC" : "DESC"),
                                      {engine::chiaveTLX(key)}))
     out.push_back({r.integer("codProd"), text::fromIso(r.text("dataInizio")), text::fromIso(r.text("DataFine")),
                    r.number("cedola")});
@@ -31,7 +32,10 @@ FigureObbligazione figureObbligazione(qint64 key, const QDate& data, double prez
   const engine::CalcoloObbligazione& c = s.CalcoloObbligazione;
   f.corsoSecco = s.valoreEuro;
   f.prezzoAcquisto = c.corsoTelQuelNetto;
+  f.tasso = c.tasso;
   if (!f.calcolato) return f;
+  f.regNetto = c.regNetto;
+  f.rendEffettivo = c.rendEffettivo;
   f.rateoLordo = s.cambioValore > 0 ? c.rateoLordo / s.cambioValore : 0;
   f.telQuelLordo = c.corsoTelQuelLordo;
   f.rateoNetto = c.rateoNettoEuro;

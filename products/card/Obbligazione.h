@@ -28,8 +28,9 @@ struct RigaCedola {
   QDate inizio, fine;
   double cedola = 0;
 };
-// The delivered coupon history of the bond (by its exchange key), newest period first.
-std::vector<RigaCedola> cedoleProdotto(qint64 key);
+// The delivered coupon history of the bond (by its exchange key), newest period first (the
+// card), or oldest first when `crescente` (the movements' bond data editor).
+std::vector<RigaCedola> cedoleProdotto(qint64 key, bool crescente = false);
 
 // The figures of the bond at `data` and a clean price in euro (0: the product's value at the
 // date), all in euro.
@@ -39,6 +40,9 @@ struct FigureObbligazione {
   double rateoLordo = 0, rateoNetto = 0, telQuelLordo = 0, prezzoAcquisto = 0;
   double tres = 0, trImm = 0, trIst = 0;
   QString duration;
+  // The movements' bond data editor shows these too.
+  double tasso = 0;  // the bond's nominal rate (CalcoloObbligazione.tasso)
+  double regNetto = 0, rendEffettivo = 0;
 };
 FigureObbligazione figureObbligazione(qint64 key, const QDate& data, double prezzo);
 

@@ -129,6 +129,32 @@ std::vector<forms::Seam> tabella() {
       {"controlloVariazioneProd", "ListaWEB", "riempiListWEB", true, 1},
   };
   t.insert(t.end(), ricerca.begin(), ricerca.end());
+  // The personal products as the imports open them, with the pick lists and the manual values
+  // they open; the movements' bond data editor; the manual values, TER and asset class of a
+  // product as the views and popups open them.
+  const std::vector<forms::Seam> catalogo = {
+      {"importaAltri", "TabProdottiPers", "txtISIN"},
+      {"importaAltri", "TabProdottiPers", "descr"},
+      {"TabProdottiPers", "ListTipo", "codTipo"},
+      {"TabProdottiPers", "ListGestore", "codGestore"},
+      {"TabProdottiPers", "ListCategoria", "codCategoria"},
+      {"TabProdottiPers", "TabValProdPers", "codProdPers"},
+      {"TabProdottiPers", "TabValProdPers", "fradati"},
+      {"TabProdottiPers", "TabValProdPers", "lbDescrValuta"},
+      {"TabProdottiPers", "TabValProdPers", "impostaIsin", true, 1},
+      {"TabProdottiPers", "TabValProdPers", "chkData"},
+      {"TabProdottiPers", "TabValProdPers", "dtpData"},
+      {"TabValProdPers", "TabProdottiPers", "txtRicordaData"},
+      {"MovProd", "tlxDatiAggiuntivi", "txtCodProd"},
+      {"MovProd", "tlxDatiAggiuntivi", "lbDataTLX"},
+      {"MovProd", "tlxDatiAggiuntivi", "aggiornaDati", true},
+      {"Rendieffe", "tabValoriUnitari", "txtCodProd"},
+      {"Rendieffe", "tabValoriUnitari", "lbDescrValore"},
+      {"tabValoriUnitari", "ListaWEB", "fraDati"},
+      {"tabValoriUnitari", "ListaWEB", "txtIsin"},
+      {"tabValoriUnitari", "ListaWEB", "riempiListWEB", true, 1},
+  };
+  t.insert(t.end(), catalogo.begin(), catalogo.end());
   return t;
 }
 

@@ -40,12 +40,6 @@ QLabel* etichetta(QWidget* padre, const QString& nome, const QString& testo = QS
 
 void coloraSegno(QWidget* w, double v) { forms::setTextColour(w, v < 0 ? kRosso : kVerdeScuro); }
 
-// The date of a label, or `altrimenti` when it shows none.
-QDate dataOAltrimenti(const QLabel* l, const QDate& altrimenti) {
-  const QDate d = text::parseDate(l->text());
-  return d.isValid() ? d : altrimenti;
-}
-
 void mostraErrore(int numero, const QString& descrizione) { ui::msgBox(QString::number(numero) + " " + descrizione); }
 
 }  // namespace
@@ -59,6 +53,8 @@ PannelloObbligazione::PannelloObbligazione(QWidget* scheda, std::function<qint64
   intestaGrigliaCedole();
   statoIniziale();
 }
+
+PannelloObbligazione::~PannelloObbligazione() = default;
 
 void PannelloObbligazione::creaPannello(QWidget* scheda) {
   fraInfoTLXMOT_ = forms::make<QGroupBox>(scheda, "fraInfoTLXMOT", "Dati aggiuntivi per il prodotto selezionato");
@@ -78,10 +74,12 @@ void PannelloObbligazione::creaPannello(QWidget* scheda) {
     ++riga;
     return l;
   };
-  aggiungi("Data Emis.", lblDataEmissione_ = etichetta(fraInfoTLXMOT_, "lblDataEmissione"), editor_->dtpDataEmissione);
-  aggiungi("Data Scad.", lblDataScadenza_ = etichetta(fraInfoTLXMOT_, "lblDataScadenza"), editor_->dtpDataScadenza);
-  aggiungi("Nr.Ced./An.", lblNrCedole_ = etichetta(fraInfoTLXMOT_, "lblNrCedole"), editor_->txtNrCedole);
-  aggiungi("Cedola", lblCedola_ = etichetta(fraInfoTLXMOT_, "lblCedola"), editor_->txtCedola);
+  orig_ = std::make_unique<ColonnaOriginali>(fraInfoTLXMOT_);
+  ColonnaOriginali& o = *orig_;
+  aggiungi("Data Emis.", o.lblDataEmissione, editor_->dtpDataEmissione);
+  aggiungi("Data Scad.", o.lblDataScadenza, editor_->dtpDataScadenza);
+  aggiungi("Nr.Ced./An.", o.lblNrCedole, editor_->txtNrCedole);
+  aggiungi("Cedola", o.lblCedola, editor_->txtCedola);
   auto* dateOrig = new QWidget(fraInfoTLXMOT_);
   auto* dateUte = new QWidget(fraInfoTLXMOT_);
   auto* lo = new QHBoxLayout(dateOrig);
@@ -91,24 +89,19 @@ void PannelloObbligazione::creaPannello(QWidget* scheda) {
   lu->setSpacing(2);
   lo->setSpacing(4);
   for (int i = 0; i < 4; ++i) {
-    lblData_[i] = forms::make<QLabel>(dateOrig, QString("lblData%1").arg(i + 1));
-    lo->addWidget(lblData_[i]);
+    o.lblData[i]->setParent(dateOrig);
+    lo->addWidget(o.lblData[i]);
     editor_->txtData[i]->setParent(dateUte);
     auto* data = editor_->txtData[i];
     data->setFixedWidth(data->fontMetrics().horizontalAdvance("00/00") + 10);
     lu->addWidget(editor_->txtData[i]);
   }
   aggiungi("Data Ced.   (gg/mm)", dateOrig, dateUte)->setWordWrap(true);
-  aggiungi("Prz. Emis.", lblPrezzoEmissione_ = etichetta(fraInfoTLXMOT_, "lblPrezzoEmissione"),
-           editor_->txtPrezzoEmissione);
-  aggiungi("Prz. Rimb.", lblPrezzoRimborso_ = etichetta(fraInfoTLXMOT_, "lblPrezzoRimborso"), editor_->txtPrezzoRimborso);
-  aggiungi("Tipo Coupon", lblTipoCoupon_ = etichetta(fraInfoTLXMOT_, "lblTipoCoupon"), editor_->cbTipoCoupon);
-  aggiungi("Calcolo Rateo", lblCalcoloRateo_ = etichetta(fraInfoTLXMOT_, "lblCalcoloRateo"), editor_->cbCalcoloRateo);
-  aggiungi("Tasso", lblTasso_ = etichetta(fraInfoTLXMOT_, "lblTasso"), editor_->txtTasso);
-  codTipoCoupon_ = forms::make<QLineEdit>(fraInfoTLXMOT_, "codTipoCoupon");
-  codCalcoloRateo_ = forms::make<QLineEdit>(fraInfoTLXMOT_, "codCalcoloRateo");
-  codTipoCoupon_->hide();
-  codCalcoloRateo_->hide();
+  aggiungi("Prz. Emis.", o.lblPrezzoEmissione, editor_->txtPrezzoEmissione);
+  aggiungi("Prz. Rimb.", o.lblPrezzoRimborso, editor_->txtPrezzoRimborso);
+  aggiungi("Tipo Coupon", o.lblTipoCoupon, editor_->cbTipoCoupon);
+  aggiungi("Calcolo Rateo", o.lblCalcoloRateo, editor_->cbCalcoloRateo);
+  aggiungi("Tasso", o.lblTasso, editor_->txtTasso);
   sinistra->addLayout(g);
   auto* bottoni = new QGridLayout;
   const auto bottone = [&](const char* nome, const char* testo, int r, int c, void (PannelloObbligazione::*azione)()) {
@@ -256,14 +249,7 @@ void PannelloObbligazione::svuotaGrigliaCedole() {
 }
 
 void PannelloObbligazione::statoIniziale() {
-  for (QLabel* l : {lblDataEmissione_, lblDataScadenza_, lblPrezzoEmissione_, lblPrezzoRimborso_, lblTasso_,
-                    lblTipoCoupon_, lblCalcoloRateo_})
-    l->clear();
-  lblNrCedole_->setText("0");
-  lblCedola_->setText("0,00");
-  for (QLabel* l : lblData_) l->setText("00/00");
-  codTipoCoupon_->clear();
-  codCalcoloRateo_->clear();
+  orig_->azzera();
   for (QComboBox* lista : {editor_->cbTipoCoupon, editor_->cbCalcoloRateo})
     if (lista->count() > 0) lista->setCurrentIndex(0);
   editor_->impostaApertura();
@@ -297,26 +283,10 @@ void PannelloObbligazione::statoIniziale() {
 
 // ---- load and figures -------------------------------------------------------------------------
 
-void PannelloObbligazione::mostraConsegnati(const DatiTlx& d) {
-  lblDataEmissione_->setText(d.dataEmissione);
-  lblDataScadenza_->setText(d.dataScadenza);
-  lblNrCedole_->setText(d.numCedole);
-  lblCedola_->setText(d.cedola);
-  for (int i = 0; i < 4; ++i)
-    if (!d.date[i].isEmpty()) lblData_[i]->setText(d.date[i]);
-  lblPrezzoEmissione_->setText(d.prezzoEmissione);
-  lblPrezzoRimborso_->setText(d.prezzoRimborso);
-  codTipoCoupon_->setText(QString::number(d.tipoCoupon));
-  codCalcoloRateo_->setText(QString::number(d.calcoloRateo));
-  lblTipoCoupon_->setText(engine::descrTipoCoupon(codTipoCoupon_->text()));
-  lblCalcoloRateo_->setText(engine::descrCalcoloRateo(codCalcoloRateo_->text()));
-  lblTasso_->setText(d.tasso);
-}
-
 void PannelloObbligazione::dateSenzaRigaUtente() {
   const QDate oggi = QDate::currentDate();
-  editor_->dtpDataEmissione->setDate(dataOAltrimenti(lblDataEmissione_, oggi));
-  editor_->dtpDataScadenza->setDate(dataOAltrimenti(lblDataScadenza_, oggi.addDays(1)));
+  editor_->dtpDataEmissione->setDate(ColonnaOriginali::dataOAltrimenti(orig_->lblDataEmissione, oggi));
+  editor_->dtpDataScadenza->setDate(ColonnaOriginali::dataOAltrimenti(orig_->lblDataScadenza, oggi.addDays(1)));
 }
 
 void PannelloObbligazione::caricaDatiTLX() {
@@ -324,7 +294,7 @@ void PannelloObbligazione::caricaDatiTLX() {
   try {
     if (key < engine::primaChiavePersonale) {
       if (const auto consegnati = datiTlxConsegnati(key)) {
-        mostraConsegnati(*consegnati);
+        orig_->mostra(*consegnati);
         mostraCalcoloOriginale(*consegnati);
       } else {
         fraInfoTLXMOT_->setTitle("Nessun Dato aggiuntivo per il prodotto selezionato");
@@ -394,24 +364,7 @@ void PannelloObbligazione::SSC_CalcCed_Click() {
   fraCalcCED_->show();
 }
 
-void PannelloObbligazione::SSC_CopiaDati_Click() {
-  const QDate inizio2000(2000, 1, 1);
-  editor_->dtpDataEmissione->setDate(dataOAltrimenti(lblDataEmissione_, inizio2000));
-  editor_->dtpDataScadenza->setDate(dataOAltrimenti(lblDataScadenza_, inizio2000));
-  editor_->txtPrezzoEmissione->setText(lblPrezzoEmissione_->text());
-  editor_->txtPrezzoRimborso->setText(lblPrezzoRimborso_->text());
-  editor_->txtTasso->setText(lblTasso_->text());
-  editor_->txtNrCedole->setText(lblNrCedole_->text());
-  editor_->txtCedola->setText(lblCedola_->text());
-  for (int i = 0; i < 4; ++i) editor_->txtData[i]->setText(lblData_[i]->text());
-  // The entry at the code's position less one; none for a code of 0 or past the list.
-  const auto posizione = [](QComboBox* lista, const QLineEdit* codice) {
-    const int i = static_cast<int>(text::val(codice->text())) - 1;
-    lista->setCurrentIndex(i >= 0 && i < lista->count() ? i : -1);
-  };
-  posizione(editor_->cbTipoCoupon, codTipoCoupon_);
-  posizione(editor_->cbCalcoloRateo, codCalcoloRateo_);
-}
+void PannelloObbligazione::SSC_CopiaDati_Click() { orig_->copiaIn(editor_); }
 
 void PannelloObbligazione::SSC_Pulisci_Click() {
   editor_->ripristinaRicordati();
@@ -422,12 +375,7 @@ void PannelloObbligazione::SSC_Pulisci_Click() {
 void PannelloObbligazione::SSC_Ripristina_Click() {
   editor_->ripristinaRicordati();
   // The lists as the load places them, on the maker's codes (blank: the first entry).
-  const std::pair<QComboBox*, const QLineEdit*> liste[] = {{editor_->cbTipoCoupon, codTipoCoupon_},
-                                                           {editor_->cbCalcoloRateo, codCalcoloRateo_}};
-  for (const auto& [lista, codice] : liste) {
-    if (lista->count() > 0) lista->setCurrentIndex(0);
-    EditorDatiAggiuntivi::selezionaCodice(lista, static_cast<qint64>(text::val(codice->text())));
-  }
+  orig_->posizionaListe(editor_);
 }
 
 void PannelloObbligazione::SSC_CancellaRecord_Click() {
@@ -452,29 +400,12 @@ void PannelloObbligazione::SSC_CancellaRecord_Click() {
   forms::setTextColour(SSC_CalcCed_, kRossoScuro);
 }
 
-ValoriOriginali PannelloObbligazione::originali() const {
-  ValoriOriginali o;
-  o.prezzoEmissione = lblPrezzoEmissione_->text();
-  o.prezzoRimborso = lblPrezzoRimborso_->text();
-  o.tasso = lblTasso_->text();
-  o.tipoCoupon = lblTipoCoupon_->text();
-  o.numCedole = lblNrCedole_->text();
-  o.cedola = lblCedola_->text();
-  o.calcoloRateo = lblCalcoloRateo_->text();
-  for (int i = 0; i < 4; ++i) o.date[i] = lblData_[i]->text();
-  return o;
-}
-
 void PannelloObbligazione::SSC_SalvaTLXMOT_Click() {
-  if (ui::msgBox("I dati salvati saranno presi in considerazione in tutte le elaborazioni di questo prodotto.\r\n"
-                 "Vuoi veramente salvare?",
-                 ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton2) != ui::vbYes)
-    return;
   const qint64 key = chiave_();
-  const ValoriOriginali o = originali();
-  const bool salvati = editor_->memorizzaDatiAggiuntivi(key, &o);
+  const auto esito = editor_->salvaConConferma(key, orig_->originali());
+  if (esito == EditorDatiAggiuntivi::Salvataggio::Annullato) return;
   rifiuto_ = editor_->rifiuto();
-  if (salvati) salvaImpostazioniDopoDati(key);
+  if (esito == EditorDatiAggiuntivi::Salvataggio::Memorizzato) salvaImpostazioniDopoDati(key);
   ricalcolaObbligazione();
 }
 

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "products/card/Obbligazione.h"
@@ -24,6 +25,7 @@ class FlexGrid;
 
 namespace products {
 
+class ColonnaOriginali;
 class EditorDatiAggiuntivi;
 
 class PannelloObbligazione : public QObject {
@@ -31,6 +33,7 @@ class PannelloObbligazione : public QObject {
  public:
   // `scheda` is the card; `chiave` reads the loaded product's key.
   PannelloObbligazione(QWidget* scheda, std::function<qint64()> chiave);
+  ~PannelloObbligazione() override;
 
   QGroupBox* fraInfoTLXMOT() const { return fraInfoTLXMOT_; }
   QGroupBox* fraCalcCED() const { return fraCalcCED_; }
@@ -71,14 +74,12 @@ class PannelloObbligazione : public QObject {
   void creaCalcoloCedola(QWidget* scheda);
   void intestaGrigliaCedole();
   void svuotaGrigliaCedole();
-  void mostraConsegnati(const DatiTlx& d);
   void dateSenzaRigaUtente();
   void mostraCalcoloOriginale(const DatiTlx& d);
   void mostraCalcoloUtente(const DatiTlx& d);
   void coloraCalcCed();
   ImpostazioniCedola impostazioniUtente() const;
   bool utenteARiposo() const;
-  ValoriOriginali originali() const;
   void lasciaNumeroCalcolo(QLineEdit* campo);
   // The coupon-calculation settings shown on the card are written after a stored save of the
   // bond data (checked, unless they are at rest).
@@ -89,11 +90,7 @@ class PannelloObbligazione : public QObject {
   QGroupBox* fraInfoTLXMOT_;
   QGroupBox* fraCalcCED_;
   EditorDatiAggiuntivi* editor_;
-  // The maker's column.
-  QLabel *lblDataEmissione_, *lblDataScadenza_, *lblNrCedole_, *lblCedola_, *lblPrezzoEmissione_,
-      *lblPrezzoRimborso_, *lblTipoCoupon_, *lblCalcoloRateo_, *lblTasso_;
-  QLabel* lblData_[4];
-  QLineEdit *codTipoCoupon_, *codCalcoloRateo_;
+  std::unique_ptr<ColonnaOriginali> orig_;  // the maker's column
   QPushButton *SSC_CopiaDati_, *SSC_Pulisci_, *SSC_Ripristina_, *SSC_CancellaRecord_, *SSC_SalvaTLXMOT_, *SSC_CalcCed_;
   // The figures.
   QDateEdit* dptDataTLX_;

@@ -2,30 +2,25 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTimer>
 
 #include "engine/Errore.h"
+#include "engine/Obbligazioni.h"
 #include "engine/State.h"
 #include "platform/db/Messaggi.h"
 #include "platform/forms/Entry.h"
 #include "platform/forms/Kit.h"
 #include "platform/text/Text.h"
 #include "platform/ui/Ui.h"
+#include "products/catalogue/forms/Comune.h"
 
 namespace products {
 namespace {
 
 const QString kNumero = "#,##0.0000";
-
-QDateEdit* picker(QWidget* host, const QString& nome) {
-  auto* d = forms::make<QDateEdit>(host, nome);
-  d->setCalendarPopup(true);
-  d->setDisplayFormat("dd/MM/yyyy");
-  d->setDate(QDate::currentDate());
-  return d;
-}
 
 // A list code that no entry carries: the load stops there.
 engine::Errore codiceSenzaVoce() { return engine::Errore(380, "Valore di proprietà non valido"); }
@@ -39,8 +34,8 @@ QDate dataRichiesta(const QString& testo) {
 }  // namespace
 
 EditorDatiAggiuntivi::EditorDatiAggiuntivi(QWidget* host, CopiaEditor copia) : QObject(host), host_(host), copia_(copia) {
-  dtpDataEmissione = picker(host, "dtpDataEmissione");
-  dtpDataScadenza = picker(host, "dtpDataScadenza");
+  dtpDataEmissione = campoData(host, "dtpDataEmissione");
+  dtpDataScadenza = campoData(host, "dtpDataScadenza");
   txtPrezzoEmissione = forms::make<QLineEdit>(host, "txtPrezzoEmissione");
   txtPrezzoRimborso = forms::make<QLineEdit>(host, "txtPrezzoRimborso");
   txtTasso = forms::make<QLineEdit>(host, "txtTasso");
@@ -169,6 +164,11 @@ void EditorDatiAggiuntivi::ripristinaRicordati() {
 }
 
 void EditorDatiAggiuntivi::caricaDatiAggiuntivi(qint64 key) {
+  // Another product's data never stay in the fields: a product without a row shows the
+  // opening texts.
+  azzeraCampi();
+  impostaApertura();
+  for (QDateEdit* d : {dtpDataEmissione, dtpDataScadenza}) d->setDate(QDate::currentDate());
   try {
     if (const auto riga = datiTlxUtente(key)) mostraRiga(*riga);
   } catch (const engine::Errore& e) {
@@ -221,9 +221,29 @@ bool EditorDatiAggiuntivi::memorizzaDatiAggiuntivi(qint64 key, const ValoriOrigi
     ui::msgBox(e.isRefusedValue() ? e.description() : db::saveErrorText(e), ui::vbExclamation);
     return false;
   }
+  memorizzati();
+  return true;
+}
+
+EditorDatiAggiuntivi::Salvataggio EditorDatiAggiuntivi::salvaConConferma(qint64 key, const ValoriOriginali& originali) {
+  if (ui::msgBox("I dati salvati saranno presi in considerazione in tutte le elaborazioni di questo prodotto.\r\n"
+                 "Vuoi veramente salvare?",
+                 ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton2) != ui::vbYes)
+    return Salvataggio::Annullato;
+  return memorizzaDatiAggiuntivi(key, &originali) ? Salvataggio::Memorizzato : Salvataggio::NonMemorizzato;
+}
+
+void EditorDatiAggiuntivi::memorizzati() {
   ricordaTutti();
   ui::msgBox("Memorizzazione completata", ui::vbExclamation);
-  return true;
+}
+
+void EditorDatiAggiuntivi::azzeraCampi() {
+  for (QLineEdit* c : {txtPrezzoEmissione, txtPrezzoRimborso, txtTasso, txtCedola}) c->setText("0,0000");
+  txtNrCedole->setText("0");
+  for (QLineEdit* c : txtData) c->setText("00/00");
+  for (QComboBox* lista : {cbTipoCoupon, cbCalcoloRateo})
+    if (lista->count() > 0) lista->setCurrentIndex(0);
 }
 
 void EditorDatiAggiuntivi::riprendiFuoco(QWidget* campo) {
@@ -264,6 +284,103 @@ void EditorDatiAggiuntivi::rifiuta(QLineEdit* campo, const QString& motivo) {
     riprendiFuoco(vivo);
   }
   inVerifica_ = false;
+}
+
+// ---- the maker's column ----------------------------------------------------------------------
+
+ColonnaOriginali::ColonnaOriginali(QWidget* host) {
+  const auto etichetta = [host](const QString& nome) {
+    auto* l = forms::make<QLabel>(host, nome);
+    l->setMinimumWidth(50);
+    return l;
+  };
+  lblDataEmissione = etichetta("lblDataEmissione");
+  lblDataScadenza = etichetta("lblDataScadenza");
+  lblNrCedole = etichetta("lblNrCedole");
+  lblCedola = etichetta("lblCedola");
+  lblPrezzoEmissione = etichetta("lblPrezzoEmissione");
+  lblPrezzoRimborso = etichetta("lblPrezzoRimborso");
+  lblTipoCoupon = etichetta("lblTipoCoupon");
+  lblCalcoloRateo = etichetta("lblCalcoloRateo");
+  lblTasso = etichetta("lblTasso");
+  for (int i = 0; i < 4; ++i) lblData[i] = forms::make<QLabel>(host, QString("lblData%1").arg(i + 1));
+  codTipoCoupon = forms::make<QLineEdit>(host, "codTipoCoupon");
+  codCalcoloRateo = forms::make<QLineEdit>(host, "codCalcoloRateo");
+  codTipoCoupon->hide();
+  codCalcoloRateo->hide();
+}
+
+void ColonnaOriginali::azzera() {
+  for (QLabel* l : {lblDataEmissione, lblDataScadenza, lblPrezzoEmissione, lblPrezzoRimborso, lblTasso, lblTipoCoupon,
+                    lblCalcoloRateo})
+    l->clear();
+  lblNrCedole->setText("0");
+  lblCedola->setText("0,00");
+  for (QLabel* l : lblData) l->setText("00/00");
+  codTipoCoupon->clear();
+  codCalcoloRateo->clear();
+}
+
+void ColonnaOriginali::mostra(const DatiTlx& d) {
+  lblDataEmissione->setText(d.dataEmissione);
+  lblDataScadenza->setText(d.dataScadenza);
+  lblNrCedole->setText(d.numCedole);
+  lblCedola->setText(d.cedola);
+  for (int i = 0; i < 4; ++i)
+    if (!d.date[i].isEmpty()) lblData[i]->setText(d.date[i]);
+  lblPrezzoEmissione->setText(d.prezzoEmissione);
+  lblPrezzoRimborso->setText(d.prezzoRimborso);
+  codTipoCoupon->setText(QString::number(d.tipoCoupon));
+  codCalcoloRateo->setText(QString::number(d.calcoloRateo));
+  lblTipoCoupon->setText(engine::descrTipoCoupon(codTipoCoupon->text()));
+  lblCalcoloRateo->setText(engine::descrCalcoloRateo(codCalcoloRateo->text()));
+  lblTasso->setText(d.tasso);
+}
+
+ValoriOriginali ColonnaOriginali::originali() const {
+  ValoriOriginali o;
+  o.prezzoEmissione = lblPrezzoEmissione->text();
+  o.prezzoRimborso = lblPrezzoRimborso->text();
+  o.tasso = lblTasso->text();
+  o.tipoCoupon = lblTipoCoupon->text();
+  o.numCedole = lblNrCedole->text();
+  o.cedola = lblCedola->text();
+  o.calcoloRateo = lblCalcoloRateo->text();
+  for (int i = 0; i < 4; ++i) o.date[i] = lblData[i]->text();
+  return o;
+}
+
+QDate ColonnaOriginali::dataOAltrimenti(const QLabel* l, const QDate& altrimenti) {
+  const QDate d = text::parseDate(l->text());
+  return d.isValid() ? d : altrimenti;
+}
+
+void ColonnaOriginali::copiaIn(EditorDatiAggiuntivi* editor) const {
+  const QDate inizio2000(2000, 1, 1);
+  editor->dtpDataEmissione->setDate(dataOAltrimenti(lblDataEmissione, inizio2000));
+  editor->dtpDataScadenza->setDate(dataOAltrimenti(lblDataScadenza, inizio2000));
+  editor->txtPrezzoEmissione->setText(lblPrezzoEmissione->text());
+  editor->txtPrezzoRimborso->setText(lblPrezzoRimborso->text());
+  editor->txtTasso->setText(lblTasso->text());
+  editor->txtNrCedole->setText(lblNrCedole->text());
+  editor->txtCedola->setText(lblCedola->text());
+  for (int i = 0; i < 4; ++i) editor->txtData[i]->setText(lblData[i]->text());
+  // The entry at the code's position less one; none for a code of 0 or past the list.
+  const auto posizione = [](QComboBox* lista, const QLineEdit* codice) {
+    const int i = static_cast<int>(text::val(codice->text())) - 1;
+    lista->setCurrentIndex(i >= 0 && i < lista->count() ? i : -1);
+  };
+  posizione(editor->cbTipoCoupon, codTipoCoupon);
+  posizione(editor->cbCalcoloRateo, codCalcoloRateo);
+}
+
+void ColonnaOriginali::posizionaListe(EditorDatiAggiuntivi* editor) const {
+  const std::pair<QComboBox*, const QLineEdit*> liste[] = {{editor->cbTipoCoupon, codTipoCoupon},
+                                                           {editor->cbCalcoloRateo, codCalcoloRateo}};
+  for (const auto& [lista, codice] : liste) {
+    if (lista->count() > 0) lista->setCurrentIndex(0);
+    EditorDatiAggiuntivi::selezionaCodice(lista, static_cast<qint64>(text::val(codice->text())));
+  }
 }
 
 }  // namespace products

@@ -21,7 +21,9 @@
 #include "products/catalogue/DatiAggiuntivi.h"
 
 class QComboBox;
+class QDate;
 class QDateEdit;
+class QLabel;
 class QLineEdit;
 class QWidget;
 
@@ -47,8 +49,8 @@ class EditorDatiAggiuntivi : public QObject {
   void caricaTabelleCedola();
   // The texts and remembered values of a window just opened.
   void impostaApertura();
-  // Loads the product's row into the fields (personal products copy); without a row the fields
-  // keep what they show. Then the dates, the number of coupons, the coupon and the coupon days
+  // Loads the product's row into the fields (personal products copy), from the opening texts
+  // (the pickers on today): a product without a row shows them. Then the dates, the number of coupons, the coupon and the coupon days
   // remember what they show. An error shows its number and description and ends the load.
   void caricaDatiAggiuntivi(qint64 key);
   // Fills the fields from a row, in the order of the load. Throws engine::Errore for a date the
@@ -71,6 +73,16 @@ class EditorDatiAggiuntivi : public QObject {
   // Writes the fields into the product's row. The card copy validates and asks first; the
   // personal products copy expects its caller to have done both. True once the row is stored.
   bool memorizzaDatiAggiuntivi(qint64 key, const ValoriOriginali* originali = nullptr);
+  // The save button of a window that shows the maker's data beside the fields: "I dati salvati
+  // saranno presi in considerazione ..." (No: Annullato), then memorizzaDatiAggiuntivi.
+  enum class Salvataggio { Annullato, NonMemorizzato, Memorizzato };
+  Salvataggio salvaConConferma(qint64 key, const ValoriOriginali& originali);
+  // After the fields were stored (here or with a personal product's row): every field
+  // remembers what it shows, and "Memorizzazione completata".
+  void memorizzati();
+  // The opening texts in every field and both lists on their first entry; the remembered
+  // values stay (they follow the next load or save).
+  void azzeraCampi();
 
   // Selects the entry of a list that carries `codice` (nothing changes without one).
   static bool selezionaCodice(QComboBox* lista, qint64 codice);
@@ -93,6 +105,33 @@ class EditorDatiAggiuntivi : public QObject {
   std::map<const QWidget*, QString> ricordati_;
   bool inVerifica_ = false;
   int rifiuto_ = 0;
+};
+
+// The column "Dati originari" beside the editor: the maker's bond data of the products
+// database as labels (lblDataEmissione ... lblData1..4), with the codes of the coupon type and
+// of the accrual method kept in the hidden boxes codTipoCoupon and codCalcoloRateo (empty while
+// no maker's row was shown). The card's bond panel and the movements' bond data editor show it.
+class ColonnaOriginali {
+ public:
+  explicit ColonnaOriginali(QWidget* host);
+
+  QLabel *lblDataEmissione, *lblDataScadenza, *lblNrCedole, *lblCedola, *lblPrezzoEmissione, *lblPrezzoRimborso,
+      *lblTipoCoupon, *lblCalcoloRateo, *lblTasso;
+  std::array<QLabel*, 4> lblData;
+  QLineEdit *codTipoCoupon, *codCalcoloRateo;
+
+  // Blank: no dates, prices, rate or descriptions; "0" coupons, coupon "0,00", days "00/00".
+  void azzera();
+  // The maker's row; a blank coupon day leaves its label as it was.
+  void mostra(const DatiTlx& d);
+  ValoriOriginali originali() const;
+  // The date a label shows, or `altrimenti` when it shows none.
+  static QDate dataOAltrimenti(const QLabel* l, const QDate& altrimenti);
+  // "Copia": the maker's data into the user's fields, unsaved: each date or 01/01/2000, the
+  // texts of the labels, each list at the position of its code less one (none for 0).
+  void copiaIn(EditorDatiAggiuntivi* editor) const;
+  // The two lists on the maker's codes (blank or unknown: the first entry).
+  void posizionaListe(EditorDatiAggiuntivi* editor) const;
 };
 
 }  // namespace products

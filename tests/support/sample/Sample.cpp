@@ -343,6 +343,32 @@ void esempioObbligazioneUtente(Ufficio& uff, Obbligazione o) {
   uff.obbligazione(o);
 }
 
+// The user's own products: a policy valued by hand every quarter and a local bank's bond with
+// its bond data, beside a few manual values of a catalogue fund.
+void esempioProdottiPersonali(Ufficio& uff, const QDate& today) {
+  uff.prodottoPersonale({3000001, "Polizza Vita Rivalutabile Serena", "", "EUR", 3, 3, 4, 0});
+  uff.prodottoPersonale({3000002, "Obbligazione Banca Locale 3% 2030", "IT0000300002", "EUR", 25, 7, 4, 1});
+  uff.classeProdotto(3000001, 10);
+  uff.classeProdotto(3000002, 7);
+  Obbligazione locale;
+  locale.key = 3000002;
+  locale.dataEmissione = QDate(2020, 4, 1);
+  locale.dataScadenza = QDate(2030, 4, 1);
+  locale.numCedole = 2;
+  locale.cedola = 1.5;
+  locale.tasso = 3;
+  locale.data1 = "0401";
+  locale.data2 = "1001";
+  uff.obbligazione(locale);
+  const QDate trimestre(today.year() - 2, 1, 1);
+  for (int i = 0; i < 8; ++i) {
+    uff.valoreManuale(3000001, trimestre.addMonths(3 * i), 100 + 0.85 * i);
+    uff.valoreManuale(3000002, trimestre.addMonths(3 * i), 99.2 + 0.15 * i);
+  }
+  uff.valoreManuale(105, today.addDays(-20), 5.0125);
+  uff.valoreManuale(105, today.addDays(-5), 5.0150);
+}
+
 }  // namespace
 
 void riempiUfficioEsempio(const QString& programFolder, const QString& dataFolder) {
@@ -429,6 +455,7 @@ void riempiUfficioEsempio(const QString& programFolder, const QString& dataFolde
   // instalments fall due in the weeks ahead.
   const QDate primaRata = QDate(today.year(), today.month(), 1).addMonths(-2).addDays(4);
   uff.pianoAccumulo(2, 105, "PAC mensile Monetario", primaRata, 12, 1, 200);
+  esempioProdottiPersonali(uff, today);
 }
 
 }  // namespace sample
