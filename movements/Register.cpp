@@ -1,5 +1,6 @@
 #include "movements/Register.h"
 
+#include "movements/forms/MovProd.h"
 #include "movements/forms/movBan.h"
 #include "movements/forms/movimentiAUTO.h"
 
@@ -8,6 +9,7 @@ namespace movements {
 void registerForms() {
   forms::registerForm("movBan", [] { return new movBan; });
   forms::registerForm("movimentiAUTO", [] { return new movimentiAUTO; });
+  forms::registerForm("MovProd", [] { return new MovProd; });
 }
 
 std::vector<forms::Seam> cuciture() {
