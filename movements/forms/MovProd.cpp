@@ -58,9 +58,7 @@ const QString kPct = "PRONTI CONTRO TERMINE";
 QDate primoGennaio() { return QDate(QDate::currentDate().year(), 1, 1); }
 
 QDateEdit* casellaData(QWidget* parent, const QString& nome) {
-  auto* d = forms::make<QDateEdit>(parent, nome);
-  d->setDisplayFormat("dd/MM/yyyy");
-  d->setCalendarPopup(true);
+  QDateEdit* d = forms::makeDateBox(parent, nome);
   d->setDate(QDate::currentDate());
   return d;
 }
@@ -125,6 +123,7 @@ MovProd::MovProd(QWidget* parent) : QWidget(parent, Qt::Window) {
   forms::setCaptionRed(SSC_Dettaglio_, false);
   azzeraTotali();
   aspettoProdotto(false);
+  chkCedDiv1_->hide();
   fraOptStampa_->hide();
   optStampa0_->setChecked(true);
 
@@ -322,19 +321,7 @@ QGroupBox* MovProd::costruisciDati() {
   auto* data = new QHBoxLayout;
   dtpDataOperazione_ = casellaData(f, "dtpDataOperazione");
   data->addWidget(dtpDataOperazione_);
-  auto* UpDown1 = forms::make<QWidget>(f, "UpDown1");
-  auto* frecce = new QVBoxLayout(UpDown1);
-  frecce->setContentsMargins(0, 0, 0, 0);
-  frecce->setSpacing(0);
-  auto* su = forms::make<QToolButton>(UpDown1, "UpDown1_Up");
-  su->setArrowType(Qt::UpArrow);
-  auto* giu = forms::make<QToolButton>(UpDown1, "UpDown1_Down");
-  giu->setArrowType(Qt::DownArrow);
-  for (QToolButton* b : {su, giu}) {
-    b->setFixedSize(18, 12);
-    frecce->addWidget(b);
-  }
-  data->addWidget(UpDown1);
+  data->addWidget(forms::makeSpinner(f, "UpDown1"));
   dowope_ = forms::make<QLabel>(f, "dowope");
   data->addWidget(dowope_);
   auto* C = forms::make<QPushButton>(f, "cmdCalcolaValProd", "C");
@@ -423,24 +410,21 @@ QGroupBox* MovProd::costruisciDati() {
 QGroupBox* MovProd::costruisciPCT() {
   fraPCT_ = forms::make<QGroupBox>(this, "fraPCT", "Inserimento per - " + kPct);
   auto* g = new QGridLayout(fraPCT_);
-  auto* acq = forms::make<QGroupBox>(fraPCT_, "fraAcqPCT", "Acquisto PCT");
-  auto* a = new QGridLayout(acq);
-  a->addWidget(new QLabel("Data", acq), 0, 0);
-  dptDataAcq_ = casellaData(acq, "dptDataAcq");
-  a->addWidget(dptDataAcq_, 0, 1);
-  a->addWidget(new QLabel("Importo", acq), 1, 0);
-  txtImportoAcq_ = forms::make<QLineEdit>(acq, "txtImportoAcq");
-  a->addWidget(txtImportoAcq_, 1, 1);
-  auto* rim = forms::make<QGroupBox>(fraPCT_, "fraRimbPCT", "Rimborso PCT");
-  auto* b = new QGridLayout(rim);
-  b->addWidget(new QLabel("Data", rim), 0, 0);
-  dtpDataRimborso_ = casellaData(rim, "dtpDataRimborso");
-  b->addWidget(dtpDataRimborso_, 0, 1);
-  b->addWidget(new QLabel("Importo", rim), 1, 0);
-  txtImportoRimborso_ = forms::make<QLineEdit>(rim, "txtImportoRimborso");
-  b->addWidget(txtImportoRimborso_, 1, 1);
-  g->addWidget(acq, 0, 0);
-  g->addWidget(rim, 0, 1);
+  // The purchase and the repayment: a date and an amount each.
+  auto parte = [&](const char* nome, const char* titolo, const char* data, const char* importo, QDateEdit*& d,
+                   QLineEdit*& i, int colonna) {
+    auto* fr = forms::make<QGroupBox>(fraPCT_, nome, titolo);
+    auto* l = new QGridLayout(fr);
+    l->addWidget(new QLabel("Data", fr), 0, 0);
+    d = casellaData(fr, data);
+    l->addWidget(d, 0, 1);
+    l->addWidget(new QLabel("Importo", fr), 1, 0);
+    i = forms::make<QLineEdit>(fr, importo);
+    l->addWidget(i, 1, 1);
+    g->addWidget(fr, 0, colonna);
+  };
+  parte("fraAcqPCT", "Acquisto PCT", "dptDataAcq", "txtImportoAcq", dptDataAcq_, txtImportoAcq_, 0);
+  parte("fraRimbPCT", "Rimborso PCT", "dtpDataRimborso", "txtImportoRimborso", dtpDataRimborso_, txtImportoRimborso_, 1);
   g->addWidget(new QLabel("Descrizione", fraPCT_), 1, 0);
   txtDescrizione_ = forms::make<QLineEdit>(fraPCT_, "txtDescrizione");
   txtDescrizione_->setMaxLength(255);
@@ -915,7 +899,6 @@ void MovProd::cmdTrovaFondi_Click() {
     canceda();
     forms::removeBorder(this, "txtFondo");
     txtFondo_->setText(shell::descrProdotto(engine::codProdPCT));
-    lbl_codProdotto_->setText(QString::number(engine::codProdPCT));
     fradati_->hide();
     fraPCT_->show();
     riempiScelta(true);
