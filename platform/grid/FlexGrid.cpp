@@ -1,6 +1,7 @@
 #include "platform/grid/FlexGrid.h"
 
 #include <QHeaderView>
+#include <QMouseEvent>
 #include <QStyle>
 #include <algorithm>
 
@@ -23,11 +24,6 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent) {
     mouseRow_ = r + fixedRows_;
     mouseCol_ = c + fixedCols_;
     emit Click();
-  });
-  connect(this, &QTableWidget::cellDoubleClicked, this, [this](int r, int c) {
-    mouseRow_ = r + fixedRows_;
-    mouseCol_ = c + fixedCols_;
-    emit DblClick();
   });
   connect(horizontalHeader(), &QHeaderView::sectionDoubleClicked, this, [this](int c) {
     if (!headingDblClick_) return;
@@ -173,6 +169,18 @@ void FlexGrid::AddItem(const QString& itemText, int index) {
   insertRow(at - fixedRows_);
   const QStringList parts = itemText.split('\t');
   for (int c = 0; c < parts.size() && c < Cols(); ++c) setTextMatrix(at, c, parts[c]);
+}
+
+// A double click on a cell is the grid's DblClick even when the click before it refilled the
+// grid (the view's own signal needs the cell pressed to outlive the click).
+void FlexGrid::mouseDoubleClickEvent(QMouseEvent* e) {
+  QTableWidget::mouseDoubleClickEvent(e);
+  if (e->button() != Qt::LeftButton) return;
+  const QModelIndex i = indexAt(e->position().toPoint());
+  if (!i.isValid()) return;
+  mouseRow_ = i.row() + fixedRows_;
+  mouseCol_ = i.column() + fixedCols_;
+  emit DblClick();
 }
 
 void FlexGrid::fill(const std::vector<QStringList>& rows) {

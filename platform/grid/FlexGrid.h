@@ -80,6 +80,9 @@ class FlexGrid : public QTableWidget {
   void DblClick();
   void RowColChange();
 
+ protected:
+  void mouseDoubleClickEvent(QMouseEvent* e) override;
+
  private:
   QTableWidgetItem* itemAt(int row, int col, bool create) const;
   int textWidth(int row, int col) const;  // pixels the cell's text needs, margins included

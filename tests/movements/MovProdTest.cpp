@@ -666,6 +666,32 @@ TEST(MovProd, AgreementRunningValuesAndChange) {
   EXPECT_EQ(u.conta("codPCT = ? AND importo = 20000", {primo}), 0);
 }
 
+TEST(MovProd, AFailingAgreementWriteLeavesNoOrphanRows) {
+  Ufficio u;
+  ScriptedPrompter p;
+  u.cn().exec("CREATE TRIGGER blocca AFTER INSERT ON ProdottiMovimenti WHEN NEW.importo < 0 "
+              "BEGIN SELECT RAISE(ABORT, 'scrittura rifiutata'); END");
+  QWidget* f = consegna(kPort, "Rossi Mario - Dossier");
+  engine::state().codProdCorrente = engine::codProdPCT;
+  shell::state().flagNavigazione = 1;
+  forms::call(f, "cmdTrovaFondi_Click");
+  scrivi(f, "txtDescrizione", "Pronti contro termine");
+  scrivi(f, "txtImportoAcq", "10.000,00");
+  scrivi(f, "txtImportoRimborso", "10.100,00");
+  p.expectMsgBox(Contains("Errore nr. "));
+  premi(f, "SSC_modifi");
+  EXPECT_EQ(u.cn().scalar("SELECT count(*) FROM PCT").toInt(), 0);
+  EXPECT_EQ(u.conta("codprod = 3000000"), 0);
+
+  // A deletion that fails keeps the agreement whole.
+  u.cn().exec("DROP TRIGGER blocca");
+  const qint64 pct = u.uff->pct(kPort, {2024, 3, 1}, 10000, {2024, 4, 1}, 10100);
+  u.cn().exec("CREATE TRIGGER blocca BEFORE DELETE ON ProdottiMovimenti BEGIN SELECT RAISE(ABORT, 'no'); END");
+  EXPECT_THROW(movements::cancellaPCT(pct, kPort), db::Error);
+  EXPECT_EQ(u.cn().scalar("SELECT count(*) FROM PCT WHERE key = ?", {pct}).toInt(), 1);
+  EXPECT_EQ(u.conta("codPCT = ?", {pct}), 2);
+}
+
 // ---- the automatic value ------------------------------------------------------------------------
 
 TEST(MovProd, AutomaticValue) {
