@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QStyle>
 #include <algorithm>
 
@@ -24,6 +25,12 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent) {
     mouseRow_ = r + fixedRows_;
     mouseCol_ = c + fixedCols_;
     emit Click();
+  });
+  connect(this, &QTableWidget::cellDoubleClicked, this, [this](int r, int c) {
+    doppioFatto_ = true;
+    mouseRow_ = r + fixedRows_;
+    mouseCol_ = c + fixedCols_;
+    emit DblClick();
   });
   connect(horizontalHeader(), &QHeaderView::sectionDoubleClicked, this, [this](int c) {
     if (!headingDblClick_) return;
@@ -172,10 +179,12 @@ void FlexGrid::AddItem(const QString& itemText, int index) {
 }
 
 // A double click on a cell is the grid's DblClick even when the click before it refilled the
-// grid (the view's own signal needs the cell pressed to outlive the click).
+// grid (the view's own signal, which comes otherwise, needs the cell pressed to outlive the click).
 void FlexGrid::mouseDoubleClickEvent(QMouseEvent* e) {
+  doppioFatto_ = false;
+  QPointer<FlexGrid> vivo(this);
   QTableWidget::mouseDoubleClickEvent(e);
-  if (e->button() != Qt::LeftButton) return;
+  if (!vivo || doppioFatto_ || e->button() != Qt::LeftButton) return;
   const QModelIndex i = indexAt(e->position().toPoint());
   if (!i.isValid()) return;
   mouseRow_ = i.row() + fixedRows_;

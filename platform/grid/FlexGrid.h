@@ -93,6 +93,7 @@ class FlexGrid : public QTableWidget {
   int mouseRow_ = 0;
   int mouseCol_ = 0;
   bool headingDblClick_ = false;
+  bool doppioFatto_ = false;  // the view's own double-click signal came
 };
 
 }  // namespace grid
