@@ -1,5 +1,6 @@
 #include "movements/Register.h"
 
+#include "movements/forms/MovProd.h"
 #include "movements/forms/movBan.h"
 #include "movements/forms/movimentiAUTO.h"
 #include "movements/forms/pac.h"
@@ -14,7 +15,48 @@ void registerForms() {
   forms::registerForm("pac", [] { return new pac; });
   forms::registerForm("pacModifi", [] { return new pacModifi; });
   forms::registerForm("Scadenziario", [] { return new Scadenziario; });
+  forms::registerForm("MovProd", [] { return new MovProd; });
 }
+
+namespace {
+
+// The product movements view: what the views that drive it write and call, and what it
+// writes and calls on the views it opens.
+std::vector<forms::Seam> cucitureMovProd() {
+  std::vector<forms::Seam> t = {
+      {"MovProd", "Listban", "Bancapar"},
+      {"MovProd", "scepop", "numero"},
+      {"MovProd", "visualizzaAsset", "codporta"},
+      {"MovProd", "visualizzaAsset", "mettiTestata", true},
+      {"MovProd", "tlxDatiAggiuntivi", "txtCodProd"},
+      {"MovProd", "tlxDatiAggiuntivi", "lbDataTLX"},
+      {"MovProd", "tlxDatiAggiuntivi", "aggiornaDati", true},
+      {"MovProd", "Rendieffe", "predisponiForm", true},
+      {"Rendieffe", "MovProd", "txtValoreDopoOp"},
+      {"Rendieffe", "MovProd", "cmdCalcolaValProd_Click", true},
+      {"visualizzaAsset", "MovProd", "calcValProd", true, 1},
+  };
+  for (const char* c : {"fraTitolo", "dtpDataElaborazione", "fradati", "codporta", "codprod"})
+    t.push_back({"MovProd", "Rendieffe", c});
+  for (const char* c : {"codmovi", "lbl_codProdotto", "txtFondo", "fradati", "modifi", "codeBan", "dtap", "dtpDataDA",
+                        "txtPortafoglio", "cmannu"})
+    t.push_back({"MovSosp", "MovProd", c});
+  for (const char* c : {"txtKeyTestata", "txtKeyElemento", "importoe", "importou", "txtQuoteAcquistate",
+                        "txtQuoteVendute", "fraPCT", "txtImportoAcq", "txtImportoRimborso"})
+    t.push_back({"visualizzaAsset", "MovProd", c});
+  for (const char* c : {"txtbolli", "txtspese", "txtcommissioni", "txtimposte", "txtCambio", "txtPrzUnitValuta",
+                        "txtCorsoSeccoDett", "lbValoreProdottoMan", "txtRateoCed", "txtRateoNettoAutomatico",
+                        "txCorsoSeccoAutomatico", "txtflagMemPrz", "txtC", "SSC_Dettaglio"})
+    t.push_back({"MovProdDettaglio", "MovProd", c});
+  for (const char* m : {"canceda", "Carica", "mettiMovProdotto"}) t.push_back({"MovSosp", "MovProd", m, true});
+  for (const char* m : {"cmannu_Click", "canceda", "cercaQuotePrecedenti", "mettiMovProdotto"})
+    t.push_back({"visualizzaAsset", "MovProd", m, true});
+  for (const char* m : {"cmdTrovaFondi_Click", "mettiMovProdotto"}) t.push_back({"Ricporta", "MovProd", m, true});
+  t.push_back({"Ricporta", "MovProd", "lblInfo"});
+  return t;
+}
+
+}  // namespace
 
 std::vector<forms::Seam> cuciture() {
   std::vector<forms::Seam> t = {
@@ -44,6 +86,8 @@ std::vector<forms::Seam> cuciture() {
     t.push_back({v, "Fondi", "txtRicerca"});
     t.push_back({v, "Fondi", "SSC_Ricerca_Click", true});
   }
+  const std::vector<forms::Seam> prodotti = cucitureMovProd();
+  t.insert(t.end(), prodotti.begin(), prodotti.end());
   return t;
 }
 

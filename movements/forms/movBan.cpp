@@ -51,12 +51,7 @@ QDate primoGennaio() { return QDate(QDate::currentDate().year(), 1, 1); }
 
 QString testoData(const QDateEdit* d) { return text::toDisplay(d->date()); }
 
-QDateEdit* casellaData(QWidget* parent, const QString& nome) {
-  auto* d = forms::make<QDateEdit>(parent, nome);
-  d->setDisplayFormat("dd/MM/yyyy");
-  d->setCalendarPopup(true);
-  return d;
-}
+QDateEdit* casellaData(QWidget* parent, const QString& nome) { return forms::makeDateBox(parent, nome); }
 
 }  // namespace
 
@@ -206,18 +201,9 @@ void movBan::costruisci() {
   auto* dataMov = new QHBoxLayout;
   dtpDataMov_ = casellaData(fradati_, "dtpDataMov");
   dataMov->addWidget(dtpDataMov_);
-  auto* UpDown1 = forms::make<QWidget>(fradati_, "UpDown1");
-  auto* frecce = new QVBoxLayout(UpDown1);
-  frecce->setContentsMargins(0, 0, 0, 0);
-  frecce->setSpacing(0);
-  auto* su = forms::make<QToolButton>(UpDown1, "UpDown1_Up");
-  su->setArrowType(Qt::UpArrow);
-  auto* giu = forms::make<QToolButton>(UpDown1, "UpDown1_Down");
-  giu->setArrowType(Qt::DownArrow);
-  for (QToolButton* b : {su, giu}) {
-    b->setFixedSize(18, 12);
-    frecce->addWidget(b);
-  }
+  auto* UpDown1 = forms::makeSpinner(fradati_, "UpDown1");
+  auto* su = UpDown1->findChild<QToolButton*>("UpDown1_Up");
+  auto* giu = UpDown1->findChild<QToolButton*>("UpDown1_Down");
   dataMov->addWidget(UpDown1);
   dowope_ = forms::make<QLabel>(fradati_, "dowope");
   dataMov->addWidget(dowope_);

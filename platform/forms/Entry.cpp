@@ -137,6 +137,34 @@ class CaptionClickFilter : public QObject {
   std::function<void()> fn_;
 };
 
+class ClearsOtherFilter : public QObject {
+ public:
+  ClearsOtherFilter(QLineEdit* box, QLineEdit* other, QString zero)
+      : QObject(box), other_(other), zero_(std::move(zero)) {}
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() != QEvent::KeyPress) return false;
+    auto* k = static_cast<QKeyEvent*>(e);
+    if (k->key() == Qt::Key_Space || k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab || k->text().isEmpty())
+      return false;
+    other_->setText(zero_);
+    return false;
+  }
+
+ private:
+  QLineEdit* other_;
+  QString zero_;
+};
+
+class ProgramOnlyFilter : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() != QEvent::KeyPress) return false;
+    auto* k = static_cast<QKeyEvent*>(e);
+    return k->key() == Qt::Key_Delete || !k->text().isEmpty();
+  }
+};
+
 }  // namespace
 
 void dropDelete(QWidget* control) { control->installEventFilter(new DropDeleteFilter(control)); }
@@ -149,6 +177,12 @@ void searchTyping(QLineEdit* box) {
   box->installEventFilter(new SearchFilter(box));
   dropDelete(box);
 }
+
+void clearsOther(QLineEdit* box, QLineEdit* other, const QString& zeroText) {
+  box->installEventFilter(new ClearsOtherFilter(box, other, zeroText));
+}
+
+void programOnly(QLineEdit* box) { box->installEventFilter(new ProgramOnlyFilter(box)); }
 
 void numberTyping(QLineEdit* box, bool signed_, std::function<void()> onEnter) {
   box->installEventFilter(new TypingFilter(box, true, signed_, std::move(onEnter)));

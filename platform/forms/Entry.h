@@ -64,6 +64,13 @@ void dropDelete(QWidget* control);
 // A click on a caption (a label) runs `fn`, as a click on the control it names would.
 //   forms::onCaptionClick(lbTipo, [] { chkSelTipoTUTTI(0)->click(); });
 void onCaptionClick(QWidget* caption, std::function<void()> fn);
+// One box of an exclusive pair (a purchase amount and a sale amount): every key pressed in
+// `box` but the space bar first sets `other` to `zeroText`, even a key that is then refused,
+// Backspace and Enter. Installed after the box's typing rule, so that it runs before it.
+//   forms::numberTyping(importoe); forms::clearsOther(importoe, importou, "0,00");
+void clearsOther(QLineEdit* box, QLineEdit* other, const QString& zeroText);
+// A box only the program writes: the Delete key and every typed character are dropped.
+void programOnly(QLineEdit* box);
 // Only the small letters a..z turned into capitals (accented letters stay as they are).
 QString upperAz(const QString& s);
 

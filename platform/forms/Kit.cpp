@@ -1,5 +1,6 @@
 #include "platform/forms/Kit.h"
 
+#include <QDateEdit>
 #include <QDialog>
 #include <QEvent>
 #include <QFrame>
@@ -7,6 +8,7 @@
 #include <QVBoxLayout>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QToolButton>
 #include <QWidget>
 
 #include "platform/screen/Screen.h"
@@ -116,6 +118,27 @@ void floatOver(QWidget* band) {
   if (!band || !band->parentWidget()) return;
   auto* f = new FloatOver(band);
   if (band->isVisible()) f->place();
+}
+
+QDateEdit* makeDateBox(QWidget* parent, const QString& name) {
+  auto* d = make<QDateEdit>(parent, name);
+  d->setDisplayFormat("dd/MM/yyyy");
+  d->setCalendarPopup(true);
+  return d;
+}
+
+QWidget* makeSpinner(QWidget* parent, const QString& name) {
+  auto* w = make<QWidget>(parent, name);
+  auto* frecce = new QVBoxLayout(w);
+  frecce->setContentsMargins(0, 0, 0, 0);
+  frecce->setSpacing(0);
+  for (auto [verso, freccia] : {std::pair{"_Up", Qt::UpArrow}, {"_Down", Qt::DownArrow}}) {
+    auto* b = make<QToolButton>(w, name + verso);
+    b->setArrowType(freccia);
+    b->setFixedSize(18, 12);
+    frecce->addWidget(b);
+  }
+  return w;
 }
 
 QFrame* makeWaitBand(QWidget* parent) {

@@ -11,6 +11,7 @@
 #include <functional>
 #include <utility>
 
+class QDateEdit;
 class QFrame;
 class QWidget;
 
@@ -50,6 +51,11 @@ void floatOver(QWidget* band);
 // The wait band "fraAttendi" with its label "lbAttendi" ("Attendere prego"), floating over the
 // bottom of `parent` and hidden until shown.
 QFrame* makeWaitBand(QWidget* parent);
+// A date box shown "dd/MM/yyyy" with its calendar.
+QDateEdit* makeDateBox(QWidget* parent, const QString& name);
+// The one-day spinner beside a date box: a widget `name` holding the arrows `name`_Up and
+// `name`_Down (tool buttons; their clicked signals are the spinner's UpClick and DownClick).
+QWidget* makeSpinner(QWidget* parent, const QString& name);
 // Sizes a window to a percentage of the desktop work area, optionally centred in it.
 void sizeToWorkArea(QWidget* window, int percent, bool centre);
 

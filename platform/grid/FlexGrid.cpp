@@ -1,6 +1,8 @@
 #include "platform/grid/FlexGrid.h"
 
 #include <QHeaderView>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QStyle>
 #include <algorithm>
 
@@ -25,6 +27,7 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent) {
     emit Click();
   });
   connect(this, &QTableWidget::cellDoubleClicked, this, [this](int r, int c) {
+    doppioFatto_ = true;
     mouseRow_ = r + fixedRows_;
     mouseCol_ = c + fixedCols_;
     emit DblClick();
@@ -173,6 +176,20 @@ void FlexGrid::AddItem(const QString& itemText, int index) {
   insertRow(at - fixedRows_);
   const QStringList parts = itemText.split('\t');
   for (int c = 0; c < parts.size() && c < Cols(); ++c) setTextMatrix(at, c, parts[c]);
+}
+
+// A double click on a cell is the grid's DblClick even when the click before it refilled the
+// grid (the view's own signal, which comes otherwise, needs the cell pressed to outlive the click).
+void FlexGrid::mouseDoubleClickEvent(QMouseEvent* e) {
+  doppioFatto_ = false;
+  QPointer<FlexGrid> vivo(this);
+  QTableWidget::mouseDoubleClickEvent(e);
+  if (!vivo || doppioFatto_ || e->button() != Qt::LeftButton) return;
+  const QModelIndex i = indexAt(e->position().toPoint());
+  if (!i.isValid()) return;
+  mouseRow_ = i.row() + fixedRows_;
+  mouseCol_ = i.column() + fixedCols_;
+  emit DblClick();
 }
 
 void FlexGrid::fill(const std::vector<QStringList>& rows) {

@@ -90,6 +90,9 @@ class FlexGrid : public QTableWidget {
   void DblClick();
   void RowColChange();
 
+ protected:
+  void mouseDoubleClickEvent(QMouseEvent* e) override;
+
  private:
   QTableWidgetItem* itemAt(int row, int col, bool create) const;
   int textWidth(int row, int col) const;  // pixels the cell's text needs, margins included
@@ -100,6 +103,7 @@ class FlexGrid : public QTableWidget {
   int mouseRow_ = 0;
   int mouseCol_ = 0;
   bool headingDblClick_ = false;
+  bool doppioFatto_ = false;  // the view's own double-click signal came
 };
 
 }  // namespace grid

@@ -1,0 +1,108 @@
+// Product movements benchmark: the list of the movements view (MovProd) over 10,000 product
+// movements of 50 products in one portfolio, side by side with the bare read it stands on.
+//
+//   movprod_bench [movements=10000] [runs=20]
+//
+// It lays out the benchmarks' office with 50 products (bench/engine's generator, one year of
+// values), puts `movements` product movements of those products into one portfolio over four
+// years, and times:
+//   - the bare SELECT of the rows in the list's order (Qt SQL, forward only, every column read);
+//   - mettiMovProdotto listing all of them ("Data" over the whole span): the read, the product
+//     lookups, the 28 texts of each row and the grid filled;
+//   - the same for one product with "TUTTI" (its 200 rows);
+// each as the median of `runs` runs, after one run that is not counted.
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <cstdio>
+
+#include "bench/engine/Ufficio.h"
+#include "engine/State.h"
+#include "movements/Register.h"
+#include "platform/db/Db.h"
+#include "platform/forms/Forms.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/ui/Ui.h"
+#include "shell/Databases.h"
+#include "shell/Lookups.h"
+
+namespace {
+
+using benchufficio::mediana;
+
+const char* const kLettura =
+    "SELECT key, codprod, datope, importo, quote, quoteDopoOp, valoreDopoOp, codPCT, cedDiv, blocco, Bolli, Spese, "
+    "Commissioni, Imposte, rappCambio, rateoCed, scoperto FROM ProdottiMovimenti WHERE codport = ? AND datope >= ? "
+    "AND datope <= ? ORDER BY datope DESC, key DESC, importo DESC";
+
+void riga(const char* cosa, double ms, double base) { std::printf("| %-52s | %9.2f | %6.2f |\n", cosa, ms, ms / base); }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+  const int movimenti = argc > 1 ? std::atoi(argv[1]) : 10000;
+  const int runs = argc > 2 ? std::atoi(argv[2]) : 20;
+  QTemporaryDir temp;
+  const QString programma = QDir(temp.path()).filePath("programma");
+  const QString dati = QDir(temp.path()).filePath("dati");
+  QDir().mkpath(programma);
+  QDir().mkpath(dati);
+  benchufficio::genera(programma, dati, 50, 1);
+  benchufficio::apri(programma, dati);
+  movements::registerForms();
+  benchufficio::SempreSi si;
+  ui::setPrompter(&si);
+
+  const db::Connection cn(shell::cnDbBrixo);
+  {
+    db::Transaction tx(cn);
+    cn.exec("INSERT INTO Portafogli (codPort, titoloPort, stato, datapertura, tipoGestione) "
+            "VALUES (2, 'Portafoglio cinquanta', 1, '2021-01-04', 2)");
+    for (int i = 0; i < movimenti; ++i) {
+      const bool vendita = i % 4 == 3;
+      cn.exec("INSERT INTO ProdottiMovimenti (codport, codprod, datope, importo, quote, quoteDopoOp, valoreDopoOp, "
+              "cedDiv, Bolli, Spese) VALUES (2, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+              {i % 50 + 1, QDate(2021, 1, 4).addDays((i * 13) % 1450), (vendita ? -1 : 1) * (100 + (i * 37) % 5000),
+               vendita ? -4 : 10, i % 300, (i % 300) * 10.5, i % 9 == 0 ? 2 : 0, i % 5 == 0 ? 1.2 : 0, 0.5});
+    }
+    tx.commit();
+  }
+  const QVariantList parametri = {2, "2021-01-04", "2024-12-31"};
+  int letti = 0;
+  const double nuda = mediana(runs, [&] { letti = benchufficio::letturaNuda(kLettura, parametri); });
+
+  QWidget* vista = forms::load("MovProd");
+  forms::setControlText(vista, "codeBan", "2");
+  forms::setControlText(vista, "txtPortafoglio", "Portafoglio cinquanta");
+  vista->findChild<QRadioButton*>("sele_2")->click();
+  forms::setControlText(vista, "dtpDataDA", "04/01/2021");
+  forms::setControlText(vista, "dtpDataA", "31/12/2024");
+  auto* griglia = vista->findChild<grid::FlexGrid*>("gridFondi");
+  const double tutti = mediana(runs, [&] { forms::call(vista, "mettiMovProdotto"); });
+  const int righeTutti = griglia->Rows() - 1;
+
+  engine::state().codProdCorrente = 7;
+  forms::setControlText(vista, "txtFondo", shell::descrProdotto(7));
+  vista->findChild<QRadioButton*>("sele_1")->click();
+  auto* scelta = vista->findChild<QComboBox*>("cbScelta");
+  scelta->addItem("TUTTI");
+  scelta->setCurrentIndex(2);
+  const double prodotto = mediana(runs, [&] { forms::call(vista, "mettiMovProdotto"); });
+  const int righeProdotto = griglia->Rows() - 1;
+
+  std::printf("%d product movements of 50 products in one portfolio, %d read, %d listed (one product: %d); "
+              "median of %d runs\n\n",
+              movimenti, letti, righeTutti, righeProdotto, runs);
+  std::printf("| %-52s | %9s | %6s |\n|---|---:|---:|\n", "step", "ms", "x bare");
+  riga("bare SELECT of the rows, list order", nuda, nuda);
+  riga("mettiMovProdotto, \"Data\" over the whole span", tutti, nuda);
+  riga("mettiMovProdotto, one product, \"TUTTI\"", prodotto, nuda);
+  forms::unloadAll();
+  ui::setPrompter(nullptr);
+  return 0;
+}

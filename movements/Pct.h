@@ -1,0 +1,36 @@
+#pragma once
+// Repurchase agreements ("PRONTI CONTRO TERMINE"): one row of `PCT` and two movements of the
+// pseudo-product 3000000, the purchase (+importoAcq, units importoAcq / 100) and the
+// repayment (-importoRimborso, units -importoAcq / 100). After every insert, change or
+// deletion the running values of the portfolio's agreement rows are recomputed
+// (engine::ricalcolaQuotePCT). Each of the three writes is one transaction: a failure leaves
+// no orphan row.
+//
+// Yield, percent a year: (rimborso - acquisto) x 365 x 100 / (acquisto x days), 2 decimals.
+// 10.000,00 paid on 01/03, 10.100,00 repaid on 01/04 (31 days): 11,77. Equal dates: 0.
+#include <QDate>
+#include <QString>
+#include <optional>
+
+namespace movements {
+
+struct DatiPCT {
+  qint64 codPort = 0;
+  QString descr;  // as typed; stored trimmed, a single blank when empty
+  QDate dataAcq, dataRimborso;
+  double importoAcq = 0, importoRimborso = 0;
+  double rendimento = 0;
+};
+
+std::optional<DatiPCT> leggiPCT(qint64 key);
+qint64 inserisciPCT(const DatiPCT& d);  // the new agreement's key
+// False, with nothing written, when the agreement's row is gone.
+bool modificaPCT(qint64 key, const DatiPCT& d);
+// Deletes the agreement and every movement of it; a missing agreement row is skipped.
+void cancellaPCT(qint64 key, qint64 codPort);
+
+double rendimentoPCT(double importoAcq, double importoRimborso, const QDate& dataAcq, const QDate& dataRimborso);
+// An amount counts as zero when the digits before its decimal comma read as 0 ("0,50", "").
+bool importoNulloPCT(const QString& testo);
+
+}  // namespace movements

@@ -1,0 +1,161 @@
+#pragma once
+// The product movements view of a portfolio ("acquisti e vendite"): the list of the movements
+// of one product or of the whole portfolio with its filters and totals, the units held before
+// the operation and the automatic value, the balance at a date, the selection, the deletion,
+// the edit modes and the repurchase agreements ("PRONTI CONTRO TERMINE").
+//
+// Other windows drive it by name: they write the portfolio into `codeBan`, `txtPortafoglio`,
+// `dtap` and `dtpDataDA`, the product into `lbl_codProdotto` and `txtFondo` (and
+// codProdCorrente), set flagNavigazione and call its public members:
+//   Command5_Click();        // loads the portfolio (the picker unless flagNavigazione is 1)
+//   cmdTrovaFondi_Click();   // loads the product (the picker unless flagNavigazione is 1)
+//   mettiMovProdotto();      // the list and its totals, from the database
+//   canceda(); Carica();     // a stored movement (codmovi) loaded for change
+// The state lives in the controls; the mode is the caption of `modifi` ("Inserimento",
+// "Modifica") and, for the agreements, of `SSC_modifi`.
+#include <QVariant>
+#include <QWidget>
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QGroupBox;
+class QHBoxLayout;
+class QVBoxLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace grid {
+class FlexGrid;
+}
+namespace shell {
+class ClsResize;
+class MenuNavigazione;
+}  // namespace shell
+
+namespace movements {
+
+class MovProd : public QWidget {
+  Q_OBJECT
+  Q_PROPERTY(int flagErrore READ flagErrore)
+ public:
+  explicit MovProd(QWidget* parent = nullptr);
+  ~MovProd() override;
+  int flagErrore() const { return flagErrore_; }
+  shell::MenuNavigazione* menu() const { return menu_; }
+
+ public slots:
+  // The public members, in their order.
+  void canceda();
+  void mettiMovProdotto();
+  void cmannu_Click();
+  void cmdCalcolaValProd_Click();
+  void calcValProd(bool flag);
+  void cmdTrovaFondi_Click();
+  void cercaQuotePrecedenti();
+  void Command5_Click();
+  QVariant creadata(const QString& giorno, const QString& mese, const QString& anno);
+  void Carica();
+  void chdope();
+  void controdata();
+
+  // Activation, the list and its search panel.
+  void Form_Activate();
+  void gridFondi_Click();
+  void gridFondi_DblClick();
+  void sele_Click(int index);
+  void cbScelta_Click();
+  void numero_LostFocus();
+  void cmdPulisciData_Click();
+  void SSC_Aggiorna_Click();
+  void calcolaSaldoProdotti();
+  void dtpDataSaldo_Change();
+  void UpDown1_UpClick();
+  void UpDown1_DownClick();
+
+  // Edit modes and the product and portfolio boxes.
+  void cmdPulisci_Click();
+  void cmdPulisci2_Click();
+  void cmdValoriProdotti_Click();
+  void cmdDatiAggiuntiviTLX_Click();
+  void Command2_Click();
+  void help_Click();
+
+  // Repurchase agreements.
+  void SSC_modifi_Click();
+  void SSC_Pulisci_Click();
+  void pulisciPCT();
+  void caricaPCT();
+  void calcolaRendimentoPCT();
+
+  // The three buttons beside the list.
+  void SS_Rendimenti_Click();
+  void SSC_MovSosp_Click();
+  void SSC_VediAsset_Click();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void costruisci();
+  void costruisciTesta(QVBoxLayout* colonna);
+  void costruisciElenco(QHBoxLayout* centro);
+  QGroupBox* costruisciDati();
+  QGroupBox* costruisciPCT();
+  void collegaEventi();
+  void impostaGridFondi();
+  void riempiFiltroDIVCED();
+  void riempiScelta(bool tutti);
+  void aspettoProdotto(bool obbligazione);
+  void azzeraTotali();
+  void cercaQuotePrecedentiMovimento(qint64 key);
+  void spostaData(int giorni);
+  void cancellaMovimento();
+  void cancellaPCT();
+  void numeraRighe();
+  void resetDopoCancellazione();
+  void inserisciPCT();
+  void modificaPCT();
+  void vaiA(QMouseEvent* event);
+  void messaggioGlobale();
+  void avvisoValore(const QString& testo, bool rosso);
+  QString captionProdotto(const QString& inizio) const;
+  qint64 codice() const;
+  qint64 prodotto() const;
+  bool perNumero() const;
+  bool tuttiScelto() const;
+
+  std::unique_ptr<shell::ClsResize> Resizer;
+  shell::MenuNavigazione* menu_ = nullptr;
+  int flagErrore_ = 0;
+
+  QLineEdit *codeBan_, *txtPortafoglio_, *txtFondo_, *codmovi_, *numero_, *txtnumrig_;
+  QLineEdit *txtQuotePrimaOp_, *txtValoreProdotto_, *txtValIniz_, *importoe_, *importou_;
+  QLineEdit *txtQuoteAcquistate_, *txtQuoteVendute_, *txtQuoteDopoOp_, *txtValoreDopoOp_;
+  QLineEdit *txtKeyTestata_, *txtKeyElemento_, *txtbolli_, *txtcommissioni_, *txtspese_, *txtimposte_;
+  QLineEdit *txtCambio_, *txtflagMemPrz_, *txtCorsoSeccoDett_, *txtPrzUnitValuta_, *txtRateoCed_;
+  QLineEdit *txtRateoNettoAutomatico_, *txCorsoSeccoAutomatico_, *txtC_;
+  QLineEdit *txtImportoAcq_, *txtImportoRimborso_, *txtDescrizione_, *txtCodPCT_;
+  QLabel *dtap_, *lblInfo_, *lbl_codProdotto_, *lbCont_, *ssaldo2_, *dowope_, *lblAvvisaValore_;
+  QLabel *lbValAuto_, *lbPrezzoNetto_, *lbCorsoSecco_, *lbValoriManuali_, *lbValoreProdottoMan_, *lbRateoCedola_;
+  QLabel *SS_lblQuoteAcquistate_, *SS_lblQuoteVendute_, *lbRendimento_;
+  QLabel *nudare_, *dare_, *Nuavere_, *avere_, *nusa_, *Saldo_;
+  QLabel *lbTotBolli_, *lbTotSpese_, *lbTotCommissioni_, *lbTotImposte_, *lbTotOneri_;
+  QLabel *lbnu_, *SSP_cambia_, *lbda_, *lba_;
+  QComboBox *cbScelta_, *cbFiltroDIVCED_;
+  QRadioButton *sele1_, *sele2_, *optStampa0_;
+  QDateEdit *dtpDataSaldo_, *dtpDataOperazione_, *dtpDataAL_, *dtpDataDA_, *dtpDataA_, *dptDataAcq_, *dtpDataRimborso_;
+  QCheckBox *chkShort_, *chkBlocca_, *chkCedDiv0_, *chkCedDiv1_;
+  QPushButton *modifi_, *cmannu_, *SSC_Dettaglio_, *cmdDatiAggiuntiviTLX_, *SS_Stampa_, *SS_Rendimenti_;
+  QPushButton *cmdPulisciData_, *SSC_modifi_;
+  QGroupBox *fradati_, *fraPCT_, *fraOptStampa_;
+  QWidget* fraAttendi_;
+  grid::FlexGrid* gridFondi_;
+};
+
+}  // namespace movements
