@@ -8,6 +8,8 @@
 #include "products/search/forms/ListaScelta.h"
 #include "products/search/forms/ListaWEB.h"
 #include "products/search/forms/ListePersonali.h"
+#include "products/values/forms/ProdottiVariati.h"
+#include "products/values/forms/controlloVariazioneProd.h"
 
 namespace products {
 
@@ -21,6 +23,8 @@ void registerForms() {
   forms::registerForm("ListePersonali", [] { return new ListePersonali; });
   forms::registerForm("ListaWEB", [] { return new ListaWEB; });
   forms::registerForm("AnaListePersonali", [] { return new AnaListePersonali; });
+  forms::registerForm("ProdottiVariati", [] { return new ProdottiVariati; });
+  forms::registerForm("controlloVariazioneProd", [] { return new controlloVariazioneProd; });
 }
 
 }  // namespace products
