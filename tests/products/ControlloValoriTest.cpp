@@ -54,8 +54,9 @@ struct ControlloValori : productstest::ProdottiTest {
   static bool abilitato(const char* nome) { return testsupport::controlNamed(finestra(), nome)->isEnabled(); }
   static void esegui(const char* membro) { forms::call(finestra(), membro); }
   // Starts a key scan from `key`.
-  void avviaDa(const QString& key) {
+  void avviaDa(const QString& key, bool completata = false) {
     prompter->expectInput("Cominciare dalla key?", key);
+    if (completata) prompter->expectMsgBox("Operazione completata");  // way 1
     esegui("SSC_Avvia_Click");
   }
   void esaminaIsin(const QString& isin) {
@@ -184,8 +185,7 @@ TEST_F(ControlloValori, WayOneRecordsEveryProductOnceAndKeepsTheFirstThreshold) 
   prodotti().exec("INSERT INTO ProdottiDaCorreggere (key, descr, variaz) VALUES (3, 'Registrato prima', '50>')");
   forms::show("controlloVariazioneProd");
   forms::setControlText(finestra(), "cbTipoElaborazione", "Aggiorna tabella ProdottiDaCorreggere");
-  prompter->expectMsgBox("Operazione completata");
-  avviaDa("1");
+  avviaDa("1", true);
   EXPECT_EQ(prompter->lastStyle(), ui::vbOKOnly);
   EXPECT_EQ(daCorreggere(),
             (QStringList{"3|||Registrato prima|||||50>", "6|M006|IT0000000006|Fondo Sei|EUR|Fondi|Gestore Uno|Azionari|60>",
@@ -203,8 +203,7 @@ TEST_F(ControlloValori, StopDuringWayOneFinishesTheKeyInProgress) {
   QWidget* w = finestra();
   const auto dopo = [w](std::function<void()> f) { QMetaObject::invokeMethod(w, f, Qt::QueuedConnection); };
   dopo([dopo, w] { dopo([w] { QMetaObject::invokeMethod(w, "SSC_Stop_Click", Qt::QueuedConnection); }); });
-  prompter->expectMsgBox("Operazione completata");
-  avviaDa("6");
+  avviaDa("6", true);
   EXPECT_EQ(daCorreggere().size(), 1);
   EXPECT_TRUE(daCorreggere().value(0).startsWith("6|"));
   EXPECT_EQ(t("lbNumProd"), "7");

@@ -3,6 +3,7 @@
 // periods overlap.
 #include <gtest/gtest.h>
 
+#include <QHeaderView>
 #include <QLineEdit>
 
 #include "products/values/Correzioni.h"
@@ -94,7 +95,9 @@ TEST(AzioniPeriodo, TheNewValueOfEachAction) {
   for (const Caso& c : casi) {
     const std::optional<double> v = products::nuovoValore(c.azione, c.v, c.r);
     ASSERT_EQ(v.has_value(), c.atteso.has_value()) << c.azione << " " << c.v;
-    if (v) EXPECT_NEAR(*v, *c.atteso, 1e-9) << c.azione << " " << c.v;
+    if (v) {
+      EXPECT_NEAR(*v, *c.atteso, 1e-9) << c.azione << " " << c.v;
+    }
   }
 }
 
@@ -245,7 +248,8 @@ TEST_F(CorrezioniValori, TheSingleCorrectionWritesEveryFileAndKeepsTheLastTrace)
 TEST_F(CorrezioniValori, DeletingAValueTouchesOnlyTheProductsDatabase) {
   esamina("1");
   // The heading asks nothing.
-  testsupport::doubleClickCell(griglia(), 0, 2);
+  auto* testata = griglia()->horizontalHeader();
+  QTest::mouseDClick(testata->viewport(), Qt::LeftButton, {}, QPoint(testata->sectionViewportPosition(2) + 5, 5));
   const int r = riga("01/12/2015");
   prompter->expectMsgBox("Vuoi veramente cancellare il valore 0,1000 alla data 01/12/2015?", ui::vbNo);
   testsupport::doubleClickCell(griglia(), r, 2);
