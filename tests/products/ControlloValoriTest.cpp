@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "engine/Riferimenti.h"
 #include "products/values/Controllo.h"
 #include "shell/State.h"
 #include "tests/products/Fixture.h"
@@ -275,6 +276,40 @@ TEST_F(ControlloValori, RientraGoesBackToTheAdministrationPanelByName) {
   EXPECT_FALSE(forms::loaded("controlloVariazioneProd"));
   forms::unload("Amministratore");
   forms::unregisterForm("Amministratore");
+}
+
+TEST_F(ControlloValori, AKeyWhoseValuesCannotBeReadIsPassedOver) {
+  // The values of key 3 in pack 007 (2015) can no longer be read: the key is logged and passed
+  // over, and the scan goes on to 6 instead of trying key 3 again and again.
+  const db::Connection pacco(shell::cnPacchetto(7));
+  pacco.exec("ALTER TABLE ValoriProdotti RENAME TO ValoriRotti");
+  pacco.exec("CREATE VIEW ValoriProdotti AS SELECT key, data, "
+             "CASE WHEN key = 3 THEN abs(-9223372036854775807 - 1) ELSE valore END AS valore FROM ValoriRotti");
+  forms::show("controlloVariazioneProd");
+  avviaDa("3");
+  EXPECT_EQ(t("lbCod"), "6");
+  EXPECT_EQ(t("lbNumProd"), "7");
+}
+
+TEST_F(ControlloValori, AnIsinOfSeveralProductsTakesTheOneWithMostValuesOfTheLastYear) {
+  const db::Connection cn = prodotti();
+  for (int key : {20, 21})
+    cn.exec("INSERT INTO Prodotti (key, isin, descr, valuta, tipo, gestore, categoria) "
+            "VALUES (?, 'IT0000000020', 'Doppio', 'EUR', 7, 1, 1)",
+            {key});
+  const QDate oggi = QDate::currentDate();
+  for (int i = 1; i <= 3; ++i) cn.exec("INSERT INTO ValoriProdotti (key, data, valore) VALUES (21, ?, ?)", {oggi.addDays(-i), 10 * i});
+  cn.exec("INSERT INTO ValoriProdotti (key, data, valore) VALUES (20, ?, 5)", {oggi.addDays(-1)});
+  cn.exec("INSERT INTO ValoriProdotti (key, data, valore) VALUES (20, ?, 5)", {oggi.addYears(-2)});
+  EXPECT_EQ(engine::prodottoDaIsin("IT0000000020"), 21);
+  EXPECT_EQ(engine::prodottoDaIsin(" IT0000000020 "), 21);
+  EXPECT_EQ(engine::prodottoDaIsin("IT0000000001"), 1);
+  EXPECT_EQ(engine::prodottoDaIsin(""), 0);
+  EXPECT_EQ(engine::prodottoDaIsin("X' OR '1'='1"), 0);  // a typed text is a value, never SQL
+  forms::show("controlloVariazioneProd");
+  esaminaIsin("IT0000000020");
+  EXPECT_EQ(t("lbCod"), "21");
+  EXPECT_EQ(griglia()->Rows(), 4);
 }
 
 // Not run by ctest: the check opened by name, paused on a product, with two marks and the
