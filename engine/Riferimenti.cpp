@@ -89,6 +89,16 @@ qint64 ultimaChiaveProdotto() {
   return r ? r->integer("key") : 0;
 }
 
+qint64 prodottoDaIsin(const QString& isin) {
+  const QString codice = text::trim(isin);
+  if (codice.isEmpty()) return 0;
+  const auto r = prodotti().first(
+      "SELECT p.key FROM Prodotti p WHERE p.isin = ? ORDER BY "
+      "(SELECT count(*) FROM ValoriProdotti v WHERE v.key = p.key AND v.data >= ?) DESC, p.key",
+      {codice, QDate::currentDate().addYears(-1)});
+  return r ? r->integer("key") : 0;
+}
+
 qint64 ultimaChiaveIndicePers() {
   const auto r = principale().first("SELECT key FROM IndiciPersonaliMaster ORDER BY key DESC LIMIT 1");
   return r ? r->integer("key") : 0;

@@ -23,6 +23,10 @@ qint64 tipoClienteProdotto(qint64 key);  // 1 without a row
 QString descrTipologiaUtente(qint64 cod);
 QVariant terProdotto(qint64 key, int fonte);  // fonte 1 automatic, 0 manual; "Non definito" when none
 qint64 ultimaChiaveProdotto();
+// The key of the catalogue product (products database) with that ISIN, bound as a value; 0
+// for none or an empty text. When several products share the ISIN: the one with the most
+// values in the year before today in the products database, the first key of equal counts.
+qint64 prodottoDaIsin(const QString& isin);
 qint64 ultimaChiaveIndicePers();
 QString descrIndice(qint64 key);  // "!!!Errore!!!" without a row
 QString valutaIndice(qint64 key);

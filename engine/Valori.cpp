@@ -1,5 +1,6 @@
 #include "engine/Valori.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/Comune.h"
@@ -354,6 +355,32 @@ bool cercavaloritutti(const QString& key, const QString& dataA, const QString& d
   if (fermata) svuotaValoriTrovati();  // a stopped search found nothing
   s.stopRicerca = 0;
   return true;
+}
+
+std::vector<ValoreTrovato> ultimiValoriAutomatici(qint64 key, int n) {
+  std::vector<ValoreTrovato> righe;
+  if (n <= 0) return righe;
+  QString limite = kMassimo;  // dates below it only: those the files read so far do not hold
+  const auto leggi = [&](const QString& connessione) {
+    const int mancano = n - static_cast<int>(righe.size());
+    if (mancano <= 0) return;
+    db::Connection(connessione)
+        .forEach("SELECT data, valore FROM ValoriProdotti WHERE key = ? AND data < ? ORDER BY data DESC LIMIT ?",
+                 {key, limite, mancano}, [&](const db::Row& r) {
+                   righe.push_back({dataIso(r.value(0).toString()), r.value(1).toDouble(), 0});
+                   return true;
+                 });
+    if (!righe.empty()) limite = text::toIso(righe.back().data);
+  };
+  if (db::openSerial(shell::cnProdotti) != 0) leggi(shell::cnProdotti);
+  // The packs by the end of their periods, newest first (their numbers follow it as well).
+  const Periodi& p = periodi();
+  std::vector<int> pacchi;
+  for (int pacco = 7; pacco >= 0; --pacco)
+    if (usabile(p.pacchi[pacco], pacco)) pacchi.push_back(pacco);
+  std::stable_sort(pacchi.begin(), pacchi.end(), [&](int a, int b) { return p.pacchi[a].fine > p.pacchi[b].fine; });
+  for (int pacco : pacchi) leggi(nomePacchetto(pacco));
+  return righe;
 }
 
 void caricaValoriPers(const QString& key) {

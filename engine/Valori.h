@@ -19,6 +19,9 @@
 //
 // Dates are texts "dd/mm/yyyy" (ISO "yyyy-mm-dd" is accepted too); "" means not given.
 #include <QString>
+#include <vector>
+
+#include "engine/State.h"
 
 namespace engine {
 
@@ -29,6 +32,15 @@ namespace engine {
 // A value pack that is not open is left out of the search.
 bool cercavaloritutti(const QString& key, const QString& dataA, const QString& dataDA, int soloUltimo,
                       int senzaManuali);
+// The `n` newest automatic values of product `key`, newest first, read straight from the
+// products database and then from the open value packs, newest pack first; a file gives only
+// dates older than every date already read, so where two periods overlap the newer file's
+// value stands (as in the value search). No manual values, no placeholder rows, no bound of
+// 1,000 rows, no result table touched. Throws db::Error when a file cannot be read.
+//   products database 2016-01-04 .. 2016-03-31, pack 007 2015: ultimiValoriAutomatici(k, 3)
+//   -> 31/03, 30/03, 29/03/2016; with 70 values in 2016, n = 80 takes ten from pack 007.
+std::vector<ValoreTrovato> ultimiValoriAutomatici(qint64 key, int n);
+
 // Every manual value of the key into valoriTrovati, newest first (no date range, no stop).
 void caricaValoriPers(const QString& key);
 // The newest manual value of the key, 0 when none; its date goes to dataUltimoValorePers.

@@ -12,6 +12,8 @@
 #include "products/search/forms/ListaScelta.h"
 #include "products/search/forms/ListaWEB.h"
 #include "products/search/forms/ListePersonali.h"
+#include "products/values/forms/ProdottiVariati.h"
+#include "products/values/forms/controlloVariazioneProd.h"
 
 namespace products {
 
@@ -29,6 +31,8 @@ void registerForms() {
   forms::registerForm("TabValProdPers", [] { return new TabValProdPers; });
   forms::registerForm("tlxDatiAggiuntivi", [] { return new tlxDatiAggiuntivi; });
   forms::registerForm("tabValoriUnitari", [] { return new tabValoriUnitari; });
+  forms::registerForm("ProdottiVariati", [] { return new ProdottiVariati; });
+  forms::registerForm("controlloVariazioneProd", [] { return new controlloVariazioneProd; });
 }
 
 }  // namespace products

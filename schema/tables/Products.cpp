@@ -171,6 +171,29 @@ std::vector<Table> catalogue() {
                {},
                {{"key", {"key"}, false}},
                {}});
+
+  // The administrator's check of the daily values: the products found with jumps between
+  // two values beyond the threshold, one row per product (the first recording stays), and the
+  // trace of the single corrections, one row per product and date (the last correction).
+  t.push_back({"ProdottiDaCorreggere",
+               {{"key", Type::Long, 0, true},
+                {"item0", Type::Text, 20},
+                {"isin", Type::Text, 12},
+                {"descr", Type::Text, 60},
+                {"valuta", Type::Text, 3},
+                {"descrTipo", Type::Text, 60},
+                {"descrGestore", Type::Text, 60},
+                {"descrCategoria", Type::Text, 60},
+                {"variaz", Type::Text, 10}},
+               {"key"},
+               {},
+               {}});
+  t.push_back({"ValoriProdottiCorr",
+               {{"key", Type::Long, 0, true}, {"data", Type::Date, 0, true}, {"valoreErr", Type::Text, 50},
+                {"valoreCorr", Type::Text, 50}},
+               {},
+               {{"keyData", {"key", "data"}, true}},
+               {}});
   return t;
 }
 
@@ -325,6 +348,31 @@ std::vector<Table> main() {
                {{"key", Type::Long}, {"keyMaster", Type::Long}, {"tipo", Type::Text, 1}, {"perc", Type::Double}},
                {},
                {},
+               {}});
+
+  // The products of the catalogue whose master data changed at an update of the products
+  // database, as they were before it: one row per product and update date, written by the
+  // product alignment and listed by the changed products window.
+  t.push_back({"ProdottiVariati",
+               {{"DataVariazione", Type::Date, 0, true},
+                {"key", Type::Long, 0, true},
+                {"item0", Type::Text, 20},
+                {"isin", Type::Text, 12},
+                {"tipo", Type::Short},
+                {"descr", Type::Text, 60},
+                {"valuta", Type::Text, 3},
+                {"gestore", Type::Long},
+                {"descrGestore", Type::Text, 60},
+                {"categoria", Type::Short},
+                {"descrCategoria", Type::Text, 60},
+                {"swIsin", Type::Short, 0, false, true, "0"},
+                {"swDescr", Type::Short, 0, false, true, "0"},
+                {"swcategoria", Type::Short, 0, false, true, "0"},
+                {"SwTipo", Type::Short, 0, false, true, "0"},
+                {"SwGestore", Type::Short, 0, false, true, "0"},
+                {"swValuta", Type::Short, 0, false, true, "0"}},
+               {"key", "DataVariazione"},
+               {{"DataVariazione", {"DataVariazione"}, false}},
                {}});
   return t;
 }

@@ -151,6 +151,18 @@ std::vector<Table> staging() {
                {},
                {}});
 
+  // The values of the product listed by the value check (report "variazioniPeriodi"): one row
+  // per grid row, with the product line and the variation shown (0 where none).
+  t.push_back({"stampaVariazionePeriodi",
+               {{"descrizioneCompleta", Type::Text, 255},
+                {"valuta", Type::Text, 3},
+                {"data", Type::Text, 10},
+                {"valore", Type::Double},
+                {"variazione", Type::Double}},
+               {},
+               {},
+               {}});
+
   return t;
 }
 

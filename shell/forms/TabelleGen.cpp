@@ -60,7 +60,8 @@ TabelleGen::TabelleGen(QWidget* parent) : QWidget(parent, Qt::Window) {
            {"SSC_AnalisiMedieCategorie", "Analisi Medie Categorie", 2, 1, &TabelleGen::SSC_AnalisiMedieCategorie_Click},
            {"SSCommand7", "Elenco Valori Valute", 2, 2, &TabelleGen::SSCommand7_Click},
            {"SSC_TipologieUtente", "Elenco Asset Class", 2, 3, &TabelleGen::SSC_TipologieUtente_Click},
-           {"SSC_TabIndici", "Elenco Indici", 2, 4, &TabelleGen::SSC_TabIndici_Click}});
+           {"SSC_TabIndici", "Elenco Indici", 2, 4, &TabelleGen::SSC_TabIndici_Click},
+           {"SSC_ProdottiVariati", "Prodotti Variati", 2, 5, &TabelleGen::SSC_ProdottiVariati_Click}});
   cornice("Tabelle Anagrafiche",
           {{"SS_StatoPortafogli", "Stato Portafogli", 1, 1, &TabelleGen::SS_StatoPortafogli_Click},
            {"SS_TabBanche", "Banche", 1, 2, &TabelleGen::SS_TabBanche_Click},
@@ -142,6 +143,7 @@ void TabelleGen::SSC_AnalisiMedieCategorie_Click() {
 void TabelleGen::SSCommand7_Click() { apriTabella("graficoValute"); }
 void TabelleGen::SSC_TipologieUtente_Click() { apriTabella("TabTipologieCLI"); }
 void TabelleGen::SSC_TabIndici_Click() { apriTabella("visualizzaIndici"); }
+void TabelleGen::SSC_ProdottiVariati_Click() { apriTabella("ProdottiVariati"); }
 void TabelleGen::SS_StatoPortafogli_Click() { apriTabella("TabStatoPort"); }
 void TabelleGen::SS_TabBanche_Click() { apriTabella("TabBanche"); }
 void TabelleGen::SSCommand3_Click() { apriTabella("TabAttivita"); }

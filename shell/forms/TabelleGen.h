@@ -32,6 +32,7 @@ class TabelleGen : public QWidget {
   void SSCommand7_Click();                 // "Elenco Valori Valute"
   void SSC_TipologieUtente_Click();        // "Elenco Asset Class"
   void SSC_TabIndici_Click();              // "Elenco Indici"
+  void SSC_ProdottiVariati_Click();        // "Prodotti Variati"
   void SS_StatoPortafogli_Click();         // "Stato Portafogli"
   void SS_TabBanche_Click();               // "Banche"
   void SSCommand3_Click();                 // "Attività"

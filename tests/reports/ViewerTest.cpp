@@ -114,8 +114,10 @@ TEST_F(ViewerFixture, AnEmptyStagingTableStillShowsTheReport) {
 }
 
 TEST_F(ViewerFixture, AMissingOrBrokenReportFileLeavesThePreviewClosed) {
+  // A report whose file is missing from the installation.
+  ASSERT_TRUE(QFile::remove(QDir(rptFolder()).filePath("cryVariazioni.rpt")));
   prompter.expectMsgBox("Errore nella generazione della Stampa!");
-  EXPECT_FALSE(stampa("variazioniPeriodi"));  // cryVariazioni.rpt was never installed
+  EXPECT_FALSE(stampa("variazioniPeriodi"));
   EXPECT_EQ(forms::loaded("Viewer"), nullptr);
   EXPECT_FALSE(ui::hourglass());
 

@@ -77,6 +77,15 @@ void Catalogo::serie(int key, const QDate& from, const QDate& to, double first, 
   }
 }
 
+void Catalogo::valoreNelFile(int file, int key, const QDate& day, double value) {
+  fileValues_.emplace_back(file, key, day, value);
+}
+
+void Catalogo::salto(int key, const QDate& base, const QDate& from, const QDate& to, double value) {
+  for (QDate d = base; d <= to; d = d.addDays(1))
+    if (d.dayOfWeek() <= 5) valore(key, d, d < from ? value : value * 100);
+}
+
 void Catalogo::scrivi() {
   const QDir dir(folder_);
   auto fileOf = [&](const QDate& d) -> int {
@@ -105,6 +114,13 @@ void Catalogo::scrivi() {
       prod.exec("UPDATE Prodotti SET " + db::quoteId(column) + " = ? WHERE key = ?", {value, key});
     for (const auto& [key, day, value] : values_) {
       const int f = fileOf(day);
+      db::Connection(names[f]).exec("INSERT OR REPLACE INTO ValoriProdotti (data, valore, key) VALUES (?, ?, ?)",
+                                    {day, value, key});
+      if (!first.contains(f) || day < first[f]) first[f] = day;
+      if (!last.contains(f) || day > last[f]) last[f] = day;
+    }
+    for (const auto& [f, key, day, value] : fileValues_) {
+      if (!names.contains(f)) continue;
       db::Connection(names[f]).exec("INSERT OR REPLACE INTO ValoriProdotti (data, valore, key) VALUES (?, ?, ?)",
                                     {day, value, key});
       if (!first.contains(f) || day < first[f]) first[f] = day;
@@ -219,6 +235,20 @@ void Ufficio::obbligazione(const Obbligazione& o) { scriviObbligazione(db::Conne
 
 void Ufficio::valoreGlobale(int codPort, const QDate& day, double value) {
   db::Connection(name_).exec("INSERT INTO Deptito (codport, datadep, valore) VALUES (?, ?, ?)", {codPort, day, value});
+}
+
+void Ufficio::prodottoVariato(const QDate& dataVariazione, const Prodotto& p) {
+  db::Connection(name_).exec(
+      "INSERT INTO ProdottiVariati (DataVariazione, key, item0, isin, tipo, descr, valuta, gestore, descrGestore, "
+      "categoria, descrCategoria) VALUES (?, ?, ' ', ?, ?, ?, ?, ?, ' ', ?, ' ')",
+      {dataVariazione, p.key, p.isin, p.tipo, p.descr, p.valuta, p.gestore, p.categoria});
+}
+
+void Ufficio::copiaCatalogo(const Prodotto& p) {
+  db::Connection(name_).exec(
+      "INSERT OR REPLACE INTO Prodotti (key, item0, isin, tipo, descr, valuta, gestore, descrGestore, categoria, descrCategoria, "
+      "flagElab, flagTlxMot, escluso) VALUES (?, ' ', ?, ?, ?, ?, ?, ' ', ?, ' ', 0, ?, ' ')",
+      {p.key, p.isin, p.tipo, p.descr, p.valuta, p.gestore, p.categoria, p.flagTlxMot});
 }
 
 void Ufficio::classeProdotto(int key, int codTipoCLI) {

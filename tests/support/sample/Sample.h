@@ -66,6 +66,13 @@ class Catalogo {
   void periodoProdotti(const QDate& from, const QDate& to);
   void prodotto(const Prodotto& p);
   void valore(int key, const QDate& day, double value);
+  // A value written into one file whatever the periods say (-1 Prodotti.mdb, 0..7 a pack): the
+  // same date in two files when their periods overlap.
+  void valoreNelFile(int file, int key, const QDate& day, double value);
+  // One value per weekday from `from` to `to` of 100 times `value` (a value stored in the
+  // wrong unit), the older weekdays down to `base` at `value`: the jump of a factor 100 falls
+  // between `from` and the weekday before it, wherever the periods put the two.
+  void salto(int key, const QDate& base, const QDate& from, const QDate& to, double value);
   // One value per weekday from `from` to `to`, starting at `first` and changing by
   // `dailyChangePct` percent a day (a small wave keeps it from being a straight line).
   void serie(int key, const QDate& from, const QDate& to, double first, double dailyChangePct);
@@ -101,6 +108,7 @@ class Catalogo {
   Periodo products_period_;
   std::vector<Prodotto> products_;
   std::vector<std::tuple<int, QDate, double>> values_;
+  std::vector<std::tuple<int, int, QDate, double>> fileValues_;  // file, key, day, value
   std::vector<std::tuple<QString, QString, QString>> currencies_;
   std::vector<std::tuple<QString, QDate, double>> rates_;
   std::vector<Obbligazione> bonds_;
@@ -162,6 +170,11 @@ class Ufficio {
   // as product movements without units (codpac = the plan's key). Returns the plan's key.
   qint64 pianoAccumulo(int codPort, int codProd, const QString& descr, const QDate& prima, int rate, int freq,
                        double importo);
+  // A product of the catalogue changed at an update of the products database: its row of
+  // ProdottiVariati (the data before the update, stamped with the update's date), and the
+  // main database's copy of the catalogue row (`attuale`, key below 3000000) as it is now.
+  void prodottoVariato(const QDate& dataVariazione, const Prodotto& prima);
+  void copiaCatalogo(const Prodotto& attuale);
   QString connessione() const { return name_; }
 
  private:

@@ -1,0 +1,133 @@
+// Value check benchmark: the key scan of the administrator's value check, recording the
+// products to correct (way 1), over the whole catalogue, beside the bare reads of each
+// product's newest 899 values (the window of the default "900").
+//
+//   values_bench [products=20000] [years=9] [runs=3] [folder]
+//
+// It stands on the engine benchmark's office (products database and eight value packs with one
+// value per product on every weekday); the products become funds (type 7, which a key scan
+// examines) and every thousandth product gets its values of the last half year multiplied by
+// 100, so that the scan records 20 products. Without a folder a temporary one is used and
+// removed at the end; with a folder that already holds the generated files, they are used as
+// they are.
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <cstdio>
+
+#include "bench/engine/Ufficio.h"
+#include "platform/db/Db.h"
+#include "platform/forms/Forms.h"
+#include "products/Register.h"
+#include "shell/Databases.h"
+#include "shell/State.h"
+
+namespace {
+
+using benchufficio::esegui;
+using benchufficio::mediana;
+using benchufficio::muori;
+
+constexpr int kValori = 899;
+
+// Answers the start key 1 and OK to the closing message.
+class DallaPrima : public benchufficio::SempreSi {
+ public:
+  QString inputBox(const QString&, const QString&, const QString&, bool, bool* accepted) override {
+    if (accepted) *accepted = true;
+    return "1";
+  }
+};
+
+void preparaCatalogo() {
+  const QString cn = shell::cnProdotti;
+  esegui(cn, "UPDATE Prodotti SET tipo = 7 WHERE tipo <> 7");
+  esegui(cn, "INSERT OR REPLACE INTO ProdottiTipologia (key, descr) VALUES (7, 'Fondi')");
+  esegui(cn, "INSERT OR REPLACE INTO DenomValute (CodValuta, nome, Item0) VALUES ('USD', 'Dollaro USA', 'USD')");
+  esegui(cn, "UPDATE ValoriProdotti SET valore = 1000 WHERE key % 1000 = 0 AND data >= '2023-07-01' AND valore < 1000");
+}
+
+// The bare reads: for each key the newest 899 values from the products database and then the
+// packs, newest first, each file below the oldest date read so far, through Qt SQL forward only.
+qint64 letturaNuda(int prodotti) {
+  std::vector<QSqlQuery> query;
+  std::vector<QString> nomi = {shell::cnProdotti};
+  for (int n = 7; n >= 0; --n) nomi.push_back(shell::cnPacchetto(n));
+  for (const QString& nome : nomi) {
+    QSqlQuery q(db::Connection(nome).sql());
+    q.setForwardOnly(true);
+    q.prepare("SELECT data, valore FROM ValoriProdotti WHERE key = ? AND data < ? ORDER BY data DESC LIMIT ?");
+    query.push_back(q);
+  }
+  qint64 righe = 0;
+  for (int key = 1; key <= prodotti; ++key) {
+    int letti = 0;
+    QString limite = "9999-12-31";
+    for (QSqlQuery& q : query) {
+      if (letti >= kValori) break;
+      q.bindValue(0, key);
+      q.bindValue(1, limite);
+      q.bindValue(2, kValori - letti);
+      if (!q.exec()) muori("lettura dei valori");
+      while (q.next()) {
+        limite = q.value(0).toString();
+        q.value(1).toDouble();
+        ++letti;
+      }
+    }
+    righe += letti;
+  }
+  return righe;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  const QStringList a = app.arguments();
+  const int prodotti = a.size() > 1 ? a[1].toInt() : 20000;
+  const int anni = a.size() > 2 ? a[2].toInt() : 9;
+  const int runs = a.size() > 3 ? a[3].toInt() : 3;
+  if (prodotti < 1000 || anni < 9 || runs < 1) muori("uso: values_bench [prodotti>=1000] [anni>=9] [ripetizioni] [cartella]");
+  QTemporaryDir tmp;
+  const QString cartella = a.size() > 4 ? a[4] : tmp.path();
+  const QString programma = QDir(cartella).filePath("Brixo"), dati = QDir(cartella).filePath("Dati");
+  if (!QFileInfo::exists(QDir(dati).filePath("dbBrixo.mdb"))) {
+    std::printf("Generazione: %d prodotti, %d anni di valori giornalieri in %s\n", prodotti, anni, qPrintable(cartella));
+    benchufficio::genera(programma, dati, prodotti, anni);
+  }
+  shell::state().percorsoProgramma = programma + "/";
+  benchufficio::apri(programma, dati);
+  preparaCatalogo();
+  products::registerForms();
+  DallaPrima prompter;
+  ui::setPrompter(&prompter);
+
+  qint64 righeNude = 0;
+  const double nuda = mediana(runs, [&] { righeNude = letturaNuda(prodotti); });
+  int registrati = 0;
+  const double scansione = mediana(runs, [&] {
+    esegui(shell::cnProdotti, "DELETE FROM ProdottiDaCorreggere");
+    QWidget* w = forms::load("controlloVariazioneProd");
+    forms::setControlText(w, "cbTipoElaborazione", "Aggiorna tabella ProdottiDaCorreggere");
+    forms::call(w, "SSC_Avvia_Click");
+    registrati = db::Connection(shell::cnProdotti).scalar("SELECT count(*) FROM ProdottiDaCorreggere").toInt();
+    forms::unload("controlloVariazioneProd");
+  });
+  if (righeNude != qint64(prodotti) * kValori || registrati != prodotti / 1000)
+    muori(QString("righe lette %1, prodotti registrati %2").arg(righeNude).arg(registrati));
+
+  std::printf("%d prodotti, %d valori ciascuno, mediana di %d ripetizioni (s)\n\n", prodotti, kValori, runs);
+  std::printf("| %-58s | %8s | %6s |\n", "", "s", "x nudo");
+  std::printf("|------------------------------------------------------------|---------:|-------:|\n");
+  std::printf("| %-58s | %8.2f | %6.2f |\n", "lettura nuda degli ultimi 899 valori di ogni prodotto", nuda / 1000, 1.0);
+  std::printf("| %-58s | %8.2f | %6.2f |\n", "scansione per key, modo 1 (registra ProdottiDaCorreggere)", scansione / 1000,
+              scansione / nuda);
+  forms::unloadAll();
+  ui::setPrompter(nullptr);
+  return 0;
+}
