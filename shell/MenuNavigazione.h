@@ -29,6 +29,7 @@
 #include "platform/forms/Forms.h"
 
 class QAction;
+class QLineEdit;
 class QMenuBar;
 class QWidget;
 
@@ -56,6 +57,10 @@ class MenuNavigazione : public QObject {
   // Every control the hand-over reads or writes and every member it calls on the nine views,
   // by name: the first rows of the seam contract.
   static std::vector<forms::Seam> cuciture();
+  // At a portfolio view's activation: when the view holds no portfolio (its code box "0") and
+  // an entry handed one over (flagNavigazione 1), writes that portfolio into the view's code and
+  // title boxes and makes it the chosen one; true when it did, and the view then loads it.
+  static bool prendiPortafoglio(QLineEdit* codice, QLineEdit* titolo);
 
  public slots:
   // Runs the entry as a click does (tests and the view's own code call it directly).

@@ -785,13 +785,7 @@ void MovProd::spostaData(int giorni) {
 void MovProd::Form_Activate() {
   setWindowTitle(forms::caption(" -- GESTIONE PRODOTTI: ", "Inserimento Acquisti e Vendite Prodotti"));
   if (txtPortafoglio_->isEnabled()) txtPortafoglio_->setFocus();
-  shell::ShellState& s = shell::state();
-  if (codeBan_->text() != "0" || s.flagNavigazione == 0) return;
-  txtPortafoglio_->setText(s.titoloPortNavigazione);
-  codeBan_->setText(s.codPortNavigazione);
-  s.titoloPortScelto = s.titoloPortNavigazione;
-  s.codPortScelto = s.codPortNavigazione;
-  Command5_Click();
+  if (shell::MenuNavigazione::prendiPortafoglio(codeBan_, txtPortafoglio_)) Command5_Click();
 }
 
 void MovProd::messaggioGlobale() {

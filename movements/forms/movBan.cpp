@@ -327,13 +327,7 @@ void movBan::riempiComboMovimenti() {
 
 void movBan::Form_Activate() {
   setWindowTitle(forms::caption(" -- GESTIONE GLOBALE: ", "Inserimento modifica e cancellazione movimenti"));
-  shell::ShellState& s = shell::state();
-  if (codporta_->text() != "0" || s.flagNavigazione == 0) return;
-  codporta_->setText(s.codPortNavigazione);
-  s.codPortScelto = s.codPortNavigazione;
-  Bancapar_->setText(s.titoloPortNavigazione);
-  s.titoloPortScelto = s.titoloPortNavigazione;
-  Command5_Click();
+  if (shell::MenuNavigazione::prendiPortafoglio(codporta_, Bancapar_)) Command5_Click();
 }
 
 void movBan::Command5_Click() {

@@ -351,13 +351,7 @@ void Deptito::azztot() {
 
 void Deptito::Form_Activate() {
   setWindowTitle(forms::caption(" -- GESTIONE GLOBALE: ", "Determinazione Rendimento Effettivo Globale"));
-  shell::ShellState& s = shell::state();
-  if (codeban_->text() != "0" || s.flagNavigazione == 0) return;
-  codeban_->setText(s.codPortNavigazione);
-  s.codPortScelto = s.codPortNavigazione;
-  Bancapar_->setText(s.titoloPortNavigazione);
-  s.titoloPortScelto = s.titoloPortNavigazione;
-  Command2_Click();
+  if (shell::MenuNavigazione::prendiPortafoglio(codeban_, Bancapar_)) Command2_Click();
 }
 
 void Deptito::intestazione() {

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QLayout>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -376,6 +377,16 @@ void MenuNavigazione::consegna(const QString& dest) {
   if (bersaglio) forms::show(dest);
   if (membro && !prima && bersaglio) forms::call(bersaglio, membro);
   chiudiSorgente();
+}
+
+bool MenuNavigazione::prendiPortafoglio(QLineEdit* codice, QLineEdit* titolo) {
+  ShellState& s = state();
+  if (codice->text() != "0" || s.flagNavigazione == 0) return false;
+  codice->setText(s.codPortNavigazione);
+  titolo->setText(s.titoloPortNavigazione);
+  s.codPortScelto = s.codPortNavigazione;
+  s.titoloPortScelto = s.titoloPortNavigazione;
+  return true;
 }
 
 }  // namespace shell
