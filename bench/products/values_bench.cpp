@@ -6,7 +6,7 @@
 //
 // It stands on the engine benchmark's office (products database and eight value packs with one
 // value per product on every weekday); the products become funds (type 7, which a key scan
-// examines), their values of the last four years move quietly, and every thousandth product
+// examines), their values from 2019 on move quietly, and every thousandth product
 // gets its values from July 2023 raised to 1000, so that the scan records 20 products. Without a folder a temporary one is used and
 // removed at the end; with a folder that already holds the generated files, they are used as
 // they are.
@@ -47,13 +47,13 @@ void preparaCatalogo() {
   esegui(cn, "UPDATE Prodotti SET tipo = 7 WHERE tipo <> 7");
   esegui(cn, "INSERT OR REPLACE INTO ProdottiTipologia (key, descr) VALUES (7, 'Fondi')");
   esegui(cn, "INSERT OR REPLACE INTO DenomValute (CodValuta, nome, Item0) VALUES ('USD', 'Dollaro USA', 'USD')");
-  // The generated values jump at random from day to day; the scan needs quiet series, so the
-  // values of the last four years move by at most 4% between two days.
+  // The generated values jump at random from day to day; the scan needs quiet series, so from 2019 on the
+  // values move by at most 4% between two days (the office's newest value is of December 2023).
   std::vector<QString> files = {cn};
   for (int n = 0; n <= 7; ++n) files.push_back(shell::cnPacchetto(n));
   for (const QString& f : files)
     esegui(f, "UPDATE ValoriProdotti SET valore = 50 + key % 50 + (CAST(julianday(data) AS INTEGER) % 20) / 10.0 "
-              "WHERE data >= '2022-06-01'");
+              "WHERE data >= '2019-01-01'");
   esegui(cn, "UPDATE ValoriProdotti SET valore = 1000 WHERE key % 1000 = 0 AND data >= '2023-07-01' AND valore < 1000");
 }
 
