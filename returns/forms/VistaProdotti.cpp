@@ -56,6 +56,11 @@ int chiaveOrdinamento(int col) {
   }
 }
 
+void segnalaErroreStampa(const std::optional<std::pair<int, QString>>& errore) {
+  if (errore)
+    ui::msgBox("Errore nella generazione della Stampa!\r\n" + QString::number(errore->first) + "- " + errore->second);
+}
+
 void azzeraSomme() {
   engine::EngineState& s = engine::state();
   s.guadagnoPositivi = s.guadagnoNegativi = s.numeriPositivi = s.numeriNegativi = 0;
@@ -542,16 +547,10 @@ void VistaProdotti::stampaComposizione(int tipoStampa) {
     for (int k = 0; k < kColonneComposizione; ++k) c[k] = gridprodo_->TextMatrix(r, k);
     d.righe.push_back(c);
   }
-  const auto errore = stampa(reportComposizione(tipoStampa), [&] { scriviRicporta(d); });
-  if (errore) ui::msgBox("Errore nella generazione della Stampa!\r\n" + QString::number(errore->first) + "- " +
-                         errore->second);
+  segnalaErroreStampa(stampa(reportComposizione(tipoStampa), [&] { scriviRicporta(d); }));
 }
 
-void VistaProdotti::stampaLegenda() {
-  const auto errore = stampa("RicportaLegenda", [] { scriviLegenda(); });
-  if (errore) ui::msgBox("Errore nella generazione della Stampa!\r\n" + QString::number(errore->first) + "- " +
-                         errore->second);
-}
+void VistaProdotti::stampaLegenda() { segnalaErroreStampa(stampa("RicportaLegenda", [] { scriviLegenda(); })); }
 
 // ---- mouse and keys ------------------------------------------------------------------------------
 
