@@ -270,10 +270,13 @@ int main(int argc, char** argv) {
   });
 
   // ---- "Componi" on the 200 positions of portfolio 1, "Elabora" on portfolio 4 -------------------
-  // The positions of portfolio 1 carry their units and book values (the office leaves them out).
-  db::Connection(shell::cnDbBrixo)
-      .exec("UPDATE ProdottiMovimenti SET quoteDopoOp = CASE WHEN quote > 0 THEN 100 ELSE 60 END, "
-            "valoreDopoOp = CASE WHEN quote > 0 THEN importo ELSE 500 END WHERE codport = 1");
+  // Portfolio 1 gets the header a portfolio card gives, and its positions their units and book
+  // values (the office leaves them out).
+  const db::Connection principale(shell::cnDbBrixo);
+  principale.exec("UPDATE Portafogli SET datapertura = ?, tipologia = 0, consuTitolare = 0 WHERE codPort = 1",
+                  {QDate(2024 - anni, 1, 1)});
+  principale.exec("UPDATE ProdottiMovimenti SET quoteDopoOp = CASE WHEN quote > 0 THEN 100 ELSE 60 END, "
+                  "valoreDopoOp = CASE WHEN quote > 0 THEN importo ELSE 500 END WHERE codport = 1");
   const auto tempoVista = [&](const QString& nome, qint64 codPort) {
     QWidget* v = forms::show(nome);
     s.flagNavigazione = 1;

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QElapsedTimer>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -356,12 +357,14 @@ void VistaProdotti::SSCommand1_Click() {
   gridprodo_->setUpdatesEnabled(false);
   fraAttendi_->show();
   totaleValore_ = 0;
-  composizione_ = calcola(cod, data, [this](const Composizione& c) {
-    if (lbprod_->text() != c.lbprod && !c.lbprod.isEmpty()) {
-      lbprod_->setText(c.lbprod);
-      lbprod_->repaint();
-    }
+  // Events and the progress line every few hundredths of a second, not at every row.
+  QElapsedTimer passo;
+  passo.start();
+  composizione_ = calcola(cod, data, [&](const Composizione& c) {
+    if (passo.elapsed() < 40) return;
+    if (!c.lbprod.isEmpty()) lbprod_->setText(c.lbprod);
     QApplication::processEvents();
+    passo.restart();
   });
   totaleValore_ = composizione_.totaleValore;
   if (!composizione_.movimenti) {
