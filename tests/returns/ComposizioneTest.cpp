@@ -32,6 +32,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QVBoxLayout>
 
 #include "engine/Riferimenti.h"
@@ -468,6 +469,60 @@ TEST_F(Composizione, SortOnHiddenKeysAndRowActions) {
   EXPECT_EQ(Ricevente::chiamate().join(','), "cmdTrovaFondi_Click 3000000,mettiMovProdotto");
   QApplication::processEvents();
   EXPECT_TRUE(vista.isNull() || !vista->isVisible());
+}
+
+// The "Vai a" pop-up's side of the protocol: the number of the view and the portfolio's code.
+class VaiA : public QWidget {
+  Q_OBJECT
+ public:
+  VaiA() : QWidget(nullptr, Qt::Window) {
+    setObjectName("scepop");
+    auto* n = new QLabel(this);
+    n->setObjectName("numero");
+  }
+  static QString& tag() {
+    static QString t;
+    return t;
+  }
+
+ public slots:
+  void setTag(const QString& t) { tag() = t; }
+  void Form_Activate() {}
+};
+
+TEST_F(Composizione, RightClicksAndTheTitleBox) {
+  forms::registerForm("scepop", [] { return new VaiA; });
+  forms::registerForm("Rendieffe", [] { return new QWidget(nullptr, Qt::Window); });
+  QWidget* f = forms::show("AnalisiPerformance");
+  QApplication::processEvents();
+  auto* titolo = testsupport::control<QLineEdit>(f, "Bancapar");
+  testsupport::typeInto(titolo, "ab_c\\");
+  EXPECT_EQ(titolo->text(), "AB_C\\");
+  // No portfolio: a right click opens nothing.
+  QTest::mouseClick(testsupport::controlNamed(f, "Frame3"), Qt::RightButton);
+  EXPECT_EQ(forms::loaded("scepop"), nullptr);
+
+  f = apri("AnalisiPerformance", 2, "Verdi Rita");
+  testsupport::typeInto(titolo, "x");
+  EXPECT_EQ(titolo->text(), "Verdi Rita");
+  forms::show("Rendieffe");
+  QTest::mouseClick(f, Qt::LeftButton);  // on the view itself: the product return closes
+  EXPECT_EQ(forms::loaded("Rendieffe"), nullptr);
+  QTest::mouseClick(testsupport::controlNamed(f, "Frame3"), Qt::RightButton);
+  ASSERT_NE(forms::loaded("scepop"), nullptr);
+  EXPECT_EQ(VaiA::tag(), "10");
+  EXPECT_EQ(forms::controlText(forms::loaded("scepop"), "numero"), "2");
+
+  // A right press on a product row opens the product pop-up; on the empty grid nothing.
+  calcola(f);
+  auto* g = gp(f);
+  const QRect cella = g->visualRect(g->model()->index(rigaDi(f, 101) - 1, 3));
+  QTest::mouseClick(g->viewport(), Qt::RightButton, {}, cella.center());
+  ASSERT_NE(forms::loaded("RicportaPOPUP"), nullptr);
+  EXPECT_EQ(forms::controlText(forms::loaded("RicportaPOPUP"), "txtcodProd"), "101");
+  forms::unloadAll();
+  forms::unregisterForm("scepop");
+  forms::unregisterForm("Rendieffe");
 }
 
 TEST(ComposizioneMolti, FourHundredFiftyProducts) {
