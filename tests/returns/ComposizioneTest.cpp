@@ -90,6 +90,7 @@ class Ricevente : public QWidget {
       w->setObjectName(f);
       l->addWidget(w);
     }
+    findChild<QWidget*>("fraPCT")->hide();  // shown in place of fradati for the agreements
   }
   static QStringList& chiamate() {
     static QStringList c;
@@ -465,7 +466,8 @@ TEST_F(Composizione, SortOnHiddenKeysAndRowActions) {
   EXPECT_EQ(forms::controlText(m, "lbl_codProdotto"), "3000000");
   EXPECT_EQ(forms::controlText(m, "txtPortafoglio"), "Bianchi Carlo");
   EXPECT_EQ(forms::controlText(m, "dtpDataDA"), "01/01/2024");
-  EXPECT_FALSE(forms::findControl(m, "fradati")->isVisible());
+  EXPECT_FALSE(forms::findControl(m, "fradati")->isVisibleTo(m));
+  EXPECT_TRUE(forms::findControl(m, "fraPCT")->isVisibleTo(m));
   EXPECT_EQ(Ricevente::chiamate().join(','), "cmdTrovaFondi_Click 3000000,mettiMovProdotto");
   QApplication::processEvents();
   EXPECT_TRUE(vista.isNull() || !vista->isVisible());
