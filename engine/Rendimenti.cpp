@@ -143,11 +143,16 @@ double rendimentoProdotto(double valoreMercato, qint64 codPort, qint64 codProd, 
     rr.saldoNettoOneri = 0;
     return 0;
   }
-  if (s.numIntervalli == 0)
+  // Only the intervals opened on or before the date count: a holding bought again after it
+  // has no part in the return at the date.
+  const QDate alla = dataRichiesta(data);
+  long ultimo = 0;
+  for (long k = 1; k <= s.numIntervalli; ++k)
+    if (dataRichiesta(s.intervalli[static_cast<size_t>(k)].inizio) <= alla) ultimo = k;
+  if (ultimo == 0)
     return rendimentoProdottoPeriodo(valoreMercato, codPort, codProd, s.dataInizioPrimoIntervallo, data);
 
   const std::vector<Intervallo> intervalli = s.intervalli;
-  const long ultimo = s.numIntervalli;
   double numeri = 0, guadagno = 0, rnpNumeri = 0, guadagnoNetto = 0, oneri = 0;
   qint64 giorni = 0;
   for (long k = 0; k <= ultimo; ++k) {

@@ -25,7 +25,8 @@ double regProdottiPortafoglio(double valoreMercato, qint64 codPort, const QStrin
 // of 0 or less count with the absolute balance. Reports its own errors and then returns 0.
 double rendimentoProdottoPeriodo(double valoreMercato, qint64 codPort, qint64 codProd, const QString& dataInizio,
                                  const QString& dataFine);
-// REP over every holding interval up to the date: a closed interval counts at market value 0
+// REP over every holding interval opened on or before the date (a holding bought again after
+// the date plays no part): a closed interval counts at market value 0
 // (its realised result), the last one at the given value up to the given date. The product
 // enters the running sums once. A product without movements returns 0 as a period without
 // movements does. A date that is not a date throws engine::Errore to the caller.

@@ -3,7 +3,9 @@
 #include "returns/State.h"
 #include "returns/forms/Deptito.h"
 #include "returns/forms/DeptitoREGPeriodo.h"
+#include "returns/forms/AnalisiPerformance.h"
 #include "returns/forms/REG_Auto.h"
+#include "returns/forms/Ricporta.h"
 #include "returns/forms/calcolaTWRR.h"
 #include "returns/forms/graficoGuadagnoREG.h"
 #include "shell/Hooks.h"
@@ -17,6 +19,8 @@ void registerForms() {
   forms::registerForm("calcolaTWRR", [] { return new calcolaTWRR; });
   forms::registerForm("graficoGuadagnoREG", [] { return new graficoGuadagnoREG; });
   forms::registerForm("REG_Auto", [] { return new REG_Auto; });
+  forms::registerForm("Ricporta", [] { return new Ricporta; });
+  forms::registerForm("AnalisiPerformance", [] { return new AnalisiPerformance; });
   shell::hooks().azzeraVarGlobali.push_back(resetState);
   shell::addStateReset([] {
     resetState();
@@ -34,6 +38,16 @@ std::vector<forms::Seam> cuciture() {
       {"Ricporta", "REG_Auto", "datarif"},
       {"Ricporta", "REG_Auto", "mettiREG", true},
   };
+  // The composition and performance views: the product pop-up and the movements view.
+  for (const char* v : {"Ricporta", "AnalisiPerformance"}) {
+    for (const char* c : {"txtcodProd", "txtDescr", "txtValuta", "txtPortafoglio", "txtdataap", "txtCodPort",
+                          "txtdatarif", "txtIsin"})
+      t.push_back({v, "RicportaPOPUP", c});
+    for (const char* c : {"codeBan", "lblInfo", "dtap", "dtpDataDA", "txtPortafoglio", "lbl_codProdotto", "txtFondo",
+                          "fradati", "fraPCT"})
+      t.push_back({v, "MovProd", c});
+    for (const char* m : {"cmdTrovaFondi_Click", "mettiMovProdotto"}) t.push_back({v, "MovProd", m, true});
+  }
   for (const char* c : {"lbPortafoglio", "fraInfo", "txtCodPort", "txtDataFine", "txtValoreFinale", "lbSaldoCapInv",
                         "lbValGlobMerc", "lbValComplProd", "lbLiquidita", "txtGiorni", "lbCapInvMedioPer",
                         "lbGuadVirtuale", "lbSaldoCapInvDescr", "lbValGlobMercDescr", "lbGuadVirtualeDescr", "lbMWRR",

@@ -1,7 +1,9 @@
 // Global return benchmark: "Elabora MWRR" of the global return view and the automatic weekly
 // REG (15 weeks) of a "Totale" portfolio of 10,000 cash and 10,000 product movements over ten
 // years with 500 stored values, each beside its engine calls timed alone and the bare SELECT of
-// the rows it stands on.
+// the rows it stands on. Then "Componi" of the composition view on the 200 positions of
+// portfolio 1 and "Elabora" of the performance view on portfolio 4, each beside the engine calls
+// of its products timed alone and the bare SELECT of the positions and of one value per product.
 //
 //   returns_bench [products=500] [years=10] [runs=5] [folder]
 //
@@ -23,6 +25,11 @@
 #include "bench/engine/Ufficio.h"
 #include "engine/Capitale.h"
 #include "engine/Formule.h"
+#include "engine/Movimenti.h"
+#include "engine/Obbligazioni.h"
+#include "engine/PrezziMedi.h"
+#include "engine/Riferimenti.h"
+#include "engine/Valori.h"
 #include "engine/Portafoglio.h"
 #include "engine/Rendimenti.h"
 #include "engine/State.h"
@@ -32,6 +39,7 @@
 #include "returns/RegValori.h"
 #include "returns/State.h"
 #include "shell/Databases.h"
+#include "shell/Lookups.h"
 #include "shell/State.h"
 
 namespace {
@@ -85,6 +93,80 @@ void generaPortafoglio(const QString& programma, const QString& dati, int prodot
 void riga(const char* cosa, double ms, double base) { std::printf("| %-58s | %9.1f | %5.2f |\n", cosa, ms, ms / base); }
 
 QString testo(const QDate& d) { return text::toDisplay(d); }
+
+// The position rows of a portfolio at a date: key, date and units of each product's latest
+// movement (the products held, or every product with `chiuse`).
+struct Posizione {
+  qint64 key;
+  QDate data;
+  double quote;
+};
+std::vector<Posizione> posizioni(qint64 cod, const QDate& d, bool chiuse) {
+  std::vector<Posizione> out;
+  qint64 ultimo = -1;
+  db::Connection(shell::cnDbBrixo)
+      .forEach("SELECT codprod, datope, quoteDopoOp, valoreDopoOp FROM ProdottiMovimenti WHERE codPort = ? AND "
+               "datope <= ? ORDER BY codprod, datope DESC, key DESC",
+               {cod, d}, [&](const db::Row& r) {
+                 const qint64 k = r.value(0).toLongLong();
+                 if (k == ultimo) return true;
+                 ultimo = k;
+                 if (chiuse || r.value(2).toDouble() != 0 || r.value(3).toDouble() != 0)
+                   out.push_back({k, text::fromIso(r.value(1).toString()), r.value(2).toDouble()});
+                 return true;
+               });
+  return out;
+}
+
+// The engine calls of one product row of the composition or performance grid.
+void chiamateProdotto(qint64 cod, const Posizione& p, const QDate& d) {
+  const QString data = testo(d);
+  shell::descrGestoreProdotto(p.key);
+  shell::descrProdotto(p.key);
+  shell::isinProdotto(p.key);
+  shell::valutaProdotto(p.key);
+  engine::dataPrimoMovimentoProdotto(cod, p.key);
+  engine::valoreProdottoAllaData(p.key, data, testo(p.data));
+  shell::tipoProdotto(p.key);
+  if (shell::state().flagRedditoFisso == 1) engine::datiObbligazione(p.key, data, 0);
+  const QString dataValore = engine::state().dataValore.isEmpty() ? testo(p.data) : engine::state().dataValore;
+  engine::rendimentoProdotto(p.quote * engine::state().valoreEuro, cod, p.key, dataValore);
+  shell::codTipologiaProdotto(p.key);
+  shell::descrTipologiaProdotto(p.key);
+  shell::codCategoriaProdotto(p.key);
+  shell::descrCategoriaProdotto(p.key);
+  shell::tipoProdotto(p.key);
+  engine::cercaIntervalli(cod, p.key);
+  engine::calcolaPrezziMedi(cod, p.key, engine::state().dataInizioUltimoIntervallo, data);
+  engine::descrTipologiaUtente(engine::tipoClienteProdotto(p.key));
+  if (engine::terProdotto(p.key, 0).toString() == "Non definito") engine::terProdotto(p.key, 1);
+}
+
+// The engine calls of the totals after the rows.
+void chiamateTotali(qint64 cod, const QDate& d) {
+  const QString data = testo(d);
+  const double v = engine::valoreProdottiPortafoglio(cod, data);
+  engine::regProdottiPortafoglio(v, cod, data);
+  engine::regProdottiPortafoglio(v, cod, data);
+  engine::dataPrimoMovimentoPortafoglio(cod);
+  engine::saldoLiquidita(QString::number(cod), data);
+  engine::esistonoMovimentiSospesi(cod, data);
+}
+
+// The bare reads: the positions query and one value row per product.
+void letturaNudaPosizioni(qint64 cod, const QDate& d) {
+  std::vector<qint64> chiavi;
+  benchufficio::letturaNuda("SELECT * FROM ProdottiMovimenti WHERE codPort = ? AND datope <= ? "
+                            "ORDER BY codprod, datope DESC, key DESC",
+                            {cod, d}, QString(), [&](const QSqlRecord& r) {
+                              const qint64 k = r.value("codprod").toLongLong();
+                              if (chiavi.empty() || chiavi.back() != k) chiavi.push_back(k);
+                              return true;
+                            });
+  for (qint64 k : chiavi)
+    benchufficio::letturaNuda("SELECT * FROM ValoriProdotti WHERE key = ? AND data <= ? ORDER BY data DESC LIMIT 1",
+                              {k, d}, shell::cnProdotti);
+}
 
 }  // namespace
 
@@ -187,6 +269,39 @@ int main(int argc, char** argv) {
                                 {kPortafoglio, righeAuto[i]});
   });
 
+  // ---- "Componi" on the 200 positions of portfolio 1, "Elabora" on portfolio 4 -------------------
+  // Portfolio 1 gets the header a portfolio card gives, and its positions their units and book
+  // values (the office leaves them out).
+  const db::Connection principale(shell::cnDbBrixo);
+  principale.exec("UPDATE Portafogli SET datapertura = ?, tipologia = 0, consuTitolare = 0 WHERE codPort = 1",
+                  {QDate(2024 - anni, 1, 1)});
+  principale.exec("UPDATE ProdottiMovimenti SET quoteDopoOp = CASE WHEN quote > 0 THEN 100 ELSE 60 END, "
+                  "valoreDopoOp = CASE WHEN quote > 0 THEN importo ELSE 500 END WHERE codport = 1");
+  const auto tempoVista = [&](const QString& nome, qint64 codPort) {
+    QWidget* v = forms::show(nome);
+    s.flagNavigazione = 1;
+    forms::setControlText(v, "codporta", QString::number(codPort));
+    forms::setControlText(v, "Bancapar", "Benchmark");
+    forms::call(v, "Command5_Click");
+    forms::findControl(v, "dtpDataRif")->setProperty("date", fine);
+    auto* calcola = v->findChild<QPushButton*>("SSCommand1");
+    return mediana(runs, [&] { calcola->click(); });
+  };
+  const auto tempoMotore = [&](qint64 codPort, bool chiuse) {
+    return mediana(runs, [&] {
+      engine::EngineState& e = engine::state();
+      e.guadagnoPositivi = e.guadagnoNegativi = e.numeriPositivi = e.numeriNegativi = 0;
+      for (const Posizione& p : posizioni(codPort, fine, chiuse)) chiamateProdotto(codPort, p, fine);
+      chiamateTotali(codPort, fine);
+    });
+  };
+  const double tComponi = tempoVista("Ricporta", 1);
+  const double tMotoreComponi = tempoMotore(1, false);
+  const double tNudaComponi = mediana(runs, [&] { letturaNudaPosizioni(1, fine); });
+  const double tPerformance = tempoVista("AnalisiPerformance", kPortafoglio);
+  const double tMotorePerformance = tempoMotore(kPortafoglio, true);
+  const double tNudaPerformance = mediana(runs, [&] { letturaNudaPosizioni(kPortafoglio, fine); });
+
   std::printf("| %-58s | %9s | %5s |\n", "Operazione", "ms", "x");
   std::printf("|%s|%s|%s|\n", QString(60, '-').toLatin1().constData(), QString(11, '-').toLatin1().constData(),
               QString(7, '-').toLatin1().constData());
@@ -196,6 +311,12 @@ int main(int argc, char** argv) {
   riga("REG automatico 15 settimane: SELECT nuda dei movimenti", tNudaAuto, tMotoreAuto);
   riga("REG automatico 15 settimane: chiamate del motore da sole", tMotoreAuto, tMotoreAuto);
   riga("REG automatico 15 settimane: la vista (REG_Auto, Elabora)", tAuto, tMotoreAuto);
+  riga("Componi (200 posizioni): SELECT nuda posizioni e valori", tNudaComponi, tMotoreComponi);
+  riga("Componi (200 posizioni): chiamate del motore da sole", tMotoreComponi, tMotoreComponi);
+  riga("Componi (200 posizioni): la vista (Ricporta)", tComponi, tMotoreComponi);
+  riga("Performance (10.000 movimenti): SELECT nuda posizioni e valori", tNudaPerformance, tMotorePerformance);
+  riga("Performance (10.000 movimenti): chiamate del motore da sole", tMotorePerformance, tMotorePerformance);
+  riga("Performance (10.000 movimenti): la vista (AnalisiPerformance)", tPerformance, tMotorePerformance);
   forms::unloadAll();
   db::closeAll();
   return 0;

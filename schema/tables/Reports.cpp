@@ -163,6 +163,57 @@ std::vector<Table> staging() {
                {},
                {}});
 
+  // The composition and performance prints (reports "Ricporta", "RicportaTipoCLI",
+  // "RicportaCategoria", "RicportaTipologia"): one row per product row of the view's grid, each
+  // with the portfolio's heading, the period summary, the totals, the logo and the footer note.
+  t.push_back({"ricporta",
+               {{"Intestazione", Type::Text, 255},
+                {"sottotitolo", Type::Text, 255},
+                {"sommario", Type::Text, 255},
+                {"gestore", Type::Text, 255},
+                {"descrProd", Type::Text, 255},
+                {"isin", Type::Text, 255},
+                {"valuta", Type::Text, 255},
+                {"Data", Type::Text, 255},
+                {"quote", Type::Double},
+                {"descrCategoria", Type::Text, 255},
+                {"valore", Type::Double},
+                {"rend", Type::Double},
+                {"dal", Type::Text, 255},
+                {"peso", Type::Double},
+                {"variazione", Type::Double},
+                {"saldo", Type::Double},
+                {"variazionePerc", Type::Double},
+                {"valUnit", Type::Double},
+                {"pmc", Type::Double},
+                {"codTipoCLI", Type::Text, 255},
+                {"descrTipologia", Type::Text, 255},
+                {"descrTipoCLI", Type::Text, 255},
+                {"numeri", Type::Double},
+                {"sommaGruppiValore", Type::Double},
+                {"sommaGruppiPeso", Type::Double},
+                {"sommaGruppiCapInv", Type::Double},
+                {"sommaGruppiVariazione", Type::Double},
+                {"sommaGruppiREG", Type::Double},
+                {"intestazioneRiepilogo", Type::Text, 255},
+                {"totValProd", Type::Text, 255},
+                {"totInvProd", Type::Text, 255},
+                {"totCMIProd", Type::Double},
+                {"totVariazione", Type::Double},
+                {"totVarzPerc", Type::Double},
+                {"totVariazioneCMIProd", Type::Double},
+                {"totREGAnno", Type::Double},
+                {"pathLogo", Type::Text, 255},
+                {"ter", Type::Double},
+                {"terEuro", Type::Double},
+                {"volaCalcolata", Type::Text, 255},
+                {"notaPiePagina", Type::Text, 255}},
+               {},
+               {},
+               {}});
+  // The legend page of the composition prints: the logo only.
+  t.push_back({"ricPortaLegenda", {{"pathLogo", Type::Text, 255}}, {}, {}, {}});
+
   return t;
 }
 

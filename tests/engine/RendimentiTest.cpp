@@ -146,6 +146,19 @@ TEST_F(Rendimenti, ProductSoldOutAndBoughtAgain) {
   EXPECT_DOUBLE_EQ(state().numeriPositivi, numeri);
   EXPECT_DOUBLE_EQ(state().numeriNegativi, 0);
 
+  // At a date between the sale and the new purchase only the first interval counts: 59 days at
+  // 1,000, then 31 days at the realised -100 (counted at its size); gain 100 over 90 days.
+  state().guadagnoPositivi = 0;
+  state().numeriPositivi = 0;
+  const double primaDelRiacquisto = engine::rendimentoProdotto(0, 1, 10, "01/04/2019");
+  EXPECT_NEAR(primaDelRiacquisto, 100 * 36500 / (59 * 1000.0 + 31 * 100.0), 1e-12);
+  EXPECT_DOUBLE_EQ(rr().guadagno, 100);
+  EXPECT_EQ(rr().giorni, 90);
+  EXPECT_DOUBLE_EQ(rr().capitaleMedio, 690);
+  EXPECT_DOUBLE_EQ(state().guadagnoPositivi, 100);
+  state().guadagnoPositivi = 200;
+  state().numeriPositivi = numeri;
+
   // One interval only (product 11, still open): the REP of its whole period.
   mov(1, 11, d(2019, 1, 1), 1000, 10, 10);
   mov(1, 11, d(2019, 4, 1), 500, 5, 15);
