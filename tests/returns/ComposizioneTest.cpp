@@ -38,6 +38,9 @@
 #include "engine/Riferimenti.h"
 #include "engine/State.h"
 #include "platform/forms/Forms.h"
+#include "movements/forms/MovProd.h"
+#include "portfolios/forms/Scepop.h"
+#include "returns/forms/RicportaPOPUP.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/text/Text.h"
 #include "returns/Composizione.h"
@@ -172,8 +175,9 @@ struct Composizione : ::testing::Test {
   }
   void TearDown() override {
     standIn.reset();
-    forms::unregisterForm("RicportaPOPUP");
-    forms::unregisterForm("MovProd");
+    // The program's own windows again, for the tests that follow.
+    forms::registerForm("RicportaPOPUP", [] { return new returns::RicportaPOPUP; });
+    forms::registerForm("MovProd", [] { return new movements::MovProd; });
     returns::impostaOggi(QDate());
   }
 
@@ -494,7 +498,6 @@ class VaiA : public QWidget {
 
 TEST_F(Composizione, RightClicksAndTheTitleBox) {
   forms::registerForm("scepop", [] { return new VaiA; });
-  forms::registerForm("Rendieffe", [] { return new QWidget(nullptr, Qt::Window); });
   QWidget* f = forms::show("AnalisiPerformance");
   QApplication::processEvents();
   auto* titolo = testsupport::control<QLineEdit>(f, "Bancapar");
@@ -523,8 +526,7 @@ TEST_F(Composizione, RightClicksAndTheTitleBox) {
   ASSERT_NE(forms::loaded("RicportaPOPUP"), nullptr);
   EXPECT_EQ(forms::controlText(forms::loaded("RicportaPOPUP"), "txtcodProd"), "101");
   forms::unloadAll();
-  forms::unregisterForm("scepop");
-  forms::unregisterForm("Rendieffe");
+  forms::registerForm("scepop", [] { return new portfolios::Scepop; });  // the program's own again
 }
 
 TEST(ComposizioneMolti, FourHundredFiftyProducts) {
