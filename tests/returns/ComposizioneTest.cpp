@@ -65,15 +65,7 @@ const char* kNessuno = "Non ci sono prodotti finanziari con le condizioni richie
 
 sample::Movimento mov(int port, int prod, const QDate& g, double importo, double quote, double quoteDopo,
                       double valoreDopo) {
-  sample::Movimento m;
-  m.codPort = port;
-  m.codProd = prod;
-  m.datope = g;
-  m.importo = importo;
-  m.quote = quote;
-  m.quoteDopoOp = quoteDopo;
-  m.valoreDopoOp = valoreDopo;
-  return m;
+  return sample::movimento(port, prod, g, importo, quote, quoteDopo, valoreDopo);
 }
 
 // Records what the views write into it and the members they call.

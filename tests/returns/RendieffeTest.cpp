@@ -98,18 +98,7 @@ struct Prodotti {
       uff.portafoglio({4, "Neri Ugo", 1, 1, d(2024, 1, 1)});
       uff.portafoglio({5, "Gialli Eva", 1, 1, d(2024, 1, 1)});
       uff.portafoglio({6, "Bruni Ada", 1, 1, d(2024, 1, 1)});
-      const auto mov = [&](int port, int prod, const QDate& g, double importo, double quote, double dopo,
-                           double valoreDopo) {
-        sample::Movimento m;
-        m.codPort = port;
-        m.codProd = prod;
-        m.datope = g;
-        m.importo = importo;
-        m.quote = quote;
-        m.quoteDopoOp = dopo;
-        m.valoreDopoOp = valoreDopo;
-        return m;
-      };
+      const auto mov = sample::movimento;
       sample::Movimento m = mov(1, 201, d(2024, 1, 2), 1000, 100, 100, 1000);
       m.commissioni = 10;
       uff.movimento(m);
