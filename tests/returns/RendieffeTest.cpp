@@ -764,3 +764,33 @@ TEST(Rendieffe, AViewStillOpenTakesTheNextProductFromItsOwnFirstMovement) {
   EXPECT_EQ(riga(f, griglia(f)->Rows() - 1, {cData}), "01/03/2024");
   EXPECT_FALSE(control<QPushButton>(f, "cmdScadenza")->isEnabled());
 }
+
+TEST(RicportaPOPUP, FromACompositionRowToTheProductReturnAtItsReferenceDate) {
+  Prodotti u;
+  ScriptedPrompter p;
+  QWidget* c = forms::show("Ricporta");
+  QApplication::processEvents();
+  shell::state().flagNavigazione = 1;
+  forms::setControlText(c, "codporta", "1");
+  forms::setControlText(c, "Bancapar", "Rossi Mario");
+  forms::call(c, "Command5_Click");
+  forms::setControlText(c, "dtpDataRif", "30/09/2024");
+  premi(c, "SSCommand1");
+  grid::FlexGrid* g = griglia(c, "gridprodo");
+  int r = -1;
+  for (int i = 1; i < g->Rows(); ++i)
+    if (g->TextMatrix(i, 1) == "201") r = i;
+  ASSERT_GT(r, 0);
+  QTest::mouseClick(g->viewport(), Qt::RightButton, {}, g->visualRect(g->model()->index(r - 1, 3)).center());
+  QWidget* pop = forms::loaded("RicportaPOPUP");
+  ASSERT_TRUE(pop);
+  EXPECT_EQ(testo(pop, "lbDescrProd"), "Fondo Rendimento");
+  premi(pop, "cmdDetRendieffe");
+  QWidget* f = forms::loaded("Rendieffe");
+  ASSERT_TRUE(f);
+  EXPECT_EQ(testo(f, "dtpDataElaborazione"), "30/09/2024");
+  EXPECT_EQ(testo(f, "fraTitolo"), "Portafoglio : Rossi Mario ap. il 01/01/2024");
+  // Value rows up to the reference date only: 01/07 is a movement's, 01/04 is added.
+  EXPECT_EQ(riga(f, 1, {cData, cMov}), "01/07/2024|M");
+  EXPECT_EQ(riga(f, 2, {cData, cMov}), "01/04/2024|A");
+}
