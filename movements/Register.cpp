@@ -1,11 +1,13 @@
 #include "movements/Register.h"
 
+#include "movements/State.h"
 #include "movements/forms/MovProd.h"
 #include "movements/forms/movBan.h"
 #include "movements/forms/movimentiAUTO.h"
 #include "movements/forms/pac.h"
 #include "movements/forms/pacModifi.h"
 #include "movements/forms/Scadenziario.h"
+#include "shell/State.h"
 
 namespace movements {
 
@@ -16,6 +18,7 @@ void registerForms() {
   forms::registerForm("pacModifi", [] { return new pacModifi; });
   forms::registerForm("Scadenziario", [] { return new Scadenziario; });
   forms::registerForm("MovProd", [] { return new MovProd; });
+  shell::addStateReset(resetState);
 }
 
 namespace {

@@ -6,6 +6,8 @@
 #include "returns/forms/AnalisiPerformance.h"
 #include "returns/forms/REG_Auto.h"
 #include "returns/forms/Ricporta.h"
+#include "returns/forms/Rendieffe.h"
+#include "returns/forms/RicportaPOPUP.h"
 #include "returns/forms/calcolaTWRR.h"
 #include "returns/forms/graficoGuadagnoREG.h"
 #include "shell/Hooks.h"
@@ -21,6 +23,8 @@ void registerForms() {
   forms::registerForm("REG_Auto", [] { return new REG_Auto; });
   forms::registerForm("Ricporta", [] { return new Ricporta; });
   forms::registerForm("AnalisiPerformance", [] { return new AnalisiPerformance; });
+  forms::registerForm("Rendieffe", [] { return new Rendieffe; });
+  forms::registerForm("RicportaPOPUP", [] { return new RicportaPOPUP; });
   shell::hooks().azzeraVarGlobali.push_back(resetState);
   shell::addStateReset([] {
     resetState();
@@ -57,6 +61,27 @@ std::vector<forms::Seam> cuciture() {
   t.push_back({"Deptito", "analisiIndici", "avviaRivalu", true, 2});
   t.push_back({"Deptito", "analisiIndici", "avviaFreeRisk", true, 1});
   t.push_back({"Deptito", "analisiIndici", "caricaIndicePersonale", true, 1});
+  // The product return view: the views it goes back to, the cards it opens; the product pop-up
+  // of the composition views and what it writes and calls on the return view.
+  t.push_back({"Rendieffe", "scepop", "numero"});
+  t.push_back({"Rendieffe", "Calenda", "cale"});
+  for (const char* c : {"codeBan", "dtap", "dtpDataDA", "txtPortafoglio", "codmovi", "lbl_codProdotto", "txtFondo",
+                        "fradati"})
+    t.push_back({"Rendieffe", "MovProd", c});
+  for (const char* m : {"cmannu_Click", "mettiMovProdotto"}) t.push_back({"Rendieffe", "MovProd", m, true});
+  for (const char* v : {"Rendieffe", "RicportaPOPUP"}) {
+    t.push_back({v, "valoriProdotti", "cbScelta"});
+    t.push_back({v, "valoriProdotti", "cercaValori", true, 2});
+    t.push_back({v, "valoriProdotti", "Variazione10", true});
+    t.push_back({v, "valoriProdotti", "generaGrafico", true});
+  }
+  t.push_back({"RicportaPOPUP", "tabValoriUnitari", "txtCodProd"});
+  t.push_back({"RicportaPOPUP", "tabValoriUnitari", "lbDescrValore"});
+  for (const char* c : {"dtpDataElaborazione", "fraTitolo", "codporta", "codprod", "fradati", "cmannu", "SS_AcqVen",
+                        "cmrie"})
+    t.push_back({"RicportaPOPUP", "Rendieffe", c});
+  t.push_back({"RicportaPOPUP", "Rendieffe", "valuta", false, 0, true});
+  t.push_back({"RicportaPOPUP", "Rendieffe", "predisponiForm", true});
   return t;
 }
 

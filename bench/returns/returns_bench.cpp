@@ -1,5 +1,6 @@
-// Global return benchmark: "Elabora MWRR" of the global return view and the automatic weekly
-// REG (15 weeks) of a "Totale" portfolio of 10,000 cash and 10,000 product movements over ten
+// Global return benchmark: "Elabora MWRR" of the global return view, the automatic weekly REG
+// (15 weeks) and the product return view ("Visualizza ed Elabora" on one product of 200
+// movements) of a "Totale" portfolio of 10,000 cash and 10,000 product movements over ten
 // years with 500 stored values, each beside its engine calls timed alone and the bare SELECT of
 // the rows it stands on. Then "Componi" of the composition view on the 200 positions of
 // portfolio 1 and "Elabora" of the performance view on portfolio 4, each beside the engine calls
@@ -24,6 +25,10 @@
 #include "app/Registration.h"
 #include "bench/engine/Ufficio.h"
 #include "engine/Capitale.h"
+#include "engine/Movimenti.h"
+#include "engine/PrezziMedi.h"
+#include "engine/Serie.h"
+#include "engine/Valori.h"
 #include "engine/Formule.h"
 #include "engine/Movimenti.h"
 #include "engine/Obbligazioni.h"
@@ -35,6 +40,7 @@
 #include "engine/State.h"
 #include "platform/db/Db.h"
 #include "platform/forms/Forms.h"
+#include "platform/grid/FlexGrid.h"
 #include "platform/text/Text.h"
 #include "returns/RegValori.h"
 #include "returns/State.h"
@@ -301,6 +307,49 @@ int main(int argc, char** argv) {
   const double tPerformance = tempoVista("AnalisiPerformance", kPortafoglio);
   const double tMotorePerformance = tempoMotore(kPortafoglio, true);
   const double tNudaPerformance = mediana(runs, [&] { letturaNudaPosizioni(kPortafoglio, fine); });
+  // ---- the product return view: "Visualizza ed Elabora" on product 1 (200 movements) ---------------
+  const qint64 prod = 1;
+  s.formChiamante = "MovProd";
+  s.codPortScelto = cod;
+  s.codProdScelto = QString::number(prod);
+  s.descrProdScelto = "Prodotto 1";
+  QWidget* rend = forms::load("Rendieffe");
+  forms::setControlText(rend, "dtpDataElaborazione", testo(fine));
+  forms::setControlText(rend, "codporta", cod);
+  forms::setControlText(rend, "codprod", QString::number(prod));
+  engine::state().numIntervalli = 0;
+  forms::call(rend, "predisponiForm");
+  const int righeRend = rend->findChild<grid::FlexGrid*>("grid2")->Rows() - 1;
+  auto* visualizza = rend->findChild<QPushButton*>("SSC_Visualizza");
+  const double tRend = mediana(runs, [&] { visualizza->click(); });
+  // The engine calls it stands on, alone: the positions check, the value of each movement at its
+  // date, the value history, the return of every row, the average prices and the chart series.
+  std::vector<QDate> dateMov;
+  for (const db::Row& r : db::Connection(shell::cnDbBrixo)
+                              .query("SELECT datope FROM ProdottiMovimenti WHERE codport = ? AND codprod = ? "
+                                     "ORDER BY datope DESC, key DESC",
+                                     {kPortafoglio, prod}))
+    dateMov.push_back(text::fromIso(r.text("datope")));
+  const QString inizioRend = testo(dateMov.back());
+  const double tMotoreRend = mediana(runs, [&] {
+    engine::esistonoPosizioni(kPortafoglio, testo(fine));
+    shell::tipoProdotto(prod);
+    engine::cercaIntervalli(kPortafoglio, prod);
+    for (const QDate& d : dateMov) engine::valoreProdottoAllaData(prod, testo(d), QString());
+    engine::cercavaloritutti(QString::number(prod), QString(), QString(), 0, 0);
+    for (int i = 0; i < 6; ++i) engine::convertiInEuro("EUR", 10, testo(fine.addDays(-i)));
+    for (int i = 0; i < righeRend; ++i)
+      engine::rendimentoProdottoPeriodo(1000, kPortafoglio, prod, inizioRend,
+                                        testo(static_cast<size_t>(i) < dateMov.size() ? dateMov[static_cast<size_t>(i)] : fine));
+    engine::calcolaPrezziMedi(kPortafoglio, prod, inizioRend, testo(fine));
+    engine::state().matrice2.assign(static_cast<size_t>(righeRend) + 1, {cod});
+    engine::serieValoriQuote(QString::number(prod), "31/10/2007", testo(fine), QString(), 0);
+    engine::valoreProdottoAllaData(prod, testo(fine), QString());
+  });
+  const double tNudaRend = mediana(runs, [&] {
+    benchufficio::letturaNuda("SELECT * FROM ProdottiMovimenti WHERE codport = ? AND codprod = ? ORDER BY datope DESC",
+                              {kPortafoglio, prod});
+  });
 
   std::printf("| %-58s | %9s | %5s |\n", "Operazione", "ms", "x");
   std::printf("|%s|%s|%s|\n", QString(60, '-').toLatin1().constData(), QString(11, '-').toLatin1().constData(),
@@ -317,6 +366,9 @@ int main(int argc, char** argv) {
   riga("Performance (10.000 movimenti): SELECT nuda posizioni e valori", tNudaPerformance, tMotorePerformance);
   riga("Performance (10.000 movimenti): chiamate del motore da sole", tMotorePerformance, tMotorePerformance);
   riga("Performance (10.000 movimenti): la vista (AnalisiPerformance)", tPerformance, tMotorePerformance);
+  riga("Rendimento prodotto: SELECT nuda dei 200 movimenti", tNudaRend, tMotoreRend);
+  riga("Rendimento prodotto: chiamate del motore da sole", tMotoreRend, tMotoreRend);
+  riga("Rendimento prodotto: la vista (Rendieffe, Visualizza)", tRend, tMotoreRend);
   forms::unloadAll();
   db::closeAll();
   return 0;

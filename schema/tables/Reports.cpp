@@ -214,6 +214,51 @@ std::vector<Table> staging() {
   // The legend page of the composition prints: the logo only.
   t.push_back({"ricPortaLegenda", {{"pathLogo", Type::Text, 255}}, {}, {}, {}});
 
+  // The product return print (reports "Rendieffe" and "RendieffeTLX"): one row per movement
+  // row of the view, newest first, each with the figures of the whole span.
+  {
+    QList<Column> c;
+    c.push_back({"dataMovOpe", Type::Text, 10});
+    c.push_back({"importoMovOpe", Type::Double});
+    c.push_back({"descrizioneMovOpe", Type::Text, 50});
+    for (const char* n : {"oneriMovOpe", "oneriMovPercOpe", "quoteMovOpe", "valQuoteUnitPagate", "valQuoteUnitMercato",
+                          "guadagnoPerc", "capitaleInvestitoMedio", "capInvMedioNettoOneri", "variazione"})
+      c.push_back({n, Type::Double});
+    c.push_back({"dataInizio", Type::Text, 10});
+    c.push_back({"datafine", Type::Text, 10});
+    c.push_back({"giorni", Type::Long});
+    for (const char* n : {"valoreMercatoQuote", "REPTot", "RAPTot", "RNPTot"}) c.push_back({n, Type::Double});
+    c.push_back({"nomePort", Type::Text, 255});
+    c.push_back({"infoProdotto", Type::Text, 255});
+    for (const char* n : {"oneriTot", "sommaImporto", "sommaQuote"}) c.push_back({n, Type::Double});
+    c.push_back({"sortData", Type::Long});
+    for (const char* n : {"capIniziale", "saldoCapInvestito", "guadagno", "guadCorsoSecco"})
+      c.push_back({n, Type::Double});
+    for (const char* n : {"rigo1", "rigo2", "rigo4"}) c.push_back({n, Type::Text, 50});
+    c.push_back({"dataRigo1", Type::Text, 10});
+    for (const char* n : {"PMA", "PMV", "PMQ", "PMC", "prezzoattuale", "quoteDisponibili"})
+      c.push_back({n, Type::Double});
+    c.push_back({"dataElab", Type::Text, 10});
+    t.push_back({"rendieffe", c, {}, {}, {}});
+  }
+
+  // The repurchase-agreement movements of a portfolio, refilled by the product return view at
+  // every load: `data` the ISO date (a blank without one), `datasort` yyyymmdd.
+  t.push_back({"tmpPCT",
+               {{"data", Type::Text, 10},
+                {"datasort", Type::Long},
+                {"importoMov", Type::Double},
+                {"Mov", Type::Text, 1},
+                {"valore", Type::Double},
+                {"quote", Type::Double},
+                {"codice", Type::Long}},
+               {},
+               {},
+               {}});
+
+  // A work table of the old product return view, kept so that the view can empty it.
+  t.push_back({"rappo", {{"rigo", Type::Text, 255}}, {}, {}, {}});
+
   return t;
 }
 

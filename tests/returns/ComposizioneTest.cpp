@@ -38,6 +38,9 @@
 #include "engine/Riferimenti.h"
 #include "engine/State.h"
 #include "platform/forms/Forms.h"
+#include "movements/forms/MovProd.h"
+#include "portfolios/forms/Scepop.h"
+#include "returns/forms/RicportaPOPUP.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/text/Text.h"
 #include "returns/Composizione.h"
@@ -62,15 +65,7 @@ const char* kNessuno = "Non ci sono prodotti finanziari con le condizioni richie
 
 sample::Movimento mov(int port, int prod, const QDate& g, double importo, double quote, double quoteDopo,
                       double valoreDopo) {
-  sample::Movimento m;
-  m.codPort = port;
-  m.codProd = prod;
-  m.datope = g;
-  m.importo = importo;
-  m.quote = quote;
-  m.quoteDopoOp = quoteDopo;
-  m.valoreDopoOp = valoreDopo;
-  return m;
+  return sample::movimento(port, prod, g, importo, quote, quoteDopo, valoreDopo);
 }
 
 // Records what the views write into it and the members they call.
@@ -172,8 +167,9 @@ struct Composizione : ::testing::Test {
   }
   void TearDown() override {
     standIn.reset();
-    forms::unregisterForm("RicportaPOPUP");
-    forms::unregisterForm("MovProd");
+    // The program's own windows again, for the tests that follow.
+    forms::registerForm("RicportaPOPUP", [] { return new returns::RicportaPOPUP; });
+    forms::registerForm("MovProd", [] { return new movements::MovProd; });
     returns::impostaOggi(QDate());
   }
 
@@ -494,7 +490,6 @@ class VaiA : public QWidget {
 
 TEST_F(Composizione, RightClicksAndTheTitleBox) {
   forms::registerForm("scepop", [] { return new VaiA; });
-  forms::registerForm("Rendieffe", [] { return new QWidget(nullptr, Qt::Window); });
   QWidget* f = forms::show("AnalisiPerformance");
   QApplication::processEvents();
   auto* titolo = testsupport::control<QLineEdit>(f, "Bancapar");
@@ -523,8 +518,7 @@ TEST_F(Composizione, RightClicksAndTheTitleBox) {
   ASSERT_NE(forms::loaded("RicportaPOPUP"), nullptr);
   EXPECT_EQ(forms::controlText(forms::loaded("RicportaPOPUP"), "txtcodProd"), "101");
   forms::unloadAll();
-  forms::unregisterForm("scepop");
-  forms::unregisterForm("Rendieffe");
+  forms::registerForm("scepop", [] { return new portfolios::Scepop; });  // the program's own again
 }
 
 TEST(ComposizioneMolti, FourHundredFiftyProducts) {

@@ -7,6 +7,19 @@
 
 namespace sample {
 
+Movimento movimento(int codPort, int codProd, const QDate& datope, double importo, double quote, double quoteDopoOp,
+                    double valoreDopoOp) {
+  Movimento m;
+  m.codPort = codPort;
+  m.codProd = codProd;
+  m.datope = datope;
+  m.importo = importo;
+  m.quote = quote;
+  m.quoteDopoOp = quoteDopoOp;
+  m.valoreDopoOp = valoreDopoOp;
+  return m;
+}
+
 namespace {
 
 void scriviObbligazione(const db::Connection& cn, const Obbligazione& o, bool catalogo) {

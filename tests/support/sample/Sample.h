@@ -147,6 +147,10 @@ struct Movimento {
   int keyTestata = 0, keyElemento = 0;
 };
 
+// A product movement with the units and value of the position after it.
+Movimento movimento(int codPort, int codProd, const QDate& datope, double importo, double quote, double quoteDopoOp,
+                    double valoreDopoOp);
+
 // Rows of the main database (dbBrixo.mdb), written at once.
 class Ufficio {
  public:
