@@ -1,6 +1,7 @@
 #include "movements/Register.h"
 
 #include "movements/forms/MovProd.h"
+#include "movements/forms/MovSosp.h"
 #include "movements/forms/movBan.h"
 #include "movements/forms/movimentiAUTO.h"
 #include "movements/forms/pac.h"
@@ -12,6 +13,7 @@ namespace movements {
 void registerForms() {
   forms::registerForm("movBan", [] { return new movBan; });
   forms::registerForm("movimentiAUTO", [] { return new movimentiAUTO; });
+  forms::registerForm("MovSosp", [] { return new MovSosp; });
   forms::registerForm("pac", [] { return new pac; });
   forms::registerForm("pacModifi", [] { return new pacModifi; });
   forms::registerForm("Scadenziario", [] { return new Scadenziario; });
