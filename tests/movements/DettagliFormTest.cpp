@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QElapsedTimer>
 #include <QTimer>
 #include <functional>
 #include <tuple>
@@ -636,4 +637,36 @@ TEST(CalcoloAutomatico, BondWorkedExample) {
     premi(d, "SSC_Rientra");
   });
   EXPECT_EQ(testo(g, "importou"), "10.050,00");
+}
+
+// Windows left on screen for a look by eye under a virtual display:
+//   BRIXO_SCHERMATA=MovProdDettaglio|MovProdDettaglioTLX|MovProdCalcAUTOTLX|MovSosp \
+//       screenshot out.png 14 build/tests/movements/test_movprod --gtest_filter='SchermateDettagli.*'
+// Without BRIXO_SCHERMATA the test is skipped.
+TEST(SchermateDettagli, FromMovProdButtons) {
+  const QString quale = qEnvironmentVariable("BRIXO_SCHERMATA");
+  if (quale.isEmpty()) GTEST_SKIP() << "BRIXO_SCHERMATA not set";
+  Ufficio u;
+  ScriptedPrompter p;
+  u.mov(kFondo, {2024, 3, 10}, 0, 10);
+  const qint64 k = u.mov(kFondo, {2024, 3, 12}, -200, -15);
+  u.cn().exec("UPDATE ProdottiMovimenti SET quoteDopoOp = -5 WHERE key = ?", {k});
+  u.mov(kObbligazione, {2024, 2, 1}, 100, 0);
+  QWidget* f = nullptr;
+  if (quale == "MovProdDettaglio")
+    f = movimento(kFondoDollari, {{"importoe", "1.000,00"}, {"txtQuoteAcquistate", "10"}, {"txtcommissioni", "2"}});
+  else if (quale == "MovSosp")
+    f = movimento(kFondo, {});
+  else if (quale == "MovProdCalcAUTOTLX")
+    f = movimento(kObbligazione, {{"txtQuoteAcquistate", "10.000"}, {"txtcommissioni", "5"}});
+  else
+    f = movimento(kObbligazione, {{"importoe", "10.150"}, {"txtQuoteAcquistate", "10.000"}, {"txtbolli", "2,5"}});
+  forms::call(f, "cmdCalcolaValProd_Click");  // the automatic value of the operation date
+  f->showMaximized();
+  QApplication::processEvents();
+  const char* bottone = quale == "MovSosp" ? "SSC_MovSosp" : quale == "MovProdCalcAUTOTLX" ? "SSC_CalcoloAuto" : "SSC_Dettaglio";
+  QTimer::singleShot(300, [f, bottone] { premi(f, bottone); });  // the automatic calculation waits in its dialog
+  QElapsedTimer t;
+  t.start();
+  while (t.elapsed() < 30000) QApplication::processEvents(QEventLoop::AllEvents, 50);
 }
