@@ -2,6 +2,10 @@
 
 #include "movements/State.h"
 #include "movements/forms/MovProd.h"
+#include "movements/forms/MovProdCalcAUTO.h"
+#include "movements/forms/MovProdDettaglio.h"
+#include "movements/forms/MovProdDettaglioTLX.h"
+#include "movements/forms/MovSosp.h"
 #include "movements/forms/movBan.h"
 #include "movements/forms/movimentiAUTO.h"
 #include "movements/forms/pac.h"
@@ -14,11 +18,21 @@ namespace movements {
 void registerForms() {
   forms::registerForm("movBan", [] { return new movBan; });
   forms::registerForm("movimentiAUTO", [] { return new movimentiAUTO; });
+  forms::registerForm("MovSosp", [] { return new MovSosp; });
   forms::registerForm("pac", [] { return new pac; });
   forms::registerForm("pacModifi", [] { return new pacModifi; });
   forms::registerForm("Scadenziario", [] { return new Scadenziario; });
   forms::registerForm("MovProd", [] { return new MovProd; });
+  forms::registerForm("MovProdDettaglio", [] { return new MovProdDettaglio; });
+  forms::registerForm("MovProdDettaglioTLX", [] { return new MovProdDettaglioTLX; });
+  forms::registerForm("MovProdCalcAUTO", [] { return new MovProdCalcAUTO; });
+  forms::registerForm("MovProdCalcAUTOTLX", [] { return new MovProdCalcAUTOTLX; });
   shell::addStateReset(resetState);
+  // The detail dialogs' public variables outlive their windows, not the session.
+  shell::addStateReset([] {
+    MovProdDettaglio::variabili() = {};
+    MovProdDettaglioTLX::variabili() = {};
+  });
 }
 
 namespace {
@@ -47,10 +61,52 @@ std::vector<forms::Seam> cucitureMovProd() {
   for (const char* c : {"txtKeyTestata", "txtKeyElemento", "importoe", "importou", "txtQuoteAcquistate",
                         "txtQuoteVendute", "fraPCT", "txtImportoAcq", "txtImportoRimborso"})
     t.push_back({"visualizzaAsset", "MovProd", c});
-  for (const char* c : {"txtbolli", "txtspese", "txtcommissioni", "txtimposte", "txtCambio", "txtPrzUnitValuta",
-                        "txtCorsoSeccoDett", "lbValoreProdottoMan", "txtRateoCed", "txtRateoNettoAutomatico",
-                        "txCorsoSeccoAutomatico", "txtflagMemPrz", "txtC", "SSC_Dettaglio"})
-    t.push_back({"MovProdDettaglio", "MovProd", c});
+  for (const char* d : {"MovProdDettaglio", "MovProdDettaglioTLX"}) {
+    for (const char* c : {"txtbolli", "txtspese", "txtcommissioni", "txtimposte", "txtCambio", "txtPrzUnitValuta",
+                          "txtCorsoSeccoDett", "lbValoreProdottoMan", "txtflagMemPrz", "SSC_Dettaglio"})
+      t.push_back({d, "MovProd", c});
+    for (const char* c : {"txtBolliDettaglio", "txtSpeseDettaglio", "txtCommissioniDettaglio", "txtImposteDettaglio",
+                          "txtCodProd", "txtData", "txtRappCambio", "lbQuoteAcqVend", "lbImportoAcqVend", "fraAcqVend",
+                          "lbImportoDettaglioDescr", "lbQuoteDettaglio", "lbImportoTotaleDettaglio",
+                          "lbImportoDettaglio", "lbPrezzoUnitarioDettaglio", "chkMemorizzaPrz", "fraDettaglio",
+                          "SSC_Annulla", "SSC_Conferma"})
+      t.push_back({"MovProd", d, c});
+    for (const char* v : {"flag", "quoteIniziali", "importoIniziale"}) t.push_back({"MovProd", d, v, false, 0, true});
+  }
+  t.push_back({"MovProdDettaglioTLX", "MovProd", "txtRateoCed"});
+  for (const char* c : {"lbPrzUnit"}) t.push_back({"MovProd", "MovProdDettaglio", c});
+  for (const char* c : {"txtC", "lbRateoCedola", "txtCorsoSecco", "lbCorsoSeccoValuta", "lbCorsoSeccoDescr",
+                        "lbRateoCedDescr", "lbCorsoSeccoAUTO", "lbRateoCedolaAUTO", "lbPrezzUnitDescr",
+                        "lbPrezzoUnitarioDettaglioAUTO", "lbCorsoSeccoValutaDESCR", "lbCorsoSeccoValutaAUTO",
+                        "lbRateoCedValutaDESCR", "lbRateoCedolaValuta", "lbRateoCedolaValutaAUTO",
+                        "lbPrzUnitValutaAUTO", "lbPrzUnitValutaDESCR"})
+    t.push_back({"MovProd", "MovProdDettaglioTLX", c});
+  t.push_back({"MovProd", "MovProdDettaglioTLX", "swDaAutomatico", false, 0, true});
+  t.push_back({"MovProd", "MovProdDettaglioTLX", "calcolaDettagli", true});
+  // The automatic calculation: what MovProd writes and calls, what the dialogs write back.
+  for (const char* d : {"MovProdCalcAUTO", "MovProdCalcAUTOTLX"}) {
+    for (const char* c : {"fraDettaglio", "txtData", "txtCodProd", "txtBolliDettaglio", "txtSpeseDettaglio",
+                          "txtCommissioniDettaglio", "txtImposteDettaglio"})
+      t.push_back({"MovProd", d, c});
+    for (const char* c : {"txtbolli", "txtspese", "txtcommissioni", "txtimposte", "txtCambio", "importoe", "importou",
+                          "lbValoreProdottoMan", "SSC_Dettaglio"})
+      t.push_back({d, "MovProd", c});
+    t.push_back({"MovProd", d, "calcolaAuto", true});
+    t.push_back({"MovProd", d, "calcolaCambio", true});
+  }
+  for (const char* c : {"lbAcqVendCalcolatoDescr", "lbValutaProd", "lbImportoDettaglio", "lbAcqVendDescr",
+                        "lbAcqVendCalcolato", "lbAcqVend", "txtPrezzoUnitarioDettaglio", "lbRappCambioAUTO",
+                        "txtPrezzoUnitarioDettaglioValuta", "lbPrezzoUnitarioDettaglioAUTO"})
+    t.push_back({"MovProd", "MovProdCalcAUTO", c});
+  for (const char* v : {"flagAV", "flagIQ"}) t.push_back({"MovProd", "MovProdCalcAUTO", v, false, 0, true});
+  for (const char* c : {"txtRappCambio", "txtC", "lbQuoteAcqVend", "lbImportoAcqVend", "fraAcqVend",
+                        "lbImportoDettaglioDescr", "lbQuoteDettaglio", "SSC_Rientra"})
+    t.push_back({"MovProd", "MovProdCalcAUTOTLX", c});
+  for (const char* v : {"flag", "quoteIniziali"}) t.push_back({"MovProd", "MovProdCalcAUTOTLX", v, false, 0, true});
+  t.push_back({"MovProd", "MovProdCalcAUTOTLX", "calcolaAutomatici", true});
+  for (const char* c : {"txtQuoteAcquistate", "txtQuoteVendute"}) t.push_back({"MovProdCalcAUTO", "MovProd", c});
+  for (const char* c : {"txtPrzUnitValuta", "txtCorsoSeccoDett", "txCorsoSeccoAutomatico", "txtRateoNettoAutomatico"})
+    t.push_back({"MovProdCalcAUTOTLX", "MovProd", c});
   for (const char* m : {"canceda", "Carica", "mettiMovProdotto"}) t.push_back({"MovSosp", "MovProd", m, true});
   for (const char* m : {"cmannu_Click", "canceda", "cercaQuotePrecedenti", "mettiMovProdotto"})
     t.push_back({"visualizzaAsset", "MovProd", m, true});

@@ -96,6 +96,21 @@ class MovProd : public QWidget {
   void SSC_MovSosp_Click();
   void SSC_VediAsset_Click();
 
+  // The detail dialogs and the automatic calculation (MovProdDettagli.cpp). The store path
+  // asks confermaDettaglio(): the detail dialog shown modally, true unless it answered "NO".
+  void predisponiDettaglio();
+  void predisponiDettaglioCedDiv();
+  void predisponiDettaglioTLX();
+  void predisponiDettaglioCedDivTLX();
+  void SSC_Dettaglio_Click();
+  bool confermaDettaglio();
+  void SSC_CalcoloAuto_Click();
+  void calcoloAutomatico();
+  void calcoloAutomaticoImporto(int flag);
+  void calcoloAutomaticoQuote(int flag);
+  void calcoloAutomaticoTLX(int flag);
+  void predisponiCalcAutoTLX(int flag);
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
@@ -129,6 +144,10 @@ class MovProd : public QWidget {
   qint64 prodotto() const;
   bool perNumero() const;
   bool tuttiScelto() const;
+  QWidget* predisponi(const QString& dialogo, bool cedDiv);
+  QWidget* apriDettaglio(bool conferma);
+  void calcoloAutomaticoFondo(int flag, bool daImporto);
+  void riquadroDettaglio(QWidget* dialogo) const;
 
   std::unique_ptr<shell::ClsResize> Resizer;
   shell::MenuNavigazione* menu_ = nullptr;

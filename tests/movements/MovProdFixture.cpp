@@ -35,6 +35,9 @@ Ufficio::Ufficio() {
   o.tipo = 13;
   cat.obbligazione(o);
   cat.prodotto({kSenzaValori, "Azione Senza Valori", "IT0000000301"});
+  cat.prodotto({kFondoDollari, "Fondo Dollari", "IT0000000102", "USD"});
+  cat.valore(kFondoDollari, {2024, 1, 2}, 10);
+  cat.cambio("USD", {2024, 1, 2}, 1.1);
   cat.scrivi();
   inst.openDatabases();
   shell::state().nomeUfficio = "Studio Prova";
