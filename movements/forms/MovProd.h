@@ -96,6 +96,12 @@ class MovProd : public QWidget {
   void SSC_MovSosp_Click();
   void SSC_VediAsset_Click();
 
+  // The save and the print (MovProdSalva.cpp).
+  void modifi_Click();
+  void SS_Stampa_Click();
+  void cmdAvviaStampa_Click();
+  void cmdEsciStampa_Click();
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
@@ -129,6 +135,20 @@ class MovProd : public QWidget {
   qint64 prodotto() const;
   bool perNumero() const;
   bool tuttiScelto() const;
+  // The save (MovProdSalva.cpp).
+  void controllaMovimentoFondi();
+  void controllaMovimentoRedditoFisso();
+  bool confermaDettaglio(bool obbligazione);
+  bool inserisciMovimentoProdotto(bool consentiNegative, bool rigeneraCedole);
+  bool modificaMovimentoProdotto(bool consentiNegative, bool rigeneraCedole);
+  bool memorizzaMovimento(bool modifica, bool consentiNegative, bool rigeneraCedole);
+  bool campiNumerici(std::initializer_list<QWidget*> campi);
+  void dopoMemorizzazione();
+  void memorizzaValorePersonale(double valore);
+  void cancellaValorePersonale();
+  void tornaInInserimento();
+  void stampaMovimentiProdotti();
+  void costruisciStampa(QWidget* frame);
 
   std::unique_ptr<shell::ClsResize> Resizer;
   shell::MenuNavigazione* menu_ = nullptr;
