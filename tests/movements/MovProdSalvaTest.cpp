@@ -400,10 +400,9 @@ TEST(MovProdSalva, InsertStoresTheRowAsTyped) {
     scrivi(v, "lbValoreProdottoMan", "12,43125");
     scrivi(v, "txtflagMemPrz", "1");
   };
-  p.expectMsgBox(Contains("Hai inserito il nuovo valore prodotto manuale 12,43125."), ui::vbNo);
-  u.salva();
+  u.salva();  // a manual value that came from the dialog alone is not offered for other portfolios
   EXPECT_EQ(p.pending(), 0);
-  EXPECT_EQ(Dettaglio::vista().value(0), "01/03/2024 - Fondo Azionario E...");
+  EXPECT_EQ(Dettaglio::vista().value(0), "01/03/2024 - Fondo Azionario...");
   const auto r = u.ultima();
   ASSERT_TRUE(r);
   EXPECT_EQ(r->integer("codport"), kPort);
@@ -556,40 +555,48 @@ struct SalvaBond : Salva {
 
 TEST(MovProdSalvaBond, FirstPurchaseRegeneratesCouponsAndKeepsTheCleanPrice) {
   SalvaBond u;
-  // A locked coupon of the user's stays as it is.
-  const qint64 bloccata = u.mov(kObbligazione, {2021, 6, 15}, -999, 0, 1, 1);
   ScriptedPrompter p;
   u.entra({2020, 3, 2}, "10.150,00", "0,00", "10.000,0000", "0,0000");
   u.valoreAutomatico(1.015);
   scrivi(u.f, "lbValoreProdottoMan", "101,50000");  // 1,015 against 1,015: no question
   Dettaglio::ritorno() = [](QWidget* v) { scrivi(v, "txtCorsoSeccoDett", "99,25"); };
-  u.salva();  // no regeneration question: the bond had no movement but the locked coupon's
+  u.salva();  // no regeneration question: the bond had no movement
   EXPECT_EQ(p.pending(), 0);
   EXPECT_EQ(Dettaglio::vista().value(0), "02/03/2020 - BTP 4% 2035...");
   // The coupons from the first on or after the purchase to maturity, with the redemption.
   const auto cedole = u.cn().query(
-      "SELECT datope, importo, quote, blocco FROM ProdottiMovimenti WHERE cedDiv = 1 AND key <> ? ORDER BY datope",
-      {bloccata});
+      "SELECT datope, importo, quote, blocco FROM ProdottiMovimenti WHERE cedDiv = 1 ORDER BY datope");
   ASSERT_EQ(cedole.size(), 16u);  // 15/06/2020 .. 15/06/2035
   EXPECT_EQ(cedole.front().text("datope"), "2020-06-15");
   EXPECT_DOUBLE_EQ(cedole.front().number("quote"), 0);
   EXPECT_EQ(cedole.back().text("datope"), "2035-06-15");
   EXPECT_DOUBLE_EQ(cedole.back().number("quote"), -10000);
-  const auto b = u.riga(bloccata);
-  ASSERT_TRUE(b);
-  EXPECT_DOUBLE_EQ(b->number("importo"), -999);
   // The clean price in euro, kept without a question.
   EXPECT_DOUBLE_EQ(u.cn().scalar("SELECT valore FROM ValoriProdPers WHERE key = ? AND data = '2020-03-02'",
                                  {kObbligazione}).toDouble(),
                    99.25);
 
-  // A second purchase asks about the regeneration; No stores nothing.
+  // A second purchase asks about the regeneration: No stores nothing; Yes regenerates, and a
+  // locked coupon of the user's stays as it is.
+  const qint64 bloccata = u.mov(kObbligazione, {2021, 6, 15}, -999, 0, 1, 1);
   const int righe = u.righe();
-  u.entra({2020, 9, 1}, "5.000,00", "0,00", "5.000,0000", "0,0000");
-  scrivi(u.f, "txtCorsoSeccoDett", "0");
-  p.expectMsgBox("Tutte le cedole già presenti saranno ricalcolate, ECCETTO le bloccate.\r\nContinuare?", ui::vbNo);
-  u.salva();
-  EXPECT_EQ(u.righe(), righe);
+  Dettaglio::ritorno() = nullptr;
+  const QString domanda = "Tutte le cedole già presenti saranno ricalcolate, ECCETTO le bloccate.\r\nContinuare?";
+  for (int risposta : {ui::vbNo, ui::vbYes}) {
+    u.entra({2020, 9, 1}, "5.000,00", "0,00", "5.000,0000", "0,0000");
+    scrivi(u.f, "txtCorsoSeccoDett", "0");
+    p.expectMsgBox(domanda, risposta);
+    u.salva();
+  }
+  EXPECT_EQ(p.pending(), 0);
+  EXPECT_GT(u.righe(), righe);
+  const auto b = u.riga(bloccata);
+  ASSERT_TRUE(b);
+  EXPECT_DOUBLE_EQ(b->number("importo"), -999);
+  EXPECT_EQ(b->integer("blocco"), 1);
+  EXPECT_DOUBLE_EQ(
+      u.cn().scalar("SELECT quote FROM ProdottiMovimenti WHERE cedDiv = 1 AND datope = '2035-06-15'").toDouble(),
+      -15000);
 }
 
 TEST(MovProdSalvaBond, SalesOfTheNominalHeldAndCoupons) {
@@ -605,6 +612,7 @@ TEST(MovProdSalvaBond, SalesOfTheNominalHeldAndCoupons) {
   EXPECT_EQ(u.righe(), 1);
 
   // A coupon entered as a purchase is refused; as a sale it asks about "Blocca".
+  u.spunta("chkShort", false);
   u.entra({2020, 6, 15}, "350,00", "0,00", "0,0000", "0,0000");
   u.spunta("chkCedDiv_0");
   p.expectMsgBox("Operazione di acquisto non possibile con il flag Ced/Div selezionato! ");
@@ -786,6 +794,7 @@ TEST(MovProdStampa, CouponsAgreementsAndAnEmptyList) {
   Ufficio u;
   u.mov(kObbligazione, {2024, 1, 10}, 10000, 10000);
   u.mov(kObbligazione, {2024, 6, 15}, -350, 0, 1);
+  engine::ricalcolaQuoteProdotto(kPort, kObbligazione, false);
   DatiPCT d;
   d.codPort = kPort;
   d.descr = "Pct";
