@@ -1,6 +1,7 @@
 #include "movements/StampaProdotti.h"
 
 #include "engine/Movimenti.h"
+#include "engine/State.h"
 #include "movements/ListaProdotti.h"
 #include "platform/db/Db.h"
 #include "platform/text/Text.h"

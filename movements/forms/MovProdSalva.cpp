@@ -3,6 +3,7 @@
 // the one write of movements::salvaMovimentoProdotto, the manual value kept for other
 // portfolios, and the staging of the print.
 #include <QGroupBox>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,6 +23,7 @@
 #include "movements/forms/MovProd.h"
 #include "platform/db/Messaggi.h"
 #include "platform/forms/Forms.h"
+#include "platform/forms/Kit.h"
 #include "platform/forms/Protetto.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/report/Report.h"
@@ -38,6 +40,7 @@ namespace {
 
 double valoreDi(const QLineEdit* e) { return text::parseNumber(e->text()); }
 double valoreDi(const QLabel* l) { return text::parseNumber(text::trim(l->text())); }
+qint64 corrente() { return engine::state().codProdCorrente; }
 qint64 intero(const QLineEdit* e) { return static_cast<qint64>(text::val(e->text())); }
 
 // The caption a field is known by in the messages.
