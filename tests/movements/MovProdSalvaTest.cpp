@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -828,6 +829,31 @@ TEST(MovProdStampa, CouponsAgreementsAndAnEmptyList) {
   premi(f, "cmdAvviaStampa");
   EXPECT_EQ(p.pending(), 0);
   EXPECT_FALSE(forms::loaded("Viewer"));
+}
+
+// Left on screen for a look by eye under a virtual display:
+//   BRIXO_SCHERMATA=MovProd|MovProdONERI screenshot out.png 14 build/tests/movements/test_movprod \
+//       --gtest_filter='MovProdSalvaSchermate.*'
+TEST(MovProdSalvaSchermate, BondPurchaseAndItsPrint) {
+  const QString quale = qEnvironmentVariable("BRIXO_SCHERMATA");
+  if (quale.isEmpty()) GTEST_SKIP() << "BRIXO_SCHERMATA not set";
+  SalvaBond u;
+  ScriptedPrompter p;
+  u.entra({2020, 3, 2}, "10.150,00", "0,00", "10.000,0000", "0,0000");
+  u.valoreAutomatico(1.015);
+  Dettaglio::ritorno() = [](QWidget* v) {
+    scrivi(v, "txtbolli", "2");
+    scrivi(v, "txtcommissioni", "12,5");
+  };
+  u.salva();
+  control<QComboBox>(u.f, "cbScelta")->setCurrentIndex(2);
+  forms::call(u.f, "cbScelta_Click");
+  forms::call(u.f, "mettiMovProdotto");
+  u.f->showMaximized();
+  if (quale == "MovProdONERI") stampa(u.f);
+  QElapsedTimer t;
+  t.start();
+  while (t.elapsed() < 12000) QApplication::processEvents(QEventLoop::AllEvents, 50);
 }
 
 #include "MovProdSalvaTest.moc"
