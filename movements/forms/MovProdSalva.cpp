@@ -74,6 +74,36 @@ QString domandaScostamento(Scostamento s, double valore, double automatico) {
          text::formatMoney(automatico) + "!\r\nVuoi confermarlo?";
 }
 
+// The warnings of a movement that will be stored as suspended; a coupon or dividend row is never
+// suspended for its units, and for a fund not for its amount either.
+void avvisoSospeso(const ImportiMovimento& i, bool cedDiv, bool perImporto) {
+  if (i.acquisto == 0 && i.vendita == 0) {
+    if (perImporto)
+      ui::msgBox("Importi Vendite e Acquisti uguali a zero!\r\nIl movimento sarà memorizzato come sospeso per importo "
+                 "(I)!",
+                 ui::vbExclamation);
+  } else if (!cedDiv && i.quoteAcquistate == 0 && i.quoteVendute == 0) {
+    ui::msgBox("Quote Vendite e Acquisti uguali a zero!\r\nIl movimento sarà memorizzato come sospeso per quote (Q)!",
+               ui::vbExclamation);
+  }
+}
+
+// A manual value changed from the one loaded with the movement to `valore` (zero): whether to
+// delete the personal value of the date. None, after a message, when the loaded value is no number.
+std::optional<bool> chiediCancellazione(const QLabel* manuale, double valore) {
+  bool ok = true;
+  const QString tag = text::trim(manuale->property("Tag").toString());
+  const double caricato = text::parseNumber(tag, &ok);
+  if (!ok && !tag.isEmpty()) {
+    ui::msgBox("Il valore manuale caricato con il movimento non è un numero!", ui::vbExclamation);
+    return std::nullopt;
+  }
+  if (caricato == valore) return false;
+  return chiedi("Hai modificato un valore manuale pari a zero.\r\nNon potrai utilizzarlo per altri portafogli! Vuoi "
+                "procedere alla sua cancellazione?",
+                false);
+}
+
 }  // namespace
 
 // Every field the save reads must hold a number (an empty rateo or key counts as 0).
@@ -178,12 +208,7 @@ void MovProd::controllaMovimentoFondi() {
     }
   }
   const bool cedDiv = chkCedDiv0_->isChecked() || chkCedDiv1_->isChecked();
-  if (i.acquisto == 0 && i.vendita == 0 && !cedDiv)
-    ui::msgBox("Importi Vendite e Acquisti uguali a zero!\r\nIl movimento sarà memorizzato come sospeso per importo (I)!",
-               ui::vbExclamation);
-  else if (!cedDiv && i.quoteAcquistate == 0 && i.quoteVendute == 0)
-    ui::msgBox("Quote Vendite e Acquisti uguali a zero!\r\nIl movimento sarà memorizzato come sospeso per quote (Q)!",
-               ui::vbExclamation);
+  avvisoSospeso(i, cedDiv, !cedDiv);
 
   const DopoOperazione d = calcolaDopoOperazione(i, cedDiv, txtValIniz_->text(), txtQuotePrimaOp_->text(),
                                                  txtQuoteDopoOp_->text(), chkShort_->isChecked());
@@ -203,16 +228,9 @@ void MovProd::controllaMovimentoFondi() {
   const double m = valoreDi(lbValoreProdottoMan_);
   bool cancellaPersonale = false;
   if (modifica && m == 0) {
-    bool ok = true;
-    const double tag = text::parseNumber(text::trim(lbValoreProdottoMan_->property("Tag").toString()), &ok);
-    if (!ok && !text::trim(lbValoreProdottoMan_->property("Tag").toString()).isEmpty()) {
-      ui::msgBox("Il valore manuale caricato con il movimento non è un numero!", ui::vbExclamation);
-      return;
-    }
-    if (tag != m)
-      cancellaPersonale = chiedi("Hai modificato un valore manuale pari a zero.\r\nNon potrai utilizzarlo per altri "
-                                 "portafogli! Vuoi procedere alla sua cancellazione?",
-                                 false);
+    const auto c = chiediCancellazione(lbValoreProdottoMan_, m);
+    if (!c) return;
+    cancellaPersonale = *c;
   }
   if (!confermaDettaglio(false)) return;
   if (modifica && intero(codmovi_) == 0) {
@@ -262,12 +280,7 @@ void MovProd::controllaMovimentoRedditoFisso() {
   const ImportiMovimento i{valoreDi(importoe_), valoreDi(importou_), valoreDi(txtQuoteAcquistate_),
                            valoreDi(txtQuoteVendute_)};
   const bool ced = chkCedDiv0_->isChecked(), div = chkCedDiv1_->isChecked();
-  if (i.acquisto == 0 && i.vendita == 0)
-    ui::msgBox("Importi Vendite e Acquisti uguali a zero!\r\nIl movimento sarà memorizzato come sospeso per importo (I)!",
-               ui::vbExclamation);
-  else if (!ced && !div && i.quoteAcquistate == 0 && i.quoteVendute == 0)
-    ui::msgBox("Quote Vendite e Acquisti uguali a zero!\r\nIl movimento sarà memorizzato come sospeso per quote (Q)!",
-               ui::vbExclamation);
+  avvisoSospeso(i, ced || div, true);
 
   const DopoOperazione d = calcolaDopoOperazione(i, ced || div, txtValIniz_->text(), txtQuotePrimaOp_->text(),
                                                  txtQuoteDopoOp_->text(), false);
@@ -284,17 +297,9 @@ void MovProd::controllaMovimentoRedditoFisso() {
   const bool modifica = modifi_->text() == "Modifica";
   bool cancellaPersonale = false;
   if (valoreDi(txtCorsoSeccoDett_) == 0 && modifica) {
-    bool ok = true;
-    const QString tag = text::trim(lbValoreProdottoMan_->property("Tag").toString());
-    const double caricato = text::parseNumber(tag, &ok);
-    if (!ok && !tag.isEmpty()) {
-      ui::msgBox("Il valore manuale caricato con il movimento non è un numero!", ui::vbExclamation);
-      return;
-    }
-    if (caricato != valoreDi(lbValoreProdottoMan_))
-      cancellaPersonale = chiedi("Hai modificato un valore manuale pari a zero.\r\nNon potrai utilizzarlo per altri "
-                                 "portafogli! Vuoi procedere alla sua cancellazione?",
-                                 false);
+    const auto c = chiediCancellazione(lbValoreProdottoMan_, valoreDi(lbValoreProdottoMan_));
+    if (!c) return;
+    cancellaPersonale = *c;
   }
   if (!confermaDettaglio(true)) return;
   const double c = valoreDi(txtCorsoSeccoDett_);
