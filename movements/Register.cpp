@@ -1,12 +1,15 @@
 #include "movements/Register.h"
 
 #include "movements/forms/MovProd.h"
+#include "movements/forms/MovProdDettaglio.h"
+#include "movements/forms/MovProdDettaglioTLX.h"
 #include "movements/forms/MovSosp.h"
 #include "movements/forms/movBan.h"
 #include "movements/forms/movimentiAUTO.h"
 #include "movements/forms/pac.h"
 #include "movements/forms/pacModifi.h"
 #include "movements/forms/Scadenziario.h"
+#include "shell/State.h"
 
 namespace movements {
 
@@ -18,6 +21,13 @@ void registerForms() {
   forms::registerForm("pacModifi", [] { return new pacModifi; });
   forms::registerForm("Scadenziario", [] { return new Scadenziario; });
   forms::registerForm("MovProd", [] { return new MovProd; });
+  forms::registerForm("MovProdDettaglio", [] { return new MovProdDettaglio; });
+  forms::registerForm("MovProdDettaglioTLX", [] { return new MovProdDettaglioTLX; });
+  // The detail dialogs' public variables outlive their windows, not the session.
+  shell::addStateReset([] {
+    MovProdDettaglio::variabili() = {};
+    MovProdDettaglioTLX::variabili() = {};
+  });
 }
 
 namespace {
@@ -46,10 +56,28 @@ std::vector<forms::Seam> cucitureMovProd() {
   for (const char* c : {"txtKeyTestata", "txtKeyElemento", "importoe", "importou", "txtQuoteAcquistate",
                         "txtQuoteVendute", "fraPCT", "txtImportoAcq", "txtImportoRimborso"})
     t.push_back({"visualizzaAsset", "MovProd", c});
-  for (const char* c : {"txtbolli", "txtspese", "txtcommissioni", "txtimposte", "txtCambio", "txtPrzUnitValuta",
-                        "txtCorsoSeccoDett", "lbValoreProdottoMan", "txtRateoCed", "txtRateoNettoAutomatico",
-                        "txCorsoSeccoAutomatico", "txtflagMemPrz", "txtC", "SSC_Dettaglio"})
-    t.push_back({"MovProdDettaglio", "MovProd", c});
+  for (const char* d : {"MovProdDettaglio", "MovProdDettaglioTLX"}) {
+    for (const char* c : {"txtbolli", "txtspese", "txtcommissioni", "txtimposte", "txtCambio", "txtPrzUnitValuta",
+                          "txtCorsoSeccoDett", "lbValoreProdottoMan", "txtflagMemPrz", "SSC_Dettaglio"})
+      t.push_back({d, "MovProd", c});
+    for (const char* c : {"txtBolliDettaglio", "txtSpeseDettaglio", "txtCommissioniDettaglio", "txtImposteDettaglio",
+                          "txtCodProd", "txtData", "txtRappCambio", "lbQuoteAcqVend", "lbImportoAcqVend", "fraAcqVend",
+                          "lbImportoDettaglioDescr", "lbQuoteDettaglio", "lbImportoTotaleDettaglio",
+                          "lbImportoDettaglio", "lbPrezzoUnitarioDettaglio", "chkMemorizzaPrz", "fraDettaglio",
+                          "SSC_Annulla", "SSC_Conferma"})
+      t.push_back({"MovProd", d, c});
+    for (const char* v : {"flag", "quoteIniziali", "importoIniziale"}) t.push_back({"MovProd", d, v, false, 0, true});
+  }
+  t.push_back({"MovProdDettaglioTLX", "MovProd", "txtRateoCed"});
+  for (const char* c : {"lbPrzUnit"}) t.push_back({"MovProd", "MovProdDettaglio", c});
+  for (const char* c : {"txtC", "lbRateoCedola", "txtCorsoSecco", "lbCorsoSeccoValuta", "lbCorsoSeccoDescr",
+                        "lbRateoCedDescr", "lbCorsoSeccoAUTO", "lbRateoCedolaAUTO", "lbPrezzUnitDescr",
+                        "lbPrezzoUnitarioDettaglioAUTO", "lbCorsoSeccoValutaDESCR", "lbCorsoSeccoValutaAUTO",
+                        "lbRateoCedValutaDESCR", "lbRateoCedolaValuta", "lbRateoCedolaValutaAUTO",
+                        "lbPrzUnitValutaAUTO", "lbPrzUnitValutaDESCR"})
+    t.push_back({"MovProd", "MovProdDettaglioTLX", c});
+  t.push_back({"MovProd", "MovProdDettaglioTLX", "swDaAutomatico", false, 0, true});
+  t.push_back({"MovProd", "MovProdDettaglioTLX", "calcolaDettagli", true});
   for (const char* m : {"canceda", "Carica", "mettiMovProdotto"}) t.push_back({"MovSosp", "MovProd", m, true});
   for (const char* m : {"cmannu_Click", "canceda", "cercaQuotePrecedenti", "mettiMovProdotto"})
     t.push_back({"visualizzaAsset", "MovProd", m, true});

@@ -36,13 +36,16 @@ ValoreAutomatico componiValoreAutomatico(const RisultatiValore& r, bool redditoF
   return v;
 }
 
-ValoreAutomatico valoreAutomatico(qint64 codProd, bool redditoFisso, const QDate& data, double quotePrima) {
+RisultatiValore risultatiValore(qint64 codProd, bool redditoFisso, const QDate& data) {
   const QString d = text::toDisplay(data);
   RisultatiValore r;
   r.trovato = engine::valoreProdottoAllaData(codProd, d, QString());
   const engine::EngineState& s = engine::state();
   r.valoreEuro = s.valoreEuro;
   r.dataValore = s.dataValore;
+  r.cambioValore = s.cambioValore;
+  r.valuta = s.valutaValorizzazione;
+  if (!redditoFisso) r.valoreValuta = s.valoreValuta;
   if (redditoFisso) {
     engine::datiObbligazione(codProd, d, 0);
     r.valoreEuro = s.valoreEuro;
@@ -50,7 +53,11 @@ ValoreAutomatico valoreAutomatico(qint64 codProd, bool redditoFisso, const QDate
     r.valoreUnitarioObbl = s.CalcoloObbligazione.valoreUnitario;
     r.rateoNettoEuro = s.CalcoloObbligazione.rateoNettoEuro;
   }
-  return componiValoreAutomatico(r, redditoFisso, data, quotePrima);
+  return r;
+}
+
+ValoreAutomatico valoreAutomatico(qint64 codProd, bool redditoFisso, const QDate& data, double quotePrima) {
+  return componiValoreAutomatico(risultatiValore(codProd, redditoFisso, data), redditoFisso, data, quotePrima);
 }
 
 }  // namespace movements

@@ -19,6 +19,8 @@ struct RisultatiValore {
   QString dataValore;               // "dd/mm/yyyy"
   double valoreUnitarioObbl = 0;    // bond: euro value of 1 of nominal
   double rateoNettoEuro = 0;        // bond: net accrued coupon per 100 of nominal
+  double cambioValore = 0;          // valoreValuta / valoreEuro of the value found
+  QString valuta;                   // the currency of the valuation
 };
 
 struct ValoreAutomatico {
@@ -33,7 +35,11 @@ struct ValoreAutomatico {
 
 ValoreAutomatico componiValoreAutomatico(const RisultatiValore& r, bool redditoFisso, const QDate& data,
                                          double quotePrima);
-// Asks the engine (value at the date, and the bond computation for a bond) and composes.
+// Asks the engine: the value at the date, and the bond computation for a bond. The detail and
+// automatic-calculation dialogs take their automatic figures from here, not from what the
+// engine last computed elsewhere.
+RisultatiValore risultatiValore(qint64 codProd, bool redditoFisso, const QDate& data);
+// Asks the engine and composes.
 ValoreAutomatico valoreAutomatico(qint64 codProd, bool redditoFisso, const QDate& data, double quotePrima);
 
 }  // namespace movements

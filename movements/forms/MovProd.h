@@ -101,6 +101,14 @@ class MovProd : public QWidget {
   void SS_Stampa_Click();
   void cmdAvviaStampa_Click();
   void cmdEsciStampa_Click();
+  // The detail dialogs and the automatic calculation (MovProdDettagli.cpp). The store path
+  // asks confermaDettaglio(): the detail dialog shown modally, true unless it answered "NO".
+  void predisponiDettaglio();
+  void predisponiDettaglioCedDiv();
+  void predisponiDettaglioTLX();
+  void predisponiDettaglioCedDivTLX();
+  void SSC_Dettaglio_Click();
+  bool confermaDettaglio();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -138,7 +146,6 @@ class MovProd : public QWidget {
   // The save (MovProdSalva.cpp).
   void controllaMovimentoFondi();
   void controllaMovimentoRedditoFisso();
-  bool confermaDettaglio(bool obbligazione);
   bool inserisciMovimentoProdotto(bool consentiNegative, bool rigeneraCedole);
   bool modificaMovimentoProdotto(bool consentiNegative, bool rigeneraCedole);
   bool memorizzaMovimento(bool modifica, bool consentiNegative, bool rigeneraCedole);
@@ -149,6 +156,8 @@ class MovProd : public QWidget {
   void tornaInInserimento();
   void stampaMovimentiProdotti();
   void costruisciStampa(QWidget* frame);
+  QWidget* predisponi(const QString& dialogo, bool cedDiv);
+  QWidget* apriDettaglio(bool conferma);
 
   std::unique_ptr<shell::ClsResize> Resizer;
   shell::MenuNavigazione* menu_ = nullptr;

@@ -88,6 +88,9 @@ void avvisoSospeso(const ImportiMovimento& i, bool cedDiv, bool perImporto) {
   }
 }
 
+// The detail dialog in confirmation mode; a dialog closed without an answer counts as "NO".
+bool confermato(bool risposta) { return risposta && shell::state().formChiamante != "modifi"; }
+
 // A manual value changed from the one loaded with the movement to `valore` (zero): whether to
 // delete the personal value of the date. None, after a message, when the loaded value is no number.
 std::optional<bool> chiediCancellazione(const QLabel* manuale, double valore) {
@@ -232,7 +235,7 @@ void MovProd::controllaMovimentoFondi() {
     if (!c) return;
     cancellaPersonale = *c;
   }
-  if (!confermaDettaglio(false)) return;
+  if (!confermato(confermaDettaglio())) return;
   if (modifica && intero(codmovi_) == 0) {
     ui::msgBox(" Errore! Manca record da variare", ui::vbExclamation);
     return;
@@ -301,7 +304,7 @@ void MovProd::controllaMovimentoRedditoFisso() {
     if (!c) return;
     cancellaPersonale = *c;
   }
-  if (!confermaDettaglio(true)) return;
+  if (!confermato(confermaDettaglio())) return;
   const double c = valoreDi(txtCorsoSeccoDett_);
   if (ced && !chkBlocca_->isChecked()) {
     if (!chiedi("E' consigliabile bloccare le cedole modificate per evitare il loro ricalcolo automatico.\r\nContinuare?",
@@ -338,74 +341,6 @@ void MovProd::controllaMovimentoRedditoFisso() {
     cancellaValorePersonale();
   }
   tornaInInserimento();
-}
-
-// The detail dialog in confirmation mode: "NO" (cancelled or not confirmed) and a dialog closed
-// without an answer stop the save.
-bool MovProd::confermaDettaglio(bool obbligazione) {
-  shell::ShellState& s = shell::state();
-  s.formChiamante = "modifi";
-  const QString nome = obbligazione ? "MovProdDettaglioTLX" : "MovProdDettaglio";
-  QWidget* d = forms::load(nome);
-  if (!d) return false;
-  const bool ced = chkCedDiv0_->isChecked(), div = chkCedDiv1_->isChecked();
-  auto nascondi = [d](std::initializer_list<const char*> nomi) {
-    for (const char* n : nomi)
-      if (QWidget* w = forms::findControl(d, n)) w->hide();
-  };
-  auto senzaMemorizza = [d] {
-    if (auto* c = qobject_cast<QCheckBox*>(forms::findControl(d, "chkMemorizzaPrz"))) {
-      c->setChecked(false);
-      c->hide();
-    }
-  };
-  if (!obbligazione && div && !ced) {
-    nascondi({"lbQuoteAcqVend", "lbQuoteDettaglio", "lbPrzUnit", "lbPrezzoUnitarioDettaglio"});
-    forms::setControlText(d, "lbImportoDettaglioDescr", "Imp. Dividendo");
-    senzaMemorizza();
-  } else if (obbligazione && div && !ced) {
-    nascondi({"lbQuoteAcqVend", "lbQuoteDettaglio", "lbCorsoSeccoDescr", "txtCorsoSecco", "lbRateoCedDescr",
-              "lbRateoCedola"});
-    forms::setControlText(d, "lbImportoDettaglioDescr", "Imp. Dividendo");
-    senzaMemorizza();
-  } else if (obbligazione && ced && !div) {
-    nascondi({"lbQuoteAcqVend", "lbQuoteDettaglio", "lbCorsoSeccoDescr", "txtCorsoSecco", "lbCorsoSeccoAUTO",
-              "lbRateoCedDescr", "lbRateoCedola", "lbRateoCedolaAUTO", "lbPrezzUnitDescr", "lbPrezzoUnitarioDettaglio",
-              "lbPrezzoUnitarioDettaglioAUTO", "lbCorsoSeccoValutaDESCR", "lbCorsoSeccoValuta",
-              "lbCorsoSeccoValutaAUTO", "lbRateoCedValutaDESCR", "lbRateoCedolaValuta", "lbRateoCedolaValutaAUTO",
-              "lbPrzUnitValutaAUTO"});
-    forms::setControlText(d, "lbImportoDettaglioDescr", "Imp. Cedola");
-    forms::setControlText(d, "lbPrzUnitValutaDESCR", "Imp. CED in Valuta");
-    senzaMemorizza();
-  }
-  const QString data = text::toDisplay(dtpDataOperazione_->date());
-  if (auto* fr = qobject_cast<QGroupBox*>(forms::findControl(d, "fraDettaglio"))) {
-    fr->setTitle(data + " - " + txtFondo_->text().left(15) + "...");
-    fr->setToolTip(data + " - " + txtFondo_->text());
-  }
-  forms::setControlText(d, "SSC_Annulla", "Annulla");
-  if (QWidget* conferma = forms::findControl(d, "SSC_Conferma")) conferma->show();
-  if (obbligazione) {
-    if (valoreDi(lbValoreProdottoMan_) != 0) {
-      forms::setControlText(d, "lbPrezzoUnitarioDettaglio", lbValoreProdottoMan_->text());
-      forms::setControlText(d, "lbCorsoSeccoValuta", txtCorsoSeccoDett_->text());
-    } else {
-      forms::setControlText(d, "txtCorsoSecco", lbPrezzoNetto_->text());
-      if (QWidget* w = forms::findControl(d, "txtCorsoSecco")) w->setProperty("Tag", lbPrezzoNetto_->text());
-    }
-    const QString secco = txCorsoSeccoAutomatico_->text(), rateo = txtRateoNettoAutomatico_->text();
-    if (text::isNumeric(secco) && text::isNumeric(rateo) && text::parseNumber(secco) > 0 &&
-        text::parseNumber(rateo) > 0) {
-      forms::setControlText(d, "txtCorsoSecco", secco);
-      forms::setControlText(d, "lbRateoCedola", rateo);
-      forms::setVariable(d, "swDaAutomatico", -1);
-    }
-    forms::call(d, "calcolaDettagli");
-  }
-  QPointer<MovProd> vista(this);
-  forms::showModal(nome);
-  if (!vista) return false;
-  return s.formChiamante != "NO" && s.formChiamante != "modifi";
 }
 
 // ---- the store --------------------------------------------------------------------------------------

@@ -35,10 +35,10 @@ Ufficio::Ufficio() {
   o.tipo = 13;
   cat.obbligazione(o);
   cat.prodotto({kSenzaValori, "Azione Senza Valori", "IT0000000301"});
-  cat.valuta("USD", "Dollaro USA");
+  cat.prodotto({kFondoDollari, "Fondo Dollari", "IT0000000102", "USD"});
+  cat.valore(kFondoDollari, {2024, 1, 2}, 10);
+  cat.cambio("USD", {2024, 1, 2}, 1.1);
   cat.cambio("USD", {2020, 1, 2}, 1.25);
-  cat.prodotto({kFondoUSD, "Fondo Dollaro", "US0000000102", "USD"});
-  cat.valore(kFondoUSD, {2020, 1, 2}, 20);
   cat.prodotto({kObbligazioneUSD, "Treasury 4% 2035", "US0000000202", "USD", 13});
   for (int y = 2020; y <= 2036; ++y) cat.valore(kObbligazioneUSD, {y, 1, 2}, 98.5);
   o.key = kObbligazioneUSD;

@@ -48,6 +48,9 @@ namespace {
 class Dettaglio : public QDialog {
   Q_OBJECT
   Q_PROPERTY(int swDaAutomatico MEMBER swDaAutomatico)
+  Q_PROPERTY(QString flag MEMBER flag)
+  Q_PROPERTY(double quoteIniziali MEMBER quoteIniziali)
+  Q_PROPERTY(double importoIniziale MEMBER importoIniziale)
 
  public:
   explicit Dettaglio(const QString& nome) {
@@ -56,8 +59,12 @@ class Dettaglio : public QDialog {
     auto* fr = new QGroupBox(this);
     fr->setObjectName("fraDettaglio");
     l->addWidget(fr);
+    // What the view's preparation writes into the dialog.
     for (const char* n : {"lbImportoDettaglioDescr", "lbPrzUnitValutaDESCR", "lbPrezzoUnitarioDettaglio",
-                          "lbCorsoSeccoValuta", "lbRateoCedola", "lbQuoteDettaglio", "lbCorsoSeccoDescr"}) {
+                          "lbCorsoSeccoValuta", "lbRateoCedola", "lbQuoteDettaglio", "lbCorsoSeccoDescr",
+                          "txtBolliDettaglio", "txtSpeseDettaglio", "txtCommissioniDettaglio", "txtImposteDettaglio",
+                          "txtCodProd", "txtData", "txtRappCambio", "txtC", "lbQuoteAcqVend", "lbImportoAcqVend",
+                          "fraAcqVend", "lbImportoTotaleDettaglio", "lbImportoDettaglio"}) {
       auto* w = new QLabel(this);
       w->setObjectName(n);
       l->addWidget(w);
@@ -101,6 +108,8 @@ class Dettaglio : public QDialog {
     return v;
   }
   int swDaAutomatico = 0;
+  QString flag;
+  double quoteIniziali = 0, importoIniziale = 0;
 
  public slots:
   void calcolaDettagli() {}
@@ -521,7 +530,7 @@ TEST(MovProdSalva, ManualValueKeptInTheProductsCurrency) {
                      12.5);
   }
   for (int risposta : {ui::vbYes, ui::vbNo}) {
-    Salva u(kFondoUSD);
+    Salva u(kFondoDollari);
     ScriptedPrompter p;
     u.entra(kMarzo, "1.600,00", "0,00", "100,0000", "0,0000");
     scrivi(u.f, "txtValoreProdotto", "16,00000");
@@ -536,7 +545,7 @@ TEST(MovProdSalva, ManualValueKeptInTheProductsCurrency) {
                    risposta);
     u.salva();
     EXPECT_EQ(p.pending(), 0);
-    const QVariant v = u.cn().scalar("SELECT valore FROM ValoriProdPers WHERE key = ?", {kFondoUSD});
+    const QVariant v = u.cn().scalar("SELECT valore FROM ValoriProdPers WHERE key = ?", {kFondoDollari});
     if (risposta == ui::vbYes) EXPECT_DOUBLE_EQ(v.toDouble(), 20);
     else EXPECT_FALSE(v.isValid());
   }

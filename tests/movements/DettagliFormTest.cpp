@@ -1,0 +1,448 @@
+// The movement detail dialogs driven from MovProd: the preparation of each kind of movement,
+// the detail button (view mode), the confirmation before a store and its answer, the fund and
+// the bond dialog's own steps and their write-back.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <functional>
+
+#include "engine/State.h"
+#include "platform/forms/Entry.h"
+#include "platform/forms/Forms.h"
+#include "platform/text/Text.h"
+#include "platform/ui/Ui.h"
+#include "shell/State.h"
+#include "tests/movements/MovProdFixture.h"
+#include "tests/support/ScriptedPrompter.h"
+#include "tests/support/Widgets.h"
+
+using namespace movprodtest;
+using testsupport::control;
+using testsupport::ScriptedPrompter;
+
+namespace {
+
+const QString kDataOp = "15/03/2024";
+
+// MovProd with a product loaded and a movement typed: the fields given, the rest zero.
+QWidget* movimento(int prodotto, std::initializer_list<std::pair<const char*, QString>> campi) {
+  QWidget* f = consegna(kPort, "Rossi Mario - Dossier", prodotto);
+  forms::call(f, "canceda");
+  control<QDateEdit>(f, "dtpDataOperazione")->setDate(text::parseDate(kDataOp));
+  for (const auto& [c, t] : campi) scrivi(f, c, t);
+  return f;
+}
+
+QWidget* dettaglio(QWidget* f) {
+  forms::call(f, "SSC_Dettaglio_Click");
+  QApplication::processEvents();
+  QWidget* d = forms::loaded("MovProdDettaglio");
+  return d ? d : forms::loaded("MovProdDettaglioTLX");
+}
+
+QVariant var(QWidget* d, const char* v) { return forms::variable(d, v); }
+
+// Runs `passi` inside the modal dialog of the store's confirmation, once it is open; returns
+// the verdict of the store.
+bool conferma(QWidget* f, std::function<void(QWidget*)> passi) {
+  auto* attesa = new QTimer;
+  attesa->setInterval(5);
+  QObject::connect(attesa, &QTimer::timeout, [attesa, passi] {
+    QWidget* d = forms::loaded("MovProdDettaglio");
+    if (!d) d = forms::loaded("MovProdDettaglioTLX");
+    if (!d || !d->isModal() || !d->isVisible()) return;
+    attesa->stop();
+    attesa->deleteLater();
+    passi(d);
+  });
+  attesa->start();
+  return forms::call(f, "confermaDettaglio").toBool();
+}
+
+void digita(QWidget* d, const char* casella, const QString& t) {
+  auto* e = control<QLineEdit>(d, casella);
+  e->clear();
+  testsupport::typeInto(e, t);
+  lascia(e);
+}
+
+}  // namespace
+
+// ---- the preparation ---------------------------------------------------------------------------
+
+struct CasoPreparazione {
+  const char* nome;
+  int prodotto;
+  std::initializer_list<std::pair<const char*, QString>> campi;
+  const char* flag;
+  const char* quote;
+  const char* totale;
+  const char* importo;
+  const char* prezzo;
+  const char* didascaliaQuote;
+  const char* didascaliaImporto;
+  const char* riquadro;
+  const char* didascaliaDettaglio;
+};
+
+TEST(DettagliMovimento, PreparationOfEachSide) {
+  const CasoPreparazione casi[] = {
+      {"acquisto fondo", kFondo, {{"importoe", "1.000,00"}, {"txtQuoteAcquistate", "10"}, {"txtcommissioni", "2"}},
+       "A", "10,0000", "1.000,00", "998,00", "99,8000", "Quote acquistate", "Importo totale pagato", "di cui",
+       "Importo netto acquisto"},
+      {"vendita fondo", kFondo, {{"importou", "500"}, {"txtQuoteVendute", "4"}, {"txtimposte", "1,5"}},
+       "V", "4,0000", "500,00", "501,50", "125,3750", "Quote vendute", "Importo netto ottenuto", "dopo aver pagato",
+       "Importo vendita"},
+      {"entrambi i lati", kFondo,
+       {{"importoe", "100"}, {"txtQuoteAcquistate", "10"}, {"importou", "60"}, {"txtQuoteVendute", "3"}},
+       "V", "3,0000", "60,00", "60,00", "20,0000", "Quote vendute", "Importo netto ottenuto", "dopo aver pagato",
+       "Importo vendita"},
+      {"acquisto obbligazione", kObbligazione, {{"importoe", "9.950"}, {"txtQuoteAcquistate", "10.000"}},
+       "A", "10.000,0000", "9.950,00", "9.950,00", "99,5000", "Val.nom. acq.", "Importo totale pagato", "di cui",
+       "Importo netto acquisto"},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.nome);
+    Ufficio u;
+    ScriptedPrompter p;
+    QWidget* d = dettaglio(movimento(c.prodotto, c.campi));
+    ASSERT_TRUE(d);
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_FALSE(d->isModal());
+    EXPECT_EQ(var(d, "flag").toString(), c.flag);
+    EXPECT_EQ(testo(d, "lbQuoteDettaglio"), c.quote);
+    EXPECT_EQ(testo(d, "lbImportoTotaleDettaglio"), c.totale);
+    EXPECT_EQ(testo(d, "lbImportoDettaglio"), c.importo);
+    EXPECT_EQ(testo(d, "lbPrezzoUnitarioDettaglio"), c.prezzo);
+    EXPECT_EQ(testo(d, "lbQuoteAcqVend"), c.didascaliaQuote);
+    EXPECT_EQ(testo(d, "lbImportoAcqVend"), c.didascaliaImporto);
+    EXPECT_EQ(testo(d, "fraAcqVend"), c.riquadro);
+    EXPECT_EQ(testo(d, "lbImportoDettaglioDescr"), c.didascaliaDettaglio);
+    EXPECT_EQ(testo(d, "SSC_Annulla"), "Rientra");
+    EXPECT_FALSE(visibile(d, "SSC_Conferma"));
+    EXPECT_EQ(testo(d, "fraDettaglio").left(13), kDataOp + " - ");
+  }
+}
+
+TEST(DettagliMovimento, FundPurchaseVariablesAndWhatTheButtonIgnores) {
+  Ufficio u;
+  ScriptedPrompter p;
+  QWidget* f = movimento(kFondo, {{"importoe", "1.000,00"}, {"txtQuoteAcquistate", "10"}, {"txtcommissioni", "2"}});
+  QWidget* d = dettaglio(f);
+  EXPECT_EQ(var(d, "quoteIniziali").toDouble(), 10);
+  EXPECT_EQ(var(d, "importoIniziale").toDouble(), 1000);
+  EXPECT_EQ(testo(d, "txtCommissioniDettaglio"), "2,0000");
+  EXPECT_EQ(testo(d, "fraDettaglio"), kDataOp + " - Fondo Azionario...");
+  EXPECT_EQ(control<QGroupBox>(d, "fraDettaglio")->toolTip(), kDataOp + " - Fondo Azionario Europa");
+  forms::unload("MovProdDettaglio");
+
+  // Units without amount, amount without units: nothing opens, no message.
+  scrivi(f, "importoe", "0,00");
+  EXPECT_FALSE(dettaglio(f));
+  scrivi(f, "importoe", "10");
+  scrivi(f, "txtQuoteAcquistate", "0");
+  EXPECT_FALSE(dettaglio(f));
+  // Both CED and DIV/COM ticked: the warning.
+  scrivi(f, "chkCedDiv_0", "1");
+  scrivi(f, "chkCedDiv_1", "1");
+  p.expectMsgBox("Selezionato contemporaneamente CED/DIV!\r\nImpossibile continuare!");
+  EXPECT_FALSE(dettaglio(f));
+}
+
+TEST(DettagliMovimento, DividendAndCouponRelabelling) {
+  Ufficio u;
+  ScriptedPrompter p;
+  QWidget* f = movimento(kFondo, {{"importou", "50"}, {"chkCedDiv_1", "1"}});
+  QWidget* d = dettaglio(f);
+  EXPECT_EQ(var(d, "flag").toString(), "V");
+  EXPECT_EQ(testo(d, "lbQuoteAcqVend"), "Quote vendute");
+  EXPECT_EQ(testo(d, "lbPrezzoUnitarioDettaglio"), "0,0000");
+  EXPECT_EQ(testo(d, "lbImportoDettaglioDescr"), "Imp. Dividendo");
+  for (const char* c : {"lbQuoteAcqVend", "lbQuoteDettaglio", "lbPrzUnit", "lbPrezzoUnitarioDettaglio", "chkMemorizzaPrz"})
+    EXPECT_FALSE(visibile(d, c)) << c;
+  EXPECT_FALSE(control<QCheckBox>(d, "chkMemorizzaPrz")->isChecked());
+  EXPECT_EQ(shell::state().flagMemorizzaPrezzo, "0");
+  forms::unload("MovProdDettaglio");
+
+  QWidget* b = dettaglio(movimento(kObbligazione, {{"importou", "200"}, {"chkCedDiv_0", "1"}, {"txtC", "C"}}));
+  ASSERT_EQ(b->objectName(), "MovProdDettaglioTLX");
+  EXPECT_EQ(testo(b, "lbImportoDettaglioDescr"), "Imp. Cedola");
+  EXPECT_EQ(testo(b, "lbPrzUnitValutaDESCR"), "Imp. CED in Valuta");
+  for (const char* c : {"lbCorsoSeccoDescr", "txtCorsoSecco", "lbRateoCedola", "lbPrezzoUnitarioDettaglio",
+                        "lbRateoCedolaValuta", "lbPrzUnitValutaAUTO", "chkMemorizzaPrz"})
+    EXPECT_FALSE(visibile(b, c)) << c;
+  EXPECT_TRUE(visibile(b, "lbPrzUnitValuta"));
+  // A coupon row: the amount in the currency, " CEDOLA" and the short window.
+  EXPECT_EQ(testo(b, "lbPrzUnitValuta"), "200,0000000");
+  forms::call(b, "Form_Activate");
+  EXPECT_EQ(b->windowTitle(), "BRIXO   - Dettagli movimento Vendita CEDOLA");
+  EXPECT_EQ(b->height(), 7220 / 15);
+}
+
+TEST(DettagliMovimento, BondAccruedCouponInConfirmationAndAutomaticPrices) {
+  Ufficio u;
+  ScriptedPrompter p;
+  // A stored bond purchase with its accrued coupon.
+  const qint64 k = u.mov(kObbligazione, {2024, 3, 15}, 9950, 10000);
+  u.cn().exec("UPDATE ProdottiMovimenti SET rateoCed = 0.8 WHERE key = ?", {k});
+  QWidget* f = movimento(kObbligazione, {{"importoe", "9.950"}, {"txtQuoteAcquistate", "10.000"}});
+  scrivi(f, "codmovi", QString::number(k));
+  EXPECT_FALSE(conferma(f, [](QWidget* d) {
+    EXPECT_EQ(testo(d, "lbRateoCedola"), "0,800000");
+    EXPECT_EQ(testo(d, "SSC_Annulla"), "Annulla");
+    EXPECT_TRUE(visibile(d, "SSC_Conferma"));
+    EXPECT_EQ(testo(d, "lbPrezzoUnitarioDettaglio"), "99,5000");
+    EXPECT_EQ(testo(d, "txtCorsoSecco"), "98,700000");
+    premi(d, "SSC_Annulla");
+  }));
+  EXPECT_EQ(shell::state().formChiamante, "NO");
+  // Not stored: the net accrued coupon of the product at the operation date.
+  scrivi(f, "codmovi", "0");
+  forms::call(f, "predisponiDettaglioTLX");
+  QWidget* d = forms::loaded("MovProdDettaglioTLX");
+  const double rateo = text::parseNumber(testo(d, "lbRateoCedola"));
+  EXPECT_GT(rateo, 0.5);
+  EXPECT_LT(rateo, 4);
+  EXPECT_EQ(var(d, "swDaAutomatico").toInt(), 0);
+
+  // After an automatic calculation its prices come in; a cleared form ("0") drops them again.
+  scrivi(f, "txCorsoSeccoAutomatico", "99,5");
+  scrivi(f, "txtRateoNettoAutomatico", "1,05");
+  forms::call(f, "predisponiDettaglioTLX");
+  EXPECT_EQ(testo(d, "lbRateoCedola"), "1,05");
+  EXPECT_EQ(testo(d, "txtCorsoSecco"), "99,5");
+  EXPECT_EQ(var(d, "swDaAutomatico").toInt(), -1);
+  forms::call(f, "canceda");
+  forms::call(f, "predisponiDettaglioTLX");
+  EXPECT_EQ(var(d, "swDaAutomatico").toInt(), 0);
+}
+
+// ---- the answer of the confirmation ---------------------------------------------------------------
+
+TEST(DettagliMovimento, ConfirmationAnswers) {
+  Ufficio u;
+  ScriptedPrompter p;
+  QWidget* f = movimento(kFondo, {{"importoe", "1.000,00"}, {"txtQuoteAcquistate", "10"}});
+
+  // The close box: nothing written back, "NO".
+  EXPECT_FALSE(conferma(f, [](QWidget* d) {
+    digita(d, "txtBolliDettaglio", "3");
+    testsupport::closeBox(d);
+  }));
+  EXPECT_EQ(shell::state().formChiamante, "NO");
+  EXPECT_EQ(testo(f, "txtbolli"), "0");
+  EXPECT_FALSE(forms::loaded("MovProdDettaglio"));
+
+  // Escape: the same.
+  EXPECT_FALSE(conferma(f, [](QWidget* d) {
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(d, &esc);
+  }));
+  EXPECT_EQ(shell::state().formChiamante, "NO");
+
+  // A No to the question writes back and stays open; the close box after it still says "NO".
+  p.expectMsgBox("Sono corretti tutti i dati?", ui::vbNo);
+  EXPECT_FALSE(conferma(f, [](QWidget* d) {
+    digita(d, "txtBolliDettaglio", "3");
+    premi(d, "SSC_Conferma");
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_EQ(shell::state().formChiamante, "NO");
+    testsupport::closeBox(d);
+  }));
+  EXPECT_EQ(testo(f, "txtbolli"), "3");
+  EXPECT_TRUE(forms::captionRed(control<QPushButton>(f, "SSC_Dettaglio")));
+
+  // Yes: written back, the store goes on.
+  p.expectMsgBox("Sono corretti tutti i dati?", ui::vbYes);
+  EXPECT_TRUE(conferma(f, [](QWidget* d) {
+    EXPECT_EQ(testo(d, "lbImportoDettaglio"), "997,00");
+    digita(d, "txtBolliDettaglio", "0");
+    premi(d, "SSC_Conferma");
+  }));
+  EXPECT_EQ(shell::state().formChiamante, "");
+  EXPECT_EQ(testo(f, "txtbolli"), "0");
+  EXPECT_EQ(testo(f, "lbValoreProdottoMan"), "100,0000");
+  EXPECT_EQ(testo(f, "txtflagMemPrz"), "1");
+  EXPECT_FALSE(forms::captionRed(control<QPushButton>(f, "SSC_Dettaglio")));
+
+  // The bond dialog answers "SI"; its No leaves "NO" while it stays open.
+  QWidget* b = movimento(kObbligazione, {{"importoe", "10.150"}, {"txtQuoteAcquistate", "10.000"}});
+  p.expectMsgBox("Sono corretti tutti i dati?", ui::vbNo).expectMsgBox("Sono corretti tutti i dati?", ui::vbYes);
+  EXPECT_TRUE(conferma(b, [](QWidget* d) {
+    premi(d, "SSC_Conferma");
+    EXPECT_EQ(shell::state().formChiamante, "NO");
+    EXPECT_TRUE(d->isVisible());
+    premi(d, "SSC_Conferma");
+  }));
+  EXPECT_EQ(shell::state().formChiamante, "SI");
+  EXPECT_EQ(testo(b, "lbValoreProdottoMan"), "101,5000");
+}
+
+// ---- the fund dialog -------------------------------------------------------------------------------
+
+TEST(DettagliMovimento, FundDialogSplitRateAndWriteBack) {
+  Ufficio u;
+  ScriptedPrompter p;
+  QWidget* f = movimento(kFondoDollari, {{"importoe", "1.000,00"}, {"txtQuoteAcquistate", "10"}});
+  QWidget* d = dettaglio(f);
+  forms::call(d, "Form_Activate");
+  EXPECT_EQ(d->windowTitle(), "BRIXO   - Dettagli movimento");
+  EXPECT_EQ(testo(d, "lbValutaProd"), "USD");
+  EXPECT_EQ(testo(d, "lbRappCambio"), "1,100000");
+  EXPECT_EQ(testo(d, "txtRappCambio"), "1,100000");  // the form's rate was 0
+  EXPECT_EQ(testo(d, "txtRappCambioMAN"), "1,100000");
+  EXPECT_EQ(testo(d, "lbTotOneri"), "0,00");
+  EXPECT_EQ(testo(d, "lbPrzUnitValuta"), "110,000000");
+
+  // A negative fee raises the net amount; the total charges now show four decimals.
+  digita(d, "txtCommissioniDettaglio", "-5");
+  EXPECT_EQ(testo(d, "txtCommissioniDettaglio"), "-5,0000");
+  EXPECT_EQ(testo(d, "lbImportoDettaglio"), "1.005,00");
+  EXPECT_EQ(testo(d, "lbPrezzoUnitarioDettaglio"), "100,5000");
+  EXPECT_EQ(testo(d, "lbTotOneri"), "-5,0000");
+  // Charges reaching the whole amount are refused.
+  p.expectMsgBox("Dettagli superiori all'importo.");
+  digita(d, "txtBolliDettaglio", "1005");
+  EXPECT_EQ(testo(d, "lbImportoDettaglio"), "");
+  EXPECT_EQ(testo(d, "lbPrezzoUnitarioDettaglio"), "");
+  digita(d, "txtBolliDettaglio", "");
+  EXPECT_EQ(testo(d, "txtBolliDettaglio"), "0,0000");
+  EXPECT_EQ(testo(d, "lbImportoDettaglio"), "1.005,00");
+  // "-" only in the fees; an emptied rate comes back automatic.
+  digita(d, "txtSpeseDettaglio", "-1.5x");
+  EXPECT_EQ(testo(d, "txtSpeseDettaglio"), "1,5000");
+  digita(d, "txtSpeseDettaglio", "0");
+  digita(d, "txtRappCambio", "1.2");
+  EXPECT_EQ(testo(d, "txtRappCambio"), "1,200000");
+  digita(d, "txtRappCambio", "");
+  EXPECT_EQ(testo(d, "txtRappCambio"), "1,100000");
+
+  // "Rientra" writes everything back, a negative fee leaves the button in its colour.
+  premi(d, "SSC_Annulla");
+  EXPECT_EQ(shell::state().formChiamante, "NO");
+  EXPECT_EQ(testo(f, "txtcommissioni"), "-5");
+  EXPECT_EQ(testo(f, "txtCambio"), "1,100000");
+  EXPECT_EQ(testo(f, "txtPrzUnitValuta"), "110,550000");
+  EXPECT_EQ(testo(f, "lbValoreProdottoMan"), "100,5000");
+  EXPECT_EQ(testo(f, "txtCorsoSeccoDett"), "100,5000");
+  EXPECT_FALSE(forms::captionRed(control<QPushButton>(f, "SSC_Dettaglio")));
+  QApplication::processEvents();
+  EXPECT_FALSE(forms::loaded("MovProdDettaglio"));
+}
+
+TEST(DettagliMovimento, FundCalculator) {
+  Ufficio u;
+  ScriptedPrompter p;
+  QWidget* e = dettaglio(movimento(kFondo, {{"importoe", "1.000,00"}, {"txtQuoteAcquistate", "10"}}));
+  forms::call(e, "Form_Activate");
+  EXPECT_EQ(testo(e, "lbRappCambio"), "1,000000");  // a euro product
+  EXPECT_EQ(testo(e, "txtRappCambioMAN"), "1,000000");
+  EXPECT_EQ(testo(e, "txtPrezzoUnitarioMAN"), "0,00000");
+  p.expectMsgBox("Indicare un valore");
+  premi(e, "SSC_Calcola");
+  // 10 units at 99,50: charges 5,00 of the 1.000,00 paid.
+  digita(e, "txtPrezzoUnitarioMAN", "99.5");
+  EXPECT_EQ(testo(e, "txtPrezzoUnitarioMAN"), "99,50000");
+  premi(e, "SSC_Calcola");
+  EXPECT_EQ(testo(e, "lbOneriMAN"), "5,00");
+  EXPECT_EQ(forms::textColour(testsupport::controlNamed(e, "lbOneriMAN")), QColor(0, 0, 192));
+  // A rate of 0 counts as no price: the whole total.
+  digita(e, "txtRappCambioMAN", "0");
+  EXPECT_EQ(testo(e, "txtRappCambioMAN"), "1,000000");  // 0 is not kept
+  scrivi(e, "txtRappCambioMAN", "0");
+  premi(e, "SSC_Calcola");
+  EXPECT_EQ(testo(e, "lbOneriMAN"), "1.000,00");
+  EXPECT_EQ(testo(e, "txtBolliDettaglio"), "0,0000");  // the calculator touches no charge
+  forms::unload("MovProdDettaglio");
+
+  // A sale whose price implies less than the net received: negative charges, in red.
+  QWidget* v = dettaglio(movimento(kFondo, {{"importou", "500"}, {"txtQuoteVendute", "4"}}));
+  scrivi(v, "txtPrezzoUnitarioMAN", "120");
+  scrivi(v, "txtRappCambioMAN", "1");
+  p.expectMsgBox("Inserito un prezzo unitario manuale SUPERIORE a quello calcolato: oneri NEGATIVI!");
+  premi(v, "SSC_Calcola");
+  EXPECT_EQ(testo(v, "lbOneriMAN"), "-20,00");
+  EXPECT_EQ(forms::textColour(testsupport::controlNamed(v, "lbOneriMAN")), QColor(255, 0, 0));
+}
+
+// ---- the bond dialog -------------------------------------------------------------------------------
+
+TEST(DettagliMovimento, BondDialogSplitAndCalculator) {
+  Ufficio u;
+  ScriptedPrompter p;
+  QWidget* f = movimento(kObbligazione, {{"importoe", "10.150"}, {"txtQuoteAcquistate", "10.000"}, {"txtRateoCed", "1,2"}});
+  QWidget* d = dettaglio(f);
+  EXPECT_EQ(testo(d, "lbRateoCedola"), "1,2");
+  EXPECT_EQ(testo(d, "lbPrezzoUnitarioDettaglio"), "101,5000");
+  EXPECT_EQ(testo(d, "txtCorsoSecco"), "100,300000");
+  EXPECT_EQ(testo(d, "lbRappCambioAUTO"), "1,000000");
+  EXPECT_EQ(testo(d, "lbCorsoSeccoValuta"), "100,300000");
+  EXPECT_EQ(testo(d, "lbRateoCedolaValuta"), "1,200000");
+  EXPECT_EQ(testo(d, "lbPrzUnitValuta"), "101,5000000");
+  EXPECT_EQ(testo(d, "lbCorsoSeccoAUTO"), "98,500000");  // the automatic figures of the date
+  forms::call(d, "Form_Activate");
+  EXPECT_EQ(d->windowTitle(), "BRIXO   - Dettagli movimento Acquisto");
+  EXPECT_EQ(d->height(), 9084 / 15);
+
+  // Editing the clean price has no lasting effect; stamp duty keeps two decimals.
+  digita(d, "txtCorsoSecco", "90");
+  EXPECT_EQ(testo(d, "txtCorsoSecco"), "100,300000");
+  digita(d, "txtBolliDettaglio", "2.5");
+  digita(d, "txtSpeseDettaglio", "2.5");
+  EXPECT_EQ(testo(d, "txtBolliDettaglio"), "2,50");
+  EXPECT_EQ(testo(d, "txtSpeseDettaglio"), "2,5000");
+  EXPECT_EQ(testo(d, "lbImportoDettaglio"), "10.145,00");
+  EXPECT_EQ(testo(d, "lbTotOneri"), "5,00");
+  digita(d, "txtCommissioniDettaglio", "-3");  // no "-" here
+  EXPECT_EQ(testo(d, "txtCommissioniDettaglio"), "3,0000");
+
+  // The calculator from the copied automatic figures, then from typed ones.
+  premi(d, "SSC_Copia");
+  EXPECT_EQ(testo(d, "txtCorsoSeccoMAN"), testo(d, "lbCorsoSeccoValutaAUTO"));
+  EXPECT_EQ(testo(d, "txtRappCambioMAN"), "1,000000");
+  scrivi(d, "txtCorsoSeccoMAN", "100");
+  scrivi(d, "txtRateoCedolaMAN", "1");
+  premi(d, "SSC_Calcola");
+  EXPECT_EQ(testo(d, "lbOneriMAN"), "50,00");  // 10.150 - 10.000 x 1,01
+  scrivi(d, "txtRateoCedolaMAN", "2");
+  premi(d, "SSC_Calcola");
+  EXPECT_EQ(testo(d, "lbOneriMAN"), "-50,00");
+
+  // "Rientra": the clean price, accrued coupon and unit price back into the form.
+  premi(d, "SSC_Annulla");
+  EXPECT_EQ(testo(f, "txtRateoCed"), "1,2");
+  EXPECT_EQ(testo(f, "txtCorsoSeccoDett"), "100,220000");  // 10.142 net: 101,42 - 1,2
+  EXPECT_EQ(testo(f, "lbValoreProdottoMan"), "101,4200");
+  EXPECT_EQ(testo(f, "txtbolli"), "2,5");
+  EXPECT_TRUE(forms::captionRed(control<QPushButton>(f, "SSC_Dettaglio")));
+}
+
+TEST(DettagliMovimento, AutomaticAccruedCouponInTheCurrencyIsLeftAlone) {
+  Ufficio u;
+  ScriptedPrompter p;
+  QWidget* f = movimento(kObbligazione, {{"importoe", "10.150"}, {"txtQuoteAcquistate", "10.000"}});
+  scrivi(f, "txCorsoSeccoAutomatico", "99,5");
+  scrivi(f, "txtRateoNettoAutomatico", "1,05");
+  QWidget* d = dettaglio(f);
+  EXPECT_EQ(forms::variable(d, "swDaAutomatico").toInt(), -1);
+  EXPECT_EQ(testo(d, "lbRateoCedola"), "1,05");
+  EXPECT_EQ(testo(d, "lbRateoCedolaValuta"), "0");  // kept while the prices are the automatic ones
+  premi(d, "SSC_Annulla");
+  QApplication::processEvents();
+  // A later movement without automatic prices refreshes it again.
+  forms::call(f, "canceda");
+  scrivi(f, "importoe", "10.150");
+  scrivi(f, "txtQuoteAcquistate", "10.000");
+  scrivi(f, "txtRateoCed", "1,2");
+  d = dettaglio(f);
+  EXPECT_EQ(forms::variable(d, "swDaAutomatico").toInt(), 0);
+  EXPECT_EQ(testo(d, "lbRateoCedolaValuta"), "1,200000");
+}
