@@ -145,6 +145,12 @@ struct Salva : Ufficio {
     scrivi(f, "txtQuoteAcquistate", quoteAcq);
     scrivi(f, "txtQuoteVendute", quoteVend);
   }
+  // A stored movement with the running units of its product recomputed.
+  qint64 mov(int prod, const QDate& data, double importo, double quote, int cedDiv = 0, int blocco = 0) {
+    const qint64 k = Ufficio::mov(prod, data, importo, quote, cedDiv, blocco);
+    engine::ricalcolaQuoteProdotto(kPort, prod, true);
+    return k;
+  }
   void spunta(const QString& c, bool si = true) { control<QCheckBox>(f, c)->setChecked(si); }
   void salva() { premi(f, "modifi"); }
   int righe() const { return conta("1 = 1"); }
@@ -381,6 +387,7 @@ TEST(MovProdSalva, ChangeKeepsKeyPortfolioAndLinks) {
   const qint64 k = u.uff->movimento(m);
   ScriptedPrompter p;
   u.entra({2024, 1, 12}, "1.200,00", "0,00", "100,0000", "0,0000");
+  scrivi(u.f, "txtValoreProdotto", "12,00000");
   scrivi(u.f, "modifi", "Modifica");
   scrivi(u.f, "codmovi", QString::number(k));
   scrivi(u.f, "txtRateoCed", "");
@@ -599,7 +606,8 @@ TEST(MovProdSalvaBond, FirstPurchaseRegeneratesCouponsAndKeepsTheCleanPrice) {
     u.salva();
   }
   EXPECT_EQ(p.pending(), 0);
-  EXPECT_GT(u.righe(), righe);
+  EXPECT_EQ(u.conta("datope = '2020-09-01'"), 1);
+  EXPECT_GE(u.righe(), righe);
   const auto b = u.riga(bloccata);
   ASSERT_TRUE(b);
   EXPECT_DOUBLE_EQ(b->number("importo"), -999);
