@@ -22,6 +22,8 @@
 #include "engine/Movimenti.h"
 #include "movements/Pct.h"
 #include "movements/SalvaProdotti.h"
+#include "movements/forms/MovProdDettaglio.h"
+#include "movements/forms/MovProdDettaglioTLX.h"
 #include "platform/forms/Forms.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/report/Report.h"
@@ -133,6 +135,11 @@ struct Salva : Ufficio {
   explicit Salva(int prodotto = kFondo) {
     Dettaglio::registra();
     f = consegna(kPort, "Rossi Mario - Dossier", prodotto);
+  }
+  ~Salva() {  // the real dialogs again for the tests that follow
+    forms::unloadAll();
+    forms::registerForm("MovProdDettaglio", [] { return new movements::MovProdDettaglio; });
+    forms::registerForm("MovProdDettaglioTLX", [] { return new movements::MovProdDettaglioTLX; });
   }
   // A movement typed into the edit area at the date, with the units before and the automatic
   // value computed as the "C" button does.
