@@ -6,7 +6,7 @@
 //
 // Two portfolios of `movements` product movements over 2023 (the year of the office's values):
 //   - portfolio 2: 50 products, so the product saved holds 1 in 50 of the rows;
-//   - portfolio 3: every movement of one product.
+//   - portfolio 3: every movement of one product (the one saved).
 // For each it times, as the median of `runs` runs after one not counted:
 //   - the bare SQL in one transaction: the INSERT, the ordered SELECT of the product's rows, a
 //     value SELECT per row (no row has a unit price) and an UPDATE per row;
@@ -36,7 +36,7 @@ void riempi(const db::Connection& cn, int codPort, int movimenti, int prodotti) 
   for (int i = 0; i < movimenti; ++i) {
     const bool vendita = i % 4 == 3;
     cn.exec("INSERT INTO ProdottiMovimenti (codport, codprod, datope, importo, quote) VALUES (?, ?, ?, ?, ?)",
-            {codPort, i % prodotti + 1, QDate(2023, 1, 2).addDays((i * 7) % 360), (vendita ? -1 : 1) * 100.0,
+            {codPort, prodotti == 1 ? 7 : i % prodotti + 1, QDate(2023, 1, 2).addDays((i * 7) % 360), (vendita ? -1 : 1) * 100.0,
              vendita ? -1 : 10});
   }
   tx.commit();
