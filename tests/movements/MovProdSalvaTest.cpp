@@ -856,7 +856,7 @@ TEST(MovProdStampa, CouponsAgreementsAndAnEmptyList) {
 }
 
 // Left on screen for a look by eye under a virtual display:
-//   BRIXO_SCHERMATA=MovProd|MovProdONERI screenshot out.png 14 build/tests/movements/test_movprod \
+//   BRIXO_SCHERMATA=MovProd|MovProdONERI screenshot out.png 20 build/tests/movements/test_movprod \
 //       --gtest_filter='MovProdSalvaSchermate.*'
 TEST(MovProdSalvaSchermate, BondPurchaseAndItsPrint) {
   const QString quale = qEnvironmentVariable("BRIXO_SCHERMATA");
@@ -877,7 +877,7 @@ TEST(MovProdSalvaSchermate, BondPurchaseAndItsPrint) {
   if (quale == "MovProdONERI") stampa(u.f);
   QElapsedTimer t;
   t.start();
-  while (t.elapsed() < 12000) QApplication::processEvents(QEventLoop::AllEvents, 50);
+  while (t.elapsed() < 30000) QApplication::processEvents(QEventLoop::AllEvents, 50);
 }
 
 #include "MovProdSalvaTest.moc"
