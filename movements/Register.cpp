@@ -1,6 +1,7 @@
 #include "movements/Register.h"
 
 #include "movements/forms/MovProd.h"
+#include "movements/forms/MovProdCalcAUTO.h"
 #include "movements/forms/MovProdDettaglio.h"
 #include "movements/forms/MovProdDettaglioTLX.h"
 #include "movements/forms/MovSosp.h"
@@ -23,6 +24,8 @@ void registerForms() {
   forms::registerForm("MovProd", [] { return new MovProd; });
   forms::registerForm("MovProdDettaglio", [] { return new MovProdDettaglio; });
   forms::registerForm("MovProdDettaglioTLX", [] { return new MovProdDettaglioTLX; });
+  forms::registerForm("MovProdCalcAUTO", [] { return new MovProdCalcAUTO; });
+  forms::registerForm("MovProdCalcAUTOTLX", [] { return new MovProdCalcAUTOTLX; });
   // The detail dialogs' public variables outlive their windows, not the session.
   shell::addStateReset([] {
     MovProdDettaglio::variabili() = {};
@@ -78,6 +81,30 @@ std::vector<forms::Seam> cucitureMovProd() {
     t.push_back({"MovProd", "MovProdDettaglioTLX", c});
   t.push_back({"MovProd", "MovProdDettaglioTLX", "swDaAutomatico", false, 0, true});
   t.push_back({"MovProd", "MovProdDettaglioTLX", "calcolaDettagli", true});
+  // The automatic calculation: what MovProd writes and calls, what the dialogs write back.
+  for (const char* d : {"MovProdCalcAUTO", "MovProdCalcAUTOTLX"}) {
+    for (const char* c : {"fraDettaglio", "txtData", "txtCodProd", "txtBolliDettaglio", "txtSpeseDettaglio",
+                          "txtCommissioniDettaglio", "txtImposteDettaglio"})
+      t.push_back({"MovProd", d, c});
+    for (const char* c : {"txtbolli", "txtspese", "txtcommissioni", "txtimposte", "txtCambio", "importoe", "importou",
+                          "lbValoreProdottoMan", "SSC_Dettaglio"})
+      t.push_back({d, "MovProd", c});
+    t.push_back({"MovProd", d, "calcolaAuto", true});
+    t.push_back({"MovProd", d, "calcolaCambio", true});
+  }
+  for (const char* c : {"lbAcqVendCalcolatoDescr", "lbValutaProd", "lbImportoDettaglio", "lbAcqVendDescr",
+                        "lbAcqVendCalcolato", "lbAcqVend", "txtPrezzoUnitarioDettaglio", "lbRappCambioAUTO",
+                        "txtPrezzoUnitarioDettaglioValuta", "lbPrezzoUnitarioDettaglioAUTO"})
+    t.push_back({"MovProd", "MovProdCalcAUTO", c});
+  for (const char* v : {"flagAV", "flagIQ"}) t.push_back({"MovProd", "MovProdCalcAUTO", v, false, 0, true});
+  for (const char* c : {"txtRappCambio", "txtC", "lbQuoteAcqVend", "lbImportoAcqVend", "fraAcqVend",
+                        "lbImportoDettaglioDescr", "lbQuoteDettaglio", "SSC_Rientra"})
+    t.push_back({"MovProd", "MovProdCalcAUTOTLX", c});
+  for (const char* v : {"flag", "quoteIniziali"}) t.push_back({"MovProd", "MovProdCalcAUTOTLX", v, false, 0, true});
+  t.push_back({"MovProd", "MovProdCalcAUTOTLX", "calcolaAutomatici", true});
+  for (const char* c : {"txtQuoteAcquistate", "txtQuoteVendute"}) t.push_back({"MovProdCalcAUTO", "MovProd", c});
+  for (const char* c : {"txtPrzUnitValuta", "txtCorsoSeccoDett", "txCorsoSeccoAutomatico", "txtRateoNettoAutomatico"})
+    t.push_back({"MovProdCalcAUTOTLX", "MovProd", c});
   for (const char* m : {"canceda", "Carica", "mettiMovProdotto"}) t.push_back({"MovSosp", "MovProd", m, true});
   for (const char* m : {"cmannu_Click", "canceda", "cercaQuotePrecedenti", "mettiMovProdotto"})
     t.push_back({"visualizzaAsset", "MovProd", m, true});

@@ -510,6 +510,8 @@ void MovProd::collegaEventi() {
   connect(cmdDatiAggiuntiviTLX_, &QPushButton::clicked, this, &MovProd::cmdDatiAggiuntiviTLX_Click);
   forms::collega(SS_Rendimenti_, &QPushButton::clicked, this, &MovProd::SS_Rendimenti_Click);
   forms::collega(SSC_Dettaglio_, &QPushButton::clicked, this, &MovProd::SSC_Dettaglio_Click);
+  forms::collega(findChild<QPushButton*>("SSC_CalcoloAuto"), &QPushButton::clicked, this,
+                 &MovProd::SSC_CalcoloAuto_Click);
   forms::collega(findChild<QPushButton*>("SSC_MovSosp"), &QPushButton::clicked, this, &MovProd::SSC_MovSosp_Click);
   forms::collega(findChild<QPushButton*>("SSC_VediAsset"), &QPushButton::clicked, this, &MovProd::SSC_VediAsset_Click);
   forms::collega(modifi_, &QPushButton::clicked, this, &MovProd::modifi_Click);

@@ -109,6 +109,12 @@ class MovProd : public QWidget {
   void predisponiDettaglioCedDivTLX();
   void SSC_Dettaglio_Click();
   bool confermaDettaglio();
+  void SSC_CalcoloAuto_Click();
+  void calcoloAutomatico();
+  void calcoloAutomaticoImporto(int flag);
+  void calcoloAutomaticoQuote(int flag);
+  void calcoloAutomaticoTLX(int flag);
+  void predisponiCalcAutoTLX(int flag);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -158,6 +164,8 @@ class MovProd : public QWidget {
   void costruisciStampa(QWidget* frame);
   QWidget* predisponi(const QString& dialogo, bool cedDiv);
   QWidget* apriDettaglio(bool conferma);
+  void calcoloAutomaticoFondo(int flag, bool daImporto);
+  void riquadroDettaglio(QWidget* dialogo) const;
 
   std::unique_ptr<shell::ClsResize> Resizer;
   shell::MenuNavigazione* menu_ = nullptr;

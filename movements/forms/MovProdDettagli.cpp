@@ -132,9 +132,7 @@ QWidget* MovProd::apriDettaglio(bool conferma) {
     forms::setControlText(d, "lbPrzUnitValutaDESCR", "Imp. CED in Valuta");
     senzaMemorizza(d);
   }
-  const QString data = text::toDisplay(dtpDataOperazione_->date());
-  forms::setControlText(d, "fraDettaglio", data + " - " + text::left(txtFondo_->text(), 15) + "...");
-  if (QWidget* f = forms::findControl(d, "fraDettaglio")) f->setToolTip(data + " - " + txtFondo_->text());
+  riquadroDettaglio(d);
 
   if (obbligazione) {
     if (!text::isNumeric(lbValoreProdottoMan_->text())) lbValoreProdottoMan_->setText("0,00000");
@@ -158,6 +156,13 @@ QWidget* MovProd::apriDettaglio(bool conferma) {
   return d;
 }
 
+// The frame of a dialog names the operation date and the product.
+void MovProd::riquadroDettaglio(QWidget* d) const {
+  const QString data = text::toDisplay(dtpDataOperazione_->date());
+  forms::setControlText(d, "fraDettaglio", data + " - " + text::left(txtFondo_->text(), 15) + "...");
+  if (QWidget* f = forms::findControl(d, "fraDettaglio")) f->setToolTip(data + " - " + txtFondo_->text());
+}
+
 void MovProd::SSC_Dettaglio_Click() {
   if (QWidget* d = apriDettaglio(false)) forms::show(d->objectName());
 }
@@ -168,6 +173,118 @@ bool MovProd::confermaDettaglio() {
   d->hide();  // open beside the form from its button: shown again, now modal
   forms::showModal(d->objectName());
   return shell::state().formChiamante != "NO";
+}
+
+// ---- the automatic calculation -------------------------------------------------------------------
+
+void MovProd::SSC_CalcoloAuto_Click() { calcoloAutomatico(); }
+
+void MovProd::calcoloAutomatico() {
+  auto rifiuta = [this](const QString& testo, bool pulisci) {
+    ui::msgBox(testo, ui::vbCritical);
+    if (pulisci) canceda();
+  };
+  if (text::val(codeBan_->text()) == 0) {
+    rifiuta("Nessun Portafoglio selezionato!", true);
+    txtPortafoglio_->setFocus();
+    return;
+  }
+  if (engine::state().codProdCorrente == 0) {
+    rifiuta("Nessun Prodotto selezionato!", true);
+    txtFondo_->setFocus();
+    return;
+  }
+  const double campi[] = {numero(importoe_), numero(importou_), numero(txtQuoteAcquistate_), numero(txtQuoteVendute_)};
+  if (campi[0] + campi[1] + campi[2] + campi[3] == 0) return rifiuta("Riempire un solo campo di Acq./Vend.!", true);
+  if (chkCedDiv0_->isChecked() || chkCedDiv1_->isChecked())
+    return rifiuta("Calcolo Automatico impossibile per DIV/CED!", true);
+  int caso = 0, pieni = 0;
+  for (int k = 0; k < 4; ++k)
+    if (campi[k] != 0) {
+      ++pieni;
+      caso = k + 1;
+    }
+  if (pieni > 1) return rifiuta("Riempire un solo campo di Acq./Vend.!", false);
+  const int flag = caso == 1 || caso == 3 ? 0 : 1;
+  if (shell::state().flagRedditoFisso != 1) return calcoloAutomaticoFondo(flag, caso <= 2);
+  if (caso <= 2) return rifiuta("Funzione non disponibile", false);
+  calcoloAutomaticoTLX(flag);
+}
+
+void MovProd::calcoloAutomaticoImporto(int flag) { calcoloAutomaticoFondo(flag, true); }
+void MovProd::calcoloAutomaticoQuote(int flag) { calcoloAutomaticoFondo(flag, false); }
+
+void MovProd::calcoloAutomaticoFondo(int flag, bool daImporto) {
+  QWidget* d = forms::load("MovProdCalcAUTO");
+  if (!d) return;
+  d->setWindowTitle("CALCOLO AUTO");
+  riquadroDettaglio(d);
+  const double quote = numero(flag == 0 ? txtQuoteAcquistate_ : txtQuoteVendute_);
+  forms::setVariable(d, "flagAV", flag);
+  forms::setVariable(d, "flagIQ", daImporto ? 1 : 0);
+  // The automatic values of the product at the operation date.
+  const RisultatiValore v = risultatiValore(engine::state().codProdCorrente, false, dtpDataOperazione_->date());
+  forms::setControlText(d, "txtData", text::toDisplay(dtpDataOperazione_->date()));
+  forms::setControlText(d, "txtCodProd", QString::number(engine::state().codProdCorrente));
+  forms::setControlText(d, "lbAcqVendCalcolatoDescr", "Importo ope.");
+  forms::setControlText(d, "lbValutaProd", v.valuta);
+  if (daImporto) {
+    forms::setControlText(d, "lbImportoDettaglio", (flag == 0 ? importoe_ : importou_)->text());
+    forms::setControlText(d, "lbAcqVendDescr", "Quote");
+  } else {
+    forms::setControlText(d, "lbAcqVendCalcolato", "0");
+    forms::setControlText(d, "lbAcqVendDescr", flag == 0 ? "Quote Acquistate" : "Quote Vendute");
+  }
+  forms::setControlText(d, "lbAcqVend", text::formatUnits(quote));
+  forms::setControlText(d, "txtPrezzoUnitarioDettaglio", text::formatUnits(v.valoreEuro));
+  forms::setControlText(d, "lbRappCambioAUTO", text::formatUnits(v.cambioValore));
+  forms::setControlText(d, "txtPrezzoUnitarioDettaglioValuta", text::formatUnits(v.valoreValuta));
+  forms::setControlText(d, "lbPrezzoUnitarioDettaglioAUTO", text::formatUnits(v.valoreValuta));
+  const std::pair<const char*, QLineEdit*> oneri[] = {{"txtBolliDettaglio", txtbolli_},
+                                                      {"txtCommissioniDettaglio", txtcommissioni_},
+                                                      {"txtSpeseDettaglio", txtspese_},
+                                                      {"txtImposteDettaglio", txtimposte_}};
+  for (const auto& [casella, e] : oneri) forms::setControlText(d, casella, text::formatUnits(numero(e)));
+  forms::call(d, "calcolaAuto");
+  forms::showModal("MovProdCalcAUTO");
+}
+
+void MovProd::predisponiCalcAutoTLX(int flag) {
+  QWidget* d = forms::load("MovProdCalcAUTOTLX");
+  if (!d) return;
+  const std::pair<const char*, QLineEdit*> oneri[] = {{"txtBolliDettaglio", txtbolli_},
+                                                      {"txtSpeseDettaglio", txtspese_},
+                                                      {"txtCommissioniDettaglio", txtcommissioni_},
+                                                      {"txtImposteDettaglio", txtimposte_}};
+  for (const auto& [casella, e] : oneri) forms::setControlText(d, casella, text::formatUnits(numero(e)));
+  forms::setControlText(d, "txtCodProd", lbl_codProdotto_->text());
+  forms::setControlText(d, "txtData", text::toDisplay(dtpDataOperazione_->date()));
+  forms::setControlText(d, "txtRappCambio", txtCambio_->text());
+  forms::setControlText(d, "txtC", txtC_->text());
+  auto lato = [&](double nominale, const char* importo, const char* riquadro, const char* netto) {
+    if (nominale == 0) return;
+    forms::setControlText(d, "lbQuoteAcqVend", "Val. nominale");
+    forms::setControlText(d, "lbImportoAcqVend", importo);
+    forms::setControlText(d, "fraAcqVend", riquadro);
+    forms::setControlText(d, "lbImportoDettaglioDescr", netto);
+    forms::setControlText(d, "lbQuoteDettaglio", text::formatUnits(nominale));
+    forms::setVariable(d, "quoteIniziali", nominale);
+    forms::setVariable(d, "flag", flag);
+  };
+  lato(numero(txtQuoteAcquistate_), "Importo totale", "di cui", "Importo netto");
+  lato(numero(txtQuoteVendute_), "Importo netto", "dopo aver pagato", "Importo vendita");
+}
+
+void MovProd::calcoloAutomaticoTLX(int flag) {
+  predisponiCalcAutoTLX(flag);
+  QWidget* d = forms::loaded("MovProdCalcAUTOTLX");
+  if (!d) return;
+  d->setWindowTitle("CALCOLO AUTO");
+  riquadroDettaglio(d);
+  if (!text::isNumeric(lbValoreProdottoMan_->text())) lbValoreProdottoMan_->setText("0,00000");
+  forms::setControlText(d, "SSC_Rientra", "Rientra");
+  for (const char* m : {"calcolaCambio", "calcolaAutomatici", "calcolaAuto"}) forms::call(d, m);
+  forms::showModal("MovProdCalcAUTOTLX");
 }
 
 }  // namespace movements

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <functional>
+#include <tuple>
 
 #include "engine/State.h"
 #include "platform/forms/Entry.h"
@@ -50,21 +51,34 @@ QWidget* dettaglio(QWidget* f) {
 
 QVariant var(QWidget* d, const char* v) { return forms::variable(d, v); }
 
-// Runs `passi` inside the modal dialog of the store's confirmation, once it is open; returns
-// the verdict of the store.
-bool conferma(QWidget* f, std::function<void(QWidget*)> passi) {
+// Runs `passi` inside the modal dialog `dialogo` once it is open.
+void quandoModale(const QStringList& dialoghi, std::function<void(QWidget*)> passi) {
   auto* attesa = new QTimer;
   attesa->setInterval(5);
-  QObject::connect(attesa, &QTimer::timeout, [attesa, passi] {
-    QWidget* d = forms::loaded("MovProdDettaglio");
-    if (!d) d = forms::loaded("MovProdDettaglioTLX");
+  QObject::connect(attesa, &QTimer::timeout, [attesa, dialoghi, passi] {
+    QWidget* d = nullptr;
+    for (const QString& n : dialoghi)
+      if (!d) d = forms::loaded(n);
     if (!d || !d->isModal() || !d->isVisible()) return;
     attesa->stop();
     attesa->deleteLater();
     passi(d);
   });
   attesa->start();
+}
+
+// The store's confirmation with `passi` run inside it; returns the verdict of the store.
+bool conferma(QWidget* f, std::function<void(QWidget*)> passi) {
+  quandoModale({"MovProdDettaglio", "MovProdDettaglioTLX"}, passi);
   return forms::call(f, "confermaDettaglio").toBool();
+}
+
+// The automatic calculation with `passi` run inside its dialog.
+void calcoloAuto(QWidget* f, const QString& dialogo, std::function<void(QWidget*)> passi) {
+  quandoModale({dialogo}, passi);
+  forms::call(f, "SSC_CalcoloAuto_Click");
+  QApplication::processEvents();
+  EXPECT_FALSE(forms::loaded(dialogo));
 }
 
 void digita(QWidget* d, const char* casella, const QString& t) {
@@ -445,4 +459,181 @@ TEST(DettagliMovimento, AutomaticAccruedCouponInTheCurrencyIsLeftAlone) {
   d = dettaglio(f);
   EXPECT_EQ(forms::variable(d, "swDaAutomatico").toInt(), 0);
   EXPECT_EQ(testo(d, "lbRateoCedolaValuta"), "1,200000");
+}
+
+// ---- the automatic calculation ---------------------------------------------------------------------
+
+TEST(CalcoloAutomatico, DispatchRefusals) {
+  Ufficio u;
+  ScriptedPrompter p;
+  struct Caso {
+    const char* nome;
+    int prodotto;
+    std::initializer_list<std::pair<const char*, QString>> campi;
+    const char* messaggio;
+    bool pulito;
+  };
+  const Caso casi[] = {
+      {"tutto zero", kFondo, {}, "Riempire un solo campo di Acq./Vend.!", true},
+      {"cedola", kFondo, {{"importou", "50"}, {"chkCedDiv_0", "1"}}, "Calcolo Automatico impossibile per DIV/CED!", true},
+      {"due campi", kFondo, {{"importoe", "50"}, {"txtQuoteAcquistate", "5"}}, "Riempire un solo campo di Acq./Vend.!",
+       false},
+      {"importo di obbligazione", kObbligazione, {{"importoe", "50"}}, "Funzione non disponibile", false},
+      {"nessun prodotto", 0, {{"importoe", "50"}}, "Nessun Prodotto selezionato!", true},
+      {"nessun portafoglio", 0, {{"importoe", "50"}, {"codeBan", "0"}}, "Nessun Portafoglio selezionato!", true},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.nome);
+    QWidget* f = movimento(c.prodotto == 0 ? kFondo : c.prodotto, c.campi);
+    if (c.prodotto == 0) engine::state().codProdCorrente = 0;
+    p.expectMsgBox(c.messaggio);
+    forms::call(f, "SSC_CalcoloAuto_Click");
+    EXPECT_EQ(control<QDateEdit>(f, "dtpDataOperazione")->date() == QDate::currentDate(), c.pulito);
+    EXPECT_FALSE(forms::loaded("MovProdCalcAUTO"));
+    EXPECT_FALSE(forms::loaded("MovProdCalcAUTOTLX"));
+    EXPECT_EQ(p.pending(), 0);
+  }
+}
+
+TEST(CalcoloAutomatico, FundFromUnitsWithAPercentageCharge) {
+  Ufficio u;
+  ScriptedPrompter p;
+  QWidget* f = movimento(kFondo, {{"txtQuoteAcquistate", "100"}});
+  calcoloAuto(f, "MovProdCalcAUTO", [](QWidget* d) {
+    EXPECT_EQ(forms::variable(d, "flagAV").toInt(), 0);
+    EXPECT_EQ(forms::variable(d, "flagIQ").toInt(), 0);
+    EXPECT_EQ(d->windowTitle(), "CALCOLO AUTOMATICO -  - Dettagli movimento Acquisto");
+    EXPECT_EQ(testo(d, "lbAcqVendDescr"), "Quote Acquistate");
+    EXPECT_EQ(testo(d, "lbAcqVend"), "100,0000");
+    EXPECT_EQ(testo(d, "txtPrezzoUnitarioDettaglio"), "12,3456");
+    EXPECT_EQ(testo(d, "lbRappCambioAUTO"), "1,000000");
+    EXPECT_EQ(testo(d, "txtRappCambio"), "1,000000");
+    EXPECT_EQ(testo(d, "lbImportoDettaglio"), "1.234,56");
+    // A euro product: the currency price becomes the euro price, its box keeps the text typed.
+    digita(d, "txtPrezzoUnitarioDettaglioValuta", "9.8765");
+    EXPECT_EQ(testo(d, "txtPrezzoUnitarioDettaglioValuta"), "9,8765");
+    EXPECT_EQ(testo(d, "txtPrezzoUnitarioDettaglio"), "9,8765");
+    EXPECT_EQ(testo(d, "lbImportoDettaglio"), "987,65");
+    EXPECT_EQ(testo(d, "lbAcqVendCalcolato"), "987,65");
+    digita(d, "txtCommissioniDettaglioPerc", "1");
+    EXPECT_EQ(testo(d, "txtCommissioniDettaglio"), "9,88");
+    EXPECT_EQ(testo(d, "lbTotOneri"), "9,88");
+    EXPECT_EQ(testo(d, "lbAcqVendCalcolato"), "997,53");
+    digita(d, "txtSpeseDettaglio", "-a");  // no minus, no letters
+    EXPECT_EQ(testo(d, "txtSpeseDettaglio"), "0,0000");
+    premi(d, "SSC_Rientra");
+  });
+  EXPECT_EQ(testo(f, "importoe"), "997,53");
+  EXPECT_EQ(testo(f, "txtcommissioni"), "9,88");
+  EXPECT_EQ(testo(f, "txtCambio"), "1,000000");
+  EXPECT_EQ(testo(f, "lbValoreProdottoMan"), "9,8765");
+  EXPECT_TRUE(forms::captionRed(control<QPushButton>(f, "SSC_Dettaglio")));
+  EXPECT_EQ(shell::state().formChiamante, "NO");
+}
+
+TEST(CalcoloAutomatico, FundFromAmountBothSides) {
+  Ufficio u;
+  ScriptedPrompter p;
+  for (const auto& [campo, totale, quote] : {std::tuple{"importoe", "10.150,00", "txtQuoteAcquistate"},
+                                              std::tuple{"importou", "9.850,00", "txtQuoteVendute"}}) {
+    SCOPED_TRACE(campo);
+    QWidget* f = movimento(kFondo, {{campo, "10.000"}});
+    calcoloAuto(f, "MovProdCalcAUTO", [&](QWidget* d) {
+      EXPECT_EQ(forms::variable(d, "flagIQ").toInt(), 1);
+      EXPECT_EQ(testo(d, "lbAcqVendDescr"), "Quote");
+      EXPECT_EQ(testo(d, "lbImportoDettaglio"), "10.000");
+      digita(d, "txtCommissioniDettaglioPerc", "1,5");
+      EXPECT_EQ(testo(d, "txtCommissioniDettaglio"), "150,00");
+      EXPECT_EQ(testo(d, "lbTotOneri"), "150,00");
+      EXPECT_EQ(testo(d, "lbAcqVendCalcolato"), totale);
+      EXPECT_EQ(testo(d, "lbAcqVend"), "810,0052");
+      premi(d, "SSC_Rientra");
+    });
+    EXPECT_EQ(testo(f, quote), "810,0052");
+    EXPECT_EQ(testo(f, campo), "10.000");  // the amount is not written
+    EXPECT_EQ(testo(f, "txtcommissioni"), "150");
+  }
+}
+
+TEST(CalcoloAutomatico, FundInAnotherCurrencyAndTheCloseBox) {
+  Ufficio u;
+  ScriptedPrompter p;
+  QWidget* f = movimento(kFondoDollari, {{"txtQuoteAcquistate", "10"}});
+  calcoloAuto(f, "MovProdCalcAUTO", [](QWidget* d) {
+    EXPECT_EQ(testo(d, "lbValutaProd"), "USD");
+    EXPECT_EQ(testo(d, "lbRappCambioAUTO"), "1,100000");
+    digita(d, "txtRappCambio", "1,25");
+    digita(d, "txtPrezzoUnitarioDettaglioValuta", "12.5");
+    EXPECT_EQ(testo(d, "txtPrezzoUnitarioDettaglio"), "10,0000");
+    EXPECT_EQ(testo(d, "lbImportoDettaglio"), "100,00");
+    premi(d, "SSC_Calcola");
+    EXPECT_EQ(testo(d, "txtRappCambio"), "1,250000");  // a typed rate stays in use
+    digita(d, "txtRappCambio", "");
+    EXPECT_EQ(testo(d, "txtRappCambio"), "1,100000");
+    testsupport::closeBox(d);
+  });
+  EXPECT_EQ(testo(f, "importoe"), "0,00");
+  EXPECT_EQ(testo(f, "txtCambio"), "0");
+  EXPECT_EQ(testo(f, "lbValoreProdottoMan"), "0,00000");
+}
+
+TEST(CalcoloAutomatico, BondWorkedExample) {
+  Ufficio u;
+  ScriptedPrompter p;
+  QWidget* f = movimento(kObbligazione, {{"txtQuoteAcquistate", "10.000"}, {"lbValoreProdottoMan", "1,23"}});
+  calcoloAuto(f, "MovProdCalcAUTOTLX", [](QWidget* d) {
+    EXPECT_EQ(forms::variable(d, "flag").toInt(), 0);
+    EXPECT_EQ(d->windowTitle(), "CALCOLO AUTOMATICO -  - Dettagli movimento Acquisto");
+    EXPECT_EQ(testo(d, "lbQuoteAcqVend"), "Val. nominale");
+    EXPECT_EQ(testo(d, "lbQuoteDettaglio"), "10.000,0000");
+    // The automatic figures of the date, whatever manual price the form had.
+    EXPECT_EQ(testo(d, "lbCorsoSeccoAUTO"), "98,500000");
+    EXPECT_EQ(testo(d, "txtCorsoSecco"), "98,500000");
+    EXPECT_EQ(testo(d, "lbImpostaAUTO"), "20,00");  // the rate after 2011
+    digita(d, "txtCorsoSecco", "99,5");
+    digita(d, "txtRateoLordo", "1,2");
+    digita(d, "txtImposta", "12,5");
+    EXPECT_NE(testo(d, "lbRateoCedola"), "1,050000");  // no pass yet
+    digita(d, "txtRappCambio", "1,1");
+    digita(d, "txtCommissioniDettaglio", "5");
+    EXPECT_EQ(testo(d, "txtCommissioniDettaglio"), "5,00");
+    EXPECT_EQ(testo(d, "lbRateoCedola"), "1,050000");
+    EXPECT_EQ(testo(d, "lbImportoTotaleDettaglio"), "10.060,00");
+    EXPECT_EQ(testo(d, "lbPrezzoUnitarioDettaglio"), "100,55000");
+    EXPECT_EQ(testo(d, "lbImportoDettaglio"), "10.055,0000");
+    EXPECT_EQ(testo(d, "lbPrzUnitValuta"), "110,605000");
+    EXPECT_EQ(testo(d, "lbCorsoSeccoValuta"), "109,450000");
+    EXPECT_EQ(testo(d, "lbRateoCedolaValuta"), "1,155000");
+    // 0,2 % of the counter-value at "Calcola"; a percentage of 0 leaves a typed amount alone.
+    digita(d, "txtBolliDettaglio", "1");
+    scrivi(d, "txtCommissioniDettaglioPerc", "0,2");
+    premi(d, "SSC_Calcola");
+    EXPECT_EQ(testo(d, "txtCommissioniDettaglio"), "20,11");
+    EXPECT_EQ(testo(d, "txtBolliDettaglio"), "1,00");
+    EXPECT_EQ(testo(d, "lbImportoTotaleDettaglio"), "10.076,11");
+    premi(d, "SSC_Rientra");
+  });
+  EXPECT_EQ(testo(f, "importoe"), "10.076,11");
+  EXPECT_EQ(testo(f, "txtcommissioni"), "20,11");
+  EXPECT_EQ(testo(f, "txtbolli"), "1");
+  EXPECT_EQ(testo(f, "txtCambio"), "1,100000");
+  EXPECT_EQ(testo(f, "lbValoreProdottoMan"), "100,55000");
+  EXPECT_EQ(testo(f, "txCorsoSeccoAutomatico"), "99,5000");
+  EXPECT_EQ(testo(f, "txtRateoNettoAutomatico"), "1,050000");
+  EXPECT_EQ(testo(f, "txtPrzUnitValuta"), "110,605000");
+  EXPECT_EQ(shell::state().formChiamante, "NO");
+
+  // The sale of the same nominal: the charges come off.
+  QWidget* g = movimento(kObbligazione, {{"txtQuoteVendute", "10.000"}, {"txtcommissioni", "5"}, {"txtbolli", "0"}, {"txtCambio", "1,1"}});
+  calcoloAuto(g, "MovProdCalcAUTOTLX", [](QWidget* d) {
+    EXPECT_EQ(forms::variable(d, "flag").toInt(), 1);
+    EXPECT_EQ(testo(d, "lbImportoAcqVend"), "Importo netto");
+    digita(d, "txtCorsoSecco", "99,5");
+    digita(d, "txtRateoLordo", "1,2");
+    digita(d, "txtImposta", "12,5");
+    premi(d, "SSC_Calcola");
+    EXPECT_EQ(testo(d, "lbImportoTotaleDettaglio"), "10.050,00");
+    premi(d, "SSC_Rientra");
+  });
+  EXPECT_EQ(testo(g, "importou"), "10.050,00");
 }

@@ -84,3 +84,43 @@ TEST(Sospesi, FinestraECaricaInMovProd) {
   EXPECT_EQ(testo(mp, "txtQuoteVendute"), "15,0000");
   EXPECT_EQ(shell::state().flagNavigazione, 1);
 }
+
+// The other two lists' clicks, opened by MovProd's button on its portfolio: the amount-zero
+// row puts its units in by their sign, the units-zero row its running units and value; the
+// header row changes nothing.
+TEST(Sospesi, ClicDelleAltreDueListe) {
+  Ufficio u;
+  testsupport::ScriptedPrompter p;
+  const qint64 zeroImporto = u.mov(kFondo, {2024, 3, 10}, 0, -10);
+  const qint64 zeroQuote = u.mov(kFondo, {2024, 2, 1}, 100, 0);
+  u.cn().exec("UPDATE ProdottiMovimenti SET quoteDopoOp = 7, valoreDopoOp = 86.42 WHERE key = ?", {zeroQuote});
+  u.mov(kFondo, {2024, 1, 5}, 0, 3, 0, 0, kGlobale);  // another portfolio: not listed
+  struct Caso {
+    const char* griglia;
+    qint64 key;
+    std::initializer_list<std::pair<const char*, const char*>> attesi;
+  };
+  const Caso casi[] = {
+      {"flxImporti", zeroImporto, {{"txtQuoteVendute", "10,0000"}, {"txtQuoteAcquistate", "0,0000"}, {"txtQuoteDopoOp", "-10,0000"}}},
+      {"flxQuote", zeroQuote, {{"txtQuoteDopoOp", "7,0000"}, {"txtValoreDopoOp", "86,42"}, {"txtQuoteAcquistate", "0,0000"}}},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.griglia);
+    QWidget* mp = consegna(kPort, "Rossi Mario - Dossier");
+    forms::call(mp, "SSC_MovSosp_Click");
+    QApplication::processEvents();
+    QWidget* s = forms::loaded("MovSosp");
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(shell::state().formChiamante, "MovSosp");
+    auto* g = s->findChild<grid::FlexGrid*>(c.griglia);
+    EXPECT_EQ(g->Rows(), 2);  // one row: the other portfolio's movement is not listed
+    testsupport::clickCell(g, 0, 4);
+    QApplication::processEvents();
+    EXPECT_EQ(forms::loaded("MovSosp"), s);
+    testsupport::clickCell(g, 1, 4);
+    QApplication::processEvents();
+    EXPECT_EQ(forms::loaded("MovSosp"), nullptr);
+    EXPECT_EQ(testo(mp, "codmovi"), QString::number(c.key));
+    for (const auto& [controllo, atteso] : c.attesi) EXPECT_EQ(testo(mp, controllo), atteso) << controllo;
+  }
+}
