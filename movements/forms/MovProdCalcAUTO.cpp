@@ -1,5 +1,7 @@
 #include "movements/forms/MovProdCalcAUTO.h"
 
+#include "movements/forms/Caselle.h"
+
 #include <QAbstractButton>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -84,27 +86,18 @@ CalcoloAutomatico::CalcoloAutomatico(const QString& nome) {
 }
 
 QLabel* CalcoloAutomatico::valore(QWidget* parent, const QString& nome, const QString& testo) {
-  auto* l = forms::make<QLabel>(parent, nome, testo);
-  l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  l->setFrameShape(QFrame::StyledPanel);
-  l->setMinimumWidth(120);
-  return l;
+  return caselle::valore(parent, nome, testo);
 }
 
 QLineEdit* CalcoloAutomatico::casella(QWidget* parent, const QString& nome, const QString& testo) {
-  auto* e = forms::make<QLineEdit>(parent, nome, testo);
-  e->setAlignment(Qt::AlignRight);
+  QLineEdit* e = caselle::casella(parent, nome, testo);
   forms::numberTyping(e);
   return e;
 }
 
-void CalcoloAutomatico::riga(QGridLayout* g, QWidget* etichetta, QWidget* valore) {
-  const int r = g->rowCount();
-  g->addWidget(etichetta, r, 0);
-  g->addWidget(valore, r, 1);
-}
+void CalcoloAutomatico::riga(QGridLayout* g, QWidget* etichetta, QWidget* valore) { caselle::riga(g, etichetta, valore); }
 
-double CalcoloAutomatico::numero(const QString& testo) { return text::parseNumber(text::trim(testo)); }
+double CalcoloAutomatico::numero(const QString& testo) { return caselle::numero(testo); }
 
 void CalcoloAutomatico::numerica(QLineEdit* e, const QString& azzerata, const QString& formato,
                                  std::function<void()> poi) {
@@ -120,11 +113,7 @@ void CalcoloAutomatico::numerica(QLineEdit* e, const QString& azzerata, const QS
 void CalcoloAutomatico::calcolaCambio() {
   const QString valuta = shell::valutaProdotto(static_cast<qint64>(text::val(txtCodProd_->text())));
   lbValutaProd_->setText(valuta);
-  double automatico = 1;
-  if (valuta != "EUR") {
-    const QDate d = text::parseDate(txtData_->text());
-    automatico = d.isValid() ? engine::cambioValuta(valuta, text::toDisplay(d)) : 0;
-  }
+  const double automatico = caselle::cambioAutomatico(valuta, txtData_->text());
   lbRappCambioAUTO_->setText(fmt(automatico, kSei));
   const QString t = text::trim(txtRappCambio_->text());
   if (!text::isNumeric(t) || numero(t) == 0) txtRappCambio_->setText(lbRappCambioAUTO_->text());
@@ -138,18 +127,13 @@ double CalcoloAutomatico::totaleOneri() {
   return numero(lbTotOneri_->text());
 }
 
-void CalcoloAutomatico::riportaOneri(QWidget* m) const {
+dettagli::Oneri CalcoloAutomatico::oneri() const {
   // importi_ runs bolli, imposte, commissioni, spese.
-  const char* destinazioni[] = {"txtbolli", "txtimposte", "txtcommissioni", "txtspese"};
-  bool rosso = false;
-  for (int k = 0; k < 4; ++k) {
-    const double v = numero(importi_[k]->text());
-    forms::setControlText(m, destinazioni[k], text::numberToText(v));
-    rosso = rosso || v > 0;
-  }
-  forms::setControlText(m, "txtCambio", txtRappCambio_->text());
-  if (auto* b = qobject_cast<QAbstractButton*>(forms::findControl(m, "SSC_Dettaglio"))) forms::setCaptionRed(b, rosso);
+  return {numero(importi_[0]->text()), numero(importi_[3]->text()), numero(importi_[2]->text()),
+          numero(importi_[1]->text())};
 }
+
+void CalcoloAutomatico::riportaOneri(QWidget* m) const { caselle::riportaOneri(m, oneri(), txtRappCambio_->text()); }
 
 void CalcoloAutomatico::SSC_Rientra_Click() {
   calcolaAuto();
@@ -277,20 +261,21 @@ MovProdCalcAUTOTLX::MovProdCalcAUTOTLX(QWidget* parent) : CalcoloAutomatico("Mov
   txtC_ = forms::make<QLineEdit>(f, "txtC");
   txtC_->hide();
 
-  auto automatico = [this](const char* nome, const QString& testo = "0") {
+  // Each automatic value beside the name of the working field it starts.
+  auto automatico = [this](const char* nome, const char* titolo, const QString& testo = "0") {
     QLabel* l = valore(Frame2_, nome, testo);
-    riga(automatici_, new QLabel(QString(), Frame2_), l);
+    riga(automatici_, new QLabel(titolo, Frame2_), l);
     return l;
   };
-  lbPrezzoUnitarioDettaglioAUTO_ = automatico("lbPrezzoUnitarioDettaglioAUTO");
-  lbCorsoSeccoAUTO_ = automatico("lbCorsoSeccoAUTO");
-  lbRateoCedolaAUTO_ = automatico("lbRateoCedolaAUTO");
-  lbRateoLordoAUTO_ = automatico("lbRateoLordoAUTO", "0,00");
-  lbImpostaAUTO_ = automatico("lbImpostaAUTO", "0,00");
-  riga(automatici_, new QLabel(QString(), Frame2_), lbRappCambioAUTO_);
-  lbPrzUnitValutaAUTO_ = automatico("lbPrzUnitValutaAUTO");
-  lbCorsoSeccoValutaAUTO_ = automatico("lbCorsoSeccoValutaAUTO");
-  lbRateoCedolaValutaAUTO_ = automatico("lbRateoCedolaValutaAUTO");
+  lbPrezzoUnitarioDettaglioAUTO_ = automatico("lbPrezzoUnitarioDettaglioAUTO", "Prezzo unitario €");
+  lbCorsoSeccoAUTO_ = automatico("lbCorsoSeccoAUTO", "Corso Secco €");
+  lbRateoCedolaAUTO_ = automatico("lbRateoCedolaAUTO", "Rateo Netto €");
+  lbRateoLordoAUTO_ = automatico("lbRateoLordoAUTO", "Rateo Lordo €", "0,00");
+  lbImpostaAUTO_ = automatico("lbImpostaAUTO", "Imposta %", "0,00");
+  riga(automatici_, new QLabel("Cambio", Frame2_), lbRappCambioAUTO_);
+  lbPrzUnitValutaAUTO_ = automatico("lbPrzUnitValutaAUTO", "Prz. unit. in Valuta");
+  lbCorsoSeccoValutaAUTO_ = automatico("lbCorsoSeccoValutaAUTO", "Corso Secco in Valuta");
+  lbRateoCedolaValutaAUTO_ = automatico("lbRateoCedolaValutaAUTO", "Rateo Ced. in Valuta");
 
   auto passo = [this] { calcolaAuto(); };
   for (int k = 0; k < 4; ++k) {
@@ -340,8 +325,7 @@ void MovProdCalcAUTOTLX::calcolaAutomatici() {
 
 void MovProdCalcAUTOTLX::calcolaAuto() {
   calcolaCambio();
-  const dettagli::Oneri o{numero(importi_[0]->text()), numero(importi_[3]->text()), numero(importi_[2]->text()),
-                          numero(importi_[1]->text())};
+  const dettagli::Oneri o = oneri();
   const dettagli::PassoObbligazione p = dettagli::passoObbligazione(
       flag_ == 0, txtC_->text() == "C", numero(txtCorsoSecco_->text()), numero(txtRateoLordo_->text()),
       numero(txtImposta_->text()), numero(lbQuoteDettaglio_->text()), o, numero(txtRappCambio_->text()));

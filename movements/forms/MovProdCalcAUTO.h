@@ -8,6 +8,8 @@
 #include <QDialog>
 #include <functional>
 
+#include "movements/Dettagli.h"
+
 class QGridLayout;
 class QGroupBox;
 class QLabel;
@@ -35,6 +37,7 @@ class CalcoloAutomatico : public QDialog {
   // Made numeric when left (reset text, then the pattern), then `poi`.
   void numerica(QLineEdit* e, const QString& azzerata, const QString& formato, std::function<void()> poi);
   double totaleOneri();  // into lbTotOneri, "#,##0.00"; returns it as shown
+  dettagli::Oneri oneri() const;
   void riportaOneri(QWidget* movProd) const;
   virtual void riportaDatiMovimento(QWidget* movProd) = 0;
 

@@ -1,5 +1,7 @@
 #include "movements/forms/MovProdDettaglio.h"
 
+#include "movements/forms/Caselle.h"
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QGridLayout>
@@ -112,28 +114,18 @@ DettaglioMovimento::DettaglioMovimento(const QString& nome, VariabiliDettaglio& 
   chkMemorizzaPrz_->setChecked(true);
 }
 
-void DettaglioMovimento::riga(QGridLayout* g, QWidget* etichetta, QWidget* valore) {
-  const int r = g->rowCount();
-  g->addWidget(etichetta, r, 0);
-  g->addWidget(valore, r, 1);
-}
+void DettaglioMovimento::riga(QGridLayout* g, QWidget* etichetta, QWidget* valore) { caselle::riga(g, etichetta, valore); }
 
 QLabel* DettaglioMovimento::etichetta(QWidget* parent, const QString& nome, const QString& testo) {
   return forms::make<QLabel>(parent, nome, testo);
 }
 
 QLabel* DettaglioMovimento::valore(QWidget* parent, const QString& nome, const QString& testo) {
-  auto* l = forms::make<QLabel>(parent, nome, testo);
-  l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  l->setFrameShape(QFrame::StyledPanel);
-  l->setMinimumWidth(120);
-  return l;
+  return caselle::valore(parent, nome, testo);
 }
 
 QLineEdit* DettaglioMovimento::casella(QWidget* parent, const QString& nome, const QString& testo) {
-  auto* e = forms::make<QLineEdit>(parent, nome, testo);
-  e->setAlignment(Qt::AlignRight);
-  return e;
+  return caselle::casella(parent, nome, testo);
 }
 
 void DettaglioMovimento::seLascia(QWidget* casella, std::function<void()> fn) {
@@ -142,7 +134,7 @@ void DettaglioMovimento::seLascia(QWidget* casella, std::function<void()> fn) {
   });
 }
 
-double DettaglioMovimento::numero(const QString& testo) { return text::parseNumber(text::trim(testo)); }
+double DettaglioMovimento::numero(const QString& testo) { return caselle::numero(testo); }
 
 void DettaglioMovimento::normalizza(QLineEdit* e, const QString& formato) {
   const QString t = text::trim(e->text());
@@ -162,17 +154,25 @@ dettagli::Oneri DettaglioMovimento::oneri() const {
 void DettaglioMovimento::riportaComune() const {
   QWidget* m = forms::loaded("MovProd");
   if (!m) return;
-  const char* destinazioni[] = {"txtbolli", "txtspese", "txtcommissioni", "txtimposte"};
-  bool rosso = false;
-  for (int k = 0; k < 4; ++k) {
-    const double v = numero(oneri_[k]->text());
-    forms::setControlText(m, destinazioni[k], text::numberToText(v));
-    rosso = rosso || v > 0;
-  }
-  forms::setControlText(m, "txtCambio", txtRappCambio_->text());
+  caselle::riportaOneri(m, oneri(), txtRappCambio_->text());
   forms::setControlText(m, "txtPrzUnitValuta", lbPrzUnitValuta_->text());
-  if (auto* b = qobject_cast<QAbstractButton*>(forms::findControl(m, "SSC_Dettaglio"))) forms::setCaptionRed(b, rosso);
   forms::setControlText(m, "txtflagMemPrz", chkMemorizzaPrz_->isChecked() ? "1" : "0");
+}
+
+bool DettaglioMovimento::mostraDivisione(int decimali, dettagli::Split* s) {
+  *s = dettagli::dividi(v_.flag, v_.importoIniziale, oneri(), numero(lbQuoteDettaglio_->text()), decimali,
+                        shell::state().flagRedditoFisso == 1);
+  if (s->rifiutato) {
+    ui::msgBox("Dettagli superiori all'importo.", ui::vbExclamation);
+    lbImportoDettaglio_->clear();
+    lbPrezzoUnitarioDettaglio_->clear();
+    return false;
+  }
+  if (v_.flag == "A" || v_.flag == "V") {
+    lbImportoDettaglio_->setText(text::formatMoney(s->importo));
+    lbPrezzoUnitarioDettaglio_->setText(text::formatUnits(s->prezzoUnitario));
+  }
+  return true;
 }
 
 bool DettaglioMovimento::inConferma() const { return isModal(); }
@@ -262,20 +262,9 @@ void MovProdDettaglio::Form_Activate() {
 }
 
 void MovProdDettaglio::dividi() {
-  const dettagli::Oneri o = oneri();
-  const dettagli::Split s = dettagli::dividi(v_.flag, v_.importoIniziale, o, numero(lbQuoteDettaglio_->text()), 4,
-                                             shell::state().flagRedditoFisso == 1);
-  if (s.rifiutato) {
-    ui::msgBox("Dettagli superiori all'importo.", ui::vbExclamation);
-    lbImportoDettaglio_->clear();
-    lbPrezzoUnitarioDettaglio_->clear();
-    return;
-  }
-  if (v_.flag == "A" || v_.flag == "V") {
-    lbImportoDettaglio_->setText(text::formatMoney(s.importo));
-    lbPrezzoUnitarioDettaglio_->setText(text::formatUnits(s.prezzoUnitario));
-  }
-  lbTotOneri_->setText(text::formatUnits(o.totale()));
+  dettagli::Split s;
+  if (!mostraDivisione(4, &s)) return;
+  lbTotOneri_->setText(text::formatUnits(oneri().totale()));
   aggiornaCambio();
 }
 
@@ -283,13 +272,8 @@ void MovProdDettaglio::aggiornaCambio() {
   const QString valuta = shell::valutaProdotto(static_cast<qint64>(text::val(txtCodProd_->text())));
   lbValutaProd_->setText(valuta);
   const double r = numero(txtRappCambio_->text());
-  double automatico = 1;
-  if (valuta != "EUR") {
-    const QDate d = text::parseDate(txtData_->text());
-    automatico = d.isValid() ? engine::cambioValuta(valuta, text::toDisplay(d)) : 0;
-  } else {
-    txtRappCambioMAN_->setText("1");
-  }
+  const double automatico = caselle::cambioAutomatico(valuta, txtData_->text());
+  if (valuta == "EUR") txtRappCambioMAN_->setText("1");
   lbRappCambio_->setText(text::formatNumber(automatico, kTasso));
   if (r == 0) txtRappCambio_->setText(lbRappCambio_->text());
   txtRappCambio_->setText(text::formatNumber(numero(txtRappCambio_->text()), kTasso));

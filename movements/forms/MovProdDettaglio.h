@@ -74,6 +74,8 @@ class DettaglioMovimento : public QDialog {
   static double numero(const QString& testo);
   // The charges, rate, unit price in the currency, detail colour and memorise flag into MovProd.
   void riportaComune() const;
+  // The split of the side shown into its labels; false (message, labels emptied) when refused.
+  bool mostraDivisione(int decimali, dettagli::Split* s);
   virtual void riportaDettagli() = 0;
   // The close box and Escape: nothing written back; a confirmation answers "NO".
   void chiudiSenzaRiportare();

@@ -1,5 +1,7 @@
 #include "movements/forms/MovProdDettaglioTLX.h"
 
+#include "movements/forms/Caselle.h"
+
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -130,11 +132,7 @@ void MovProdDettaglioTLX::datiAutomatici() {
 void MovProdDettaglioTLX::aggiornaCambio() {
   const QString valuta = shell::valutaProdotto(static_cast<qint64>(text::val(txtCodProd_->text())));
   lbValutaProd_->setText(valuta);
-  double automatico = 1;
-  if (valuta != "EUR") {
-    const QDate d = text::parseDate(txtData_->text());
-    automatico = d.isValid() ? engine::cambioValuta(valuta, text::toDisplay(d)) : 0;
-  }
+  const double automatico = caselle::cambioAutomatico(valuta, txtData_->text());
   lbRappCambioAUTO_->setText(text::formatNumber(automatico, kSei));
   if (numero(txtRappCambio_->text()) == 0) txtRappCambio_->setText(lbRappCambioAUTO_->text());
   txtRappCambio_->setText(text::formatNumber(numero(txtRappCambio_->text()), kSei));
@@ -145,20 +143,9 @@ void MovProdDettaglioTLX::calcolaDettagli() {
   datiAutomatici();
   if (text::trim(txtBolliDettaglio_->text()).isEmpty()) txtBolliDettaglio_->setText("0");
   txtBolliDettaglio_->setText(text::formatMoney(numero(txtBolliDettaglio_->text())));
-  const dettagli::Oneri o = oneri();
-  const dettagli::Split s = dettagli::dividi(v_.flag, v_.importoIniziale, o, numero(lbQuoteDettaglio_->text()), 7,
-                                             shell::state().flagRedditoFisso == 1);
-  if (s.rifiutato) {
-    ui::msgBox("Dettagli superiori all'importo.", ui::vbExclamation);
-    lbImportoDettaglio_->clear();
-    lbPrezzoUnitarioDettaglio_->clear();
-    return;
-  }
-  if (v_.flag == "A" || v_.flag == "V") {
-    lbImportoDettaglio_->setText(text::formatMoney(s.importo));
-    lbPrezzoUnitarioDettaglio_->setText(text::formatUnits(s.prezzoUnitario));
-  }
-  lbTotOneri_->setText(text::formatMoney(o.totale()));
+  dettagli::Split s;
+  if (!mostraDivisione(7, &s)) return;
+  lbTotOneri_->setText(text::formatMoney(oneri().totale()));
   const dettagli::FigureObbligazione f =
       dettagli::figureObbligazione(v_.flag, txtC_->text() == "C", v_.importoIniziale, s,
                                    numero(lbRateoCedola_->text()), numero(txtRappCambio_->text()));

@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QElapsedTimer>
+#include <QThread>
 #include <QTimer>
 #include <functional>
 #include <tuple>
@@ -51,15 +53,17 @@ QWidget* dettaglio(QWidget* f) {
 
 QVariant var(QWidget* d, const char* v) { return forms::variable(d, v); }
 
-// Runs `passi` inside the modal dialog `dialogo` once it is open.
+// Runs `passi` inside the modal dialog `dialogo` once it waits in its own event loop (not while
+// its preparation or activation lets events run).
 void quandoModale(const QStringList& dialoghi, std::function<void(QWidget*)> passi) {
   auto* attesa = new QTimer;
   attesa->setInterval(5);
-  QObject::connect(attesa, &QTimer::timeout, [attesa, dialoghi, passi] {
+  const int livello = QThread::currentThread()->loopLevel();
+  QObject::connect(attesa, &QTimer::timeout, [attesa, dialoghi, passi, livello] {
     QWidget* d = nullptr;
     for (const QString& n : dialoghi)
       if (!d) d = forms::loaded(n);
-    if (!d || !d->isModal() || !d->isVisible()) return;
+    if (!d || !d->isModal() || !d->isVisible() || QThread::currentThread()->loopLevel() <= livello) return;
     attesa->stop();
     attesa->deleteLater();
     passi(d);
@@ -636,4 +640,69 @@ TEST(CalcoloAutomatico, BondWorkedExample) {
     premi(d, "SSC_Rientra");
   });
   EXPECT_EQ(testo(g, "importou"), "10.050,00");
+}
+
+// A product without bond data: every automatic value zero, so a sale of nominal 0 comes to
+// minus its charges; an amount in the currency without a stored rate stays 0.
+TEST(CalcoloAutomatico, BondZeroCases) {
+  Ufficio u;
+  ScriptedPrompter p;
+  QWidget* d = forms::load("MovProdCalcAUTOTLX");
+  scrivi(d, "txtCodProd", QString::number(kSenzaValori));
+  scrivi(d, "txtData", kDataOp);
+  scrivi(d, "txtCommissioniDettaglio", "5");
+  forms::setVariable(d, "flag", 1);
+  for (const char* m : {"calcolaCambio", "calcolaAutomatici", "calcolaAuto"}) forms::call(d, m);
+  for (const char* c : {"lbCorsoSeccoAUTO", "lbRateoCedolaAUTO", "lbPrezzoUnitarioDettaglioAUTO", "lbRateoLordoAUTO",
+                        "lbCorsoSeccoValutaAUTO", "lbPrzUnitValutaAUTO", "lbRateoCedolaValutaAUTO"})
+    EXPECT_EQ(testo(d, c), "0,000000") << c;
+  EXPECT_EQ(testo(d, "lbImpostaAUTO"), "0,00");
+  EXPECT_EQ(testo(d, "lbImportoTotaleDettaglio"), "-5,00");
+  EXPECT_EQ(testo(d, "lbImportoDettaglio"), "0,0000");
+  forms::unload("MovProdCalcAUTOTLX");
+
+  // A currency with no rate up to the date: rate 0 in both places, the euro price unconverted.
+  QWidget* f = forms::load("MovProdCalcAUTO");
+  scrivi(f, "txtCodProd", QString::number(kFondoDollari));
+  scrivi(f, "txtData", "01/01/2024");
+  scrivi(f, "lbAcqVend", "10");
+  scrivi(f, "txtPrezzoUnitarioDettaglio", "8");
+  scrivi(f, "txtPrezzoUnitarioDettaglioValuta", "12");
+  forms::call(f, "calcolaAuto");
+  EXPECT_EQ(testo(f, "lbRappCambioAUTO"), "0,000000");
+  EXPECT_EQ(testo(f, "txtRappCambio"), "0,000000");
+  EXPECT_EQ(testo(f, "txtPrezzoUnitarioDettaglio"), "8,0000");
+  EXPECT_EQ(testo(f, "lbImportoDettaglio"), "80,00");
+}
+
+// Windows left on screen for a look by eye under a virtual display:
+//   BRIXO_SCHERMATA=MovProdDettaglio|MovProdDettaglioTLX|MovProdCalcAUTOTLX|MovSosp \
+//       screenshot out.png 14 build/tests/movements/test_movprod --gtest_filter='SchermateDettagli.*'
+// Without BRIXO_SCHERMATA the test is skipped.
+TEST(SchermateDettagli, FromMovProdButtons) {
+  const QString quale = qEnvironmentVariable("BRIXO_SCHERMATA");
+  if (quale.isEmpty()) GTEST_SKIP() << "BRIXO_SCHERMATA not set";
+  Ufficio u;
+  ScriptedPrompter p;
+  u.mov(kFondo, {2024, 3, 10}, 0, 10);
+  const qint64 k = u.mov(kFondo, {2024, 3, 12}, -200, -15);
+  u.cn().exec("UPDATE ProdottiMovimenti SET quoteDopoOp = -5 WHERE key = ?", {k});
+  u.mov(kObbligazione, {2024, 2, 1}, 100, 0);
+  QWidget* f = nullptr;
+  if (quale == "MovProdDettaglio")
+    f = movimento(kFondoDollari, {{"importoe", "1.000,00"}, {"txtQuoteAcquistate", "10"}, {"txtcommissioni", "2"}});
+  else if (quale == "MovSosp")
+    f = movimento(kFondo, {});
+  else if (quale == "MovProdCalcAUTOTLX")
+    f = movimento(kObbligazione, {{"txtQuoteAcquistate", "10.000"}, {"txtcommissioni", "5"}});
+  else
+    f = movimento(kObbligazione, {{"importoe", "10.150"}, {"txtQuoteAcquistate", "10.000"}, {"txtbolli", "2,5"}});
+  forms::call(f, "cmdCalcolaValProd_Click");  // the automatic value of the operation date
+  f->showMaximized();
+  QApplication::processEvents();
+  const char* bottone = quale == "MovSosp" ? "SSC_MovSosp" : quale == "MovProdCalcAUTOTLX" ? "SSC_CalcoloAuto" : "SSC_Dettaglio";
+  QTimer::singleShot(300, [f, bottone] { premi(f, bottone); });  // the automatic calculation waits in its dialog
+  QElapsedTimer t;
+  t.start();
+  while (t.elapsed() < 30000) QApplication::processEvents(QEventLoop::AllEvents, 50);
 }
