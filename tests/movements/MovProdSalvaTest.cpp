@@ -674,18 +674,18 @@ TEST(MovProdSalvaBond, SalesOfTheNominalHeldAndCoupons) {
 
 TEST(MovProdSalvaBond, CleanPriceInAnotherCurrency) {
   for (int risposta : {ui::vbYes, ui::vbNo}) {
-    SalvaBond u(kObbligazioneUSD);
+    SalvaBond u(kObbligazioneCHF);
     ScriptedPrompter p;
     u.entra({2020, 3, 2}, "8.000,00", "0,00", "10.000,0000", "0,0000");
     u.valoreAutomatico(0.8);
     Dettaglio::ritorno() = [](QWidget* v) { scrivi(v, "txtCorsoSeccoDett", "99,25"); };
-    p.expectMsgBox("Hai inserito il valore EUR 99,25\r\nsarà memorizzato il valore USD 124,06\r\nVuoi memorizzarlo "
+    p.expectMsgBox("Hai inserito il valore EUR 99,25\r\nsarà memorizzato il valore CHF 124,06\r\nVuoi memorizzarlo "
                    "per poterlo utilizzare successivamente?",
                    risposta);
     u.salva();
     EXPECT_EQ(p.pending(), 0);
-    EXPECT_EQ(u.conta("codprod = ?", {kObbligazioneUSD}) > 1, true);
-    const QVariant v = u.cn().scalar("SELECT valore FROM ValoriProdPers WHERE key = ?", {kObbligazioneUSD});
+    EXPECT_EQ(u.conta("codprod = ?", {kObbligazioneCHF}) > 1, true);
+    const QVariant v = u.cn().scalar("SELECT valore FROM ValoriProdPers WHERE key = ?", {kObbligazioneCHF});
     if (risposta == ui::vbYes) EXPECT_DOUBLE_EQ(v.toDouble(), 124.0625);
     else EXPECT_FALSE(v.isValid());
   }
