@@ -300,7 +300,8 @@ void MovProd::costruisciElenco(QHBoxLayout* centro) {
   auto* opzioni = new QHBoxLayout(fraOptStampa_);
   optStampa0_ = forms::make<QRadioButton>(fraOptStampa_, "optStampa_0", "Stampa gli oneri di ogni movimento");
   opzioni->addWidget(optStampa0_);
-  opzioni->addWidget(forms::make<QRadioButton>(fraOptStampa_, "optStampa_1", "Stampa solo il totale degli oneri"));
+  opzioni->addWidget(forms::make<QRadioButton>(fraOptStampa_, "optStampa_1", "Stampa solo i totali degli oneri"));
+  costruisciStampa(fraOptStampa_);
   elenco->addWidget(fraOptStampa_);
   centro->addWidget(Frame1, 1);
 }
@@ -513,6 +514,8 @@ void MovProd::collegaEventi() {
                  &MovProd::SSC_CalcoloAuto_Click);
   forms::collega(findChild<QPushButton*>("SSC_MovSosp"), &QPushButton::clicked, this, &MovProd::SSC_MovSosp_Click);
   forms::collega(findChild<QPushButton*>("SSC_VediAsset"), &QPushButton::clicked, this, &MovProd::SSC_VediAsset_Click);
+  forms::collega(modifi_, &QPushButton::clicked, this, &MovProd::modifi_Click);
+  forms::collega(SS_Stampa_, &QPushButton::clicked, this, &MovProd::SS_Stampa_Click);
   forms::collega(gridFondi_, &grid::FlexGrid::Click, this, &MovProd::gridFondi_Click);
   forms::collega(gridFondi_, &grid::FlexGrid::DblClick, this, &MovProd::gridFondi_DblClick);
   connect(sele1_, &QRadioButton::clicked, this, [this] { sele_Click(1); });

@@ -96,6 +96,11 @@ class MovProd : public QWidget {
   void SSC_MovSosp_Click();
   void SSC_VediAsset_Click();
 
+  // The save and the print (MovProdSalva.cpp).
+  void modifi_Click();
+  void SS_Stampa_Click();
+  void cmdAvviaStampa_Click();
+  void cmdEsciStampa_Click();
   // The detail dialogs and the automatic calculation (MovProdDettagli.cpp). The store path
   // asks confermaDettaglio(): the detail dialog shown modally, true unless it answered "NO".
   void predisponiDettaglio();
@@ -144,6 +149,19 @@ class MovProd : public QWidget {
   qint64 prodotto() const;
   bool perNumero() const;
   bool tuttiScelto() const;
+  // The save (MovProdSalva.cpp).
+  void controllaMovimentoFondi();
+  void controllaMovimentoRedditoFisso();
+  bool inserisciMovimentoProdotto(bool consentiNegative, bool rigeneraCedole);
+  bool modificaMovimentoProdotto(bool consentiNegative, bool rigeneraCedole);
+  bool memorizzaMovimento(bool modifica, bool consentiNegative, bool rigeneraCedole);
+  bool campiNumerici(std::initializer_list<QWidget*> campi);
+  void dopoMemorizzazione();
+  void memorizzaValorePersonale(double valore);
+  void cancellaValorePersonale();
+  void tornaInInserimento();
+  void stampaMovimentiProdotti();
+  void costruisciStampa(QWidget* frame);
   QWidget* predisponi(const QString& dialogo, bool cedDiv);
   QWidget* apriDettaglio(bool conferma);
   void calcoloAutomaticoFondo(int flag, bool daImporto);

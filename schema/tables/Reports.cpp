@@ -37,6 +37,39 @@ std::vector<Table> staging() {
                {},
                {}});
 
+  // The product movements print (reports "MovProd" and "MovProdONERI"): one row per movement
+  // listed, each with the heading, the portfolio and the same totals of the view.
+  t.push_back({"movprod",
+               {{"dataope", Type::Text, 10},
+                {"impvend", Type::Double},
+                {"impacq", Type::Double},
+                {"denominazione", Type::Text, 255},
+                {"ISIN", Type::Text, 12},
+                {"quote", Type::Double},
+                {"quoteDopoOp", Type::Double},
+                {"nudare", Type::Short},
+                {"dare", Type::Double},
+                {"nuavere", Type::Short},
+                {"avere", Type::Double},
+                {"nusa", Type::Short},
+                {"saldo", Type::Double},
+                {"intestazione", Type::Text, 255},
+                {"portafoglio", Type::Text, 255},
+                {"bolli", Type::Double},
+                {"imposte", Type::Double},
+                {"spese", Type::Double},
+                {"commissioni", Type::Double},
+                {"totBolli", Type::Double},
+                {"totImposte", Type::Double},
+                {"totSpese", Type::Double},
+                {"totCommissioni", Type::Double},
+                {"totaleOneri", Type::Double},
+                {"s", Type::Text, 1},
+                {"pathLogo", Type::Text, 255}},
+               {},
+               {},
+               {}});
+
   // The bonds of a personal list at a reference date: one row per line of the analysis grid,
   // numbered in the order shown.
   t.push_back({"anaListePersonaliTLX",

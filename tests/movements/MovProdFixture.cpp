@@ -38,6 +38,11 @@ Ufficio::Ufficio() {
   cat.prodotto({kFondoDollari, "Fondo Dollari", "IT0000000102", "USD"});
   cat.valore(kFondoDollari, {2024, 1, 2}, 10);
   cat.cambio("USD", {2024, 1, 2}, 1.1);
+  cat.cambio("CHF", {2020, 1, 2}, 1.25);
+  cat.prodotto({kObbligazioneCHF, "Confederazione 4% 2035", "CH0000000202", "CHF", 13});
+  for (int y = 2020; y <= 2036; ++y) cat.valore(kObbligazioneCHF, {y, 1, 2}, 98.5);
+  o.key = kObbligazioneCHF;
+  cat.obbligazione(o);
   cat.scrivi();
   inst.openDatabases();
   shell::state().nomeUfficio = "Studio Prova";

@@ -20,6 +20,7 @@ inline constexpr int kFondo = 101;       // "Fondo Azionario Europa", 12,3456 on
 inline constexpr int kObbligazione = 201;  // annual 4% on 15/06, maturing 15/06/2035
 inline constexpr int kSenzaValori = 301;
 inline constexpr int kFondoDollari = 102;  // in USD, 1,1 USD per euro from 02/01/2024
+inline constexpr int kObbligazioneCHF = 202;   // as the euro bond, in CHF; 1,25 CHF per euro from 02/01/2020
 inline constexpr int kPort = 1;           // "Rossi Mario - Dossier", Totale, opened 02/01/2020
 inline constexpr int kGlobale = 2;        // "Bianchi Anna", Solo Globale
 

@@ -154,6 +154,7 @@ TEST_F(ViewerFixture, ANameNotInTheTableOpensAnEmptyViewer) {
 
 TEST_F(ViewerFixture, TheUserPagesPrintsAndExportsFromThePreview) {
   // The test report, over its own staging table, as cryMovProd.rpt.
+  QFile::remove(QDir(rptFolder()).filePath("cryMovProd.rpt"));  // the installed one gives way
   QFile::copy(reporttest::provaRpt(), QDir(rptFolder()).filePath("cryMovProd.rpt"));
   db::Connection cn(shell::cnRapp2000);
   cn.exec("CREATE TABLE provaStampa (gruppo TEXT, descrizione TEXT, data TEXT, importo REAL, categoria TEXT, "
