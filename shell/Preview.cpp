@@ -116,4 +116,18 @@ void rimuoviCartellaRPT() {
   }
 }
 
+void stampaConErrore(const QString& nomeReport, const std::function<void()>& riempi) {
+  QString errore;
+  try {
+    riempi();
+    state().nomeReport = nomeReport;
+    mostraViewer();
+  } catch (const db::Error& e) {
+    errore = QString::number(e.number()) + "- " + e.description();
+  } catch (const report::Error& e) {
+    errore = "0- " + e.description();
+  }
+  if (!errore.isEmpty()) ui::msgBox(QString(erroreStampa) + "\r\n" + errore);
+}
+
 }  // namespace shell

@@ -18,6 +18,7 @@
 // The preview opens the report file of the name from the folder RPTBRIXO of the program
 // folder over rapp2000.mdb. A preview already open shows the new report.
 #include <QString>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -48,6 +49,11 @@ std::shared_ptr<report::Document> preparaReport(const QString& nome, QString* fi
 // waits for it to close). A preview already open is loaded again with the new report.
 // On failure the preview is left closed, the pointer at its default, and report::Error thrown.
 void mostraViewer(bool modale = false);
+
+// Runs `riempi` (which fills the staging tables), then shows the preview of `nomeReport`. A
+// database or report error of either step is shown as erroreStampa followed by its number
+// and text ("0" for a report error); nothing is thrown.
+void stampaConErrore(const QString& nomeReport, const std::function<void()>& riempi);
 
 // Deletes every row of the staging table stagruppo. A failure reaches the caller (db::Error).
 void svuotaStagruppo();

@@ -520,18 +520,10 @@ void MovProd::stampaMovimentiProdotti() {
   t.totSpese = n(lbTotSpese_);
   t.totCommissioni = n(lbTotCommissioni_);
   t.totaleOneri = n(lbTotOneri_);
-  QString errore;
-  try {
+  shell::stampaConErrore(optStampa0_->isChecked() ? "MovProdONERI" : "MovProd", [&] {
     scriviStampaProdotti(intestazione, "Portafoglio: \"" + txtPortafoglio_->text() + "\"", codice(), righe, t,
                          shell::state().percorsoLogo);
-    shell::state().nomeReport = optStampa0_->isChecked() ? "MovProdONERI" : "MovProd";
-    shell::mostraViewer();
-  } catch (const db::Error& e) {
-    errore = QString::number(e.number()) + "- " + e.description();
-  } catch (const report::Error& e) {
-    errore = "0- " + e.description();
-  }
-  if (!errore.isEmpty()) ui::msgBox(QString(shell::erroreStampa) + "\r\n" + errore);
+  });
 }
 
 }  // namespace movements

@@ -717,17 +717,9 @@ void movBan::SSC_Stampa_Click() {
   t.uscite = text::parseNumber(dare_->text());
   t.entrate = text::parseNumber(avere_->text());
   t.saldo = text::parseNumber(Saldo_->text());
-  QString errore;
-  try {
+  shell::stampaConErrore("MovBan", [&] {
     scriviStampaCassa(testata, intestazione, mostrate_, t, shell::state().percorsoLogo);
-    shell::state().nomeReport = "MovBan";
-    shell::mostraViewer();
-  } catch (const db::Error& e) {
-    errore = QString::number(e.number()) + "- " + e.description();
-  } catch (const report::Error& e) {
-    errore = "0- " + e.description();
-  }
-  if (!errore.isEmpty()) ui::msgBox(QString(shell::erroreStampa) + "\r\n" + errore);
+  });
 }
 
 // ---- automatic generation ------------------------------------------------------------------
