@@ -189,8 +189,13 @@ Ufficio::~Ufficio() { db::close(name_); }
 void Ufficio::portafoglio(const Portafoglio& p) {
   db::Connection(name_).exec(
       "INSERT OR REPLACE INTO Portafogli (codPort, titoloPort, oggetto, stato, dataStato, datapertura, tipoGestione, tipologia, "
-      "consuTitolare, bancaIst, paese, cineur, cin, NDG) VALUES (?, ?, ' ', ?, ?, ?, ?, 1, 1, 1, ' ', ' ', ' ', ' ')",
-      {p.codPort, p.titoloPort, p.stato, p.datapertura, p.datapertura, p.tipoGestione});
+      "consuTitolare, bancaIst, paese, cineur, cin, NDG) VALUES (?, ?, ' ', ?, ?, ?, ?, 1, 1, ?, ' ', ' ', ' ', ' ')",
+      {p.codPort, p.titoloPort, p.stato, p.datapertura, p.datapertura, p.tipoGestione, p.bancaIst});
+}
+
+void Ufficio::banca(int codBanca, const QString& descr, const QString& abi, int seque) {
+  db::Connection(name_).exec("INSERT OR REPLACE INTO Banche (codBanca, Descr, abi, seque) VALUES (?, ?, ?, ?)",
+                             {codBanca, descr, abi, seque});
 }
 
 qint64 Ufficio::movimento(const Movimento& m) {
