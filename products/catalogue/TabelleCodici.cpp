@@ -166,4 +166,25 @@ bool cancellaClasse(qint64 cod) {
   return n > 0;
 }
 
+// ---- product managers ---------------------------------------------------------------------------
+const TabellaCodici& tabellaGestori() {
+  static const TabellaCodici t{shell::cnProdotti, "ProdottiGestori", "key", ""};
+  return t;
+}
+
+std::vector<Gestore> caricaGestori() {
+  std::vector<Gestore> out;
+  for (const db::Row& r : caricaTabella(tabellaGestori()))
+    out.push_back({r.integer("key"), r.text("descr").trimmed(), r.integer("flagAgg") != 0});
+  return out;
+}
+
+std::optional<int> inserisciGestore(const QString& descr) {
+  return inserisciCodice(tabellaGestori(), {{"descr", descr.trimmed()}, {"flagAgg", 1}});
+}
+
+bool modificaGestore(qint64 key, const QString& descr) {
+  return db::Connection(shell::cnProdotti).exec("UPDATE ProdottiGestori SET descr = ? WHERE key = ?", {descr.trimmed(), key}) > 0;
+}
+
 }  // namespace products

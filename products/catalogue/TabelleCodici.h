@@ -88,4 +88,16 @@ int prodottiDellaClasse(qint64 cod);
 // it (their TER untouched; the rows stay).
 bool cancellaClasse(qint64 cod);
 
+// ---- product managers (`ProdottiGestori` of the products database) ------------------------------
+const TabellaCodici& tabellaGestori();
+struct Gestore {
+  qint64 key = 0;
+  QString descr;
+  bool aggiunto = false;  // added by the user (`flagAgg` not 0): "S", its name may change; else "N"
+};
+std::vector<Gestore> caricaGestori();  // in key order
+// A manager added by the user (`flagAgg` 1); nullopt when all 150 codes are taken.
+std::optional<int> inserisciGestore(const QString& descr);
+bool modificaGestore(qint64 key, const QString& descr);  // false: no such row; key and flagAgg kept
+
 }  // namespace products

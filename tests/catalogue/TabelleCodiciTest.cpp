@@ -159,3 +159,23 @@ TEST_F(TabelleCodici, DeletedClassLeavesItsProductsInClass1WithTheirTer) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TabelleCodici, ManagersAddedByTheUserAreMarkedAndFillTheGap) {
+  prepara([](sample::Catalogo& cat) { cat.gestore(2, "Gestore Due"); });  // with 1 and 4
+  EXPECT_EQ(inserisciGestore("  Gestore mio "), 3);
+  EXPECT_TRUE(modificaGestore(3, "Gestore rinominato"));
+  EXPECT_FALSE(modificaGestore(77, "Nessuno"));
+  const std::vector<Gestore> g = caricaGestori();
+  ASSERT_EQ(g.size(), 4u);
+  const qint64 chiavi[] = {1, 2, 3, 4};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(g[i].key, chiavi[i]);
+    EXPECT_EQ(g[i].aggiunto, chiavi[i] == 3) << chiavi[i];
+  }
+  EXPECT_EQ(g[2].descr, "Gestore rinominato");
+  EXPECT_EQ(prodotti().scalar("SELECT flagAgg FROM ProdottiGestori WHERE key = 3").toInt(), 1);
+}
+
+}  // namespace
