@@ -1,6 +1,7 @@
 #include "products/catalogue/TabelleCodici.h"
 
 #include "platform/text/Text.h"
+#include "schema/Schema.h"
 #include "shell/Databases.h"
 
 namespace products {
@@ -62,6 +63,9 @@ EsitoSequenza salvaSequenza(const TabellaCodici& t, const QString& testoCodice, 
   qint64 seq = 0, cod = 0;
   if (!numero(testoSeq, &seq)) return EsitoSequenza::NonNumerica;
   if (!numero(testoCodice, &cod)) return EsitoSequenza::NessunaRiga;
+  // An order the column cannot hold is refused, never stored cut down.
+  if (t.connessione == QLatin1String(shell::cnDbBrixo))
+    schema::checkValues(schema::DbFile::Main, t.tabella, {{t.colSequenza, seq}});
   const db::Connection cn(t.connessione);
   db::Transaction tx(cn);
   const int n = cn.exec(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?").arg(t.tabella, t.colSequenza, t.colCodice),

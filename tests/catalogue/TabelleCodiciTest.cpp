@@ -100,6 +100,13 @@ TEST_F(TabelleCodici, TypedSequenceStoredOnlyWhenNumericAndTheRowExists) {
   EXPECT_EQ(salvaSequenza(tabellaBanche(), "1", ""), EsitoSequenza::NonNumerica);
   EXPECT_EQ(salvaSequenza(tabellaBanche(), "", "15"), EsitoSequenza::NessunaRiga);
   EXPECT_EQ(salvaSequenza(tabellaBanche(), "9", "15"), EsitoSequenza::NessunaRiga);
+  // An order beyond the 16-bit column is refused with its own message, nothing stored.
+  try {
+    salvaSequenza(tabellaBanche(), "1", "99999");
+    ADD_FAILURE() << "stored an order the column cannot hold";
+  } catch (const db::Error& e) {
+    EXPECT_TRUE(e.isRefusedValue());
+  }
   EXPECT_EQ(principale().scalar("SELECT seque FROM Banche WHERE codBanca = 1").toInt(), 3015);
 }
 
