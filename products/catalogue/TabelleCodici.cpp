@@ -2,6 +2,7 @@
 
 #include "platform/text/Text.h"
 #include "schema/Schema.h"
+#include "shell/Lookups.h"
 #include "shell/Databases.h"
 
 namespace products {
@@ -74,6 +75,22 @@ EsitoSequenza salvaSequenza(const TabellaCodici& t, const QString& testoCodice, 
   return n > 0 ? EsitoSequenza::Memorizzata : EsitoSequenza::NessunaRiga;
 }
 
+forms::TypedOrder::Store ordineDigitato(const TabellaCodici& t) {
+  return [t](const QString& ordine, const QString& codice) {
+    switch (salvaSequenza(t, codice, ordine)) {
+      case EsitoSequenza::NonNumerica: return forms::TypedOrder::Outcome::NotNumeric;
+      case EsitoSequenza::NessunaRiga: return forms::TypedOrder::Outcome::Dropped;
+      case EsitoSequenza::Memorizzata: break;
+    }
+    return forms::TypedOrder::Outcome::Stored;
+  };
+}
+
+bool esisteCodice(const TabellaCodici& t, qint64 cod) {
+  return db::Connection(t.connessione).first(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?").arg(t.tabella, t.colCodice), {cod})
+      .has_value();
+}
+
 // ---- banks -------------------------------------------------------------------------------------
 const TabellaCodici& tabellaBanche() {
   static const TabellaCodici t{shell::cnDbBrixo, "Banche", "codBanca", "seque"};
@@ -123,6 +140,28 @@ const TabellaCodici& tabellaMacroClassi() {
 const TabellaCodici& tabellaClassi() {
   static const TabellaCodici t{shell::cnDbBrixo, "TipologieUtente", "cod", "seq"};
   return t;
+}
+
+std::vector<Classe> caricaClassi() {
+  std::vector<Classe> out;
+  for (const db::Row& r : caricaTabella(tabellaClassi())) {
+    const qint64 macro = r.integer("codMACRO");
+    out.push_back({r.integer("cod"), r.text("descrizione").trimmed(), macro, shell::descrMacroClasse(macro).trimmed()});
+  }
+  return out;
+}
+
+std::vector<MacroClasse> caricaMacroClassi() {
+  std::vector<MacroClasse> out;
+  for (const db::Row& r : caricaTabella(tabellaMacroClassi())) out.push_back({r.integer("cod"), r.text("descrizione").trimmed()});
+  return out;
+}
+
+std::vector<MacroClasse> elencoMacroClassi() {
+  std::vector<MacroClasse> out;
+  for (const db::Row& r : db::Connection(shell::cnDbBrixo).query("SELECT cod, descrizione FROM TipologieUtenteMACRO ORDER BY seq"))
+    out.push_back({r.integer("cod"), r.text("descrizione")});
+  return out;
 }
 
 std::optional<int> inserisciMacroClasse(const QString& descrizione) {

@@ -15,11 +15,15 @@
 #include <vector>
 
 #include "platform/db/Db.h"
+#include "platform/forms/TypedOrder.h"
 
 namespace products {
 
 inline constexpr int kCodiceMassimo = 150;
 inline constexpr int kSequenzaNuova = 22222;
+// The refusal of a new row when every code from 1 to 150 is taken.
+inline constexpr const char* kTuttiICodiciUsati =
+    "Tutti i codici da 1 a 150 sono già usati: nessun nuovo record inserito.";
 
 // The lowest code from 1 to 150 not in `usati`; nullopt when all are taken.
 std::optional<int> codiceLibero(const std::set<qint64>& usati);
@@ -46,6 +50,10 @@ std::optional<int> inserisciCodice(const TabellaCodici& t, const QVariantMap& va
 // reported as NonNumerica); a row missing ends without a write.
 enum class EsitoSequenza { Memorizzata, NonNumerica, NessunaRiga };
 EsitoSequenza salvaSequenza(const TabellaCodici& t, const QString& testoCodice, const QString& testoSeq);
+// The store of the order typed into a code table's list: salvaSequenza on the table.
+forms::TypedOrder::Store ordineDigitato(const TabellaCodici& t);
+// Whether the table has a row with that code.
+bool esisteCodice(const TabellaCodici& t, qint64 cod);
 
 // ---- banks -------------------------------------------------------------------------------------
 const TabellaCodici& tabellaBanche();
@@ -74,6 +82,21 @@ const TabellaCodici& tabellaClassi();
 // `TipologieUtente.codMACRO` (by classes of a deleted macro class) are skipped, so a new macro
 // class never silently takes those classes.
 std::optional<int> inserisciMacroClasse(const QString& descrizione);
+struct Classe {
+  qint64 cod = 0;
+  QString descrizione;
+  qint64 codMacro = 0;
+  QString descrMacro;  // empty when the macro class has no row
+};
+// The asset classes in sequence order (renumbered as every load), with their macro class.
+std::vector<Classe> caricaClassi();
+struct MacroClasse {
+  qint64 cod = 0;
+  QString descrizione;
+};
+std::vector<MacroClasse> caricaMacroClassi();  // renumbers `seq` as every load
+// The macro classes in sequence order as stored, for the list of a class's macro class.
+std::vector<MacroClasse> elencoMacroClassi();
 // A new asset class in macro class `codMacro`; nullopt when all 150 codes are taken.
 std::optional<int> inserisciClasse(const QString& descrizione, qint64 codMacro);
 

@@ -198,6 +198,24 @@ void Ufficio::banca(int codBanca, const QString& descr, const QString& abi, int 
                              {codBanca, descr, abi, seque});
 }
 
+void Ufficio::sinonimo(qint64 keyProd, const QString& titolo) {
+  db::Connection(name_).exec("INSERT INTO myConverti (KeyProd, TitoloF) VALUES (?, ?)", {keyProd, titolo});
+}
+
+void Ufficio::elementoIndice(qint64 keyMaster, qint64 key, const QString& tipo, double perc) {
+  db::Connection(name_).exec("INSERT INTO IndiciPersonaliDetail (key, keyMaster, tipo, perc) VALUES (?, ?, ?, ?)",
+                             {key, keyMaster, tipo, perc});
+}
+
+void Ufficio::elementoAsset(qint64 keyTestata, int codPort, qint64 codProd) {
+  db::Connection(name_).exec("INSERT INTO AssetElementi (keyTestata, codPort, codProd) VALUES (?, ?, ?)",
+                             {keyTestata, codPort, codProd});
+}
+
+void Ufficio::elementoLista(qint64 keyMaster, qint64 key) {
+  db::Connection(name_).exec("INSERT INTO ListePersonaliDetail (key, seq, keyMaster) VALUES (?, 1, ?)", {key, keyMaster});
+}
+
 qint64 Ufficio::movimento(const Movimento& m) {
   db::Connection cn(name_);
   cn.exec("INSERT INTO ProdottiMovimenti (codport, codprod, datope, importo, quote, valUnit, cedDiv, blocco, quoteDopoOp, "

@@ -162,6 +162,11 @@ class Ufficio {
 
   void portafoglio(const Portafoglio& p);
   void banca(int codBanca, const QString& descr, const QString& abi = {}, int seque = 0);
+  void sinonimo(qint64 keyProd, const QString& titolo);  // myConverti
+  // A product ("P") or market index ("I") element of a personal index.
+  void elementoIndice(qint64 keyMaster, qint64 key, const QString& tipo = "P", double perc = 100);
+  void elementoAsset(qint64 keyTestata, int codPort, qint64 codProd);  // AssetElementi
+  void elementoLista(qint64 keyMaster, qint64 key);                   // ListePersonaliDetail
   qint64 movimento(const Movimento& m);  // the new row's key
   // A repurchase agreement: its PCT row and its purchase and repayment movements of product
   // 3000000. Returns the agreement's key.
