@@ -20,8 +20,10 @@ struct Scambio : CatalogoTest {
     ufficio().pianoAccumulo(1, 101, "PAC Europa", d(2020, 1, 10), 1, 1, 100);
     for (int i = 0; i < 4; ++i) ufficio().movimento({1 + i % 2, 101, d(2021, 1, 1 + i), 1000, 10, 100});
   }
-  // The picker answering with `key` (0: closed without a pick).
+  // The picker answering with `key` (0: closed without a pick); the side's box emptied first,
+  // so that the picker opens without a search.
   static void scegli(const char* bottone, qint64 key) {
+    scrivi(kF, QString(bottone).endsWith("Origine") ? "txtFondoOrigine" : "txtFondoDestinazione", "");
     mentreAperta("Fondi", [key](QWidget*) { engine::state().codProdCorrente = key; });
     premi(kF, bottone);
   }

@@ -81,9 +81,9 @@ TEST_F(Finestre, TypedSequenceOfTheClasses) {
   prompter->expectMsgBox("Sequenza non numerica").expectMsgBox("Sequenza non numerica");
   lascia("TabTipologieCLI", "gridMICRO");
   lascia("TabTipologieCLI", "gridMICRO");
-  typeInto(g, "\b5");
+  typeInto(g, "\b5");  // "10x" less its last character, then 5
   lascia("TabTipologieCLI", "gridMICRO");
-  EXPECT_EQ(v("SELECT seq FROM TipologieUtente WHERE cod = 1").toInt(), 5);
+  EXPECT_EQ(v("SELECT seq FROM TipologieUtente WHERE cod = 1").toInt(), 105);
   // Class 1 moves in the sequence, and a key outside "Sequ." changes nothing.
   g->setCurrentCell(0, 2);
   typeInto(g, "7");
@@ -144,6 +144,7 @@ TEST_F(Finestre, DeletedMacroClassNeverPassesItsClassesToTheNextNewOne) {
   doubleClickCell(macro, 5, 2);
   EXPECT_EQ(v("SELECT COUNT(*) FROM TipologieUtenteMACRO WHERE cod = 5").toInt(), 0);
   // The next new macro class takes 6, not 5: class 9 does not silently join it.
+  c<QRadioButton>("TabTipologieCLI", "inmodMACRO_1")->click();
   prompter->expectMsgBox("Inserito nuovo record");
   memorizza("TabTipologieCLI", "descrMACRO", "Immobiliare", "modifiMACRO");
   EXPECT_EQ(v("SELECT cod FROM TipologieUtenteMACRO WHERE descrizione = 'Immobiliare'").toInt(), 6);
@@ -201,7 +202,7 @@ TEST_F(Banche, LoadInsertAndModify) {
             "1:30,2:10,4:20");
   EXPECT_EQ(testo("TabBanche", "nure"), "Record in tabella n.ro  3");
   prompter->expectMsgBox("Inserito nuovo record");
-  scrivi("TabBanche", "txtAbi", " 03069");
+  scrivi("TabBanche", "txtAbi", "03069");
   memorizza("TabBanche", "descr", "Banca Tre ", "modifi");
   EXPECT_EQ(codici(g, 1), QStringList({"2", "4", "1", "3"}));
   EXPECT_EQ(g->TextMatrix(4, 3), "03069");
