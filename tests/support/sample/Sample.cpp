@@ -493,8 +493,14 @@ void riempiUfficioEsempio(const QString& programFolder, const QString& dataFolde
   uff.classeProdotto(104, 9);
   uff.classeProdotto(102, 5);
   uff.classeProdotto(107, 6);
-  uff.portafoglio({1, "Rossi Mario - Dossier titoli", 1, 2, QDate(first + 4, 2, 1)});
-  uff.portafoglio({2, "Bianchi Anna - Gestione prudente", 1, 2, QDate(first + 6, 3, 1)});
+  uff.banca(1, "Banca Esempio", "03069", 10);
+  uff.banca(2, "Cassa di Risparmio", "06230", 20);
+  uff.banca(3, "Banca Online", "", 30);
+  uff.portafoglio({1, "Rossi Mario - Dossier titoli", 1, 2, QDate(first + 4, 2, 1), 1});
+  uff.portafoglio({2, "Bianchi Anna - Gestione prudente", 1, 2, QDate(first + 6, 3, 1), 2});
+  // The titles a bank's statements give two of the funds, known to the imports.
+  uff.sinonimo(101, "FDO AZ EUROPA CL A");
+  uff.sinonimo(102, "FDO OBBL EURO BT");
   const QDate a(first + 4, 2, 3);
   uff.movimentoCassa(1, a, 100000, 0, "Apertura conto");
   registraProdotto(uff, 1, 101, {{a.addDays(1), 20000, 1500}, {a.addDays(400), 10000, 650}, {a.addDays(900), -8000, -450}});
