@@ -307,52 +307,48 @@ void TabTipologieCLI::memorizzaClasse(bool inserimento) {
   classi_->modo(1);
 }
 
-void TabTipologieCLI::cancellaMacro(int r) {
-  grid::FlexGrid* g = macro_->grid;
+// The deletion of row `r` of a panel's list, which `cancella` carries out once the row is
+// confirmed (code 1 refused, the question answered Yes); `cancella` may ask more and give false
+// to stop. The list is read again after the deletion.
+void TabTipologieCLI::cancellaRiga(PannelloCodici* p, int r, const QString& nome, const QString& domanda,
+                                   const std::function<bool(qint64, const QString&)>& cancella) {
+  grid::FlexGrid* g = p->grid;
   if (r < 1 || r >= g->Rows()) return;
   g->setRow(r);
   const QString d = traVirgolette(g->TextMatrix(r, kDescr));
   const qint64 cod = static_cast<qint64>(text::val(g->TextMatrix(r, kNr)));
   if (cod == 1) {
-    ui::msgBox("Macro Asset Class " + d + " non cancellabile!", ui::vbExclamation);
+    ui::msgBox(nome + " " + d + " non cancellabile!", ui::vbExclamation);
     return;
   }
-  if (ui::msgBox("Vuoi veramente cancellare la Macro Asset Class: " + d + "?", ui::vbYesNo | ui::vbDefaultButton2) ==
-      ui::vbNo)
-    return;
+  if (ui::msgBox(domanda + d + "?", ui::vbYesNo | ui::vbDefaultButton2) == ui::vbNo) return;
   try {
-    cancellaMacroClasse(cod);
+    if (!cancella(cod, d)) return;
   } catch (const db::Error& e) {
     ui::msgBox(db::saveErrorText(e));
     return;
   }
-  macro_->carica();
+  p->carica();
+}
+
+void TabTipologieCLI::cancellaMacro(int r) {
+  cancellaRiga(macro_, r, "Macro Asset Class", "Vuoi veramente cancellare la Macro Asset Class: ",
+               [](qint64 cod, const QString&) {
+                 cancellaMacroClasse(cod);
+                 return true;
+               });
 }
 
 void TabTipologieCLI::cancellaClasse(int r) {
-  grid::FlexGrid* g = classi_->grid;
-  if (r < 1 || r >= g->Rows()) return;
-  g->setRow(r);
-  const QString d = traVirgolette(g->TextMatrix(r, kDescr));
-  const qint64 cod = static_cast<qint64>(text::val(g->TextMatrix(r, kNr)));
-  if (cod == 1) {
-    ui::msgBox("Asset Class " + d + " non cancellabile!", ui::vbExclamation);
-    return;
-  }
-  if (ui::msgBox("Vuoi veramente cancellare l'Asset Class: " + d + "?", ui::vbYesNo | ui::vbDefaultButton2) == ui::vbNo)
-    return;
-  try {
+  cancellaRiga(classi_, r, "Asset Class", "Vuoi veramente cancellare l'Asset Class: ", [](qint64 cod, const QString& d) {
     if (prodottiDellaClasse(cod) > 0 &&
         ui::msgBox("Esistono dei prodotti definiti come " + d + ".Se prosegui a tutti questi sarà assegnato " +
                        kNonDefinito + "\r\nVuoi proseguire?",
                    ui::vbYesNo | ui::vbDefaultButton2) == ui::vbNo)
-      return;
+      return false;
     products::cancellaClasse(cod);
-  } catch (const db::Error& e) {
-    ui::msgBox(db::saveErrorText(e));
-    return;
-  }
-  classi_->carica();
+    return true;
+  });
 }
 
 }  // namespace products

@@ -5,6 +5,7 @@
 // modified or deleted; a deleted class leaves its products in class 1. Reached from the general
 // tables hub, to which "Rientro" returns.
 #include <QWidget>
+#include <functional>
 
 class QComboBox;
 
@@ -28,6 +29,8 @@ class TabTipologieCLI : public QWidget {
   void memorizzaClasse(bool inserimento);
   void cancellaMacro(int riga);
   void cancellaClasse(int riga);
+  void cancellaRiga(PannelloCodici* p, int riga, const QString& nome, const QString& domanda,
+                    const std::function<bool(qint64, const QString&)>& cancella);
 
   PannelloCodici* macro_;
   PannelloCodici* classi_;
