@@ -6,6 +6,7 @@
 #include "products/catalogue/TabelleCodici.h"
 #include "tests/catalogue/Fixture.h"
 #include "tests/support/ScriptedPrompter.h"
+#include "tests/support/SecondaPostazione.h"
 #include "tests/support/Widgets.h"
 
 using namespace catalogotest;
@@ -253,6 +254,36 @@ TEST_F(Banche, DeletionChecks) {
   prompter->expectMsgBox("Deve essere presente almeno una banca!\r\nCancellazione annullata!");
   doubleClickCell(g, 1, 2);
   EXPECT_EQ(v("SELECT COUNT(*) FROM Banche").toInt(), 1);
+  EXPECT_EQ(prompter->pending(), 0);
+}
+
+TEST_F(Banche, BusyFileKeepsTheTypedOrderPendingAndTheListAsItWas) {
+  tre();
+  mostra("TabBanche");
+  auto* g = griglia("TabBanche");
+  g->setCurrentCell(0, 0);
+  testsupport::typeInto(g, "\\35");
+  db::setBusyTimeout(200);
+  {
+    testsupport::SecondaPostazione altra(shell::state().percorsoDbBrixo, "UPDATE Banche SET abi = abi");
+    altra.tieni(1200);
+    prompter->expectMsgBox(testsupport::Contains("Data base occupato da altro utente: operazione non eseguibile. errore n. 318"));
+    lascia("TabBanche", "Grid1");
+    EXPECT_EQ(prompter->pending(), 0);
+    // A click on a bank empties the entry and puts the focus in "ABI": the list, left, tries its
+    // pending order again. Then the modify: the same message, the list not read again.
+    prompter->expectMsgBox(testsupport::Contains("Data base occupato da altro utente"));
+    clickCell(g, 2, 2);
+    ASSERT_EQ(testo("TabBanche", "codBanca"), "4");
+    prompter->expectMsgBox(testsupport::Contains("Data base occupato da altro utente"));
+    memorizza("TabBanche", "descr", "Altro nome", "modifi");
+    altra.attendi();
+  }
+  EXPECT_EQ(v("SELECT seque FROM Banche WHERE codBanca = 2").toInt(), 10);
+  EXPECT_EQ(v("SELECT Descr FROM Banche WHERE codBanca = 4").toString(), "Banca Quattro");
+  // Still pending: stored at the next loss of the focus.
+  lascia("TabBanche", "Grid1");
+  EXPECT_EQ(v("SELECT seque FROM Banche WHERE codBanca = 2").toInt(), 35);
   EXPECT_EQ(prompter->pending(), 0);
 }
 
