@@ -196,6 +196,14 @@ TEST_F(Sinonimi, PopupOfARowAndItsButtons) {
   QCoreApplication::processEvents();
   EXPECT_TRUE(forms::loaded("valoriProdotti"));
   forms::unload("valoriProdotti");
+  // The repurchase agreements have no value card.
+  ufficio().sinonimo(3000000, "PRONTI CONTRO TERMINE EUR");
+  premi("TabMyConverti", "SSC_Aggiorna");
+  forms::call(f, "gridprodo_MouseDown", {3});
+  prompter->expectMsgBox("Non esistono valori per il prodotto selezionato!");
+  premi("TabMyConvertiPOPUP", "cmdValoriProdotti");
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(forms::loaded("valoriProdotti"));
   // "Esci" only closes.
   forms::call(f, "gridprodo_MouseDown", {1});
   premi("TabMyConvertiPOPUP", "cmdEsci");
