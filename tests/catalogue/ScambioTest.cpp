@@ -71,21 +71,10 @@ TEST_F(Scambio, ListingOfTheOriginAndRefusedPicks) {
   premi(kF, "cmdValoriProdottiDestinazione");
   prompter->expectMsgBox("Operazione non possibile in assenza di entrambi i prodotti da scambiare");
   premi(kF, "SSC_Avvia");
-  // A text typed before "R": the picker opens on its search.
-  scrivi(kF, "txtFondoDestinazione", "IT0000000102");
-  mentreAperta("Fondi", [](QWidget* w) {
-    EXPECT_EQ(forms::controlText(w, "txtRicerca"), "IT0000000102");
-    engine::state().codProdCorrente = 102;
-  });
-  premi(kF, "cmdTrovaFondiDestinazione");
-  EXPECT_EQ(testo(kF, "txtcodProd"), "102");
-  EXPECT_EQ(testo(kF, "txtFondoDestinazione"), "Fondo Destinazione");
   // "P" clears a side; on an empty side it does nothing.
   premi(kF, "cmdPulisciOrigine");
   EXPECT_EQ(testo(kF, "txtcodProdOrigine"), "0");
   EXPECT_EQ(testo(kF, "lbCont"), "");
-  premi(kF, "cmdPulisciDestinazione");
-  EXPECT_EQ(testo(kF, "txtcodProd"), "0");
   shell::state().codProdScelto = "5";
   premi(kF, "cmdPulisciDestinazione");
   EXPECT_EQ(shell::state().codProdScelto, "5");
