@@ -194,10 +194,10 @@ void pulisciInfoProdotto(qint64 key) {
       &numero, &descrizione);
 }
 
-void sostituisciChiaveProdotto(qint64 vecchia, qint64 nuova) {
+bool sostituisciChiaveProdotto(qint64 vecchia, qint64 nuova) {
   int numero = 0;
   QString descrizione;
-  detail::intercetta(
+  return detail::intercetta(
       [&] {
         const db::Connection cn = principale();
         db::Transaction tx(cn);

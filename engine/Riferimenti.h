@@ -40,8 +40,9 @@ bool inserisciProdotto(qint64 key, const QString& item0, const QString& isin, co
                        const QString& descrCategoria, qint64 flagElab, qint64 flagTLXMOT, const QString& escluso);
 bool scriviInfoProdotto(qint64 key, const QVariant& valore, int campo);  // campo 0 TER, 1 user asset class
 void pulisciInfoProdotto(qint64 key);
-// Moves every use of a product key to another; a failure leaves every table as it was.
-void sostituisciChiaveProdotto(qint64 vecchia, qint64 nuova);
+// Moves every use of a product key to another in one transaction: true when it committed; on a
+// failure every table stays as it was and false is returned.
+bool sostituisciChiaveProdotto(qint64 vecchia, qint64 nuova);
 bool azzeraKeyIndiceMasterInPortafogli(qint64 codPort);
 
 }  // namespace engine

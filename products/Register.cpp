@@ -3,7 +3,14 @@
 #include "platform/forms/Forms.h"
 #include "products/card/forms/ListaMedieCat.h"
 #include "products/card/forms/valoriProdotti.h"
+#include "products/catalogue/forms/ListProdF.h"
+#include "products/catalogue/forms/TabBanche.h"
+#include "products/catalogue/forms/TabMyConverti.h"
+#include "products/catalogue/forms/TabMyConvertiPOPUP.h"
+#include "products/catalogue/forms/scambioProdotti.h"
+#include "products/catalogue/forms/TabGestori.h"
 #include "products/catalogue/forms/TabProdottiPers.h"
+#include "products/catalogue/forms/TabTipologieCLI.h"
 #include "products/catalogue/forms/TabValProdPers.h"
 #include "products/catalogue/forms/tabValoriUnitari.h"
 #include "products/catalogue/forms/tlxDatiAggiuntivi.h"
@@ -31,6 +38,13 @@ void registerForms() {
   forms::registerForm("TabValProdPers", [] { return new TabValProdPers; });
   forms::registerForm("tlxDatiAggiuntivi", [] { return new tlxDatiAggiuntivi; });
   forms::registerForm("tabValoriUnitari", [] { return new tabValoriUnitari; });
+  forms::registerForm("TabTipologieCLI", [] { return new TabTipologieCLI; });
+  forms::registerForm("TabBanche", [] { return new TabBanche; });
+  forms::registerForm("TabGestori", [] { return new TabGestori; });
+  forms::registerForm("ListProdF", [] { return new ListProdF; });
+  forms::registerForm("TabMyConverti", [] { return new TabMyConverti; });
+  forms::registerForm("TabMyConvertiPOPUP", [] { return new TabMyConvertiPOPUP; });
+  forms::registerForm("scambioProdotti", [] { return new scambioProdotti; });
   forms::registerForm("ProdottiVariati", [] { return new ProdottiVariati; });
   forms::registerForm("controlloVariazioneProd", [] { return new controlloVariazioneProd; });
 }

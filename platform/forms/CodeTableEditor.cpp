@@ -127,9 +127,10 @@ void CodeTableEditor::loadList() {
   rowsShown_ = static_cast<int>(rows.size());
   if (rows.empty()) return;
   Grid1_->setRows(rowsShown_ + 1);
+  const int first = setup_.orderColumn ? 1 : 0;
   for (int i = 0; i < rowsShown_; ++i) {
-    Grid1_->setTextMatrix(i + 1, 0, QString::number((i + 1) * setup_.orderStep));
-    for (int c = 0; c < rows[i].size(); ++c) Grid1_->setTextMatrix(i + 1, c + 1, rows[i][c]);
+    if (setup_.orderColumn) Grid1_->setTextMatrix(i + 1, 0, QString::number((i + 1) * setup_.orderStep));
+    for (int c = 0; c < rows[i].size(); ++c) Grid1_->setTextMatrix(i + 1, c + first, rows[i][c]);
   }
   if (truncated) ui::msgBox("Caricato il max consentito dalla griglia");
   nure_->setText(setup_.countText + QString::number(rowsShown_));
@@ -152,7 +153,21 @@ QString saveText(const db::Error& e) { return db::saveErrorText(e); }
 }  // namespace
 
 void CodeTableEditor::storeNew(const std::function<void()>& insert, const QString& done) {
-  if (!stored(insert, db::insertErrorText)) return;
+  storeNew(
+      [&] {
+        insert();
+        return true;
+      },
+      done, {});
+}
+
+void CodeTableEditor::storeNew(const std::function<bool()>& insert, const QString& done, const QString& refused) {
+  bool inserted = false;
+  if (!stored([&] { inserted = insert(); }, db::insertErrorText)) return;
+  if (!inserted) {
+    ui::msgBox(refused, ui::vbExclamation);
+    return;
+  }
   ui::msgBox(done);
   loadList();
   clearEntry();

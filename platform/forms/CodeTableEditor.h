@@ -64,6 +64,7 @@ class CodeTableEditor : public QDialog {
     std::function<std::vector<QStringList>(bool& truncated)> readRows = {};
     TypedOrder::Store storeOrder = {};  // none: the list takes no typed order, its keys do nothing
     int orderStep = 10;                 // column 0 shows the row number times this
+    bool orderColumn = true;            // false: no order column, the rows fill the list from column 0
     bool databaseInOneWord = false;  // the typed order's error text says "Database"
     QString countText = {};          // `nure`: this text followed by the number of rows
     QString exitCaption = "Rientro";
@@ -108,6 +109,9 @@ class CodeTableEditor : public QDialog {
   // An insertion: a database failure is shown with its insertion text; otherwise `done`, and
   // the list read again with the entry emptied.
   void storeNew(const std::function<void()>& insert, const QString& done);
+  // The same for an insertion that may be refused (`insert` gives false): `refused` is shown
+  // and the list stays as it is.
+  void storeNew(const std::function<bool()>& insert, const QString& done, const QString& refused);
   // A modification: `missing` when `exists` finds the row gone, else `modify`; a database
   // failure is shown with its save text; otherwise `done`, and the list read again.
   void storeChange(const std::function<bool()>& exists, const std::function<void()>& modify, const QString& missing,

@@ -45,7 +45,7 @@ bool TypedOrder::eventFilter(QObject* watched, QEvent* event) {
 
 void TypedOrder::key(int keyAscii) {
   if (!store_) return;  // a list without a typed order: keys do nothing
-  if (list_->Col() != 0) {
+  if (list_->Col() != orderColumn_) {
     QApplication::beep();
     return;
   }
@@ -55,22 +55,22 @@ void TypedOrder::key(int keyAscii) {
     return;
   }
   pending_ = 1;
-  QString cell = list_->TextMatrix(row_, 0);
+  QString cell = list_->TextMatrix(row_, orderColumn_);
   if (keyAscii == 92) cell.clear();
   else if (keyAscii == 8) cell.chop(1);
   else cell += QChar(keyAscii);
-  list_->setTextMatrix(row_, 0, cell);
+  list_->setTextMatrix(row_, orderColumn_, cell);
 }
 
 void TypedOrder::store() {
   if (storing_ || row_ < 0) return;
   storing_ = true;
   try {
-    switch (store_(list_->TextMatrix(row_, 0), list_->TextMatrix(row_, codeColumn_))) {
+    switch (store_(list_->TextMatrix(row_, orderColumn_), list_->TextMatrix(row_, codeColumn_))) {
       case Outcome::NotNumeric:
         // The row to correct becomes the current one again.
         list_->setRow(row_);
-        list_->setCol(0);
+        list_->setCol(orderColumn_);
         ui::msgBox("Sequenza non numerica");
         break;
       case Outcome::Dropped:

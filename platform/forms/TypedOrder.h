@@ -35,6 +35,8 @@ class TypedOrder : public QObject {
   // Calls `key` on every key typed into the list and `left` when the list loses the focus to
   // another control of the window (the window's KeyPress and LostFocus members).
   void connectTo(std::function<void(int)> key, std::function<void()> left);
+  // The list column that holds the order (0 unless set).
+  void setOrderColumn(int col) { orderColumn_ = col; }
 
   // A key typed into the list (VB key code: 8 Backspace, 92 "\" empties the cell).
   void key(int keyAscii);
@@ -51,6 +53,7 @@ class TypedOrder : public QObject {
  private:
   grid::FlexGrid* list_;
   int codeColumn_;
+  int orderColumn_ = 0;
   Store store_;
   bool databaseInOneWord_;
   int row_ = -1;

@@ -271,7 +271,7 @@ void FlexGrid::Sort(int col, bool ascending, bool numeric) {
 
 void FlexGrid::sortByHeading(int col, QString& tag) {
   bool numeric = true;
-  for (int r = fixedRows_; r < rowCount() && numeric; ++r) numeric = text::isNumeric(TextMatrix(r, col));
+  for (int r = fixedRows_; r < Rows() && numeric; ++r) numeric = text::isNumeric(TextMatrix(r, col));
   const QString number = QString::number(col);
   const bool descending = tag == number;
   Sort(col, !descending, numeric);
@@ -280,7 +280,7 @@ void FlexGrid::sortByHeading(int col, QString& tag) {
 }
 
 void FlexGrid::renumber() {
-  for (int r = fixedRows_; r < rowCount(); ++r) setTextMatrix(r, 0, QString::number(r - fixedRows_ + 1));
+  for (int r = fixedRows_; r < Rows(); ++r) setTextMatrix(r, 0, QString::number(r - fixedRows_ + 1));
 }
 
 void FlexGrid::setHeadings(const std::vector<std::pair<QString, int>>& headings) {

@@ -50,7 +50,8 @@ TabelleGen::TabelleGen(QWidget* parent) : QWidget(parent, Qt::Window) {
   };
   cornice("Personalizzazioni", {{"SSCommand6", "Prodotti Personali", 1, 1, &TabelleGen::SSCommand6_Click},
                                 {"SSCommand9", "Indici Personali", 1, 2, &TabelleGen::SSCommand9_Click},
-                                {"SSCommand10", "Liste Personali", 1, 3, &TabelleGen::SSCommand10_Click}});
+                                {"SSCommand10", "Liste Personali", 1, 3, &TabelleGen::SSCommand10_Click},
+                                {"SSC_TabGestori", "Gestori Prodotti", 1, 4, &TabelleGen::SSC_TabGestori_Click}});
   cornice("Funzioni Prodotti",
           {{"SSCommand4", "Ricerca Prodotti", 1, 1, &TabelleGen::SSCommand4_Click},
            {"SSC_ValoriProdUnit", "Ins. manuale valori prodotti", 1, 2, &TabelleGen::SSC_ValoriProdUnit_Click},
@@ -126,6 +127,7 @@ void TabelleGen::apriAnalisi(const QString& nome) {
 void TabelleGen::SSCommand6_Click() { apriTabella("TabProdottiPers"); }
 void TabelleGen::SSCommand9_Click() { apriTabella("IndiciPersonali"); }
 void TabelleGen::SSCommand10_Click() { apriTabella("ListePersonali"); }
+void TabelleGen::SSC_TabGestori_Click() { apriTabella("TabGestori"); }
 void TabelleGen::SSCommand4_Click() { apriTabella("Fondi"); }
 void TabelleGen::SSC_ValoriProdUnit_Click() { apriTabella("tabValoriUnitari"); }
 void TabelleGen::SS_Tipologie_Click() { apriTabella("TabTipologia"); }

@@ -23,6 +23,7 @@ class TabelleGen : public QWidget {
   void SSCommand6_Click();                 // "Prodotti Personali"
   void SSCommand9_Click();                 // "Indici Personali"
   void SSCommand10_Click();                // "Liste Personali"
+  void SSC_TabGestori_Click();             // "Gestori Prodotti"
   void SSCommand4_Click();                 // "Ricerca Prodotti"
   void SSC_ValoriProdUnit_Click();         // "Ins. manuale valori prodotti"
   void SS_Tipologie_Click();               // "Tipologie Portafogli"

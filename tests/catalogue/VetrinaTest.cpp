@@ -68,3 +68,21 @@ TEST_F(Vetrina, DISABLED_TlxDatiAggiuntiviThroughItsProtocol) {
   forms::show("tlxDatiAggiuntivi");
   aspetta();
 }
+
+// The asset classes and the banks, each from the hub.
+TEST_F(Vetrina, DISABLED_TabTipologieCLIFromTheHub) {
+  forms::call(forms::show("TabelleGen"), "SSC_TipologieUtente_Click");
+  QWidget* w = forms::loaded("TabTipologieCLI");
+  ASSERT_TRUE(w);
+  forms::call(w, "Form_Activate");
+  aspetta();
+}
+
+TEST_F(Vetrina, DISABLED_TabBancheFromTheHub) {
+  forms::call(forms::show("TabelleGen"), "SS_TabBanche_Click");
+  QWidget* w = forms::loaded("TabBanche");
+  ASSERT_TRUE(w);
+  forms::call(w, "Form_Activate");
+  testsupport::clickCell(testsupport::control<grid::FlexGrid>(w, "Grid1"), 2, 2);
+  aspetta();
+}

@@ -189,8 +189,31 @@ Ufficio::~Ufficio() { db::close(name_); }
 void Ufficio::portafoglio(const Portafoglio& p) {
   db::Connection(name_).exec(
       "INSERT OR REPLACE INTO Portafogli (codPort, titoloPort, oggetto, stato, dataStato, datapertura, tipoGestione, tipologia, "
-      "consuTitolare, bancaIst, paese, cineur, cin, NDG) VALUES (?, ?, ' ', ?, ?, ?, ?, 1, 1, 1, ' ', ' ', ' ', ' ')",
-      {p.codPort, p.titoloPort, p.stato, p.datapertura, p.datapertura, p.tipoGestione});
+      "consuTitolare, bancaIst, paese, cineur, cin, NDG) VALUES (?, ?, ' ', ?, ?, ?, ?, 1, 1, ?, ' ', ' ', ' ', ' ')",
+      {p.codPort, p.titoloPort, p.stato, p.datapertura, p.datapertura, p.tipoGestione, p.bancaIst});
+}
+
+void Ufficio::banca(int codBanca, const QString& descr, const QString& abi, int seque) {
+  db::Connection(name_).exec("INSERT OR REPLACE INTO Banche (codBanca, Descr, abi, seque) VALUES (?, ?, ?, ?)",
+                             {codBanca, descr, abi, seque});
+}
+
+void Ufficio::sinonimo(qint64 keyProd, const QString& titolo) {
+  db::Connection(name_).exec("INSERT INTO myConverti (KeyProd, TitoloF) VALUES (?, ?)", {keyProd, titolo});
+}
+
+void Ufficio::elementoIndice(qint64 keyMaster, qint64 key, const QString& tipo, double perc) {
+  db::Connection(name_).exec("INSERT INTO IndiciPersonaliDetail (key, keyMaster, tipo, perc) VALUES (?, ?, ?, ?)",
+                             {key, keyMaster, tipo, perc});
+}
+
+void Ufficio::elementoAsset(qint64 keyTestata, int codPort, qint64 codProd) {
+  db::Connection(name_).exec("INSERT INTO AssetElementi (keyTestata, codPort, codProd) VALUES (?, ?, ?)",
+                             {keyTestata, codPort, codProd});
+}
+
+void Ufficio::elementoLista(qint64 keyMaster, qint64 key) {
+  db::Connection(name_).exec("INSERT INTO ListePersonaliDetail (key, seq, keyMaster) VALUES (?, 1, ?)", {key, keyMaster});
 }
 
 qint64 Ufficio::movimento(const Movimento& m) {
@@ -470,8 +493,14 @@ void riempiUfficioEsempio(const QString& programFolder, const QString& dataFolde
   uff.classeProdotto(104, 9);
   uff.classeProdotto(102, 5);
   uff.classeProdotto(107, 6);
-  uff.portafoglio({1, "Rossi Mario - Dossier titoli", 1, 2, QDate(first + 4, 2, 1)});
-  uff.portafoglio({2, "Bianchi Anna - Gestione prudente", 1, 2, QDate(first + 6, 3, 1)});
+  uff.banca(1, "Banca Esempio", "03069", 10);
+  uff.banca(2, "Cassa di Risparmio", "06230", 20);
+  uff.banca(3, "Banca Online", "", 30);
+  uff.portafoglio({1, "Rossi Mario - Dossier titoli", 1, 2, QDate(first + 4, 2, 1), 1});
+  uff.portafoglio({2, "Bianchi Anna - Gestione prudente", 1, 2, QDate(first + 6, 3, 1), 2});
+  // The titles a bank's statements give two of the funds, known to the imports.
+  uff.sinonimo(101, "FDO AZ EUROPA CL A");
+  uff.sinonimo(102, "FDO OBBL EURO BT");
   const QDate a(first + 4, 2, 3);
   uff.movimentoCassa(1, a, 100000, 0, "Apertura conto");
   registraProdotto(uff, 1, 101, {{a.addDays(1), 20000, 1500}, {a.addDays(400), 10000, 650}, {a.addDays(900), -8000, -450}});

@@ -130,6 +130,7 @@ struct Portafoglio {
   int stato = 1;
   int tipoGestione = 2;  // 0 Solo Globale, 1 Solo Prodotti, 2 Totale
   QDate datapertura = QDate(2010, 1, 1);
+  int bancaIst = 1;
 };
 
 // A product movement: `importo` purchase minus sale, `quote` positive bought.
@@ -160,6 +161,12 @@ class Ufficio {
   Ufficio& operator=(const Ufficio&) = delete;
 
   void portafoglio(const Portafoglio& p);
+  void banca(int codBanca, const QString& descr, const QString& abi = {}, int seque = 0);
+  void sinonimo(qint64 keyProd, const QString& titolo);  // myConverti
+  // A product ("P") or market index ("I") element of a personal index.
+  void elementoIndice(qint64 keyMaster, qint64 key, const QString& tipo = "P", double perc = 100);
+  void elementoAsset(qint64 keyTestata, int codPort, qint64 codProd);  // AssetElementi
+  void elementoLista(qint64 keyMaster, qint64 key);                   // ListePersonaliDetail
   qint64 movimento(const Movimento& m);  // the new row's key
   // A repurchase agreement: its PCT row and its purchase and repayment movements of product
   // 3000000. Returns the agreement's key.

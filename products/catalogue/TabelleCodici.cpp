@@ -1,0 +1,233 @@
+#include "products/catalogue/TabelleCodici.h"
+
+#include "platform/text/Text.h"
+#include "schema/Schema.h"
+#include "shell/Lookups.h"
+#include "shell/Databases.h"
+
+namespace products {
+namespace {
+
+std::set<qint64> codiciDi(const db::Connection& cn, const QString& tabella, const QString& colonna) {
+  std::set<qint64> out;
+  for (const db::Row& r : cn.query(QStringLiteral("SELECT %1 AS c FROM %2").arg(colonna, tabella)))
+    out.insert(r.integer("c"));
+  return out;
+}
+
+bool numero(const QString& s, qint64* valore) {
+  bool ok = false;
+  *valore = s.trimmed().toLongLong(&ok);
+  return ok;
+}
+
+}  // namespace
+
+std::optional<int> codiceLibero(const std::set<qint64>& usati) {
+  for (int c = 1; c <= kCodiceMassimo; ++c)
+    if (!usati.count(c)) return c;
+  return std::nullopt;
+}
+
+std::vector<db::Row> caricaTabella(const TabellaCodici& t) {
+  const db::Connection cn(t.connessione);
+  const QString ordine = t.colSequenza.isEmpty() ? t.colCodice : t.colSequenza + ", " + t.colCodice;
+  if (t.colSequenza.isEmpty())
+    return cn.query(QStringLiteral("SELECT * FROM %1 ORDER BY %2").arg(t.tabella, ordine));
+  db::Transaction tx(cn);
+  std::vector<db::Row> righe = cn.query(QStringLiteral("SELECT * FROM %1 ORDER BY %2").arg(t.tabella, ordine));
+  int n = 0;
+  for (const db::Row& r : righe)
+    cn.exec(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?").arg(t.tabella, t.colSequenza, t.colCodice),
+            {++n * 10, r.value(t.colCodice)});
+  tx.commit();
+  // The rows as stored now, in the same order.
+  return cn.query(QStringLiteral("SELECT * FROM %1 ORDER BY %2").arg(t.tabella, ordine));
+}
+
+std::optional<int> inserisciCodice(const TabellaCodici& t, const QVariantMap& valori, const std::set<qint64>& riservati) {
+  const db::Connection cn(t.connessione);
+  db::Transaction tx(cn);
+  std::set<qint64> usati = codiciDi(cn, t.tabella, t.colCodice);
+  usati.insert(riservati.begin(), riservati.end());
+  const std::optional<int> cod = codiceLibero(usati);
+  if (!cod) return std::nullopt;
+  QVariantMap riga = valori;
+  riga[t.colCodice] = *cod;
+  if (!t.colSequenza.isEmpty()) riga[t.colSequenza] = kSequenzaNuova;
+  cn.insert(t.tabella, riga);
+  tx.commit();
+  return cod;
+}
+
+EsitoSequenza salvaSequenza(const TabellaCodici& t, const QString& testoCodice, const QString& testoSeq) {
+  qint64 seq = 0, cod = 0;
+  if (!numero(testoSeq, &seq)) return EsitoSequenza::NonNumerica;
+  if (!numero(testoCodice, &cod)) return EsitoSequenza::NessunaRiga;
+  // An order the column cannot hold is refused, never stored cut down.
+  if (t.connessione == QLatin1String(shell::cnDbBrixo))
+    schema::checkValues(schema::DbFile::Main, t.tabella, {{t.colSequenza, seq}});
+  const db::Connection cn(t.connessione);
+  db::Transaction tx(cn);
+  const int n = cn.exec(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?").arg(t.tabella, t.colSequenza, t.colCodice),
+                        {seq, cod});
+  tx.commit();
+  return n > 0 ? EsitoSequenza::Memorizzata : EsitoSequenza::NessunaRiga;
+}
+
+forms::TypedOrder::Store ordineDigitato(const TabellaCodici& t) {
+  return [t](const QString& ordine, const QString& codice) {
+    switch (salvaSequenza(t, codice, ordine)) {
+      case EsitoSequenza::NonNumerica: return forms::TypedOrder::Outcome::NotNumeric;
+      case EsitoSequenza::NessunaRiga: return forms::TypedOrder::Outcome::Dropped;
+      case EsitoSequenza::Memorizzata: break;
+    }
+    return forms::TypedOrder::Outcome::Stored;
+  };
+}
+
+bool esisteCodice(const TabellaCodici& t, qint64 cod) {
+  return db::Connection(t.connessione).first(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?").arg(t.tabella, t.colCodice), {cod})
+      .has_value();
+}
+
+// ---- banks -------------------------------------------------------------------------------------
+const TabellaCodici& tabellaBanche() {
+  static const TabellaCodici t{shell::cnDbBrixo, "Banche", "codBanca", "seque"};
+  return t;
+}
+
+std::vector<Banca> caricaBanche() {
+  std::vector<Banca> out;
+  for (const db::Row& r : caricaTabella(tabellaBanche()))
+    out.push_back({r.integer("codBanca"), r.text("Descr").trimmed(), r.text("abi").trimmed(), int(r.integer("seque"))});
+  return out;
+}
+
+std::optional<int> inserisciBanca(const QString& descr, const QString& abi) {
+  return inserisciCodice(tabellaBanche(), {{"Descr", descr.trimmed()}, {"abi", abi.trimmed()}});
+}
+
+bool modificaBanca(qint64 cod, const QString& descr, const QString& abi) {
+  return db::Connection(shell::cnDbBrixo)
+             .exec("UPDATE Banche SET Descr = ?, abi = ? WHERE codBanca = ?", {descr.trimmed(), abi.trimmed(), cod}) > 0;
+}
+
+VerificaCancellazioneBanca verificaCancellazioneBanca(qint64 cod, int bancheInGriglia) {
+  VerificaCancellazioneBanca v;
+  if (bancheInGriglia == 1) {
+    v.esito = VerificaCancellazioneBanca::UnicaBanca;
+    return v;
+  }
+  const std::vector<db::Row> port =
+      db::Connection(shell::cnDbBrixo).query("SELECT TitoloPort FROM Portafogli WHERE bancaIst = ? LIMIT 2", {cod});
+  if (port.size() == 1) {
+    v.esito = VerificaCancellazioneBanca::UnPortafoglio;
+    v.titoloPortafoglio = port.front().text("TitoloPort");
+  } else if (port.size() > 1) {
+    v.esito = VerificaCancellazioneBanca::PiuPortafogli;
+  }
+  return v;
+}
+
+void cancellaBanca(qint64 cod) { db::Connection(shell::cnDbBrixo).exec("DELETE FROM Banche WHERE codBanca = ?", {cod}); }
+
+// ---- asset classes ------------------------------------------------------------------------------
+const TabellaCodici& tabellaMacroClassi() {
+  static const TabellaCodici t{shell::cnDbBrixo, "TipologieUtenteMACRO", "cod", "seq"};
+  return t;
+}
+const TabellaCodici& tabellaClassi() {
+  static const TabellaCodici t{shell::cnDbBrixo, "TipologieUtente", "cod", "seq"};
+  return t;
+}
+
+std::vector<Classe> caricaClassi() {
+  std::vector<Classe> out;
+  for (const db::Row& r : caricaTabella(tabellaClassi())) {
+    const qint64 macro = r.integer("codMACRO");
+    out.push_back({r.integer("cod"), r.text("descrizione").trimmed(), macro, shell::descrMacroClasse(macro).trimmed()});
+  }
+  return out;
+}
+
+std::vector<MacroClasse> caricaMacroClassi() {
+  std::vector<MacroClasse> out;
+  for (const db::Row& r : caricaTabella(tabellaMacroClassi())) out.push_back({r.integer("cod"), r.text("descrizione").trimmed()});
+  return out;
+}
+
+std::vector<MacroClasse> elencoMacroClassi() {
+  std::vector<MacroClasse> out;
+  for (const db::Row& r : db::Connection(shell::cnDbBrixo).query("SELECT cod, descrizione FROM TipologieUtenteMACRO ORDER BY seq"))
+    out.push_back({r.integer("cod"), r.text("descrizione")});
+  return out;
+}
+
+std::optional<int> inserisciMacroClasse(const QString& descrizione) {
+  const db::Connection cn(shell::cnDbBrixo);
+  db::Transaction tx(cn);  // the codes named by classes read in the insert's write transaction
+  const std::set<qint64> nominati = codiciDi(cn, "TipologieUtente", "codMACRO");
+  const std::optional<int> cod = inserisciCodice(tabellaMacroClassi(), {{"descrizione", descrizione.trimmed()}}, nominati);
+  tx.commit();
+  return cod;
+}
+
+std::optional<int> inserisciClasse(const QString& descrizione, qint64 codMacro) {
+  return inserisciCodice(tabellaClassi(), {{"descrizione", descrizione.trimmed()}, {"codMACRO", codMacro}});
+}
+
+bool modificaMacroClasse(qint64 cod, const QString& descrizione) {
+  if (cod == 1) return false;
+  return db::Connection(shell::cnDbBrixo)
+             .exec("UPDATE TipologieUtenteMACRO SET descrizione = ? WHERE cod = ?", {descrizione.trimmed(), cod}) > 0;
+}
+
+bool modificaClasse(qint64 cod, const QString& descrizione, qint64 codMacro) {
+  if (cod == 1) return false;
+  return db::Connection(shell::cnDbBrixo)
+             .exec("UPDATE TipologieUtente SET descrizione = ?, codMACRO = ? WHERE cod = ?",
+                   {descrizione.trimmed(), codMacro, cod}) > 0;
+}
+
+bool cancellaMacroClasse(qint64 cod) {
+  if (cod == 1) return false;
+  return db::Connection(shell::cnDbBrixo).exec("DELETE FROM TipologieUtenteMACRO WHERE cod = ?", {cod}) > 0;
+}
+
+int prodottiDellaClasse(qint64 cod) {
+  return db::Connection(shell::cnDbBrixo).scalar("SELECT COUNT(*) FROM InfoProdotti WHERE codTipoCLI = ?", {cod}).toInt();
+}
+
+bool cancellaClasse(qint64 cod) {
+  if (cod == 1) return false;
+  const db::Connection cn(shell::cnDbBrixo);
+  db::Transaction tx(cn);
+  cn.exec("UPDATE InfoProdotti SET codTipoCLI = 1 WHERE codTipoCLI = ?", {cod});
+  const int n = cn.exec("DELETE FROM TipologieUtente WHERE cod = ?", {cod});
+  tx.commit();
+  return n > 0;
+}
+
+// ---- product managers ---------------------------------------------------------------------------
+const TabellaCodici& tabellaGestori() {
+  static const TabellaCodici t{shell::cnProdotti, "ProdottiGestori", "key", ""};
+  return t;
+}
+
+std::vector<Gestore> caricaGestori() {
+  std::vector<Gestore> out;
+  for (const db::Row& r : caricaTabella(tabellaGestori()))
+    out.push_back({r.integer("key"), r.text("descr").trimmed(), r.integer("flagAgg") != 0});
+  return out;
+}
+
+std::optional<int> inserisciGestore(const QString& descr) {
+  return inserisciCodice(tabellaGestori(), {{"descr", descr.trimmed()}, {"flagAgg", 1}});
+}
+
+bool modificaGestore(qint64 key, const QString& descr) {
+  return db::Connection(shell::cnProdotti).exec("UPDATE ProdottiGestori SET descr = ? WHERE key = ?", {descr.trimmed(), key}) > 0;
+}
+
+}  // namespace products
