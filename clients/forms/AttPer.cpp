@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 #include "clients/AttivitaPersonali.h"
-#include "clients/Sequenza.h"
+#include "shell/Sequenza.h"
 #include "platform/db/Messaggi.h"
 #include "platform/forms/Entry.h"
 #include "platform/forms/Forms.h"
@@ -44,7 +44,7 @@ AttPer::AttPer(QWidget* parent)
                        .columns = {{"Sequ.", 600}, {"cod", 1}, {"Descrizione", 3500}},
                        .entry = {"codBanca", "descr"},
                        .readRows = righeAttivita,
-                       .storeOrder = ordineDigitato("Attper", "cod"),
+                       .storeOrder = shell::ordineDigitato({"Attper", "cod"}),
                        .databaseInOneWord = true,
                        .countText = "Record in tabella n.ro  ",
                        .listErrorText = [](const db::Error& e) { return db::saveErrorText(e, true); }},

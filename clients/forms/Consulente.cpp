@@ -16,7 +16,7 @@
 
 #include "clients/Consulenti.h"
 #include "clients/State.h"
-#include "clients/Sequenza.h"
+#include "shell/Sequenza.h"
 #include "platform/forms/Entry.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/Kit.h"
@@ -57,7 +57,7 @@ Consulente::Consulente(QWidget* parent)
                                    {"Ab.fat.", 1}, {"Ab.port.", 1000}, {"Ab.lett.", 1}, {"Firma", 3500},
                                    {"noteAsset", 600}, {"noteAltri", 600}},
                        .readRows = righeConsulenti,
-                       .storeOrder = ordineDigitato("Consulenti", "cod"),
+                       .storeOrder = shell::ordineDigitato({"Consulenti", "cod"}),
                        .countText = "Record trovati n.ro  ",
                        .exitCaption = "Rientra",
                        .exitTip = "Rientra in Tabelle Generali",

@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 #include "clients/Professioni.h"
-#include "clients/Sequenza.h"
+#include "shell/Sequenza.h"
 #include "platform/db/Messaggi.h"
 #include "platform/forms/Entry.h"
 #include "platform/forms/Forms.h"
@@ -49,7 +49,7 @@ Professi::Professi(QWidget* parent)
                                    {"N/D", 200}},
                        .entry = {"desint", "desrid", "Nd"},
                        .readRows = righeProfessioni,
-                       .storeOrder = ordineDigitato("professioni", "codpro"),
+                       .storeOrder = shell::ordineDigitato({"professioni", "codpro"}),
                        .countText = "Professioni  in tabella n.ro  ",
                        .listTip = "Elenco delle professioni",
                        .storeTip = "Accetta i nuovi valori",

@@ -8,7 +8,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "clients/Sequenza.h"
+#include "shell/Sequenza.h"
 #include "platform/db/Messaggi.h"
 #include "platform/forms/Entry.h"
 #include "platform/forms/Kit.h"
@@ -44,7 +44,7 @@ EditorCodiciTitolari::EditorCodiciTitolari(CodiciTitolari tabella, const Testi& 
                          troncato = false;
                          return tabella.elenco();
                        },
-                       .storeOrder = clients::ordineDigitato(tabella.tabella(), tabella.colonna()),
+                       .storeOrder = shell::ordineDigitato({tabella.tabella(), tabella.colonna()}),
                        .countText = "Record in tabella n.ro  ",
                        // Escape in a list closes the whole window, as its "Rientro" does.
                        .leave = [parent] { parent->close(); }},

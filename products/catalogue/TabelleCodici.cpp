@@ -15,12 +15,6 @@ std::set<qint64> codiciDi(const db::Connection& cn, const QString& tabella, cons
   return out;
 }
 
-bool numero(const QString& s, qint64* valore) {
-  bool ok = false;
-  *valore = s.trimmed().toLongLong(&ok);
-  return ok;
-}
-
 }  // namespace
 
 std::optional<int> codiceLibero(const std::set<qint64>& usati) {
@@ -60,31 +54,11 @@ std::optional<int> inserisciCodice(const TabellaCodici& t, const QVariantMap& va
   return cod;
 }
 
-EsitoSequenza salvaSequenza(const TabellaCodici& t, const QString& testoCodice, const QString& testoSeq) {
-  qint64 seq = 0, cod = 0;
-  if (!numero(testoSeq, &seq)) return EsitoSequenza::NonNumerica;
-  if (!numero(testoCodice, &cod)) return EsitoSequenza::NessunaRiga;
-  // An order the column cannot hold is refused, never stored cut down.
-  if (t.connessione == QLatin1String(shell::cnDbBrixo))
-    schema::checkValues(schema::DbFile::Main, t.tabella, {{t.colSequenza, seq}});
-  const db::Connection cn(t.connessione);
-  db::Transaction tx(cn);
-  const int n = cn.exec(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?").arg(t.tabella, t.colSequenza, t.colCodice),
-                        {seq, cod});
-  tx.commit();
-  return n > 0 ? EsitoSequenza::Memorizzata : EsitoSequenza::NessunaRiga;
+shell::ColonnaSequenza colonnaSequenza(const TabellaCodici& t) {
+  return {t.tabella, t.colCodice, t.colSequenza, t.connessione};
 }
 
-forms::TypedOrder::Store ordineDigitato(const TabellaCodici& t) {
-  return [t](const QString& ordine, const QString& codice) {
-    switch (salvaSequenza(t, codice, ordine)) {
-      case EsitoSequenza::NonNumerica: return forms::TypedOrder::Outcome::NotNumeric;
-      case EsitoSequenza::NessunaRiga: return forms::TypedOrder::Outcome::Dropped;
-      case EsitoSequenza::Memorizzata: break;
-    }
-    return forms::TypedOrder::Outcome::Stored;
-  };
-}
+forms::TypedOrder::Store ordineDigitato(const TabellaCodici& t) { return shell::ordineDigitato(colonnaSequenza(t)); }
 
 bool esisteCodice(const TabellaCodici& t, qint64 cod) {
   return db::Connection(t.connessione).first(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?").arg(t.tabella, t.colCodice), {cod})

@@ -16,6 +16,7 @@
 
 #include "platform/db/Db.h"
 #include "platform/forms/TypedOrder.h"
+#include "shell/Sequenza.h"
 
 namespace products {
 
@@ -46,11 +47,9 @@ std::vector<db::Row> caricaTabella(const TabellaCodici& t);
 std::optional<int> inserisciCodice(const TabellaCodici& t, const QVariantMap& valori,
                                    const std::set<qint64>& riservati = {});
 
-// Stores a typed sequence: `testoSeq` must be a number ("Sequenza non numerica" otherwise,
-// reported as NonNumerica); a row missing ends without a write.
-enum class EsitoSequenza { Memorizzata, NonNumerica, NessunaRiga };
-EsitoSequenza salvaSequenza(const TabellaCodici& t, const QString& testoCodice, const QString& testoSeq);
-// The store of the order typed into a code table's list: salvaSequenza on the table.
+// Where the table keeps its typed order, for shell::memorizzaSequenza.
+shell::ColonnaSequenza colonnaSequenza(const TabellaCodici& t);
+// The store of the order typed into a code table's list.
 forms::TypedOrder::Store ordineDigitato(const TabellaCodici& t);
 // Whether the table has a row with that code.
 bool esisteCodice(const TabellaCodici& t, qint64 cod);

@@ -94,15 +94,15 @@ TEST_F(TabelleCodici, BankDeletionChecks) {
 TEST_F(TabelleCodici, TypedSequenceStoredOnlyWhenNumericAndTheRowExists) {
   prepara();
   ufficio().banca(1, "Uno", "", 10);
-  EXPECT_EQ(salvaSequenza(tabellaBanche(), "1", "3015"), EsitoSequenza::Memorizzata);
+  EXPECT_EQ(shell::memorizzaSequenza(colonnaSequenza(tabellaBanche()), "3015", "1"), shell::EsitoSequenza::Memorizzata);
   EXPECT_EQ(principale().scalar("SELECT seque FROM Banche WHERE codBanca = 1").toInt(), 3015);
-  EXPECT_EQ(salvaSequenza(tabellaBanche(), "1", "1a"), EsitoSequenza::NonNumerica);
-  EXPECT_EQ(salvaSequenza(tabellaBanche(), "1", ""), EsitoSequenza::NonNumerica);
-  EXPECT_EQ(salvaSequenza(tabellaBanche(), "", "15"), EsitoSequenza::NessunaRiga);
-  EXPECT_EQ(salvaSequenza(tabellaBanche(), "9", "15"), EsitoSequenza::NessunaRiga);
+  EXPECT_EQ(shell::memorizzaSequenza(colonnaSequenza(tabellaBanche()), "1a", "1"), shell::EsitoSequenza::NonNumerica);
+  EXPECT_EQ(shell::memorizzaSequenza(colonnaSequenza(tabellaBanche()), "", "1"), shell::EsitoSequenza::NonNumerica);
+  EXPECT_EQ(shell::memorizzaSequenza(colonnaSequenza(tabellaBanche()), "15", ""), shell::EsitoSequenza::Scartata);
+  EXPECT_EQ(shell::memorizzaSequenza(colonnaSequenza(tabellaBanche()), "15", "9"), shell::EsitoSequenza::Scartata);
   // An order beyond the 16-bit column is refused with its own message, nothing stored.
   try {
-    salvaSequenza(tabellaBanche(), "1", "99999");
+    shell::memorizzaSequenza(colonnaSequenza(tabellaBanche()), "99999", "1");
     ADD_FAILURE() << "stored an order the column cannot hold";
   } catch (const db::Error& e) {
     EXPECT_TRUE(e.isRefusedValue());

@@ -91,7 +91,9 @@ struct ProdottiTest : ::testing::Test {
     QApplication::setActiveWindow(&chiamante);
     EXPECT_TRUE(QTest::qWaitForWindowActive(&chiamante, 2000));
     QWidget* w = forms::show("valoriProdotti");
-    if (w) EXPECT_TRUE(QTest::qWaitForWindowActive(w, 2000));
+    if (w) {
+      EXPECT_TRUE(QTest::qWaitForWindowActive(w, 2000));
+    }
   }
   // The activation again, as when the user comes back to the card from another window.
   static void riattiva() { mostra(); }

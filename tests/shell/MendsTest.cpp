@@ -14,7 +14,7 @@
 #include "clients/Comuni.h"
 #include "clients/Messaggi.h"
 #include "clients/Professioni.h"
-#include "clients/Sequenza.h"
+#include "shell/Sequenza.h"
 #include "platform/db/Db.h"
 #include "platform/settings/Settings.h"
 #include "shell/Accounts.h"
@@ -178,7 +178,7 @@ TEST(Mends, EachMendOfTheTable) {
        {},
        [](TempInstallation&) {
          principale().exec("INSERT INTO professioni (codpro, prof, dino, seque) VALUES (1, 'Medico', 'N', 10)");
-         const QString m = rifiuto([] { clients::memorizzaSequenza("professioni", "codpro", "40000", "1"); }, salvataggio);
+         const QString m = rifiuto([] { shell::memorizzaSequenza({"professioni", "codpro"}, "40000", "1"); }, salvataggio);
          return m + " " + principale().scalar("SELECT seque FROM professioni").toString();
        },
        "Il valore 40000 non è ammesso nel campo 'seque': da -32768 a 32767. 10"},

@@ -47,7 +47,7 @@ struct Obbligazione {
   double spread = 0, floor = 0, cap = 0, moltip = 0;
   int tipo = 0;        // products database only: the product type
   qint64 keyTLX = 0;   // products database only
-  QString snp;         // products database only
+  QString snp = {};    // products database only
   qint64 lottoMinimo = 0;
   int tipoCoupon = 1, calcoloRateo = 1;  // keys of TipoCoupon and CalcoloRateo
 };
