@@ -8,6 +8,7 @@
 #include "platform/forms/Entry.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/text/Text.h"
+#include "platform/ui/Ui.h"
 #include "returns/Grafici.h"
 
 namespace returns {
@@ -47,6 +48,11 @@ void svuotaGrafico(chart::Chart* c) {
 
 void invertiSegno(grid::FlexGrid* g, int row, int col) {
   g->setTextMatrix(row, col, g->TextMatrix(row, col) == "X" ? QString() : QString("X"));
+}
+
+void segnalaErroreStampa(const std::optional<std::pair<int, QString>>& errore) {
+  if (errore)
+    ui::msgBox("Errore nella generazione della Stampa!\r\n" + QString::number(errore->first) + "- " + errore->second);
 }
 
 }  // namespace returns

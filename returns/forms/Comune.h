@@ -3,6 +3,8 @@
 // line charts of the value table, the "Sel." marks of a grid.
 #include <QColor>
 #include <QString>
+#include <optional>
+#include <utility>
 
 class QWidget;
 
@@ -30,6 +32,10 @@ QColor coloreFigura(double valore, bool zeroVerde = true);
 void disegnaGrafico(chart::Chart* c, const Grafico& g);
 // An empty chart: one row of two empty cells.
 void svuotaGrafico(chart::Chart* c);
+
+// A print that failed: "Errore nella generazione della Stampa!", its number, "- " and its
+// description, OK only. Nothing when it went well.
+void segnalaErroreStampa(const std::optional<std::pair<int, QString>>& errore);
 
 // Toggles the "X" of column `col` in row `row`.
 void invertiSegno(grid::FlexGrid* g, int row, int col);
