@@ -36,18 +36,6 @@ void pulisci(grid::FlexGrid* g) {
   for (int c = 0; c < g->Cols(); ++c) g->setTextMatrix(1, c, QString());
 }
 
-void torta(chart::Chart* c, const std::vector<chart::Riga>& fette) {
-  c->setTipo(chart::Chart::Torta2D);
-  c->setTitolo(QString());
-  c->setNota(QString());
-  c->setDati(fette);
-  QFont dieci = c->font();
-  dieci.setPointSize(10);
-  c->setEtichetteTorta(true, dieci);
-  c->setLegendaVisibile(true);
-  c->ridisegna();
-}
-
 }  // namespace
 
 GraficoTipoUtente::GraficoTipoUtente() : QWidget(nullptr, Qt::Window) {
@@ -62,21 +50,14 @@ GraficoTipoUtente::GraficoTipoUtente() : QWidget(nullptr, Qt::Window) {
   colonna->addLayout(testa);
 
   auto* corpo = new QGridLayout;
-  auto riquadro = [&](const QString& nome, const QString& titolo, QWidget* dentro, int r, int c) {
-    auto* f = forms::make<QGroupBox>(this, nome, titolo);
-    dentro->setParent(f);
-    (new QVBoxLayout(f))->addWidget(dentro);
-    corpo->addWidget(f, r, c);
-    return f;
-  };
   flxTipoUte_ = forms::make<grid::FlexGrid>(this, "flxTipoUte");
   gridMACRO_ = forms::make<grid::FlexGrid>(this, "gridMACRO");
   MSChart1_ = forms::make<chart::Chart>(this, "MSChart1");
   MSChart2_ = forms::make<chart::Chart>(this, "MSChart2");
-  fraDati_ = riquadro("fraDati", "xxxxxxxxxxxx", flxTipoUte_, 0, 0);
-  riquadro("Frame1", "Asset Class", MSChart2_, 0, 1);
-  fraMACRO_ = riquadro("fraMACRO", "xxxxxxxxxxxx", gridMACRO_, 1, 0);
-  riquadro("Frame2", "Macro Asset Class", MSChart1_, 1, 1);
+  fraDati_ = riquadro(this, corpo, "fraDati", "xxxxxxxxxxxx", flxTipoUte_, 0, 0);
+  riquadro(this, corpo, "Frame1", "Asset Class", MSChart2_, 0, 1);
+  fraMACRO_ = riquadro(this, corpo, "fraMACRO", "xxxxxxxxxxxx", gridMACRO_, 1, 0);
+  riquadro(this, corpo, "Frame2", "Macro Asset Class", MSChart1_, 1, 1);
   colonna->addLayout(corpo, 1);
   for (chart::Chart* c : {MSChart1_, MSChart2_}) {
     c->setMinimumSize(380, 260);
@@ -156,7 +137,7 @@ void GraficoTipoUtente::caricaAssetClass() {
   }
   if (righe.empty()) return;
   flxTipoUte_->fill(righe);
-  torta(MSChart2_, fette);
+  disegnaTorta(MSChart2_, fette);
 }
 
 void GraficoTipoUtente::caricaMacroAssetClass() {
@@ -181,7 +162,7 @@ void GraficoTipoUtente::caricaMacroAssetClass() {
   std::vector<chart::Riga> fette;
   const auto& matrice = engine::state().matrice;
   for (size_t i = 1; i < matrice.size(); ++i) fette.push_back({matrice[i][2].toString(), {numeroCella(matrice[i][3].toString())}});
-  torta(MSChart1_, fette);
+  disegnaTorta(MSChart1_, fette);
 }
 
 void GraficoTipoUtente::flxTipoUte_Click(int col) {
@@ -192,44 +173,42 @@ void GraficoTipoUtente::flxTipoUte_Click(int col) {
   flxTipoUte_->setUpdatesEnabled(true);
 }
 
-void GraficoTipoUtente::SSC_StampaAssetClass_Click() {
+void GraficoTipoUtente::stampaGriglia(grid::FlexGrid* g, const QString& report, const QString& tabella,
+                                      const std::function<QVariantMap(int riga)>& colonne) {
   const QString sottotitolo = "Analisi composizione al: " + txtData_->text();
-  segnalaErroreStampa(stampa("graficoAssetClass", [&] {
+  segnalaErroreStampa(stampa(report, [&] {
     std::vector<QVariantMap> righe;
-    for (int r = 1; r < flxTipoUte_->Rows(); ++r) {
-      const QString cod = text::trim(flxTipoUte_->TextMatrix(r, 1));
+    for (int r = 1; r < g->Rows(); ++r) {
+      // A blank row (no class at all) has no code to print.
+      const QString cod = text::trim(g->TextMatrix(r, 1));
       if (!text::isNumeric(cod)) throw db::Error(13, "Tipo non corrispondente");
-      righe.push_back({{"cod", static_cast<qint64>(text::val(cod))},
-                       {"descrizione", flxTipoUte_->TextMatrix(r, 2)},
-                       {"perc", numeroCella(flxTipoUte_->TextMatrix(r, 4))},
-                       {"valore", numeroCella(flxTipoUte_->TextMatrix(r, 3))},
-                       {"codMACRO", flxTipoUte_->TextMatrix(r, 7)},
-                       {"descMACRO", flxTipoUte_->TextMatrix(r, 8)},
-                       {"portafoglioTestata", txtNome_->text()},
-                       {"sottotitolo", sottotitolo},
-                       {"pathLogo", shell::state().percorsoLogo}});
+      QVariantMap m = colonne(r);
+      m["cod"] = static_cast<qint64>(text::val(cod));
+      m["descrizione"] = g->TextMatrix(r, 2);
+      m["portafoglioTestata"] = txtNome_->text();
+      m["sottotitolo"] = sottotitolo;
+      m["pathLogo"] = shell::state().percorsoLogo;
+      righe.push_back(m);
     }
-    scriviStaging("graficoRicPortaTipoUtente", righe);
+    scriviStaging(tabella, righe);
   }));
 }
 
+void GraficoTipoUtente::SSC_StampaAssetClass_Click() {
+  grid::FlexGrid* g = flxTipoUte_;
+  stampaGriglia(g, "graficoAssetClass", "graficoRicPortaTipoUtente", [g](int r) {
+    return QVariantMap{{"perc", numeroCella(g->TextMatrix(r, 4))},
+                       {"valore", numeroCella(g->TextMatrix(r, 3))},
+                       {"codMACRO", g->TextMatrix(r, 7)},
+                       {"descMACRO", g->TextMatrix(r, 8)}};
+  });
+}
+
 void GraficoTipoUtente::SSC_StampaMACRO_Click() {
-  const QString sottotitolo = "Analisi composizione al: " + txtData_->text();
-  segnalaErroreStampa(stampa("graficoMacro", [&] {
-    std::vector<QVariantMap> righe;
-    for (int r = 1; r < gridMACRO_->Rows(); ++r) {
-      const QString cod = text::trim(gridMACRO_->TextMatrix(r, 1));
-      if (!text::isNumeric(cod)) throw db::Error(13, "Tipo non corrispondente");
-      righe.push_back({{"cod", static_cast<qint64>(text::val(cod))},
-                       {"descrizione", gridMACRO_->TextMatrix(r, 2)},
-                       {"perc", numeroCella(gridMACRO_->TextMatrix(r, 5))},
-                       {"valore", numeroCella(gridMACRO_->TextMatrix(r, 6))},
-                       {"portafoglioTestata", txtNome_->text()},
-                       {"sottotitolo", sottotitolo},
-                       {"pathLogo", shell::state().percorsoLogo}});
-    }
-    scriviStaging("graficoMACROAssetClass", righe);
-  }));
+  grid::FlexGrid* g = gridMACRO_;
+  stampaGriglia(g, "graficoMacro", "graficoMACROAssetClass", [g](int r) {
+    return QVariantMap{{"perc", numeroCella(g->TextMatrix(r, 5))}, {"valore", numeroCella(g->TextMatrix(r, 6))}};
+  });
 }
 
 void GraficoTipoUtente::rientro_Click() { forms::unload("GraficoTipoUtente"); }

@@ -5,7 +5,9 @@
 // one of its own message boxes). The caller writes `txtNome` and `txtData` and shows it. A
 // heading of `flxTipoUte` sorts it ("Valore" and " %" on their hidden plain twins); each grid
 // prints in its shown order. Closing empties formChiamante.
+#include <QVariantMap>
 #include <QWidget>
+#include <functional>
 
 class QGroupBox;
 class QLineEdit;
@@ -39,6 +41,10 @@ class GraficoTipoUtente : public QWidget {
   void caricaAssetClass();
   void caricaMacroAssetClass();
   void segnalaErrore(int numero, const QString& descrizione);
+  // Empties the staging table and writes a row per grid row (code, description, heading, subtitle
+  // and logo, with the columns `colonne` gives), then opens the report.
+  void stampaGriglia(grid::FlexGrid* g, const QString& report, const QString& tabella,
+                     const std::function<QVariantMap(int riga)>& colonne);
 
   QLineEdit *txtNome_ = nullptr, *txtData_ = nullptr;
   QGroupBox *fraDati_ = nullptr, *fraMACRO_ = nullptr;

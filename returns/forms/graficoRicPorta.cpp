@@ -59,20 +59,14 @@ graficoRicPorta::graficoRicPorta() : QWidget(nullptr, Qt::Window) {
   colonna->addLayout(testa);
 
   auto* corpo = new QGridLayout;
-  auto riquadro = [&](const QString& nome, const QString& titolo, QWidget* dentro, int r, int c) {
-    auto* f = forms::make<QGroupBox>(this, nome, titolo);
-    dentro->setParent(f);
-    (new QVBoxLayout(f))->addWidget(dentro);
-    corpo->addWidget(f, r, c);
-  };
   flxCategoria_ = forms::make<grid::FlexGrid>(this, "flxCategoria");
   flxTipologia_ = forms::make<grid::FlexGrid>(this, "flxTipologia");
   MSChart1_ = forms::make<chart::Chart>(this, "MSChart1");
   MSChart2_ = forms::make<chart::Chart>(this, "MSChart2");
-  riquadro("Frame1", "Per Categoria", flxCategoria_, 0, 0);
-  riquadro("Frame2", "", MSChart1_, 0, 1);
-  riquadro("Frame4", "Per Tipologia", flxTipologia_, 1, 0);
-  riquadro("Frame3", "", MSChart2_, 1, 1);
+  riquadro(this, corpo, "Frame1", "Per Categoria", flxCategoria_, 0, 0);
+  riquadro(this, corpo, "Frame2", "", MSChart1_, 0, 1);
+  riquadro(this, corpo, "Frame4", "Per Tipologia", flxTipologia_, 1, 0);
+  riquadro(this, corpo, "Frame3", "", MSChart2_, 1, 1);
   colonna->addLayout(corpo, 1);
   for (chart::Chart* c : {MSChart1_, MSChart2_}) {
     c->setMinimumSize(380, 260);
@@ -134,15 +128,7 @@ void graficoRicPorta::riempi(const Membro& m) {
     fette.push_back({v.descrizione, {numeroCella(text::formatMoney(v.peso))}});
   }
   if (!righe.empty()) g->fill(righe);
-  torta->setTipo(chart::Chart::Torta2D);
-  torta->setTitolo(QString());
-  torta->setNota(QString());
-  torta->setDati(fette);
-  QFont dieci = torta->font();
-  dieci.setPointSize(10);
-  torta->setEtichetteTorta(true, dieci);
-  torta->setLegendaVisibile(true);
-  torta->ridisegna();
+  disegnaTorta(torta, fette);
   g->Sort(5, false, true);
   (m.categorie ? tagCategoria_ : tagTipologia_) = "5";
   g->renumber();
