@@ -156,9 +156,15 @@ void Chart::ridisegna() {
     }
     c->addSeries(torta);
     if (etichetteTorta_) {
-      // The legend names the slices, whose own labels show the values.
+      // The legend, below the pie so that the labels above it stay clear, names the slices whose
+      // own labels show the values (a slice without a name keeps a blank entry).
+      torta->setPieSize(0.6);
+      c->legend()->setAlignment(Qt::AlignBottom);
       const QList<QLegendMarker*> voci = c->legend()->markers(torta);
-      for (int i = 0; i < voci.size() && i < n; ++i) voci[i]->setLabel(righe_[static_cast<size_t>(i)].etichetta);
+      for (int i = 0; i < voci.size() && i < n; ++i) {
+        const QString& nome = righe_[static_cast<size_t>(i)].etichetta;
+        voci[i]->setLabel(nome.isEmpty() ? QString(" ") : nome);
+      }
     }
     return;
   }

@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QChartView>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -616,4 +617,31 @@ TEST_F(Analisi, AssetClassWindowPercentagesMacroAndPrint) {
   QApplication::processEvents();
   QApplication::processEvents();
   EXPECT_EQ(shell::state().formChiamante, "");
+}
+
+// Windows left on screen for a look by eye under a virtual display, each opened from the
+// composition view after "Componi":
+//   BRIXO_SCHERMATA=analisiVarianza|graficoRicPorta|GraficoTipoUtente screenshot out.png 15
+//       build/tests/returns/test_returns --gtest_filter='Analisi.Schermata'
+TEST_F(Analisi, Schermata) {
+  const QString quale = qEnvironmentVariable("BRIXO_SCHERMATA");
+  if (quale != "analisiVarianza" && quale != "graficoRicPorta" && quale != "GraficoTipoUtente")
+    GTEST_SKIP() << "BRIXO_SCHERMATA not set";
+  QWidget* f = composta("Ricporta", 1, "Bianchi Carlo");
+  QWidget* w = nullptr;
+  if (quale == "analisiVarianza") {
+    w = varianza(f);
+    premi(w, "SSC_Elabora");
+  } else {
+    premi(f, "SSC_Grafico");
+    testsupport::control<QRadioButton>(f, quale == "graficoRicPorta" ? "optAnalisi_0" : "optAnalisi_1")->setChecked(true);
+    premi(f, "cmdAvviaAnalisi");
+    w = forms::loaded(quale);
+  }
+  ASSERT_TRUE(w);
+  w->showMaximized();
+  w->raise();
+  QElapsedTimer t;
+  t.start();
+  while (t.elapsed() < 12000) QApplication::processEvents(QEventLoop::AllEvents, 50);
 }
