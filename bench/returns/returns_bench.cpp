@@ -25,6 +25,7 @@
 #include "app/Registration.h"
 #include "bench/engine/Ufficio.h"
 #include "engine/Capitale.h"
+#include "engine/Comune.h"
 #include "engine/Movimenti.h"
 #include "engine/PrezziMedi.h"
 #include "engine/Serie.h"
@@ -317,6 +318,7 @@ int main(int argc, char** argv) {
   const std::vector<QDate> puntiSerie = returns::dateSerie(returns::giorniAggiornamento(), serieDa, serieA);
   const returns::ComposizioneFissa composizione = returns::composizioneCorrente();
   const double tMotoreSerie = mediana(runs, [&] {
+    engine::detail::LettureComputo letture;  // as the series holds its reads
     std::vector<bool> fisso;
     for (const auto& [key, quote] : composizione) {
       shell::tipoProdotto(key);
