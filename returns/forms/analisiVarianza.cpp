@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDateEdit>
+#include <QElapsedTimer>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -303,11 +304,16 @@ QVariant analisiVarianza::caricaDati(const QString& dataA, const QString& dataDA
   SerieComposizione s;
   int numero = 0;
   QString descrizione;
+  // The progress bar moves every few hundredths of a second, not at every point.
+  QElapsedTimer passo;
+  passo.start();
   const bool ok = engine::detail::intercetta(
       [&] {
         s = serieComposizione(composizioneCorrente(), da, a, [&](int n, const engine::formule::Punto& p) {
           punti.emplace_back(p.data, p.valore);
+          if (passo.elapsed() < 40 && n < static_cast<int>(date.size())) return;
           DownloadProgress(QString::number(n));
+          passo.restart();
         });
       },
       &numero, &descrizione);
