@@ -4,12 +4,15 @@
 #include "returns/forms/Deptito.h"
 #include "returns/forms/DeptitoREGPeriodo.h"
 #include "returns/forms/AnalisiPerformance.h"
+#include "returns/forms/GraficoTipoUtente.h"
 #include "returns/forms/REG_Auto.h"
+#include "returns/forms/analisiVarianza.h"
 #include "returns/forms/Ricporta.h"
 #include "returns/forms/Rendieffe.h"
 #include "returns/forms/RicportaPOPUP.h"
 #include "returns/forms/calcolaTWRR.h"
 #include "returns/forms/graficoGuadagnoREG.h"
+#include "returns/forms/graficoRicPorta.h"
 #include "shell/Hooks.h"
 #include "shell/State.h"
 
@@ -25,6 +28,9 @@ void registerForms() {
   forms::registerForm("AnalisiPerformance", [] { return new AnalisiPerformance; });
   forms::registerForm("Rendieffe", [] { return new Rendieffe; });
   forms::registerForm("RicportaPOPUP", [] { return new RicportaPOPUP; });
+  forms::registerForm("analisiVarianza", [] { return new analisiVarianza; });
+  forms::registerForm("graficoRicPorta", [] { return new graficoRicPorta; });
+  forms::registerForm("GraficoTipoUtente", [] { return new GraficoTipoUtente; });
   shell::hooks().azzeraVarGlobali.push_back(resetState);
   shell::addStateReset([] {
     resetState();
@@ -51,6 +57,13 @@ std::vector<forms::Seam> cuciture() {
                           "fradati", "fraPCT"})
       t.push_back({v, "MovProd", c});
     for (const char* m : {"cmdTrovaFondi_Click", "mettiMovProdotto"}) t.push_back({v, "MovProd", m, true});
+    // The variance analysis and the charts of the composition.
+    for (const char* c : {"lbDataRif", "codPort", "gridprodo"}) t.push_back({v, "analisiVarianza", c});
+    for (const char* m : {"impostaDate", "ricalcolaPesi"}) t.push_back({v, "analisiVarianza", m, true});
+    for (const char* c : {"txtPortafoglio", "txtData"}) t.push_back({v, "graficoRicPorta", c});
+    t.push_back({v, "graficoRicPorta", "costruisci", true});
+    for (const char* c : {"txtNome", "txtData"}) t.push_back({v, "GraficoTipoUtente", c});
+    t.push_back({v, "GraficoTipoUtente", "Form_Activate", true});
   }
   for (const char* c : {"lbPortafoglio", "fraInfo", "txtCodPort", "txtDataFine", "txtValoreFinale", "lbSaldoCapInv",
                         "lbValGlobMerc", "lbValComplProd", "lbLiquidita", "txtGiorni", "lbCapInvMedioPer",

@@ -15,6 +15,11 @@ namespace returns {
 
 struct ReturnsState {
   std::vector<std::vector<QVariant>> movimentiContoIndici;
+  // The asset-class totals handed to the asset-class charts: rows 1..numAssetClass, column 1
+  // the class code, 2 its value in euro, 3 its description (the charts write the percentage
+  // there). Rows keep the order in which the caller first met each class.
+  std::vector<std::vector<QVariant>> matriceAssetClass;
+  long numAssetClass = 0;
 };
 
 ReturnsState& state();

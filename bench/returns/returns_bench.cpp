@@ -25,6 +25,7 @@
 #include "app/Registration.h"
 #include "bench/engine/Ufficio.h"
 #include "engine/Capitale.h"
+#include "engine/Comune.h"
 #include "engine/Movimenti.h"
 #include "engine/PrezziMedi.h"
 #include "engine/Serie.h"
@@ -43,6 +44,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/text/Text.h"
 #include "returns/RegValori.h"
+#include "returns/SerieVarianza.h"
 #include "returns/State.h"
 #include "shell/Databases.h"
 #include "shell/Lookups.h"
@@ -304,6 +306,31 @@ int main(int argc, char** argv) {
   const double tComponi = tempoVista("Ricporta", 1);
   const double tMotoreComponi = tempoMotore(1, false);
   const double tNudaComponi = mediana(runs, [&] { letturaNudaPosizioni(1, fine); });
+
+  // ---- the variance series of portfolio 1's composition over the default period -----------------
+  QWidget* ricporta = forms::loaded("Ricporta");
+  ricporta->findChild<QPushButton*>("SSC_AnalisiVarianza")->click();
+  QWidget* varianza = forms::loaded("analisiVarianza");
+  auto* elaboraSerie = varianza->findChild<QPushButton*>("SSC_Elabora");
+  const double tSerie = mediana(runs, [&] { elaboraSerie->click(); });
+  const QDate serieA = text::parseDate(forms::controlText(varianza, "dtpDataA"));
+  const QDate serieDa = text::parseDate(forms::controlText(varianza, "dtpDataDA"));
+  const std::vector<QDate> puntiSerie = returns::dateSerie(returns::giorniAggiornamento(), serieDa, serieA);
+  const returns::ComposizioneFissa composizione = returns::composizioneCorrente();
+  const double tMotoreSerie = mediana(runs, [&] {
+    engine::detail::LettureComputo letture;  // as the series holds its reads
+    std::vector<bool> fisso;
+    for (const auto& [key, quote] : composizione) {
+      shell::tipoProdotto(key);
+      fisso.push_back(shell::state().flagRedditoFisso == 1);
+    }
+    for (const QDate& d : puntiSerie)
+      for (size_t i = 0; i < composizione.size(); ++i) {
+        engine::valoreProdottoAllaData(composizione[i].first, testo(d), QString());
+        if (fisso[i]) engine::datiObbligazione(composizione[i].first, testo(d), 0);
+      }
+  });
+  const int prodottiSerie = static_cast<int>(composizione.size()), numPunti = static_cast<int>(puntiSerie.size());
   const double tPerformance = tempoVista("AnalisiPerformance", kPortafoglio);
   const double tMotorePerformance = tempoMotore(kPortafoglio, true);
   const double tNudaPerformance = mediana(runs, [&] { letturaNudaPosizioni(kPortafoglio, fine); });
@@ -363,6 +390,9 @@ int main(int argc, char** argv) {
   riga("Componi (200 posizioni): SELECT nuda posizioni e valori", tNudaComponi, tMotoreComponi);
   riga("Componi (200 posizioni): chiamate del motore da sole", tMotoreComponi, tMotoreComponi);
   riga("Componi (200 posizioni): la vista (Ricporta)", tComponi, tMotoreComponi);
+  const QString serie = QString("Serie varianza (%1 prodotti x %2 punti)").arg(prodottiSerie).arg(numPunti);
+  riga(qPrintable(serie + ": valutazioni del motore da sole"), tMotoreSerie, tMotoreSerie);
+  riga(qPrintable(serie + ": la vista (analisiVarianza)"), tSerie, tMotoreSerie);
   riga("Performance (10.000 movimenti): SELECT nuda posizioni e valori", tNudaPerformance, tMotorePerformance);
   riga("Performance (10.000 movimenti): chiamate del motore da sole", tMotorePerformance, tMotorePerformance);
   riga("Performance (10.000 movimenti): la vista (AnalisiPerformance)", tPerformance, tMotorePerformance);

@@ -4,6 +4,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QLabel>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QMouseEvent>
 #include <QPieSeries>
@@ -14,6 +15,8 @@
 #include <QtMath>
 #include <algorithm>
 #include <cmath>
+
+#include "platform/text/Text.h"
 
 namespace chart {
 namespace {
@@ -117,6 +120,18 @@ void Chart::setFontEtichette(const QFont& font) {
   fontImpostato_ = true;
 }
 
+void Chart::setEtichetteTorta(bool visibili, const QFont& font) {
+  etichetteTorta_ = visibili;
+  fontTorta_ = font;
+}
+
+QString Chart::etichettaFetta(int fetta) const {
+  const QList<QAbstractSeries*> tutte = vista_->chart()->series();
+  auto* torta = tutte.isEmpty() ? nullptr : qobject_cast<QPieSeries*>(tutte.first());
+  if (!torta || fetta < 1 || fetta > torta->count() || !torta->slices()[fetta - 1]->isLabelVisible()) return QString();
+  return torta->slices()[fetta - 1]->label();
+}
+
 void Chart::ridisegna() {
   QChart* c = vista_->chart();
   c->removeAllSeries();
@@ -131,8 +146,26 @@ void Chart::ridisegna() {
 
   if (tipo_ == Torta2D) {
     auto* torta = new QPieSeries;
-    for (int i = 1; i <= n; ++i) torta->append(righe_[i - 1].etichetta, valore(i, 1));
+    for (int i = 1; i <= n; ++i) {
+      QPieSlice* fetta = torta->append(righe_[i - 1].etichetta, valore(i, 1));
+      if (!etichetteTorta_) continue;
+      fetta->setLabel(text::formatNumber(valore(i, 1), decimali_ > 0 ? "#,##0." + QString(decimali_, '0') : "#,##0"));
+      fetta->setLabelPosition(QPieSlice::LabelOutside);
+      fetta->setLabelFont(fontTorta_);
+      fetta->setLabelVisible(true);
+    }
     c->addSeries(torta);
+    if (etichetteTorta_) {
+      // The legend, below the pie so that the labels above it stay clear, names the slices whose
+      // own labels show the values (a slice without a name keeps a blank entry).
+      torta->setPieSize(0.6);
+      c->legend()->setAlignment(Qt::AlignBottom);
+      const QList<QLegendMarker*> voci = c->legend()->markers(torta);
+      for (int i = 0; i < voci.size() && i < n; ++i) {
+        const QString& nome = righe_[static_cast<size_t>(i)].etichetta;
+        voci[i]->setLabel(nome.isEmpty() ? QString(" ") : nome);
+      }
+    }
     return;
   }
 

@@ -65,6 +65,10 @@ class Chart : public QWidget {
   // Pen of a series (1-based): colour, width in twips, line style; automatic colouring off.
   void setPennaSerie(int serie, const QColor& colore, double larghezzaTwips, Qt::PenStyle stile = Qt::SolidLine);
   void setFontEtichette(const QFont& font);  // the labels of both axes
+  // A pie's slices labelled outside with their value (in the value format), in `font`.
+  void setEtichetteTorta(bool visibili, const QFont& font = QFont());
+  // The label of a pie's slice (1-based) as drawn; empty when none.
+  QString etichettaFetta(int fetta) const;
 
   // The part of the chart under a point of this widget.
   Parte parteSotto(const QPoint& posizione) const;
@@ -98,6 +102,8 @@ class Chart : public QWidget {
   QFont fontEtichette_;
   bool fontImpostato_ = false;
   bool legenda_ = true;
+  bool etichetteTorta_ = false;
+  QFont fontTorta_;
 };
 
 }  // namespace chart

@@ -1,13 +1,18 @@
 #include "returns/forms/Comune.h"
 
 #include <QFont>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QVBoxLayout>
 
 #include "platform/chart/Chart.h"
 #include "platform/forms/Entry.h"
+#include "platform/forms/Kit.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/text/Text.h"
+#include "platform/ui/Ui.h"
 #include "returns/Grafici.h"
 
 namespace returns {
@@ -47,6 +52,32 @@ void svuotaGrafico(chart::Chart* c) {
 
 void invertiSegno(grid::FlexGrid* g, int row, int col) {
   g->setTextMatrix(row, col, g->TextMatrix(row, col) == "X" ? QString() : QString("X"));
+}
+
+QGroupBox* riquadro(QWidget* finestra, QGridLayout* griglia, const QString& nome, const QString& titolo,
+                    QWidget* dentro, int riga, int colonna) {
+  auto* f = forms::make<QGroupBox>(finestra, nome, titolo);
+  dentro->setParent(f);
+  (new QVBoxLayout(f))->addWidget(dentro);
+  griglia->addWidget(f, riga, colonna);
+  return f;
+}
+
+void disegnaTorta(chart::Chart* c, const std::vector<chart::Riga>& fette) {
+  c->setTipo(chart::Chart::Torta2D);
+  c->setTitolo(QString());
+  c->setNota(QString());
+  c->setDati(fette);
+  QFont dieci = c->font();
+  dieci.setPointSize(10);
+  c->setEtichetteTorta(true, dieci);
+  c->setLegendaVisibile(true);
+  c->ridisegna();
+}
+
+void segnalaErroreStampa(const std::optional<std::pair<int, QString>>& errore) {
+  if (errore)
+    ui::msgBox("Errore nella generazione della Stampa!\r\n" + QString::number(errore->first) + "- " + errore->second);
 }
 
 }  // namespace returns

@@ -3,11 +3,18 @@
 // line charts of the value table, the "Sel." marks of a grid.
 #include <QColor>
 #include <QString>
+#include <optional>
+#include <utility>
 
+#include <vector>
+
+class QGridLayout;
+class QGroupBox;
 class QWidget;
 
 namespace chart {
 class Chart;
+struct Riga;
 }
 namespace grid {
 class FlexGrid;
@@ -30,6 +37,18 @@ QColor coloreFigura(double valore, bool zeroVerde = true);
 void disegnaGrafico(chart::Chart* c, const Grafico& g);
 // An empty chart: one row of two empty cells.
 void svuotaGrafico(chart::Chart* c);
+
+// A chart window's pane: `dentro` in a group box `nome` of `finestra` at (riga, colonna) of
+// `griglia`.
+QGroupBox* riquadro(QWidget* finestra, QGridLayout* griglia, const QString& nome, const QString& titolo, QWidget* dentro, int riga,
+                    int colonna);
+// A pie of the slices, each labelled outside with its value in a 10-point font, without title
+// or footnote, with the legend.
+void disegnaTorta(chart::Chart* c, const std::vector<chart::Riga>& fette);
+
+// A print that failed: "Errore nella generazione della Stampa!", its number, "- " and its
+// description, OK only. Nothing when it went well.
+void segnalaErroreStampa(const std::optional<std::pair<int, QString>>& errore);
 
 // Toggles the "X" of column `col` in row `row`.
 void invertiSegno(grid::FlexGrid* g, int row, int col);

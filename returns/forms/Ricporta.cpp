@@ -1,5 +1,8 @@
 #include "returns/forms/Ricporta.h"
 
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -8,7 +11,15 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "engine/Portafoglio.h"
+#include "engine/State.h"
+#include "engine/Volatilita.h"
 #include "platform/forms/Entry.h"
+#include "platform/forms/Forms.h"
+#include "platform/forms/Protetto.h"
+#include "platform/ui/Ui.h"
+#include "returns/AnalisiComposizione.h"
+#include "shell/State.h"
 #include "platform/forms/Kit.h"
 #include "platform/text/Text.h"
 #include "returns/forms/Comune.h"
@@ -30,6 +41,77 @@ void Ricporta::aggiungiComandi(QWidget* barra) {
   SSC_RegAuto_->setToolTip("Analisi automatica REG portafoglio");
   auto* righe = static_cast<QHBoxLayout*>(barra->layout());
   for (QPushButton* b : {SSC_XRAY_, SSC_Volatilita_, SSC_RegAuto_}) righe->addWidget(b);
+  forms::collega(SSC_XRAY_, &QPushButton::clicked, this, &Ricporta::SSC_XRAY_Click);
+  forms::collega(SSC_Volatilita_, &QPushButton::clicked, this, &Ricporta::SSC_Volatilita_Click);
+  forms::collega(SSC_RegAuto_, &QPushButton::clicked, this, &Ricporta::SSC_RegAuto_Click);
+}
+
+// ---- analyses of the portfolio ---------------------------------------------------------------
+
+void Ricporta::SSC_Volatilita_Click() {
+  const QDate data = dtpDataRif_->date();
+  // The cash of this portfolio at the date shown, not what another view left in liquidita.
+  double liquidita = 0;
+  if (cbTipoGestione_->currentIndex() == 2 && engine::saldoLiquidita(codporta_->text(), text::toDisplay(data)))
+    liquidita = engine::state().liquidita;
+  double contanti = 0;
+  if (liquidita > 0 &&
+      ui::msgBox(QString::fromUtf8("Vuoi considerare nel calcolo della volatilità anche la liquidità presente di euro ") +
+                     text::formatMoney(liquidita) + "?",
+                 ui::vbYesNo | ui::vbDefaultButton2) == ui::vbYes)
+    contanti = liquidita;
+  fraAttendi_->show();
+  fraAttendi_->repaint();
+  const bool ok = engine::volatilitaComposizioneCostante(codice(), text::toDisplay(data),
+                                                         shell::state().ultDataAggProdotti, contanti);
+  fraAttendi_->hide();
+  repaint();
+  const engine::EngineState& s = engine::state();
+  if (ok)
+    lbInfo_->setText("A composizione costante dal " + s.dataInizioComposizione + " al " + s.dataFineComposizione +
+                     " -- REG: " + text::formatMoney(s.variazAnnuaComposizione) + QString::fromUtf8("  Volatilità ") +
+                     text::formatMoney(s.volatilitaComposizione));
+  else
+    lbInfo_->setText("Impossibile eseguire Analisi portafoglio a quote costanti");
+  lbInfo_->repaint();
+}
+
+void Ricporta::SSC_RegAuto_Click() {
+  if (codporta_->text() == "0") {
+    ui::msgBox("Nessun portafoglio selezionato!", ui::vbExclamation);
+    return;
+  }
+  fraAttendi_->show();
+  fraAttendi_->repaint();
+  QWidget* r = forms::load("REG_Auto");
+  if (r) {
+    forms::setControlText(r, "Bancapar", Bancapar_->text());
+    forms::setControlText(r, "dtap", dtap_->text());
+    forms::setControlText(r, "codporta", codporta_->text());
+    forms::setControlText(r, "datarif", text::toDisplay(dtpDataRif_->date()));
+    forms::call(r, "mettiREG");
+  }
+  fraAttendi_->hide();
+  if (r) forms::show("REG_Auto");
+}
+
+void Ricporta::SSC_XRAY_Click() {
+  if (codporta_->text() == "0") {
+    ui::msgBox("Nessun portafoglio selezionato!", ui::vbExclamation);
+    return;
+  }
+  const std::vector<QStringList> righe = righeGriglia();
+  if (elencoEsportazione(righe) == 0) {
+    ui::msgBox("Non esistono prodotti valorizzabili con MarketPro", ui::vbInformation);
+    return;
+  }
+  QWidget* x = forms::load("importaXRAY");
+  if (!x) return;
+  shell::state().formChiamante = "ricporta";
+  engine::state().numElencoCondiviso = static_cast<int>(righe.size());
+  hide();
+  x->setWindowTitle("Esportazione composizione portafoglio \"" + Bancapar_->text() + "\" (BrixoPortafoglio.lpe)");
+  forms::show("importaXRAY");
 }
 
 void Ricporta::costruisciTotali(QVBoxLayout* colonna) {

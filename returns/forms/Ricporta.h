@@ -3,7 +3,9 @@
 // of the products held (`fraTotali`) and of all the products ever held (`fraRendimentoProdotti`),
 // and the cash line of a "Totale" portfolio. Reached by name from the main menu, the navigation
 // menu and the "Vai a" pop-up (number 3). The analysis buttons (`SSC_XRAY`, `SSC_Volatilita`,
-// `SSC_RegAuto`, `SSC_Grafico`, `SSC_AnalisiVarianza`) are here with their enabled states.
+// `SSC_RegAuto`, `SSC_Grafico`, `SSC_AnalisiVarianza`) take the composition to the volatility at
+// constant units, the automatic REG `REG_Auto`, the exchange window `importaXRAY`, the charts and
+// the variance analysis. The volatility offers the cash of a "Totale" portfolio at the date shown.
 #include "returns/forms/VistaProdotti.h"
 
 namespace returns {
@@ -12,6 +14,11 @@ class Ricporta : public VistaProdotti {
   Q_OBJECT
  public:
   Ricporta();
+
+ public slots:
+  void SSC_Volatilita_Click();
+  void SSC_RegAuto_Click();
+  void SSC_XRAY_Click();
 
  protected:
   void aggiungiComandi(QWidget* barra) override;

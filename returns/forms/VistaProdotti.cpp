@@ -28,6 +28,7 @@
 #include "platform/text/Text.h"
 #include "platform/ui/Ui.h"
 #include "portfolios/Navigazione.h"
+#include "returns/AnalisiComposizione.h"
 #include "returns/State.h"
 #include "returns/StampaComposizione.h"
 #include "returns/Stampe.h"
@@ -55,11 +56,6 @@ int chiaveOrdinamento(int col) {
     case 20: return 19;
     default: return col;
   }
-}
-
-void segnalaErroreStampa(const std::optional<std::pair<int, QString>>& errore) {
-  if (errore)
-    ui::msgBox("Errore nella generazione della Stampa!\r\n" + QString::number(errore->first) + "- " + errore->second);
 }
 
 void azzeraSomme() {
@@ -164,6 +160,16 @@ void VistaProdotti::costruisci() {
   opzioni->addWidget(cmdEsciStampa, 0, 3);
   sotto->addWidget(fraOptStampa_);
   fraOptAnalisi_ = forms::make<QGroupBox>(Frame3_, "fraOptAnalisi", "Scegliere il tipo di analisi");
+  auto* analisi = new QGridLayout(fraOptAnalisi_);
+  optAnalisi_[0] = forms::make<QRadioButton>(fraOptAnalisi_, "optAnalisi_0", "Per Tipologia e Categoria Prodotti automatici");
+  optAnalisi_[1] = forms::make<QRadioButton>(fraOptAnalisi_, "optAnalisi_1", "Per Asset Class");
+  auto* cmdAvviaAnalisi = forms::make<QPushButton>(fraOptAnalisi_, "cmdAvviaAnalisi", "Avvia");
+  cmdAvviaAnalisi->setToolTip("Avvia la stampa selezionata");
+  auto* cmdEsciAnalisi = forms::make<QPushButton>(fraOptAnalisi_, "cmdEsciAnalisi", "Annulla");
+  analisi->addWidget(optAnalisi_[0], 0, 0);
+  analisi->addWidget(optAnalisi_[1], 1, 0);
+  analisi->addWidget(cmdEsciAnalisi, 0, 1);
+  analisi->addWidget(cmdAvviaAnalisi, 1, 1);
   sotto->addWidget(fraOptAnalisi_);
   auto* etichette = new QVBoxLayout;
   lbprod_ = forms::make<QLabel>(Frame3_, "lbprod");
@@ -196,6 +202,12 @@ void VistaProdotti::costruisci() {
   forms::collega(SS_Stampa_, &QPushButton::clicked, this, &VistaProdotti::SS_Stampa_Click);
   forms::collega(cmdAvviaStampa, &QPushButton::clicked, this, &VistaProdotti::cmdAvviaStampa_Click);
   forms::collega(cmdEsciStampa, &QPushButton::clicked, this, &VistaProdotti::cmdEsciStampa_Click);
+  // The performance view keeps its chart button without an action: its grid holds days and
+  // average capitals where the charts would read weights.
+  if (!performance()) forms::collega(SSC_Grafico_, &QPushButton::clicked, this, &VistaProdotti::SSC_Grafico_Click);
+  forms::collega(cmdAvviaAnalisi, &QPushButton::clicked, this, &VistaProdotti::cmdAvviaAnalisi_Click);
+  forms::collega(cmdEsciAnalisi, &QPushButton::clicked, this, &VistaProdotti::cmdEsciAnalisi_Click);
+  forms::collega(SSC_AnalisiVarianza_, &QPushButton::clicked, this, &VistaProdotti::SSC_AnalisiVarianza_Click);
   forms::collega(gridprodo_, &grid::FlexGrid::Click, this, &VistaProdotti::gridprodo_Click);
   forms::collega(gridprodo_, &grid::FlexGrid::DblClick, this, &VistaProdotti::gridprodo_DblClick);
 
@@ -215,6 +227,7 @@ void VistaProdotti::costruisci() {
   cbTipoGestione_->addItems({"Solo Globale", "Solo Prodotti", "Totale"});
   cbTipoGestione_->setCurrentIndex(0);
   optStampa_[0]->setChecked(true);
+  optAnalisi_[1]->setChecked(true);
   fraComandi1_->setEnabled(false);
   fraOptStampa_->hide();
   fraOptAnalisi_->hide();
@@ -554,6 +567,91 @@ void VistaProdotti::stampaComposizione(int tipoStampa) {
 }
 
 void VistaProdotti::stampaLegenda() { segnalaErroreStampa(stampa("RicportaLegenda", [] { scriviLegenda(); })); }
+
+// ---- analyses ---------------------------------------------------------------------------------
+
+std::vector<QStringList> VistaProdotti::righeGriglia() const {
+  std::vector<QStringList> righe;
+  for (int r = 1; r < gridprodo_->Rows(); ++r) {
+    QStringList celle;
+    for (int c = 0; c < gridprodo_->Cols(); ++c) celle << gridprodo_->TextMatrix(r, c);
+    righe.push_back(celle);
+  }
+  return righe;
+}
+
+void VistaProdotti::SSC_Grafico_Click() {
+  if (totaleValore_ == 0) {
+    ui::msgBox(kNessunProdotto, ui::vbExclamation);
+    return;
+  }
+  fraOptAnalisi_->show();
+  fraOptStampa_->hide();
+}
+
+void VistaProdotti::cmdEsciAnalisi_Click() { fraOptAnalisi_->hide(); }
+
+void VistaProdotti::cmdAvviaAnalisi_Click() {
+  if (optAnalisi_[0]->isChecked()) analisiTipologiaCategoria();
+  else if (optAnalisi_[1]->isChecked()) analisiAssetClass();
+}
+
+void VistaProdotti::analisiTipologiaCategoria() {
+  fraAttendi_->show();
+  fraAttendi_->repaint();
+  tabelleCategoriaTipologia(righeGriglia());
+  fraAttendi_->hide();
+  repaint();
+  QWidget* g = forms::load("graficoRicPorta");
+  if (!g) return;
+  // The window builds from the tables when its title is written.
+  const QString titolo = "Analisi composizione per: \"" + Bancapar_->text() + "\"";
+  if (g->windowTitle() == titolo && forms::hasMember(g, "costruisci")) forms::call(g, "costruisci");
+  else g->setWindowTitle(titolo);
+  forms::setControlText(g, "txtPortafoglio", Bancapar_->text());
+  forms::setControlText(g, "txtData", text::toDisplay(dtpDataRif_->date()));
+  forms::show("graficoRicPorta");
+}
+
+void VistaProdotti::analisiAssetClass() {
+  tabellaAssetClass(righeGriglia());
+  QWidget* g = forms::load("GraficoTipoUtente");
+  if (!g) return;
+  const bool aperta = g->isVisible();
+  forms::setControlText(g, "txtNome", "Portafoglio: " + Bancapar_->text());
+  forms::setControlText(g, "txtData", text::toDisplay(dtpDataRif_->date()));
+  forms::show("GraficoTipoUtente");
+  // Shown again while open: the window may already be the active one, so it rebuilds now.
+  if (aperta && forms::hasMember(g, "Form_Activate")) forms::call(g, "Form_Activate");
+}
+
+void VistaProdotti::SSC_AnalisiVarianza_Click() {
+  if (totaleValore_ == 0) {
+    ui::msgBox(kNessunProdotto, ui::vbExclamation);
+    return;
+  }
+  const std::vector<QStringList> righe = righeGriglia();
+  composizioneDaGriglia(righe);
+  QWidget* v = forms::load("analisiVarianza");
+  if (!v) return;
+  gridprodo_->setUpdatesEnabled(false);
+  forms::setControlText(v, "lbDataRif", text::toDisplay(dtpDataRif_->date()));
+  v->setWindowTitle(QString::fromUtf8("Analisi volatilità per: \"") + Bancapar_->text() + "\"");
+  forms::setControlText(v, "codPort", codporta_->text());
+  forms::call(v, "impostaDate");
+  if (auto* g = qobject_cast<grid::FlexGrid*>(forms::findControl(v, "gridprodo"))) {
+    g->setRows(gridprodo_->Rows());
+    for (size_t i = 0; i < righe.size(); ++i) {
+      const QStringList celle = rigaVarianza(righe[i]);
+      // Columns 21, 27 and 28 keep what the view computed.
+      for (int c = 0; c < celle.size(); ++c)
+        if (c != 21 && c != 27 && c != 28) g->setTextMatrix(static_cast<int>(i) + 1, c, celle[c]);
+    }
+  }
+  forms::call(v, "ricalcolaPesi");
+  gridprodo_->setUpdatesEnabled(true);
+  forms::show("analisiVarianza");
+}
 
 // ---- mouse and keys ------------------------------------------------------------------------------
 

@@ -12,6 +12,7 @@
 // titoloPortNavigazione for the activation instead). Nothing is computed until the compute
 // button; while it computes the command bar is disabled and window events run.
 #include <QDate>
+#include <QStringList>
 #include <QWidget>
 #include <memory>
 
@@ -65,6 +66,13 @@ class VistaProdotti : public QWidget {
   void stampaLegenda();
   void rinumeraRighe();
   void pulisciGriglia();
+  // The analyses of the composition (the chart choice and the variance analysis).
+  void SSC_Grafico_Click();
+  void cmdAvviaAnalisi_Click();
+  void cmdEsciAnalisi_Click();
+  void SSC_AnalisiVarianza_Click();
+  void analisiTipologiaCategoria();
+  void analisiAssetClass();
 
  protected:
   // `vista` the registered name, `numero` its number among the portfolio views ("3", "10").
@@ -90,6 +98,8 @@ class VistaProdotti : public QWidget {
 
   void pulisciVista();
   void scriviRighe();
+  // The product rows of the grid as they stand (rows 1..n, every column).
+  std::vector<QStringList> righeGriglia() const;
   void apriPopup(int riga);
   void abilitaRisultati(bool on);
   void figura(QLabel* l, double v, const QString& suffisso);
@@ -112,6 +122,7 @@ class VistaProdotti : public QWidget {
   grid::FlexGrid* gridprodo_ = nullptr;
   QGroupBox *fraOptStampa_ = nullptr, *fraOptAnalisi_ = nullptr, *fraTotali_ = nullptr;
   QRadioButton* optStampa_[5] = {};
+  QRadioButton* optAnalisi_[2] = {};
   QFrame* fraAttendi_ = nullptr;
   QString tag_ = "0";  // the grid's sort mark
   double totaleValore_ = 0;

@@ -289,6 +289,46 @@ std::vector<Table> staging() {
                {},
                {}});
 
+  // The chart prints of a composition: the groups by category and by typology (reports
+  // "graficoRicPortaCategoria", "graficoRicPortaTipologia"), the asset classes ("graficoAssetClass")
+  // and the macro asset classes ("graficoMacro"): one row per row of the window's grid, in its order.
+  for (const char* nome : {"graficoRicportaCategoria", "graficoRicportaTipologia"})
+    t.push_back({nome,
+                 {{"cod", Type::Long},
+                  {"descrizione", Type::Text, 255},
+                  {"peso", Type::Double},
+                  {"valore", Type::Double},
+                  {"portafoglioTestata", Type::Text, 255},
+                  {"sottotitolo", Type::Text, 255},
+                  {"pathLogo", Type::Text, 255}},
+                 {},
+                 {},
+                 {}});
+  t.push_back({"graficoRicPortaTipoUtente",
+               {{"cod", Type::Long},
+                {"descrizione", Type::Text, 255},
+                {"perc", Type::Double},
+                {"valore", Type::Double},
+                {"codMACRO", Type::Text, 255},
+                {"descMACRO", Type::Text, 255},
+                {"portafoglioTestata", Type::Text, 255},
+                {"sottotitolo", Type::Text, 255},
+                {"pathLogo", Type::Text, 255}},
+               {},
+               {},
+               {}});
+  t.push_back({"graficoMACROAssetClass",
+               {{"cod", Type::Long},
+                {"descrizione", Type::Text, 255},
+                {"perc", Type::Double},
+                {"valore", Type::Double},
+                {"portafoglioTestata", Type::Text, 255},
+                {"sottotitolo", Type::Text, 255},
+                {"pathLogo", Type::Text, 255}},
+               {},
+               {},
+               {}});
+
   // A work table of the old product return view, kept so that the view can empty it.
   t.push_back({"rappo", {{"rigo", Type::Text, 255}}, {}, {}, {}});
 
