@@ -31,19 +31,6 @@ QString euro(double v) { return text::formatMoney(v) + " €"; }
 
 }  // namespace
 
-std::optional<std::pair<int, QString>> stampa(const QString& nome, const std::function<void()>& riempi) {
-  try {
-    riempi();
-    shell::state().nomeReport = nome;
-    shell::mostraViewer();
-  } catch (const db::Error& e) {
-    return std::make_pair(e.number(), e.description());
-  } catch (const report::Error& e) {
-    return std::make_pair(0, e.description());
-  }
-  return std::nullopt;
-}
-
 double numeroSenzaSegno(const QString& t) {
   const QString s = text::trim(t);
   return text::parseNumber(text::trim(s.left(std::max<qsizetype>(0, s.size() - 1))));

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "returns/RegAuto.h"
+#include "shell/Preview.h"
 #include "returns/RegValori.h"
 
 namespace returns {
@@ -54,9 +55,8 @@ struct QuadroAuto {
 void scriviStampaGrigliaAuto(const std::vector<RigaAuto>& righe, const QuadroAuto& q, const QString& pathLogo);
 void scriviStampaPeriodoAuto(qint64 codPort, const PeriodoAuto& p, const QString& pathLogo);
 
-// Fills a staging table with `riempi`, then sets nomeReport and shows the preview of `nome`.
-// A failure of either comes back as its number (0 for the report's own) and description.
-std::optional<std::pair<int, QString>> stampa(const QString& nome, const std::function<void()>& riempi);
+// The views print through the shell's step.
+using shell::stampa;
 
 // The number of a shown figure with a trailing sign: "12,34 %" -> 12.34.
 double numeroSenzaSegno(const QString& testo);

@@ -116,18 +116,25 @@ void rimuoviCartellaRPT() {
   }
 }
 
-void stampaConErrore(const QString& nomeReport, const std::function<void()>& riempi) {
-  QString errore;
+std::optional<std::pair<int, QString>> stampa(const QString& nome, const std::function<void()>& riempi) {
   try {
     riempi();
-    state().nomeReport = nomeReport;
+    state().nomeReport = nome;
     mostraViewer();
   } catch (const db::Error& e) {
-    errore = QString::number(e.number()) + "- " + e.description();
+    return std::make_pair(e.number(), e.description());
   } catch (const report::Error& e) {
-    errore = "0- " + e.description();
+    return std::make_pair(0, e.description());
   }
-  if (!errore.isEmpty()) ui::msgBox(QString(erroreStampa) + "\r\n" + errore);
+  return std::nullopt;
+}
+
+void segnalaErroreStampa(const std::optional<std::pair<int, QString>>& errore) {
+  if (errore) ui::msgBox(QString(erroreStampa) + "\r\n" + QString::number(errore->first) + "- " + errore->second);
+}
+
+void stampaConErrore(const QString& nomeReport, const std::function<void()>& riempi) {
+  segnalaErroreStampa(stampa(nomeReport, riempi));
 }
 
 }  // namespace shell

@@ -20,6 +20,8 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/report/Report.h"
@@ -50,9 +52,15 @@ std::shared_ptr<report::Document> preparaReport(const QString& nome, QString* fi
 // On failure the preview is left closed, the pointer at its default, and report::Error thrown.
 void mostraViewer(bool modale = false);
 
-// Runs `riempi` (which fills the staging tables), then shows the preview of `nomeReport`. A
-// database or report error of either step is shown as erroreStampa followed by its number
-// and text ("0" for a report error); nothing is thrown.
+// Fills the staging tables with `riempi`, then sets nomeReport and shows the preview of `nome`.
+// A failure of either comes back as its number (0 for the report's own) and description.
+std::optional<std::pair<int, QString>> stampa(const QString& nome, const std::function<void()>& riempi);
+
+// A print that failed: erroreStampa, its number, "- " and its description, OK only. Nothing
+// when it went well.
+void segnalaErroreStampa(const std::optional<std::pair<int, QString>>& errore);
+
+// stampa, then segnalaErroreStampa.
 void stampaConErrore(const QString& nomeReport, const std::function<void()>& riempi);
 
 // Deletes every row of the staging table stagruppo. A failure reaches the caller (db::Error).

@@ -75,9 +75,4 @@ void disegnaTorta(chart::Chart* c, const std::vector<chart::Riga>& fette) {
   c->ridisegna();
 }
 
-void segnalaErroreStampa(const std::optional<std::pair<int, QString>>& errore) {
-  if (errore)
-    ui::msgBox("Errore nella generazione della Stampa!\r\n" + QString::number(errore->first) + "- " + errore->second);
-}
-
 }  // namespace returns

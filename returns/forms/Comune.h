@@ -8,6 +8,8 @@
 
 #include <vector>
 
+#include "shell/Preview.h"
+
 class QGridLayout;
 class QGroupBox;
 class QWidget;
@@ -46,9 +48,7 @@ QGroupBox* riquadro(QWidget* finestra, QGridLayout* griglia, const QString& nome
 // or footnote, with the legend.
 void disegnaTorta(chart::Chart* c, const std::vector<chart::Riga>& fette);
 
-// A print that failed: "Errore nella generazione della Stampa!", its number, "- " and its
-// description, OK only. Nothing when it went well.
-void segnalaErroreStampa(const std::optional<std::pair<int, QString>>& errore);
+using shell::segnalaErroreStampa;
 
 // Toggles the "X" of column `col` in row `row`.
 void invertiSegno(grid::FlexGrid* g, int row, int col);
