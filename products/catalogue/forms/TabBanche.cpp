@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -15,6 +16,7 @@
 #include "platform/text/Text.h"
 #include "platform/ui/Ui.h"
 #include "products/catalogue/TabelleCodici.h"
+#include "shell/Program.h"
 #include "shell/State.h"
 
 namespace products {
@@ -47,6 +49,12 @@ TabBanche::TabBanche(QWidget* parent)
                            }},
                       parent) {
   auto* layout = new QVBoxLayout(this);
+  // "&Help" opens the guide, as the help key does.
+  auto* menu = new QMenuBar(this);
+  QAction* help = menu->addAction("&Help");
+  help->setObjectName("help");
+  connect(help, &QAction::triggered, this, [] { shell::apriHelp(); });
+  layout->setMenuBar(menu);
   layout->addWidget(Grid1_, 1);
   layout->addWidget(nure_);
   auto* dati = new QGroupBox(this);
