@@ -676,8 +676,7 @@ TEST(CalcoloAutomatico, BondZeroCases) {
 }
 
 // Windows left on screen for a look by eye under a virtual display:
-//   BRIXO_SCHERMATA=MovProdDettaglio|MovProdDettaglioTLX|MovProdCalcAUTOTLX|MovSosp \
-//       screenshot out.png 14 build/tests/movements/test_movprod --gtest_filter='SchermateDettagli.*'
+//   BRIXO_SCHERMATA=MovProdDettaglio|MovProdDettaglioTLX|MovProdCalcAUTOTLX|MovSosp screenshot out.png 14 build/tests/movements/test_movprod --gtest_filter='SchermateDettagli.*'
 // Without BRIXO_SCHERMATA the test is skipped.
 TEST(SchermateDettagli, FromMovProdButtons) {
   const QString quale = qEnvironmentVariable("BRIXO_SCHERMATA");

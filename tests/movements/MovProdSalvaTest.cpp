@@ -856,8 +856,7 @@ TEST(MovProdStampa, CouponsAgreementsAndAnEmptyList) {
 }
 
 // Left on screen for a look by eye under a virtual display:
-//   BRIXO_SCHERMATA=MovProd|MovProdONERI screenshot out.png 20 build/tests/movements/test_movprod \
-//       --gtest_filter='MovProdSalvaSchermate.*'
+//   BRIXO_SCHERMATA=MovProd|MovProdONERI screenshot out.png 20 build/tests/movements/test_movprod --gtest_filter='MovProdSalvaSchermate.*'
 TEST(MovProdSalvaSchermate, BondPurchaseAndItsPrint) {
   const QString quale = qEnvironmentVariable("BRIXO_SCHERMATA");
   if (quale.isEmpty()) GTEST_SKIP() << "BRIXO_SCHERMATA not set";

@@ -1,7 +1,6 @@
 // The savings plans and the deadline schedule left on screen for a look by eye under a virtual
 // display, in the sample office, reached from the main menu's "Tabelle Generali":
-//   BRIXO_SCHERMATA=pac|pacModifi|Scadenziario screenshot out.png 12 build/tests/movements/test_pac \
-//       --gtest_filter='Schermate.*'
+//   BRIXO_SCHERMATA=pac|pacModifi|Scadenziario screenshot out.png 12 build/tests/movements/test_pac --gtest_filter='Schermate.*'
 // Without BRIXO_SCHERMATA the test is skipped.
 #include <gtest/gtest.h>
 
