@@ -9,6 +9,7 @@
 #include "platform/db/Db.h"
 #include "platform/text/Text.h"
 #include "shell/Databases.h"
+#include "shell/Lookups.h"
 
 namespace portfolios {
 
@@ -85,6 +86,8 @@ RigaSintesi calcolaRiga(const PortafoglioSintesi& p, const QDate& t0, VarianteSi
   else
     r.guadagnoPerc = r.capitaleMedio != 0 ? r.guadagno * 100 / r.capitaleMedio : 0;
   r.regCapitalizzato = regComposto(r.capitaleMedio, r.giorni, r.guadagno);
+  s.RisultatiRendimento.guadagno = r.guadagno;
+  s.RisultatiRendimento.guadagnoPerc = r.guadagnoPerc;
   return r;
 }
 
@@ -130,13 +133,15 @@ void aggiungiClassi(std::vector<ClasseAsset>& classi) {
 }
 
 Sintesi calcolaSintesi(const std::vector<PortafoglioSintesi>& portafogli, const QDate& t0,
-                       VarianteSintesi variante, const std::function<void(int)>& progresso) {
+                       VarianteSintesi variante, const std::function<void(int)>& progresso,
+                       const std::function<void(size_t, const RigaSintesi&)>& fatta) {
   Sintesi out;
   int n = 0;
   for (const PortafoglioSintesi& p : portafogli) {
     if (progresso) progresso(++n);
     out.righe.push_back(calcolaRiga(p, t0, variante));
-    if (variante != VarianteSintesi::Incarico && (p.lettera == "T" || p.lettera == "P"))
+    if (fatta) fatta(out.righe.size() - 1, out.righe.back());
+    if (variante == VarianteSintesi::AllaData && (p.lettera == "T" || p.lettera == "P"))
       aggiungiClassi(out.classi);
   }
   out.totali = calcolaTotali(out.righe, variante);
@@ -145,6 +150,98 @@ Sintesi calcolaSintesi(const std::vector<PortafoglioSintesi>& portafogli, const 
 
 double peso(double valoreMostrato, double valoreTotale) {
   return valoreTotale != 0 ? valoreMostrato / valoreTotale * 100 : 0;
+}
+
+namespace {
+QDate& oggiFissato() {
+  static QDate d;
+  return d;
+}
+}  // namespace
+
+QDate oggiSintesi() { return oggiFissato().isValid() ? oggiFissato() : QDate::currentDate(); }
+void impostaOggiSintesi(const QDate& data) { oggiFissato() = data; }
+
+namespace {
+
+// The rows read, in their order, that pass the state filter: the portfolio's own columns from
+// the lookups, the holder's from `titolare`; the earliest opening date from 01/01/3000
+// (portfolios without one are left out of the comparison).
+ElencoSintesi elenca(const std::vector<db::Row>& righe, int stato,
+                     const std::function<void(const db::Row&, PortafoglioElencato&)>& titolare) {
+  ElencoSintesi e;
+  QDate minima(3000, 1, 1);
+  for (const db::Row& r : righe) {
+    e.dataMinima = text::toDisplay(minima);
+    PortafoglioElencato p;
+    p.codPort = r.integer("codPort");
+    const int s = shell::statoPortafoglio(p.codPort);
+    if (stato != 0 && s != stato) continue;
+    p.titolo = shell::titoloPortafoglio(p.codPort);
+    p.stato = shell::descrStatoPortafoglio(s, 0);
+    p.apertura = text::parseDate(shell::dataAperturaPortafoglio(p.codPort));
+    p.lettera = engine::tipoGestionePortafoglio(p.codPort, true).toString();
+    titolare(r, p);
+    if (p.apertura.isValid() && p.apertura < minima) minima = p.apertura;
+    e.dataMinima = text::toDisplay(minima);
+    e.righe.push_back(p);
+  }
+  return e;
+}
+
+}  // namespace
+
+ElencoSintesi portafogliCliente(qint64 cnom, int stato) {
+  const auto righe = db::Connection(shell::cnDbBrixo)
+                         .query("SELECT codPort, perc, qualifica, datfin FROM portNom WHERE cnom = ? ORDER BY datini",
+                                {cnom});
+  return elenca(righe, stato, [](const db::Row& r, PortafoglioElencato& p) {
+    p.perc = text::formatMoney(r.number("perc"));
+    p.qualifica = shell::descrQualifica(static_cast<int>(r.integer("qualifica")));
+    p.fine = text::formatDateVb(text::fromIso(r.text("datfin")), "dd/mm/yy");
+  });
+}
+
+ElencoSintesi portafogliIncarico(qint64 keyIncarico, int stato) {
+  const auto righe = db::Connection(shell::cnDbBrixo)
+                         .query("SELECT codPort FROM Portafogli WHERE keyIncarico = ? ORDER BY titoloPort",
+                                {keyIncarico});
+  return elenca(righe, stato, [](const db::Row&, PortafoglioElencato& p) {
+    p.perc = "0";
+    p.qualifica = "0";
+  });
+}
+
+std::optional<QString> nomeCliente(qint64 cnom) {
+  const auto r = db::Connection(shell::cnDbBrixo).first("SELECT cog, nom FROM nomi WHERE cnom = ?", {cnom});
+  if (!r) return std::nullopt;
+  return text::trim(r->text("cog")) + " " + r->text("nom");
+}
+
+std::optional<QString> titoloIncarico(qint64 key) {
+  const auto r = db::Connection(shell::cnDbBrixo).first("SELECT Titolo FROM Incarichi WHERE key = ?", {key});
+  if (!r) return std::nullopt;
+  return text::trim(r->text("Titolo"));
+}
+
+QDate venerdiPrecedente(const QDate& d) {
+  const int indietro = (d.dayOfWeek() - Qt::Friday + 7) % 7;
+  return d.addDays(-(indietro == 0 ? 7 : indietro));
+}
+
+QDate allineaAVenerdi(const QDate& d) { return d.dayOfWeek() == Qt::Friday ? d : venerdiPrecedente(d); }
+
+RisultatiPeriodo risultatiPeriodo(const QDate& inizio, const QDate& fine, double g1, double g2, double n1, double n2) {
+  RisultatiPeriodo r;
+  r.giorni = static_cast<long>(inizio.daysTo(fine));
+  const double d = r.giorni;
+  r.guadagno = g2 - g1;
+  r.capitaleMedio = d > 0 ? (n2 - n1) / d : 0;
+  r.mwrr = d * r.capitaleMedio > 0 ? text::roundHalfEven(r.guadagno * 36500 / (d * r.capitaleMedio), 2) : 0;
+  const double capFine = g1 + r.capitaleMedio;
+  r.rci = d * capFine > 0 ? text::roundHalfEven(r.guadagno * 36500 / (d * capFine), 2) : 0;
+  r.capitaleMedioFine = capFine;
+  return r;
 }
 
 }  // namespace portfolios

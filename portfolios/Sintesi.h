@@ -22,6 +22,7 @@
 #include <QString>
 #include <QVariant>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace portfolios {
@@ -70,15 +71,73 @@ TotaliSintesi calcolaTotali(const std::vector<RigaSintesi>& righe,
                             VarianteSintesi variante = VarianteSintesi::AllaData);
 
 // The whole summary: each portfolio, its asset classes, the totals. `progresso`, when given, is
-// called with the row number (1, 2, ...) before each portfolio.
+// called with the row number (1, 2, ...) before each portfolio, `fatta` with the index and the
+// figures of each portfolio as soon as they are computed (so that a failure further on leaves
+// the rows done shown).
 Sintesi calcolaSintesi(const std::vector<PortafoglioSintesi>& portafogli, const QDate& t0,
                        VarianteSintesi variante = VarianteSintesi::AllaData,
-                       const std::function<void(int)>& progresso = {});
+                       const std::function<void(int)>& progresso = {},
+                       const std::function<void(size_t, const RigaSintesi&)>& fatta = {});
 
 // Adds the engine's `matrice` (rows 1..numRigheMatrice: code, value) into `classi`.
 void aggiungiClassi(std::vector<ClasseAsset>& classi);
 
 // Weight of a row's shown value in the total value, percent (0 when the total is 0).
 double peso(double valoreMostrato, double valoreTotale);
+
+// The date the summaries take as today (the mandate summary computes at it); tests fix it.
+QDate oggiSintesi();
+void impostaOggiSintesi(const QDate& data);  // an invalid date gives back the clock's
+
+// ---- the lists of the summaries ------------------------------------------------------------
+
+// A portfolio listed by a summary, with the texts of its grid row.
+struct PortafoglioElencato {
+  qint64 codPort = 0;
+  QString titolo;
+  QString perc;       // the holder's share "#,##0.00"; "0" in the mandate list
+  QString qualifica;  // the holder's qualification; "0" in the mandate list
+  QString stato;      // the short code of the portfolio's state
+  QDate apertura;     // invalid when the portfolio has no opening date
+  QString fine;       // the holder's end date "dd/mm/yy"; empty in the mandate list
+  QString lettera;    // "G", "P", "T"
+};
+
+struct ElencoSintesi {
+  std::vector<PortafoglioElencato> righe;
+  // The earliest opening date of the listed portfolios ("dd/mm/yyyy"), "01/01/3000" when rows
+  // were read but none passed the filter; empty when there was no row at all.
+  QString dataMinima;
+};
+
+// The portfolios client `cnom` holds (portNom, by start date), in state `stato` (0: any).
+ElencoSintesi portafogliCliente(qint64 cnom, int stato);
+// The portfolios of mandate `keyIncarico` (Portafogli.keyIncarico, by title), in state `stato`.
+ElencoSintesi portafogliIncarico(qint64 keyIncarico, int stato);
+
+// "cog nom" of a client, trimmed surname; nullopt when the client is not in nomi.
+std::optional<QString> nomeCliente(qint64 cnom);
+// The trimmed title of a mandate; nullopt when the mandate is not in Incarichi.
+std::optional<QString> titoloIncarico(qint64 key);
+
+// ---- the period summary ----------------------------------------------------------------------
+
+// The last Friday before `d` (1 to 7 days earlier): the default start of a period ending on d.
+QDate venerdiPrecedente(const QDate& d);
+// A start date typed by the user: a Friday stays, any other day goes back to the last Friday.
+QDate allineaAVenerdi(const QDate& d);
+
+// The results of a period from its start and end figures: the gains G1 and G2 as the views show
+// them (two decimals) and the capital-days summed at either end.
+//   d = days from start to end; Cp = (N2 - N1) / d (0 when d <= 0);
+//   MWRR = (G2 - G1) x 36500 / (d x Cp), RCI = (G2 - G1) x 36500 / (d x (G1 + Cp)), each 0 when
+//   its denominator is not positive, both rounded half to even to 2 decimals.
+// Example: 7 days, G1 = 100, G2 = 170, N1 = 70.000, N2 = 140.000: Cp = 10.000, MWRR = 36,50,
+// RCI = 70 x 36500 / (7 x 10.100) = 36,14.
+struct RisultatiPeriodo {
+  long giorni = 0;
+  double guadagno = 0, capitaleMedio = 0, mwrr = 0, rci = 0, capitaleMedioFine = 0;
+};
+RisultatiPeriodo risultatiPeriodo(const QDate& inizio, const QDate& fine, double g1, double g2, double n1, double n2);
 
 }  // namespace portfolios
