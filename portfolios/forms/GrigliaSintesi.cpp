@@ -117,13 +117,13 @@ QString erroreNr(const std::exception& e) {
 std::optional<Sintesi> calcolaSegnate(grid::FlexGrid* g, const QDate& data, VarianteSintesi variante,
                                       QProgressBar* barra, QWidget* attendi) {
   const std::vector<int> righe = righeSegnate(g);
-  std::vector<PortafoglioSintesi> portafogli;
-  for (int r : righe) portafogli.push_back(portafoglio(g, r));
   barra->setMaximum(std::max(1, g->Rows() - 1));
   barra->setVisible(true);
   attendi->show();
   g->setUpdatesEnabled(false);
   try {
+    std::vector<PortafoglioSintesi> portafogli;
+    for (int r : righe) portafogli.push_back(portafoglio(g, r));
     Sintesi s = calcolaSintesi(
         portafogli, data, variante,
         [&](int n) {

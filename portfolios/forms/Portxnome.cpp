@@ -122,7 +122,7 @@ void Portxnome::SSC_GraficoTipoUte_Click() {
   if (!g) return;
   QVariantList classi;
   for (const ClasseAsset& c : classi_) classi.push_back(QVariantList{c.codice, c.valore});
-  forms::call(g, "impostaAssetClass", {classi});
+  forms::call(g, "impostaAssetClass", {QVariant(classi)});
   forms::setControlText(g, "txtNome", "Per i portafogli di " + txtNome_->text());
   forms::setControlText(g, "txtData", text::toDisplay(dtpDataA_->date()));
   forms::show("GraficoTipoUtente");

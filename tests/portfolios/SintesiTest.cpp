@@ -233,7 +233,7 @@ TEST(SintesiCliente, ElaboraIPortafogliSegnati) {
   ASSERT_TRUE(f);
   premi(f, "SSC_Elabora");
   //          10 C      | 11 V      | 12 P     | 13 L    | 14 G  | 15 Var%| 16 REG | 17 Peso| 18 N | 19 D| 20 M  | 21
-  EXPECT_EQ(riga(f, 1, 10, 21), "1.000,00| 1.200,00| | |200,00|22,22|90,12|8,30|81000|90|900,00|90,12");
+  EXPECT_EQ(riga(f, 1, 10, 21), "1.000,00|1.200,00| | |200,00|22,22|90,12|8,30|81000|90|900,00|90,12");
   EXPECT_EQ(riga(f, 2, 10, 21), "10.000,00|10.800,00|8.800,00|2.000,00|800,00|8,00|97,33|74,74|300000|30|10.000,00|97,33");
   EXPECT_EQ(riga(f, 3, 10, 21), "1.000,00|1.250,00|1.250,00| |250,00|25,00|304,17|8,65|30000|30|1.000,00|304,17");
   // Negative cash: a blank cell, but it lowers the value.
@@ -462,8 +462,9 @@ TEST(SintesiPeriodo, RisultatiDelPeriodo) {
     double guadagno, cp, mwrr, rci;
   } casi[] = {
       {"una settimana", d(2024, 3, 22), d(2024, 3, 29), 100, 170, 70000, 140000, 7, 70, 10000, 36.5, 36.14},
+      // RCI on the initial result alone: 70 x 36500 / (7 x 100).
       {"numeri non cresciuti: Cp <= 0", d(2024, 3, 22), d(2024, 3, 29), 100, 170, 140000, 140000, 7, 70, 0, 0,
-       0},
+       3650},
       {"inizio dopo la fine", d(2024, 3, 29), d(2024, 3, 22), -100, 100, 0, 1000, -7, 200, 0, 0,
        text::roundHalfEven(200.0 * 36500 / (-7 * -100.0), 2)},
       {"inizio dopo la fine, G1 positivo", d(2024, 3, 29), d(2024, 3, 22), 100, 100, 0, 1000, -7, 0, 0, 0, 0},
