@@ -5,6 +5,9 @@
 #include "portfolios/forms/Listban.h"
 #include "portfolios/forms/ListbanNDG.h"
 #include "portfolios/forms/Portafo.h"
+#include "portfolios/forms/PortxIncarico.h"
+#include "portfolios/forms/Portxnome.h"
+#include "portfolios/forms/portXnomePeriodi.h"
 #include "portfolios/forms/Scepop.h"
 #include "portfolios/forms/PortafoCancella.h"
 #include "portfolios/forms/SelQualifica.h"
@@ -25,6 +28,9 @@ void registerForms() {
   forms::registerForm("TabTipologia", [] { return new TabTipologia; });
   forms::registerForm("TabStatoPort", [] { return new TabStatoPort; });
   forms::registerForm("TabPortafogliQualificheParentele", [] { return new TabPortafogliQualificheParentele; });
+  forms::registerForm("Portxnome", [] { return new Portxnome; });
+  forms::registerForm("PortxIncarico", [] { return new PortxIncarico; });
+  forms::registerForm("portXnomePeriodi", [] { return new portXnomePeriodi; });
 }
 
 }  // namespace portfolios

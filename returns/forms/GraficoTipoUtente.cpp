@@ -108,6 +108,16 @@ void GraficoTipoUtente::segnalaErrore(int numero, const QString& descrizione) {
   ui::msgBox("Errore: " + QString::number(numero) + " " + descrizione, ui::vbCritical);
 }
 
+void GraficoTipoUtente::impostaAssetClass(const QVariantList& classi) {
+  ReturnsState& s = state();
+  s.matriceAssetClass.assign(1, std::vector<QVariant>(4));
+  for (const QVariant& c : classi) {
+    const QVariantList e = c.toList();
+    s.matriceAssetClass.push_back({QVariant(), e.value(0), e.value(1), 0});
+  }
+  s.numAssetClass = static_cast<long>(classi.size());
+}
+
 void GraficoTipoUtente::Form_Activate() {
   if (ricostruendo_) return;
   ricostruendo_ = true;

@@ -33,6 +33,9 @@ class GraficoTipoUtente : public QWidget {
   void SSC_StampaAssetClass_Click();
   void SSC_StampaMACRO_Click();
   void rientro_Click();
+  // The asset-class totals of a view of another folder: each entry {code, value} becomes a row
+  // of matriceAssetClass (description 0), in the order given.
+  void impostaAssetClass(const QVariantList& classi);
 
  protected:
   bool event(QEvent* e) override;

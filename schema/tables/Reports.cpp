@@ -329,6 +329,41 @@ std::vector<Table> staging() {
                {},
                {}});
 
+  // The portfolio summaries of a client or a mandate (report "portXnome") and of a client over a
+  // period ("portXnomePeriodi"): one row per printed portfolio, each with the totals of the view.
+  {
+    QList<Column> c = {{"nome", Type::Text, 255},     {"PortafoglioElenco", Type::Text, 255},
+                       {"Perc", Type::Text, 50},      {"Qualifica", Type::Text, 255},
+                       {"DataAp", Type::Text, 10},    {"ValoreTotale", Type::Double},
+                       {"profilo", Type::Text, 255}};
+    QList<Column> cliente = c;
+    cliente.push_back({"varzCap", Type::Double});
+    for (const char* n : {"totSaldoCapitale", "totValorePort", "valGlobTitoli", "totLiqDisponibile", "descrDelta",
+                          "TotGuadPerd"})
+      cliente.push_back({n, Type::Text, 255});
+    cliente.push_back({"var", Type::Double});
+    cliente.push_back({"capMedioInv", Type::Text, 255});
+    cliente.push_back({"totGG", Type::Text, 255});
+    for (const char* n : {"totREG", "TotREGComp", "totBolli", "totCommissioni", "totImposte", "totSpese", "totOneri"})
+      cliente.push_back({n, Type::Double});
+    cliente.push_back({"pathLogo", Type::Text, 255});
+    t.push_back({"portXNome", cliente, {}, {}, {}});
+
+    QList<Column> periodo = c;
+    for (const char* n : {"saldoCapInvInizioPeriodo", "capInvFinePeriodo", "capMedioPeriodo", "valoreTotPort",
+                          "valProdotti", "liq", "rendMWRR", "capMedioInvRisIniz", "rendCapRisIniz"})
+      periodo.push_back({n, Type::Double});
+    for (const auto& [descr, delta] : {std::pair{"descrDeltaIniz", "deltaIniz"}, std::pair{"descrDeltaFine", "deltaFin"},
+                                       std::pair{"descrDelta", "delta"}}) {
+      periodo.push_back({descr, Type::Text, 255});
+      periodo.push_back({delta, Type::Double});
+    }
+    periodo.push_back({"totGG", Type::Text, 255});
+    for (const char* n : {"totBolli", "totCommissioni", "totImposte", "totSpese", "totOneri", "pathLogo"})
+      periodo.push_back({n, Type::Text, 255});
+    t.push_back({"portXNomePeriodi", periodo, {}, {}, {}});
+  }
+
   // A work table of the old product return view, kept so that the view can empty it.
   t.push_back({"rappo", {{"rigo", Type::Text, 255}}, {}, {}, {}});
 
