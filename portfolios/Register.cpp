@@ -1,7 +1,9 @@
 #include "portfolios/Register.h"
 
 #include "platform/forms/Forms.h"
+#include "portfolios/forms/Anaporta.h"
 #include "portfolios/forms/CopiaPortafogli.h"
+#include "portfolios/forms/Inqusce.h"
 #include "portfolios/forms/Listban.h"
 #include "portfolios/forms/ListbanNDG.h"
 #include "portfolios/forms/Portafo.h"
@@ -25,6 +27,8 @@ void registerForms() {
   forms::registerForm("TabTipologia", [] { return new TabTipologia; });
   forms::registerForm("TabStatoPort", [] { return new TabStatoPort; });
   forms::registerForm("TabPortafogliQualificheParentele", [] { return new TabPortafogliQualificheParentele; });
+  forms::registerForm("inqusce", [] { return new Inqusce; });
+  forms::registerForm("Anaporta", [] { return new Anaporta; });
 }
 
 }  // namespace portfolios
