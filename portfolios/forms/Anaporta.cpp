@@ -190,6 +190,13 @@ void Anaporta::Form_Activate() {
 
 QDate Anaporta::riferimento() const { return text::parseDate(dataRif_->text()); }
 
+// The unit value as the opener wrote it ("12,3456"); a text that is no number counts 0.
+double Anaporta::valoreUnitario() const {
+  bool ok = false;
+  const double v = text::parseNumber(valProdo_->text(), &ok);
+  return ok ? v : 0;
+}
+
 void Anaporta::analizzaTuttiPortafogli() {
   fraData_->setTitle("Clicca sul grafico per i dati");
   lblInfoQuote_->setText("0,0000");
@@ -209,7 +216,7 @@ void Anaporta::analizzaTuttiPortafogli() {
 bool Anaporta::elencaPortafogliProdotto() {
   clearprodo();
   const ElencoDetentori e = elencaDetentori(static_cast<qint64>(text::val(codprod_->text())), riferimento(),
-                                            static_cast<int>(text::val(txtCodStato_->text())), text::val(valProdo_->text()));
+                                            static_cast<int>(text::val(txtCodStato_->text())), valoreUnitario());
   if (e.esito == ElencoDetentori::NessunMovimento) {
     ui::msgBox("Non ci sono portafogli per il prodotto indicato");
     return false;

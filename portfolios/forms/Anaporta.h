@@ -64,6 +64,7 @@ class Anaporta : public QWidget {
   void VediDatiChart(const QString& titolo, const QString& nota);
   void apriVaiA();
   QDate riferimento() const;
+  double valoreUnitario() const;
 
   std::unique_ptr<shell::ClsResize> Resizer;
   QFrame* fraAttendi_;

@@ -200,30 +200,28 @@ void Inqusce::costruisci() {
   colonna->addWidget(indica_);
 
   SSTab1_ = forms::make<QTabWidget>(this, "SSTab1");
-  auto* pagina1 = new QWidget(SSTab1_);
-  auto* p1 = new QVBoxLayout(pagina1);
-  fraListaPort_ = forms::make<QWidget>(pagina1, "fraListaPort");
-  auto* l1 = new QVBoxLayout(fraListaPort_);
-  l1->setContentsMargins(0, 0, 0, 0);
-  gridListaPort_ = forms::make<grid::FlexGrid>(fraListaPort_, "gridListaPort");
-  gridListaPort_->setMinimumSize(900, 360);
-  lblPortCont_ = forms::make<QLabel>(fraListaPort_, "lblPortCont");
-  l1->addWidget(gridListaPort_, 1);
-  l1->addWidget(lblPortCont_);
-  p1->addWidget(fraListaPort_);
-  SSTab1_->addTab(pagina1, "Lista portafogli");
-
-  auto* pagina2 = new QWidget(SSTab1_);
-  auto* p2 = new QVBoxLayout(pagina2);
-  fraListaPortLiq_ = forms::make<QWidget>(pagina2, "fraListaPortLiq");
-  auto* l2 = new QVBoxLayout(fraListaPortLiq_);
-  l2->setContentsMargins(0, 0, 0, 0);
-  gridListaPortLiq_ = forms::make<grid::FlexGrid>(fraListaPortLiq_, "gridListaPortLiq");
-  gridListaPortLiq_->setMinimumSize(900, 300);
-  lblPortContLiq_ = forms::make<QLabel>(fraListaPortLiq_, "lblPortContLiq");
-  l2->addWidget(gridListaPortLiq_, 1);
-  l2->addWidget(lblPortContLiq_);
-  p2->addWidget(fraListaPortLiq_, 1);
+  // A tab's page: the frame with the list and its count label.
+  auto pagina = [this](const char* cornice, const char* lista, const char* conta, int altezza, QWidget*& fra,
+                       grid::FlexGrid*& griglia, QLabel*& etichetta) {
+    auto* p = new QWidget(SSTab1_);
+    auto* l = new QVBoxLayout(p);
+    fra = forms::make<QWidget>(p, cornice);
+    auto* interno = new QVBoxLayout(fra);
+    interno->setContentsMargins(0, 0, 0, 0);
+    griglia = forms::make<grid::FlexGrid>(fra, lista);
+    griglia->setMinimumSize(900, altezza);
+    etichetta = forms::make<QLabel>(fra, conta);
+    interno->addWidget(griglia, 1);
+    interno->addWidget(etichetta);
+    l->addWidget(fra, 1);
+    return p;
+  };
+  SSTab1_->addTab(pagina("fraListaPort", "gridListaPort", "lblPortCont", 360, fraListaPort_, gridListaPort_, lblPortCont_),
+                  "Lista portafogli");
+  QWidget* pagina2 =
+      pagina("fraListaPortLiq", "gridListaPortLiq", "lblPortContLiq", 300, fraListaPortLiq_, gridListaPortLiq_,
+             lblPortContLiq_);
+  auto* p2 = static_cast<QVBoxLayout*>(pagina2->layout());
   fraTotali_ = forms::make<QGroupBox>(pagina2, "fraTotali");
   auto* t = new QGridLayout(fraTotali_);
   lbTotCapInvestito_ = totale(t, fraTotali_, 0, "lbTotCapInvestito", "Tot. Capitale Investito");

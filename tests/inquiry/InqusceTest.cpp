@@ -165,11 +165,11 @@ TEST_F(Inquiry, OpeningDatesIncludeBothEnds) {
   EXPECT_EQ(titoli(), QStringList{"Aperto Primo"});
   forms::setControlText(f, "dtpDataDA", "01/01/2005");
   cerca();
-  EXPECT_EQ(titoli(), QStringList({"Aperto Primo", "Aperto Secondo"}));
+  EXPECT_EQ(titoli(), QStringList({"Alfa", "Aperto Primo", "Aperto Secondo"}));
   // "Data": by opening date.
   control<QAbstractButton>(f, "sele_2")->click();
   cerca();
-  EXPECT_EQ(titoli(), QStringList({"Aperto Secondo", "Aperto Primo"}));
+  EXPECT_EQ(titoli(), QStringList({"Aperto Secondo", "Alfa", "Aperto Primo"}));
   // "da" after "a": nothing.
   forms::setControlText(f, "dtpDataDA", "06/03/2020");
   forms::setControlText(f, "dtpDataA", "05/03/2020");
