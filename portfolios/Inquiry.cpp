@@ -91,14 +91,31 @@ int contaPortafogli() { return static_cast<int>(principale().scalar("SELECT coun
 
 double regIntero(double reg) { return text::roundHalfEven(reg, 0) + 0.0; }  // -0.4 gives 0, not -0
 
-std::optional<RigaInquiry> rigaInquiry(const PortafoglioInquiry& p, Mostra mostra, const QDate& dataValorizzazione,
-                                       const QDate& oggi) {
+UltimiDati ultimiDati(Mostra mostra, const QDate& oggi) {
+  UltimiDati u;
   const db::Connection cn = principale();
-  const QString positivo = mostra == Mostra::UltValGlobPositivo ? " AND valore > 0" : "";
-  const std::optional<db::Row> globale = cn.first(
-      "SELECT datadep, valore FROM Deptito WHERE codport = ?" + positivo + " ORDER BY datadep DESC, keydep DESC LIMIT 1",
-      {p.codPort});
-  if (mostra == Mostra::UltValGlobPositivo && !globale) return std::nullopt;
+  // Newest first within each portfolio: the first row met is the last one.
+  const QString positivo = mostra == Mostra::UltValGlobPositivo ? " WHERE valore > 0" : "";
+  cn.forEach("SELECT codport, datadep, valore FROM Deptito" + positivo + " ORDER BY codport, datadep DESC, keydep DESC",
+             {}, [&](const db::Row& r) {
+               const qint64 c = r.integer("codport");
+               if (!u.globali.contains(c)) u.globali.insert(c, {text::fromIso(r.text("datadep")), r.number("valore")});
+               return true;
+             });
+  cn.forEach("SELECT codport, datope, importo FROM Movimenti WHERE datope <= ? ORDER BY codport, datope DESC, keyMov DESC",
+             {text::toIso(oggi)}, [&](const db::Row& r) {
+               const qint64 c = r.integer("codport");
+               if (!u.movimenti.contains(c)) u.movimenti.insert(c, {text::fromIso(r.text("datope")), r.number("importo")});
+               return true;
+             });
+  return u;
+}
+
+std::optional<RigaInquiry> rigaInquiry(const PortafoglioInquiry& p, Mostra mostra, const QDate& dataValorizzazione,
+                                       const UltimiDati& ultimi) {
+  const auto globale = ultimi.globali.constFind(p.codPort);
+  const bool conGlobale = globale != ultimi.globali.cend();
+  if (mostra == Mostra::UltValGlobPositivo && !conGlobale) return std::nullopt;
 
   const QString data = text::toDisplay(dataValorizzazione);
   engine::EngineState& e = engine::state();
@@ -109,10 +126,7 @@ std::optional<RigaInquiry> rigaInquiry(const PortafoglioInquiry& p, Mostra mostr
     e.RisultatiRendimento.numeriRendimento = 0;
     reg = regIntero(engine::regProdottiPortafoglio(v, p.codPort, data));
   }
-
-  const std::optional<db::Row> movimento = cn.first(
-      "SELECT datope, importo FROM Movimenti WHERE codport = ? AND datope <= ? ORDER BY datope DESC, keyMov DESC LIMIT 1",
-      {p.codPort, text::toIso(oggi)});
+  const auto movimento = ultimi.movimenti.constFind(p.codPort);
 
   RigaInquiry r;
   auto& c = r.celle;
@@ -122,17 +136,17 @@ std::optional<RigaInquiry> rigaInquiry(const PortafoglioInquiry& p, Mostra mostr
   c[4] = p.descrTipologia;
   c[15] = giorno(p.apertura);
   c[16] = QStringLiteral("0");
-  if (globale) {
-    const QDate d = text::fromIso(globale->text("datadep"));
-    const double valore = globale->number("valore");
+  if (conGlobale) {
+    const QDate d = globale->data;
+    const double valore = globale->importo;
     c[5] = text::formatMoney(valore);
     c[6] = breve(d);
     c[16] = giorno(d);
     c[19] = text::numberToText(valore);
   }
-  if (movimento) {
-    const QDate d = text::fromIso(movimento->text("datope"));
-    const double importo = movimento->number("importo");
+  if (movimento != ultimi.movimenti.cend()) {
+    const QDate d = movimento->data;
+    const double importo = movimento->importo;
     c[8] = text::formatMoney(importo);
     c[9] = breve(d);
     c[17] = giorno(d);

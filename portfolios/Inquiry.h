@@ -17,6 +17,7 @@
 //   C 10.000,00 and O -150,00 -> "Disp. per investimenti" 9.850,00.
 // Every read is a bound query; a failing read throws db::Error to the window.
 #include <QDate>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -73,10 +74,20 @@ struct RigaInquiry {
   std::array<QString, kColonneInquiry> celle;  // column 0 left for the caller's numbering
   int reg = 0;                                 // the whole-number REG, for its colour
 };
+// The last global value (among the positive ones with "Ult. Val. Glob. > 0") and the last cash
+// movement not after `oggi` of every portfolio, read once for a whole list.
+struct UltimiDati {
+  struct Ultimo {
+    QDate data;
+    double importo = 0;
+  };
+  QHash<qint64, Ultimo> globali, movimenti;
+};
+UltimiDati ultimiDati(Mostra mostra, const QDate& oggi);
 // The row of a selected portfolio valued at `dataValorizzazione`, or nothing when the "Mostra"
-// choice leaves it out. The last cash movement is the latest not after `oggi`.
+// choice leaves it out.
 std::optional<RigaInquiry> rigaInquiry(const PortafoglioInquiry& p, Mostra mostra, const QDate& dataValorizzazione,
-                                       const QDate& oggi);
+                                       const UltimiDati& ultimi);
 double regIntero(double reg);
 
 // ---- second list ---------------------------------------------------------------------------------

@@ -394,15 +394,30 @@ void Inqusce::cercaPortafogliInquiry() {
   const int m = cbMostra_->currentIndex();
   const Mostra mostra = m == 1 ? Mostra::UltValGlobPositivo : m == 2 ? Mostra::ValAnalPositivo : Mostra::Tutti;
   const QDate data = dtpDataValorizzazione_->date();
-  const QDate oggi = QDate::currentDate();
+  const UltimiDati ultimi = ultimiDati(mostra, QDate::currentDate());
+  // The rows go into the grid at once at the end (it does not repaint meanwhile); a failing read
+  // leaves in it the rows the count label has counted.
+  std::vector<QStringList> righe;
+  std::vector<int> reg;
+  struct Scrivi {
+    Inqusce* v;
+    std::vector<QStringList>& righe;
+    std::vector<int>& reg;
+    ~Scrivi() {
+      if (righe.empty()) return;
+      v->gridListaPort_->fill(righe);
+      for (size_t i = 0; i < reg.size(); ++i)
+        v->gridListaPort_->setCellForeColor(static_cast<int>(i) + 1, 11, reg[i] >= 0 ? kVerdeScuro : kRosso);
+    }
+  } scrivi{this, righe, reg};
   int n = 0;
   for (const PortafoglioInquiry& p : scelti) {
-    if (const std::optional<RigaInquiry> riga = rigaInquiry(p, mostra, data, oggi)) {
+    if (const std::optional<RigaInquiry> riga = rigaInquiry(p, mostra, data, ultimi)) {
       ++n;
-      gridListaPort_->setRows(n + 1);
-      gridListaPort_->setTextMatrix(n, 0, QString::number(n));
-      for (int c = 1; c < kColonneInquiry; ++c) gridListaPort_->setTextMatrix(n, c, riga->celle[static_cast<size_t>(c)]);
-      gridListaPort_->setCellForeColor(n, 11, riga->reg >= 0 ? kVerdeScuro : kRosso);
+      QStringList celle(riga->celle.begin(), riga->celle.end());
+      celle[0] = QString::number(n);
+      righe.push_back(std::move(celle));
+      reg.push_back(riga->reg);
     }
     indica_->setValue(indica_->value() + 1);
     lblPortCont_->setText("Portafogli trovati nr. " + QString::number(n) + " / " + numTotalePortafogli_);
