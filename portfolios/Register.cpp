@@ -1,7 +1,9 @@
 #include "portfolios/Register.h"
 
 #include "platform/forms/Forms.h"
+#include "portfolios/forms/Anaporta.h"
 #include "portfolios/forms/CopiaPortafogli.h"
+#include "portfolios/forms/Inqusce.h"
 #include "portfolios/forms/Listban.h"
 #include "portfolios/forms/ListbanNDG.h"
 #include "portfolios/forms/Portafo.h"
@@ -31,6 +33,8 @@ void registerForms() {
   forms::registerForm("Portxnome", [] { return new Portxnome; });
   forms::registerForm("PortxIncarico", [] { return new PortxIncarico; });
   forms::registerForm("portXnomePeriodi", [] { return new portXnomePeriodi; });
+  forms::registerForm("inqusce", [] { return new Inqusce; });
+  forms::registerForm("Anaporta", [] { return new Anaporta; });
 }
 
 }  // namespace portfolios

@@ -7,8 +7,7 @@
 //   1. its own number into the popup's `Tag`: "1" Portafo, "2" Deptito, "3" Ricporta,
 //      "4" MovProd, "5" movBan, "7" pac, "8" Scadenziario, "9" AssetAllocation,
 //      "10" AnalisiPerformance; "6" for a view that stays open (Portxnome, PortxIncarico,
-//      Rendieffe);
-//      inqusce passes "7" and Anaporta "10";
+//      Rendieffe, inqusce, Anaporta);
 //   2. the portfolio's code into the hidden label `numero`;
 //   3. the popup shown not modal; the caller closes it in its own unload.
 // A choice (`rigo_Click` with the button's index) sets flagNavigazione to 1 with

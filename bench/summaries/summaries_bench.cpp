@@ -1,0 +1,174 @@
+// Benchmark of the portfolio inquiry and of the list of the portfolios holding a product, over
+// the engine benchmarks' office (products with daily values) given 3,000 portfolios with their
+// movements, side by side with what they stand on.
+//
+//   summaries_bench [products=1000] [years=10] [runs=3] [folder]
+//
+// The office: the engine benchmarks' products and values (bench/engine/Ufficio.h), portfolio 1
+// with its 200 positions, and portfolios 2 to 3,000 laid out as bench/portfolios lays them out
+// (states, typologies, advisors, banks), each buying four products in 2022 and selling part of
+// one in 2023, with a capital and a charge in cash and two global values; every sixth portfolio
+// (500 of them) also holds product 500.
+// It times, each the median of `runs` runs after one that is not counted:
+//   - the inquiry's "Ricerca " on "Lista portafogli" with "TUTTI" at 29/12/2023 (every portfolio
+//     listed with its figures), beside the engine calls it makes, timed alone: the products'
+//     value and their REG of every portfolio;
+//   - `Anaporta` of product 500 (its activation: the list and the all-portfolio chart), and its
+//     list alone, beside the bare SELECT of the product's movements joined with their portfolios.
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <cstdio>
+
+#include "bench/engine/Ufficio.h"
+#include "clients/Register.h"
+#include "engine/Portafoglio.h"
+#include "engine/Rendimenti.h"
+#include "engine/State.h"
+#include "platform/db/Db.h"
+#include "platform/forms/Forms.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/text/Text.h"
+#include "platform/ui/Ui.h"
+#include "portfolios/Detentori.h"
+#include "portfolios/Inquiry.h"
+#include "portfolios/Register.h"
+#include "shell/Databases.h"
+#include "tests/support/sample/Portafogli.h"
+
+namespace {
+
+using benchufficio::letturaNuda;
+using benchufficio::mediana;
+
+constexpr int kPortafogli = 3000;
+constexpr qint64 kProdottoDiffuso = 500;
+const QDate kData(2023, 12, 29);
+
+void riga(const char* cosa, double ms, double base) { std::printf("| %-58s | %10.1f | %5.2f |\n", cosa, ms, ms / base); }
+
+void aggiungiPortafogli(int prodotti) {
+  db::Connection cn(shell::cnDbBrixo);
+  if (cn.scalar("SELECT count(*) FROM Portafogli").toInt() >= kPortafogli) return;
+  std::printf("Portafogli: %d con i loro movimenti\n", kPortafogli);
+  const char* cognomi[] = {"Rossi", "Russo", "Ferrari", "Esposito", "Bianchi", "Romano", "Colombo", "Ricci",
+                           "Marino", "Greco", "Bruno", "Gallo", "Conti", "De Luca", "Mancini", "Costa"};
+  const char* scopi[] = {"Dossier titoli", "Gestione prudente", "Fondo pensione", "Risparmio", "Conto deposito"};
+  const int stati[] = {1, 1, 1, 1, 1, 1, 2, 3, 5, 6};
+  db::Transaction tx(cn);
+  cn.exec("INSERT OR IGNORE INTO Consulenti (cod, nome, seque) VALUES (2, 'Verdi Carla', 20)");
+  sample::Portafogli pf(shell::cnDbBrixo);
+  pf.banca({1, "Banca Popolare", "05034", 10});
+  pf.banca({2, "Cassa Rurale", "08000", 20});
+  pf.banca({3, "Banca Nazionale", "01005", 30});
+  for (int p = 2; p <= kPortafogli; ++p) {
+    sample::Scheda s;
+    s.codPort = p;
+    s.titoloPort = QString("%1 - %2 %3").arg(cognomi[p % 16], scopi[p % 5]).arg(p);
+    s.oggetto = scopi[(p + 2) % 5];
+    s.stato = stati[p % 10];
+    s.tipologia = p % 4 + 1;
+    s.consuTitolare = p % 2 + 1;
+    s.bancaIst = p % 3 + 1;
+    s.tipoGestione = p % 3;
+    s.datapertura = QDate(2021, 1, 4).addDays(p % 300);
+    s.dataStato = s.datapertura;
+    pf.scheda(s);
+    const QDate acquisto = QDate(2022, 3, 1).addDays(p % 200);
+    std::vector<qint64> chiavi;
+    for (int k = 0; k < 4; ++k) chiavi.push_back((p * 37 + k * 101) % (prodotti - 1) + 1);
+    if (p % 6 == 0) chiavi.push_back(kProdottoDiffuso);
+    for (size_t k = 0; k < chiavi.size(); ++k) {
+      const double importo = 1000.0 * static_cast<double>(k + 1), quote = importo / 10;
+      cn.exec("INSERT INTO ProdottiMovimenti (codport, codprod, datope, importo, quote, quoteDopoOp, valoreDopoOp) "
+              "VALUES (?, ?, ?, ?, ?, ?, ?)",
+              {p, chiavi[k], text::toIso(acquisto), importo, quote, quote, importo});
+    }
+    cn.exec("INSERT INTO ProdottiMovimenti (codport, codprod, datope, importo, quote, quoteDopoOp, valoreDopoOp) "
+            "VALUES (?, ?, ?, -500, -50, 50, 500)",
+            {p, chiavi[0], text::toIso(acquisto.addDays(300))});
+    cn.exec("INSERT INTO Movimenti (codport, datope, importo, tipo) VALUES (?, ?, 20000, 0)",
+            {p, text::toIso(acquisto.addDays(-10))});
+    cn.exec("INSERT INTO Movimenti (codport, datope, importo, tipo) VALUES (?, ?, -35.5, 1)",
+            {p, text::toIso(acquisto.addDays(90))});
+    for (int y : {2022, 2023})
+      cn.exec("INSERT INTO Deptito (codport, datadep, valore) VALUES (?, ?, ?)",
+              {p, text::toIso(QDate(y, 6, 30)), 19000.0 + p % 1000});
+  }
+  tx.commit();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  QTemporaryDir tmp;
+  const benchufficio::Argomenti g = benchufficio::apriDaArgomenti(
+      app.arguments(), 1000, 3, "uso: summaries_bench [prodotti>=1000] [anni>=9] [runs] [cartella]", tmp.path());
+  aggiungiPortafogli(g.prodotti);
+  clients::registerForms();
+  portfolios::registerForms();
+  benchufficio::SempreSi si;
+  ui::setPrompter(&si);
+
+  std::printf("\nproducts: %d, years: %d, portfolios: %d, runs: %d (median, ms)\n\n", g.prodotti, g.anni, kPortafogli,
+              g.runs);
+  std::printf("| %-58s | %10s | %5s |\n", "", "ms", "ratio");
+  std::printf("|%s|%s|%s|\n", QByteArray(60, '-').constData(), QByteArray(11, '-').append(':').constData(),
+              QByteArray(6, '-').append(':').constData());
+
+  // ---- the inquiry ----------------------------------------------------------------------------
+  const QString data = text::toDisplay(kData);
+  std::vector<qint64> codici;
+  for (const portfolios::PortafoglioInquiry& p : portfolios::selezionaPortafogli({})) codici.push_back(p.codPort);
+  const double motore = mediana(g.runs, [&] {
+    for (qint64 c : codici) {
+      const double v = engine::valoreProdottiPortafoglio(c, data);
+      if (v != 0) {
+        engine::state().RisultatiRendimento.numeriRendimento = 0;
+        engine::regProdottiPortafoglio(v, c, data);
+      }
+    }
+  });
+  QWidget* inq = forms::load("inqusce");
+  inq->findChild<QTabWidget*>("SSTab1")->setCurrentIndex(0);
+  inq->findChild<QDateEdit*>("dtpDataValorizzazione")->setDate(kData);
+  const double ricerca = mediana(g.runs, [&] { forms::call(inq, "ric_Click"); });
+  const int elencati = inq->findChild<grid::FlexGrid*>("gridListaPort")->Rows() - 1;
+  std::printf("| %-58s | %10s | %5s |\n",
+              QString("inquiry \"TUTTI\": %1 portfolios listed").arg(elencati).toUtf8().constData(), "", "");
+  riga("  engine calls alone (products' value and REG)", motore, motore);
+  riga("  \"Ricerca \" with the list filled", ricerca, motore);
+
+  // ---- the portfolios holding a product -----------------------------------------------------------
+  const QString nuda =
+      "SELECT m.codport, m.datope, m.key, m.quoteDopoOp, p.codPort, p.titoloPort, p.oggetto, p.stato "
+      "FROM ProdottiMovimenti m LEFT JOIN Portafogli p ON p.codPort = m.codport "
+      "WHERE m.codprod = ? AND m.datope <= ? ORDER BY m.codport, m.datope DESC, m.key DESC";
+  int righe = 0;
+  const double bare = mediana(g.runs * 10, [&] { righe = letturaNuda(nuda, {kProdottoDiffuso, text::toIso(kData)}); });
+  size_t detentori = 0;
+  const double elenco = mediana(g.runs * 10, [&] {
+    detentori = portfolios::elencaDetentori(kProdottoDiffuso, kData, 0, 10.0).righe.size();
+  });
+  QWidget* ana = forms::load("Anaporta");
+  forms::setControlText(ana, "codprod", QString::number(kProdottoDiffuso));
+  forms::setControlText(ana, "valProdo", "10");
+  forms::setControlText(ana, "txtCodStato", "0");
+  forms::setControlText(ana, "dataRif", data);
+  const double vista = mediana(g.runs * 10, [&] { forms::call(ana, "Form_Activate"); });
+  std::printf("| %-58s | %10s | %5s |\n",
+              QString("Anaporta of product 500: %1 movements, %2 portfolios listed").arg(righe).arg(detentori)
+                  .toUtf8()
+                  .constData(),
+              "", "");
+  riga("  bare SELECT of its movements joined with their portfolios", bare, bare);
+  riga("  the list's rows (portfolios::elencaDetentori)", elenco, bare);
+  riga("  the view's activation: list filled and chart drawn", vista, bare);
+  ui::setPrompter(nullptr);
+  return 0;
+}

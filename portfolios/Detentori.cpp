@@ -1,0 +1,94 @@
+#include "portfolios/Detentori.h"
+
+#include "engine/Serie.h"
+#include "engine/State.h"
+#include "platform/db/Db.h"
+#include "platform/text/Text.h"
+#include "shell/Databases.h"
+
+namespace portfolios {
+
+ElencoDetentori elencaDetentori(qint64 codProd, const QDate& dataRif, int stato, double valoreUnitario) {
+  ElencoDetentori out;
+  const std::vector<db::Row> righe = db::Connection(shell::cnDbBrixo).query(
+      "SELECT m.codport, m.datope, m.quoteDopoOp, p.codPort AS trovato, p.titoloPort, p.oggetto, p.stato "
+      "FROM ProdottiMovimenti m LEFT JOIN Portafogli p ON p.codPort = m.codport "
+      "WHERE m.codprod = ? AND m.datope <= ? ORDER BY m.codport, m.datope DESC, m.key DESC",
+      {codProd, text::toIso(dataRif)});
+  if (righe.empty()) {
+    out.esito = ElencoDetentori::NessunMovimento;
+    return out;
+  }
+  bool primo = true;
+  qint64 precedente = 0;
+  for (const db::Row& r : righe) {
+    const qint64 cod = r.integer("codport");
+    if (!primo && cod == precedente) continue;  // only the portfolio's latest movement
+    primo = false;
+    precedente = cod;
+    const bool trovato = !r.isNull("trovato");
+    if (stato > 0 && (!trovato || r.integer("stato") != stato)) continue;
+    const double quote = r.number("quoteDopoOp");
+    if (quote == 0) continue;  // the holding is closed
+    if (!trovato) {
+      out.esito = ElencoDetentori::MancaPortafoglio;
+      out.codMancante = cod;
+      return out;
+    }
+    out.totQuote += quote;
+    Detentore d{cod, r.text("titoloPort"), r.text("oggetto"), text::fromIso(r.text("datope")), quote,
+                valoreUnitario * quote};
+    out.totValore += d.valore;
+    out.righe.push_back(std::move(d));
+  }
+  return out;
+}
+
+QString descrizioneDaProdsel(const QString& prodsel) {
+  // "Prodotto: "ISIN - manager - description"": what follows the second " - ".
+  QString t = prodsel;
+  const int primo = t.indexOf(" - ");
+  const int secondo = primo >= 0 ? t.indexOf(" - ", primo + 3) : -1;
+  if (secondo >= 0) t = t.mid(secondo + 3);
+  else if (t.startsWith("Prodotto: ")) t = t.mid(10);
+  if (t.startsWith('"')) t.remove(0, 1);
+  if (t.endsWith('"')) t.chop(1);
+  return t;
+}
+
+std::optional<GraficoDetenzione> serieDetenzione(qint64 codProd, const QDate& dataRif, qint64 codPort,
+                                                 const QStringList& portafogliElencati) {
+  engine::EngineState& s = engine::state();
+  if (codPort == 0) {
+    // One entry per data row of the list; an empty list has one empty entry, which counts nothing.
+    const int n = std::max<int>(1, static_cast<int>(portafogliElencati.size()));
+    s.matrice2.assign(static_cast<size_t>(n) + 1, std::vector<QVariant>{QString()});
+    for (int i = 0; i < portafogliElencati.size(); ++i) s.matrice2[static_cast<size_t>(i) + 1] = {portafogliElencati[i]};
+  }
+  const QString inizio = text::toDisplay(dataRif.addMonths(-16));
+  if (!engine::serieValoriQuote(QString::number(codProd), inizio, text::toDisplay(dataRif),
+                                codPort == 0 ? QString() : QString::number(codPort)))
+    return std::nullopt;
+  GraficoDetenzione g;
+  for (int i = 1; i <= s.numRigheSerie && i < static_cast<int>(s.matrice.size()); ++i) {
+    const auto& r = s.matrice[static_cast<size_t>(i)];
+    g.date << r[1].toString();
+    g.valoriScalati.push_back(r[4].toDouble());
+    g.quoteScalate.push_back(r[5].toDouble());
+  }
+  g.valoreMin = s.valoreMinSerie;
+  g.fattoreValori = s.fattoreValoriSerie;
+  g.fattoreQuote = s.fattoreQuoteSerie;
+  g.minimo = s.minimoAsseSerie;
+  return g;
+}
+
+LetturaPunto letturaPunto(const GraficoDetenzione& g, int p) {
+  if (p < 1 || p > g.punti()) return {std::nullopt, "0,0000", "0,0000"};
+  const size_t i = static_cast<size_t>(p - 1);
+  const double valore = g.fattoreValori != 0 ? g.valoriScalati[i] / g.fattoreValori + g.valoreMin : g.valoreMin;
+  const double quote = g.fattoreQuote != 0 ? g.quoteScalate[i] / g.fattoreQuote : 0;
+  return {"In data: " + g.date[static_cast<int>(i)], text::formatUnits(valore), text::formatUnits(quote)};
+}
+
+}  // namespace portfolios
