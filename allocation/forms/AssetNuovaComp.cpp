@@ -47,9 +47,6 @@ QColor coloreMarca(Marca m) {
   return {};
 }
 
-const char* kSospesi =
-    "ATTENZIONE!!! Trovato uno o più movimenti sospesi per uno o più prodotti!\r\n"
-    "Per vedere quali vai in Acq. e Vend. -> Mov. Sosp.";
 
 }  // namespace
 
@@ -95,21 +92,11 @@ AssetNuovaComp::AssetNuovaComp() : QWidget(nullptr, Qt::Window) {
   auto* varianza = bottone("SSC_AnalisiVarianza", "An. Volatilità", "Analisi della Volatilità del Portafoglio");
   auto* rientra = bottone("SSC_Rientra", "Rientra", "Rientra alla finestra precedente");
   f2->addLayout(riga1);
-  auto* riga2 = new QHBoxLayout;
-  lblTipoGestione_ = forms::make<QLabel>(Frame2, "lblTipoGestione");
-  lblStato_ = forms::make<QLabel>(Frame2, "lblStato");
-  lbInfo_ = forms::make<QLabel>(Frame2, "lbInfo");
-  riga2->addWidget(lblTipoGestione_);
-  riga2->addWidget(lblStato_);
-  riga2->addWidget(lbInfo_, 1);
-  f2->addLayout(riga2);
+  etichette_ = rigaEtichette(Frame2, f2, "lbInfo");
 
   auto* Frame3 = forms::make<QWidget>(this, "Frame3");
   auto* f3 = new QVBoxLayout(Frame3);
-  gridprodo_ = forms::make<grid::FlexGrid>(Frame3, "gridprodo");
-  gridprodo_->setHeadings(kIntestazioni);
-  gridprodo_->setRows(2);
-  gridprodo_->setHeadingDblClick(true);
+  gridprodo_ = grigliaProdotti(Frame3, kIntestazioni);
   lblCont_ = forms::make<QLabel>(Frame3, "lblCont");
   f3->addWidget(gridprodo_, 1);
   f3->addWidget(lblCont_);
@@ -144,20 +131,18 @@ QDate AssetNuovaComp::data() const { return text::parseDate(datarif_->text()); }
 void AssetNuovaComp::Form_Activate() {
   setWindowTitle(forms::caption(forms::kNoveSpazi, "Nuova composizione del Portafoglio selezionato"));
   const qint64 cod = codporta_->text().toLongLong();
-  if (cod == 0) return;
-  lblTipoGestione_->setText("Profilo: " + shell::state().descrTipologiaPortCorrente);
-  lblStato_->setText("Stato: " + shell::descrStatoPortafoglio(shell::statoPortafoglio(cod), 1));
+  if (cod != 0) scriviProfiloStato(etichette_, cod);
 }
 
 void AssetNuovaComp::mostra() {
-  std::vector<QStringList> righe;
-  std::vector<std::vector<returns::Colore>> colori;
+  std::vector<std::array<QString, kColonneNuovaComp>> celle;
+  std::vector<std::array<returns::Colore, kColonneNuovaComp>> colori;
   for (const RigaNuovaComp& r : comp_.righe) {
-    righe.emplace_back(r.celle.begin(), r.celle.end());
-    colori.emplace_back(r.colori.begin(), r.colori.end());
+    celle.push_back(r.celle);
+    colori.push_back(r.colori);
   }
   gridprodo_->setUpdatesEnabled(false);
-  scriviCelle(gridprodo_, righe, colori);
+  scriviRighe(gridprodo_, celle, colori);
   for (size_t i = 0; i < comp_.righe.size(); ++i) {
     const Marca m = comp_.righe[i].marca;
     if (m == Marca::Nessuna) continue;
@@ -180,7 +165,7 @@ void AssetNuovaComp::avviaVerificaComposizione() {
   mostra();
   fraAttendi_->hide();
   if (!comp_.errore.isEmpty()) ui::msgBox(comp_.errore, ui::vbCritical);
-  if (engine::esistonoMovimentiSospesi(cod, datarif_->text())) ui::msgBox(QString::fromUtf8(kSospesi), ui::vbCritical);
+  if (engine::esistonoMovimentiSospesi(cod, datarif_->text())) ui::msgBox(QString::fromUtf8(kSospesi) + "\r\n" + kDoveSospesi, ui::vbCritical);
 }
 
 bool AssetNuovaComp::applicaProposta(const std::vector<ElementoProposta>& elementi) {
@@ -257,11 +242,11 @@ void AssetNuovaComp::SSC_Volatilita_Click() {
   QApplication::processEvents();
   const engine::EngineState& s = engine::state();
   if (ok)
-    lbInfo_->setText("A composizione costante dal " + s.dataInizioComposizione + " al " + s.dataFineComposizione +
+    etichette_.info->setText("A composizione costante dal " + s.dataInizioComposizione + " al " + s.dataFineComposizione +
                      " -- REG: " + text::formatMoney(s.variazAnnuaComposizione) + QString::fromUtf8("  Volatilità ") +
                      text::formatMoney(s.volatilitaComposizione));
   else
-    lbInfo_->setText("Impossibile eseguire Analisi portafoglio a quote costanti");
+    etichette_.info->setText("Impossibile eseguire Analisi portafoglio a quote costanti");
   repaint();
 }
 

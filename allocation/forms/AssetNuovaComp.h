@@ -11,6 +11,7 @@
 
 #include "allocation/Composizione.h"
 #include "allocation/Verifica.h"
+#include "allocation/forms/Comune.h"
 
 class QFrame;
 class QGroupBox;
@@ -62,7 +63,8 @@ class AssetNuovaComp : public QWidget {
   QGroupBox* fraLegenda_;
   QPushButton* cmdLegenda_;
   QLineEdit *datarif_, *codporta_;
-  QLabel *lbDataProposta_, *lbPortafoglio_, *lbInfo_, *lblTipoGestione_, *lblStato_, *lblCont_;
+  QLabel *lbDataProposta_, *lbPortafoglio_, *lblCont_;
+  Etichette etichette_;
   QFrame* fraAttendi_;
   grid::FlexGrid* gridprodo_;
   QString tag_;

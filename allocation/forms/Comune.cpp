@@ -1,6 +1,13 @@
 #include "allocation/forms/Comune.h"
 
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
 #include "platform/forms/Forms.h"
+#include "platform/forms/Kit.h"
+#include "shell/Lookups.h"
+#include "shell/State.h"
 #include "platform/grid/FlexGrid.h"
 #include "returns/AnalisiComposizione.h"
 
@@ -18,6 +25,30 @@ void scriviCelle(grid::FlexGrid* g, const std::vector<QStringList>& righe,
       if (colori[i][c] != returns::Colore::Nessuno)
         g->setCellForeColor(static_cast<int>(i) + 1, static_cast<int>(c),
                             colori[i][c] == returns::Colore::Verde ? kVerdeScuro : kRosso);
+}
+
+Etichette rigaEtichette(QWidget* frame, QVBoxLayout* colonna, const QString& nomeInfo) {
+  auto* riga = new QHBoxLayout;
+  Etichette e{forms::make<QLabel>(frame, "lblTipoGestione"), forms::make<QLabel>(frame, "lblStato"),
+              forms::make<QLabel>(frame, nomeInfo)};
+  riga->addWidget(e.tipoGestione);
+  riga->addWidget(e.stato);
+  riga->addWidget(e.info, 1);
+  colonna->addLayout(riga);
+  return e;
+}
+
+void scriviProfiloStato(const Etichette& e, qint64 codPort) {
+  e.tipoGestione->setText("Profilo: " + shell::state().descrTipologiaPortCorrente);
+  e.stato->setText("Stato: " + shell::descrStatoPortafoglio(shell::statoPortafoglio(codPort), 1));
+}
+
+grid::FlexGrid* grigliaProdotti(QWidget* frame, const std::vector<std::pair<QString, int>>& intestazioni) {
+  auto* g = forms::make<grid::FlexGrid>(frame, "gridprodo");
+  g->setHeadings(intestazioni);
+  g->setRows(2);
+  g->setHeadingDblClick(true);
+  return g;
 }
 
 void svuota(grid::FlexGrid* g) {

@@ -11,6 +11,10 @@
 
 #include "returns/Composizione.h"
 
+class QLabel;
+class QVBoxLayout;
+class QWidget;
+
 namespace grid {
 class FlexGrid;
 }
@@ -32,6 +36,18 @@ void scriviRighe(grid::FlexGrid* g, const std::vector<std::array<QString, N>>& c
   for (const auto& r : colori) c.emplace_back(r.begin(), r.end());
   scriviCelle(g, righe, c);
 }
+// The line under the command row: profile, state and the information label `nomeInfo`.
+struct Etichette {
+  QLabel *tipoGestione, *stato, *info;
+};
+Etichette rigaEtichette(QWidget* frame, QVBoxLayout* colonna, const QString& nomeInfo);
+// "Profilo: " + the profile of the portfolio loaded last, "Stato: " + the state of `codPort`.
+void scriviProfiloStato(const Etichette& e, qint64 codPort);
+// The product grid `gridprodo` with its headings and one empty row, sorted from its heading.
+grid::FlexGrid* grigliaProdotti(QWidget* frame, const std::vector<std::pair<QString, int>>& intestazioni);
+// The warning of suspended movements up to the date, after a composition.
+inline const char* kSospesi = "ATTENZIONE!!! Trovato uno o più movimenti sospesi per uno o più prodotti!";
+inline const char* kDoveSospesi = "Per vedere quali vai in Acq. e Vend. -> Mov. Sosp.";
 // The grid emptied to its heading and one empty row.
 void svuota(grid::FlexGrid* g);
 // A double click on the heading of `col`: date, units, value, first date and variation sort on

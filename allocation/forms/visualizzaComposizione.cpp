@@ -33,7 +33,6 @@ const std::vector<std::pair<QString, int>> kIntestazioni = {
     {"Variazione", 1500}, {"campovuoto", 1}, {"campovuoto", 1}, {"codTipologia", 1}, {"Tipologia", 2500},
     {"codCategoria", 1}, {"Categoria", 2500}, {"disponibile", 1}, {"valoreUnit", 1}};
 
-const char* kSospesi = "ATTENZIONE!!! Trovato uno o più movimenti sospesi per uno o più prodotti!";
 
 }  // namespace
 
@@ -69,21 +68,11 @@ visualizzaComposizione::visualizzaComposizione() : QWidget(nullptr, Qt::Window) 
   SSC_AnalisiVarianza_ = bottone("SSC_AnalisiVarianza", "An. Volatilità", "Analisi della Volatilità del Portafoglio");
   riga1->addStretch();
   f2->addLayout(riga1);
-  auto* riga2 = new QHBoxLayout;
-  lblTipoGestione_ = forms::make<QLabel>(Frame2, "lblTipoGestione");
-  lblStato_ = forms::make<QLabel>(Frame2, "lblStato");
-  lblInfo_ = forms::make<QLabel>(Frame2, "lblInfo");
-  riga2->addWidget(lblTipoGestione_);
-  riga2->addWidget(lblStato_);
-  riga2->addWidget(lblInfo_, 1);
-  f2->addLayout(riga2);
+  etichette_ = rigaEtichette(Frame2, f2, "lblInfo");
 
   auto* Frame3 = forms::make<QWidget>(this, "Frame3");
   auto* f3 = new QVBoxLayout(Frame3);
-  gridprodo_ = forms::make<grid::FlexGrid>(Frame3, "gridprodo");
-  gridprodo_->setHeadings(kIntestazioni);
-  gridprodo_->setRows(2);
-  gridprodo_->setHeadingDblClick(true);
+  gridprodo_ = grigliaProdotti(Frame3, kIntestazioni);
   f3->addWidget(gridprodo_, 1);
   auto* piede = new QHBoxLayout;
   lblCont_ = forms::make<QLabel>(Frame3, "lblCont");
@@ -113,13 +102,7 @@ visualizzaComposizione::visualizzaComposizione() : QWidget(nullptr, Qt::Window) 
 
 void visualizzaComposizione::Form_Activate() {
   setWindowTitle(forms::caption(forms::kNoveSpazi, "Composizione del Portafoglio selezionato"));
-  if (codporta_->text().toLongLong() != 0) etichette();
-}
-
-void visualizzaComposizione::etichette() {
-  lblTipoGestione_->setText("Profilo: " + shell::state().descrTipologiaPortCorrente);
-  const int stato = shell::statoPortafoglio(codporta_->text().toLongLong());
-  lblStato_->setText("Stato: " + shell::descrStatoPortafoglio(stato, 1));
+  if (codporta_->text().toLongLong() != 0) scriviProfiloStato(etichette_, codporta_->text().toLongLong());
 }
 
 void visualizzaComposizione::Command5_Click() {
@@ -133,7 +116,7 @@ void visualizzaComposizione::Command5_Click() {
     txtPortafoglio_->setText(s.titoloPortScelto);
   }
   if (!s.codPortScelto.isEmpty()) txtPortafoglio_->setFrame(false);
-  etichette();
+  scriviProfiloStato(etichette_, codporta_->text().toLongLong());
   s.flagNavigazione = 0;
   SSC_AnalisiVarianza_->setEnabled(false);
 }
@@ -147,7 +130,7 @@ void visualizzaComposizione::pulisciComposizione() {
   if (shell::state().flagNavigazione == 0) codporta_->setText("0");
   codprod_->setText("0");
   pulisciGriglia();
-  for (QLabel* l : {lblInfo_, lblStato_, lblTipoGestione_, lblCont_}) l->clear();
+  for (QLabel* l : {etichette_.info, etichette_.stato, etichette_.tipoGestione, lblCont_}) l->clear();
   txtPortafoglio_->clear();
   txtPortafoglio_->setFrame(true);
 }
@@ -186,10 +169,10 @@ void visualizzaComposizione::SSCommand1_Click() {
   if (!c.movimenti) {
     ui::msgBox("Non ci sono prodotti finanziari con le condizioni richieste!", ui::vbExclamation);
   } else {
-    lblInfo_->setText(QString::fromUtf8("Tutti i prodotti presenti hanno volatilità sconosciuta"));
+    etichette_.info->setText(QString::fromUtf8("Tutti i prodotti presenti hanno volatilità sconosciuta"));
     if (!c.errore.isEmpty()) ui::msgBox(c.errore, ui::vbCritical);
     if (engine::esistonoMovimentiSospesi(cod, text::toDisplay(dtpDataRif_->date())))
-      ui::msgBox(QString::fromUtf8(kSospesi) + "\r\nPer vedere quali vai in Acq. e Vend. -> Mov. Sosp.", ui::vbCritical);
+      ui::msgBox(QString::fromUtf8(kSospesi) + "\r\n" + kDoveSospesi, ui::vbCritical);
   }
   SSC_AnalisiVarianza_->setEnabled(true);
 }

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "allocation/Composizione.h"
+#include "allocation/forms/Comune.h"
 
 class QDateEdit;
 class QFrame;
@@ -37,12 +38,11 @@ class visualizzaComposizione : public QWidget {
   void pulisciGriglia();
 
  private:
-  void etichette();  // profile and state of the portfolio in codporta
-
   QLineEdit *txtPortafoglio_, *codporta_, *codprod_;
   QDateEdit* dtpDataRif_;
   QPushButton* SSC_AnalisiVarianza_;
-  QLabel *lblTipoGestione_, *lblStato_, *lblInfo_, *lblCont_, *prodsel_;
+  QLabel *lblCont_, *prodsel_;
+  Etichette etichette_;
   QFrame* fraAttendi_;
   grid::FlexGrid* gridprodo_;
   QString tag_;

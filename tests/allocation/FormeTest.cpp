@@ -168,6 +168,7 @@ TEST_F(Composizioni, ComposeAndHandAProductToTheProposal) {
   EXPECT_TRUE(v->isMinimized());
 
   // A proposal of another portfolio takes the product only; the heading takes nothing.
+  v->showNormal();
   forms::setControlText(a, "codporta", "2");
   forms::setControlText(a, "txtQuote", "0,0000");
   testsupport::clickCell(g, 1, 3);
