@@ -36,18 +36,18 @@ QStringList celleElemento(const Elemento& e, int nr) {
           e.tipologia};
 }
 
-Cifre cifreElemento(ModoCifre modo, bool vendita, double quoteDigitate, double importoDigitato,
+Cifre cifreElemento(ModoElemento modo, bool vendita, double quoteDigitate, double importoDigitato,
                     double valoreUnitario) {
   Cifre c;
   switch (modo) {
-    case ModoCifre::PerEuro:
+    case ModoElemento::Euro:
       c.importo = importoDigitato;
       break;
-    case ModoCifre::PerQuote:
+    case ModoElemento::Quote:
       c.quote = quoteDigitate;
       c.importo = quoteDigitate * valoreUnitario;
       break;
-    case ModoCifre::EuroQuote:
+    case ModoElemento::EuroQuote:
       c.quote = quoteDigitate;
       c.importo = importoDigitato;
       break;
@@ -62,10 +62,10 @@ Cifre cifreElemento(ModoCifre modo, bool vendita, double quoteDigitate, double i
   return c;
 }
 
-QString controllaCifre(ModoCifre modo, double quote, double importo) {
-  if ((modo == ModoCifre::PerEuro || modo == ModoCifre::EuroQuote) && importo == 0)
+QString controllaCifre(ModoElemento modo, double quote, double importo) {
+  if ((modo == ModoElemento::Euro || modo == ModoElemento::EuroQuote) && importo == 0)
     return QStringLiteral("Importo pari a zero!");
-  if ((modo == ModoCifre::PerQuote || modo == ModoCifre::EuroQuote) && quote == 0)
+  if ((modo == ModoElemento::Quote || modo == ModoElemento::EuroQuote) && quote == 0)
     return QStringLiteral("Quote pari a zero!");
   return {};
 }

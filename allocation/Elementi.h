@@ -14,9 +14,9 @@
 #include <QStringList>
 #include <vector>
 
-namespace allocation {
+#include "allocation/Verifica.h"
 
-enum class ModoCifre { PerEuro = 0, PerQuote = 1, EuroQuote = 2 };
+namespace allocation {
 
 struct Elemento {
   qint64 id = 0;        // identity while the view edits it (never stored)
@@ -29,7 +29,7 @@ struct Elemento {
   double importo = 0;   // negative for a sale
   double volatilita = 0;
   QString nota;
-  int flagAcqVend = 1;  // ModoCifre
+  int flagAcqVend = 1;  // ModoElemento
 };
 
 // Columns of the element grid, as the proposal's layout fixes them.
@@ -44,11 +44,11 @@ QStringList celleElemento(const Elemento& e, int nr);
 struct Cifre {
   double quote = 0, importo = 0;
 };
-Cifre cifreElemento(ModoCifre modo, bool vendita, double quoteDigitate, double importoDigitato,
+Cifre cifreElemento(ModoElemento modo, bool vendita, double quoteDigitate, double importoDigitato,
                     double valoreUnitario);
 
 // The check of the typed figures by mode: "" when they are acceptable, else the warning.
-QString controllaCifre(ModoCifre modo, double quote, double importo);
+QString controllaCifre(ModoElemento modo, double quote, double importo);
 
 struct Totali {
   double acquisti = 0;   // sum of the positive amounts

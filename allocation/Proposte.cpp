@@ -155,7 +155,7 @@ QVariantMap valoriTestata(const Testata& t) {
 
 QVariantMap valoriElemento(qint64 keyTestata, qint64 codPort, const Elemento& e, const ValoriPrimaPerProdotto& prima) {
   const auto p = prima.find(e.codProd);
-  const CifrePrima v = p == prima.end() ? CifrePrima{} : p->second;
+  const ValoriPrima v = p == prima.end() ? ValoriPrima{} : p->second;
   return {{"nProg", static_cast<qint64>(text::val(e.seq))},
           {"codPort", codPort},
           {"keyTestata", keyTestata},

@@ -73,10 +73,7 @@ struct Testata {
 };
 
 // The figures of a product's position in the portfolio before the proposal.
-struct CifrePrima {
-  double valorePrec = 0, CTVPrec = 0, variazionePrec = 0, REGPrec = 0;
-};
-using ValoriPrimaPerProdotto = std::map<qint64, CifrePrima>;  // missing product: all 0
+using ValoriPrimaPerProdotto = std::map<qint64, ValoriPrima>;  // missing product: all 0
 
 // Inserts a new proposal with its elements; returns its key.
 qint64 inserisciProposta(const Testata& t, const std::vector<Elemento>& elementi, const ValoriPrimaPerProdotto& prima);

@@ -20,6 +20,8 @@
 
 #include "allocation/State.h"
 #include "allocation/ValoreUnitario.h"
+#include "allocation/forms/AssetNuovaComp.h"
+#include "allocation/forms/Comune.h"
 #include "engine/State.h"
 #include "platform/forms/Entry.h"
 #include "platform/forms/Forms.h"
@@ -28,7 +30,6 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/text/Text.h"
 #include "platform/ui/Ui.h"
-#include "returns/Composizione.h"
 #include "shell/ClsResize.h"
 #include "shell/Intestazione.h"
 #include "shell/Lookups.h"
@@ -37,32 +38,11 @@
 namespace allocation {
 namespace {
 
-const QColor kVerdeScuro(0, 64, 0);
-const QColor kRosso(255, 0, 0);
-
 QColor coloreSegno(double v) { return v >= 0 ? kVerdeScuro : kRosso; }
-
-AssetAllocation::Verifica& verificaInstallata() {
-  static AssetAllocation::Verifica v;
-  return v;
-}
-
-// Without the composition check, the figures before come straight from the composition of
-// the portfolio at the proposal date.
-ValoriPrimaPerProdotto valoriDallaComposizione(qint64 codPort, const QDate& data) {
-  ValoriPrimaPerProdotto prima;
-  for (const returns::RigaComposizione& r : returns::componi(codPort, data).righe) {
-    prima[r.key] = CifrePrima{returns::numeroCella(r.celle[12]), returns::numeroCella(r.celle[18]),
-                    returns::numeroCella(r.celle[19]), returns::numeroCella(r.celle[13])};
-  }
-  return prima;
-}
 
 QString tra(const QString& s) { return "\"" + s + "\""; }
 
 }  // namespace
-
-void AssetAllocation::setVerifica(Verifica v) { verificaInstallata() = std::move(v); }
 
 AssetAllocation::AssetAllocation(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName("AssetAllocation");
@@ -649,13 +629,9 @@ bool AssetAllocation::salva() {
     return false;
   }
   ValoriPrimaPerProdotto prima;
-  if (const Verifica& v = verificaInstallata()) {
-    if (!v(*this, prima)) {
-      controlloFallito_ = 1;
-      return false;
-    }
-  } else {
-    prima = valoriDallaComposizione(codicePortafoglio(), dataProposta());
+  if (!preparaNuovaComposizione(prima)) {
+    controlloFallito_ = 1;
+    return false;
   }
   const Testata t = testataMostrata();
   if (modi_.salvaInserendo()) {
@@ -912,7 +888,7 @@ void AssetAllocation::SSC_AggGriglia_Click() {
     txtFondo_->setFocus();
     return;
   }
-  const auto modo = static_cast<ModoCifre>(std::max(0, cbQuoteEuro_->currentIndex()));
+  const auto modo = static_cast<ModoElemento>(std::max(0, cbQuoteEuro_->currentIndex()));
   const double u = std::abs(text::parseNumber(txtQuote_->text()));
   const double a = std::abs(text::parseNumber(txtImporto_->text()));
   if (const QString avviso = controllaCifre(modo, u, a); !avviso.isEmpty()) {
@@ -924,7 +900,7 @@ void AssetAllocation::SSC_AggGriglia_Click() {
     txtQuote_->setText(text::formatUnits(-u));
     txtImporto_->setText(text::formatMoney(-a));
   }
-  const double unitario = modo == ModoCifre::PerQuote ? valoreUnitario(codProd, dataProposta()).valore : 0;
+  const double unitario = modo == ModoElemento::Quote ? valoreUnitario(codProd, dataProposta()).valore : 0;
   const Cifre cifre = cifreElemento(modo, vendita, u, a, unitario);
 
   const int i = rigaElemento(elementoCaricato_);
@@ -1066,13 +1042,49 @@ void AssetAllocation::calcolaTotaliProposta() {
 
 // ---- verification -------------------------------------------------------------------------------
 
+// The composition of the portfolio at the proposal date in the new-composition window, then the
+// elements applied to it; false when the window refused one (it has told the user why). `prima`
+// takes the figures of each element's product before the proposal.
+bool AssetAllocation::preparaNuovaComposizione(ValoriPrimaPerProdotto& prima) {
+  auto* nuova = qobject_cast<AssetNuovaComp*>(forms::load("AssetNuovaComp"));
+  if (!nuova) return false;
+  const QString data = text::toDisplay(dataProposta());
+  forms::setControlText(nuova, "codporta", codporta_->text());
+  forms::setControlText(nuova, "lbPortafoglio", txtPortafoglio_->text());
+  forms::setControlText(nuova, "lbDataProposta", "Data proposta: " + data);
+  forms::setControlText(nuova, "datarif", data);
+  nuova->avviaVerificaComposizione();
+  std::vector<ElementoProposta> applicati;
+  for (const Elemento& e : elementi_) {
+    ElementoProposta a;
+    a.codProd = e.codProd;
+    a.vendita = e.quote < 0 || e.importo < 0;
+    a.modo = static_cast<ModoElemento>(e.flagAcqVend);
+    a.quote = e.quote;
+    a.importo = e.importo;
+    a.titolo = e.titolo;
+    a.gestore = e.gestore;
+    a.isin = e.isin;
+    a.codTipologia = e.codTipologia;
+    a.tipologia = e.tipologia;
+    a.codCategoria = e.codCategoria;
+    a.categoria = e.categoria;
+    applicati.push_back(a);
+  }
+  if (!nuova->applicaProposta(applicati)) return false;
+  for (const Elemento& e : elementi_) prima[e.codProd] = nuova->valoriPrima(e.codProd);
+  return true;
+}
+
 void AssetAllocation::SSC_Verifica_Click() {
   ValoriPrimaPerProdotto prima;
-  if (const Verifica& v = verificaInstallata()) {
-    controlloFallito_ = v(*this, prima) ? 0 : 1;
-    return;
+  controlloFallito_ = preparaNuovaComposizione(prima) ? 0 : 1;
+  if (controlloFallito_ == 0) {
+    if (QWidget* nuova = forms::loaded("AssetNuovaComp")) {
+      forms::call(nuova, "Form_Activate");
+      forms::show("AssetNuovaComp");
+    }
   }
-  forms::load("AssetNuovaComp");  // tells the user the window is not available yet
 }
 
 void AssetAllocation::cmdComposizione_Click() {

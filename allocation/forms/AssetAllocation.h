@@ -49,13 +49,6 @@ class AssetAllocation : public QWidget {
   const ModiProposta& modi() const { return modi_; }
   const std::vector<Elemento>& elementi() const { return elementi_; }
 
-  // The check of the proposal against the portfolio's composition, run by "Verifica Asset" and
-  // by every save before it writes: false refuses (the check has told the user why); `prima`
-  // receives the figures of each product before the proposal. Without one, the save takes the
-  // figures from the composition at the proposal date.
-  using Verifica = std::function<bool(AssetAllocation&, ValoriPrimaPerProdotto& prima)>;
-  static void setVerifica(Verifica v);
-
   // What a check and a save read of the view.
   qint64 codicePortafoglio() const;
   QDate dataProposta() const;
@@ -125,6 +118,7 @@ class AssetAllocation : public QWidget {
   void pulisciTestata();
   void messaggioGlobale(const QString& azione);
   bool salva();
+  bool preparaNuovaComposizione(ValoriPrimaPerProdotto& prima);
   void apriNota(const QString& chi, const QString& didascalia);
   Testata testataMostrata() const;
   qint64 prodottoScelto() const;

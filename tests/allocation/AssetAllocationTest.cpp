@@ -21,12 +21,15 @@
 
 #include "allocation/State.h"
 #include "allocation/forms/AssetAllocation.h"
+#include "allocation/forms/AssetNote.h"
 #include "engine/State.h"
 #include "platform/db/Db.h"
 #include "platform/forms/Entry.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/Kit.h"
 #include "platform/grid/FlexGrid.h"
+#include "portfolios/forms/Listban.h"
+#include "products/search/forms/Fondi.h"
 #include "shell/Databases.h"
 #include "shell/Intestazione.h"
 #include "shell/State.h"
@@ -166,7 +169,9 @@ struct Vista : ::testing::Test {
   }
   void TearDown() override {
     forms::unloadAll();
-    for (const char* n : {"Listban", "Fondi", "AssetNote"}) forms::unregisterForm(n);
+    forms::registerForm("Listban", [] { return new portfolios::Listban; });
+    forms::registerForm("Fondi", [] { return new products::Fondi; });
+    forms::registerForm("AssetNote", [] { return new allocation::AssetNote; });
   }
 
   QString testo(const QString& c) const { return forms::controlText(f, c); }
@@ -406,12 +411,19 @@ TEST_F(Vista, SaveRefusalsInsertWithFiguresBeforeUpdateAndCopy) {
   EXPECT_EQ(testo("codporta"), "0");
   EXPECT_FALSE(attivo("SSC_CopiaAsset"));
   EXPECT_EQ(testo("SSC_Memorizza"), "Inserimento");
+  // Verified against the new portfolio: a sale of a product it does not hold is refused.
   portafoglioScelto() = 8;
   premi("Command5");
   EXPECT_EQ(testo("codporta"), "8");
+  p.expectMsgBox(testsupport::Contains("non si può vendere perchè non presente nel portafoglio attuale!"));
+  premi("SSC_Memorizza");
+  EXPECT_EQ(forms::variable(f, "controlloFallito").toInt(), 1);
+  EXPECT_EQ(cn.scalar("SELECT count(*) FROM Asset WHERE codPort = 8").toInt(), 0);
+  portafoglioScelto() = 7;
+  premi("Command5");
   p.expectMsgBox("Memorizzazione completata.");
   premi("SSC_Memorizza");
-  EXPECT_EQ(cn.scalar("SELECT count(*) FROM Asset WHERE codPort = 8").toInt(), 1);
+  EXPECT_EQ(cn.scalar("SELECT count(*) FROM Asset WHERE codPort = 7").toInt(), 4);
   EXPECT_EQ(cn.scalar("SELECT count(*) FROM AssetElementi WHERE keyTestata = ?", {key}).toInt(), 1);
 
 }

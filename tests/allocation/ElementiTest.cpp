@@ -9,17 +9,17 @@ using namespace allocation;
 
 TEST(Elementi, FigureByModeAndDirection) {
   const struct {
-    ModoCifre modo;
+    ModoElemento modo;
     bool vendita;
     double quote, importo, unitario;
     const char* quoteAttese;
     const char* importoAtteso;
   } casi[] = {
-      {ModoCifre::PerQuote, true, 100, 0, 12.3456, "-100,0000", "-1.234,56"},   // a fund sold by units
-      {ModoCifre::PerQuote, false, 10000, 0, 0.995, "10.000,0000", "9.950,00"},  // a bond at 98 + 1.5
-      {ModoCifre::PerEuro, false, 7, 5000, 0, "0,0000", "5.000,00"},             // units typed are dropped
-      {ModoCifre::EuroQuote, true, 30, 400, 0, "-30,0000", "-400,00"},           // both kept, both negated
-      {ModoCifre::PerQuote, false, 5, 0, 0, "5,0000", "0,00"},                   // a product with no value
+      {ModoElemento::Quote, true, 100, 0, 12.3456, "-100,0000", "-1.234,56"},   // a fund sold by units
+      {ModoElemento::Quote, false, 10000, 0, 0.995, "10.000,0000", "9.950,00"},  // a bond at 98 + 1.5
+      {ModoElemento::Euro, false, 7, 5000, 0, "0,0000", "5.000,00"},             // units typed are dropped
+      {ModoElemento::EuroQuote, true, 30, 400, 0, "-30,0000", "-400,00"},           // both kept, both negated
+      {ModoElemento::Quote, false, 5, 0, 0, "5,0000", "0,00"},                   // a product with no value
   };
   for (const auto& c : casi) {
     const Cifre f = cifreElemento(c.modo, c.vendita, c.quote, c.importo, c.unitario);
@@ -29,12 +29,12 @@ TEST(Elementi, FigureByModeAndDirection) {
 }
 
 TEST(Elementi, ZeroFiguresRefusedByMode) {
-  EXPECT_EQ(controllaCifre(ModoCifre::PerEuro, 10, 0), "Importo pari a zero!");
-  EXPECT_EQ(controllaCifre(ModoCifre::PerEuro, 0, 10), "");
-  EXPECT_EQ(controllaCifre(ModoCifre::PerQuote, 0, 10), "Quote pari a zero!");
-  EXPECT_EQ(controllaCifre(ModoCifre::PerQuote, 10, 0), "");
-  EXPECT_EQ(controllaCifre(ModoCifre::EuroQuote, 0, 0), "Importo pari a zero!");
-  EXPECT_EQ(controllaCifre(ModoCifre::EuroQuote, 0, 10), "Quote pari a zero!");
+  EXPECT_EQ(controllaCifre(ModoElemento::Euro, 10, 0), "Importo pari a zero!");
+  EXPECT_EQ(controllaCifre(ModoElemento::Euro, 0, 10), "");
+  EXPECT_EQ(controllaCifre(ModoElemento::Quote, 0, 10), "Quote pari a zero!");
+  EXPECT_EQ(controllaCifre(ModoElemento::Quote, 10, 0), "");
+  EXPECT_EQ(controllaCifre(ModoElemento::EuroQuote, 0, 0), "Importo pari a zero!");
+  EXPECT_EQ(controllaCifre(ModoElemento::EuroQuote, 0, 10), "Quote pari a zero!");
 }
 
 TEST(Elementi, TotalsKeepTheSignOfTheLiquidity) {

@@ -7,8 +7,8 @@
 #include <QMap>
 #include <iostream>
 
-#include "platform/forms/Forms.h"
 #include "allocation/Register.h"
+#include "platform/forms/Forms.h"
 #include "movements/Register.h"
 #include "portfolios/Navigazione.h"
 #include "returns/Register.h"
