@@ -23,18 +23,18 @@ std::vector<Table> main() {
   profili.push_back({"note", Type::Memo});
   t.push_back({"Profili", profili, {}, {}, {}});
   // The header of an asset-allocation proposal; its elements are the rows of AssetElementi
-  // whose keyTestata is its key. The two acceptance and execution dates are "dd/mm/yyyy"
-  // texts, "01/01/1899" for none.
+  // whose keyTestata is its key. The acceptance and execution dates are real dates like
+  // every other date column; 1899-01-01 stands for none.
   t.push_back({"Asset",
                {{"key", Type::Counter},
                 {"codPort", Type::Long, 0, false, true, "0"},
                 {"dataProposta", Type::Date},
-                {"dataAccettazione", Type::Text, 10},
+                {"dataAccettazione", Type::Date},
                 {"liquidita", Type::Double, 0, false, true, "0"},
                 {"Descrizione", Type::Text, 255},
                 {"note", Type::Memo},
                 {"flagFirma", Type::Short, 0, false, true, "0"},
-                {"dataEsecuzione", Type::Text, 10}},
+                {"dataEsecuzione", Type::Date}},
                {},
                {},
                {}});

@@ -7,6 +7,7 @@
 #include <QMap>
 #include <iostream>
 
+#include "allocation/Register.h"
 #include "platform/forms/Forms.h"
 #include "movements/Register.h"
 #include "portfolios/Navigazione.h"
@@ -103,6 +104,8 @@ std::vector<forms::Seam> tabella() {
   t.insert(t.end(), portafogli.begin(), portafogli.end());
   const std::vector<forms::Seam> rendimenti = returns::cuciture();
   t.insert(t.end(), rendimenti.begin(), rendimenti.end());
+  const std::vector<forms::Seam> allocazione = allocation::cuciture();
+  t.insert(t.end(), allocazione.begin(), allocazione.end());
   // The product picker as the forms of other subsystems open it, the pick lists it opens, the
   // personal lists fed by the screening forms, the web links of the product card.
   const std::vector<forms::Seam> ricerca = {

@@ -212,6 +212,14 @@ void Ufficio::elementoAsset(qint64 keyTestata, int codPort, qint64 codProd) {
                              {keyTestata, codPort, codProd});
 }
 
+qint64 Ufficio::proposta(const Proposta& p) {
+  const db::Connection cn(name_);
+  cn.exec("INSERT INTO Asset (codPort, dataProposta, dataAccettazione, liquidita, Descrizione, note, flagFirma, "
+          "dataEsecuzione) VALUES (?, ?, '1899-01-01', ?, ?, ?, ?, '1899-01-01')",
+          {p.codPort, p.dataProposta.toString(Qt::ISODate), p.liquidita, p.descrizione, p.note, p.flagFirma});
+  return cn.lastInsertId();
+}
+
 void Ufficio::elementoLista(qint64 keyMaster, qint64 key) {
   db::Connection(name_).exec("INSERT INTO ListePersonaliDetail (key, seq, keyMaster) VALUES (?, 1, ?)", {key, keyMaster});
 }

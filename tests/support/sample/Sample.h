@@ -148,6 +148,16 @@ struct Movimento {
   int keyTestata = 0, keyElemento = 0;
 };
 
+// An asset-allocation proposal header (Asset); its elements are rows of AssetElementi.
+struct Proposta {
+  int codPort = 0;
+  QDate dataProposta;
+  QString descrizione;
+  double liquidita = 0;
+  QString note;
+  int flagFirma = 0;
+};
+
 // A product movement with the units and value of the position after it.
 Movimento movimento(int codPort, int codProd, const QDate& datope, double importo, double quote, double quoteDopoOp,
                     double valoreDopoOp);
@@ -166,6 +176,7 @@ class Ufficio {
   // A product ("P") or market index ("I") element of a personal index.
   void elementoIndice(qint64 keyMaster, qint64 key, const QString& tipo = "P", double perc = 100);
   void elementoAsset(qint64 keyTestata, int codPort, qint64 codProd);  // AssetElementi
+  qint64 proposta(const Proposta& p);  // Asset: the new header's key
   void elementoLista(qint64 keyMaster, qint64 key);                   // ListePersonaliDetail
   qint64 movimento(const Movimento& m);  // the new row's key
   // A repurchase agreement: its PCT row and its purchase and repayment movements of product

@@ -1,0 +1,144 @@
+// Proposal list benchmark: the list of the asset-allocation proposals of every portfolio over
+// 5,000 proposals, with the executed filter, side by side with the reads it stands on.
+//
+//   allocation_list_bench [proposals=5000] [runs=20]
+//
+// It creates a main database with the program's own schema code, 50 portfolios, `proposals`
+// proposals spread over them and over four years (every fifth one executed by a product
+// movement that carries its key) and 20,000 ordinary product movements, then times:
+//   - the bare side: the SELECT of every proposal in the list's order, every column read, and
+//     for each row one indexed probe of its first executing movement (one statement prepared
+//     once, Qt SQL, forward only);
+//   - the list as the view gets it (allocation::elencaProposte): "Data" over the whole period,
+//     every portfolio, with the filters "Eseguiti" and "TUTTI";
+//   - the view's "Avvia Ricerca" (headless, "Data", "Eseguiti"), which also fills the grid;
+//   - "Ultimi" 30 with "Non Eseguiti", as the view opens on a portfolio.
+// Each figure is the median of `runs` runs, after one run that is not counted.
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <cstdio>
+
+#include "allocation/Proposte.h"
+#include "allocation/Register.h"
+#include "bench/engine/Ufficio.h"
+#include "platform/db/Db.h"
+#include "platform/forms/Forms.h"
+#include "platform/ui/Ui.h"
+#include "schema/Schema.h"
+#include "shell/Databases.h"
+
+namespace {
+
+using benchufficio::mediana;
+
+// The proposals in the list's order and, for each, its first executing movement.
+int letturaNuda(int& eseguite) {
+  QSqlDatabase db = QSqlDatabase::database(shell::cnDbBrixo);
+  QSqlQuery sonda(db);
+  sonda.setForwardOnly(true);
+  sonda.prepare("SELECT datope FROM ProdottiMovimenti WHERE keyTestata = ? ORDER BY datope, key LIMIT 1");
+  eseguite = 0;
+  return benchufficio::letturaNuda(
+      "SELECT key, codPort, dataProposta, dataAccettazione, liquidita, Descrizione, note, flagFirma FROM Asset "
+      "WHERE dataProposta >= ? AND dataProposta <= ? ORDER BY dataProposta DESC, codPort ASC",
+      {"2021-01-01", "2024-12-31"}, QString(), [&](const QSqlRecord& r) {
+        sonda.addBindValue(r.value(0));
+        sonda.exec();
+        if (sonda.next()) ++eseguite;
+        sonda.finish();
+        return true;
+      });
+}
+
+void riga(const char* cosa, double ms, double base) { std::printf("| %-56s | %9.2f | %6.2f |\n", cosa, ms, ms / base); }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+  const int proposte = argc > 1 ? std::atoi(argv[1]) : 5000;
+  const int runs = argc > 2 ? std::atoi(argv[2]) : 20;
+  QTemporaryDir temp;
+  const QString path = QDir(temp.path()).filePath("dbBrixo.mdb");
+  schema::createDatabase(schema::DbFile::Main, path);
+  db::Connection cn = db::open(shell::cnDbBrixo, path);
+  allocation::registerForms();
+  benchufficio::SempreSi si;
+  ui::setPrompter(&si);
+
+  {
+    db::Transaction tx(cn);
+    for (int p = 1; p <= 50; ++p)
+      cn.exec("INSERT INTO Portafogli (codPort, titoloPort, stato, datapertura, tipoGestione, tipologia, consuTitolare) "
+              "VALUES (?, ?, 1, '2021-01-04', 2, 0, 0)",
+              {p, QString("Portafoglio %1").arg(p)});
+    for (int i = 0; i < 20000; ++i)
+      cn.exec("INSERT INTO ProdottiMovimenti (codport, codprod, datope, importo, quote) VALUES (?, ?, ?, 100, 10)",
+              {i % 50 + 1, 100 + i % 300, QDate(2021, 1, 4).addDays((i * 7) % 1450)});
+    for (int i = 0; i < proposte; ++i) {
+      const int codPort = i % 50 + 1;
+      const QDate data = QDate(2021, 1, 4).addDays((i * 13) % 1450);
+      cn.exec("INSERT INTO Asset (codPort, dataProposta, dataAccettazione, liquidita, Descrizione, note, flagFirma, "
+              "dataEsecuzione) VALUES (?, ?, '1899-01-01', ?, ?, ?, 0, '1899-01-01')",
+              {codPort, data, (i % 7 - 3) * 250.0, QString("Proposta %1").arg(i), i % 4 == 0 ? "nota" : ""});
+      const qint64 key = cn.lastInsertId();
+      for (int e = 0; e < 3; ++e)
+        cn.exec("INSERT INTO AssetElementi (keyTestata, codPort, nProg, codProd, importo) VALUES (?, ?, ?, ?, 100)",
+                {key, codPort, (e + 1) * 10, 100 + (i + e) % 300});
+      if (i % 5 == 0)
+        cn.exec("INSERT INTO ProdottiMovimenti (codport, codprod, datope, importo, quote, keyTestata, keyElemento) "
+                "VALUES (?, ?, ?, 100, 10, ?, 0)",
+                {codPort, 100 + i % 300, data.addDays(3), key});
+    }
+    tx.commit();
+  }
+
+  int letti = 0, eseguite = 0;
+  const double nuda = mediana(runs, [&] { letti = letturaNuda(eseguite); });
+  allocation::CondizioniProposte c;
+  c.ultimi = false;
+  c.da = QDate(2021, 1, 1);
+  c.a = QDate(2024, 12, 31);
+  c.filtro = allocation::FiltroEseguiti::Eseguiti;
+  size_t elencate = 0;
+  const double lista = mediana(runs, [&] { elencate = allocation::elencaProposte(c).size(); });
+  c.filtro = allocation::FiltroEseguiti::Tutti;
+  size_t tutte = 0;
+  const double listaTutte = mediana(runs, [&] {
+    const auto r = allocation::elencaProposte(c);
+    std::vector<QStringList> testi;
+    for (size_t i = 0; i < r.size(); ++i) testi.push_back(allocation::celleProposta(r[i], int(i) + 1));
+    tutte = testi.size();
+  });
+  allocation::CondizioniProposte u;
+  u.filtro = allocation::FiltroEseguiti::NonEseguiti;
+  const double ultimi = mediana(runs, [&] { allocation::elencaProposte(u); });
+
+  QWidget* vista = forms::load("AssetAllocation");
+  vista->findChild<QRadioButton*>("sele_2")->click();
+  forms::setControlText(vista, "dtpDataDA", "01/01/2021");
+  forms::setControlText(vista, "dtpDataA", "31/12/2024");
+  vista->findChild<QComboBox*>("cbtipoAsset")->setCurrentIndex(1);
+  auto* cerca = vista->findChild<QPushButton*>("SSC_Ricerca");
+  const double finestra = mediana(runs, [&] { cerca->click(); });
+
+  std::printf("%d proposals of 50 portfolios, %d read, %d executed, %zu listed as executed, %zu in all; "
+              "median of %d runs\n\n",
+              proposte, letti, eseguite, elencate, tutte, runs);
+  std::printf("| %-56s | %9s | %6s |\n|---|---:|---:|\n", "step", "ms", "x bare");
+  riga("bare SELECT of the proposals + one probe per proposal", nuda, nuda);
+  riga("the list, \"Data\", \"Eseguiti\" (elencaProposte)", lista, nuda);
+  riga("the list, \"Data\", \"TUTTI\", with the grid's texts", listaTutte, nuda);
+  riga("AssetAllocation \"Avvia Ricerca\", \"Data\", \"Eseguiti\"", finestra, nuda);
+  riga("\"Ultimi\" 30, \"Non Eseguiti\"", ultimi, nuda);
+  forms::unloadAll();
+  ui::setPrompter(nullptr);
+  return 0;
+}

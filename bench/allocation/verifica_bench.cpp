@@ -1,0 +1,123 @@
+// Verification benchmark: a proposal of 20 elements verified against the composition of the
+// engine benchmark's 200 positions (bench/engine's portfolio 1, copied as portfolio 5 with the
+// units and book values after each movement), beside the composition service alone and the
+// bare SELECT of the positions. Then the same verification through the window
+// `AssetNuovaComp` as the proposal view drives it (composition, application, grid).
+//
+//   verifica_bench [products=200] [years=10] [runs=5] [folder]
+//
+// The proposal: 8 purchases of held products by amount, 4 sales of 20 units, 4 sales by
+// amount, 4 first purchases. Each figure is the median of `runs` runs, after one run that is
+// not counted.
+#include <QApplication>
+#include <QTemporaryDir>
+#include <cstdio>
+
+#include "allocation/Verifica.h"
+#include "allocation/forms/AssetNuovaComp.h"
+#include "app/Registration.h"
+#include "bench/engine/Ufficio.h"
+#include "platform/db/Db.h"
+#include "platform/forms/Forms.h"
+#include "platform/text/Text.h"
+#include "returns/Composizione.h"
+#include "returns/State.h"
+#include "shell/Databases.h"
+#include "shell/State.h"
+
+namespace {
+
+constexpr qint64 kPortafoglio = 5;
+
+// Portfolio 1's movements again, with the units and book value after each one.
+void copiaPortafoglio() {
+  db::Connection cn(shell::cnDbBrixo);
+  if (cn.first("SELECT 1 FROM Portafogli WHERE codPort = ?", {kPortafoglio})) return;
+  benchufficio::esegui(cn.name(), "BEGIN");
+  cn.exec("INSERT INTO Portafogli (codPort, titoloPort, stato, tipoGestione) VALUES (?, 'Verifica', 1, 2)",
+          {kPortafoglio});
+  qint64 ultimo = -1;
+  double quote = 0, valore = 0;
+  for (const db::Row& r : cn.query("SELECT codprod, datope, importo, quote FROM ProdottiMovimenti WHERE codport = 1 "
+                                   "ORDER BY codprod, datope, key")) {
+    const qint64 k = r.value(0).toLongLong();
+    if (k != ultimo) quote = valore = 0;
+    ultimo = k;
+    quote += r.value(3).toDouble();
+    valore += r.value(2).toDouble();
+    cn.exec("INSERT INTO ProdottiMovimenti (codport, codprod, datope, importo, quote, quoteDopoOp, valoreDopoOp) "
+            "VALUES (?, ?, ?, ?, ?, ?, ?)",
+            {kPortafoglio, k, r.value(1), r.value(2), r.value(3), quote, valore});
+  }
+  benchufficio::esegui(cn.name(), "COMMIT");
+}
+
+std::vector<allocation::ElementoProposta> proposta(int prodotti) {
+  std::vector<allocation::ElementoProposta> el;
+  const int passo = prodotti / 200;
+  auto aggiungi = [&](qint64 key, bool vendita, allocation::ModoElemento modo, double quote, double importo) {
+    allocation::ElementoProposta e;
+    e.codProd = key;
+    e.vendita = vendita;
+    e.modo = modo;
+    e.quote = quote;
+    e.importo = importo;
+    el.push_back(e);
+  };
+  for (int i = 0; i < 8; ++i) aggiungi(1 + i * 10 * passo, false, allocation::ModoElemento::Euro, 0, 1000 + i);
+  for (int i = 0; i < 4; ++i) aggiungi(1 + (100 + i * 10) * passo, true, allocation::ModoElemento::Quote, 20, 200);
+  for (int i = 0; i < 4; ++i) aggiungi(1 + (150 + i * 10) * passo, true, allocation::ModoElemento::Euro, 0, 50);
+  for (int i = 0; i < 4; ++i) aggiungi(2 + i * 10 * passo, false, allocation::ModoElemento::Euro, 0, 500);
+  return el;
+}
+
+void riga(const char* cosa, double ms, double base) { std::printf("| %-58s | %9.1f | %5.2f |\n", cosa, ms, ms / base); }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+  QTemporaryDir tmp;
+  const benchufficio::Argomenti g = benchufficio::apriDaArgomenti(
+      app.arguments(), 200, 5, "uso: verifica_bench [prodotti>=200] [anni>=9] [runs] [cartella]", tmp.path());
+  copiaPortafoglio();
+  app::registerAll();
+  benchufficio::SempreSi si;
+  ui::setPrompter(&si);
+  shell::state().nomeUfficio = "Benchmark";
+  const QDate fine(2023, 12, 29);
+  returns::impostaOggi(fine);
+  shell::state().ultDataAggProdotti = text::toDisplay(fine);
+  const auto elementi = proposta(g.prodotti);
+
+  const auto prova = allocation::verificaProposta(kPortafoglio, fine, elementi);
+  if (prova.esito.rifiutata) benchufficio::muori("proposta rifiutata: " + prova.esito.messaggio);
+  std::printf("Composizione: %zu prodotti; dopo la proposta: %s\n", prova.composizione.righe.size(),
+              qPrintable(prova.composizione.lblCont));
+
+  const double tNuda = benchufficio::mediana(g.runs, [&] {
+    benchufficio::letturaNuda("SELECT codprod, datope, quoteDopoOp, valoreDopoOp FROM ProdottiMovimenti WHERE codPort = ? "
+                              "AND datope <= ? ORDER BY codprod, datope DESC, key DESC",
+                              {kPortafoglio, text::toIso(fine)});
+  });
+  const double tComp = benchufficio::mediana(g.runs, [&] { returns::componi(kPortafoglio, fine); });
+  const double tVer = benchufficio::mediana(g.runs, [&] { allocation::verificaProposta(kPortafoglio, fine, elementi); });
+  const double tFin = benchufficio::mediana(g.runs, [&] {
+    auto* n = forms::loadAs<allocation::AssetNuovaComp>("AssetNuovaComp");
+    forms::setControlText(n, "codporta", QString::number(kPortafoglio));
+    forms::setControlText(n, "lbPortafoglio", "Verifica");
+    forms::setControlText(n, "datarif", text::toDisplay(fine));
+    n->avviaVerificaComposizione();
+    n->applicaProposta(elementi);
+  });
+
+  std::printf("| %-58s | %9s | %5s |\n", "Operazione", "ms", "x");
+  std::printf("|------------------------------------------------------------|-----------|-------|\n");
+  riga("Verifica: SELECT nuda delle posizioni", tNuda, tComp);
+  riga("Verifica: composizione alla data (returns::componi)", tComp, tComp);
+  riga("Verifica: composizione e 20 elementi (verificaProposta)", tVer, tComp);
+  riga("Verifica: la finestra (AssetNuovaComp, avvia e applica)", tFin, tComp);
+  return 0;
+}
