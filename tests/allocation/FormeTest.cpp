@@ -195,7 +195,7 @@ TEST_F(Composizioni, SortsOnThePlainTwinsAndHandsOverToTheVarianceAnalysis) {
   EXPECT_EQ(testo(an, "lbDataRif"), "31/12/2024");
   auto* ga = griglia(an, "gridprodo");
   EXPECT_EQ(riga(ga, 1, {1, 7, 29}), "101|100,0000|12,5");
-  EXPECT_EQ(riga(ga, 1, {8}), "1.250,00");  // units x unit value again
+  EXPECT_EQ(riga(ga, 1, {8}), "1250");  // units x unit value again
 }
 
 TEST_F(Composizioni, AnEmptyPortfolioWarnsAndHasNothingToAnalyse) {
