@@ -4,7 +4,10 @@
 // bare SELECT of the positions. Then the same verification through the window
 // `AssetNuovaComp` as the proposal view drives it (composition, application, grid).
 //
-//   verifica_bench [products=200] [years=10] [runs=5] [folder]
+//   verifica_bench [products=400] [years=10] [runs=5] [folder]
+//
+// With 400 products the 200 positions are every other product, so that the first purchases buy
+// products the portfolio does not hold.
 //
 // The proposal: 8 purchases of held products by amount, 4 sales of 20 units, 4 sales by
 // amount, 4 first purchases. Each figure is the median of `runs` runs, after one run that is
@@ -81,7 +84,7 @@ int main(int argc, char** argv) {
   QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
   QTemporaryDir tmp;
   const benchufficio::Argomenti g = benchufficio::apriDaArgomenti(
-      app.arguments(), 200, 5, "uso: verifica_bench [prodotti>=200] [anni>=9] [runs] [cartella]", tmp.path());
+      app.arguments(), 400, 5, "uso: verifica_bench [prodotti>=400] [anni>=9] [runs] [cartella]", tmp.path());
   copiaPortafoglio();
   app::registerAll();
   benchufficio::SempreSi si;
