@@ -10,6 +10,7 @@
 #include "shell/State.h"
 #include "shell/forms/Viewer.h"
 #include "tests/support/Widgets.h"
+#include "tests/support/sample/Portafogli.h"
 
 using namespace allocation;
 
@@ -26,10 +27,10 @@ Ufficio::Ufficio() {
   SchedaFinta::ritorniAllaLista() = 0;
   cn().exec("INSERT INTO nomi (cnom, cog, nom, nodi, prof, attiv, TipoClass, codfis) VALUES "
             "(7, 'Rossi', 'Mario', 'N', 1, 0, 1, 'RSSMRA70A01H501U'), (8, 'Bianchi', 'Anna', 'N', 1, 0, 1, NULL)");
-  cn().exec("INSERT INTO Consulenti (cod, nome, firma) VALUES (1, 'Carlo Verdi', 'Dott. Carlo Verdi')");
-  cn().exec("INSERT INTO Portafogli (codPort, titoloPort, consuTitolare, datapertura) "
-            "VALUES (12, 'Rossi Mario - Dossier', 1, '2015-01-02')");
-  cn().exec("INSERT INTO portNom (codPort, cnom, perc, qualifica, parentela, datini) VALUES (12, 7, 100, 1, 0, '2015-01-02')");
+  cn().exec("UPDATE Consulenti SET nome = 'Carlo Verdi', firma = 'Dott. Carlo Verdi' WHERE cod = 1");
+  const sample::Portafogli pf(shell::cnDbBrixo);
+  pf.scheda({12, "Rossi Mario - Dossier"});
+  pf.titolare({12, 7, 100, 1});
   // The preview of a print is modal: keep what it shows, then close it.
   chiudiAnteprima.setInterval(0);
   QObject::connect(&chiudiAnteprima, &QTimer::timeout, [this] {

@@ -264,9 +264,11 @@ TEST(ProfiliForm, TwoWorkstationsSavingOneClientAndDateLeaveOneRow) {
     colonne << gruppo(g).nome;
     valori << "0";
   }
-  testsupport::SecondaPostazione altra(u.inst.dataFile("dbBrixo.mdb"),
+  testsupport::SecondaPostazione altra(shell::state().percorsoDbBrixo,
                                        "INSERT INTO Profili (" + colonne.join(", ") + ") VALUES (" +
                                            valori.join(", ") + ")");
+  db::setBusyTimeout(3000);  // a workstation's wait on a busy file
+  db::open(shell::cnDbBrixo, shell::state().percorsoDbBrixo);
   altra.tieni(400);
   EXPECT_EQ(inserisciProfilo(Ufficio::profilo(7, QDate(2012, 5, 2))), EsitoProfilo::EsisteGia);
   EXPECT_TRUE(altra.attendi().tutteRiuscite());
