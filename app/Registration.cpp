@@ -1,6 +1,7 @@
 #include "app/Registration.h"
 
 #include "allocation/Register.h"
+#include "allocation/RegisterProfili.h"
 #include "clients/Register.h"
 #include "engine/Register.h"
 #include "mandates/Register.h"
@@ -22,6 +23,7 @@ void registerAll() {
   portfolios::registerForms();
   returns::registerForms();
   allocation::registerForms();
+  allocation::registerProfili();
 }
 
 }  // namespace app

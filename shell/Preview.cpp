@@ -116,11 +116,12 @@ void rimuoviCartellaRPT() {
   }
 }
 
-std::optional<std::pair<int, QString>> stampa(const QString& nome, const std::function<void()>& riempi) {
+std::optional<std::pair<int, QString>> stampa(const QString& nome, const std::function<void()>& riempi,
+                                              bool modale) {
   try {
     riempi();
     state().nomeReport = nome;
-    mostraViewer();
+    mostraViewer(modale);
   } catch (const db::Error& e) {
     return std::make_pair(e.number(), e.description());
   } catch (const report::Error& e) {
@@ -133,8 +134,8 @@ void segnalaErroreStampa(const std::optional<std::pair<int, QString>>& errore) {
   if (errore) ui::msgBox(QString(erroreStampa) + "\r\n" + QString::number(errore->first) + "- " + errore->second);
 }
 
-void stampaConErrore(const QString& nomeReport, const std::function<void()>& riempi) {
-  segnalaErroreStampa(stampa(nomeReport, riempi));
+void stampaConErrore(const QString& nomeReport, const std::function<void()>& riempi, bool modale) {
+  segnalaErroreStampa(stampa(nomeReport, riempi, modale));
 }
 
 }  // namespace shell

@@ -54,14 +54,16 @@ void mostraViewer(bool modale = false);
 
 // Fills the staging tables with `riempi`, then sets nomeReport and shows the preview of `nome`.
 // A failure of either comes back as its number (0 for the report's own) and description.
-std::optional<std::pair<int, QString>> stampa(const QString& nome, const std::function<void()>& riempi);
+// `modale`: the preview is shown modally and the call returns when it is closed.
+std::optional<std::pair<int, QString>> stampa(const QString& nome, const std::function<void()>& riempi,
+                                              bool modale = false);
 
 // A print that failed: erroreStampa, its number, "- " and its description, OK only. Nothing
 // when it went well.
 void segnalaErroreStampa(const std::optional<std::pair<int, QString>>& errore);
 
 // stampa, then segnalaErroreStampa.
-void stampaConErrore(const QString& nomeReport, const std::function<void()>& riempi);
+void stampaConErrore(const QString& nomeReport, const std::function<void()>& riempi, bool modale = false);
 
 // Deletes every row of the staging table stagruppo. A failure reaches the caller (db::Error).
 void svuotaStagruppo();

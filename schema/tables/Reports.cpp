@@ -367,6 +367,26 @@ std::vector<Table> staging() {
   // A work table of the old product return view, kept so that the view can empty it.
   t.push_back({"rappo", {{"rigo", Type::Text, 255}}, {}, {}, {}});
 
+  // The investor profile print (report "Profili"): one row, the profile last printed, its
+  // answers in words. Long and growing texts are memos.
+  {
+    QList<Column> c;
+    for (const char* n : {"intestazione", "sottotitolo", "infoNome", "tip1Risposta1", "tip1Risposta2",
+                          "tip1Risposta3", "tip1Risposta4", "tip2Risposta1", "tip2Risposta2", "tip3Risposta1",
+                          "tip3Risposta2", "tip3Risposta3", "tip3Risposta4", "tip4Risposta1", "tip4Risposta2",
+                          "tip4Risposta3", "tip4Risposta4", "livConoscRisposta", "istruzRisposta1",
+                          "istruzRisposta2", "obietInvestRisposta", "propensRischioRisposta", "situaFinanzRisposta",
+                          "situaFinanzProventiRisposta", "immobProprietaRisposta", "impegniFinanzRisposta",
+                          "accettaRisposta", "conseguenzeRifiuto", "dataFirma", "firmaConsulente", "pathLogo",
+                          "note", "profiloUtente"}) {
+      const QString nome(n);
+      const bool lungo = nome == "intestazione" || nome == "impegniFinanzRisposta" || nome == "conseguenzeRifiuto" ||
+                         nome == "firmaConsulente" || nome == "note" || nome == "profiloUtente";
+      c.push_back(lungo ? Column{nome, Type::Memo} : Column{nome, Type::Text, 255});
+    }
+    t.push_back({"Profili", c, {}, {}, {}});
+  }
+
   return t;
 }
 
