@@ -1,5 +1,6 @@
 #include "app/Registration.h"
 
+#include "allocation/Register.h"
 #include "clients/Register.h"
 #include "engine/Register.h"
 #include "mandates/Register.h"
@@ -20,6 +21,7 @@ void registerAll() {
   mandates::registerServices();
   portfolios::registerForms();
   returns::registerForms();
+  allocation::registerForms();
 }
 
 }  // namespace app
