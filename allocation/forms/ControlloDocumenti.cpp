@@ -4,6 +4,7 @@
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -119,7 +120,8 @@ void ControlloDocumenti::costruisci() {
   forms::collega(SSC_RicercaDoc, &QPushButton::clicked, this, &ControlloDocumenti::SSC_RicercaDoc_Click);
   forms::collega(SSC_RicercaProf, &QPushButton::clicked, this, &ControlloDocumenti::SSC_RicercaProf_Click);
   connect(flxDocumenti_, &grid::FlexGrid::DblClick, this, &ControlloDocumenti::flxDocumenti_DblClick);
-  connect(flxProfili_, &grid::FlexGrid::Click, this, &ControlloDocumenti::flxProfili_Click);
+  connect(flxProfili_->horizontalHeader(), &QHeaderView::sectionClicked, this,
+          &ControlloDocumenti::flxProfili_HeadingClick);
 }
 
 void ControlloDocumenti::Form_Activate() {
@@ -231,11 +233,11 @@ void ControlloDocumenti::cercaNomiProfilo(bool conProfilo) {
   lblContProf_->repaint();
 }
 
-// ---- sorting on a heading ---------------------------------------------------------------------
+// ---- sorting on a heading: a double click in the document grid, a click in the profile grid --
 
 // The dates sort on their hidden day numbers; the grid's Tag holds the key last sorted upwards.
 void ControlloDocumenti::ordina(grid::FlexGrid* g, int colonna, int chiave) {
-  if (g->MouseRow() != 0 || colonna < 0) return;
+  if (colonna < 0) return;
   QString tag = g->property("Tag").toString();
   if (chiave == colonna) {
     g->sortByHeading(chiave, tag);
@@ -249,13 +251,11 @@ void ControlloDocumenti::ordina(grid::FlexGrid* g, int colonna, int chiave) {
 }
 
 void ControlloDocumenti::flxDocumenti_DblClick() {
+  if (flxDocumenti_->MouseRow() != 0) return;
   const int c = flxDocumenti_->MouseCol();
   ordina(flxDocumenti_, c, c == 1 ? 5 : c);
 }
 
-void ControlloDocumenti::flxProfili_Click() {
-  const int c = flxProfili_->MouseCol();
-  ordina(flxProfili_, c, c == 1 ? 5 : c == 4 ? 6 : c);
-}
+void ControlloDocumenti::flxProfili_HeadingClick(int c) { ordina(flxProfili_, c, c == 1 ? 5 : c == 4 ? 6 : c); }
 
 }  // namespace allocation

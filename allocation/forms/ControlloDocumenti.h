@@ -39,7 +39,7 @@ class ControlloDocumenti : public QWidget {
   void SSC_RicercaDoc_Click();
   void SSC_RicercaProf_Click();
   void flxDocumenti_DblClick();
-  void flxProfili_Click();
+  void flxProfili_HeadingClick(int col);
 
  private:
   void costruisci();

@@ -55,14 +55,28 @@ ListaProfili::ListaProfili(QWidget* parent) : QWidget(parent, Qt::Window) {
 }
 
 bool ListaProfili::event(QEvent* e) {
-  // The list is read again each time it becomes the active window, but not when it only gets
-  // the focus back from its own message (the message would come back for ever).
-  if (e->type() == QEvent::WindowDeactivate && inMessaggio_) tornaDaMessaggio_ = true;
-  if (e->type() == QEvent::WindowActivate) {
-    if (tornaDaMessaggio_)
-      tornaDaMessaggio_ = false;
-    else
+  // The list is read again each time it is shown or becomes the active window, but only once
+  // for a showing (the activation that follows it), and not when it only gets the focus back
+  // from its own message (the message would come back for ever).
+  switch (e->type()) {
+    case QEvent::Show:
+      if (!e->spontaneous()) {
+        attivazioneDopoShow_ = true;
+        forms::protetto([this] { mettiProfili(); });
+      }
+      break;
+    case QEvent::WindowDeactivate:
+      if (inMessaggio_) tornaDaMessaggio_ = true;
+      break;
+    case QEvent::WindowActivate:
+      if (attivazioneDopoShow_ || tornaDaMessaggio_) {
+        attivazioneDopoShow_ = tornaDaMessaggio_ = false;
+        break;
+      }
       forms::protetto([this] { mettiProfili(); });
+      break;
+    default:
+      break;
   }
   return QWidget::event(e);
 }

@@ -34,6 +34,7 @@ class ListaProfili : public QWidget {
   QLineEdit* codNome_;
   grid::FlexGrid* Grid1_;
   QLabel* lblCont_;
+  bool attivazioneDopoShow_ = false;  // the list was just shown and read
   bool inMessaggio_ = false;       // a message of the list is open
   bool tornaDaMessaggio_ = false;  // the list lost the focus to its own message
 };

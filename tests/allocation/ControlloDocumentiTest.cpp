@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
@@ -18,7 +19,6 @@
 #include "tests/support/ScriptedPrompter.h"
 #include "tests/support/Widgets.h"
 
-using testsupport::clickCell;
 using testsupport::control;
 using testsupport::doubleClickCell;
 using testsupport::ScriptedPrompter;
@@ -186,11 +186,11 @@ TEST(ControlloDocumenti, SortOnTheExpiryHeading) {
   cercaDocumenti(f, 1, {2012, 12, 31});
   grid::FlexGrid* g = documenti(f);
   EXPECT_EQ(colonna(g, 2), (QStringList{"2", "3", "1"}));
-  doubleClickCell(g, 0, 3);  // "Nome": as text, upwards
+  emit g->horizontalHeader()->sectionDoubleClicked(3);  // "Nome": as text, upwards
   EXPECT_EQ(colonna(g, 3), (QStringList{"Bianchi Anna", "Rossi Mario", "Verdi Luca"}));
-  doubleClickCell(g, 0, 1);  // "Dat.Sca" on its day numbers, upwards
+  emit g->horizontalHeader()->sectionDoubleClicked(1);  // "Dat.Sca" on its day numbers, upwards
   EXPECT_EQ(colonna(g, 1), (QStringList{"31/12/2011", "15/01/2012", "01/03/2012"}));
-  doubleClickCell(g, 0, 1);  // then downwards
+  emit g->horizontalHeader()->sectionDoubleClicked(1);  // then downwards
   EXPECT_EQ(colonna(g, 1), (QStringList{"01/03/2012", "15/01/2012", "31/12/2011"}));
   EXPECT_EQ(colonna(g, 0), (QStringList{"1", "2", "3"}));
   EXPECT_EQ(g->property("Tag").toString(), "0");
@@ -232,11 +232,11 @@ TEST(ControlloDocumenti, ProfileSearchSortsOnItsDates) {
   QWidget* f = apri();
   cercaProfili(f, 1);
   grid::FlexGrid* g = profili(f);
-  clickCell(g, 0, 1);  // "Data Comp." upwards
+  emit g->horizontalHeader()->sectionClicked(1);  // "Data Comp." upwards
   EXPECT_EQ(colonna(g, 2), (QStringList{"2", "1", "3"}));
-  clickCell(g, 0, 4);  // "Data Firma" upwards: the unsigned first
+  emit g->horizontalHeader()->sectionClicked(4);  // "Data Firma" upwards: the unsigned first
   EXPECT_EQ(colonna(g, 4), (QStringList{" ", "02/07/2011", "09/01/2013"}));
-  clickCell(g, 0, 4);
+  emit g->horizontalHeader()->sectionClicked(4);
   EXPECT_EQ(colonna(g, 2), (QStringList{"3", "2", "1"}));
   EXPECT_EQ(colonna(g, 0), (QStringList{"1", "2", "3"}));
 }

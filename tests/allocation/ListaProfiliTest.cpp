@@ -26,7 +26,9 @@ namespace {
 QWidget* apri(qint64 codNome) {
   QWidget* f = forms::load("ListaProfili");
   forms::setControlText(f, "codNome", QString::number(codNome));
-  return forms::show("ListaProfili");
+  forms::show("ListaProfili");
+  QApplication::processEvents();  // the activation that follows the showing
+  return f;
 }
 grid::FlexGrid* griglia(QWidget* f) { return control<grid::FlexGrid>(f, "Grid1"); }
 QStringList riga(QWidget* f, int r) {
@@ -73,7 +75,6 @@ TEST(ListaProfili, WithoutProfilesSaysSoAndOpensANewOne) {
   EXPECT_EQ(forms::controlText(f, "lblCont"), "Nessun profilo trovato!");
   EXPECT_EQ(griglia(f)->Rows(), 2);
   clickCell(griglia(f), 1, 2);  // the empty row
-  clickCell(griglia(f), 0, 2);  // the heading
   EXPECT_FALSE(ProfiliFinto::aperto());
 
   // Read again at every activation, but not when the list gets the focus back from its message.

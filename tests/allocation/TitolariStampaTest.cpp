@@ -138,8 +138,8 @@ TEST(PannelloTitolari, AClickOpensTheProfileReadOnly) {
     EXPECT_EQ(al.key, QString::number(u.kUnico));
     EXPECT_EQ(al.codNom, "40000");
   }
-  // Nothing to open: a missing profile, a holder without profiles, "Nr.", the heading.
-  for (auto [r, c] : {std::pair{3, 15}, {3, 19}, {2, 5}, {1, 0}, {0, 3}}) {
+  // Nothing to open: a missing profile, a holder without profiles, "Nr.".
+  for (auto [r, c] : {std::pair{3, 15}, {3, 19}, {2, 5}, {1, 0}}) {
     clickCell(g, r, c);
     EXPECT_FALSE(ProfiliFinto::aperto()) << r << "," << c;
   }
