@@ -92,7 +92,7 @@ TEST(ListaProfili, WithoutProfilesSaysSoAndOpensANewOne) {
   EXPECT_EQ(profilo->codProfilo->text(), "");
   EXPECT_EQ(profilo->txtCodNom->text(), "7");
   EXPECT_TRUE(profilo->chiamate.isEmpty());
-  QApplication::processEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_FALSE(forms::loaded("ListaProfili"));
 }
 
@@ -118,7 +118,7 @@ TEST(ListaProfili, ARowOpensItsProfileAsTheClientsList) {
   EXPECT_EQ(profilo->chiamate, (QStringList{"ricerca_e_mostra", "verificaAppropriatezza"}));
   EXPECT_TRUE(profilo->SSC_Elimina->isEnabled());
   EXPECT_TRUE(profilo->isVisible());
-  QApplication::processEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_FALSE(forms::loaded("ListaProfili"));
 }
 
@@ -128,7 +128,7 @@ TEST(ListaProfili, RientraClosesIt) {
   ScriptedPrompter p;
   QWidget* f = apri(7);
   control<QPushButton>(f, "cmannu")->click();
-  QApplication::processEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_FALSE(forms::loaded("ListaProfili"));
   EXPECT_FALSE(ProfiliFinto::aperto());
 }

@@ -18,6 +18,8 @@ namespace allocationtest {
 
 Ufficio::Ufficio() {
   inst.openDatabases();
+  shell::state().nomeUfficio = "Studio Prova";
+  sample::Anagrafica(shell::cnDbBrixo).professione({1, "Impiegato", "Sig.", "N", 10});
   forms::registerForm("Profili", [] { return new ProfiliFinto; });
 }
 

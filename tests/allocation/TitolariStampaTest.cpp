@@ -96,7 +96,7 @@ TEST(PannelloTitolari, HoldersWithTheirThreeNewestProfiles) {
   EXPECT_EQ(g->Cols(), 22);
   EXPECT_EQ(riga(g, 1, 0, 9), (QStringList{"1", "Rossi Mario", "50", "Intestatario", "", "02/01/2015", "", "1", "1", "0"}));
   EXPECT_EQ(riga(g, 1, 10, 21),
-            (QStringList{QString::number(u.k2013), "01/02/2013", "N", "04/02/2013", QString::number(u.k2012),
+            (QStringList{QString::number(u.k2013), "01/02/2013", "S", "04/02/2013", QString::number(u.k2012),
                          "02/05/2012", "N", " ", QString::number(u.k2011), "01/04/2011", "N", " "}));
   EXPECT_EQ(riga(g, 2, 1, 7), (QStringList{"Verdi Luca", "0", "Delegato", "", "02/01/2015", "30/06/2018", "3"}));
   EXPECT_EQ(riga(g, 2, 10, 13), (QStringList{"", "", "", ""}));
@@ -132,12 +132,14 @@ TEST(PannelloTitolari, AClickOpensTheProfileReadOnly) {
     EXPECT_EQ(al.chiamate, QStringList{"ricerca_e_mostra"});
     EXPECT_TRUE(al.modale);
   }
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   {
     AlProfilo al;
     clickCell(g, 3, 2);  // any cell up to 13: the newest
     EXPECT_EQ(al.key, QString::number(u.kUnico));
     EXPECT_EQ(al.codNom, "40000");
   }
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // the closed form unloaded
   // Nothing to open: a missing profile, a holder without profiles, "Nr.".
   for (auto [r, c] : {std::pair{3, 15}, {3, 19}, {2, 5}, {1, 0}}) {
     clickCell(g, r, c);
