@@ -4,14 +4,19 @@
 #include "allocation/forms/AssetAllocation.h"
 #include "allocation/forms/AssetNote.h"
 #include "allocation/forms/AssetNuovaComp.h"
+#include "allocation/forms/ControlloDocumenti.h"
+#include "allocation/forms/ListaProfili.h"
 #include "allocation/forms/visualizzaAsset.h"
 #include "allocation/forms/visualizzaComposizione.h"
+#include "platform/forms/Forms.h"
 #include "shell/Hooks.h"
 #include "shell/State.h"
 
 namespace allocation {
 
 void registerForms() {
+  forms::registerForm("ListaProfili", [] { return new ListaProfili; });
+  forms::registerForm("ControlloDocumenti", [] { return new ControlloDocumenti; });
   forms::registerForm("AssetAllocation", [] { return new AssetAllocation; });
   forms::registerForm("AssetNote", [] { return new AssetNote; });
   forms::registerForm("AssetNuovaComp", [] { return new AssetNuovaComp; });

@@ -364,6 +364,41 @@ std::vector<Table> staging() {
     t.push_back({"portXNomePeriodi", periodo, {}, {}, {}});
   }
 
+  // The proposal print (report "StampaAsset"): one row per element of the proposal, each with
+  // the header, the holders, the advisor's note and signature and the totals.
+  t.push_back({"stampaAsset",
+               {{"flag", Type::Text, 20},
+                {"numRec", Type::Text, 20},
+                {"portafoglio", Type::Text, 255},
+                {"dataprop", Type::Text, 10},
+                {"assetDescr", Type::Text, 255},
+                {"NoteTestata", Type::Memo},
+                {"nominativi", Type::Memo},
+                {"isin", Type::Text, 50},
+                {"Titolo", Type::Text, 255},
+                {"gestore", Type::Text, 255},
+                {"categoria", Type::Text, 255},
+                {"tipo", Type::Text, 255},
+                {"vol", Type::Double},
+                {"valAttuale", Type::Double},
+                {"CTV", Type::Double},
+                {"var", Type::Double},
+                {"varPerc", Type::Double},
+                {"reg", Type::Double},
+                {"quote", Type::Double},
+                {"importo", Type::Double},
+                {"noteriga", Type::Memo},
+                {"Firma", Type::Text, 255},
+                {"NotaPiePagina", Type::Memo},
+                {"pathLogo", Type::Text, 255},
+                {"totAcquisti", Type::Double},
+                {"totVendite", Type::Double},
+                {"testoTotLiquidita", Type::Text, 50},
+                {"totLiquidita", Type::Double}},
+               {},
+               {},
+               {}});
+
   // A work table of the old product return view, kept so that the view can empty it.
   t.push_back({"rappo", {{"rigo", Type::Text, 255}}, {}, {}, {}});
 

@@ -130,7 +130,7 @@ TEST_F(ViewerFixture, AMissingOrBrokenReportFileLeavesThePreviewClosed) {
   EXPECT_EQ(forms::loaded("Viewer"), nullptr);
 
   // A report whose staging table is missing fails the same way.
-  ASSERT_TRUE(reporttest::writeFile(QDir(rptFolder()).filePath("cryAsset.rpt"), R"({"source": {"table": "stampaAsset"}})"));
+  ASSERT_TRUE(reporttest::writeFile(QDir(rptFolder()).filePath("cryAsset.rpt"), R"({"source": {"table": "tabellaMancante"}})"));
   prompter.expectMsgBox("Errore nella generazione della Stampa!");
   EXPECT_FALSE(stampa("StampaAsset"));
   EXPECT_EQ(forms::loaded("Viewer"), nullptr);
@@ -138,7 +138,7 @@ TEST_F(ViewerFixture, AMissingOrBrokenReportFileLeavesThePreviewClosed) {
     shell::mostraViewer();
     ADD_FAILURE();
   } catch (const report::Error& e) {
-    EXPECT_TRUE(e.description().contains("stampaAsset")) << e.what();
+    EXPECT_TRUE(e.description().contains("tabellaMancante")) << e.what();
   }
 }
 

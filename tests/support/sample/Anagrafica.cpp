@@ -34,6 +34,11 @@ void Anagrafica::nota(qint64 cnom, const QString& tipo, const QString& testo) {
   db::Connection(name_).exec("INSERT INTO nomiagg (codnom, tiponota, desnota) VALUES (?, ?, ?)", {cnom, tipo, testo});
 }
 
+void Anagrafica::nota(qint64 cnom, const QString& tipo, const QString& testo, const QDate& datascad) {
+  db::Connection(name_).exec("INSERT INTO nomiagg (codnom, tiponota, desnota, datascad) VALUES (?, ?, ?, ?)",
+                             {cnom, tipo, testo, datascad});
+}
+
 void Anagrafica::righe(qint64 cnom, const QString& tipo, const QStringList& righe) {
   QVariantList v{cnom, tipo};
   for (int i = 0; i < 9; ++i) v << (i < righe.size() ? righe[i] : QString());

@@ -43,6 +43,8 @@ class Anagrafica {
   void classificazione(int key, const QString& descr);
   void nome(const Nome& n);
   void nota(qint64 cnom, const QString& tipo, const QString& testo);  // tipo "A", "P" or "N"
+  // A note with the expiry of the identity document it names (text::noDate(): none given).
+  void nota(qint64 cnom, const QString& tipo, const QString& testo, const QDate& datascad);
   // Up to nine lines of a block ("I" alternative address, "N" notes); sets the name's indalt.
   void righe(qint64 cnom, const QString& tipo, const QStringList& righe);
 
