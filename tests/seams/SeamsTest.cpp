@@ -102,14 +102,6 @@ std::vector<forms::Seam> tabella() {
       {"Nomins", "AgendaAttivita", "lbEmail"},
       {"Nomins", "AgendaAttivita", "predisponiUnicoIncarico", true},
       {"Nomins", "ListaProfili", "codNome"},
-      // The client's profile list (and the holders panel of AssetAllocation) open a stored
-      // profile in the profile form.
-      {"ListaProfili", "Profili", "codProfilo"},
-      {"ListaProfili", "Profili", "txtCodNom"},
-      {"ListaProfili", "Profili", "dtpData"},
-      {"ListaProfili", "Profili", "SSC_Elimina"},
-      {"ListaProfili", "Profili", "ricerca_e_mostra", true},
-      {"ListaProfili", "Profili", "verificaAppropriatezza", true},
       {"Nomins", "IncarichiXNome", "codNome"},
       {"Nomins", "IncarichiXNome", "lbNominativo"},
       {"Nomins", "IncarichiXNome", "ricercaIncarichi", true},
