@@ -269,6 +269,8 @@ TEST(MovimentiAuto, ManagementTypeBeforeTheGeneration) {
     premi(f, "SSC_GeneraMov");
     EXPECT_EQ(aperto, !c.annullata);
     EXPECT_EQ(u.tipo(), c.tipoDopo);
-    if (!c.annullata) EXPECT_EQ(testo(f, "lblGestione"), c.gestione);
+    if (!c.annullata) {
+      EXPECT_EQ(testo(f, "lblGestione"), c.gestione);
+    }
   }
 }

@@ -1,6 +1,5 @@
 // Windows left on screen for a look by eye under a virtual display:
-//   BRIXO_SCHERMATA=movBan|movimentiAUTO|MovBan screenshot out.png 12 build/tests/movements/test_movements \
-//       --gtest_filter='Schermate.*'
+//   BRIXO_SCHERMATA=movBan|movimentiAUTO|MovBan screenshot out.png 12 build/tests/movements/test_movements --gtest_filter='Schermate.*'
 // Without BRIXO_SCHERMATA the test is skipped.
 #include <gtest/gtest.h>
 

@@ -67,7 +67,9 @@ TEST(Controllo, HoldersOfASaveAreCheckedInOrder) {
     const EsitoControllo e = controlloDati("Portafoglio", righe, "02/01/2020");
     EXPECT_EQ(e.accettato, c.messaggio.isEmpty());
     EXPECT_EQ(e.messaggio, c.messaggio);
-    if (!c.messaggio.isEmpty()) EXPECT_EQ(e.stile, c.stile);
+    if (!c.messaggio.isEmpty()) {
+      EXPECT_EQ(e.stile, c.stile);
+    }
   }
 }
 

@@ -29,7 +29,7 @@ struct Scheda {
   int bancaIst = 1;
   QDate datapertura = QDate(2015, 1, 2);
   QDate dataStato = QDate(2015, 1, 2);
-  QString sede, codcomu = "0000", NDG = " ", cab = " ", cc = " ";
+  QString sede{}, codcomu = "0000", NDG = " ", cab = " ", cc = " ";
 };
 
 struct Titolare {
@@ -39,7 +39,7 @@ struct Titolare {
   int qualifica = 1;
   int parentela = 0;
   QDate datini = QDate(2015, 1, 2);
-  QDate datfin;  // invalid: Null, still a holder
+  QDate datfin{};  // invalid: Null, still a holder
 };
 
 class Portafogli {
