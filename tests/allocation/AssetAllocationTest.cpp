@@ -497,9 +497,9 @@ TEST_F(Vista, MenuEntriesRunTheGuardUnlessTheyAreLeftOutOfIt) {
   ASSERT_TRUE(menu);
   // A guarded entry: the warning, and the view stays as it was.
   p.expectMsgBox("Un prodotto in modifica deve essere inserito in griglia o pulito!");
-  menu->esegui("mnuRubrica");
+  menu->esegui("mnuInsModNomi");
   EXPECT_EQ(forms::loaded("AssetAllocation"), f);
-  EXPECT_FALSE(forms::loaded("Rubrica"));
+  EXPECT_FALSE(forms::loaded("Nomins"));
   EXPECT_EQ(testo("txtcodProd"), "101");
   // A header change pending: No leaves without saving.
   premi("SSC_PulisciElementi");
@@ -515,9 +515,17 @@ TEST_F(Vista, AnUnguardedEntryLeavesAtOnce) {
   consegna(7, "Rossi Mario");
   testsupport::clickCell(testate(), 1, 3);
   testsupport::clickCell(elementi(), 1, 5);
+  // The birthdays list is not part of this program yet: a plain window stands in for it.
+  forms::registerForm("listaCompleanni", [] {
+    auto* w = new QWidget(nullptr, Qt::Window);
+    w->setObjectName("listaCompleanni");
+    return w;
+  });
   f->findChild<shell::MenuNavigazione*>()->esegui("mnuCompleanni");  // no warning asked for
   EXPECT_FALSE(forms::loaded("AssetAllocation"));
   EXPECT_TRUE(forms::loaded("listaCompleanni"));
+  forms::unloadAll();
+  forms::unregisterForm("listaCompleanni");
 }
 
 TEST_F(Vista, ExecutionMarkAndDateBox) {
