@@ -1,7 +1,7 @@
 // Windows left on screen for a look by eye under a virtual display:
 //   BRIXO_SCHERMATA=ListaProfili|ControlloDocumenti|Titolari screenshot out.png 15
-//   (Titolari: the asset-allocation view with its holders panel open)
 //       build/tests/allocation/test_profili_liste --gtest_filter='Schermate.*'
+// (Titolari: the asset-allocation view with its holders panel open.)
 // Without BRIXO_SCHERMATA the test is skipped.
 #include <gtest/gtest.h>
 
