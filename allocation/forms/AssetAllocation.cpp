@@ -18,10 +18,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "allocation/StampaAsset.h"
 #include "allocation/State.h"
 #include "allocation/ValoreUnitario.h"
 #include "allocation/forms/AssetNuovaComp.h"
-#include "allocation/StampaAsset.h"
 #include "allocation/forms/Comune.h"
 #include "allocation/forms/PannelloTitolari.h"
 #include "engine/State.h"
