@@ -18,10 +18,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "allocation/StampaAsset.h"
 #include "allocation/State.h"
 #include "allocation/ValoreUnitario.h"
 #include "allocation/forms/AssetNuovaComp.h"
 #include "allocation/forms/Comune.h"
+#include "allocation/forms/PannelloTitolari.h"
 #include "engine/State.h"
 #include "platform/forms/Entry.h"
 #include "platform/forms/Forms.h"
@@ -30,9 +32,12 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/text/Text.h"
 #include "platform/ui/Ui.h"
+#include "portfolios/Navigazione.h"
 #include "shell/ClsResize.h"
 #include "shell/Intestazione.h"
 #include "shell/Lookups.h"
+#include "shell/MenuNavigazione.h"
+#include "shell/Preview.h"
 #include "shell/State.h"
 
 namespace allocation {
@@ -88,6 +93,13 @@ AssetAllocation::~AssetAllocation() = default;
 
 void AssetAllocation::costruisci() {
   auto* colonna = new QVBoxLayout(this);
+  menu_ = shell::MenuNavigazione::applica(this, "AssetAllocation");
+  // A guarded entry leaves only when no element is being modified and a pending header change
+  // was saved or given up.
+  menu_->setControlloUscita([this] {
+    controllaModificheInCorso();
+    return controlloFallito_ == 0;
+  });
 
   // Portfolio line
   auto* testa = new QHBoxLayout;
@@ -155,7 +167,8 @@ void AssetAllocation::costruisci() {
   cond->addStretch(1);
   centro->addWidget(Frame3);
 
-  auto* Frame1 = forms::make<QGroupBox>(this, "Frame1");
+  Frame1_ = forms::make<QGroupBox>(this, "Frame1");
+  QGroupBox* Frame1 = Frame1_;
   auto* lista = new QVBoxLayout(Frame1);
   flxTestata_ = forms::make<grid::FlexGrid>(Frame1, "flxTestata");
   lista->addWidget(flxTestata_, 1);
@@ -281,17 +294,14 @@ void AssetAllocation::costruisci() {
   lbTotVendite_ = totale(1, "Totale Vendite", "lbTotVendite");
   lbTotLiquidita_ = totale(2, "Totale Liquidità", "lbTotLiquidita");
   destra->addWidget(Frame5);
-  fraInfoAggiuntive_ = forms::make<QGroupBox>(this, "fraInfoAggiuntive");
-  auto* info = new QVBoxLayout(fraInfoAggiuntive_);
-  lblNomiCont_ = forms::make<QLabel>(fraInfoAggiuntive_, "lblNomiCont");
-  info->addWidget(lblNomiCont_);
-  fraInfoAggiuntive_->hide();
-  destra->addWidget(fraInfoAggiuntive_, 1);
   destra->addStretch(1);
   auto* basso = new QHBoxLayout;
   basso->addWidget(Frame4, 1);
   basso->addLayout(destra);
   colonna->addLayout(basso, 2);
+  // The holders panel, hidden until "Nominativi".
+  fraInfoAggiuntive_ = new PannelloTitolari(this);
+  colonna->addWidget(fraInfoAggiuntive_, 1);
 
   fraAttendi_ = forms::makeWaitBand(this);
 }
@@ -319,6 +329,11 @@ void AssetAllocation::collegaEventi() {
   forms::collega(bottone("Command5"), &QPushButton::clicked, this, &AssetAllocation::Command5_Click);
   forms::collega(bottone("cmdPulisci"), &QPushButton::clicked, this, &AssetAllocation::cmdPulisci_Click);
   connect(bottone("Command2"), &QPushButton::clicked, this, &AssetAllocation::Command2_Click);
+  forms::collega(bottone("cmdInfoAgg"), &QPushButton::clicked, this, &AssetAllocation::cmdInfoAgg_Click);
+  forms::collega(SSC_Stampa_, &QPushButton::clicked, this, &AssetAllocation::SSC_Stampa_Click);
+  for (QWidget* w : {static_cast<QWidget*>(Frame1_), static_cast<QWidget*>(fraInseriModifica_),
+                     static_cast<QWidget*>(fraElementi_), flxTestata_->viewport(), flxElementi_->viewport()})
+    w->installEventFilter(this);
   connect(sele1_, &QRadioButton::clicked, this, [this] { sele_Click(1); });
   connect(sele2_, &QRadioButton::clicked, this, [this] { sele_Click(2); });
   connect(cmdPulisciStringa_, &QPushButton::clicked, this, &AssetAllocation::cmdPulisciStringa_Click);
@@ -533,8 +548,7 @@ void AssetAllocation::azzeraMaschera() {
   modi_.azzera();
   mostraModi();
   lblInfoConsu_->clear();
-  lblNomiCont_->clear();
-  fraInfoAggiuntive_->hide();
+  fraInfoAggiuntive_->azzera();
   forms::unload("visualizzaComposizione");
 }
 
@@ -571,6 +585,19 @@ void AssetAllocation::cmdPulisci_Click() {
 }
 
 void AssetAllocation::Command2_Click() { showMinimized(); }
+
+void AssetAllocation::cmdInfoAgg_Click() { fraInfoAggiuntive_->cmdInfoAgg_Click(codicePortafoglio(), txtPortafoglio_); }
+
+// The selected proposal as stored, with the holders of the portfolio refilled in the panel.
+void AssetAllocation::SSC_Stampa_Click() {
+  fraInfoAggiuntive_->mettiNomi(codicePortafoglio());
+  const QString nominativi = testoNominativi(fraInfoAggiuntive_->nominativi());
+  const qint64 key = static_cast<qint64>(text::val(txtKeyTestata_->text()));
+  const shell::ShellState& s = shell::state();
+  shell::stampaConErrore("StampaAsset", [&] {
+    riempiStampaAsset(key, s.consulentePortCorrente, nominativi, s.percorsoLogo);
+  });
+}
 
 void AssetAllocation::closeEvent(QCloseEvent* event) {
   shell::state().formChiamante.clear();
@@ -1102,6 +1129,10 @@ void AssetAllocation::cmdComposizione_Click() {
 // ---- keys -------------------------------------------------------------------------------------
 
 bool AssetAllocation::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonPress &&
+      (watched == Frame1_ || watched == fraInseriModifica_ || watched == fraElementi_ ||
+       watched == flxTestata_->viewport() || watched == flxElementi_->viewport()))
+    vaiA(static_cast<QMouseEvent*>(event));
   if (event->type() == QEvent::MouseButtonDblClick && watched == txtDataEsecuzione_) {
     forms::protetto([this] { txtDataEsecuzione_DblClick(); });
     return true;
@@ -1118,6 +1149,17 @@ bool AssetAllocation::eventFilter(QObject* watched, QEvent* event) {
     txtImporto_->setText(text::formatMoney(0));
   if (watched == flxElementi_) return tastoSeq(k->key(), k->text());
   return QWidget::eventFilter(watched, event);
+}
+
+void AssetAllocation::mousePressEvent(QMouseEvent* event) {
+  vaiA(event);
+  QWidget::mousePressEvent(event);
+}
+
+// The "Vai a" popup, on a right press while a portfolio is loaded.
+void AssetAllocation::vaiA(QMouseEvent* event) {
+  if (event->button() != Qt::RightButton || codicePortafoglio() == 0) return;
+  portfolios::mostraVaiA("9", codporta_->text());
 }
 
 }  // namespace allocation

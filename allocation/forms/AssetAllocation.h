@@ -8,6 +8,10 @@
 // flagNavigazione to 1, writing `codporta` and `txtPortafoglio` and calling Command5_Click; the
 // composition picker writes `txtcodProd`, `txtFondo`, `txtQuote`, `txtImporto`.
 //
+// It carries the navigation menu, whose entries first run the guard controllaModificheInCorso
+// (but for the few the menu leaves unguarded), and the "Vai a" popup (number 9) on a right
+// press over the window, the two lists and three of its frames while a portfolio is loaded.
+//
 // The element grid shows `elementi_`, the list the entry works on; its "Seq." cells are typed
 // into and read back into the list.
 #include <QWidget>
@@ -26,6 +30,7 @@ class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMouseEvent;
 class QPushButton;
 class QRadioButton;
 
@@ -34,9 +39,12 @@ class FlexGrid;
 }
 namespace shell {
 class ClsResize;
+class MenuNavigazione;
 }
 
 namespace allocation {
+
+class PannelloTitolari;
 
 class AssetAllocation : public QWidget {
   Q_OBJECT
@@ -70,6 +78,8 @@ class AssetAllocation : public QWidget {
   void SSC_Ricerca_Click();
   void cmdPulisci_Click();
   void Command2_Click();
+  void cmdInfoAgg_Click();
+  void SSC_Stampa_Click();
   void flxTestata_Click();
   void flxTestata_DblClick();
 
@@ -105,6 +115,7 @@ class AssetAllocation : public QWidget {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
 
  private:
   void costruisci();
@@ -124,8 +135,10 @@ class AssetAllocation : public QWidget {
   qint64 prodottoScelto() const;
   int rigaElemento(qint64 id) const;  // index in elementi_ of the element with that identity, -1
   bool tastoSeq(int key, const QString& text);
+  void vaiA(QMouseEvent* event);
 
   std::unique_ptr<shell::ClsResize> Resizer;
+  shell::MenuNavigazione* menu_ = nullptr;
   ModiProposta modi_;
   int controlloFallito_ = 0;
   std::vector<PropostaElencata> proposte_;
@@ -137,14 +150,15 @@ class AssetAllocation : public QWidget {
   QLineEdit *txtDescrizione_, *txtDataAccettazione_, *txtLiquidita_, *txtDataEsecuzione_;
   QLineEdit *txtcodProd_, *txtNumProg_, *txtFondo_, *txtQuote_, *txtImporto_;
   QLabel *lblInfoConsu_, *lbnu_, *lbda_, *lba_, *lbRicDesc_, *lblContAsset_;
-  QLabel *lbTotAcquisti_, *lbTotVendite_, *lbTotLiquidita_, *lblNomiCont_;
+  QLabel *lbTotAcquisti_, *lbTotVendite_, *lbTotLiquidita_;
   QComboBox *cbtipoAsset_, *cbTipoValori_, *cbQuoteEuro_;
   QRadioButton *sele1_, *sele2_;
   QDateEdit *dtpDataDA_, *dtpDataA_, *dtpDataProposta_;
   QCheckBox* chkEseguito_;
   QPushButton *cmdPulisciStringa_, *SSC_Memorizza_, *SSC_CopiaAsset_, *SSC_Stampa_, *SSC_AggGriglia_;
   QPushButton *SSC_ListaRin_, *SSC_PulisciElementi_, *SSC_Verifica_;
-  QGroupBox *fraInseriModifica_, *fraElementi_, *fraInfoAggiuntive_;
+  QGroupBox *Frame1_, *fraInseriModifica_, *fraElementi_;
+  PannelloTitolari* fraInfoAggiuntive_;
   QFrame* fraAttendi_;
   grid::FlexGrid *flxTestata_, *flxElementi_;
 };

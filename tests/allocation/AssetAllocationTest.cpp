@@ -32,6 +32,7 @@
 #include "products/search/forms/Fondi.h"
 #include "shell/Databases.h"
 #include "shell/Intestazione.h"
+#include "shell/MenuNavigazione.h"
 #include "shell/State.h"
 #include "tests/support/Installation.h"
 #include "tests/support/ScriptedPrompter.h"
@@ -486,6 +487,45 @@ TEST_F(Vista, DeletionNotesAndTheGuard) {
   EXPECT_EQ(cn.scalar("SELECT count(*) FROM AssetElementi WHERE keyTestata = ?", {aperta}).toInt(), 0);
   EXPECT_EQ(testo("lblContAsset"), "Proposte trovate 1");
   EXPECT_EQ(testo("SSC_Memorizza"), "Inserimento");
+}
+
+TEST_F(Vista, MenuEntriesRunTheGuardUnlessTheyAreLeftOutOfIt) {
+  consegna(7, "Rossi Mario");
+  testsupport::clickCell(testate(), 1, 3);
+  testsupport::clickCell(elementi(), 1, 5);  // an element loaded for modification
+  auto* menu = f->findChild<shell::MenuNavigazione*>();
+  ASSERT_TRUE(menu);
+  // A guarded entry: the warning, and the view stays as it was.
+  p.expectMsgBox("Un prodotto in modifica deve essere inserito in griglia o pulito!");
+  menu->esegui("mnuInsModNomi");
+  EXPECT_EQ(forms::loaded("AssetAllocation"), f);
+  EXPECT_FALSE(forms::loaded("Nomins"));
+  EXPECT_EQ(testo("txtcodProd"), "101");
+  // A header change pending: No leaves without saving.
+  premi("SSC_PulisciElementi");
+  scrivi("txtDescrizione", "Cambiata");
+  p.expectMsgBox("Stai modificando i dati della testata dell'Asset! Vuoi salvare la proposta?", ui::vbNo);
+  menu->esegui("mnuInquiryPort");
+  EXPECT_FALSE(forms::loaded("AssetAllocation"));
+  EXPECT_TRUE(forms::loaded("inqusce"));
+  EXPECT_EQ(cn.scalar("SELECT Descrizione FROM Asset WHERE key = ?", {aperta}).toString(), "Aperta");
+}
+
+TEST_F(Vista, AnUnguardedEntryLeavesAtOnce) {
+  consegna(7, "Rossi Mario");
+  testsupport::clickCell(testate(), 1, 3);
+  testsupport::clickCell(elementi(), 1, 5);
+  // The birthdays list is not part of this program yet: a plain window stands in for it.
+  forms::registerForm("listaCompleanni", [] {
+    auto* w = new QWidget(nullptr, Qt::Window);
+    w->setObjectName("listaCompleanni");
+    return w;
+  });
+  f->findChild<shell::MenuNavigazione*>()->esegui("mnuCompleanni");  // no warning asked for
+  EXPECT_FALSE(forms::loaded("AssetAllocation"));
+  EXPECT_TRUE(forms::loaded("listaCompleanni"));
+  forms::unloadAll();
+  forms::unregisterForm("listaCompleanni");
 }
 
 TEST_F(Vista, ExecutionMarkAndDateBox) {

@@ -59,6 +59,16 @@ qint64 Ufficio::profilo(qint64 cnom, const QDate& dataComp, const QDate& dataFir
   return sample::profilo(shell::cnDbBrixo, p);
 }
 
+void consegnaPortafoglio(QWidget* vista, qint64 codPort, const QString& titolo) {
+  shell::ShellState& s = shell::state();
+  s.flagNavigazione = 1;
+  s.codPortScelto = QString::number(codPort);
+  s.titoloPortScelto = titolo;
+  forms::setControlText(vista, "codporta", QString::number(codPort));
+  forms::setControlText(vista, "txtPortafoglio", titolo);
+  forms::call(vista, "Command5_Click");
+}
+
 ProfiliFinto::ProfiliFinto() : QWidget(nullptr, Qt::Window) {
   setObjectName("Profili");
   chiamanteAlCaricamento = shell::state().formChiamante;

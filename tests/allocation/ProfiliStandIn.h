@@ -29,6 +29,9 @@ struct Ufficio {
   qint64 profilo(qint64 cnom, const QDate& dataComp, const QDate& dataFirma = QDate(), int codTipologia = 0) const;
 };
 
+// Hands a portfolio over to the asset-allocation view `vista` as a portfolio view does.
+void consegnaPortafoglio(QWidget* vista, qint64 codPort, const QString& titolo);
+
 class ProfiliFinto : public QWidget {
   Q_OBJECT
  public:

@@ -1,6 +1,7 @@
 // Windows left on screen for a look by eye under a virtual display:
 //   BRIXO_SCHERMATA=ListaProfili|ControlloDocumenti|Titolari screenshot out.png 15
 //       build/tests/allocation/test_profili_liste --gtest_filter='Schermate.*'
+// (Titolari: the asset-allocation view with its holders panel open.)
 // Without BRIXO_SCHERMATA the test is skipped.
 #include <gtest/gtest.h>
 
@@ -9,9 +10,7 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
-#include "allocation/forms/PannelloTitolari.h"
 #include "platform/forms/Forms.h"
 #include "shell/MenuNavigazione.h"
 #include "tests/allocation/ProfiliStandIn.h"
@@ -75,14 +74,11 @@ TEST(Schermate, ProfileListsAndHolders) {
     control<QPushButton>(f, "SSC_RicercaProf")->click();
     f->showMaximized();
   } else {
-    auto* host = new QWidget(nullptr, Qt::Window);
-    host->setAttribute(Qt::WA_DeleteOnClose);
-    auto* l = new QVBoxLayout(host);
-    auto* pannello = new allocation::PannelloTitolari(host);
-    l->addWidget(pannello);
-    pannello->cmdInfoAgg_Click(10, nullptr);
-    host->resize(1200, 300);
-    host->show();
+    // The asset-allocation view with a portfolio handed over and "Nominativi" pressed.
+    QWidget* f = forms::show("AssetAllocation");
+    allocationtest::consegnaPortafoglio(f, 10, "Rossi Mario - Dossier");
+    control<QPushButton>(f, "cmdInfoAgg")->click();
+    f->showMaximized();
   }
   attendi(12000);
 }
