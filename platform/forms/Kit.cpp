@@ -4,6 +4,10 @@
 #include <QDialog>
 #include <QEvent>
 #include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QLabel>
 #include <QVBoxLayout>
 #include <QKeyEvent>
@@ -125,6 +129,30 @@ QDateEdit* makeDateBox(QWidget* parent, const QString& name) {
   d->setDisplayFormat("dd/MM/yyyy");
   d->setCalendarPopup(true);
   return d;
+}
+
+SelezioneUltimiData makeSelezioneUltimiData(QWidget* parent, const QString& captionDa, const QString& captionA) {
+  SelezioneUltimiData s;
+  s.frame = make<QGroupBox>(parent, "Frame2", "Selezione");
+  auto* sel = new QGridLayout(s.frame);
+  s.sele1 = make<QRadioButton>(s.frame, "sele_1", "Ultimi");
+  s.sele2 = make<QRadioButton>(s.frame, "sele_2", "Data");
+  sel->addWidget(s.sele1, 0, 0);
+  sel->addWidget(s.sele2, 0, 1);
+  s.lbnu = make<QLabel>(s.frame, "lbnu", "n°");
+  s.numero = make<QLineEdit>(s.frame, "numero");
+  s.numero->setMaximumWidth(60);
+  sel->addWidget(s.lbnu, 1, 0);
+  sel->addWidget(s.numero, 1, 1);
+  s.lbda = make<QLabel>(s.frame, "lbda", captionDa);
+  s.dtpDataDA = makeDateBox(s.frame, "dtpDataDA");
+  s.lba = make<QLabel>(s.frame, "lba", captionA);
+  s.dtpDataA = makeDateBox(s.frame, "dtpDataA");
+  sel->addWidget(s.lbda, 2, 0);
+  sel->addWidget(s.dtpDataDA, 2, 1);
+  sel->addWidget(s.lba, 3, 0);
+  sel->addWidget(s.dtpDataA, 3, 1);
+  return s;
 }
 
 QWidget* makeSpinner(QWidget* parent, const QString& name) {

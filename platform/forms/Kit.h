@@ -13,6 +13,10 @@
 
 class QDateEdit;
 class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
 class QWidget;
 
 namespace forms {
@@ -56,6 +60,17 @@ QDateEdit* makeDateBox(QWidget* parent, const QString& name);
 // The one-day spinner beside a date box: a widget `name` holding the arrows `name`_Up and
 // `name`_Down (tool buttons; their clicked signals are the spinner's UpClick and DownClick).
 QWidget* makeSpinner(QWidget* parent, const QString& name);
+// The "Selezione" frame `Frame2` of the lists by "Ultimi" n or by "Data" from/to: options
+// `sele_1`, `sele_2`, count `numero` with its label `lbnu`, date boxes `dtpDataDA`, `dtpDataA`
+// with their labels `lbda`, `lba` (captions given).
+struct SelezioneUltimiData {
+  QGroupBox* frame;
+  QRadioButton *sele1, *sele2;
+  QLabel *lbnu, *lbda, *lba;
+  QLineEdit* numero;
+  QDateEdit *dtpDataDA, *dtpDataA;
+};
+SelezioneUltimiData makeSelezioneUltimiData(QWidget* parent, const QString& captionDa, const QString& captionA);
 // Sizes a window to a percentage of the desktop work area, optionally centred in it.
 void sizeToWorkArea(QWidget* window, int percent, bool centre);
 
