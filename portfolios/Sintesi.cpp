@@ -153,16 +153,6 @@ double peso(double valoreMostrato, double valoreTotale) {
 }
 
 namespace {
-QDate& oggiFissato() {
-  static QDate d;
-  return d;
-}
-}  // namespace
-
-QDate oggiSintesi() { return oggiFissato().isValid() ? oggiFissato() : QDate::currentDate(); }
-void impostaOggiSintesi(const QDate& data) { oggiFissato() = data; }
-
-namespace {
 
 // The rows read, in their order, that pass the state filter: the portfolio's own columns from
 // the lookups, the holder's from `titolare`; the earliest opening date from 01/01/3000

@@ -86,8 +86,6 @@ void aggiungiClassi(std::vector<ClasseAsset>& classi);
 double peso(double valoreMostrato, double valoreTotale);
 
 // The date the summaries take as today (the mandate summary computes at it); tests fix it.
-QDate oggiSintesi();
-void impostaOggiSintesi(const QDate& data);  // an invalid date gives back the clock's
 
 // ---- the lists of the summaries ------------------------------------------------------------
 

@@ -32,10 +32,7 @@ void registerForms() {
   forms::registerForm("graficoRicPorta", [] { return new graficoRicPorta; });
   forms::registerForm("GraficoTipoUtente", [] { return new GraficoTipoUtente; });
   shell::hooks().azzeraVarGlobali.push_back(resetState);
-  shell::addStateReset([] {
-    resetState();
-    impostaOggi(QDate());
-  });
+  shell::addStateReset(resetState);
 }
 
 std::vector<forms::Seam> cuciture() {

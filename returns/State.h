@@ -5,8 +5,6 @@
 // of the engine's matrice as movimentiContoPeriodo leaves it (rows 1..n: column 1 the date
 // "dd/mm/yyyy", column 2 the amount). The analysis reads it; it stays until the next hand-over.
 // The main menu's reset and each test's reset empty it.
-//
-// oggi(): the date the views take as today; tests fix it with impostaOggi().
 #include <QDate>
 #include <QVariant>
 #include <vector>
@@ -24,8 +22,5 @@ struct ReturnsState {
 
 ReturnsState& state();
 void resetState();
-
-QDate oggi();
-void impostaOggi(const QDate& data);  // an invalid date gives back the clock's
 
 }  // namespace returns

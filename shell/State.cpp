@@ -1,5 +1,7 @@
 #include "shell/State.h"
 
+#include "shell/Oggi.h"
+
 #include <vector>
 
 namespace shell {
@@ -19,6 +21,7 @@ void addStateReset(std::function<void()> reset) { resets().push_back(std::move(r
 
 void resetAllStates() {
   resetState();
+  impostaOggi(QDate());
   for (const auto& reset : resets()) reset();
 }
 

@@ -16,9 +16,9 @@
 #include "allocation/ListaProposte.h"
 #include "allocation/State.h"
 #include "allocation/forms/Comune.h"
-#include "platform/db/Messaggi.h"
 #include "engine/State.h"
 #include "platform/db/Db.h"
+#include "platform/db/Messaggi.h"
 #include "platform/forms/Entry.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/Kit.h"
@@ -28,6 +28,7 @@
 #include "platform/ui/Ui.h"
 #include "returns/State.h"
 #include "shell/Lookups.h"
+#include "shell/Oggi.h"
 #include "shell/State.h"
 
 namespace allocation {
@@ -160,7 +161,7 @@ visualizzaAsset::visualizzaAsset() : QWidget(nullptr, Qt::Window) {
   resize(1250, 720);
   numero_->setText("30");
   sele1_->setChecked(true);
-  const QDate oggi = returns::oggi();
+  const QDate oggi = shell::oggi();
   dtpDataDA_->setDate(QDate(oggi.year(), 1, 1));
   dtpDataA_->setDate(oggi);
   txtNumProg_->setText("0");

@@ -21,6 +21,7 @@
 #include "platform/ui/Ui.h"
 #include "returns/State.h"
 #include "shell/Lookups.h"
+#include "shell/Oggi.h"
 #include "shell/State.h"
 
 namespace allocation {
@@ -61,7 +62,7 @@ visualizzaComposizione::visualizzaComposizione() : QWidget(nullptr, Qt::Window) 
   codprod_->hide();
   riga1->addWidget(forms::make<QLabel>(Frame2, "Label14", "Composizione al"));
   dtpDataRif_ = forms::makeDateBox(Frame2, "dtpDataRif");
-  dtpDataRif_->setDate(returns::oggi());
+  dtpDataRif_->setDate(shell::oggi());
   riga1->addWidget(dtpDataRif_);
   auto* componi = bottone("SSCommand1", "Componi", "Componi i prodotti");
   auto* nascondi = bottone("SSC_Nascondi", "Nascondi", "Nascondi la finestra corrente");

@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
+#include "shell/Oggi.h"
 #include "allocation/Verifica.h"
 #include "allocation/forms/AssetNuovaComp.h"
 #include "app/Registration.h"
@@ -91,7 +92,7 @@ int main(int argc, char** argv) {
   ui::setPrompter(&si);
   shell::state().nomeUfficio = "Benchmark";
   const QDate fine(2023, 12, 29);
-  returns::impostaOggi(fine);
+  shell::impostaOggi(fine);
   shell::state().ultDataAggProdotti = text::toDisplay(fine);
   const auto elementi = proposta(g.prodotti);
 

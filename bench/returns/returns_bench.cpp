@@ -22,6 +22,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "shell/Oggi.h"
 #include "app/Registration.h"
 #include "bench/engine/Ufficio.h"
 #include "engine/Capitale.h"
@@ -202,7 +203,7 @@ int main(int argc, char** argv) {
   ui::setPrompter(&si);
   shell::state().nomeUfficio = "Benchmark";
   const QDate fine(2023, 12, 29);  // a Friday; the product values end there
-  returns::impostaOggi(fine);
+  shell::impostaOggi(fine);
   shell::state().ultDataAggProdotti = testo(fine);
   const QString cod = QString::number(kPortafoglio);
 

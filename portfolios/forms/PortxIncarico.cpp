@@ -13,6 +13,7 @@
 #include "platform/ui/Ui.h"
 #include "portfolios/StampaSintesi.h"
 #include "portfolios/forms/GrigliaSintesi.h"
+#include "shell/Oggi.h"
 #include "shell/Preview.h"
 
 namespace portfolios {
@@ -77,7 +78,7 @@ void PortxIncarico::leggiIncarico() {
     return;
   }
   titoloIncarico = *titolo;
-  fraDati_->setTitle(kTitoloDati + " \"" + titoloIncarico + "\" al " + text::toDisplay(oggiSintesi()));
+  fraDati_->setTitle(kTitoloDati + " \"" + titoloIncarico + "\" al " + text::toDisplay(shell::oggi()));
 }
 
 void PortxIncarico::Form_Activate() {
@@ -91,18 +92,18 @@ ElencoSintesi PortxIncarico::elenca(qint64 chiave, int stato) {
   // The card may open the view again while it is loaded: the title follows the mandate listed.
   if (const auto titolo = portfolios::titoloIncarico(chiave)) {
     titoloIncarico = *titolo;
-    fraDati_->setTitle(kTitoloDati + " \"" + titoloIncarico + "\" al " + text::toDisplay(oggiSintesi()));
+    fraDati_->setTitle(kTitoloDati + " \"" + titoloIncarico + "\" al " + text::toDisplay(shell::oggi()));
   }
   return portafogliIncarico(chiave, stato);
 }
 
-QDate PortxIncarico::dataRiferimento() const { return oggiSintesi(); }
+QDate PortxIncarico::dataRiferimento() const { return shell::oggi(); }
 
 void PortxIncarico::stampaSintesi() {
   const auto righe = griglia::perStampa(gridPortNom_);
   const TotaliMostrati t = totaliMostrati();
   const auto errore = shell::stampa(
-      "portXnome", [&] { scriviStampaIncarico(titoloIncarico, oggiSintesi(), righe, t, txtData_->text()); });
+      "portXnome", [&] { scriviStampaIncarico(titoloIncarico, shell::oggi(), righe, t, txtData_->text()); });
   if (errore) ui::msgBox("Errore nella generazione della stampa!\r\n" + errore->second);
 }
 

@@ -17,6 +17,7 @@
 #include "platform/ui/Ui.h"
 #include "portfolios/StampaSintesi.h"
 #include "portfolios/forms/GrigliaSintesi.h"
+#include "shell/Oggi.h"
 #include "shell/Preview.h"
 #include "shell/State.h"
 
@@ -66,7 +67,7 @@ Portxnome::Portxnome(QWidget* parent) : VistaSintesi("Portxnome", "Nomins", Vari
   griglia::pulisci(gridPortNom_);
   caricaStati();
   connect(cbStato_, &QComboBox::currentIndexChanged, this, &Portxnome::cbStato_Click);
-  dtpDataA_->setDate(oggiSintesi());
+  dtpDataA_->setDate(shell::oggi());
   azzeraTotali();
   const std::optional<QString> nome = griglia::clienteDellaScheda();
   if (!nome) return;

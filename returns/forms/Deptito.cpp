@@ -30,8 +30,8 @@
 #include "platform/report/Report.h"
 #include "platform/text/Text.h"
 #include "platform/ui/Ui.h"
-#include "returns/State.h"
 #include "returns/Stampe.h"
+#include "returns/State.h"
 #include "returns/ValoriGlobali.h"
 #include "returns/forms/Comune.h"
 #include "returns/forms/DeptitoREGPeriodo.h"
@@ -41,6 +41,7 @@
 #include "shell/Intestazione.h"
 #include "shell/Lookups.h"
 #include "shell/MenuNavigazione.h"
+#include "shell/Oggi.h"
 #include "shell/Preview.h"
 #include "shell/State.h"
 
@@ -77,7 +78,7 @@ Deptito::Deptito(QWidget* parent) : QWidget(parent, Qt::Window) {
   }
   txtNumero_->setText("10");
   elaborazioneEseguita_ = false;
-  dtpDataDeposito_->setDate(oggi());
+  dtpDataDeposito_->setDate(shell::oggi());
   gri2();
   canceda();
   SSC_elaboraPeriodo_->setEnabled(false);
@@ -295,8 +296,8 @@ int Deptito::tipoGestione() const { return static_cast<int>(text::val(txtCodGest
 
 void Deptito::canceda() {
   lbMWRR_->clear();
-  dtpDataElab_->setDate(oggi());
-  dtpDataDeposito_->setDate(oggi());
+  dtpDataElab_->setDate(shell::oggi());
+  dtpDataDeposito_->setDate(shell::oggi());
   valore_->setText("0,00");
   SSC_elaboraTWRR_->setEnabled(false);
   SSC_grafico2_->setEnabled(false);
@@ -568,7 +569,7 @@ void Deptito::grid2_DblClick() {
 
 void Deptito::cmdPulisci_Click() {
   shell::ShellState& s = shell::state();
-  dtpDataElab_->setDate(oggi());
+  dtpDataElab_->setDate(shell::oggi());
   Bancapar_->clear();
   codeban_->setText("0");
   s.codPortScelto.clear();

@@ -34,13 +34,14 @@
 #include "platform/ui/Ui.h"
 #include "portfolios/Navigazione.h"
 #include "returns/RegValori.h"
-#include "returns/State.h"
-#include "returns/Stampe.h"
 #include "returns/StampaProdotto.h"
+#include "returns/Stampe.h"
+#include "returns/State.h"
 #include "returns/forms/Comune.h"
 #include "shell/ClsResize.h"
 #include "shell/Databases.h"
 #include "shell/Lookups.h"
+#include "shell/Oggi.h"
 #include "shell/State.h"
 
 namespace returns {
@@ -170,7 +171,7 @@ Rendieffe::Rendieffe(QWidget* parent) : QWidget(parent, Qt::Window) {
   }
   fraComandi2_->setEnabled(false);
   azztot();
-  datadep_->setText(testo(oggi()));
+  datadep_->setText(testo(shell::oggi()));
   gri2();
   canceda();
   lblValoreUDS_->setText("0,00");
@@ -218,7 +219,7 @@ void Rendieffe::costruisci() {
   txtNumero_->setMaximumWidth(40);
   forms::digitsTyping(txtNumero_);
   dtpDataElaborazione_ = forms::makeDateBox(fraComandi2_, "dtpDataElaborazione");
-  dtpDataElaborazione_->setDate(oggi());
+  dtpDataElaborazione_->setDate(shell::oggi());
   for (QWidget* w : std::initializer_list<QWidget*>{SSC_Visualizza_, SS_AcqVen_, SSC_Stampa_, SSC_InserisciValorePers_})
     comandi->addWidget(w);
   comandi->addWidget(new QLabel("Elab. ultimi", fraComandi2_));
@@ -434,7 +435,7 @@ qint64 Rendieffe::prodotto() const { return static_cast<qint64>(text::val(codpro
 // ---- the public interface ----------------------------------------------------------------------
 
 void Rendieffe::canceda() {
-  datadep_->setText(testo(oggi()));
+  datadep_->setText(testo(shell::oggi()));
   valore_->setText("0,00");
   lblInfoQuote_->setText("0,0000");
   lblInfoValore_->setText("0,0000");
@@ -516,7 +517,7 @@ void Rendieffe::mettidepo() {
   mostraRighe();
   engine::EngineState& e = engine::state();
   if (text::trim(txtDataInizio_->text()).isEmpty()) txtDataInizio_->setText(e.dataInizioPrimoIntervallo);
-  if (text::trim(txtDataFine_->text()).isEmpty()) txtDataFine_->setText(testo(oggi()));
+  if (text::trim(txtDataFine_->text()).isEmpty()) txtDataFine_->setText(testo(shell::oggi()));
   try {
     const MovimentiProdotto m =
         righeMovimenti(cod, prodotto(), text::parseDate(txtDataInizio_->text()), text::parseDate(txtDataFine_->text()),
@@ -778,7 +779,7 @@ void Rendieffe::SSC_Rientra_Click() {
   else if (shell::state().formChiamante == "Ricporta" && dataRiferimento_.isValid())
     dtpDataElaborazione_->setDate(dataRiferimento_);
   else
-    dtpDataElaborazione_->setDate(oggi());
+    dtpDataElaborazione_->setDate(shell::oggi());
   txtDataFine_->setText(testo(dtpDataElaborazione_->date()));
   fraListaIntervalli_->hide();
   for (QPushButton* b : {cmrie_, SS_AcqVen_, SSC_Visualizza_, SSC_Stampa_, SSCommand2_}) b->setEnabled(true);
@@ -933,7 +934,7 @@ void Rendieffe::datadep_DblClick() {
   const QDate d = text::parseDate(datadep_->text());
   shell::ShellState& s = shell::state();
   s.dataCalendario = d.isValid() ? testo(d) : QString();
-  forms::setControlText(calendario, "cale", testo(d.isValid() ? d : oggi()));
+  forms::setControlText(calendario, "cale", testo(d.isValid() ? d : shell::oggi()));
   forms::showModal("Calenda");
   if (!s.dataCalendario.isEmpty()) datadep_->setText(s.dataCalendario);
 }
@@ -947,7 +948,7 @@ void Rendieffe::datadep_LostFocus() {
     return;
   }
   ui::msgBox("Data di apertura errata");
-  datadep_->setText(testo(oggi()));
+  datadep_->setText(testo(shell::oggi()));
 }
 
 void Rendieffe::valore_LostFocus() {

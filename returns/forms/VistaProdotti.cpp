@@ -29,15 +29,16 @@
 #include "platform/ui/Ui.h"
 #include "portfolios/Navigazione.h"
 #include "returns/AnalisiComposizione.h"
-#include "returns/State.h"
 #include "returns/StampaComposizione.h"
 #include "returns/Stampe.h"
+#include "returns/State.h"
 #include "returns/ValoriGlobali.h"
 #include "returns/forms/Comune.h"
 #include "shell/ClsResize.h"
 #include "shell/Intestazione.h"
 #include "shell/Lookups.h"
 #include "shell/MenuNavigazione.h"
+#include "shell/Oggi.h"
 #include "shell/State.h"
 
 namespace returns {
@@ -219,7 +220,7 @@ void VistaProdotti::costruisci() {
     Resizer->SizeFormToScreen(100, true);
   }
   gridprodo_->setHeadings(intestazioni());
-  dtpDataRif_->setDate(oggi());
+  dtpDataRif_->setDate(shell::oggi());
   fraTotali_->setTitle(titoloTotali());
   pulisciVista();
   abilitaRisultati(false);
@@ -342,7 +343,7 @@ void VistaProdotti::dtpDataRif_LostFocus() {
   const QDate apertura = text::parseDate(dtap_->text());
   if (apertura.isValid() && apertura > dtpDataRif_->date()) {
     ui::msgBox("Data composizione < data apertura portafogli", ui::vbInformation);
-    dtpDataRif_->setDate(oggi());
+    dtpDataRif_->setDate(shell::oggi());
   }
 }
 

@@ -6,11 +6,12 @@
 #include "allocation/forms/AssetAllocation.h"
 #include "engine/State.h"
 #include "movements/forms/MovProd.h"
-#include "platform/forms/Forms.h"
 #include "platform/db/Db.h"
+#include "platform/forms/Forms.h"
 #include "platform/text/Text.h"
 #include "returns/State.h"
 #include "shell/Databases.h"
+#include "shell/Oggi.h"
 #include "shell/State.h"
 #include "tests/support/sample/Sample.h"
 
@@ -51,7 +52,7 @@ Ufficio::Ufficio() {
   }
   inst.openDatabases();
   shell::state().nomeUfficio = "Studio Prova";
-  returns::impostaOggi(d(2025, 1, 15));
+  shell::impostaOggi(d(2025, 1, 15));
 }
 
 qint64 Ufficio::proposta(const Proposta& p) {

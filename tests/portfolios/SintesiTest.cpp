@@ -28,6 +28,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "shell/Oggi.h"
 #include "platform/forms/Forms.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/text/Text.h"
@@ -102,13 +103,13 @@ struct Ufficio {
     pf.titolare({5, 1, 100, 1, 0, d(2024, 3, 4), d(2024, 3, 20)});
     cn().exec("INSERT INTO Incarichi (Titolo, dataApertura) VALUES ('Mandato Rossi ', '2024-01-01')");
     cn().exec("UPDATE Portafogli SET keyIncarico = 1 WHERE codPort IN (1, 2, 7)");
-    portfolios::impostaOggiSintesi(d(2024, 3, 31));
+    shell::impostaOggi(d(2024, 3, 31));
     // Other tests of this program put a stand-in in place of the summary.
     forms::registerForm("Portxnome", [] { return new portfolios::Portxnome; });
   }
   ~Ufficio() {
     forms::unloadAll();
-    portfolios::impostaOggiSintesi(QDate());
+    shell::impostaOggi(QDate());
   }
   db::Connection cn() const { return db::Connection(shell::cnDbBrixo); }
   db::Connection rapporti() const { return db::Connection(shell::cnRapp2000); }

@@ -30,6 +30,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "shell/Oggi.h"
 #include "engine/State.h"
 #include "platform/chart/Chart.h"
 #include "platform/db/Db.h"
@@ -112,14 +113,14 @@ struct Analisi : ::testing::Test {
     inst.openDatabases();
     shell::state().nomeUfficio = "Studio Prova";
     shell::state().ultDataAggProdotti = "31/12/2024";
-    returns::impostaOggi(d(2025, 1, 15));
+    shell::impostaOggi(d(2025, 1, 15));
     standIn = std::make_unique<StandIn>(false);
     forms::registerForm("importaXRAY", [] { return new importaXRAY; });
   }
   void TearDown() override {
     standIn.reset();
     forms::unregisterForm("importaXRAY");
-    returns::impostaOggi(QDate());
+    shell::impostaOggi(QDate());
   }
 
   // The view with the portfolio handed over as the navigation menu does, computed at 31/12/2024.

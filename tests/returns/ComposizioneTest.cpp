@@ -35,6 +35,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include "shell/Oggi.h"
 #include "engine/Riferimenti.h"
 #include "engine/State.h"
 #include "platform/forms/Forms.h"
@@ -159,7 +160,7 @@ struct Composizione : ::testing::Test {
     inst.openDatabases();
     engine::scriviInfoProdotto(101, 1.5, 0);
     shell::state().nomeUfficio = "Studio Prova";
-    returns::impostaOggi(d(2025, 1, 15));
+    shell::impostaOggi(d(2025, 1, 15));
     standIn = std::make_unique<StandIn>(false);
     forms::registerForm("RicportaPOPUP", [] { return new Ricevente("RicportaPOPUP", kPopup); });
     forms::registerForm("MovProd", [] { return new Ricevente("MovProd", kMovProd); });
@@ -170,7 +171,7 @@ struct Composizione : ::testing::Test {
     // The program's own windows again, for the tests that follow.
     forms::registerForm("RicportaPOPUP", [] { return new returns::RicportaPOPUP; });
     forms::registerForm("MovProd", [] { return new movements::MovProd; });
-    returns::impostaOggi(QDate());
+    shell::impostaOggi(QDate());
   }
 
   // The view with the portfolio handed over as the navigation menu does, at 31/12/2024.

@@ -14,6 +14,7 @@
 #include "returns/State.h"
 #include "shell/Databases.h"
 #include "shell/Intestazione.h"
+#include "shell/Oggi.h"
 #include "shell/Preview.h"
 #include "shell/State.h"
 #include "tests/support/Widgets.h"
@@ -65,11 +66,11 @@ Ufficio::Ufficio() {
   }
   inst.openDatabases();
   shell::state().nomeUfficio = "Studio Prova";
-  returns::impostaOggi(d(2024, 4, 3));
+  shell::impostaOggi(d(2024, 4, 3));
 }
 
 Ufficio::~Ufficio() {
-  returns::impostaOggi(QDate());
+  shell::impostaOggi(QDate());
   analisiIndici::chiamate().clear();
 }
 

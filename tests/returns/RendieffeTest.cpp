@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "shell/Oggi.h"
 #include "engine/State.h"
 #include "movements/State.h"
 #include "platform/chart/Chart.h"
@@ -133,11 +134,11 @@ struct Prodotti {
     inst.openDatabases();
     shell::state().nomeUfficio = "Studio Prova";
     shell::state().ultDataAggProdotti = "31/12/2024";
-    returns::impostaOggi(d(2024, 12, 31));
+    shell::impostaOggi(d(2024, 12, 31));
   }
   ~Prodotti() {
     forms::unloadAll();
-    returns::impostaOggi(QDate());
+    shell::impostaOggi(QDate());
   }
 };
 
