@@ -7,10 +7,10 @@
 #include <QFileInfo>
 #include <cstdio>
 
+#include "app/sample/Anagrafica.h"
+#include "app/sample/Sample.h"
 #include "platform/db/Db.h"
 #include "shell/Installation.h"
-#include "tests/support/sample/Anagrafica.h"
-#include "tests/support/sample/Sample.h"
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);

@@ -25,6 +25,8 @@
 
 #include "allocation/ElencoProfili.h"
 #include "allocation/forms/ControlloDocumenti.h"
+#include "app/sample/Anagrafica.h"
+#include "app/sample/ProfiliClienti.h"
 #include "bench/engine/Ufficio.h"
 #include "bench/portfolios/UfficioPortafogli.h"
 #include "platform/db/Db.h"
@@ -34,8 +36,6 @@
 #include "platform/ui/Ui.h"
 #include "schema/Schema.h"
 #include "shell/Databases.h"
-#include "tests/support/sample/Anagrafica.h"
-#include "tests/support/sample/ProfiliClienti.h"
 
 namespace {
 

@@ -26,6 +26,7 @@
 #include <functional>
 #include <vector>
 
+#include "app/sample/Anagrafica.h"
 #include "bench/engine/Ufficio.h"
 #include "clients/Nomi.h"
 #include "clients/Register.h"
@@ -36,7 +37,6 @@
 #include "platform/ui/Ui.h"
 #include "schema/Schema.h"
 #include "shell/Databases.h"
-#include "tests/support/sample/Anagrafica.h"
 
 namespace {
 

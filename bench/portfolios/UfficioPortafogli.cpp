@@ -2,10 +2,10 @@
 
 #include <QDate>
 
+#include "app/sample/Anagrafica.h"
+#include "app/sample/Portafogli.h"
 #include "platform/db/Db.h"
 #include "shell/Databases.h"
-#include "tests/support/sample/Anagrafica.h"
-#include "tests/support/sample/Portafogli.h"
 
 namespace benchufficio {
 

@@ -23,6 +23,7 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
+#include "app/sample/Portafogli.h"
 #include "bench/engine/Ufficio.h"
 #include "clients/Register.h"
 #include "engine/Portafoglio.h"
@@ -37,7 +38,6 @@
 #include "portfolios/Inquiry.h"
 #include "portfolios/Register.h"
 #include "shell/Databases.h"
-#include "tests/support/sample/Portafogli.h"
 
 namespace {
 

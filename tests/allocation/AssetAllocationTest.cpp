@@ -22,6 +22,7 @@
 #include "allocation/State.h"
 #include "allocation/forms/AssetAllocation.h"
 #include "allocation/forms/AssetNote.h"
+#include "app/sample/Sample.h"
 #include "engine/State.h"
 #include "platform/db/Db.h"
 #include "platform/forms/Entry.h"
@@ -37,7 +38,6 @@
 #include "tests/support/Installation.h"
 #include "tests/support/ScriptedPrompter.h"
 #include "tests/support/Widgets.h"
-#include "tests/support/sample/Sample.h"
 
 using testsupport::control;
 using testsupport::ScriptedPrompter;

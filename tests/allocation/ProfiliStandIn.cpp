@@ -5,14 +5,14 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/sample/Anagrafica.h"
+#include "app/sample/Portafogli.h"
+#include "app/sample/ProfiliClienti.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/Kit.h"
 #include "platform/text/Text.h"
 #include "shell/Databases.h"
 #include "shell/State.h"
-#include "tests/support/sample/Anagrafica.h"
-#include "tests/support/sample/Portafogli.h"
-#include "tests/support/sample/ProfiliClienti.h"
 
 namespace allocationtest {
 

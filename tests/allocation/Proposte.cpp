@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "allocation/forms/AssetAllocation.h"
+#include "app/sample/Sample.h"
 #include "engine/State.h"
 #include "movements/forms/MovProd.h"
 #include "platform/db/Db.h"
@@ -13,7 +14,6 @@
 #include "shell/Databases.h"
 #include "shell/Oggi.h"
 #include "shell/State.h"
-#include "tests/support/sample/Sample.h"
 
 namespace alloctest {
 

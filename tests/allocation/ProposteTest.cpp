@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "allocation/Proposte.h"
+#include "app/sample/Sample.h"
 #include "platform/db/Db.h"
 #include "shell/Databases.h"
 #include "shell/State.h"
 #include "tests/support/Installation.h"
-#include "tests/support/sample/Sample.h"
 
 using namespace allocation;
 

@@ -7,13 +7,13 @@
 #include <QEventLoop>
 #include <QTimer>
 
+#include "app/sample/Sample.h"
 #include "engine/Tabelle.h"
 #include "platform/forms/Forms.h"
 #include "platform/grid/FlexGrid.h"
 #include "shell/State.h"
 #include "tests/support/Installation.h"
 #include "tests/support/Widgets.h"
-#include "tests/support/sample/Sample.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QVariantMap>
 
+#include "app/sample/Anagrafica.h"
 #include "clients/forms/Nomins.h"
 #include "platform/forms/Forms.h"
 #include "platform/grid/FlexGrid.h"
@@ -13,7 +14,6 @@
 #include "tests/clients/Fixture.h"
 #include "tests/clients/Viste.h"
 #include "tests/support/Widgets.h"
-#include "tests/support/sample/Anagrafica.h"
 
 namespace clientstest {
 

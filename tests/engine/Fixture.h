@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/sample/Sample.h"
 #include "engine/State.h"
 #include "platform/db/Db.h"
 #include "platform/text/Text.h"
@@ -14,7 +15,6 @@
 #include "shell/State.h"
 #include "tests/support/Installation.h"
 #include "tests/support/ScriptedPrompter.h"
-#include "tests/support/sample/Sample.h"
 
 namespace enginetest {
 

@@ -6,10 +6,10 @@
 #include <QString>
 #include <functional>
 
+#include "app/sample/Portafogli.h"
+#include "app/sample/Sample.h"
 #include "platform/db/Db.h"
 #include "tests/support/Installation.h"
-#include "tests/support/sample/Portafogli.h"
-#include "tests/support/sample/Sample.h"
 
 class QWidget;
 namespace grid {

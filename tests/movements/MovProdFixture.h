@@ -6,9 +6,9 @@
 #include <QString>
 #include <memory>
 
+#include "app/sample/Sample.h"
 #include "platform/db/Db.h"
 #include "tests/support/Installation.h"
-#include "tests/support/sample/Sample.h"
 
 namespace grid {
 class FlexGrid;

@@ -28,7 +28,9 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "shell/Oggi.h"
+#include "app/sample/Anagrafica.h"
+#include "app/sample/Portafogli.h"
+#include "app/sample/Sample.h"
 #include "platform/forms/Forms.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/text/Text.h"
@@ -36,14 +38,12 @@
 #include "portfolios/forms/Portxnome.h"
 #include "shell/Databases.h"
 #include "shell/Lookups.h"
+#include "shell/Oggi.h"
 #include "shell/State.h"
 #include "tests/portfolios/Supporto.h"
 #include "tests/support/Installation.h"
 #include "tests/support/ScriptedPrompter.h"
 #include "tests/support/Widgets.h"
-#include "tests/support/sample/Anagrafica.h"
-#include "tests/support/sample/Portafogli.h"
-#include "tests/support/sample/Sample.h"
 
 using portfolios::RigaSintesi;
 using portfolios::VarianteSintesi;

@@ -6,11 +6,11 @@
 #include <QString>
 #include <functional>
 
+#include "app/sample/Anagrafica.h"
+#include "app/sample/Portafogli.h"
 #include "platform/db/Db.h"
 #include "shell/Databases.h"
 #include "tests/support/Installation.h"
-#include "tests/support/sample/Anagrafica.h"
-#include "tests/support/sample/Portafogli.h"
 
 class QWidget;
 

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <memory>
 
+#include "app/sample/Sample.h"
 #include "engine/Tabelle.h"
 #include "platform/db/Db.h"
 #include "platform/forms/Forms.h"
@@ -20,7 +21,6 @@
 #include "tests/support/Installation.h"
 #include "tests/support/ScriptedPrompter.h"
 #include "tests/support/Widgets.h"
-#include "tests/support/sample/Sample.h"
 
 namespace productstest {
 

@@ -4,13 +4,13 @@
 
 #include <QCoreApplication>
 
+#include "app/sample/Portafogli.h"
 #include "platform/forms/Forms.h"
 #include "platform/report/Report.h"
 #include "platform/text/Text.h"
 #include "shell/State.h"
 #include "shell/forms/Viewer.h"
 #include "tests/support/Widgets.h"
-#include "tests/support/sample/Portafogli.h"
 
 using namespace allocation;
 

@@ -30,7 +30,7 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "shell/Oggi.h"
+#include "app/sample/Sample.h"
 #include "engine/State.h"
 #include "platform/chart/Chart.h"
 #include "platform/db/Db.h"
@@ -42,11 +42,11 @@
 #include "returns/SerieVarianza.h"
 #include "returns/State.h"
 #include "shell/Databases.h"
+#include "shell/Oggi.h"
 #include "shell/State.h"
 #include "tests/returns/Fixture.h"
 #include "tests/support/ScriptedPrompter.h"
 #include "tests/support/Widgets.h"
-#include "tests/support/sample/Sample.h"
 
 using namespace rendtest;
 using testsupport::ScriptedPrompter;

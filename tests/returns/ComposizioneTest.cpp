@@ -35,24 +35,24 @@
 #include <QTest>
 #include <QVBoxLayout>
 
-#include "shell/Oggi.h"
+#include "app/sample/Sample.h"
 #include "engine/Riferimenti.h"
 #include "engine/State.h"
-#include "platform/forms/Forms.h"
 #include "movements/forms/MovProd.h"
-#include "portfolios/forms/Scepop.h"
-#include "returns/forms/RicportaPOPUP.h"
+#include "platform/forms/Forms.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/text/Text.h"
+#include "portfolios/forms/Scepop.h"
 #include "returns/Composizione.h"
 #include "returns/State.h"
+#include "returns/forms/RicportaPOPUP.h"
 #include "shell/Databases.h"
 #include "shell/MenuNavigazione.h"
+#include "shell/Oggi.h"
 #include "shell/State.h"
 #include "tests/returns/Fixture.h"
 #include "tests/support/ScriptedPrompter.h"
 #include "tests/support/Widgets.h"
-#include "tests/support/sample/Sample.h"
 
 using namespace rendtest;
 using testsupport::ScriptedPrompter;

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "app/sample/Sample.h"
 #include "platform/forms/Forms.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/report/Report.h"
@@ -18,7 +19,6 @@
 #include "shell/Preview.h"
 #include "shell/State.h"
 #include "tests/support/Widgets.h"
-#include "tests/support/sample/Sample.h"
 
 namespace rendtest {
 

@@ -25,7 +25,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "shell/Oggi.h"
+#include "app/sample/Sample.h"
 #include "engine/State.h"
 #include "movements/State.h"
 #include "platform/chart/Chart.h"
@@ -38,11 +38,11 @@
 #include "returns/State.h"
 #include "returns/forms/Rendieffe.h"
 #include "shell/Databases.h"
+#include "shell/Oggi.h"
 #include "shell/State.h"
 #include "tests/support/Installation.h"
 #include "tests/support/ScriptedPrompter.h"
 #include "tests/support/Widgets.h"
-#include "tests/support/sample/Sample.h"
 
 using testsupport::control;
 using testsupport::ScriptedPrompter;

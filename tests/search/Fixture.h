@@ -15,6 +15,8 @@
 #include <QWidget>
 #include <memory>
 
+#include "app/sample/Ricerca.h"
+#include "app/sample/Sample.h"
 #include "engine/State.h"
 #include "platform/db/Db.h"
 #include "platform/forms/Forms.h"
@@ -24,8 +26,6 @@
 #include "tests/support/Installation.h"
 #include "tests/support/ScriptedPrompter.h"
 #include "tests/support/Widgets.h"
-#include "tests/support/sample/Ricerca.h"
-#include "tests/support/sample/Sample.h"
 
 namespace searchtest {
 

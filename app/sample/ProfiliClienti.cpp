@@ -1,4 +1,4 @@
-#include "tests/support/sample/ProfiliClienti.h"
+#include "app/sample/ProfiliClienti.h"
 
 #include "platform/db/Db.h"
 

@@ -1,4 +1,4 @@
-#include "tests/support/sample/Sample.h"
+#include "app/sample/Sample.h"
 
 #include <QDir>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "tests/support/sample/Ricerca.h"
+#include "app/sample/Ricerca.h"
 
 #include <QDir>
 

@@ -1,4 +1,4 @@
-#include "tests/support/sample/Anagrafica.h"
+#include "app/sample/Anagrafica.h"
 
 #include <QDir>
 

@@ -1,4 +1,4 @@
-#include "tests/support/sample/Portafogli.h"
+#include "app/sample/Portafogli.h"
 
 #include "platform/db/Db.h"
 
