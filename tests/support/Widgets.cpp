@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QTest>
+#include <QTimer>
 
+#include "platform/forms/Forms.h"
 #include "platform/grid/FlexGrid.h"
 
 namespace testsupport {
@@ -51,6 +54,26 @@ void closeBox(QWidget* window) {
   QSpontaneKeyEvent::setSpontaneous(&e);
   qApp->notify(window, &e);  // as the window system delivers it (sendEvent would clear the mark)
   if (e.isAccepted()) window->close();
+}
+
+void whenShown(const QString& name, std::function<void(QWidget*)> action) {
+  QTimer::singleShot(0, [name, action] {
+    QWidget* w = forms::loaded(name);
+    ASSERT_TRUE(w) << name.toStdString();
+    action(w);
+  });
+}
+
+void pickName(qint64 cnom) {
+  whenShown("NominsMin", [cnom](QWidget* f) {
+    if (cnom == 0) {
+      control<QAbstractButton>(f, "SS_Rientro")->click();
+      return;
+    }
+    forms::setControlText(f, "listanom", QString::number(cnom));
+    control<QAbstractButton>(f, "percod")->click();
+    control<QAbstractButton>(f, "modifi")->click();
+  });
 }
 
 }  // namespace testsupport

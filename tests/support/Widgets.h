@@ -8,6 +8,7 @@
 //   testsupport::closeBox(form);                 // the close box of the window's frame
 #include <QString>
 #include <QWidget>
+#include <functional>
 
 namespace grid {
 class FlexGrid;
@@ -26,6 +27,13 @@ void clickCell(grid::FlexGrid* grid, int row, int col);
 void doubleClickCell(grid::FlexGrid* grid, int row, int col);
 // Sends each character of `keys` as a key press to the widget ("\b" is Backspace).
 void typeInto(QWidget* widget, const QString& keys);
+// Runs `action` on the modal window registered as `name` as soon as it is shown (it must be
+// loaded by then), from the event loop of its modal run.
+//   testsupport::whenShown("Calenda", [](QWidget* w) { forms::call(w, "cale_Click", {day}); });
+void whenShown(const QString& name, std::function<void(QWidget*)> action);
+// The name picker NominsMin, as soon as it shows, finds name `cnom` by its code and hands it back
+// ("Mem./Scelta"); 0 leaves it with "Annulla", no name.
+void pickName(qint64 cnom);
 // The window system's close box: a spontaneous close event (the program's own close() sends
 // none); when the window accepts it, the window closes.
 void closeBox(QWidget* window);
