@@ -40,7 +40,7 @@ QString descrClassificazione(qint64 key);
 qint64 contaPortafogliNominativo(qint64 cnom);
 
 // The days of the date's month: 30 for April, June, September and November, 29 or 28 for
-// February as the Gregorian calendar has it, 31 for the others.
+// February as the Gregorian calendar has it, 31 for the others; 0 for an invalid date.
 int giorniDelMese(const QDate& data);
 
 }  // namespace mandates

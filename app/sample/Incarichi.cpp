@@ -53,7 +53,9 @@ void riempiIncarichiEsempio(const QString& dataFolder) {
     db::Connection cn = db::open(name, QDir(dataFolder).filePath("dbBrixo.mdb"));
     db::Transaction tx(cn);
     Incarichi inc(name);
-    Incarico famiglia{1, "2019-0001", "Famiglia Rossi - Consulenza", {1, 4}};
+    // A new office works in the contract edition: its mandates wait for their mandatory
+    // contract documents in state 4 ("PreContratto"), without a code.
+    Incarico famiglia{1, "", "Famiglia Rossi - Consulenza", {1, 4}, {}, 1, QDate(2019, 5, 2), 4};
     famiglia.noteOggetto = "Revisione del portafoglio di famiglia e pianificazione della successione";
     famiglia.incontriAnnoMIN = 2;
     famiglia.incontriAnnoMAX = 6;
@@ -61,13 +63,10 @@ void riempiIncarichiEsempio(const QString& dataFolder) {
     inc.cliente({1, 1, 1, 1, QDate(2019, 5, 2)});
     inc.cliente({1, 2, 2, 1, QDate(2019, 5, 2)});
     inc.cliente({1, 3, 3, 2, QDate(2019, 5, 2), QDate(2020, 12, 31)});
-    Incarico tfr{2, "2020-0001", "Bianchi Anna - T.F.R.", {5}, {}, 2, QDate(2020, 3, 9)};
-    tfr.dataStato = QDate(2020, 3, 9);
-    inc.incarico(tfr);
+    inc.incarico({2, "", "Bianchi Anna - T.F.R.", {5}, {}, 2, QDate(2020, 3, 9), 4, QDate(2020, 3, 9)});
     inc.cliente({2, 2, 1, 1, QDate(2020, 3, 9)});
-    Incarico alfa{3, "2021-0001", "Alfa Costruzioni Srl - Trattative", {6, 7}, {}, 1, QDate(2021, 9, 14), 3,
-                  QDate(2022, 1, 10)};
-    inc.incarico(alfa);
+    inc.incarico({3, "", "Alfa Costruzioni Srl - Trattative", {6, 7}, {}, 1, QDate(2021, 9, 14), 4, QDate(2021, 9, 14), 1,
+                  1, 4});
     inc.cliente({3, 3, 1, 1, QDate(2021, 9, 14)});
     tx.commit();
   }

@@ -54,7 +54,8 @@ class Incarichi {
   QString name_;
 };
 
-// Three mandates of the sample office's names: one with three clients.
+// Three mandates of the sample office's names, waiting for their contract documents: one with
+// three clients.
 void riempiIncarichiEsempio(const QString& dataFolder);
 
 }  // namespace sample
