@@ -4,7 +4,6 @@
 
 #include <QAbstractButton>
 #include <QDateEdit>
-#include <QTest>
 
 #include "mandates/State.h"
 #include "platform/forms/Forms.h"
@@ -28,7 +27,7 @@ const QString kAnnullato = "A N N U L L A T O";
 void destro(QWidget* s, int r, int c) {
   grid::FlexGrid* g = griglia(s, "gridNomi");
   testsupport::clickCell(g, r, c);
-  QTest::mousePress(g->viewport(), Qt::RightButton, {}, g->visualRect(g->model()->index(r - 1, c)).center());
+  testsupport::rightClickCell(g, r, c);
 }
 
 // The picker `nome`, as soon as it shows, gets a click on each row of `righe` and then `bottone`.

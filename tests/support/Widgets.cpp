@@ -42,6 +42,10 @@ void doubleClickCell(grid::FlexGrid* g, int row, int col) {
   QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, p);
 }
 
+void rightClickCell(grid::FlexGrid* g, int row, int col) {
+  QTest::mouseClick(g->viewport(), Qt::RightButton, {}, cellCentre(g, row, col));
+}
+
 void typeInto(QWidget* widget, const QString& keys) {
   for (QChar c : keys) {
     if (c == '\b') QTest::keyClick(widget, Qt::Key_Backspace);

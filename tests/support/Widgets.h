@@ -4,6 +4,7 @@
 //   auto* grid = testsupport::control<grid::FlexGrid>(form, "Grid1");
 //   testsupport::clickCell(grid, 2, 1);        // a real click: current cell, Click signal
 //   testsupport::doubleClickCell(grid, 2, 1);  // click, then double click, as the mouse does
+//   testsupport::rightClickCell(grid, 2, 1);   // the right button on a cell
 //   testsupport::typeInto(grid, "15");          // key presses to the control
 //   testsupport::closeBox(form);                 // the close box of the window's frame
 #include <QString>
@@ -25,6 +26,7 @@ T* control(QWidget* form, const QString& name) {
 
 void clickCell(grid::FlexGrid* grid, int row, int col);
 void doubleClickCell(grid::FlexGrid* grid, int row, int col);
+void rightClickCell(grid::FlexGrid* grid, int row, int col);
 // Sends each character of `keys` as a key press to the widget ("\b" is Backspace).
 void typeInto(QWidget* widget, const QString& keys);
 // Runs `action` on the modal window registered as `name` as soon as it is shown (it must be
