@@ -140,6 +140,8 @@ QWidget* show(const QString& name) {
 int showModal(const QString& name) {
   QWidget* w = load(name);
   if (!w) return 0;
+  // A modal window waits on the user as a message box does: never inside a write transaction.
+  ui::WaitingOnUser attesa("finestra " + name);
   QPointer<QWidget> guard(w);
   if (auto* d = qobject_cast<QDialog*>(w)) {
     // A dialog that closes (accept, reject, its close box) is unloaded; one that only hides

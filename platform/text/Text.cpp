@@ -1,5 +1,7 @@
 #include "platform/text/Text.h"
 
+#include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -113,15 +115,19 @@ double parseNumber(const QString& typed, bool* ok) {
   QString s = typed;
   s.remove(' ');
   s.remove(QChar(0xA0));
-  bool good = !s.isEmpty();
+  // Whole digits, or groups of three after a first group of one to three ("1.234.567"), then
+  // the decimals after the comma.
+  static const QRegularExpression re("^[+-]?(\\d{1,3}(\\.\\d{3})+|\\d*)(,\\d*)?$");
+  bool good = re.match(s).hasMatch() && std::any_of(s.cbegin(), s.cend(), [](QChar c) { return c.isDigit(); });
+  double v = 0;
   if (good) {
     s.remove('.');
     s.replace(',', '.');
-    static const QRegularExpression re("^[+-]?(\\d+\\.?\\d*|\\.\\d+)$");
-    good = re.match(s).hasMatch();
+    v = s.toDouble(&good);
+    good = good && std::isfinite(v);
   }
   if (ok) *ok = good;
-  return good ? s.toDouble() : 0.0;
+  return good ? v : 0.0;
 }
 
 bool isNumeric(const QString& typed) {

@@ -152,18 +152,13 @@ void Prompter::promptInWriteTransaction(const QStringList& connections, const QS
   db::abandonWriteTransactions();
 }
 
-// While a prompt waits on the user, no transaction stays open: another workstation must be
-// able to write meanwhile. A read transaction of a computation is suspended; a write
-// transaction is a fault of the caller, handled by the prompter.
-class WhileWaiting {
- public:
-  explicit WhileWaiting(const QString& prompt) {
-    const QStringList open = db::writeTransactions();
-    if (!open.isEmpty()) prompter().promptInWriteTransaction(open, prompt);
-    db::suspendReadScopes();
-  }
-  ~WhileWaiting() { db::resumeReadScopes(); }
-};
+WaitingOnUser::WaitingOnUser(const QString& what) {
+  const QStringList open = db::writeTransactions();
+  if (!open.isEmpty()) prompter().promptInWriteTransaction(open, what);
+  db::suspendReadScopes();
+}
+
+WaitingOnUser::~WaitingOnUser() { db::resumeReadScopes(); }
 
 void setPrompter(Prompter* p) { g_current = p; }
 Prompter& prompter() { return g_current ? *g_current : g_desktop; }
@@ -171,7 +166,7 @@ Prompter& prompter() { return g_current ? *g_current : g_desktop; }
 int msgBox(const QString& prompt, int style, const QString& title) {
   const bool wasHourglass = g_hourglass;
   if (wasHourglass && QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
-  WhileWaiting waiting(prompt);
+  WaitingOnUser waiting(prompt);
   const int r = prompter().msgBox(prompt, style, title);
   if (wasHourglass && qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
@@ -179,35 +174,35 @@ int msgBox(const QString& prompt, int style, const QString& title) {
 }
 
 QString inputBox(const QString& prompt, const QString& title, const QString& defaultText, bool* accepted) {
-  WhileWaiting waiting(prompt);
+  WaitingOnUser waiting(prompt);
   return prompter().inputBox(prompt, title, defaultText, false, accepted);
 }
 
 QString maskedInputBox(const QString& prompt, const QString& title, const QString& defaultText, bool* accepted) {
-  WhileWaiting waiting(prompt);
+  WaitingOnUser waiting(prompt);
   return prompter().inputBox(prompt, title, defaultText, true, accepted);
 }
 
 QString styledInputBox(const QString& prompt, const QString& title, const QString& defaultText,
                        const InputLook& look, bool* accepted) {
-  WhileWaiting waiting(prompt);
+  WaitingOnUser waiting(prompt);
   return prompter().styledInputBox(prompt, title, defaultText, look, accepted);
 }
 
 QString chooseFile(const QString& title, const QString& folder, const QList<FileFilter>& filters) {
-  WhileWaiting waiting(title);
+  WaitingOnUser waiting(title);
   return prompter().chooseFile(title, folder, filters, false);
 }
 QString chooseSaveFile(const QString& title, const QString& folder, const QList<FileFilter>& filters) {
-  WhileWaiting waiting(title);
+  WaitingOnUser waiting(title);
   return prompter().chooseFile(title, folder, filters, true);
 }
 QString chooseFolder(const QString& title, const QString& folder) {
-  WhileWaiting waiting(title);
+  WaitingOnUser waiting(title);
   return prompter().chooseFolder(title, folder);
 }
 bool choosePrinter(QPrinter* printer, const QString& title) {
-  WhileWaiting waiting(title);
+  WaitingOnUser waiting(title);
   return prompter().choosePrinter(printer, title);
 }
 

@@ -29,16 +29,28 @@ TEST(Text, RoundsHalfToEvenOnDecimalDigits) {
   EXPECT_DOUBLE_EQ(roundHalfAwayFromZero(-2.345, 2), -2.35);
 }
 
+// Typed numbers: thousands in groups of three, the decimal comma; anything else, or a number too
+// large to hold, is no number (before, "1.2.3" read as 123 and 400 nines as infinity).
 TEST(Text, ParsesTypedNumbers) {
-  bool ok = false;
-  EXPECT_DOUBLE_EQ(parseNumber("1.234,56", &ok), 1234.56);
-  EXPECT_TRUE(ok);
-  EXPECT_DOUBLE_EQ(parseNumber(" -12,5 ", &ok), -12.5);
-  EXPECT_TRUE(ok);
-  parseNumber("12a", &ok);
-  EXPECT_FALSE(ok);
-  parseNumber("", &ok);
-  EXPECT_FALSE(ok);
+  const struct {
+    QString typed;
+    bool ok;
+    double value;
+  } cases[] = {
+      {"1.234,56", true, 1234.56},    {" -12,5 ", true, -12.5},     {"1.234.567", true, 1234567},
+      {"1234,5", true, 1234.5},       {",5", true, 0.5},            {"12,", true, 12},
+      {"+7", true, 7},                {"1\u00a0234,5", true, 1234.5},
+      {"1.2.3", false, 0},            {"12.34", false, 0},          {"1.2345", false, 0},
+      {"1234.567", false, 0},         {".5", false, 0},             {"1,2,3", false, 0},
+      {"12a", false, 0},              {"", false, 0},               {",", false, 0},
+      {"-", false, 0},                {QString(400, '9'), false, 0}, {"1e5", false, 0},
+  };
+  for (const auto& c : cases) {
+    bool ok = !c.ok;
+    EXPECT_DOUBLE_EQ(parseNumber(c.typed, &ok), c.value) << c.typed.toStdString();
+    EXPECT_EQ(ok, c.ok) << c.typed.toStdString();
+  }
+  EXPECT_TRUE(isNumeric(QString(300, '9')));  // large, yet a number: the columns' own ranges refuse it
   EXPECT_EQ(numberToText(1.5), "1,5");
   EXPECT_DOUBLE_EQ(val(" 12.5abc"), 12.5);
   EXPECT_DOUBLE_EQ(val("x"), 0.0);

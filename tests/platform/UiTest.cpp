@@ -1,8 +1,10 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <QDialog>
 #include <QDir>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <memory>
 
 #include "platform/db/Db.h"
@@ -114,6 +116,30 @@ TEST(Ui, APromptInsideAWriteTransactionIsRefused) {
     tx.commit();
   }
   EXPECT_EQ(righe(), 1);
+  EXPECT_TRUE(db::writeTransactions().isEmpty());
+  db::closeAll();
+}
+
+// A modal window waits on the user like a message box: shown inside a write transaction it is
+// the same fault, and the transaction is rolled back before it waits.
+TEST(Ui, AModalWindowInsideAWriteTransactionIsRefused) {
+  QTemporaryDir dir;
+  db::Connection cn = db::open("cn", QDir(dir.path()).filePath("m.mdb"), {.create = true});
+  cn.exec("CREATE TABLE t (k INTEGER)");
+  forms::registerForm("Finestrella", [] {
+    auto* d = new QDialog;
+    QTimer::singleShot(0, d, &QDialog::reject);
+    return d;
+  });
+  ScriptedPrompter p;
+  forms::showModal("Finestrella");  // outside a transaction: no fault
+  {
+    db::Transaction tx(cn);
+    cn.exec("INSERT INTO t VALUES (1)");
+    EXPECT_NONFATAL_FAILURE(forms::showModal("Finestrella"), "write transaction is open on cn: finestra Finestrella");
+    EXPECT_THROW(tx.commit(), db::Error);
+  }
+  EXPECT_EQ(cn.scalar("SELECT count(*) FROM t").toInt(), 0);
   EXPECT_TRUE(db::writeTransactions().isEmpty());
   db::closeAll();
 }
