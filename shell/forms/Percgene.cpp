@@ -151,7 +151,7 @@ void Percgene::SSCommand1_Click() {
 void Percgene::SSCommand2_Click() {
   ShellState& s = state();
   if (standard_->isChecked()) {
-    QDir().mkpath(cartellaStandard());
+    files::makePrivateFolder(cartellaStandard());
     scegliCartella(cartellaStandard());
   }
   if (!scriviConfig(Drive1_->currentText().left(2) + cartella_)) {
