@@ -40,7 +40,7 @@ struct Riga {
 }  // namespace
 
 bool ricalcolaQuoteProdotto(qint64 codPort, qint64 codProd, bool consentiNegative) {
-  if (detail::occupato()) return false;
+  detail::rifiutaSeOccupato();
   EngineState& s = state();
   shell::tipoProdotto(codProd);
   const bool redditoFisso = shell::state().flagRedditoFisso == 1;
@@ -103,7 +103,7 @@ bool ricalcolaQuoteProdotto(qint64 codPort, qint64 codProd, bool consentiNegativ
 }
 
 void ricalcolaQuotePCT(qint64 codPort) {
-  if (detail::occupato()) return;
+  detail::rifiutaSeOccupato();
   const db::Connection cn = principale();
   db::Transaction tx(cn);
   double valore = 0;

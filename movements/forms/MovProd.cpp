@@ -1155,6 +1155,7 @@ void MovProd::Carica() {
     const auto r = db::Connection("cnDbBrixo").first("SELECT * FROM ProdottiMovimenti WHERE key = ?",
                                                      {static_cast<qint64>(text::val(codmovi_->text()))});
     if (!r) return;
+    caricato_ = leggiMovimentoProdotto(r->integer("key"));
     dtpDataOperazione_->setDate(text::fromIso(r->text("datope")));
     codmovi_->setText(QString::number(r->integer("key")));
     const double importo = r->number("importo");
@@ -1297,8 +1298,7 @@ void MovProd::SSC_modifi_Click() {
       ui::msgBox("Nessuna descrizione inserita!\r\nMemorizzare comunque?", ui::vbYesNo | ui::vbDefaultButton2) ==
           ui::vbNo)
     return;
-  if (SSC_modifi_->text() == "Modifica") modificaPCT();
-  else inserisciPCT();
+  if (!(SSC_modifi_->text() == "Modifica" ? modificaPCT() : inserisciPCT())) return;
   pulisciPCT();
   mettiMovProdotto();
   calcolaSaldoProdotti();
@@ -1319,18 +1319,19 @@ DatiPCT datiPCT(qint64 codPort, const QLineEdit* descr, const QDateEdit* acq, co
 }
 }  // namespace
 
-void MovProd::inserisciPCT() {
+bool MovProd::inserisciPCT() {
   try {
     movements::inserisciPCT(datiPCT(codice(), txtDescrizione_, dptDataAcq_, txtImportoAcq_, dtpDataRimborso_,
                                     txtImportoRimborso_, lbRendimento_));
   } catch (const db::Error& e) {
     ui::msgBox(db::saveErrorText(e));
-    return;
+    return false;
   }
   ui::msgBox("Inserimento PcT completato", ui::vbInformation);
+  return true;
 }
 
-void MovProd::modificaPCT() {
+bool MovProd::modificaPCT() {
   bool trovato = false;
   try {
     trovato = movements::modificaPCT(static_cast<qint64>(text::val(txtCodPCT_->text())),
@@ -1338,10 +1339,11 @@ void MovProd::modificaPCT() {
                                              txtImportoRimborso_, lbRendimento_));
   } catch (const db::Error& e) {
     ui::msgBox(db::saveErrorText(e));
-    return;
+    return false;
   }
   if (!trovato) ui::msgBox("Nessun record trovato!", ui::vbExclamation);
   else ui::msgBox("Modifica PcT completata", ui::vbInformation);
+  return true;
 }
 
 void MovProd::cancellaPCT() {

@@ -547,6 +547,11 @@ void movBan::modoVariazione() {
 }
 
 void movBan::modifi_Click() {
+  for (const QLineEdit* box : {importou_, importoe_})
+    if (!text::trim(box->text()).isEmpty() && !text::isNumeric(box->text())) {
+      ui::msgBox("Importo non valido", ui::vbCritical);
+      return;
+    }
   const double uscita = importoCasella(importou_);
   const double entrata = importoCasella(importoe_);
   const int tipo = cbTipo_->currentData().toInt();
@@ -564,8 +569,14 @@ void movBan::modifi_Click() {
   m.descri = descri_->text();
   try {
     if (m.keyMov != 0) {
-      if (modificaMovimentoCassa(m)) ui::msgBox("Modificato movimento ");
-      else ui::msgBox("Manca il movimento da modificare");
+      switch (modificaMovimentoCassa(m, caricato_ ? &*caricato_ : nullptr)) {
+        case EsitoModificaCassa::Modificato:
+          caricato_ = m;
+          ui::msgBox("Modificato movimento ");
+          break;
+        case EsitoModificaCassa::Mancante: ui::msgBox("Manca il movimento da modificare"); break;
+        case EsitoModificaCassa::CambiatoAltrove: ui::msgBox(kCassaCambiataAltrove, ui::vbExclamation); return;
+      }
     } else {
       const qint64 key = inserisciMovimentoCassa(m);
       // The new movement in the list's last row, until the list is read again.
@@ -613,6 +624,7 @@ void movBan::Carica() {
   canceda();
   try {
     const auto m = leggiMovimentoCassa(static_cast<qint64>(text::val(codmovi_->text())));
+    caricato_ = m;
     if (!m) return;
     dtpDataMov_->setDate(m->datope);
     descri_->setText(m->descri);
