@@ -96,7 +96,7 @@ namespace {
 // What a portfolio may be stored with, whoever calls: a title that is not blanks, an opening
 // date, values that fit the table.
 void controllaPortafoglio(const DatiPortafoglio& d, const QVariantMap& v) {
-  if (text::trim(d.titoloPort).isEmpty()) db::refuse("Titolo obbligatorio");
+  if (d.titoloPort.trimmed().isEmpty()) db::refuse("Titolo obbligatorio");  // blanks and tabs alike
   if (!d.datapertura.isValid()) db::refuse("Manca la data di apertura del portafoglio!");
   schema::checkValues(schema::DbFile::Main, "Portafogli", v);
 }

@@ -341,7 +341,9 @@ TEST_F(Login, TheChallengeCannotBeTypedNorUsedTwice) {
 
     premi(w, "SSCommand3");
     const QString sfida = testo(w, "coco");
-    scrivi(w, "parola", controcodice(sfida, "Bianchi") + "1");
+    QString sbagliato = controcodice(sfida, "Bianchi");  // the box takes 10 digits: change the last
+    sbagliato.back() = sbagliato.back() == '9' ? '0' : QChar(sbagliato.back().unicode() + 1);
+    scrivi(w, "parola", sbagliato);
     accedi(w, "Bianchi", "");
     EXPECT_EQ(testo(w, "parola"), "");
     EXPECT_EQ(testo(w, "coco"), "");  // spent
