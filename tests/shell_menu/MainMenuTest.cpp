@@ -541,3 +541,22 @@ TEST_F(MainMenu, ClosingTheWindowIsTheExit) {
 }
 
 }  // namespace
+
+namespace {
+
+// "Conf.generale" shows the data folder as Config.dat names it: letter case tells folders apart
+// here, and the drive characters, kept in the file, play no part in the path.
+TEST_F(MainMenu, TheNetworkConfigurationShowsTheDataFolderAsItIs) {
+  ScriptedPrompter p;
+  files::writeLines(inst.programFile("Config.dat"), {"C:" + inst.root() + "/Dati Studio"});
+  mostra();
+  QTest::mouseClick(controllo<QPushButton>("SSCommand6"), Qt::LeftButton);
+  QCoreApplication::processEvents();
+  QWidget* conf = forms::loaded("Percgene");
+  ASSERT_TRUE(conf);
+  EXPECT_EQ(forms::controlText(conf, "LabPath"), inst.root() + "/Dati Studio");
+  EXPECT_FALSE(conf->findChild<QLabel*>("LabDrive")->isVisible());
+  EXPECT_FALSE(conf->findChild<QWidget*>("Drive1")->isVisible());
+}
+
+}  // namespace
