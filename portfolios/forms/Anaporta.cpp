@@ -105,6 +105,9 @@ void Anaporta::costruisci() {
   fd->addWidget(forms::make<QLabel>(fraData_, "Label2", "Quote disponibili:"));
   lblInfoQuote_ = forms::make<QLabel>(fraData_, "lblInfoQuote", "0,00");
   fd->addWidget(lblInfoQuote_);
+  // Room for the widest figure they show: a figure is never cut.
+  for (QLabel* l : {lblInfoValore_, lblInfoQuote_})
+    l->setMinimumWidth(l->fontMetrics().horizontalAdvance("000.000.000,0000"));
   fd->addStretch();
   dati->addWidget(fraData_);
   colonna->addWidget(fraDati_, 1);

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 
 #include "engine/State.h"
+#include "app/sample/Sample.h"
 #include "movements/Pac.h"
 #include "platform/forms/Forms.h"
 #include "platform/grid/FlexGrid.h"
@@ -454,4 +455,33 @@ TEST(PacView, AStoredPlanEmptiesTheList) {
   inserisci(u, f, e);
   EXPECT_EQ(g->Rows(), 2);
   EXPECT_EQ(g->TextMatrix(1, 1), "");
+}
+
+// In the sample office, made today: a plan from today (or tomorrow) on each product a portfolio
+// holds is generated; no movement lies on those days, so none is refused.
+TEST(Pac, ThePlansOfTheSampleOfficeStartToday) {
+  testsupport::TempInstallation inst;
+  sample::riempiUfficioEsempio(inst.programFolder(), inst.dataFolder());
+  inst.openDatabases();
+  QStringList rifiuti;
+  for (const db::Row& r : db::Connection(shell::cnDbBrixo)
+                              .query("SELECT DISTINCT codport, codprod FROM ProdottiMovimenti WHERE codprod < 3000000")) {
+    for (const QDate& prima : {QDate::currentDate(), QDate::currentDate().addDays(1)}) {
+      movements::PianoPac p;
+      p.codPort = r.integer("codport");
+      p.codProd = r.integer("codprod");
+      p.descr = "Piano di prova";
+      p.dataRata = prima;
+      p.numra = 12;
+      p.freq = 1;
+      p.importo = 100;
+      const movements::SviluppoPac esito = movements::sviluppaPac(p);
+      if (!esito.ok())
+        rifiuti << QString("%1/%2 dal %3: %4")
+                       .arg(p.codPort)
+                       .arg(p.codProd)
+                       .arg(text::toDisplay(prima), text::toDisplay(esito.dataOccupata));
+    }
+  }
+  EXPECT_EQ(rifiuti, QStringList());
 }

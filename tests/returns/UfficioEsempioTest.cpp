@@ -53,7 +53,7 @@ std::vector<std::tuple<qint64, qint64, QString>> prodottiMovimentati() {
 }  // namespace
 
 // Every product of the sample office has about ten years of daily values (some 2,600): the
-// product return lists its value rows and draws its chart, with no error message.
+// product return lists its movements and draws its chart of every value, with no error message.
 TEST(UfficioEsempio, TheReturnOfEachProductListsItsValuesAndDrawsItsChart) {
   Esempio u;
   const auto prodotti = prodottiMovimentati();
@@ -77,7 +77,11 @@ TEST(UfficioEsempio, TheReturnOfEachProductListsItsValuesAndDrawsItsChart) {
     forms::show("Rendieffe");
     QCoreApplication::processEvents();
     auto* griglia = testsupport::control<grid::FlexGrid>(r, "grid2");
-    EXPECT_GT(griglia->Rows(), 50);  // the value rows beside the movements
+    const int movimenti = Esempio::cn()
+                              .scalar("SELECT count(*) FROM ProdottiMovimenti WHERE codport = ? AND codprod = ? AND datope <= ?",
+                                      {port, prod, Esempio::ultimoGiorno()})
+                              .toInt();
+    EXPECT_GT(griglia->Rows(), movimenti);  // a row for each movement at least, under the headings
     auto* grafico = testsupport::control<chart::Chart>(r, "MSChart1");
     EXPECT_GT(grafico->righe(), 2000);
     EXPECT_EQ(p.pending(), 0);

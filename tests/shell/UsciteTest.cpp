@@ -93,7 +93,8 @@ TEST(Uscite, EveryWindowLeftByItsCloseBoxOrEscapeKeepsTheProgramGoing) {
 
   QStringList guasti, provate;
   for (const QString& nome : forms::registeredNames()) {
-    if (nome.compare("Menugen", Qt::CaseInsensitive) == 0) continue;
+    // The main menu ends the program by design; so does refusing the login at start-up.
+    if (nome.compare("Menugen", Qt::CaseInsensitive) == 0 || nome == "Chiaveut") continue;
     for (const bool escape : {false, true}) {
       forms::unloadAll();
       QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -135,7 +136,7 @@ TEST(Uscite, EveryWindowLeftByItsCloseBoxOrEscapeKeepsTheProgramGoing) {
     }
     if (shell::programEnded()) break;
   }
-  EXPECT_EQ(guasti, QStringList()) << guasti.join('\n').toStdString();
+  EXPECT_TRUE(guasti.isEmpty()) << guasti.join('\n').toStdString();
   EXPECT_GT(provate.size(), 100);  // both ways for each window that opens on its own
   forms::unloadAll();
   screen::clearOverride();
