@@ -62,10 +62,11 @@ struct SviluppoPac {
   bool ok() const { return cod != 0; }
 };
 // Checks every instalment date and writes the plan with its movements in one transaction,
-// begun before the check. A database failure throws db::Error and writes nothing; the checks
-// of controllaPac (as if a missing initial payment had been accepted: a plan without a date,
-// with a negative amount...) and a text too long for its column are refused before
-// (db::Error::isRefusedValue).
+// begun before the check, with the product's running units recomputed: a movement of the plan
+// has no units of its own, so it carries the units held before it and their value. A
+// database failure throws db::Error and writes nothing; the checks of controllaPac (as if a
+// missing initial payment had been accepted: a plan without a date, with a negative
+// amount...) and a text too long for its column are refused before (db::Error::isRefusedValue).
 SviluppoPac sviluppaPac(const PianoPac& p);
 
 // ---- the list of plans -------------------------------------------------------------------

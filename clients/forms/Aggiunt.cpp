@@ -39,9 +39,8 @@ QLineEdit* casella(QWidget* parent, const QString& name, int maxLength) {
 }
 
 QDateEdit* casellaData(QWidget* parent, const QString& name) {
-  auto* d = forms::make<QDateEdit>(parent, name, QDate::currentDate());
-  d->setDisplayFormat("dd/MM/yyyy");
-  d->setCalendarPopup(true);
+  auto* d = forms::makeDateBox(parent, name);
+  d->setDate(QDate::currentDate());
   d->hide();
   return d;
 }
