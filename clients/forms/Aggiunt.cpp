@@ -18,6 +18,7 @@
 #include "platform/forms/Kit.h"
 #include "platform/text/Text.h"
 #include "platform/ui/Ui.h"
+#include "shell/Oggi.h"
 
 namespace clients {
 
@@ -39,7 +40,7 @@ QLineEdit* casella(QWidget* parent, const QString& name, int maxLength) {
 }
 
 QDateEdit* casellaData(QWidget* parent, const QString& name) {
-  auto* d = forms::make<QDateEdit>(parent, name, QDate::currentDate());
+  auto* d = forms::make<QDateEdit>(parent, name, shell::oggi());
   d->setDisplayFormat("dd/MM/yyyy");
   d->setCalendarPopup(true);
   d->hide();

@@ -6,6 +6,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/text/Text.h"
 #include "platform/ui/Ui.h"
+#include "shell/Oggi.h"
 
 namespace products {
 
@@ -13,7 +14,7 @@ QDateEdit* campoData(QWidget* padre, const QString& nome) {
   auto* d = forms::make<QDateEdit>(padre, nome);
   d->setCalendarPopup(true);
   d->setDisplayFormat("dd/MM/yyyy");
-  d->setDate(QDate::currentDate());
+  d->setDate(shell::oggi());
   return d;
 }
 
