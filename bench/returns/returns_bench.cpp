@@ -8,8 +8,9 @@
 // on.
 //
 // The bare reads of a computation are the statements its engine calls run, with the same
-// parameters, through the same connection layer, each column of each row read and nothing
-// computed: the floor under the computation.
+// parameters, through the same connection layer and inside the same read transactions as the
+// engine's (engine::detail::LettureComputo), each column of each row read and nothing computed:
+// the floor under the computation.
 //
 //   returns_bench [products=500] [years=10] [runs=5] [folder]
 //
@@ -165,6 +166,7 @@ void letturaLiquidita(qint64 cod, const QDate& d) {
 // (asset class, TER), its movements in the portfolio and its value; then the totals' valuation,
 // flows and cash.
 void letturaComposizione(qint64 cod, const QDate& d) {
+  engine::detail::LettureComputo letture;
   std::vector<qint64> chiavi;
   leggi(shell::cnDbBrixo,
         "SELECT codprod, datope, quoteDopoOp, valoreDopoOp FROM ProdottiMovimenti WHERE codPort = ? AND datope <= ? "
@@ -250,6 +252,7 @@ int main(int argc, char** argv) {
   // Its bare reads: the stored values, the valuation and cash of each automatic row, the update
   // days, and for every row in date order the cash flows of its period and the cash at its date.
   const double tNudaMwrr = mediana(runs, [&] {
+    engine::detail::LettureComputo letture;
     leggi(shell::cnDbBrixo, "SELECT * FROM Deptito WHERE codport = ? ORDER BY datadep DESC", {kPortafoglio});
     for (const returns::RigaValore& r : righeMwrr) {
       if (r.mov == 'M') continue;
@@ -285,6 +288,7 @@ int main(int argc, char** argv) {
   const double tMotoreAuto = mediana(runs, [&] { returns::regAutomatico(kPortafoglio, fine, 15); });
   // Its bare reads at each date: the valuation's positions and values, the REG's flows.
   const double tNudaAuto = mediana(runs, [&] {
+    engine::detail::LettureComputo letture;
     for (const QDate& d : righeAuto) {
       letturaValutazione(kPortafoglio, d);
       letturaFlussiProdotti(kPortafoglio, d);
@@ -398,6 +402,7 @@ int main(int argc, char** argv) {
   // Its bare reads: the product's movements, its value at each movement's date, the flows of
   // each row's period, and its values in every file of values for the series.
   const double tNudaRend = mediana(runs, [&] {
+    engine::detail::LettureComputo letture;
     leggi(shell::cnDbBrixo,
           "SELECT * FROM ProdottiMovimenti WHERE codport = ? AND codprod = ? ORDER BY datope DESC, key DESC",
           {kPortafoglio, prod});
