@@ -31,7 +31,7 @@ bool serieValoriQuote(const QString& key, const QString& daData, const QString& 
         const qint64 prodotto = detail::chiave(key);
         const QString valuta = shell::valutaProdotto(prodotto);
         if (!cercavaloritutti(key, aData, daData, 0, 0)) return;
-        s.matrice.assign(maxValoriTrovati + 1, std::vector<QVariant>(6));
+        s.matrice.assign(static_cast<size_t>(s.numValoriTrovati) + 1, std::vector<QVariant>(6));
         // Oldest first.
         std::vector<QDate> date;
         std::vector<double> valori;

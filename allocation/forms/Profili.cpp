@@ -15,6 +15,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "allocation/Appropriatezza.h"
 #include "allocation/ArchivioProfili.h"
@@ -268,7 +269,8 @@ QWidget* Profili::gruppoInColonna(int g) {
   l->setContentsMargins(0, 0, 0, 0);
   l->setColumnStretch(1, 1);
   int riga = 0;
-  if (!domanda(g).isEmpty()) l->addWidget(etichetta(w, domanda(g)), riga++, 0, 1, 3);
+  // The question beside the column of the mark, never under it.
+  if (!domanda(g).isEmpty()) l->addWidget(etichetta(w, domanda(g)), riga++, 0, 1, 2);
   const bool siNo = g == gProprietario || g == gImpFinanziari;
   for (int i = 0; i < gruppo(g).caselle; ++i) {
     creaCasella(g, i, w, siNo ? gruppo(g).testi[i] : QString());
@@ -288,8 +290,14 @@ void Profili::creaCasella(int g, int i, QWidget* parent, const QString& testo) {
 
 QLabel* Profili::creaSegno(int g, QWidget* parent) {
   auto* l = forms::make<QLabel>(parent, gruppo(g).etichetta, "!!!");
-  l->setMinimumWidth(22);
+  int larghezza = 22;  // the widest of the texts a mark shows
+  for (const char* t : {"!!!", "A", "N"}) larghezza = std::max(larghezza, l->fontMetrics().horizontalAdvance(t) + 6);
+  l->setFixedWidth(larghezza);
   forms::setTextColour(l, kRosso);
+  // Shown or hidden, the mark keeps its place: the boxes never move under the pointer.
+  QSizePolicy tiene = l->sizePolicy();
+  tiene.setRetainSizeWhenHidden(true);
+  l->setSizePolicy(tiene);
   l->setVisible(false);
   segni_[g] = l;
   return l;

@@ -40,9 +40,8 @@ QLineEdit* casella(QWidget* parent, const QString& name, int maxLength) {
 }
 
 QDateEdit* casellaData(QWidget* parent, const QString& name) {
-  auto* d = forms::make<QDateEdit>(parent, name, shell::oggi());
-  d->setDisplayFormat("dd/MM/yyyy");
-  d->setCalendarPopup(true);
+  auto* d = forms::makeDateBox(parent, name);
+  d->setDate(shell::oggi());
   d->hide();
   return d;
 }

@@ -145,7 +145,8 @@ void Nomins::closeEvent(QCloseEvent* e) {
   QWidget::closeEvent(e);  // a view: it closes, whatever the dialog's answer
 }
 
-// Escape leaves the card alone: it closes through its menu, its views and its close box.
+// Nothing rejects the card: Escape leaves it as its close box does (the window kit), through
+// closeEvent.
 void Nomins::reject() {}
 
 QString Nomins::nominativoBreve() const { return ditta() ? Ditta_->text() : Cogno_->text() + " " + nome_->text(); }
@@ -192,10 +193,17 @@ void Nomins::modifi_Click() {
     proponiIncarico(static_cast<qint64>(text::val(txtcodNome_->text())));
     return;
   }
+  const QString codice = code_->text();
   modificaNome();
   switch (esitoModifica()) {
     case EsitoModifica::PassaAdInserimento: modifi_Click(); return;
     case EsitoModifica::NonPassa: nonMemorizza = 1; break;
+    case EsitoModifica::Eseguita:
+      // The name is searched again by its code: the list shows it as now stored.
+      pulisciScheda();
+      listanom_->setText(codice);
+      percod_Click();
+      return;
     default: break;
   }
   if (nonMemorizza > 0 &&

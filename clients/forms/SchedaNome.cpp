@@ -173,9 +173,8 @@ SchedaNome::SchedaNome(const Gemello& gemello, QWidget* parent) : QDialog(parent
   g->addWidget(Sesso_, 3, 3);
   chkDataNascita_ = forms::make<QCheckBox>(Frame3_, "chkDataNascita", "Data di Nascita");
   g->addWidget(chkDataNascita_, 4, 2);
-  dtpDataNascita_ = forms::make<QDateEdit>(Frame3_, "dtpDataNascita", shell::oggi());
-  dtpDataNascita_->setDisplayFormat("dd/MM/yyyy");
-  dtpDataNascita_->setCalendarPopup(true);
+  dtpDataNascita_ = forms::makeDateBox(Frame3_, "dtpDataNascita");
+  dtpDataNascita_->setDate(shell::oggi());
   g->addWidget(dtpDataNascita_, 4, 3);
 
   etichetta("Indirizzo", 6, 0);

@@ -886,8 +886,13 @@ void MovProd::cmdTrovaFondi_Click() {
       return;
     }
     if (!txtFondo_->text().isEmpty()) {
-      forms::setControlText(picker, "txtRicerca", txtFondo_->text());
-      forms::call(picker, "SSC_Ricerca_Click");
+      // The box shows the loaded product's description: the search looks among descriptions.
+      if (corrente() != 0) {
+        forms::call(picker, "cercaDescrizione", {txtFondo_->text()});
+      } else {
+        forms::setControlText(picker, "txtRicerca", txtFondo_->text());
+        forms::call(picker, "SSC_Ricerca_Click");
+      }
     }
     fraAttendi_->hide();
     s.formChiamante = "MovProd";
@@ -989,7 +994,14 @@ void MovProd::canceda() {
   lbValoreProdottoMan_->setText("0,00000");
   forms::setCaptionRed(SSC_Dettaglio_, false);
   lbRateoCedola_->setText("0,0000");
-  ssaldo2_->setText("0,00");
+  // The balance beside "Saldo al" belongs to the portfolio, not to the entry: it is computed
+  // again, never left at 0,00 after a save or a row picked.
+  try {
+    calcolaSaldoProdotti();
+  } catch (const db::Error&) {
+    ssaldo2_->setText("0,00");
+    forms::setTextColour(ssaldo2_, kVerdeScuro);
+  }
   for (QLineEdit* e : {txCorsoSeccoAutomatico_, txtRateoNettoAutomatico_, txtRateoCed_}) e->setText("0");
   chkShort_->setChecked(false);
 }

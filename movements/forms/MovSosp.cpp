@@ -86,9 +86,7 @@ MovSosp::MovSosp(QWidget* parent) : QWidget(parent, Qt::Window) {
   auto* basso = new QHBoxLayout;
   auto* Frame2 = forms::make<QGroupBox>(this, "Frame2", "Data Ricerca");
   auto* fl = new QHBoxLayout(Frame2);
-  dtpDataRicerca_ = forms::make<QDateEdit>(Frame2, "dtpDataRicerca");
-  dtpDataRicerca_->setCalendarPopup(true);
-  dtpDataRicerca_->setDisplayFormat("dd/MM/yyyy");
+  dtpDataRicerca_ = forms::makeDateBox(Frame2, "dtpDataRicerca");
   auto* aggiorna = forms::make<QPushButton>(Frame2, "SSC_Aggiorna", "Aggiorna");
   aggiorna->setToolTip("Aggiorna la ricerca alla data impostata");
   fl->addWidget(dtpDataRicerca_);

@@ -95,6 +95,9 @@ class Chart : public QWidget {
   // Draws again from the data and settings.
   void ridisegna();
 
+ protected:
+  void resizeEvent(QResizeEvent* e) override;
+
  signals:
   // A click of the left button, with the part it hit (Nessuna for anything but a data point).
   void Click(const chart::Parte& parte);
@@ -102,6 +105,8 @@ class Chart : public QWidget {
  private:
   friend class Vista;
   void cliccato(const QPoint& posizioneVista);
+  // The category labels under the horizontal axis, as many as the plot's width holds whole.
+  void etichetteAsse();
 
   Vista* vista_;
   QLabel* nota_;
@@ -120,6 +125,7 @@ class Chart : public QWidget {
   QFont fontEtichette_;
   bool fontImpostato_ = false;
   bool legenda_ = true;
+  int passoEtichette_ = 0;  // every how many points a category label stands
   bool etichetteTorta_ = false;
   QFont fontTorta_;
 };

@@ -163,7 +163,7 @@ void Portafo::costruisci() {
   txtNDG_ = casella("txtNDG", 16);
   cbConsTitolare_ = forms::make<QComboBox>(Frame3, "cbConsTitolare");
   cbTipologie_ = forms::make<QComboBox>(Frame3, "cbTipologie");
-  dtpDataApertura_ = forms::make<QDateEdit>(Frame3, "dtpDataApertura");
+  dtpDataApertura_ = forms::makeDateBox(Frame3, "dtpDataApertura");
   cbTipoGestione_ = forms::make<QComboBox>(Frame3, "cbTipoGestione");
   cbTipoGestione_->setToolTip("Tipo Gestione G,P,C (Solo Globale, Solo Prodotti, Completa)");
   cbFreqReport_ = forms::make<QComboBox>(Frame3, "cbFreqReport");
@@ -191,7 +191,7 @@ void Portafo::costruisci() {
   auto* statoL = new QHBoxLayout(Frame6);
   cbStato_ = forms::make<QComboBox>(Frame6, "cbStato");
   labda_ = forms::make<QLabel>(Frame6, "labda", "Data");
-  dtpDataStato_ = forms::make<QDateEdit>(Frame6, "dtpDataStato");
+  dtpDataStato_ = forms::makeDateBox(Frame6, "dtpDataStato");
   statoL->addWidget(cbStato_, 1);
   statoL->addWidget(labda_);
   statoL->addWidget(dtpDataStato_);
@@ -279,6 +279,7 @@ void Portafo::costruisci() {
   SSC_TabelleQualPort->setToolTip("Aggiorna le tabelle qualifiche e parentele");
   auto* Label3 = forms::make<QLabel>(Frame1_, "Label3",
                                      "Per scrivere in griglia : -evidenziare col tasto sinistro -cliccare con il destro");
+  Label3->setWordWrap(true);  // on two lines where the buttons leave too little room: never cut
   bottoni->addWidget(Label3, 1);
   for (QPushButton* b : {SS_InserisciNome, SSC_InserisciNomiINca, SSC_TabelleQualPort, SSCommand2, SSC_CopiaPorta_,
                          SSC_CancellaPort_, CMmodi_}) {

@@ -54,10 +54,7 @@ const QString kTitoloInserimento = "Inserimento valore Portafoglio";
 const QString kTitoloVariazione = "Variazione valore Portafoglio";
 
 QDateEdit* casellaData(QWidget* parent, const QString& nome) {
-  auto* d = forms::make<QDateEdit>(parent, nome);
-  d->setDisplayFormat("dd/MM/yyyy");
-  d->setCalendarPopup(true);
-  return d;
+  return forms::makeDateBox(parent, nome);
 }
 
 QString chiaveData(const QDate& d) { return d.toString("yyyyMMdd"); }
@@ -874,6 +871,10 @@ void Deptito::SSC_Stampa_Click() {
     return;
   }
   const double twrr = twrrPerStampa();
+  // The TWRR window stays on top while it is active: put aside, as its own button does, so that
+  // the print preview opens above it.
+  if (auto* t = qobject_cast<calcolaTWRR*>(forms::loaded("calcolaTWRR")); t && t->isVisible() && !t->isMinimized())
+    t->SSC_Nascondi_Click();
   fraAttendi_->show();
   const auto errore = stampa("Deptito", [&] {
     const TestataGlobale t =

@@ -2,9 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractAxis>
+#include <QCategoryAxis>
+#include <QChart>
 #include <QChartView>
+#include <QDate>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QValueAxis>
 #include <QTest>
+#include <limits>
 
 #include "platform/chart/Chart.h"
 
@@ -106,6 +112,61 @@ TEST_F(Grafico, EachAxisKeepsItsGridLinePens) {
   ASSERT_TRUE(y);
   EXPECT_EQ(y->minorTickCount(), 1);
   EXPECT_EQ(y->minorGridLinePen().style(), Qt::DashLine);
+}
+
+// Sixty daily dates under a narrow plot: as many labels as stand whole side by side, none cut
+// ("19/1..."), and more of them once the chart is wider.
+TEST_F(Grafico, TheDateLabelsUnderTheAxisAreNeverCut) {
+  std::vector<chart::Riga> righe;
+  for (int i = 0; i < 60; ++i) righe.push_back({QDate(2026, 10, 1).addDays(i).toString("dd/MM/yyyy"), {100.0 + i}});
+  c.setDati(righe);
+  const auto distanzaMinima = [this] {
+    QCategoryAxis* asse = nullptr;
+    for (QAbstractAxis* a : c.findChild<QChartView*>("vistaGrafico")->chart()->axes(Qt::Horizontal))
+      asse = qobject_cast<QCategoryAxis*>(a);
+    if (!asse || asse->count() < 2) return -1;
+    const QFontMetrics fm(asse->labelsFont());
+    int minima = std::numeric_limits<int>::max();
+    const QStringList etichette = asse->categoriesLabels();
+    for (int k = 1; k < etichette.size(); ++k) {
+      const int da = c.posizionePunto(static_cast<int>(asse->endValue(etichette[k - 1])) + 1).x();
+      const int a = c.posizionePunto(static_cast<int>(asse->endValue(etichette[k])) + 1).x();
+      minima = std::min(minima, a - da - fm.horizontalAdvance(etichette[k]));
+    }
+    return minima;
+  };
+  c.resize(400, 300);
+  disegna();
+  EXPECT_GE(distanzaMinima(), 0);
+  c.resize(1200, 300);
+  QCoreApplication::processEvents();
+  EXPECT_GE(distanzaMinima(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The pie of the asset classes with its value labels: the legend names each class whole, however
+// long its name, and leaves the pie room.
+TEST_F(Grafico, ThePieLegendNamesEachSliceWhole) {
+  c.resize(900, 500);
+  c.setTipo(chart::Chart::Torta2D);
+  c.setDati({{"Azionario Europa", {30}},
+             {"Obbligazionario Euro Breve Termine", {25}},
+             {"Monetario Euro", {15}},
+             {"Bilanciato Obbligazionario Internazionale", {10}},
+             {"Azionario Paesi Emergenti", {10}},
+             {"Liquidita'", {10}}});
+  c.setEtichetteTorta(true, c.font());
+  disegna();
+  QLegend* legenda = c.findChild<QChartView*>("vistaGrafico")->chart()->legend();
+  ASSERT_TRUE(legenda->isVisible());
+  const QFontMetrics fm(legenda->font());
+  int larga = 0;
+  for (const QLegendMarker* m : legenda->markers()) larga = std::max(larga, fm.horizontalAdvance(m->label()));
+  EXPECT_GE(legenda->geometry().width(), larga + fm.height());  // the marker's square beside the name
+  EXPECT_LT(legenda->geometry().width(), c.width() / 2);
 }
 
 }  // namespace

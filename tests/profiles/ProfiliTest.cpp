@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDateEdit>
 #include <QFile>
+#include <QCheckBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -71,6 +72,39 @@ TEST(ProfiliForm, OneTickedBoxPerGroupAndTheMarks) {
   u.clic(f, "chkTip3Az_A_3");
   EXPECT_TRUE(segno(f, "lblErrTip3Az_A")->isVisible());
   EXPECT_EQ(segno(f, "lblErrTip3Az_A")->text(), "N");
+}
+
+// The marks of a refused save appear and vanish without moving a box: the next click ticks the
+// box under the pointer. No mark lies over the text of a question.
+TEST(ProfiliForm, TheMarksKeepTheirPlaceShownOrNot) {
+  Ufficio u;
+  Profili* f = u.nuovo();
+  f->showMaximized();
+  QCoreApplication::processEvents();
+  const auto posti = [f] {
+    QStringList out;
+    for (const QCheckBox* c : f->findChildren<QCheckBox*>())
+      out << c->objectName() + "@" + QString::number(c->mapTo(f, QPoint(0, 0)).x()) + "," +
+                 QString::number(c->mapTo(f, QPoint(0, 0)).y());
+    return out;
+  };
+  const QStringList prima = posti();
+  f->validateAnswers();  // what a refused save shows: every group marked
+  QCoreApplication::processEvents();
+  EXPECT_EQ(posti(), prima);
+  for (QLabel* segnoVisibile : f->findChildren<QLabel*>()) {
+    if (!segnoVisibile->isVisible() || segnoVisibile->text() != "!!!") continue;
+    const QRect r(segnoVisibile->mapTo(f, QPoint(0, 0)), segnoVisibile->size());
+    for (const QLabel* testo : segnoVisibile->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+      if (testo == segnoVisibile || !testo->isVisible() || testo->text().isEmpty()) continue;
+      EXPECT_FALSE(r.intersects(QRect(testo->mapTo(f, QPoint(0, 0)), testo->size())))
+          << segnoVisibile->objectName().toStdString() << " over " << testo->text().left(30).toStdString();
+    }
+  }
+  u.clic(f, "chkPropRischio_1");  // its mark vanishes
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(segno(f, "lblErrPropRischio")->isVisible());
+  EXPECT_EQ(posti(), prima);
 }
 
 TEST(ProfiliForm, ValidateAnswersCountsEveryGroupWithoutAnAnswer) {

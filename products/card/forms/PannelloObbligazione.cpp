@@ -126,9 +126,7 @@ void PannelloObbligazione::creaPannello(QWidget* scheda) {
   auto* valori = forms::make<QGroupBox>(fraInfoTLXMOT_, "fraDataValori", QString::fromUtf8("Tutti i valori sono espressi in Euro (€)"));
   auto* v = new QGridLayout(valori);
   v->setHorizontalSpacing(4);
-  dptDataTLX_ = forms::make<QDateEdit>(valori, "dptDataTLX");
-  dptDataTLX_->setCalendarPopup(true);
-  dptDataTLX_->setDisplayFormat("dd/MM/yyyy");
+  dptDataTLX_ = forms::makeDateBox(valori, "dptDataTLX");
   txtCorsoSecco_ = forms::make<QLineEdit>(valori, "txtCorsoSecco");
   txtCorsoSecco_->setAlignment(Qt::AlignRight);
   txtCorsoSecco_->setMinimumWidth(60);

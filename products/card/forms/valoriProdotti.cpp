@@ -185,9 +185,7 @@ QGroupBox* valoriProdotti::creaRicerca() {
   d->setContentsMargins(0, 0, 0, 0);
   const auto data = [&](const char* etichetta, const char* nome) {
     d->addWidget(didascalia(fraDate_, etichetta));
-    auto* e = forms::make<QDateEdit>(fraDate_, nome);
-    e->setCalendarPopup(true);
-    e->setDisplayFormat("dd/MM/yyyy");
+    auto* e = forms::makeDateBox(fraDate_, nome);
     d->addWidget(e);
     return e;
   };

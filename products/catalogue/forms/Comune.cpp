@@ -11,9 +11,7 @@
 namespace products {
 
 QDateEdit* campoData(QWidget* padre, const QString& nome) {
-  auto* d = forms::make<QDateEdit>(padre, nome);
-  d->setCalendarPopup(true);
-  d->setDisplayFormat("dd/MM/yyyy");
+  auto* d = forms::makeDateBox(padre, nome);
   d->setDate(shell::oggi());
   return d;
 }

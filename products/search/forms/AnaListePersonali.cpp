@@ -58,9 +58,7 @@ AnaListePersonali::AnaListePersonali(QWidget* parent) : QWidget(parent, Qt::Wind
   cbListePersonali_->setMinimumContentsLength(30);
   ricerca->addWidget(cbListePersonali_);
   ricerca->addWidget(forms::make<QLabel>(Frame1, "lbAl", "Al"));
-  dtpDataRif_ = forms::make<QDateEdit>(Frame1, "dtpDataRif");
-  dtpDataRif_->setCalendarPopup(true);
-  dtpDataRif_->setDisplayFormat("dd/MM/yyyy");
+  dtpDataRif_ = forms::makeDateBox(Frame1, "dtpDataRif");
   ricerca->addWidget(dtpDataRif_);
   ricerca->addWidget(forms::make<QLabel>(Frame1, "lbVariazione", "Variazione prod. calcolata su ultime"));
   txtNumero_ = forms::make<QLineEdit>(Frame1, "txtNumero");

@@ -74,9 +74,7 @@ Fondi::Fondi(QWidget* parent) : QDialog(parent) {
   txtNrUltimi_->setMaximumWidth(txtNrUltimi_->fontMetrics().horizontalAdvance("000000") + 16);
   forms::digitsTyping(txtNrUltimi_);
   lbdescData_ = forms::make<QLabel>(Frame1_, "lbdescData", "Con almeno un valore dopo il");
-  dtpDataInVita_ = forms::make<QDateEdit>(Frame1_, "dtpDataInVita");
-  dtpDataInVita_->setCalendarPopup(true);
-  dtpDataInVita_->setDisplayFormat("dd/MM/yyyy");
+  dtpDataInVita_ = forms::makeDateBox(Frame1_, "dtpDataInVita");
   auto* ambito = new QHBoxLayout;
   for (QWidget* w : std::initializer_list<QWidget*>{lbScelta, cbScelta_, optScelta0_, optScelta1_, txtNrUltimi_,
                                                     lbdescData_, dtpDataInVita_})
@@ -406,6 +404,12 @@ void Fondi::SSC_Ricerca_Click() {
   // Whether it ended by itself or was stopped, the search is over: nothing left to stop.
   SSC_Stop_->setEnabled(false);
   for (QPushButton* b : {SSC_Ricerca_, SS_Rientra_, SS_Pulisci_}) b->setEnabled(true);
+}
+
+void Fondi::cercaDescrizione(const QString& descrizione) {
+  optFind1_->setChecked(true);
+  txtRicerca_->setText(descrizione);
+  SSC_Ricerca_Click();
 }
 
 Criteri Fondi::criteri() const {
