@@ -11,6 +11,7 @@
 #include "platform/text/Text.h"
 #include "shell/Databases.h"
 #include "shell/Lookups.h"
+#include "shell/Oggi.h"
 
 namespace engine {
 
@@ -57,7 +58,7 @@ bool serieValoriQuote(const QString& key, const QString& daData, const QString& 
           for (size_t i = 1; i < s.matrice2.size(); ++i)
             if (!s.matrice2[i].empty()) elenco.insert(text::trim(s.matrice2[i][0].toString()));
         QString sql = "SELECT codport, datope, quote FROM ProdottiMovimenti WHERE codprod = ? AND datope <= ?";
-        QVariantList parametri{prodotto, text::toIso(QDate::currentDate())};
+        QVariantList parametri{prodotto, text::toIso(shell::oggi())};
         if (unPortafoglio) {
           sql += " AND codport = ?";
           parametri << detail::chiave(codPort);

@@ -29,6 +29,7 @@
 #include "platform/ui/Ui.h"
 #include "shell/Intestazione.h"
 #include "shell/Lookups.h"
+#include "shell/Oggi.h"
 #include "shell/Preview.h"
 #include "shell/State.h"
 
@@ -357,8 +358,8 @@ void Profili::Form_Activate() {
 }
 
 void Profili::impostaDateIniziali() {
-  dtpData_->setDate(QDate::currentDate());
-  dtpDataFirma_->setDate(QDate::currentDate());
+  dtpData_->setDate(shell::oggi());
+  dtpDataFirma_->setDate(shell::oggi());
   errori_ = 0;
 }
 
@@ -408,6 +409,12 @@ void Profili::ricerca_e_mostra() {
   for (QWidget* w : std::initializer_list<QWidget*>{dtpData_, chkFirmato_, dtpDataFirma_}) w->setEnabled(!bloccato);
   SSC_Modifica_->setText(bloccato ? "Annulla Firma" : "Memorizza");
   txtNote_->setReadOnly(bloccato);
+  if (shell::state().formChiamante == "AssetProfili") {
+    // Shown from the holders panel to be read: nothing can be changed, nor saved.
+    abilitaCaselle(false);
+    for (QWidget* w : std::initializer_list<QWidget*>{dtpData_, dtpDataFirma_, cbAdeguatezza_}) w->setEnabled(false);
+    txtNote_->setReadOnly(true);
+  }
   if (caselle_[gInformazioni][0]->isChecked()) verificaAppropriatezza();
 }
 
@@ -416,7 +423,7 @@ void Profili::ricerca_e_mostra() {
 void Profili::chkFirmato_Click() {
   if (chkFirmato_->isChecked()) {
     dtpDataFirma_->setVisible(true);
-    dtpDataFirma_->setDate(QDate::currentDate());
+    dtpDataFirma_->setDate(shell::oggi());
   } else {
     dtpDataFirma_->setVisible(false);
   }

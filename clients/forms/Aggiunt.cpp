@@ -18,6 +18,7 @@
 #include "platform/forms/Kit.h"
 #include "platform/text/Text.h"
 #include "platform/ui/Ui.h"
+#include "shell/Oggi.h"
 
 namespace clients {
 
@@ -40,7 +41,7 @@ QLineEdit* casella(QWidget* parent, const QString& name, int maxLength) {
 
 QDateEdit* casellaData(QWidget* parent, const QString& name) {
   auto* d = forms::makeDateBox(parent, name);
-  d->setDate(QDate::currentDate());
+  d->setDate(shell::oggi());
   d->hide();
   return d;
 }

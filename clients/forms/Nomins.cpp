@@ -1,6 +1,7 @@
 #include "clients/forms/Nomins.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
@@ -11,6 +12,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "clients/Recapiti.h"
@@ -26,6 +28,7 @@
 #include "platform/text/Text.h"
 #include "platform/ui/Ui.h"
 #include "shell/MenuNavigazione.h"
+#include "shell/Program.h"
 #include "shell/State.h"
 
 namespace clients {
@@ -94,7 +97,9 @@ Nomins::Nomins(QWidget* parent) : SchedaNome(kNomins, parent) {
   auto* SSC_Scheda = bottone("SSC_Scheda", "Scheda", "");
   f4->addLayout(piede);
   layout->addWidget(Frame4, 1);
-  shell::MenuNavigazione::applica(this, "Nomins");
+  shell::MenuNavigazione* menu = shell::MenuNavigazione::applica(this, "Nomins");
+  if (QAction* help = menu->voce("help")) connect(help, &QAction::triggered, this, &Nomins::help_Click);
+  connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this, &Nomins::help_Click);
 
   collega(SSC_tutti_, &QPushButton::clicked, this, &Nomins::SSC_tutti_Click);
   collega(Command1, &QPushButton::clicked, this, &Nomins::Command1_Click);
@@ -416,6 +421,8 @@ void Nomins::SSC_IncarichiXNome_Click() {
   forms::call(vista, "ricercaIncarichi");
   forms::show("IncarichiXNome");
 }
+
+void Nomins::help_Click() { shell::apriHelp(); }
 
 void Nomins::SSC_Scheda_Click() {
   const qint64 codice = static_cast<qint64>(text::val(code_->text()));

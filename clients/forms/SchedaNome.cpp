@@ -25,6 +25,7 @@
 #include "platform/text/Text.h"
 #include "platform/ui/Ui.h"
 #include "shell/Lookups.h"
+#include "shell/Oggi.h"
 #include "shell/State.h"
 
 namespace clients {
@@ -173,7 +174,7 @@ SchedaNome::SchedaNome(const Gemello& gemello, QWidget* parent) : QDialog(parent
   chkDataNascita_ = forms::make<QCheckBox>(Frame3_, "chkDataNascita", "Data di Nascita");
   g->addWidget(chkDataNascita_, 4, 2);
   dtpDataNascita_ = forms::makeDateBox(Frame3_, "dtpDataNascita");
-  dtpDataNascita_->setDate(QDate::currentDate());
+  dtpDataNascita_->setDate(shell::oggi());
   g->addWidget(dtpDataNascita_, 4, 3);
 
   etichetta("Indirizzo", 6, 0);
@@ -540,7 +541,7 @@ void SchedaNome::pulisciScheda() {
   Acti_->setEditText(QString());
   indalt_->clear();
   fisc_->clear();
-  if (!gemello_.dataOggiSoloPersone || !ditta()) dtpDataNascita_->setDate(QDate::currentDate());
+  if (!gemello_.dataOggiSoloPersone || !ditta()) dtpDataNascita_->setDate(shell::oggi());
   indi_->clear();
   citta_->clear();
   codnas_->setText("0000");

@@ -16,6 +16,7 @@
 #include "platform/text/Text.h"
 #include "shell/ClsResize.h"
 #include "shell/Lookups.h"
+#include "shell/Oggi.h"
 #include "shell/State.h"
 
 namespace movements {
@@ -110,7 +111,7 @@ MovSosp::MovSosp(QWidget* parent) : QWidget(parent, Qt::Window) {
     Resizer->setSourceForm(this);
     Resizer->SizeFormToScreen(100, true);
   }
-  dtpDataRicerca_->setDate(QDate::currentDate());
+  dtpDataRicerca_->setDate(shell::oggi());
   titoli(flxImporti_, ListaSospesi::ImportoZero);
   titoli(flxQuote_, ListaSospesi::QuoteZero);
   titoli(flxQuoteNeg_, ListaSospesi::QuoteNegative);

@@ -28,6 +28,21 @@ constexpr int kEtichetteAsse = 8;
 // Points are marked when there are few enough to tell apart.
 constexpr int kPuntiVisibili = 60;
 
+// The grid-line pens on an axis already in the chart (whose theme has given it its colours).
+void applicaGriglia(QAbstractAxis* asse, const PenneGriglia& p) {
+  QPen principale = asse->gridLinePen();
+  principale.setStyle(p.principali);
+  asse->setGridLinePen(principale);
+  asse->setGridLineVisible(p.principali != Qt::NoPen);
+  QPen secondaria = asse->minorGridLinePen();
+  secondaria.setStyle(p.secondarie);
+  asse->setMinorGridLinePen(secondaria);
+  asse->setMinorGridLineVisible(p.secondarie != Qt::NoPen);
+  // A value axis draws its minor lines at minor ticks: one between two labels.
+  if (auto* valori = qobject_cast<QValueAxis*>(asse); valori && !qobject_cast<QCategoryAxis*>(asse))
+    valori->setMinorTickCount(p.secondarie != Qt::NoPen ? 1 : 0);
+}
+
 }  // namespace
 
 class Vista : public QChartView {
@@ -115,6 +130,9 @@ void Chart::setPennaSerie(int serie, const QColor& colore, double larghezzaTwips
   penne_[serie - 1] = {colore, larghezzaTwips, stile};
 }
 
+void Chart::setPenneGriglia(Asse asse, const PenneGriglia& penne) { griglia_[asse] = penne; }
+PenneGriglia Chart::penneGriglia(Asse asse) const { return griglia_[asse]; }
+
 void Chart::setFontEtichette(const QFont& font) {
   fontEtichette_ = font;
   fontImpostato_ = true;
@@ -194,7 +212,6 @@ void Chart::ridisegna() {
   auto* asseX = new QCategoryAxis;
   asseX->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
   asseX->setRange(n > 1 ? 0 : -1, n > 1 ? n - 1 : 1);
-  asseX->setGridLineVisible(true);
   auto* asseY = new QValueAxis;
   asseY->setLabelFormat(QString("%.%1f").arg(decimali_));
   if (scalaAutomatica_) {
@@ -210,6 +227,8 @@ void Chart::ridisegna() {
   }
   c->addAxis(asseX, Qt::AlignBottom);
   c->addAxis(asseY, Qt::AlignLeft);
+  applicaGriglia(asseX, griglia_[AsseX]);
+  applicaGriglia(asseY, griglia_[AsseY]);
   for (QAbstractSeries* s : c->series()) {
     s->attachAxis(asseX);
     s->attachAxis(asseY);

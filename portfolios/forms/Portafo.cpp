@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -31,6 +32,7 @@
 #include "shell/Finestre.h"
 #include "shell/Lookups.h"
 #include "shell/MenuNavigazione.h"
+#include "shell/Oggi.h"
 #include "shell/State.h"
 
 namespace portfolios {
@@ -478,7 +480,7 @@ void Portafo::pulisciCampiPortafoglio() {
   if (cbBanche_->count() > 0) cbBanche_->setCurrentIndex(0);
   if (cbTipologie_->count() > 0) cbTipologie_->setCurrentIndex(0);
   stato();
-  impostaApertura(QDate::currentDate());
+  impostaApertura(shell::oggi());
   nure_->clear();
   SSC_CopiaPorta_->setEnabled(false);
   SSC_CancellaPort_->setEnabled(false);
@@ -981,7 +983,7 @@ void Portafo::scegliData(int colonna) {
   QWidget* calendario = forms::load("Calenda");
   if (!calendario) return;
   const QString cella = gridNomi_->TextMatrix(r, colonna);
-  const QDate mostrata = text::isDate(cella) ? text::parseDate(cella) : QDate::currentDate();
+  const QDate mostrata = text::isDate(cella) ? text::parseDate(cella) : shell::oggi();
   forms::setControlText(calendario, "cale", text::toDisplay(mostrata));
   shell::ShellState& s = shell::state();
   s.dataCalendario.clear();
@@ -1174,7 +1176,11 @@ void Portafo::SSC_CancellaPort_Click() {
   forms::setControlText(dialogo, "txtcodport", SSCodPort_->text());
   forms::setControlText(dialogo, "lblAvviso",
                         "Al portafoglio \"" + txtTitolo_->text() + "\" sono collegati i seguenti record");
-  forms::showModal("portafoCancella");
+  if (forms::showModal("portafoCancella") == QDialog::Accepted) {
+    // The portfolio is gone: the card holds no code of it for the next view to open.
+    SSCodPort_->clear();
+    codPortScheda.clear();
+  }
   pulisciCampiPortafoglio();
   pulisciGrigliaNomi();
   pulisciGrigliaPortafogli();

@@ -162,6 +162,7 @@ void Deptito::costruisci() {
   fraRendimento_ = forms::make<QGroupBox>(this, "fraRendimento");
   MSChart1_ = forms::make<chart::Chart>(fraRendimento_, "MSChart1");
   MSChart1_->setMinimumSize(360, 240);
+  griglie_ = griglieGrafico(MSChart1_);
   (new QVBoxLayout(fraRendimento_))->addWidget(MSChart1_);
   destra->addWidget(fraRendimento_, 1);
   centro->addLayout(destra, 2);
@@ -761,7 +762,7 @@ void Deptito::generaGrafico() {
   Frame2_->hide();
   ui::setHourglass(true);
   grafico_ = graficoValori(righeGrafico());
-  disegnaGrafico(MSChart1_, grafico_);
+  disegnaGrafico(MSChart1_, grafico_, griglie_);
   ui::setHourglass(false);
   Frame2_->show();
 }

@@ -1,12 +1,14 @@
 // The chart control: what a click hits, the value-axis scale, the pie's slices.
 #include <gtest/gtest.h>
 
+#include <QAbstractAxis>
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
+#include <QDate>
 #include <QLegend>
 #include <QLegendMarker>
-#include <QDate>
+#include <QValueAxis>
 #include <QTest>
 #include <limits>
 
@@ -72,6 +74,44 @@ TEST_F(Grafico, ASinglePointAndAPie) {
   EXPECT_EQ(clic(centro + QPoint(40, 0)).punto, 1);
   EXPECT_EQ(clic(centro + QPoint(-40, -40)).punto, 2);
   EXPECT_EQ(clic(QPoint(3, 3)).tipo, chart::Parte::Nessuna);
+}
+
+// The grid-line pens of each axis, as drawn: kept from draw to draw, "no line" drawing none.
+TEST_F(Grafico, EachAxisKeepsItsGridLinePens) {
+  const auto asse = [this](Qt::Orientation o) {
+    const QList<QAbstractAxis*> assi = c.findChild<QChartView*>("vistaGrafico")->chart()->axes(o);
+    return assi.isEmpty() ? nullptr : assi.first();
+  };
+  c.setDati({{"01/01/12", {1}}, {"02/01/12", {3}}, {"03/01/12", {2}}});
+  EXPECT_EQ(c.penneGriglia(chart::AsseX), (chart::PenneGriglia{Qt::SolidLine, Qt::NoPen}));  // the default
+  disegna();
+  ASSERT_TRUE(asse(Qt::Vertical));
+  EXPECT_TRUE(asse(Qt::Horizontal)->isGridLineVisible());
+  EXPECT_TRUE(asse(Qt::Vertical)->isGridLineVisible());
+  EXPECT_FALSE(asse(Qt::Vertical)->isMinorGridLineVisible());
+
+  c.setPenneGriglia(chart::AsseX, {Qt::DashLine, Qt::DotLine});
+  c.setPenneGriglia(chart::AsseY, {Qt::NoPen, Qt::NoPen});
+  for (int volta = 0; volta < 2; ++volta) {  // a second drawing keeps them
+    SCOPED_TRACE(volta);
+    disegna();
+    QAbstractAxis* x = asse(Qt::Horizontal);
+    QAbstractAxis* y = asse(Qt::Vertical);
+    EXPECT_TRUE(x->isGridLineVisible());
+    EXPECT_EQ(x->gridLinePen().style(), Qt::DashLine);
+    EXPECT_TRUE(x->isMinorGridLineVisible());
+    EXPECT_EQ(x->minorGridLinePen().style(), Qt::DotLine);
+    EXPECT_FALSE(y->isGridLineVisible());
+    EXPECT_FALSE(y->isMinorGridLineVisible());
+  }
+  EXPECT_EQ(c.penneGriglia(chart::AsseY), (chart::PenneGriglia{Qt::NoPen, Qt::NoPen}));
+  // A minor style on the value axis draws a line between two labels.
+  c.setPenneGriglia(chart::AsseY, {Qt::SolidLine, Qt::DashLine});
+  disegna();
+  auto* y = qobject_cast<QValueAxis*>(asse(Qt::Vertical));
+  ASSERT_TRUE(y);
+  EXPECT_EQ(y->minorTickCount(), 1);
+  EXPECT_EQ(y->minorGridLinePen().style(), Qt::DashLine);
 }
 
 // Sixty daily dates under a narrow plot: as many labels as stand whole side by side, none cut

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDateEdit>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -8,6 +9,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include "app/sample/Anagrafica.h"
@@ -540,6 +542,28 @@ TEST(Nomins, AMenuEntryShowsItsViewAndClosesTheCard) {
   f = apriNomins();
   f->findChild<shell::MenuNavigazione*>()->esegui("mnuInsModNomi");
   EXPECT_FALSE(chiusa("Nomins"));
+}
+
+// F1 opens the program's help, as in the other views.
+TEST(Nomins, F1OpensTheHelp) {
+  Registro u;
+  ScriptedPrompter p;
+  QStringList aperti;
+  process::setDocumentOpener([&](const QString& a) {
+    aperti << a;
+    return true;
+  });
+  QWidget* f = apriNomins();
+  f->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+  p.expectMsgBox(Contains("Brixo.CHM"));  // no help file in the program folder yet
+  QTest::keyClick(f, Qt::Key_F1);
+  EXPECT_EQ(p.pending(), 0);
+  QFile(u.inst.programFile("Brixo.CHM")).open(QIODevice::WriteOnly);
+  QTest::keyClick(f, Qt::Key_F1);
+  ASSERT_EQ(aperti.size(), 1);
+  EXPECT_TRUE(aperti.last().endsWith("Brixo.CHM"));
+  process::setDocumentOpener(nullptr);
 }
 
 // ---- the envelope --------------------------------------------------------------------------

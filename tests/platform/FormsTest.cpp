@@ -181,7 +181,9 @@ TEST(Kit, ADateBoxTakesTheDateAsTypedAndRefusesOneThatDoesNotExist) {
     altro->setFocus(Qt::TabFocusReason);
     QCoreApplication::processEvents();
     EXPECT_EQ(p.pending(), 0) << c.digitato;
-    if (!c.attesa.isValid()) EXPECT_EQ(p.lastStyle(), ui::vbInformation);
+    if (!c.attesa.isValid()) {
+      EXPECT_EQ(p.lastStyle(), ui::vbInformation);
+    }
     const QDate attesa = c.attesa.isValid() ? c.attesa : prima;
     EXPECT_EQ(d->date(), attesa) << c.digitato;
     EXPECT_EQ(d->text(), attesa.toString("dd/MM/yyyy")) << c.digitato;

@@ -371,19 +371,28 @@ TEST(ProfiliForm, TheHoldersPanelShowsAProfileReadOnly) {
   Ufficio u;
   Profilo p = firmato(QDate(2012, 5, 2));
   p.codTipologia = 9;  // no such level
-  const qint64 key = u.memorizzato(p);
-  Profili* f = u.apri("AssetProfili", key);  // no warning
-  for (const char* b : {"SSC_Modifica", "SSC_Stampa", "SSC_Elimina"}) EXPECT_FALSE(bottone(f, b)->isVisible()) << b;
-  EXPECT_TRUE(bottone(f, "SSC_Rientra")->isVisible());
-  EXPECT_FALSE(u.casella(f, "chkTip1TS_A_3")->isEnabled());
-  EXPECT_TRUE(u.casella(f, "chkFirmato")->isEnabled());
-  EXPECT_TRUE(control<QDateEdit>(f, "dtpData")->isEnabled());
-  EXPECT_EQ(forms::controlText(f, "cbAdeguatezza"), "Non definito");
-  EXPECT_EQ(segno(f, "lblErrTip1TS_A")->text(), "A");
-  bottone(f, "SSC_Rientra")->click();
-  EXPECT_EQ(SchedaFinta::ritorniAllaLista(), 0);
-  EXPECT_TRUE(chiuso(f));
-  EXPECT_EQ(u.righeProfili(), 1);
+  const qint64 firmatoKey = u.memorizzato(p);
+  const qint64 apertoKey = u.memorizzato(Ufficio::profilo(8, QDate(2011, 4, 1)));
+  // A signed profile and one not signed: every input is read-only all the same.
+  for (const qint64 key : {firmatoKey, apertoKey}) {
+    SCOPED_TRACE(key);
+    Profili* f = u.apri("AssetProfili", key);  // no warning
+    for (const char* b : {"SSC_Modifica", "SSC_Stampa", "SSC_Elimina"}) EXPECT_FALSE(bottone(f, b)->isVisible()) << b;
+    EXPECT_TRUE(bottone(f, "SSC_Rientra")->isVisible());
+    EXPECT_FALSE(u.casella(f, "chkTip1TS_A_3")->isEnabled());
+    EXPECT_FALSE(u.casella(f, "chkFirmato")->isEnabled());
+    for (const char* d : {"dtpData", "dtpDataFirma"}) EXPECT_FALSE(control<QDateEdit>(f, d)->isEnabled()) << d;
+    EXPECT_FALSE(control<QComboBox>(f, "cbAdeguatezza")->isEnabled());
+    EXPECT_TRUE(control<QPlainTextEdit>(f, "txtNote")->isReadOnly());
+    if (key == firmatoKey) {
+      EXPECT_EQ(forms::controlText(f, "cbAdeguatezza"), "Non definito");
+      EXPECT_EQ(segno(f, "lblErrTip1TS_A")->text(), "A");
+    }
+    bottone(f, "SSC_Rientra")->click();
+    EXPECT_EQ(SchedaFinta::ritorniAllaLista(), 0);
+    EXPECT_TRUE(chiuso(f));
+  }
+  EXPECT_EQ(u.righeProfili(), 2);
 }
 
 TEST(ProfiliForm, DeletingASignedProfileAsksTwice) {

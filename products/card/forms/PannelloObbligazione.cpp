@@ -21,6 +21,7 @@
 #include "platform/ui/Ui.h"
 #include "products/catalogue/forms/DatiAggiuntivi.h"
 #include "shell/Finestre.h"
+#include "shell/Oggi.h"
 
 namespace products {
 namespace {
@@ -252,7 +253,7 @@ void PannelloObbligazione::statoIniziale() {
     if (lista->count() > 0) lista->setCurrentIndex(0);
   editor_->impostaApertura();
   dptDataTLX_->blockSignals(true);
-  dptDataTLX_->setDate(QDate::currentDate());
+  dptDataTLX_->setDate(shell::oggi());
   dptDataTLX_->blockSignals(false);
   txtCorsoSecco_->clear();
   for (QLabel* l : {lblPrezzoAcquisto_, lblRateoNetto_, lblValEffettivo_, lbTRIst_, lbDuration_}) l->clear();
@@ -282,7 +283,7 @@ void PannelloObbligazione::statoIniziale() {
 // ---- load and figures -------------------------------------------------------------------------
 
 void PannelloObbligazione::dateSenzaRigaUtente() {
-  const QDate oggi = QDate::currentDate();
+  const QDate oggi = shell::oggi();
   editor_->dtpDataEmissione->setDate(ColonnaOriginali::dataOAltrimenti(orig_->lblDataEmissione, oggi));
   editor_->dtpDataScadenza->setDate(ColonnaOriginali::dataOAltrimenti(orig_->lblDataScadenza, oggi.addDays(1)));
 }

@@ -6,12 +6,13 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/text/Text.h"
 #include "platform/ui/Ui.h"
+#include "shell/Oggi.h"
 
 namespace products {
 
 QDateEdit* campoData(QWidget* padre, const QString& nome) {
   auto* d = forms::makeDateBox(padre, nome);
-  d->setDate(QDate::currentDate());
+  d->setDate(shell::oggi());
   return d;
 }
 

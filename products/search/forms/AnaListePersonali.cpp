@@ -27,6 +27,7 @@
 #include "shell/ClsResize.h"
 #include "shell/Finestre.h"
 #include "shell/MenuNavigazione.h"
+#include "shell/Oggi.h"
 #include "shell/Preview.h"
 #include "shell/State.h"
 
@@ -124,7 +125,7 @@ AnaListePersonali::AnaListePersonali(QWidget* parent) : QWidget(parent, Qt::Wind
   }
   impostaGrigliaReddFisso();
   shell::eseguiProtetto([this] { caricaListePersonali(1); });
-  dtpDataRif_->setDate(QDate::currentDate());
+  dtpDataRif_->setDate(shell::oggi());
   txtNumero_->setText("14");
   tipoCorrente_ = 1;
   SSC_Stampa_->setEnabled(false);
