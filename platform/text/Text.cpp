@@ -1,5 +1,6 @@
 #include "platform/text/Text.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -109,7 +110,54 @@ QString formatPercent(double value, int decimals) {
   return formatNumber(value, decimals > 0 ? "0." + QString(decimals, '0') + "%" : "0%");
 }
 
+namespace {
+
+// The parse below for a text of at most 40 characters, without a copy of it: the blanks and
+// the "." dropped, "," read as the decimal point, then [+-]digits[.digits] or [+-].digits.
+// Returns false when it cannot tell (a longer text); `good` tells whether it is a number.
+bool parseShortNumber(const QString& typed, double& value, bool& good) {
+  if (typed.size() > 40) return false;
+  char buf[48];
+  int n = 0;
+  for (QChar ch : typed) {
+    const char16_t u = ch.unicode();
+    if (u == ' ' || u == 0xA0 || u == '.') continue;
+    if (u == ',') buf[n++] = '.';
+    else if ((u >= '0' && u <= '9') || u == '+' || u == '-') buf[n++] = static_cast<char>(u);
+    else {
+      good = false;
+      return true;
+    }
+  }
+  int i = (n > 0 && (buf[0] == '+' || buf[0] == '-')) ? 1 : 0;
+  const int start = i;
+  int digits = 0, decimals = 0, points = 0;
+  for (; i < n; ++i) {
+    if (buf[i] == '.') {
+      if (++points > 1) break;
+    } else if (buf[i] >= '0' && buf[i] <= '9') {
+      (points ? decimals : digits)++;
+    } else {
+      break;
+    }
+  }
+  good = i == n && (digits > 0 || decimals > 0);
+  if (!good) return true;
+  const auto r = std::from_chars(buf + start, buf + n, value);
+  good = r.ec == std::errc() && r.ptr == buf + n;
+  if (good && buf[0] == '-') value = -value;
+  return true;
+}
+
+}  // namespace
+
 double parseNumber(const QString& typed, bool* ok) {
+  double fast = 0.0;
+  bool fastGood = false;
+  if (parseShortNumber(typed, fast, fastGood)) {
+    if (ok) *ok = fastGood;
+    return fastGood ? fast : 0.0;
+  }
   QString s = typed;
   s.remove(' ');
   s.remove(QChar(0xA0));
