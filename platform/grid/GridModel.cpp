@@ -230,6 +230,11 @@ void GridModel::removeRow(int at) {
 }
 
 void GridModel::keep(const std::vector<int>& kept) {
+  if (kept.size() == rows_.size()) {
+    size_t i = 0;
+    while (i < kept.size() && kept[i] == static_cast<int>(i)) ++i;
+    if (i == kept.size()) return;
+  }
   std::vector<QStringList> rows;
   std::vector<std::unique_ptr<Looks>> looks;
   rows.reserve(kept.size());

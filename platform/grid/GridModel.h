@@ -56,7 +56,8 @@ class GridModel : public QAbstractTableModel {
   // A cell's text: empty outside the grid and in the corner of the fixed row and column.
   const QString& text(int row, int col) const;
   bool setText(int row, int col, const QString& text);  // false: no such cell
-  // Column `col` of every row below the fixed one: `textOf(i)` for the i-th of them.
+  // Column `col` of every row below the fixed one: `textOf(i)` for the i-th of them. The views are
+  // told only when a text changed.
   template <class F>
   void setColumn(int col, F textOf);
 
@@ -74,6 +75,7 @@ class GridModel : public QAbstractTableModel {
   void insertRow(int at, QStringList cells);  // `at` counts from the first row below the fixed one
   void removeRow(int at);
   // Keeps only the rows listed (indices from the first row below the fixed one), in their order.
+  // Every row listed in its own order changes nothing, and the views are not told.
   void keep(const std::vector<int>& rows);
   // Puts the rows in the order given: row i becomes the row that was `order[i]`. What is current
   // or selected stays on its row number.
@@ -102,8 +104,16 @@ class GridModel : public QAbstractTableModel {
 template <class F>
 void GridModel::setColumn(int col, F textOf) {
   if (col < 0 || col >= cols_ || rows_.empty()) return;
-  for (size_t i = 0; i < rows_.size(); ++i) put(rows_[i], col, textOf(static_cast<int>(i)));
-  changed(-1, col);
+  // A row is written only where its text changes: a row shared with the list it came from is
+  // then not copied for nothing (a list numbered anew in its own order keeps every row as it is).
+  bool any = false;
+  for (size_t i = 0; i < rows_.size(); ++i) {
+    const QString t = textOf(static_cast<int>(i));
+    if (cell(rows_[i], col) == t) continue;
+    put(rows_[i], col, t);
+    any = true;
+  }
+  if (any) changed(-1, col);
 }
 
 template <class F>

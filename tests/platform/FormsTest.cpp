@@ -269,6 +269,9 @@ TEST(Grid, KeepsTheRowsListed) {
   g.clearColumn(2);
   EXPECT_EQ(colonna(g, 0), QStringList({"1", "2"}));
   EXPECT_EQ(colonna(g, 2), QStringList({"", ""}));
+  g.keepRows({1, 2});  // every row, in its order: nothing changes
+  EXPECT_EQ(colonna(g, 1), QStringList({"Delta", "Beta"}));
+  EXPECT_EQ(g.CellBackColor(1, 1), QColor(Qt::yellow));
   // A column's alignment holds for the rows given after it.
   EXPECT_EQ(g.model()->data(g.model()->index(0, 2), Qt::TextAlignmentRole).value<Qt::Alignment>(),
             Qt::AlignRight | Qt::AlignVCenter);
