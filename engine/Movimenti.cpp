@@ -12,6 +12,7 @@
 #include "platform/ui/Ui.h"
 #include "shell/Databases.h"
 #include "shell/Lookups.h"
+#include "shell/Oggi.h"
 #include "shell/State.h"
 
 namespace engine {
@@ -46,7 +47,7 @@ bool ricalcolaQuoteProdotto(qint64 codPort, qint64 codProd, bool consentiNegativ
   const bool redditoFisso = shell::state().flagRedditoFisso == 1;
   QDate scadenza;
   if (redditoFisso) {
-    datiObbligazione(codProd, testoData(QDate::currentDate()), 0);
+    datiObbligazione(codProd, testoData(shell::oggi()), 0);
     scadenza =
         detail::eData(s.CalcoloObbligazione.dataScadenza) ? leggiData(s.CalcoloObbligazione.dataScadenza) : QDate();
   }

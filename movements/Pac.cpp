@@ -3,6 +3,8 @@
 #include <QHash>
 #include <cmath>
 
+#include "engine/Comune.h"
+#include "engine/Movimenti.h"
 #include "engine/State.h"
 #include "platform/db/Db.h"
 #include "platform/text/Text.h"
@@ -70,6 +72,7 @@ SviluppoPac sviluppaPac(const PianoPac& p) {
   const QString descr = text::trim(p.descr);
   schema::checkValues(schema::DbFile::Main, "pac", {{"descr", descr}});
   const db::Connection cn = principale();
+  engine::detail::AvvisiDopoLaScrittura avvisi;  // declared first: its messages come after the transaction
   db::Transaction tx(cn);
   for (const QDate& d : date) {
     const bool occupata =
@@ -91,6 +94,9 @@ SviluppoPac sviluppaPac(const PianoPac& p) {
     cn.exec(riga, {p.dataPrerata, p.codPort, p.codProd, p.importoPrerata, p.importoPrerata, cod});
   const double valore = text::roundHalfEven(p.importo, 4);
   for (const QDate& d : date) cn.exec(riga, {d, p.codPort, p.codProd, p.importo, valore, cod});
+  // An instalment adds no units until it is carried out: each row holds the units held before it,
+  // as after any movement saved, so the product already held is not seen sold out meanwhile.
+  engine::ricalcolaQuoteProdotto(p.codPort, p.codProd, true);
   tx.commit();
   return {cod, {}};
 }

@@ -62,7 +62,8 @@ struct SviluppoPac {
   bool ok() const { return cod != 0; }
 };
 // Checks every instalment date and writes the plan with its movements in one transaction,
-// begun before the check. A database failure throws db::Error and writes nothing; a text too
+// begun before the check, with the product's running units recomputed: a movement of the plan
+// has no units of its own, so it carries the units held before it and their value. A database failure throws db::Error and writes nothing; a text too
 // long for its column is refused before (db::Error::isRefusedValue).
 SviluppoPac sviluppaPac(const PianoPac& p);
 

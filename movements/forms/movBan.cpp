@@ -36,6 +36,7 @@
 #include "shell/Intestazione.h"
 #include "shell/Lookups.h"
 #include "shell/MenuNavigazione.h"
+#include "shell/Oggi.h"
 #include "shell/Preview.h"
 #include "shell/Program.h"
 #include "shell/State.h"
@@ -47,7 +48,7 @@ const QColor kRosso(255, 0, 0);
 const QColor kVerdeScuro(0, 64, 0);
 const QColor kBlu(0, 0, 192);
 
-QDate primoGennaio() { return QDate(QDate::currentDate().year(), 1, 1); }
+QDate primoGennaio() { return QDate(shell::oggi().year(), 1, 1); }
 
 QString testoData(const QDateEdit* d) { return text::toDisplay(d->date()); }
 
@@ -67,13 +68,13 @@ movBan::movBan(QWidget* parent) : QWidget(parent, Qt::Window) {
     Resizer->setSourceForm(this);
     Resizer->SizeFormToScreen(100, true);
   }
-  dtpDataSaldo_->setDate(QDate::currentDate());
-  dtpDataMov_->setDate(QDate::currentDate());
+  dtpDataSaldo_->setDate(shell::oggi());
+  dtpDataMov_->setDate(shell::oggi());
   dtpDataMov_Change();
   Tipordi_->setCurrentIndex(1);
   tuttiConfermato_ = 0;
   dtpDataDA_->setDate(primoGennaio());
-  dtpDataA_->setDate(QDate::currentDate());
+  dtpDataA_->setDate(shell::oggi());
   gri2();
   griTMP();
   numero_->setText("40");
@@ -651,7 +652,7 @@ void movBan::cmannu_Click() {
 void movBan::cmRinu_Click() {
   canceda();
   modoInserimento();
-  dtpDataMov_->setDate(QDate::currentDate());
+  dtpDataMov_->setDate(shell::oggi());
   grid2_->setUpdatesEnabled(false);
   svuotaGriglia();
   mostrate_.clear();
@@ -675,7 +676,7 @@ void movBan::cmdPulisci_Click() {
   numero_->setText("40");
   cbStatoRicerca_->setEnabled(true);
   dtpDataDA_->setDate(primoGennaio());
-  dtpDataA_->setDate(QDate::currentDate());
+  dtpDataA_->setDate(shell::oggi());
   for (QLabel* l : {lblGestione_, lblConsulente_, lblProfilo_, nudare_, Nuavere_, nusa_, lbNrOneri_, dare_, avere_,
                     lbTotOneri_, Saldo_})
     l->clear();
@@ -695,6 +696,12 @@ void movBan::importoe_LostFocus() {
 
 void movBan::SSC_Stampa_Click() {
   if (mostrate_.empty() || text::trim(grid2_->TextMatrix(1, 1)).isEmpty()) {
+    try {
+      svuotaStampaCassa();
+    } catch (const db::Error& e) {
+      shell::segnalaErroreStampa(std::make_pair(e.number(), e.description()));
+      return;
+    }
     ui::msgBox("Non ci sono movimenti finanziari da stampare!", ui::vbExclamation);
     return;
   }

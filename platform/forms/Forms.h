@@ -52,6 +52,7 @@ void hide(const QString& name);
 void unload(const QString& name);      // close and destroy; harmless when not loaded
 void unloadAll();
 QStringList loadedNames();
+QStringList registeredNames();  // every window the program can open, by name
 // Paints a window at once (a splash shown before a long step).
 void paintNow(QWidget* form);
 // Closes every loaded form and every other visible top-level window (the end of the

@@ -35,6 +35,7 @@ class DesktopPrompter final : public Prompter {
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(titleOr(title));
     box.setText(shown(prompt));
+    keepAboveStayingOnTop(&box);
     switch (iconOf(style)) {
       case vbCritical: box.setIcon(QMessageBox::Critical); break;
       case vbQuestion: box.setIcon(QMessageBox::Question); break;
@@ -69,11 +70,15 @@ class DesktopPrompter final : public Prompter {
 
   QString inputBox(const QString& prompt, const QString& title, const QString& defaultText, bool masked,
                    bool* accepted) override {
-    bool ok = false;
-    const QString text = QInputDialog::getText(QApplication::activeWindow(), titleOr(title), shown(prompt),
-                                               masked ? QLineEdit::Password : QLineEdit::Normal, defaultText, &ok);
+    QInputDialog box(QApplication::activeWindow());
+    box.setWindowTitle(titleOr(title));
+    box.setLabelText(shown(prompt));
+    box.setTextEchoMode(masked ? QLineEdit::Password : QLineEdit::Normal);
+    box.setTextValue(defaultText);
+    keepAboveStayingOnTop(&box);
+    const bool ok = box.exec() == QDialog::Accepted;
     if (accepted) *accepted = ok;
-    return ok ? text : QString();
+    return ok ? box.textValue() : QString();
   }
 
   QString styledInputBox(const QString& prompt, const QString& title, const QString& defaultText,
@@ -113,6 +118,7 @@ class DesktopPrompter final : public Prompter {
     const int x = look.xTwips == -1 ? (screen::width() - size.width()) / 2 : screen::twipsToPixels(look.xTwips);
     const int y = look.yTwips == -1 ? (screen::height() - size.height()) / 2 : screen::twipsToPixels(look.yTwips);
     box.move(x, y);
+    keepAboveStayingOnTop(&box);
     const bool ok = box.exec() == QDialog::Accepted;
     if (accepted) *accepted = ok;
     return ok ? box.textValue() : QString();
@@ -122,13 +128,17 @@ class DesktopPrompter final : public Prompter {
                      bool forSaving) override {
     QStringList f;
     for (const FileFilter& ff : filters) f << ff.description + " (" + ff.patterns.join(' ') + ")";
-    const QString joined = f.join(";;");
-    return forSaving ? QFileDialog::getSaveFileName(QApplication::activeWindow(), titleOr(title), folder, joined)
-                     : QFileDialog::getOpenFileName(QApplication::activeWindow(), titleOr(title), folder, joined);
+    QFileDialog dialog(QApplication::activeWindow(), titleOr(title), folder, f.join(";;"));
+    dialog.setAcceptMode(forSaving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(forSaving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    return chosen(dialog);
   }
 
   QString chooseFolder(const QString& title, const QString& folder) override {
-    return QFileDialog::getExistingDirectory(QApplication::activeWindow(), titleOr(title), folder);
+    QFileDialog dialog(QApplication::activeWindow(), titleOr(title), folder);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly, true);
+    return chosen(dialog);
   }
 
   bool choosePrinter(QPrinter* printer, const QString& title) override {
@@ -136,7 +146,15 @@ class DesktopPrompter final : public Prompter {
     dialog.setWindowTitle(title.isEmpty() ? QString("Stampa") : title);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
     dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+    keepAboveStayingOnTop(&dialog);
     return dialog.exec() == QDialog::Accepted;
+  }
+
+ private:
+  static QString chosen(QFileDialog& dialog) {
+    keepAboveStayingOnTop(&dialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
+    return dialog.selectedFiles().constFirst();
   }
 };
 
@@ -164,6 +182,17 @@ class WhileWaiting {
   }
   ~WhileWaiting() { db::resumeReadScopes(); }
 };
+
+void keepAboveStayingOnTop(QWidget* window) {
+  if (!window || window->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) return;
+  for (const QWidget* w : QApplication::topLevelWidgets())
+    if (w != window && w->isVisible() && w->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) {
+      const bool visible = window->isVisible();
+      window->setWindowFlag(Qt::WindowStaysOnTopHint, true);  // hides a window shown already
+      if (visible) window->show();
+      return;
+    }
+}
 
 void setPrompter(Prompter* p) { g_current = p; }
 Prompter& prompter() { return g_current ? *g_current : g_desktop; }

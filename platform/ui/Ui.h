@@ -99,6 +99,11 @@ QString chooseFolder(const QString& title, const QString& folder = QString());
 // The print dialog for `printer`; false when the user cancels.
 bool choosePrinter(QPrinter* printer, const QString& title = QString());
 
+// A prompt or modal window about to open goes above every window of the program that stays on
+// top (the splash while the program starts), so that it is never hidden behind one. Called by
+// the prompts here and by forms::showModal before they show `window`.
+void keepAboveStayingOnTop(QWidget* window);
+
 // The hourglass pointer (VB's Screen.MousePointer = vbHourglass / vbDefault).
 void setHourglass(bool on);
 bool hourglass();

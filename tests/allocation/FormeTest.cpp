@@ -384,6 +384,12 @@ TEST_F(Lista, TheExecutionFilterAndTheSearchConditions) {
   forms::setControlText(v, "numero", "");
   forms::call(v, "numero_LostFocus");
   EXPECT_EQ(testo(v, "numero"), "30");
+  // A count above 32.767 is refused, not cut.
+  forms::setControlText(v, "numero", "99999");
+  p.expectMsgBox(testsupport::Contains("al massimo 32.767 proposte"));
+  premi(v, "SSC_Ricerca");
+  EXPECT_EQ(testo(v, "lblContAsset"), "Proposte trovate 0");
+  EXPECT_EQ(testo(v, "numero"), "99999");
 }
 
 TEST_F(Lista, HandsAnElementOverByItsMode) {

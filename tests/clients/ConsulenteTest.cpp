@@ -16,6 +16,7 @@
 #include "shell/State.h"
 #include "tests/clients/Fixture.h"
 #include "tests/support/ScriptedPrompter.h"
+#include "tests/support/SecondaPostazione.h"
 #include "tests/support/Widgets.h"
 
 using namespace clients;
@@ -338,6 +339,25 @@ TEST(Consulenti, DeletionOfAFreeAdvisorButNeverOfTheHolder) {
   p.expectMsgBox("Non esiste il nome da cancellare", ui::vbOK, "Ricerca per codice");
   testsupport::doubleClickCell(g, rigaDi(g, "5"), 2);
   EXPECT_EQ(p.pending(), 0);
+}
+
+// A deletion refused because another workstation holds the file says so with the busy text
+// every window shows, not a bare error number.
+TEST(Consulenti, ABusyFileIsToldWithTheBusyText) {
+  Studio u;
+  QWidget* f = forms::show("Consulente");
+  auto* g = griglia(f);
+  ScriptedPrompter p;
+  {
+    testsupport::SecondaPostazione altra(shell::state().percorsoDbBrixo, "UPDATE Consulenti SET funz = funz");
+    altra.tieni(1500);
+    p.expectMsgBox("Vuoi veramente cancellare: Verdi Paola?", ui::vbYes)
+        .expectMsgBox(Contains("Data base occupato da altro utente: operazione non eseguibile. errore n. 318"));
+    testsupport::doubleClickCell(g, rigaDi(g, "3"), 2);
+    EXPECT_EQ(p.pending(), 0);
+    altra.attendi();
+  }
+  EXPECT_TRUE(u.colonna(3, "cod").isValid());
 }
 
 TEST(Consulenti, TypedOrderMovesAnAdvisor) {

@@ -296,6 +296,20 @@ TEST(MovProdSalva, PurchaseAndSaleAgainstUnitValue) {
   }
 }
 
+// Once a purchase is stored the entry is cleared, and the balance beside "Saldo al" shows the
+// fund's balance with it (it was left at 0,00).
+TEST(MovProdSalva, TheBalanceIsShownAfterAPurchaseIsStored) {
+  Salva u;
+  u.mov(kFondo, {2024, 1, 10}, 1000, 100);
+  ScriptedPrompter p;
+  u.entra(kMarzo, "1.234,56", "0,00", "100,0000", "0,0000");
+  u.salva();
+  EXPECT_EQ(p.pending(), 0);
+  ASSERT_EQ(u.righe(), 2);
+  EXPECT_EQ(testo(u.f, "importoe"), "0,00");  // the entry cleared
+  EXPECT_EQ(testo(u.f, "ssaldo2"), "2.234,56€");
+}
+
 TEST(MovProdSalva, SuspendedMovementsAreStoredAfterTheWarning) {
   Salva u;
   ScriptedPrompter p;

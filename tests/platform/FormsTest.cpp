@@ -1,7 +1,12 @@
 // The by-name seams of the form registry and the window kit.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDateEdit>
 #include <QDialog>
+#include <QHBoxLayout>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -11,6 +16,9 @@
 #include "platform/forms/Forms.h"
 #include "platform/forms/Kit.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/screen/Screen.h"
+#include "platform/ui/Ui.h"
+#include "tests/support/ScriptedPrompter.h"
 #include "tests/support/Widgets.h"
 
 namespace {
@@ -137,6 +145,121 @@ TEST(Kit, TheCloseBoxAndEscapeRunTheExitButtonAndTheProgramsOwnClosesGoThrough) 
   QCoreApplication::processEvents();
   EXPECT_FALSE(viva);
   forms::unregisterForm("Finestra");
+}
+
+// A date box takes what is typed, with or without separators; a date that does not exist is
+// refused on leaving, with the message, and the box keeps its previous value (never today's
+// day in place of the typed one, never a digit carried into another part of the date).
+TEST(Kit, ADateBoxTakesTheDateAsTypedAndRefusesOneThatDoesNotExist) {
+  struct Caso {
+    const char* digitato;
+    QDate attesa;  // invalid: refused
+  };
+  const Caso casi[] = {
+      {"15/01/2027", QDate(2027, 1, 15)}, {"15012027", QDate(2027, 1, 15)}, {"1/2/2020", QDate(2020, 2, 1)},
+      {"01-02-20", QDate(2020, 2, 1)},    {"31/02/2020", QDate()},          {"31022020", QDate()},
+      {"29/02/2021", QDate()},            {"3102", QDate()},
+  };
+  const QDate prima(2020, 5, 10);
+  for (const Caso& c : casi) {
+    testsupport::ScriptedPrompter p;
+    QWidget w;
+    auto* l = new QVBoxLayout(&w);
+    QDateEdit* d = forms::makeDateBox(&w, "dtpData");
+    auto* altro = forms::make<QLineEdit>(&w, "altro");
+    l->addWidget(d);
+    l->addWidget(altro);
+    d->setDate(prima);
+    int cambi = 0;
+    QObject::connect(d, &QDateEdit::dateChanged, [&cambi] { ++cambi; });
+    w.show();
+    QApplication::setActiveWindow(&w);
+    d->setFocus(Qt::MouseFocusReason);  // a click into the day
+    QCoreApplication::processEvents();
+    QTest::keyClicks(d, c.digitato);
+    if (!c.attesa.isValid()) p.expectMsgBox("Data non corretta!");
+    altro->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(p.pending(), 0) << c.digitato;
+    if (!c.attesa.isValid()) {
+      EXPECT_EQ(p.lastStyle(), ui::vbInformation);
+    }
+    const QDate attesa = c.attesa.isValid() ? c.attesa : prima;
+    EXPECT_EQ(d->date(), attesa) << c.digitato;
+    EXPECT_EQ(d->text(), attesa.toString("dd/MM/yyyy")) << c.digitato;
+    EXPECT_EQ(cambi, c.attesa.isValid() ? 1 : 0) << c.digitato;
+  }
+}
+
+// Enter takes the typed date at once, as leaving the box does.
+TEST(Kit, EnterInADateBoxTakesTheTypedDate) {
+  testsupport::ScriptedPrompter p;
+  QWidget w;
+  QDateEdit* d = forms::makeDateBox(&w, "dtpData");
+  d->setDate(QDate(2020, 5, 10));
+  w.show();
+  QApplication::setActiveWindow(&w);
+  d->setFocus(Qt::TabFocusReason);
+  QCoreApplication::processEvents();
+  QTest::keyClicks(d, "17122026");
+  QTest::keyClick(d, Qt::Key_Return);
+  EXPECT_EQ(d->date(), QDate(2026, 12, 17));
+  QTest::keyClicks(d, "30/02/2026");
+  p.expectMsgBox("Data non corretta!");
+  QTest::keyClick(d, Qt::Key_Return);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(d->date(), QDate(2026, 12, 17));
+  EXPECT_EQ(d->text(), "17/12/2026");
+}
+
+// A window taller than the work area (1280 x 1024, a panel of 40 below): it opens no larger
+// than the area, and its content scrolls; the controls keep their names and shown or hidden
+// state, and the band floating over it stays over it.
+TEST(Kit, AWindowTallerThanTheScreenOpensWithinItAndScrolls) {
+  screen::setOverride(1280, 1024, QRect(0, 0, 1280, 984));
+  forms::registerForm("Alta", [] {
+    auto* w = new QWidget;
+    auto* l = new QVBoxLayout(w);
+    for (int i = 0; i < 40; ++i) {
+      auto* riga = new QHBoxLayout;
+      riga->addWidget(forms::make<QLabel>(w, QString("lb%1").arg(i), QString("Riga %1").arg(i)));
+      auto* casella = forms::make<QLineEdit>(w, QString("txt%1").arg(i));
+      casella->setMinimumHeight(30);
+      riga->addWidget(casella, 1);
+      l->addLayout(riga);
+    }
+    forms::make<QLineEdit>(w, "nascosta")->hide();
+    l->addWidget(w->findChild<QLineEdit*>("nascosta"));
+    l->addStretch(1);
+    forms::makeWaitBand(w);
+    w->resize(900, 1500);
+    return w;
+  });
+  QWidget* w = forms::show("Alta");
+  ASSERT_TRUE(w);
+  QCoreApplication::processEvents();
+  const QRect area = screen::workArea();
+  EXPECT_TRUE(area.contains(w->frameGeometry())) << w->frameGeometry().height();
+  auto* scorre = w->findChild<QScrollArea*>();
+  ASSERT_TRUE(scorre);
+  EXPECT_TRUE(scorre->verticalScrollBar()->maximum() > 0);
+  EXPECT_TRUE(w->findChild<QLineEdit*>("txt39")->isVisibleTo(w));
+  EXPECT_FALSE(w->findChild<QLineEdit*>("nascosta")->isVisibleTo(w));
+  EXPECT_EQ(forms::findControl(w, "fraAttendi")->parentWidget(), w);
+  // A window that fits is left as it is.
+  forms::registerForm("Bassa", [] {
+    auto* w = new QWidget;
+    new QVBoxLayout(w);
+    w->layout()->addWidget(forms::make<QLineEdit>(w, "txt"));
+    w->resize(600, 400);
+    return w;
+  });
+  QWidget* b = forms::show("Bassa");
+  EXPECT_EQ(b->size(), QSize(600, 400));
+  EXPECT_FALSE(b->findChild<QScrollArea*>());
+  forms::unregisterForm("Alta");
+  forms::unregisterForm("Bassa");
+  screen::clearOverride();
 }
 
 TEST(Kit, ABandShownOverTheWindowMovesNoControl) {

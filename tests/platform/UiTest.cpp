@@ -1,8 +1,11 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <memory>
 
 #include "platform/db/Db.h"
@@ -116,4 +119,34 @@ TEST(Ui, APromptInsideAWriteTransactionIsRefused) {
   EXPECT_EQ(righe(), 1);
   EXPECT_TRUE(db::writeTransactions().isEmpty());
   db::closeAll();
+}
+
+// While the program starts its splash stays on top of every window: a message box, an input
+// box or a modal window opened meanwhile goes above it, never hidden behind it.
+TEST(Ui, APromptOpensAboveAWindowThatStaysOnTop) {
+  QWidget splash(nullptr, Qt::Window | Qt::WindowStaysOnTopHint);
+  splash.show();
+  forms::registerForm("DialogoProva", [] { return new QDialog; });
+  QStringList sopra;
+  const auto guarda = [&sopra](const QString& nome) {
+    QTimer::singleShot(0, [&sopra, nome] {
+      QWidget* w = QApplication::activeModalWidget();
+      if (w && w->isVisible() && w->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) sopra << nome;
+      if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
+    });
+  };
+  guarda("msgBox");
+  ui::msgBox("Impossibile trovare Lumidor!");
+  guarda("inputBox");
+  ui::inputBox("Dammi un nome per identificare questo terminale", "Scelta nome terminale");
+  guarda("showModal");
+  forms::showModal("DialogoProva");
+  EXPECT_EQ(sopra, QStringList({"msgBox", "inputBox", "showModal"}));
+
+  // With no window staying on top, a prompt is an ordinary window.
+  splash.hide();
+  guarda("senza");
+  ui::msgBox("Nessun BRIXO aperto");
+  EXPECT_EQ(sopra.size(), 3);
+  forms::unregisterForm("DialogoProva");
 }

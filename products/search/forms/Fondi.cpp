@@ -27,6 +27,7 @@
 #include "shell/ClsResize.h"
 #include "shell/Finestre.h"
 #include "shell/Lookups.h"
+#include "shell/Oggi.h"
 #include "shell/State.h"
 
 namespace products {
@@ -73,9 +74,7 @@ Fondi::Fondi(QWidget* parent) : QDialog(parent) {
   txtNrUltimi_->setMaximumWidth(txtNrUltimi_->fontMetrics().horizontalAdvance("000000") + 16);
   forms::digitsTyping(txtNrUltimi_);
   lbdescData_ = forms::make<QLabel>(Frame1_, "lbdescData", "Con almeno un valore dopo il");
-  dtpDataInVita_ = forms::make<QDateEdit>(Frame1_, "dtpDataInVita");
-  dtpDataInVita_->setCalendarPopup(true);
-  dtpDataInVita_->setDisplayFormat("dd/MM/yyyy");
+  dtpDataInVita_ = forms::makeDateBox(Frame1_, "dtpDataInVita");
   auto* ambito = new QHBoxLayout;
   for (QWidget* w : std::initializer_list<QWidget*>{lbScelta, cbScelta_, optScelta0_, optScelta1_, txtNrUltimi_,
                                                     lbdescData_, dtpDataInVita_})
@@ -183,7 +182,7 @@ Fondi::Fondi(QWidget* parent) : QDialog(parent) {
   cbScelta_Click();
   optScelta0_->setChecked(true);
   optFind2_->setChecked(true);
-  dtpDataInVita_->setDate(QDate::currentDate().addDays(-60));
+  dtpDataInVita_->setDate(shell::oggi().addDays(-60));
   Form_Activate();
 
   forms::onShown(this, [this] { Form_Activate(); });
@@ -402,7 +401,15 @@ void Fondi::SSC_Ricerca_Click() {
   }
   engine::state().stopRicerca = 0;
   stopRichiesto_ = false;
+  // Whether it ended by itself or was stopped, the search is over: nothing left to stop.
+  SSC_Stop_->setEnabled(false);
   for (QPushButton* b : {SSC_Ricerca_, SS_Rientra_, SS_Pulisci_}) b->setEnabled(true);
+}
+
+void Fondi::cercaDescrizione(const QString& descrizione) {
+  optFind1_->setChecked(true);
+  txtRicerca_->setText(descrizione);
+  SSC_Ricerca_Click();
 }
 
 Criteri Fondi::criteri() const {
@@ -508,12 +515,11 @@ void Fondi::elencoDatabase(const Criteri& c, const Interrogazione& q) {
   };
   a.progresso = [this](int n) { contatore(n); };
   size_t letti = righe.size();
-  const QDate oggi = QDate::currentDate();
+  const QDate oggi = shell::oggi();
   const Fine fine = senzaDomanda ? elenca(q, c, oggi, a, &numProdottiTrovati_, &letti)
                                  : elenca(righe, c, oggi, a, &numProdottiTrovati_);
   if (letti == 0) return nessunProdotto();
   fineRicerca();
-  if (fine == Fine::ValutazioneFallita) return;
   fGriglia_ = 1;
   SSC_Ricerca_->setText("Ricerca In Griglia");
   if (fine == Fine::Stop) {
