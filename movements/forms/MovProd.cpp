@@ -650,7 +650,7 @@ void MovProd::mettiMovProdotto() {
   }
   std::vector<QStringList> righe = testiMovimentiProdotti(e.righe);
   if (righe.empty()) righe.emplace_back();
-  gridFondi_->fill(righe);
+  gridFondi_->fill(std::move(righe));
   const int listate = static_cast<int>(e.righe.size());
   lbCont_->setText("Trovati " + QString::number(listate) + " movimenti");
   txtnumrig_->setText(QString::number(listate));

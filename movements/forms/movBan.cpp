@@ -418,7 +418,7 @@ void movBan::mostraRighe() {
   righe.reserve(std::max<size_t>(1, mostrate_.size()));
   for (size_t i = 0; i < mostrate_.size(); ++i) righe.push_back(testiRigaCassa(mostrate_[i], static_cast<int>(i) + 1));
   if (righe.empty()) righe.emplace_back();  // an emptied list keeps one blank row
-  grid2_->fill(righe);
+  grid2_->fill(std::move(righe));
 }
 
 void movBan::calcolaTotali() {

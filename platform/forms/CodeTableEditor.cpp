@@ -116,7 +116,7 @@ void CodeTableEditor::Grid1_LostFocus() { order_->left(); }
 
 void CodeTableEditor::loadList() {
   clearEntry();
-  Grid1_->clearContents();
+  Grid1_->fill({});
   Grid1_->setRows(2);
   rowsShown_ = 0;
   std::vector<QStringList> rows;

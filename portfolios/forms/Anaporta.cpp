@@ -226,19 +226,21 @@ bool Anaporta::elencaPortafogliProdotto() {
     ui::msgBox("Non ci sono portafogli per il prodotto indicato");
     return false;
   }
-  griporta_->setUpdatesEnabled(false);
   int n = 0;
   double valore = 0;
+  std::vector<QStringList> righe;
+  righe.reserve(e.righe.size());
   for (const Detentore& d : e.righe) {
     ++n;
-    griporta_->setRows(n + 1);
-    const QString celle[] = {QString::number(n), QString::number(d.codPort), d.titolo, d.oggetto, QString(),
-                             text::toDisplay(d.datope), text::formatMoney(d.valore), QString(), text::formatUnits(d.quote)};
-    for (int c = 0; c < 9; ++c) griporta_->setTextMatrix(n, c, celle[c]);
+    righe.push_back({QString::number(n), QString::number(d.codPort), d.titolo, d.oggetto, QString(),
+                     text::toDisplay(d.datope), text::formatMoney(d.valore), QString(), text::formatUnits(d.quote)});
     valore += d.valore;
+  }
+  if (n > 0) {
+    griporta_->fill(std::move(righe));
+    griporta_->setRow(1);  // the first row stays the current one, as the emptied grid had it
     totvalo_->setText(text::formatMoney(valore));
   }
-  griporta_->setUpdatesEnabled(true);
   if (e.esito == ElencoDetentori::MancaPortafoglio) {
     ui::msgBox("Manca descrizione portafogli " + QString::number(e.codMancante));
     return true;

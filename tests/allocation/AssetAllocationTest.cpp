@@ -189,7 +189,7 @@ struct Vista : ::testing::Test {
   }
   QColor coloreCella(int r, int c) const {
     grid::FlexGrid* g = elementi();
-    return g->item(r - g->FixedRows(), c - g->FixedCols())->foreground().color();
+    return g->CellForeColor(r, c);
   }
   QColor colore(const QString& c) const { return forms::textColour(control<QWidget>(f, c)); }
 

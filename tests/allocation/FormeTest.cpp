@@ -46,7 +46,7 @@ QString riga(grid::FlexGrid* g, int r, std::initializer_list<int> colonne) {
   for (int c : colonne) t << g->TextMatrix(r, c);
   return t.join("|");
 }
-QColor colore(grid::FlexGrid* g, int r, int c) { return g->item(r - g->FixedRows(), c)->foreground().color(); }
+QColor colore(grid::FlexGrid* g, int r, int c) { return g->CellForeColor(r, c + g->FixedCols()); }
 QString testo(QWidget* f, const QString& c) { return forms::controlText(f, c); }
 void premi(QWidget* f, const QString& b) { control<QPushButton>(f, b)->click(); }
 void intestazione(grid::FlexGrid* g, int col) { emit g->horizontalHeader()->sectionDoubleClicked(col); }

@@ -329,6 +329,105 @@ TEST(Grid, FillReplacesTheRowsAndFitsTheWidestText) {
   EXPECT_EQ(g.TextMatrix(1, 1), "");
 }
 
+QStringList colonna(const grid::FlexGrid& g, int col) {
+  QStringList out;
+  for (int r = g.FixedRows(); r < g.Rows(); ++r) out << g.TextMatrix(r, col);
+  return out;
+}
+
+// Rows of one key keep their order, a text that is no number counts as 0, colours go with their
+// row, and the current row stays where it was.
+TEST(Grid, SortsStablyAsItalianNumbersOrAsText) {
+  grid::FlexGrid g;
+  g.setCols(3);
+  g.fill({{"1", "B", "1.234,50"}, {"2", "a", "999,00"}, {"3", "C", "1.234,5"}, {"4", "d", "x"}});
+  g.setCellForeColor(3, 1, Qt::red);
+  g.setRow(2);
+  g.Sort(2, true, true);
+  EXPECT_EQ(colonna(g, 1), QStringList({"d", "a", "B", "C"}));
+  EXPECT_EQ(g.CellForeColor(4, 1), QColor(Qt::red));
+  EXPECT_FALSE(g.CellForeColor(3, 1).isValid());
+  EXPECT_EQ(g.Row(), 2);
+  g.Sort(2, false, true);
+  EXPECT_EQ(colonna(g, 1), QStringList({"B", "C", "a", "d"}));
+  g.Sort(1, true);
+  EXPECT_EQ(colonna(g, 1), QStringList({"a", "B", "C", "d"}));
+  g.Sort(2, true);  // as text: "1.234,5" before "1.234,50"
+  EXPECT_EQ(colonna(g, 2), QStringList({"1.234,5", "1.234,50", "999,00", "x"}));
+}
+
+// A heading sorts as numbers only when every cell reads as one; a second double click turns it
+// round; the rows are numbered anew.
+TEST(Grid, SortsOnAHeadingAndNumbersTheRows) {
+  grid::FlexGrid g;
+  g.setCols(3);
+  g.fill({{"1", "10", "Rossi"}, {"2", "9", "bianchi"}, {"3", "100", "Verdi"}});
+  QString tag;
+  g.sortByHeading(1, tag);
+  EXPECT_EQ(colonna(g, 1), QStringList({"9", "10", "100"}));
+  EXPECT_EQ(colonna(g, 0), QStringList({"1", "2", "3"}));
+  EXPECT_EQ(tag, "1");
+  g.sortByHeading(1, tag);
+  EXPECT_EQ(colonna(g, 1), QStringList({"100", "10", "9"}));
+  EXPECT_EQ(tag, "0");
+  g.setTextMatrix(2, 1, "n.d.");
+  g.sortByHeading(1, tag);  // no longer all numbers: as text
+  EXPECT_EQ(colonna(g, 1), QStringList({"100", "9", "n.d."}));
+  g.sortByHeading(2, tag);
+  EXPECT_EQ(colonna(g, 2), QStringList({"bianchi", "Rossi", "Verdi"}));
+}
+
+// The rows kept keep their texts and colours, in the order given; the rest go.
+TEST(Grid, KeepsTheRowsListed) {
+  grid::FlexGrid g;
+  g.setCols(3);
+  g.setColAlignment(2, Qt::AlignRight);
+  g.fill({{"1", "Alfa", "01/02/23"}, {"2", "Beta", "02/02/23"}, {"3", "Gamma", "03/02/23"}, {"4", "Delta", "04/02/23"}});
+  g.setCellBackColor(4, 1, Qt::yellow);
+  g.keepRows({4, 2});
+  ASSERT_EQ(g.Rows(), 3);
+  EXPECT_EQ(colonna(g, 1), QStringList({"Delta", "Beta"}));
+  EXPECT_EQ(g.CellBackColor(1, 1), QColor(Qt::yellow));
+  g.renumber();
+  g.clearColumn(2);
+  EXPECT_EQ(colonna(g, 0), QStringList({"1", "2"}));
+  EXPECT_EQ(colonna(g, 2), QStringList({"", ""}));
+  g.keepRows({1, 2});  // every row, in its order: nothing changes
+  EXPECT_EQ(colonna(g, 1), QStringList({"Delta", "Beta"}));
+  EXPECT_EQ(g.CellBackColor(1, 1), QColor(Qt::yellow));
+  // A column's alignment holds for the rows given after it.
+  EXPECT_EQ(g.model()->data(g.model()->index(0, 2), Qt::TextAlignmentRole).value<Qt::Alignment>(),
+            Qt::AlignRight | Qt::AlignVCenter);
+  g.keepRows({});
+  EXPECT_EQ(g.Rows(), 1);
+}
+
+// Rows added and removed in the middle take their colours along; a heading never written is
+// blank (not a column number), one aligned to the left stays so.
+TEST(Grid, AddsAndRemovesRowsWithTheirLooks) {
+  grid::FlexGrid g;
+  g.setCols(3);
+  g.setRows(1);
+  g.setTextMatrix(0, 0, "Nr.");
+  g.setCellAlignment(0, 0, Qt::AlignLeft | Qt::AlignVCenter);
+  g.AddItem("1\tRossi\t10,00");
+  g.AddItem("2\tBianchi\t20,00");
+  g.setCellBold(2, 1, true);
+  g.AddItem("0\tVerdi", 1);
+  EXPECT_EQ(colonna(g, 1), QStringList({"Verdi", "Rossi", "Bianchi"}));
+  EXPECT_EQ(g.TextMatrix(1, 2), "");
+  EXPECT_TRUE(g.model()->data(g.model()->index(2, 1), Qt::FontRole).value<QFont>().bold());
+  g.RemoveItem(2);
+  EXPECT_EQ(colonna(g, 1), QStringList({"Verdi", "Bianchi"}));
+  EXPECT_TRUE(g.model()->data(g.model()->index(1, 1), Qt::FontRole).value<QFont>().bold());
+  EXPECT_EQ(g.model()->headerData(0, Qt::Horizontal, Qt::TextAlignmentRole).value<Qt::Alignment>(),
+            Qt::AlignLeft | Qt::AlignVCenter);
+  EXPECT_TRUE(g.model()->headerData(1, Qt::Horizontal).toString().isEmpty());
+  g.Clear();
+  EXPECT_EQ(g.TextMatrix(0, 0), "");
+  EXPECT_EQ(g.Rows(), 3);
+}
+
 }  // namespace
 
 #include "FormsTest.moc"

@@ -56,6 +56,28 @@ TEST(Text, ParsesTypedNumbers) {
   EXPECT_DOUBLE_EQ(val("x"), 0.0);
 }
 
+// A short text is read without a copy, a long one (over 40 characters) by the general rule:
+// both read alike.
+TEST(Text, ParsesNumbersAlikeShortOrLong) {
+  const struct {
+    const char* testo;
+    bool numero;
+    double valore;
+  } casi[] = {
+      {"1.234.567,89", true, 1234567.89}, {"+1,5", true, 1.5}, {"- 3", true, -3}, {",5", true, 0.5},
+      {".5", false, 0},  // the point groups thousands: no group before it
+      {"5,", true, 5},  {"\u00a012", true, 12}, {"0001,250", true, 1.25},
+      {"1,2,3", false, 0}, {"+-5", false, 0}, {"5-", false, 0}, {"...", false, 0}, {"1e5", false, 0},
+      {"\t5", false, 0}, {"\u20ac 5", false, 0}, {"+", false, 0},
+  };
+  for (const auto& c : casi)
+    for (const QString& t : {QString::fromUtf8(c.testo), QString(41, ' ') + QString::fromUtf8(c.testo)}) {
+      bool ok = !c.numero;
+      EXPECT_DOUBLE_EQ(parseNumber(t, &ok), c.valore) << t.toStdString();
+      EXPECT_EQ(ok, c.numero) << t.toStdString();
+    }
+}
+
 TEST(Text, ConvertsDates) {
   EXPECT_EQ(isoFromDisplay("16/12/2019"), "2019-12-16");
   EXPECT_EQ(displayFromIso("2019-12-16"), "16/12/2019");

@@ -207,7 +207,7 @@ QString celle(QWidget* f, qint64 key, const std::vector<int>& colonne) {
 }
 
 QColor colore(QWidget* f, qint64 key, int col) {
-  return gp(f)->item(rigaDi(f, key) - gp(f)->FixedRows(), col)->foreground().color();
+  return gp(f)->CellForeColor(rigaDi(f, key), col + gp(f)->FixedCols());
 }
 
 const QColor kVerde(0, 64, 0), kRosso(255, 0, 0);

@@ -350,18 +350,18 @@ void valoriProdotti::elencaRighe(const std::vector<RigaValore>& righe) {
       flxValori_->setColWidth(kCambio, 1);
     }
   }
+  std::vector<QStringList> testi;
+  testi.reserve(righe.size());
   for (size_t i = 0; i < righe.size(); ++i) {
-    const int r = static_cast<int>(i) + 1;
     const RigaValore& v = righe[i];
-    flxValori_->setTextMatrix(r, kNr, QString::number(r));
-    flxValori_->setTextMatrix(r, kData, dataBreve(v.data));
-    if (senzaValuta) continue;
-    flxValori_->setTextMatrix(r, kValuta, text::formatNumber(v.valore, kValore));
-    if (!estera) continue;
-    flxValori_->setTextMatrix(r, kEuro, text::formatNumber(v.euro, kValore));
-    flxValori_->setTextMatrix(r, kCambio, text::formatNumber(v.cambio, kValore));
-    flxValori_->setCellForeColor(r, kCambio, kVerdeScuro);
+    QStringList riga{QString::number(i + 1), dataBreve(v.data)};
+    if (!senzaValuta) riga << text::formatNumber(v.valore, kValore);
+    if (estera) riga << text::formatNumber(v.euro, kValore) << text::formatNumber(v.cambio, kValore);
+    testi.push_back(std::move(riga));
   }
+  flxValori_->fill(std::move(testi));
+  if (estera)
+    for (int r = 1; r <= static_cast<int>(righe.size()); ++r) flxValori_->setCellForeColor(r, kCambio, kVerdeScuro);
 }
 
 bool valoriProdotti::cercaValori(qint64 key, const QString& descrizione) {

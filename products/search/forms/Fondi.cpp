@@ -543,17 +543,19 @@ void Fondi::filtroGriglia(const Criteri& c) {
   const std::vector<int> trovate = filtra(valori, c.testo);
   std::vector<RigaElencata> risultato;
   risultato.reserve(trovate.size());
-  std::vector<QStringList> righe;
-  righe.reserve(trovate.size());
   for (int i : trovate) {
-    risultato.push_back(copia_[i - 1]);
+    risultato.push_back(std::move(copia_[i - 1]));
     risultato.back().celle[0] = QString::number(risultato.size());
-    righe.emplace_back(std::begin(risultato.back().celle), std::end(risultato.back().celle));
   }
-  if (righe.empty())
+  if (trovate.empty()) {
     clearFondi();
-  else
-    gridFondi_->fill(righe);  // at once: cell by cell, 20,000 rows take most of a second
+  } else {
+    // Row i of the grid is row i of the copy: the grid keeps the same rows, numbered anew and
+    // without the date, as the copy holds them.
+    gridFondi_->keepRows(trovate);
+    gridFondi_->renumber();
+    gridFondi_->clearColumn(2);
+  }
   copia_ = std::move(risultato);
   contatore(static_cast<int>(copia_.size()));
   SSC_Ricerca_->setText("Ricerca In Griglia");
