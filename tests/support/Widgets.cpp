@@ -46,6 +46,11 @@ void rightClickCell(grid::FlexGrid* g, int row, int col) {
   QTest::mouseClick(g->viewport(), Qt::RightButton, {}, cellCentre(g, row, col));
 }
 
+void currentCell(grid::FlexGrid* g, int row, int col) {
+  g->setRow(row);
+  g->setCol(col);
+}
+
 void typeInto(QWidget* widget, const QString& keys) {
   for (QChar c : keys) {
     if (c == '\b') QTest::keyClick(widget, Qt::Key_Backspace);
