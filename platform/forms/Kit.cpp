@@ -1,5 +1,6 @@
 #include "platform/forms/Kit.h"
 
+#include <QCalendarWidget>
 #include <QDateEdit>
 #include <QDialog>
 #include <QEvent>
@@ -129,6 +130,52 @@ QDateEdit* makeDateBox(QWidget* parent, const QString& name) {
   d->setDisplayFormat("dd/MM/yyyy");
   d->setCalendarPopup(true);
   return d;
+}
+
+namespace {
+
+// The date an optional box holds while empty: its least date, shown as a blank.
+const QDate kSenzaData{1752, 9, 14};
+const char* kOpzionale = "brixoDataOpzionale";
+
+bool opzionale(const QDateEdit* box) { return box->property(kOpzionale).toBool(); }
+
+// Opens the calendar of an empty box on today's month rather than on its least date.
+class CalendarioOggi : public QObject {
+ public:
+  CalendarioOggi(QDateEdit* box) : QObject(box), box_(box) { box->calendarWidget()->installEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Show && box_->date() == kSenzaData) {
+      const QDate oggi = QDate::currentDate();
+      box_->calendarWidget()->setCurrentPage(oggi.year(), oggi.month());
+    }
+    return false;
+  }
+
+ private:
+  QDateEdit* box_;
+};
+
+}  // namespace
+
+QDateEdit* makeOptionalDateBox(QWidget* parent, const QString& name) {
+  QDateEdit* d = makeDateBox(parent, name);
+  d->setProperty(kOpzionale, true);
+  d->setMinimumDate(kSenzaData);
+  d->setSpecialValueText(" ");
+  d->setDate(kSenzaData);
+  new CalendarioOggi(d);
+  return d;
+}
+
+QDate dateOf(const QDateEdit* box) {
+  const QDate d = box->date();
+  return opzionale(box) && d == kSenzaData ? QDate() : d;
+}
+
+void setDateOrEmpty(QDateEdit* box, const QDate& date) {
+  if (date.isValid()) box->setDate(date);
+  else if (opzionale(box)) box->setDate(kSenzaData);
 }
 
 SelezioneUltimiData makeSelezioneUltimiData(QWidget* parent, const QString& captionDa, const QString& captionA) {

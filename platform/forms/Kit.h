@@ -7,6 +7,7 @@
 //   setWindowTitle(forms::caption(forms::kNoveSpazi, "Att. Personali")); // "BRIXO -- Studio Rossi         Att. Personali"
 //   forms::floatOver(fraAttendi);                                       // a band shown over the window
 //   fraAttendi_ = forms::makeWaitBand(this);                            // "Attendere prego", hidden
+#include <QDate>
 #include <QString>
 #include <functional>
 #include <utility>
@@ -57,6 +58,14 @@ void floatOver(QWidget* band);
 QFrame* makeWaitBand(QWidget* parent);
 // A date box shown "dd/MM/yyyy" with its calendar.
 QDateEdit* makeDateBox(QWidget* parent, const QString& name);
+// A date box that may hold no date (the old picker with its tick box): shown blank then, and
+// its calendar opens on today's month. It starts without a date.
+//   forms::setDateOrEmpty(int1, QDate());   // emptied
+//   forms::dateOf(int1)                     // -> invalid while empty
+// forms::controlText reads such a box as "" while it is empty, and setControlText("") empties it.
+QDateEdit* makeOptionalDateBox(QWidget* parent, const QString& name);
+QDate dateOf(const QDateEdit* box);                   // invalid when an optional box is empty
+void setDateOrEmpty(QDateEdit* box, const QDate& date);  // an invalid date empties an optional box
 // The one-day spinner beside a date box: a widget `name` holding the arrows `name`_Up and
 // `name`_Down (tool buttons; their clicked signals are the spinner's UpClick and DownClick).
 QWidget* makeSpinner(QWidget* parent, const QString& name);
