@@ -33,6 +33,7 @@ namespace {
 // `finoA2017` the index is the one that ended in May 2017.
 struct Finestra {
   testsupport::TempInstallation inst;
+  ScriptedPrompter p;  // a prompt no test expects fails the test
   explicit Finestra(const QDate& oggi = QDate(2024, 6, 15), bool finoA2017 = true) {
     shell::impostaOggi(oggi);
     shell::state().nomeUfficio = "Studio Prova";
@@ -144,7 +145,7 @@ TEST(Rivalu, OptionGroupsShowTheChosenOneInTheButtonColour) {
 
 TEST(Rivalu, PrintAndCashFlowsAreNotYetAvailable) {
   Finestra w;
-  ScriptedPrompter p;
+  ScriptedPrompter& p = w.p;
   p.expectMsgBox("La stampa degli interessi non è disponibile in questa versione di Brixo.");
   w.clic("sta");
   w.clic("opsta_2");
@@ -223,7 +224,7 @@ TEST(Rivalu, RevaluesAndDevaluesACapital) {
 // (a coefficient of 0 used as a factor) or divide by 0 (a devaluation).
 TEST(Rivalu, RefusalsLeaveThePanelAsItWas) {
   Finestra w(QDate(2026, 12, 17), false);
-  ScriptedPrompter p;
+  ScriptedPrompter& p = w.p;
   const CasoCapitale base = {"", "Gennaio", "1993", "Gennaio", "1996", false, false, "1.000,00", "100", "", "", ""};
   esegui(w, base);
   ASSERT_EQ(w.testo("rivaluta"), "1.142,00");
@@ -340,7 +341,9 @@ TEST(Rivalu, EachRateTableFillsTheGrid) {
     EXPECT_FALSE(w.rosso(c.opzione));
     for (int i = 1; i <= 6; ++i) {
       const QString altra = "lepe_" + QString::number(i);
-      if (altra != c.opzione) EXPECT_TRUE(w.rosso(qPrintable(altra))) << qPrintable(altra);
+      if (altra != c.opzione) {
+        EXPECT_TRUE(w.rosso(qPrintable(altra))) << qPrintable(altra);
+      }
     }
   }
   // The Treasury-bill months not delivered are one period without a rate.
@@ -376,7 +379,7 @@ TEST(Rivalu, SurchargeThatIsNotANumberBecomesZero) {
 
 TEST(Rivalu, ConventionalRatesInDateOrder) {
   Finestra w;
-  ScriptedPrompter p;
+  ScriptedPrompter& p = w.p;
   w.clic("lepe_2");
   EXPECT_TRUE(w.persoVisibile());
   EXPECT_EQ(w.griglia()->Rows(), 2);
@@ -443,7 +446,7 @@ TEST(Rivalu, ConventionalRatesInDateOrder) {
 
 TEST(Rivalu, DoubleClickChangesOrRemovesARow) {
   Finestra w;
-  ScriptedPrompter p;
+  ScriptedPrompter& p = w.p;
   w.clic("lepe_2");
   w.inserisci("01/01/2010", "3");
   w.inserisci("01/07/2011", "4,5");
@@ -482,7 +485,7 @@ TEST(Rivalu, DoubleClickChangesOrRemovesARow) {
 
 TEST(Rivalu, ClearingTheConventionalRatesAsksFirst) {
   Finestra w;
-  ScriptedPrompter p;
+  ScriptedPrompter& p = w.p;
   w.clic("lepe_2");
   w.inserisci("01/01/2010", "3");
   forms::call(w.f, "ordiper");
