@@ -140,20 +140,31 @@ const char* kOpzionale = "brixoDataOpzionale";
 
 bool opzionale(const QDateEdit* box) { return box->property(kOpzionale).toBool(); }
 
-// Opens the calendar of an empty box on today's month rather than on its least date.
-class CalendarioOggi : public QObject {
+// An empty box takes today's date when the user starts typing into it (the typing then goes into
+// the day), and its calendar opens on today's month rather than on its least date.
+class DataOpzionale : public QObject {
  public:
-  CalendarioOggi(QDateEdit* box) : QObject(box), box_(box) { box->calendarWidget()->installEventFilter(this); }
-  bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::Show && box_->date() == kSenzaData) {
-      const QDate oggi = QDate::currentDate();
-      box_->calendarWidget()->setCurrentPage(oggi.year(), oggi.month());
+  DataOpzionale(QDateEdit* box) : QObject(box), box_(box), calendario_(box->calendarWidget()) {
+    calendario_->installEventFilter(this);
+    box->installEventFilter(this);
+  }
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    const bool tasto = watched == box_ && e->type() == QEvent::KeyPress;
+    const bool apertura = watched == calendario_ && e->type() == QEvent::Show;
+    if ((!tasto && !apertura) || box_->date() != kSenzaData) return false;
+    const QDate oggi = QDate::currentDate();
+    if (apertura) calendario_->setCurrentPage(oggi.year(), oggi.month());
+    const QString t = tasto ? static_cast<QKeyEvent*>(e)->text() : QString();
+    if (!t.isEmpty() && t[0].isDigit()) {
+      box_->setDate(oggi);
+      box_->setSelectedSection(QDateTimeEdit::DaySection);
     }
     return false;
   }
 
  private:
   QDateEdit* box_;
+  QCalendarWidget* calendario_;
 };
 
 }  // namespace
@@ -164,7 +175,7 @@ QDateEdit* makeOptionalDateBox(QWidget* parent, const QString& name) {
   d->setMinimumDate(kSenzaData);
   d->setSpecialValueText(" ");
   d->setDate(kSenzaData);
-  new CalendarioOggi(d);
+  new DataOpzionale(d);
   return d;
 }
 

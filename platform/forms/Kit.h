@@ -58,8 +58,9 @@ void floatOver(QWidget* band);
 QFrame* makeWaitBand(QWidget* parent);
 // A date box shown "dd/MM/yyyy" with its calendar.
 QDateEdit* makeDateBox(QWidget* parent, const QString& name);
-// A date box that may hold no date (the old picker with its tick box): shown blank then, and
-// its calendar opens on today's month. It starts without a date.
+// A date box that may hold no date (the old picker with its tick box): shown blank then; typing a
+// digit into it starts from today's date with the day selected, and its calendar opens on today's
+// month. It starts without a date.
 //   forms::setDateOrEmpty(int1, QDate());   // emptied
 //   forms::dateOf(int1)                     // -> invalid while empty
 // forms::controlText reads such a box as "" while it is empty, and setControlText("") empties it.

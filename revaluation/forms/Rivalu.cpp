@@ -250,6 +250,7 @@ void Rivalu::costruisci() {
   Perso_ = forms::make<QGroupBox>(Frame9, "Perso", "Interessi convenzionali");
   auto* fp = new QGridLayout(Perso_);
   int1_ = forms::makeOptionalDateBox(Perso_, "int1");
+  int1_->setMinimumWidth(110);
   int3_ = casella(Perso_, "int3", "0,0", 80);
   forms::numberTyping(int3_);
   auto* modifi = forms::make<QPushButton>(Perso_, "modifi", "Inserisci");
@@ -461,7 +462,6 @@ void Rivalu::riri_Click(int index) {
 // ---- rate tables ----------------------------------------------------------------------------
 
 void Rivalu::gri1() {
-  Grid1_->setFixedCols(1);
   Grid1_->setRows(2);
   Grid1_->setHeadings({{"Da", 1300}, {"A", 1300}, {"Tasso", 1000}});
 }
@@ -600,7 +600,6 @@ void Rivalu::cmdNascondi_Click() {
 // ---- interest computation and prints --------------------------------------------------------
 
 void Rivalu::gri2() {
-  Grid2_->setFixedCols(1);
   Grid2_->setRows(2);
   Grid2_->setHeadings({{"Da", 1000},
                        {"A ", 1000},
