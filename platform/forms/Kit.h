@@ -8,6 +8,7 @@
 //   forms::floatOver(fraAttendi);                                       // a band shown over the window
 //   fraAttendi_ = forms::makeWaitBand(this);                            // "Attendere prego", hidden
 #include <QDate>
+#include <QMargins>
 #include <QString>
 #include <functional>
 #include <utility>
@@ -46,8 +47,12 @@ void onShown(QWidget* form, std::function<void()> member);
 void onActivated(QWidget* form, std::function<void()> member);
 // The window's close box, and Escape, do what its exit button does: `exit` runs in place of
 // the close, once the event is over. The closes the program itself makes (forms::unload, the
-// end of the program, `exit` closing the window) go through.
-void exitThrough(QWidget* form, std::function<void()> exit);
+// end of the program, `exit` closing the window) go through. `escapeToo` false leaves Escape
+// alone (the main menu: a key pressed by mistake does not start the end of the program).
+void exitThrough(QWidget* form, std::function<void()> exit, bool escapeToo = true);
+// Escape leaves a window as its close box does: its exit when it has one (exitThrough), else
+// the window closes. The registry applies it to every window it loads.
+void escapeLeaves(QWidget* form);
 
 // ---- placement -------------------------------------------------------------------------------
 // Shows `band` over the bottom of its parent, as wide as the parent and above its other
@@ -56,15 +61,18 @@ void floatOver(QWidget* band);
 // The wait band "fraAttendi" with its label "lbAttendi" ("Attendere prego"), floating over the
 // bottom of `parent` and hidden until shown.
 QFrame* makeWaitBand(QWidget* parent);
-// A date box shown "dd/MM/yyyy" with its calendar.
+// A date box shown "dd/MM/yyyy" with its calendar, taking dates as typed (forms::DateBox): every
+// date box of the program is made here.
 QDateEdit* makeDateBox(QWidget* parent, const QString& name);
-// A date box that may hold no date (the old picker with its tick box): shown blank then; typing a
-// digit into it starts from today's date with the day selected, and its calendar opens on today's
-// month. It starts without a date.
+// The same date box, able to hold no date (the old picker with its tick box): shown blank then;
+// a digit typed into it starts from `oggi()` with the typing going into the day ("05" -> day 5 of
+// today's month), its calendar opens on today's month, and a box emptied by hand is left empty.
+// It starts without a date.
+//   int1 = forms::makeOptionalDateBox(Perso, "int1", shell::oggi);
 //   forms::setDateOrEmpty(int1, QDate());   // emptied
 //   forms::dateOf(int1)                     // -> invalid while empty
 // forms::controlText reads such a box as "" while it is empty, and setControlText("") empties it.
-QDateEdit* makeOptionalDateBox(QWidget* parent, const QString& name);
+QDateEdit* makeOptionalDateBox(QWidget* parent, const QString& name, std::function<QDate()> oggi);
 QDate dateOf(const QDateEdit* box);                   // invalid when an optional box is empty
 void setDateOrEmpty(QDateEdit* box, const QDate& date);  // an invalid date empties an optional box
 // The one-day spinner beside a date box: a widget `name` holding the arrows `name`_Up and
@@ -81,7 +89,16 @@ struct SelezioneUltimiData {
   QDateEdit *dtpDataDA, *dtpDataA;
 };
 SelezioneUltimiData makeSelezioneUltimiData(QWidget* parent, const QString& captionDa, const QString& captionA);
-// Sizes a window to a percentage of the desktop work area, optionally centred in it.
+// The frame the window manager draws around a window: known once the window manager has drawn
+// it; before, the usual size of a title bar and borders.
+QMargins frameMargins(const QWidget* window);
+// Sizes a window, its frame included, to a percentage of the desktop work area, optionally
+// centred in it.
 void sizeToWorkArea(QWidget* window, int percent, bool centre);
+// A window never opens larger than the desktop work area: its size, frame included, is cut to
+// the area and its frame moved inside it; where its content needs more room than that, the
+// content scrolls (a main window's central widget, or the items of a window's box layout, go
+// into a scroll area). The registry calls it each time it shows a window.
+void fitToWorkArea(QWidget* window);
 
 }  // namespace forms

@@ -249,7 +249,7 @@ void Rivalu::costruisci() {
   auto* sinistra = new QVBoxLayout;
   Perso_ = forms::make<QGroupBox>(Frame9, "Perso", "Interessi convenzionali");
   auto* fp = new QGridLayout(Perso_);
-  int1_ = forms::makeOptionalDateBox(Perso_, "int1");
+  int1_ = forms::makeOptionalDateBox(Perso_, "int1", shell::oggi);
   int1_->setMinimumWidth(110);
   int3_ = casella(Perso_, "int3", "0,0", 80);
   forms::numberTyping(int3_);
