@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QTimer>
+#include <utility>
 
 #include "platform/text/Text.h"
 #include "platform/ui/Ui.h"
@@ -75,9 +76,11 @@ void DateBox::keyPressEvent(QKeyEvent* e) {
   const bool carattere = !e->text().isEmpty() && e->text().at(0).isPrint() &&
                          !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
   if (carattere && isEmpty() && e->text().at(0).isDigit()) {
-    // The first digit into an empty box: today's date, the typing replacing its day.
+    // The first digit into an empty box starts from today's date: what is typed replaces it, and
+    // a day alone ("05") or a day and month ("05/07") take the rest from today on leaving.
     setDate(oggi_());
-    lineEdit()->setSelection(0, 2);
+    lineEdit()->selectAll();
+    daOggi_ = true;
   }
   if (carattere || e->key() == Qt::Key_Backspace || e->key() == Qt::Key_Delete) {
     QAbstractSpinBox::keyPressEvent(e);  // into the text as typed, past the parts of the date
@@ -100,7 +103,15 @@ void DateBox::focusOutEvent(QFocusEvent* e) {
 }
 
 void DateBox::conferma() {
-  const QString scritto = lineEdit()->text();
+  QString scritto = lineEdit()->text();
+  if (std::exchange(daOggi_, false)) {
+    static const QRegularExpression parziale("^(\\d{1,2})(?:[/.\\-](\\d{1,2}))?$");
+    const QRegularExpressionMatch m = parziale.match(scritto);
+    if (m.hasMatch())
+      scritto = QString("%1/%2/%3").arg(m.captured(1), m.captured(2).isEmpty() ? QString::number(date().month())
+                                                                              : m.captured(2))
+                    .arg(date().year());
+  }
   const QString attuale = isEmpty() ? specialValueText() : textFromDateTime(QDateTime(date(), QTime(0, 0)));
   if (scritto == attuale) return;
   if (oggi_ && scritto.trimmed().isEmpty()) {  // an optional box emptied by hand

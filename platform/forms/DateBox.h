@@ -11,8 +11,9 @@
 //   connect(d, &QDateEdit::dateChanged, ...);             // changed once per accepted date
 //
 // An optional box (setOptional, made by forms::makeOptionalDateBox) may also hold no date: it is
-// shown blank then, the first digit typed into it starts from today's date with the typing going
-// into the day, its calendar opens on today's month, and a text emptied by hand leaves it empty.
+// shown blank then; the first digit typed into it starts from today's date, a day alone ("05") or
+// a day and month ("05/07") taking the rest from today; its calendar opens on today's month; and
+// a text emptied by hand leaves it empty.
 #include <QDateEdit>
 #include <functional>
 
@@ -43,6 +44,7 @@ class DateBox : public QDateEdit {
   void conferma();
 
   std::function<QDate()> oggi_;  // set: the box is optional
+  bool daOggi_ = false;          // the typing started from today's date in an empty box
 };
 
 }  // namespace forms

@@ -65,8 +65,8 @@ QFrame* makeWaitBand(QWidget* parent);
 // date box of the program is made here.
 QDateEdit* makeDateBox(QWidget* parent, const QString& name);
 // The same date box, able to hold no date (the old picker with its tick box): shown blank then;
-// a digit typed into it starts from `oggi()` with the typing going into the day ("05" -> day 5 of
-// today's month), its calendar opens on today's month, and a box emptied by hand is left empty.
+// a digit typed into it starts from `oggi()` ("05" -> day 5 of today's month, "05/07" -> 5 July of
+// today's year), its calendar opens on today's month, and a box emptied by hand is left empty.
 // It starts without a date.
 //   int1 = forms::makeOptionalDateBox(Perso, "int1", shell::oggi);
 //   forms::setDateOrEmpty(int1, QDate());   // emptied

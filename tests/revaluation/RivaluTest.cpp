@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -442,6 +443,23 @@ TEST(Rivalu, ConventionalRatesInDateOrder) {
   p.expectMsgBox("Dati incompleti su interessi personalizzati");
   forms::call(w.f, "ordiper");
   EXPECT_EQ(w.righe(), QStringList({"||"}));
+}
+
+// The start day of a conventional rate typed as a day alone is a day of today's month.
+TEST(Rivalu, ADayTypedIntoTheEmptyStartDateIsOfTodaysMonth) {
+  Finestra w(QDate(2024, 6, 15));
+  w.clic("lepe_2");
+  auto* int1 = control<QDateEdit>(w.f, "int1");
+  QApplication::setActiveWindow(w.f);
+  int1->setFocus(Qt::TabFocusReason);
+  QCoreApplication::processEvents();
+  QTest::keyClicks(int1, "05");
+  control<QLineEdit>(w.f, "int3")->setFocus(Qt::TabFocusReason);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(w.testo("int1"), "05/06/2024");
+  w.scrivi("int3", "3");
+  w.clic("modifi");
+  EXPECT_EQ(w.righe(), QStringList({"05/06/2024||3,00"}));
 }
 
 TEST(Rivalu, DoubleClickChangesOrRemovesARow) {
