@@ -1,6 +1,6 @@
 #pragma once
 // The tables of the monetary functions as the tests need them: the delivered ones, and a copy
-// whose index ends as the one printed in the rules did, in May 2017 (June and July presumed at
+// whose index ends as the program's earlier table did, in May 2017 (June and July presumed at
 // 101,3 and 101,4), with the delivered rate tables.
 #include <QString>
 #include <QStringList>
@@ -12,7 +12,7 @@ namespace revaluationtest {
 // The delivered tables, loaded as the start-up loads them, with the month names loaded.
 const revaluation::Tabelle& consegnate();
 
-// The index years printed in the rules, each "year;base;Jan;...;Dec;average" with Italian
+// The index years of that earlier table, each "year;base;Jan;...;Dec;average" with Italian
 // decimals ("51,68"), up to 2017 whose June to December are "0".
 const QStringList& righeStampate();
 

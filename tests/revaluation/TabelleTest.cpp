@@ -43,16 +43,17 @@ std::vector<std::pair<int, double>> passi() {
 
 }  // namespace
 
-// Every index printed in the rules (the first year of each base, the first and the last year)
-// is the delivered one, month by month and with the yearly average where one is printed.
-TEST(TabelleConsegnate, IndexMatchesEveryPrintedRow) {
+// Every index of the table the program carried until 2017 (the first year of each base, the
+// first and the last year) is the delivered one, month by month and with the yearly average
+// where that table has one.
+TEST(TabelleConsegnate, IndexMatchesEveryRowOfTheEarlierTable) {
   const Tabelle& t = consegnate();
   for (const QString& riga : revaluationtest::righeStampate()) {
     const QStringList c = riga.split(';');
     const AnnoIndici* a = anno(t, c[0].toInt());
     ASSERT_TRUE(a) << riga.toStdString();
     EXPECT_EQ(a->base, c[1].toInt()) << riga.toStdString();
-    // 2017 is printed up to May, when its later months were not published.
+    // 2017 runs up to May, when its later months were not published.
     const int mesi = a->anno == 2017 ? 5 : 13;
     for (int m = 0; m < mesi; ++m) EXPECT_DOUBLE_EQ(a->indice[m], numero(c[m + 2])) << a->anno << " month " << m + 1;
   }
@@ -87,19 +88,19 @@ TEST(TabelleConsegnate, LastOfficialAndPresumedMonths) {
   for (int m = 10; m <= 13; ++m) EXPECT_EQ(anno(t, 2026)->indice[m - 1], 0);
 }
 
-// The linking table: the 55 printed cells, three of them mended to the chain of the steps, and
+// The linking table: the 55 cells of the earlier table, three of them mended to the chain of the steps, and
 // the pairs with base 2025 as the product of the delivered steps, four decimals.
-TEST(TabelleConsegnate, LinkingTableHoldsThePrintedCellsAndTheChainTo2025) {
+TEST(TabelleConsegnate, LinkingTableHoldsTheEarlierCellsAndTheChainTo2025) {
   const Tabelle& t = consegnate();
   const int basi[] = {1961, 1966, 1970, 1976, 1980, 1985, 1989, 1992, 1995, 2010, 2015};
   const char* stampate[] = {
       "1,2740 1,4218 2,8379 5,2841 10,0768 12,5154 14,8809 16,9791 23,3122 24,9674",
       "1,1160 2,2275 4,1477 7,9096 9,8237 11,6804 13,3274 18,2985 19,5977",
-      "1,9960 3,7166 7,0875 8,8026 10,4663 11,9421 16,3965 17,5606",  // 17,5661 printed
-      "1,8620 3,5508 4,4101 5,2437 5,9830 8,2147 8,7980",              // 6,0192 printed
+      "1,9960 3,7166 7,0875 8,8026 10,4663 11,9421 16,3965 17,5606",  // 17,5661 in the earlier table
+      "1,8620 3,5508 4,4101 5,2437 5,9830 8,2147 8,7980",              // 6,0192 in the earlier table
       "1,9070 2,3685 2,8161 3,2132 4,4117 4,7249",
       "1,2420 1,4767 1,6850 2,3134 2,4777",
-      "1,1890 1,3566 1,8627 1,9949",  // 1,9556 printed
+      "1,1890 1,3566 1,8627 1,9949",  // 1,9556 in the earlier table
       "1,1410 1,5666 1,6778",
       "1,3730 1,4705",
       "1,0710",
