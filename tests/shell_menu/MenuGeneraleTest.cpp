@@ -102,6 +102,36 @@ TEST(MenuGenerale, NoticeKeepsTheLastLineOfEachKind) {
   EXPECT_EQ(a.rigaGiornaliera, "PRQN190303");
 }
 
+TEST(MenuGenerale, NoticeItemsAreReadAsDelimitedText) {
+  struct Caso {
+    const char* riga;
+    QStringList voci;
+  } casi[] = {
+      {"PRBX230415,extra", {"PRBX230415", "extra"}},
+      {"   PRBX230415", {"PRBX230415"}},
+      {"\"PRBX230415\"", {"PRBX230415"}},
+      {" \"BX01, 230415\" , PRQN230415", {"BX01, 230415", "PRQN230415"}},
+      {"", {""}},
+  };
+  for (const Caso& c : casi) EXPECT_EQ(shell::vociRiga(c.riga), c.voci) << c.riga;
+
+  testsupport::TempInstallation inst;
+  const QString path = inst.programFile("Aggiorna.txt");
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("prbx230501\r\n  PRBX230415,extra\r\nBX01230601\r\n\"BX01230415\"\r\nBX02230601\r\n");
+  f.close();
+  const shell::AvvisoAggiornamenti a = shell::leggiAvviso(path);
+  EXPECT_EQ(a.rigaProdotti, "PRBX230415");  // the lower-case item is of no kind
+  EXPECT_EQ(a.rigaProgramma, "BX02230601");
+  // The program step takes the latest date, the first of equal dates.
+  EXPECT_EQ(shell::voceProgrammaPiuRecente(a), "BX01230601");
+  EXPECT_EQ(shell::voceProgrammaPiuRecente({}), "");
+  shell::AvvisoAggiornamenti senzaData;
+  senzaData.vociProgramma = {"BX01230601", "BXxx"};
+  EXPECT_THROW(shell::voceProgrammaPiuRecente(senzaData), db::Error);
+}
+
 TEST(MenuGenerale, VersionRowOfTheConfigurationDatabase) {
   testsupport::TempInstallation inst;
   inst.openDatabases();
