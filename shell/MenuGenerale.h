@@ -43,7 +43,7 @@ struct AvvisoAggiornamenti {
   QString rigaProdotti;     // the last products-database item
   QString rigaProgramma;    // the last program item
   QString rigaGiornaliera;  // the last daily-values item
-  QStringList vociProgramma;  // every program item, in the notice's order
+  QStringList vociProgramma = {};  // every program item, in the notice's order
 };
 AvvisoAggiornamenti leggiAvviso(const QString& path);
 // The items of one line of the notice.

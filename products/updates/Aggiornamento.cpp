@@ -75,6 +75,26 @@ shell::AvvisoAggiornamenti leggiAvvisoObbligatorio() {
 QDate dataProdotti() { return text::parseDate(shell::state().ultDataAggProdotti); }
 bool piuRecenteDeiProdotti(const QDate& data) { return !dataProdotti().isValid() || data > dataProdotti(); }
 
+// The item the notice names for a step (`campo`), when no local archive was newer: the newest
+// local archive's name stands in for a missing item. Empty, and logged, when it is no newer
+// than the products; a missing notice is an error of the step.
+QString voceDaScaricare(Finestra& f, QString shell::AvvisoAggiornamenti::*campo, const QString& locale) {
+  f.registra(" - Non esistono file di aggiornamento recenti nella cartella 'Aggiorna'!");
+  QString voce = leggiAvvisoObbligatorio().*campo;
+  if (voce.isEmpty()) voce = locale;
+  if (voce.isEmpty() || !piuRecenteDeiProdotti(dataArchivio(voce))) {
+    f.registra(" - Non esistono aggiornamenti recenti per i prodotti!");
+    return QString();
+  }
+  return voce;
+}
+
+bool scaricoConfermato(Finestra& f, const QString& domanda) {
+  if (ui::msgBox(domanda, ui::vbYesNo) == ui::vbYes) return true;
+  f.registra(" - Aggiornamento database dei Prodotti interrotto dall'utente.");
+  return false;
+}
+
 // The products database's connections, closed for a replacement: reopened when anything
 // fails before the recovery takes over.
 class ProdottiChiusi {
@@ -216,19 +236,13 @@ Esito Aggiornamento::aggiornaDatabaseProdotti() {
     return Esito::Prosegue;
   }
 
-  f_.registra(" - Non esistono file di aggiornamento recenti nella cartella 'Aggiorna'!");
-  QString voce = leggiAvvisoObbligatorio().rigaProdotti;
-  if (voce.isEmpty()) voce = locale;
-  if (voce.isEmpty() || !piuRecenteDeiProdotti(dataArchivio(voce))) {
-    f_.registra(" - Non esistono aggiornamenti recenti per i prodotti!");
+  const QString voce = voceDaScaricare(f_, &shell::AvvisoAggiornamenti::rigaProdotti, locale);
+  if (voce.isEmpty()) {
     fineProdotti();
     return Esito::Prosegue;
   }
-  if (ui::msgBox("E' disponibile un nuovo database dei Prodotti Finanziari!\r\nVuoi procedere allo scarico ?",
-                 ui::vbYesNo) != ui::vbYes) {
-    f_.registra(" - Aggiornamento database dei Prodotti interrotto dall'utente.");
+  if (!scaricoConfermato(f_, "E' disponibile un nuovo database dei Prodotti Finanziari!\r\nVuoi procedere allo scarico ?"))
     return Esito::Prosegue;
-  }
 
   f_.registra(" - Chiudo connessione database dei Prodotti...");
   ProdottiChiusi chiusi;
@@ -375,19 +389,14 @@ Esito Aggiornamento::aggiornaProdottiQuotidiani() {
       return Esito::Prosegue;
     }
 
-    f_.registra(" - Non esistono file di aggiornamento recenti nella cartella 'Aggiorna'!");
-    QString voce = leggiAvvisoObbligatorio().rigaGiornaliera;
-    if (voce.isEmpty()) voce = locale;
-    if (voce.isEmpty() || !piuRecenteDeiProdotti(dataArchivio(voce))) {
-      f_.registra(" - Non esistono aggiornamenti recenti per i prodotti!");
+    const QString voce = voceDaScaricare(f_, &shell::AvvisoAggiornamenti::rigaGiornaliera, locale);
+    if (voce.isEmpty()) {
       ui::setHourglass(false);
       return Esito::Prosegue;
     }
-    if (ui::msgBox("E' disponibile un nuovo database dei Prodotti Finanziari quotidiani!\r\nVuoi procedere allo scarico ?",
-                   ui::vbYesNo) != ui::vbYes) {
-      f_.registra(" - Aggiornamento database dei Prodotti interrotto dall'utente.");
+    if (!scaricoConfermato(f_, "E' disponibile un nuovo database dei Prodotti Finanziari quotidiani!\r\n"
+                               "Vuoi procedere allo scarico ?"))
       return Esito::Prosegue;
-    }
     f_.registra(" - Attendere prego sto scaricando " + voce + ".rar" + "...");
     attesa();
     if (f_.scarica(indirizzoArchivio(voce), nellAggiorna(voce + ".rar"))) {

@@ -160,4 +160,14 @@ TEST_F(Pacchetti, TheCheckFlagsEachPackAndStopsAfterALaterFailure) {
   }
 }
 
+// For a screenshot under Xvfb: the pack window during a slow download, for as long as it
+// lasts (run with --gtest_also_run_disabled_tests --gtest_filter=*Vetrina*).
+TEST_F(Pacchetti, DISABLED_Vetrina) {
+  scrivi(sito("Download/Brixo/Prodotti/Prodotti000.rar"), dati(6000000));
+  server->impostaComeSitoAggiornamenti("lento");
+  voce(0);
+  prompter->expectMsgBox(Contains("Impossibile scompattare"));
+  scarica(2);
+}
+
 }  // namespace
