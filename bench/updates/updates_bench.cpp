@@ -13,9 +13,13 @@
 // check and counts, the backup kept, the rename, the connections closed and reopened), beside a
 // bare VACUUM INTO plus PRAGMA integrity_check of the compacted file.
 //
+// Beside the download, the check of the archive's signature that follows it before unpacking
+// (SHA-512 of the whole file and one Ed25519 verification), timed on its own.
+//
 // The two ways take turns, `runs` times each; the medians are printed. Everything lives in a
 // temporary installation, removed at the end.
 #include <curl/curl.h>
+#include <sodium.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -31,6 +35,7 @@
 #include "platform/settings/Settings.h"
 #include "platform/ui/Ui.h"
 #include "products/updates/Compattazione.h"
+#include "products/updates/Firma.h"
 #include "products/updates/forms/AggiornaFile.h"
 #include "schema/Schema.h"
 #include "shell/Databases.h"
@@ -184,6 +189,35 @@ int main(int argc, char** argv) {
   std::printf("download of %lld MB (median of %d)\n", static_cast<long long>(megabyte), runs);
   std::printf("  bare libcurl into a file        %9.0f ms  %6.1f MB/s\n", dn, megabyte * 1000.0 / dn);
   std::printf("  pack window's DownloadFile      %9.0f ms  %6.1f MB/s  %.2fx\n", df, megabyte * 1000.0 / df, df / dn);
+
+  // The signature of the served file, made with a key of this run, then checked.
+  const QString servito = QDir(sito).filePath("grande.rar");
+  {
+    if (sodium_init() < 0) muori("libsodium non disponibile");
+    unsigned char pk[crypto_sign_PUBLICKEYBYTES], sk[crypto_sign_SECRETKEYBYTES], sig[crypto_sign_BYTES];
+    crypto_sign_keypair(pk, sk);
+    QFile f(servito);
+    if (!f.open(QIODevice::ReadOnly)) muori("impossibile leggere il file servito");
+    crypto_sign_state st;
+    crypto_sign_init(&st);
+    while (!f.atEnd()) {
+      const QByteArray b = f.read(1 << 20);
+      crypto_sign_update(&st, reinterpret_cast<const unsigned char*>(b.constData()), static_cast<unsigned long long>(b.size()));
+    }
+    crypto_sign_final_create(&st, sig, nullptr, sk);
+    QFile s(products::updates::fileFirma(servito));
+    if (!s.open(QIODevice::WriteOnly)) muori("impossibile scrivere la firma");
+    s.write(reinterpret_cast<const char*>(sig), crypto_sign_BYTES);
+    settings::setText(settings::kUpdateSignKey.name,
+                      QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(pk), crypto_sign_PUBLICKEYBYTES).toBase64()));
+  }
+  std::vector<double> verifiche;
+  try {
+    for (int r = 0; r < runs; ++r) verifiche.push_back(misura([&] { products::updates::verificaFirma(servito); }));
+  } catch (const db::Error& e) {
+    muori("firma: " + e.description());
+  }
+  std::printf("  signature check of the archive  %9.0f ms\n", mediana(verifiche));
 
   // ---- compaction -------------------------------------------------------------------------
   const QString prodotti = inst.programFile("Prodotti.mdb");

@@ -27,6 +27,8 @@ inline constexpr Key kTwitterPage{"Sito/PaginaTwitter", "https://twitter.com/bri
 // certificate authority file trusted beside the system's (a private site).
 inline constexpr Key kUpdateSite{"Aggiornamenti/Indirizzo", ""};
 inline constexpr Key kUpdateSiteCA{"Aggiornamenti/CertificatoCA", ""};
+// The maker's public key (base64) that the update archives' signatures are checked against.
+inline constexpr Key kUpdateSignKey{"Aggiornamenti/ChiaveFirma", ""};
 
 // The settings file: <program folder>/Brixo.ini unless set otherwise (tests).
 void setFile(const QString& iniPath);

@@ -12,6 +12,7 @@
 #include "platform/ui/Ui.h"
 #include "products/updates/Archivi.h"
 #include "products/updates/Compattazione.h"
+#include "products/updates/Firma.h"
 #include "shell/Databases.h"
 #include "shell/MenuGenerale.h"
 #include "shell/Program.h"
@@ -50,12 +51,25 @@ void copia(const QString& origine, const QString& destinazione) {
     throw db::Error(75, "Impossibile copiare il file " + mostrato(origine) + " in " + mostrato(destinazione));
 }
 
-// The archive of the update folder copied into the program folder, where it is unpacked.
+// The archive of the update folder copied into the program folder, where it is unpacked, with
+// its signature.
 QString copiaNelProgramma(const QString& archivio) {
   const QString origine = nellAggiorna(archivio);
   const QString copiato = nelProgramma(archivio);
   if (shell::esisteFile(origine)) copia(origine, copiato);
+  if (shell::esisteFile(fileFirma(origine))) copia(fileFirma(origine), fileFirma(copiato));
   return copiato;
+}
+
+// Downloads the item's archive into the update folder with the window's display, then its
+// signature; false, logged, when either is missing.
+bool scaricaVoce(Finestra& f, const QString& voce) {
+  const QString locale = nellAggiorna(voce + ".rar");
+  if (!f.scarica(indirizzoArchivio(voce), locale)) return false;
+  const QString errore = scaricaFirma(indirizzoArchivio(voce), locale);
+  if (errore.isEmpty()) return true;
+  f.registra(" - " + errore);
+  return false;
 }
 
 void scriviTmp(const QString& archivio) {
@@ -255,8 +269,7 @@ Esito Aggiornamento::aggiornaDatabaseProdotti() {
       copiaDatabase(shell::programFile("Prodotti.mdb"), nelProgramma("ProdottiOLD.mdb"));
     f_.registra(" - Attendere prego sto scaricando " + voce + ".rar" + "...");
     attesa();
-    const QString scaricato = nellAggiorna(voce + ".rar");
-    const bool riuscito = f_.scarica(indirizzoArchivio(voce), scaricato);
+    const bool riuscito = scaricaVoce(f_, voce);
     if (riuscito) {
       const QString copiato = copiaNelProgramma(voce + ".rar");
       f_.registra(" - Cancello prodotti.mdb...");
@@ -311,6 +324,19 @@ Esito Aggiornamento::avviaProgrammaAggiornamento() {
   return Esito::ProgrammaTerminato;
 }
 
+// A program archive goes to the updater only with the maker's signature; else the step ends.
+bool Aggiornamento::firmaProgrammaValida(const QString& archivio) {
+  try {
+    verificaFirma(archivio);
+    return true;
+  } catch (const db::Error& e) {
+    f_.registra(" - " + e.description());
+    ui::setHourglass(false);
+    ui::msgBox(e.description(), ui::vbExclamation);
+    return false;
+  }
+}
+
 Esito Aggiornamento::aggiornaProgramma() {
   struct Puntatore {
     ~Puntatore() { ui::setHourglass(false); }
@@ -323,7 +349,9 @@ Esito Aggiornamento::aggiornaProgramma() {
   attesa();
   const QString locale = archivioLocalePiuRecente(Tipo::Programma);
   if (!locale.isEmpty() && dataArchivio(locale) > dataProgramma) {
-    // An archive the program did not download itself: it runs only when the user says so.
+    // An archive the program did not download itself: it runs only signed, and when the user
+    // says so.
+    if (!firmaProgrammaValida(nellAggiorna(locale))) return Esito::Prosegue;
     ui::setHourglass(false);
     const int r = ui::msgBox("Nella cartella Aggiorna c'è il programma " + locale +
                                  ", che non è stato scaricato da Brixo.\r\n"
@@ -347,11 +375,12 @@ Esito Aggiornamento::aggiornaProgramma() {
   f_.registra(" - Attendere prego sto scaricando " + voce + ".rar" + "...");
   attesa();
   const QString scaricato = nellAggiorna(voce + ".rar");
-  if (!f_.scarica(indirizzoArchivio(voce), scaricato)) {
+  if (!scaricaVoce(f_, voce)) {
     f_.registra(" - L'archivio è corrotto oppure non trovato sul sito");
     return Esito::Prosegue;
   }
   f_.registra(" - Ho scaricato " + voce + " in " + mostrato(scaricato));
+  if (!firmaProgrammaValida(scaricato)) return Esito::Prosegue;
   f_.registra(" - Avvio Programma di aggiornamento...");
   scriviTmp(scaricato);
   return avviaProgrammaAggiornamento();
@@ -399,7 +428,7 @@ Esito Aggiornamento::aggiornaProdottiQuotidiani() {
       return Esito::Prosegue;
     f_.registra(" - Attendere prego sto scaricando " + voce + ".rar" + "...");
     attesa();
-    if (f_.scarica(indirizzoArchivio(voce), nellAggiorna(voce + ".rar"))) {
+    if (scaricaVoce(f_, voce)) {
       const QString copiato = copiaNelProgramma(voce + ".rar");
       f_.registra(" - Scompatto " + voce + ".rar" + "...");
       installaGiornaliero(copiato);

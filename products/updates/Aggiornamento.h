@@ -16,6 +16,8 @@
 //                      program folder (Quenta.mdb) and Velodrin is started to merge it. An error
 //                      ends the run through the same recovery message.
 //
+// Every archive is unpacked or handed to AggBX only with the maker's signature beside it
+// (Firma.h): a download fetches the signature after the archive.
 // A step whose kind the notice does not name, and no local archive either, finds nothing newer.
 // Errors outside the recoveries (a name of the update folder without a date, a missing notice
 // in the products step...) reach the caller as db::Error, and the remaining steps do not run.
@@ -55,6 +57,7 @@ class Aggiornamento {
 
  private:
   Esito avviaProgrammaAggiornamento();
+  bool firmaProgrammaValida(const QString& archivio);
   void installaProdotti(const QString& archivio);
   void fineProdotti();
   Esito recuperoProdotti(const QString& errore);

@@ -7,6 +7,7 @@
 #include "platform/db/Db.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/Text.h"
+#include "products/updates/Firma.h"
 #include "shell/Databases.h"
 #include "shell/MenuGenerale.h"
 #include "shell/State.h"
@@ -16,6 +17,7 @@ namespace products::updates {
 namespace {
 
 QStringList estrai(const QString& archivio, const QString& cartella, const QString& atteso) {
+  verificaFirma(archivio);
   const archivi::Esito e = archivi::estrai(archivio, cartella, [&atteso](const QString& voce) {
     return !atteso.isEmpty() && voce.compare(atteso, Qt::CaseInsensitive) == 0 ? atteso : QString();
   });

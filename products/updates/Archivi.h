@@ -48,7 +48,8 @@ QString certificatoSito();
 // Unpacks an archive of the kind into `cartella`: a products archive may hold Prodotti.mdb
 // only, a daily archive Quenta.mdb only, the archive of pack n Prodotti<n>.mdb only, each name
 // compared without regard to case and written as given here. Anything else (another name, a
-// folder, a link, an absolute name or "..") refuses the archive, and nothing is written.
+// folder, a link, an absolute name or "..") refuses the archive, and nothing is written; so
+// does an archive without the maker's signature beside it (verificaFirma).
 // Returns the names written; a failure throws db::Error 75 with the reason.
 QStringList scompatta(const QString& archivio, const QString& cartella, Tipo tipo);
 // The pack an archive's file name names ("Prodotti003.rar" -> 3), -1 for any other name.

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 
 #include "platform/db/Db.h"
 #include "platform/files/Files.h"
@@ -245,6 +246,61 @@ TEST_F(AggSito, TheLatestProgramOfTheNoticeIsDownloadedAndHandedToTheUpdater) {
   EXPECT_TRUE(registro().contains(" - Ho scaricato BX01230601 in " + QDir::toNativeSeparators(scaricato)));
 }
 
+TEST_F(AggSito, AProgramWithoutTheMakersSignatureNeverReachesTheUpdater) {
+  const QString locale = cartellaAggiornamenti("BX01230415.rar");
+  const QString remoto = sito("Download/Brixo/BX01230601.rar");
+  const struct {
+    const char* caso;
+    std::function<void()> prepara;
+    QString messaggio;  // empty: none, the log says it
+    QString riga;
+  } casi[] = {
+      {"in the update folder, unsigned",
+       [&] {
+         scriviArchivio(locale, {{"Brixo", "programma"}});
+         QFile::remove(locale + ".sig");
+       },
+       "L'archivio BX01230415.rar non viene usato: manca la sua firma BX01230415.rar.sig", ""},
+      {"in the update folder, changed after signing",
+       [&] {
+         scriviArchivio(locale, {{"Brixo", "programma"}});
+         scrivi(locale, leggi(locale) + "x");
+       },
+       "L'archivio BX01230415.rar non viene usato: non porta la firma del produttore", ""},
+      {"on the site without its signature",
+       [&] {
+         avviso({"PRBX230401", "BX01230601"});
+         scriviArchivio(remoto, {{"Brixo", "giugno"}});
+         QFile::remove(remoto + ".sig");
+       },
+       "", " - Il sito non ha dato la firma dell'archivio BX01230601.rar (404 Not Found)"},
+      {"on the site with another archive's signature",
+       [&] {
+         avviso({"PRBX230401", "BX01230601"});
+         scriviArchivio(remoto, {{"Brixo", "giugno"}});
+         scriviArchivio(sito("altro.rar"), {{"Brixo", "altro"}});
+         scrivi(remoto + ".sig", leggi(sito("altro.rar.sig")));
+       },
+       "L'archivio BX01230601.rar non viene usato: non porta la firma del produttore", ""},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.caso);
+    QFile::remove(locale);
+    QFile::remove(cartellaAggiornamenti("BX01230601.rar"));
+    avviso({"PRBX230401"});
+    c.prepara();
+    if (!c.messaggio.isEmpty()) prompter->expectMsgBox(Contains(c.messaggio));
+    esegui();
+    EXPECT_EQ(prompter->pending(), 0);
+    if (!c.riga.isEmpty()) {
+      EXPECT_TRUE(registro().contains(c.riga)) << registro().join('|').toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(programma("tmp.dat")));
+    EXPECT_FALSE(QFileInfo::exists(programma("Brixo_OLD")));
+    EXPECT_FALSE(shell::programEnded());
+  }
+}
+
 TEST_F(AggSito, WithoutTheUpdaterTheProgramGoesOn) {
   avviso({"PRBX230401", "BX01230415"});
   scriviArchivio(sito("Download/Brixo/BX01230415.rar"), {{"Brixo", "programma"}});
@@ -344,6 +400,7 @@ TEST_F(AggSito, OneRunAtATimeWithTheCommandsOffWhileItRuns) {
   avviso({"PRBX230415"});
   archivioProdotti(sito("Download/Brixo/PRBX230415.rar"), QDate(2023, 4, 15));
   scrivi(sito("Download/Brixo/PRBX230415.rar"), leggi(sito("Download/Brixo/PRBX230415.rar")) + dati(300000));
+  firma(sito("Download/Brixo/PRBX230415.rar"));
   server->impostaComeSitoAggiornamenti("lento");
   prompter->expectMsgBox(kNuovoSulSito, ui::vbYes);
   finestra = forms::show("AggSito");

@@ -1,10 +1,13 @@
 // Unpacking of the update archives: only the expected plain file is written, and an archive
 // with anything else in it is refused whole, leaving the destination as it was.
+#include <QFile>
 #include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <functional>
 
 #include "platform/db/Db.h"
+#include "platform/settings/Settings.h"
 #include "products/updates/Archivi.h"
 #include "shell/State.h"
 #include "tests/updates/Fixture.h"
@@ -20,6 +23,8 @@ struct Archivi : ::testing::Test {
   QString destinazione() const { return dir.filePath("programma"); }
   QString archivio() const { return dir.filePath("PRBX230415.rar"); }
   void SetUp() override {
+    settings::setFile(dir.filePath("Brixo.ini"));
+    settings::setText(settings::kUpdateSignKey.name, chiavePubblica());
     QDir().mkpath(destinazione());
     scrivi(QDir(destinazione()).filePath("Prodotti.mdb"), "vecchio");
   }
@@ -72,6 +77,37 @@ TEST_F(Archivi, AnythingElseRefusesTheWholeArchive) {
   }
 }
 
+TEST_F(Archivi, OnlyAnArchiveSignedByTheMakerIsUnpacked) {
+  const QString altro = dir.filePath("altro.rar");
+  scriviArchivio(altro, {{"Prodotti.mdb", "altro"}});
+  const struct {
+    const char* caso;
+    std::function<void()> prepara;
+    const char* motivo;
+  } casi[] = {
+      {"no signature", [&] { QFile::remove(archivio() + ".sig"); }, "manca la sua firma PRBX230415.rar.sig"},
+      {"changed after signing", [&] { scrivi(archivio(), leggi(archivio()) + "x"); }, "non porta la firma"},
+      {"another archive's signature", [&] { scrivi(archivio() + ".sig", leggi(altro + ".sig")); }, "non porta la firma"},
+      {"signature cut short", [&] { scrivi(archivio() + ".sig", leggi(archivio() + ".sig").left(63)); }, "non porta la firma"},
+      {"no key set", [] { settings::setText(settings::kUpdateSignKey.name, ""); }, "manca la chiave di verifica"},
+      {"a key that is not one", [] { settings::setText(settings::kUpdateSignKey.name, "abc"); }, "manca la chiave di verifica"},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.caso);
+    settings::setText(settings::kUpdateSignKey.name, chiavePubblica());
+    scriviArchivio(archivio(), {{"Prodotti.mdb", "nuovo"}});
+    c.prepara();
+    try {
+      scompatta(archivio(), destinazione(), Tipo::Prodotti);
+      ADD_FAILURE() << "archivio accettato";
+    } catch (const db::Error& e) {
+      EXPECT_EQ(e.number(), 75);
+      EXPECT_TRUE(e.description().contains(c.motivo)) << e.description().toStdString();
+    }
+    EXPECT_EQ(leggi(QDir(destinazione()).filePath("Prodotti.mdb")), "vecchio");
+  }
+}
+
 TEST_F(Archivi, AProgramArchiveIsNeverUnpacked) {
   scriviArchivio(archivio(), {{"Brixo", "programma"}});
   EXPECT_THROW(scompatta(archivio(), destinazione(), Tipo::Programma), db::Error);
@@ -80,12 +116,14 @@ TEST_F(Archivi, AProgramArchiveIsNeverUnpacked) {
 
 TEST_F(Archivi, ADamagedOrMissingArchiveWritesNothing) {
   scrivi(archivio(), dati(5000));
+  firma(archivio());
   EXPECT_THROW(scompatta(archivio(), destinazione(), Tipo::Prodotti), db::Error);
   // A zip cut short: its entry cannot be read whole.
   QByteArray casuali(200000, Qt::Uninitialized);
   QRandomGenerator(7).fillRange(reinterpret_cast<quint32*>(casuali.data()), casuali.size() / 4);
   scriviArchivio(archivio(), {{"Prodotti.mdb", casuali}});
   scrivi(archivio(), leggi(archivio()).left(60000));
+  firma(archivio());
   EXPECT_THROW(scompatta(archivio(), destinazione(), Tipo::Prodotti), db::Error);
   EXPECT_THROW(scompatta(dir.filePath("manca.rar"), destinazione(), Tipo::Prodotti), db::Error);
   EXPECT_EQ(contenuto(), QStringList{"Prodotti.mdb"});

@@ -2,6 +2,7 @@
 
 #include <archive.h>
 #include <archive_entry.h>
+#include <sodium.h>
 
 #include <QDeadlineTimer>
 #include <QFile>
@@ -11,12 +12,47 @@
 
 #include "platform/db/Db.h"
 #include "platform/files/Files.h"
+#include "platform/settings/Settings.h"
 #include "platform/text/Text.h"
 #include "products/updates/Aggiornamento.h"
 #include "schema/Schema.h"
 #include "shell/State.h"
 
 namespace updatestest {
+
+namespace {
+
+// The maker's key pair of this test run.
+struct Chiavi {
+  unsigned char pubblica[crypto_sign_PUBLICKEYBYTES];
+  unsigned char segreta[crypto_sign_SECRETKEYBYTES];
+  Chiavi() {
+    if (sodium_init() < 0) std::abort();
+    crypto_sign_keypair(pubblica, segreta);
+  }
+};
+const Chiavi& chiavi() {
+  static const Chiavi c;
+  return c;
+}
+
+}  // namespace
+
+QString chiavePubblica() {
+  return QString::fromLatin1(
+      QByteArray(reinterpret_cast<const char*>(chiavi().pubblica), crypto_sign_PUBLICKEYBYTES).toBase64());
+}
+
+void firma(const QString& percorso) {
+  const QByteArray contenuto = leggi(percorso);
+  crypto_sign_state stato;
+  crypto_sign_init(&stato);
+  crypto_sign_update(&stato, reinterpret_cast<const unsigned char*>(contenuto.constData()),
+                     static_cast<unsigned long long>(contenuto.size()));
+  unsigned char sig[crypto_sign_BYTES];
+  crypto_sign_final_create(&stato, sig, nullptr, chiavi().segreta);
+  scrivi(percorso + ".sig", QByteArray(reinterpret_cast<const char*>(sig), crypto_sign_BYTES));
+}
 
 void scriviArchivio(const QString& percorso, const std::vector<Voce>& voci) {
   struct archive* a = archive_write_new();
@@ -47,6 +83,7 @@ void scriviArchivio(const QString& percorso, const std::vector<Voce>& voci) {
   }
   archive_write_close(a);
   archive_write_free(a);
+  firma(percorso);
 }
 
 QByteArray leggi(const QString& percorso) {
@@ -100,6 +137,7 @@ void Aggiornamenti::SetUp() {
   server = std::make_unique<testsupport::ServerHttps>(sito());
   ASSERT_TRUE(server->avviato());
   server->impostaComeSitoAggiornamenti();
+  settings::setText(settings::kUpdateSignKey.name, chiavePubblica());
   products::updates::impostaFileProgramma(inst.programFile("rapBrixo.mdb"));  // a small file in place of the program
 }
 

@@ -27,9 +27,14 @@ struct Voce {
   Tipo tipo = Tipo::File;
   QString bersaglio = {};  // of a link
 };
-// Writes a zip archive with the entries (the whole file: any name, ".rar" included).
+// Writes a zip archive with the entries (the whole file: any name, ".rar" included) and the
+// maker's signature beside it.
 void scriviArchivio(const QString& percorso, const std::vector<Voce>& voci);
 QByteArray leggi(const QString& percorso);
+// Signs a file with this run's maker key (percorso + ".sig"); the fixture sets the key's public
+// half as the installation's setting.
+void firma(const QString& percorso);
+QString chiavePubblica();
 void scrivi(const QString& percorso, const QByteArray& contenuto);
 // `n` bytes of a repeating pattern, different for each `seme`.
 QByteArray dati(qint64 n, int seme = 1);

@@ -87,8 +87,12 @@ TEST_F(Pacchetti, AnArchiveThatCannotBeUnpackedIsAFailure) {
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.cosa);
     QFile::remove(pacchetto(0));
-    if (c.voci.empty()) scrivi(archivio, dati(4000));
-    else scriviArchivio(archivio, c.voci);
+    if (c.voci.empty()) {
+      scrivi(archivio, dati(4000));
+      firma(archivio);
+    } else {
+      scriviArchivio(archivio, c.voci);
+    }
     prompter->expectMsgBox(Contains("Impossibile scompattare Prodotti000.rar."));
     scarica(2);
     EXPECT_EQ(shell::state().erroreScarico, 1);
@@ -102,6 +106,26 @@ TEST_F(Pacchetti, AnArchiveThatCannotBeUnpackedIsAFailure) {
   scarica(2);
   EXPECT_EQ(shell::state().erroreScarico, 0);
   EXPECT_FALSE(QFileInfo::exists(pacchetto(0)));
+}
+
+TEST_F(Pacchetti, APackWithoutTheMakersSignatureIsAFailure) {
+  const QString archivio = sito("Download/Brixo/Prodotti/Prodotti000.rar");
+  voce(0);
+  sulSito(0);
+  QFile::remove(archivio + ".sig");
+  prompter->expectMsgBox("Il sito non ha dato la firma dell'archivio Prodotti000.rar (404 Not Found)");
+  scarica(2);
+  EXPECT_EQ(shell::state().erroreScarico, 1);
+  EXPECT_FALSE(QFileInfo::exists(pacchetto(0)));
+  forms::unload("AggiornaFile");
+
+  scriviArchivio(sito("altro.rar"), {{"Prodotti000.mdb", "altro"}});
+  scrivi(archivio + ".sig", leggi(sito("altro.rar.sig")));
+  prompter->expectMsgBox(Contains("non porta la firma del produttore"));
+  scarica(2);
+  EXPECT_EQ(shell::state().erroreScarico, 1);
+  EXPECT_FALSE(QFileInfo::exists(pacchetto(0)));
+  forms::unload("AggiornaFile");
 }
 
 TEST_F(Pacchetti, TheExitButtonDoesNothing) {

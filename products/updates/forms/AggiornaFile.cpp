@@ -14,6 +14,7 @@
 #include "platform/text/Text.h"
 #include "platform/ui/Ui.h"
 #include "products/updates/Archivi.h"
+#include "products/updates/Firma.h"
 #include "products/updates/Pacchetti.h"
 #include "products/updates/forms/VistaScarico.h"
 #include "shell/Program.h"
@@ -60,7 +61,16 @@ void AggiornaFile::scarica(const QString& caption, int indice) {
   const QString locale = pacchetto ? updates::statoPacchetti().filePacchetti[n] : QString();
   setWindowTitle(caption);
   show();  // on screen throughout the download
-  if (DownloadFile(indirizzo, locale)) scompattaFile(locale);
+  if (!DownloadFile(indirizzo, locale)) return;
+  // The pack is unpacked only with the maker's signature, fetched beside it.
+  const QString errore = updates::scaricaFirma(indirizzo, locale);
+  if (!errore.isEmpty()) {
+    shell::state().erroreScarico = 1;
+    ui::msgBox(errore, ui::vbExclamation);
+    close();
+    return;
+  }
+  scompattaFile(locale);
 }
 
 void AggiornaFile::scompattaFile(const QString& archivio) {
