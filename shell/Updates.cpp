@@ -31,7 +31,7 @@ void verificaPacchettiProdotti() {
   ShellState& s = state();
   const QString aggiorna = QDir(s.percorsoProgramma).filePath("Aggiorna");
   // A folder that cannot be made, or a leftover that cannot be deleted, ends the start-up.
-  if (!QDir().mkpath(aggiorna)) throw db::Error(76, "Impossibile trovare il percorso " + aggiorna);
+  if (!files::makePrivateFolder(aggiorna)) throw db::Error(76, "Impossibile trovare il percorso " + aggiorna);
   for (int n = 0; n < 8; ++n) {
     const QString rar = files::inFolder(aggiorna, QString("Prodotti%1.rar").arg(n, 3, 10, QChar('0')));
     if (files::fileExists(rar) && !QFile::remove(rar)) throw db::Error(75, "Errore di accesso al percorso o al file " + rar);
