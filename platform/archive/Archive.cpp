@@ -12,6 +12,8 @@
 #include <memory>
 #include <system_error>
 
+#include "platform/files/Files.h"
+
 namespace archivi {
 
 namespace {
@@ -100,9 +102,13 @@ Esito estrai(const QString& archivio, const QString& destinazione, const NomeAmm
 
   // Everything is read: the files move in, each by one rename.
   for (const QString& n : esito.estratti) {
+    // Each takes the rights of the file it replaces, or those of a new file of the folder.
+    const QString finale = QDir(destinazione).filePath(n), estratto = QDir(temp.path()).filePath(n);
+    const bool nuovo = !QFileInfo::exists(finale) && files::createPrivateFile(finale);
+    QFile::setPermissions(estratto, QFile::permissions(finale));
     std::error_code ec;
-    std::filesystem::rename(QFile::encodeName(QDir(temp.path()).filePath(n)).constData(),
-                            QFile::encodeName(QDir(destinazione).filePath(n)).constData(), ec);
+    std::filesystem::rename(QFile::encodeName(estratto).constData(), QFile::encodeName(finale).constData(), ec);
+    if (ec && nuovo) QFile::remove(finale);
     if (ec)
       return fallito("Impossibile scrivere il file " + QDir::toNativeSeparators(QDir(destinazione).filePath(n)) + ": " +
                      QString::fromLocal8Bit(ec.message().c_str()));

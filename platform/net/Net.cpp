@@ -12,6 +12,8 @@
 #include <QUrl>
 #include <mutex>
 
+#include "platform/files/Files.h"
+
 namespace net {
 
 namespace {
@@ -43,6 +45,7 @@ struct Scarico::Lavoro {
   bool rifiutata = false;
   CURL* handle = nullptr;
   std::unique_ptr<QSaveFile> file;
+  bool fileNuovo = false;  // the destination was made (private) for this transfer
   QString erroreFile;
   QElapsedTimer ultimoAvanzamento;
 
@@ -120,6 +123,8 @@ size_t intestazione(char* dati, size_t size, size_t n, void* ud) {
     l->rifiutata = true;
     return 0;
   }
+  // A destination made empty and private first keeps its rights through the rename.
+  l->fileNuovo = !QFileInfo::exists(l->destinazione) && files::createPrivateFile(l->destinazione);
   l->file = std::make_unique<QSaveFile>(l->destinazione);
   if (!l->file->open(QIODevice::WriteOnly)) {
     l->erroreFile = l->file->errorString();
@@ -219,6 +224,7 @@ void Scarico::Lavoro::esegui() {
     risposta.descrizione = descrizione;
     if (file) file->cancelWriting();
     file.reset();
+    if (fileNuovo) QFile::remove(destinazione);
   };
   if (annulla) return errore(Risposta::Esito::Annullata, CURLE_ABORTED_BY_CALLBACK, descrizioneErrore(CURLE_ABORTED_BY_CALLBACK));
   if (rifiutata) return errore(Risposta::Esito::Rifiutata, 0, QString());

@@ -103,6 +103,21 @@ QString voceDaScaricare(Finestra& f, QString shell::AvvisoAggiornamenti::*campo,
   return voce;
 }
 
+// A newer archive of the update folder is installed only when the user says so.
+bool localeConfermato(const QString& domanda) {
+  if (ui::msgBox(domanda, ui::vbYesNo | ui::vbExclamation) != ui::vbYes) return false;
+  ui::setHourglass(true);
+  return true;
+}
+
+// The newer archive of the update folder copied into the program folder, to be unpacked there.
+QString copiaDallAggiorna(Finestra& f, const QString& locale) {
+  f.registra(" - Copio " + locale + "da 'Aggiorna' sul terminale...");
+  const QString copiato = copiaNelProgramma(locale);
+  f.registra(" - Scompatto " + locale + "...");
+  return copiato;
+}
+
 bool scaricoConfermato(Finestra& f, const QString& domanda) {
   if (ui::msgBox(domanda, ui::vbYesNo) == ui::vbYes) return true;
   f.registra(" - Aggiornamento database dei Prodotti interrotto dall'utente.");
@@ -215,11 +230,8 @@ Esito Aggiornamento::aggiornaDatabaseProdotti() {
   auto errore = [](const db::Error& e) { return " - Errore " + QString::number(e.number()) + ": " + e.description(); };
 
   if (!locale.isEmpty() && piuRecenteDeiProdotti(dataArchivio(locale))) {
-    const int r = ui::msgBox("E' disponibile un nuovo database dei Prodotti Finanziari \r\nnella cartella Aggiorna! \r\n"
-                             "Vuoi procedere all'aggiornamento?",
-                             ui::vbYesNo | ui::vbExclamation);
-    if (r == ui::vbYes) {
-      ui::setHourglass(true);
+    if (localeConfermato("E' disponibile un nuovo database dei Prodotti Finanziari \r\nnella cartella Aggiorna! \r\n"
+                         "Vuoi procedere all'aggiornamento?")) {
       f_.registra(" - Chiudo connessione database dei Prodotti...");
       ProdottiChiusi chiusi;
       cancellaNelProgramma("ProdottiOLD.mdb");
@@ -232,9 +244,7 @@ Esito Aggiornamento::aggiornaDatabaseProdotti() {
         f_.registra(" - Cancello Prodotti.mdb...");
         cancellaNelProgramma("Prodotti.mdb");
         cancellaNelProgramma("Prodotti");
-        f_.registra(" - Copio " + locale + "da 'Aggiorna' sul terminale...");
-        const QString copiato = copiaNelProgramma(locale);
-        f_.registra(" - Scompatto " + locale + "...");
+        const QString copiato = copiaDallAggiorna(f_, locale);
         installaProdotti(copiato);
         f_.registra(" - Cancello " + locale + "...");
         cancella(copiato);
@@ -398,14 +408,9 @@ Esito Aggiornamento::aggiornaProdottiQuotidiani() {
     attesa();
     const QString locale = archivioLocalePiuRecente(Tipo::Giornaliero);
     if (!locale.isEmpty() && piuRecenteDeiProdotti(dataArchivio(locale))) {
-      const int r = ui::msgBox("E' disponibile un nuovo database dei Prodotti Finanziari quotidiani\r\n"
-                               "nella cartella Aggiorna! \r\nVuoi procedere all'aggiornamento?",
-                               ui::vbYesNo | ui::vbExclamation);
-      if (r == ui::vbYes) {
-        ui::setHourglass(true);
-        f_.registra(" - Copio " + locale + "da 'Aggiorna' sul terminale...");
-        const QString copiato = copiaNelProgramma(locale);
-        f_.registra(" - Scompatto " + locale + "...");
+      if (localeConfermato("E' disponibile un nuovo database dei Prodotti Finanziari quotidiani\r\n"
+                           "nella cartella Aggiorna! \r\nVuoi procedere all'aggiornamento?")) {
+        const QString copiato = copiaDallAggiorna(f_, locale);
         installaGiornaliero(copiato);
         f_.registra(" - Importo " + locale + "in Prodotti.MDB...");
         cancellaNelProgramma("Aggiorna.txt");

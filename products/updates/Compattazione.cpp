@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QUuid>
 #include <filesystem>
@@ -106,6 +107,7 @@ void copiaDatabase(const QString& origine, const QString& destinazione) {
   const QString provvisorio = destinazione + "." + QUuid::createUuid().toString(QUuid::Id128) + ".tmp";
   try {
     Connessione c(origine, true);
+    files::createPrivateFile(provvisorio);  // VACUUM INTO fills an empty file, keeping its rights
     c.cn().exec("VACUUM INTO ?", {provvisorio});
     rinomina(provvisorio, destinazione);
   } catch (...) {
@@ -140,8 +142,10 @@ void compattaProdotti(const QString& percorso) {
     const qint64 prodotti = conta(blocco.cn(), "Prodotti"), valori = conta(blocco.cn(), "ValoriProdotti");
     {
       Connessione lettura(percorso, true);
+      files::createPrivateFile(temporaneo);
       lettura.cn().exec("VACUUM INTO ?", {temporaneo});
     }
+    QFile::setPermissions(temporaneo, QFile::permissions(percorso));
     attesa();
     verificaCompattato(temporaneo, prodotti, valori);
     attesa();

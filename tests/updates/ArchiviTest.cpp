@@ -35,14 +35,19 @@ struct Archivi : ::testing::Test {
 };
 
 TEST_F(Archivi, TheExpectedFileIsWrittenUnderItsOwnName) {
+  // The file replaced gives its rights to the new one; a new file is the owner's alone.
+  QFile::setPermissions(QDir(destinazione()).filePath("Prodotti.mdb"),
+                        QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup);
   scriviArchivio(archivio(), {{"PRODOTTI.MDB", "nuovo"}});
   EXPECT_EQ(scompatta(archivio(), destinazione(), Tipo::Prodotti), QStringList{"Prodotti.mdb"});
   EXPECT_EQ(contenuto(), QStringList{"Prodotti.mdb"});
   EXPECT_EQ(leggi(QDir(destinazione()).filePath("Prodotti.mdb")), "nuovo");
+  EXPECT_EQ(diritti(QDir(destinazione()).filePath("Prodotti.mdb")), 0660);
 
   scriviArchivio(archivio(), {{"Quenta.mdb", "giornaliero"}});
   EXPECT_EQ(scompatta(archivio(), destinazione(), Tipo::Giornaliero), QStringList{"Quenta.mdb"});
   EXPECT_EQ(leggi(QDir(destinazione()).filePath("Quenta.mdb")), "giornaliero");
+  EXPECT_EQ(diritti(QDir(destinazione()).filePath("Quenta.mdb")), 0600);
 }
 
 TEST_F(Archivi, AnythingElseRefusesTheWholeArchive) {

@@ -38,9 +38,11 @@ struct Compattazione : Aggiornamenti {
 
 TEST_F(Compattazione, TheFileIsCompactedInPlaceWithItsBackup) {
   scrivi(programma("~TMPProdotti.mdb"), "resto di una compattazione interrotta");
+  QFile::setPermissions(prodotti(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup);
   const qint64 prima = QFileInfo(prodotti()).size();
   compattaProdotti(prodotti());
   EXPECT_LT(QFileInfo(prodotti()).size(), prima);
+  EXPECT_EQ(diritti(prodotti()), 0660);  // the compacted file keeps the rights of the one it replaces
   EXPECT_EQ(QFileInfo(programma("BAKProdotti.mdb")).size(), prima);
   EXPECT_FALSE(QFileInfo::exists(programma("~TMPProdotti.mdb")));
   EXPECT_EQ(contaProdotti(prodotti()), 40);
@@ -68,6 +70,7 @@ TEST_F(Compattazione, AFileAnotherProgramIsWritingIsLeftAsItWasWithTheConnection
 TEST_F(Compattazione, ADatedCopyAndTheCountsCompared) {
   shell::impostaOggi(QDate(2019, 2, 19));
   salvaECompattaProdotti();  // the counts agree: nothing shown
+  EXPECT_EQ(diritti(programma("2019-02-19-Prodotti.mdb")), 0600);
   db::Connection(shell::cnProdotti).exec("DELETE FROM ValoriProdotti WHERE key = 1");
   salvaECompattaProdotti();  // the same day: the later copy replaces the first
   EXPECT_EQ(contaValoriProdotti(programma("2019-02-19-Prodotti.mdb")), 1950);

@@ -3,6 +3,7 @@
 #include <archive.h>
 #include <archive_entry.h>
 #include <sodium.h>
+#include <sys/stat.h>
 
 #include <QDeadlineTimer>
 #include <QFile>
@@ -84,6 +85,11 @@ void scriviArchivio(const QString& percorso, const std::vector<Voce>& voci) {
   archive_write_close(a);
   archive_write_free(a);
   firma(percorso);
+}
+
+int diritti(const QString& percorso) {
+  struct stat st;
+  return ::stat(QFile::encodeName(percorso).constData(), &st) == 0 ? static_cast<int>(st.st_mode & 07777) : -1;
 }
 
 QByteArray leggi(const QString& percorso) {

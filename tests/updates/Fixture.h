@@ -41,6 +41,8 @@ QByteArray dati(qint64 n, int seme = 1);
 // A products database whose UltDataAgg says `data`, with `prodotti` products and `valori`
 // values each; returned as the file's bytes.
 QByteArray databaseProdotti(const QDate& data, int prodotti = 2, int valori = 3);
+// The rights of a file as an octal mode (0600).
+int diritti(const QString& percorso);
 // Waits up to 10 s for a file to appear; true when it did.
 bool attendiFile(const QString& percorso);
 

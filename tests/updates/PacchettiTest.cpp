@@ -110,6 +110,7 @@ TEST_F(Pacchetti, AnArchiveThatCannotBeUnpackedIsAFailure) {
 
 TEST_F(Pacchetti, APackWithoutTheMakersSignatureIsAFailure) {
   const QString archivio = sito("Download/Brixo/Prodotti/Prodotti000.rar");
+  QFile::remove(pacchetto(0));  // the installation holds every pack
   voce(0);
   sulSito(0);
   QFile::remove(archivio + ".sig");

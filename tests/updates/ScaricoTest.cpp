@@ -48,6 +48,7 @@ TEST_F(Scarico, TheWholeBodyIsWrittenAndShown) {
     shell::state().erroreScarico = 1;
     ASSERT_TRUE(scarica(indirizzo(nome), destinazione()));
     EXPECT_EQ(leggi(destinazione()), dati(c.byte, static_cast<int>(c.byte)));
+    EXPECT_EQ(diritti(destinazione()), 0600);  // new for the first, kept afterwards
     EXPECT_EQ(shell::state().erroreScarico, 0);
     EXPECT_EQ(barra(), 100);
     EXPECT_EQ(testo("lblBytesScaricati"), QString("%1 bytes ricevuti").arg(c.byte));
