@@ -470,8 +470,8 @@ TEST_F(AggSito, DISABLED_Vetrina) {
   avviso({"PRBX230415"});
   scrivi(sito("Download/Brixo/PRBX230415.rar"), dati(6000000));
   server->impostaComeSitoAggiornamenti("lento");
-  forms::setControlText(forms::load("AggSito"), "lblBXProd", "PRBX230415");
-  forms::setControlText(forms::load("AggSito"), "lblBXProg", "BX01190219");
+  forms::setControlText(forms::show("AggSito"), "lblBXProd", "PRBX230415");
+  forms::setControlText(forms::show("AggSito"), "lblBXProg", "BX01190219");
   prompter->expectMsgBox(kNuovoSulSito, ui::vbYes);
   esegui();
 }
