@@ -145,6 +145,23 @@ class ProdottiChiusi {
   bool consegnati_ = false;
 };
 
+// The products database's connections closed for a replacement and the last backup deleted;
+// the connections are reopened when the deletion fails, else the step reopens them itself.
+void chiudiProdotti(Finestra& f) {
+  f.registra(" - Chiudo connessione database dei Prodotti...");
+  ProdottiChiusi chiusi;
+  cancellaNelProgramma("ProdottiOLD.mdb");
+  cancellaNelProgramma("ProdottiOLD");
+  chiusi.consegna();
+}
+
+// The products database as it is, kept as ProdottiOLD.mdb for the recovery.
+void conservaProdotti(Finestra& f, const QString& cosa) {
+  f.registra(" - Controllo e rinomino " + cosa + "...");
+  if (shell::esisteFile(shell::programFile("Prodotti.mdb")))
+    copiaDatabase(shell::programFile("Prodotti.mdb"), nelProgramma("ProdottiOLD.mdb"));
+}
+
 // The new products database is opened for a check before the program takes it.
 void verificaProdotti(const QString& percorso) {
   const QString nome = "verifica-prodotti-aggiornati";
@@ -232,15 +249,9 @@ Esito Aggiornamento::aggiornaDatabaseProdotti() {
   if (!locale.isEmpty() && piuRecenteDeiProdotti(dataArchivio(locale))) {
     if (localeConfermato("E' disponibile un nuovo database dei Prodotti Finanziari \r\nnella cartella Aggiorna! \r\n"
                          "Vuoi procedere all'aggiornamento?")) {
-      f_.registra(" - Chiudo connessione database dei Prodotti...");
-      ProdottiChiusi chiusi;
-      cancellaNelProgramma("ProdottiOLD.mdb");
-      cancellaNelProgramma("ProdottiOLD");
-      chiusi.consegna();
+      chiudiProdotti(f_);
       try {
-        f_.registra(" - Controllo e rinomino " + locale + "...");
-        if (shell::esisteFile(shell::programFile("Prodotti.mdb")))
-          copiaDatabase(shell::programFile("Prodotti.mdb"), nelProgramma("ProdottiOLD.mdb"));
+        conservaProdotti(f_, locale);
         f_.registra(" - Cancello Prodotti.mdb...");
         cancellaNelProgramma("Prodotti.mdb");
         cancellaNelProgramma("Prodotti");
@@ -268,15 +279,9 @@ Esito Aggiornamento::aggiornaDatabaseProdotti() {
   if (!scaricoConfermato(f_, "E' disponibile un nuovo database dei Prodotti Finanziari!\r\nVuoi procedere allo scarico ?"))
     return Esito::Prosegue;
 
-  f_.registra(" - Chiudo connessione database dei Prodotti...");
-  ProdottiChiusi chiusi;
-  cancellaNelProgramma("ProdottiOLD.mdb");
-  cancellaNelProgramma("ProdottiOLD");
-  chiusi.consegna();
+  chiudiProdotti(f_);
   try {
-    f_.registra(" - Controllo e rinomino database Prodotti...");
-    if (shell::esisteFile(shell::programFile("Prodotti.mdb")))
-      copiaDatabase(shell::programFile("Prodotti.mdb"), nelProgramma("ProdottiOLD.mdb"));
+    conservaProdotti(f_, "database Prodotti");
     f_.registra(" - Attendere prego sto scaricando " + voce + ".rar" + "...");
     attesa();
     const bool riuscito = scaricaVoce(f_, voce);
