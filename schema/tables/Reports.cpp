@@ -94,6 +94,30 @@ std::vector<Table> staging() {
                {},
                {}});
 
+  // The bond screening print (report "verificaCalcolaTLX"): one row per grid row in its order,
+  // each with the window's heading and the line of the filters.
+  t.push_back({"verificaCalcolaTLX",
+               {{"intestazione", Type::Text, 255},
+                {"sottotitolo", Type::Text, 255},
+                {"pathLogo", Type::Text, 255},
+                {"myNumRig", Type::Long},
+                {"myIsin", Type::Text, 20},
+                {"myDenominazione", Type::Text, 255},
+                {"myValuta", Type::Text, 10},
+                {"myTipoCoupon", Type::Text, 50},
+                {"mySnP", Type::Text, 20},
+                {"myTRNom", Type::Double},
+                {"myTRESLordo", Type::Double},
+                {"myTRESNetto", Type::Double},
+                {"myDataScadenza", Type::Text, 10},
+                {"myCorsoSecco", Type::Double},
+                {"myNrCed", Type::Double},
+                {"myCedCorso", Type::Double},
+                {"myLottoMinimo", Type::Double}},
+               {},
+               {},
+               {}});
+
   // The global return print (report "Deptito"): one row per cash movement of the portfolio, or
   // one row when it has none, each with the headline figures and the same totals.
   t.push_back({"regPortafoglio",
