@@ -223,8 +223,8 @@ void verificaCalcolaFondi::closeEvent(QCloseEvent* e) {
 // ---- grid ------------------------------------------------------------------------------------
 
 void verificaCalcolaFondi::impostaGriglia() {
-  flxVerifica_->setHeadings(kIntestazioni);
   flxVerifica_->setFixedCols(1);
+  flxVerifica_->setHeadings(kIntestazioni);
 }
 
 void verificaCalcolaFondi::pulisciGriglia() {

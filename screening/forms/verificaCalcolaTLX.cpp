@@ -221,8 +221,8 @@ void verificaCalcolaTLX::caricaCombo() {
 }
 
 void verificaCalcolaTLX::impostaGriglia() {
-  flxVerifica_->setHeadings(intestazioniTLX());
   flxVerifica_->setFixedCols(1);
+  flxVerifica_->setHeadings(intestazioniTLX());
 }
 
 void verificaCalcolaTLX::pulisciGriglia() {

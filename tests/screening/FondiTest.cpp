@@ -5,6 +5,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QFocusEvent>
+#include <QTest>
 #include <QTimer>
 
 #include "engine/State.h"
@@ -50,6 +51,11 @@ TEST_F(Fondi, LoadsItsListsAndDefaults) {
   EXPECT_FALSE(control<QWidget>(w, "fraFiltro")->isVisibleTo(w));
   EXPECT_EQ(griglia(w)->Rows(), 2);
   EXPECT_EQ(griglia(w)->Cols(), screening::kColonneFondi);
+  // Widths by column: the key and the plain twins hidden, the description shown.
+  EXPECT_LE(griglia(w)->ColWidth(2), 15);
+  EXPECT_LE(griglia(w)->ColWidth(20), 15);
+  EXPECT_GE(griglia(w)->ColWidth(3), 4500);
+  EXPECT_GE(griglia(w)->ColWidth(8), 1000);
 }
 
 // Each row: what the search lists with the defaults, for a type and for "TUTTE".
@@ -289,9 +295,9 @@ TEST_F(Fondi, BrowseModeOpensTheCardOrSaysThereAreNoValues) {
   avvia();
   // 201 has no values; 212 has one.
   prompter->expectMsgBox("Non esistono valori per il prodotto selezionato!");
-  testsupport::clickCell(griglia(w), 1, 1);
+  testsupport::clickCell(griglia(w), 1, 3);
   EXPECT_EQ(forms::loaded("valoriProdotti"), nullptr);
-  testsupport::clickCell(griglia(w), 7, 1);
+  testsupport::clickCell(griglia(w), 7, 3);
   ASSERT_NE(forms::loaded("valoriProdotti"), nullptr);
   EXPECT_TRUE(forms::loaded("valoriProdotti")->isVisible());
   EXPECT_TRUE(w->isVisible());
@@ -310,7 +316,7 @@ TEST_F(Fondi, ListModeAppendsToThePersonalListAndRefusesADuplicate) {
   avvia();
   engine::state().codProdCorrente = 55;
   auto* lista = control<grid::FlexGrid>(lp, "gridListeDetail");
-  testsupport::clickCell(griglia(w), 1, 1);
+  testsupport::clickCell(griglia(w), 1, 3);
   EXPECT_FALSE(w->isVisible());
   EXPECT_EQ(lista->TextMatrix(1, 0), "201");
   EXPECT_EQ(lista->TextMatrix(1, 1), "10");
@@ -322,12 +328,12 @@ TEST_F(Fondi, ListModeAppendsToThePersonalListAndRefusesADuplicate) {
   // Shown again: the same grid; the next product goes into row 2.
   forms::call(lp, "SSC_InseriDaAnalReddFisso_Click");
   EXPECT_EQ(chiavi().size(), 4);
-  testsupport::clickCell(griglia(w), 2, 1);
+  testsupport::clickCell(griglia(w), 2, 3);
   EXPECT_EQ(lista->TextMatrix(2, 0), "202");
   EXPECT_EQ(lista->TextMatrix(2, 1), "20");
   forms::call(lp, "SSC_InseriDaAnalReddFisso_Click");
   prompter->expectMsgBox(QString::fromUtf8("Prodotto selezionato già esistente in Lista Personale"));
-  testsupport::clickCell(griglia(w), 1, 1);
+  testsupport::clickCell(griglia(w), 1, 3);
   EXPECT_TRUE(w->isVisible());
   EXPECT_EQ(lista->Rows(), 3);
   // "Nascondi" hides and keeps the window; closing the personal lists unloads it.
@@ -349,6 +355,42 @@ TEST_F(Fondi, ReturnToTheHubUnloadsTheWindow) {
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(testo("txtFlagForm"), "TabelleGen");
   EXPECT_EQ(chiavi(), QStringList({""}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Fondi, AQueryThatCannotBeReadIsReportedWithItsNumber) {
+  principale().exec("ALTER TABLE AssetElementi RENAME TO AssetElementiVecchi");
+  prompter->expectMsgBox(testsupport::Contains("Errore 3078 - "));
+  avvia();
+  EXPECT_EQ(chiavi(), QStringList({""}));
+  EXPECT_TRUE(control<QWidget>(w, "SSC_Avvia")->isEnabled());
+}
+
+TEST_F(Fondi, ClosingTheWindowStopsItsSearchFirst) {
+  scegli(w, "cbTipologia", "Fondi comuni");
+  QTimer::singleShot(0, w, [this] { testsupport::closeBox(w); });
+  avvia();
+  EXPECT_TRUE(chiavi().size() <= 1);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(forms::loaded("verificaCalcolaFondi"), nullptr);
+}
+
+// The windows on screen after a search, for a look under Xvfb:
+//   BRIXO_VETRINA_MS=4000 /work/shared/tools/screenshot /tmp/f.png 3 test_screening
+//     --gtest_also_run_disabled_tests --gtest_filter=*Vetrina*
+TEST_F(Fondi, DISABLED_Vetrina) {
+  forms::unload("verificaCalcolaFondi");
+  QWidget* hub = forms::show("TabelleGen");
+  forms::call(hub, "SSC_verificaFondi_Click");
+  w = forms::loaded("verificaCalcolaFondi");
+  ASSERT_NE(w, nullptr);
+  scegli(w, "cbTipologia", "TUTTE");
+  avvia();
+  scegli(w, "cbCategoriaM", "Azionari");
+  QTest::qWait(qEnvironmentVariableIntValue("BRIXO_VETRINA_MS"));
 }
 
 }  // namespace

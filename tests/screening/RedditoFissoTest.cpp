@@ -5,6 +5,7 @@
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include "engine/Obbligazioni.h"
@@ -52,6 +53,9 @@ TEST_F(RedditoFisso, LoadsItsListsAndDefaults) {
   EXPECT_TRUE(control<QWidget>(w, "chkSeleziona_0")->isHidden());
   EXPECT_EQ(griglia(w)->Cols(), screening::kColonneTLX);
   EXPECT_EQ(griglia(w)->TextMatrix(0, 47), "tres");
+  EXPECT_LE(griglia(w)->ColWidth(47), 15);
+  EXPECT_LE(griglia(w)->ColWidth(13), 15);
+  EXPECT_GE(griglia(w)->ColWidth(10), 1200);
   EXPECT_EQ(griglia(w)->Rows(), 2);
   // The third coupon type forces no coupons and locks the number; another unlocks it.
   scegli(w, "cbTipoCoupon", "Zero coupon");
@@ -248,7 +252,7 @@ TEST_F(RedditoFisso, PrintStagesTheRowsInTheirOrder) {
 TEST_F(RedditoFisso, ListModeAndBrowseMode) {
   avvia();
   // Browse mode: no values for the pseudo-product; a bond with values opens the card.
-  testsupport::clickCell(griglia(w), 1, 1);
+  testsupport::clickCell(griglia(w), 1, 3);
   ASSERT_NE(forms::loaded("valoriProdotti"), nullptr);
   forms::unload("valoriProdotti");
   forms::unload("verificaCalcolaTLX");
@@ -266,14 +270,14 @@ TEST_F(RedditoFisso, ListModeAndBrowseMode) {
   EXPECT_FALSE(control<QWidget>(w, "chkSeleziona_1")->isHidden());
   avvia();
   auto* lista = control<grid::FlexGrid>(lp, "gridListeDetail");
-  testsupport::clickCell(griglia(w), 2, 1);
+  testsupport::clickCell(griglia(w), 2, 3);
   EXPECT_FALSE(w->isVisible());
   EXPECT_EQ(lista->TextMatrix(1, 0), "302");
   EXPECT_EQ(lista->TextMatrix(1, 1), "10");
   EXPECT_EQ(lista->TextMatrix(1, 2), "4");
   forms::call(lp, "SSC_InseriDaAnalReddFisso_Click");
   prompter->expectMsgBox(QString::fromUtf8("Prodotto selezionato già esistente in Lista Personale"));
-  testsupport::clickCell(griglia(w), 2, 1);
+  testsupport::clickCell(griglia(w), 2, 3);
   EXPECT_TRUE(w->isVisible());
   // Closing the personal lists unloads the screening window.
   forms::unload("ListePersonali");
@@ -294,6 +298,51 @@ TEST_F(RedditoFisso, TheServiceAlone) {
   EXPECT_EQ(screening::colonnaOrdinamento(3, &numerica), 3);
   EXPECT_FALSE(numerica);
   EXPECT_EQ(screening::intestazioniTLX().size(), size_t(screening::kColonneTLX));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RedditoFisso, AQueryThatCannotBeReadIsReportedWithItsNumber) {
+  prodotti().exec("ALTER TABLE infoTlxMot RENAME TO infoTlxMotVecchia");
+  prompter->expectMsgBox(testsupport::Contains("Errore 3078 - "));
+  avvia();
+  EXPECT_EQ(chiavi(), QStringList({""}));
+  EXPECT_TRUE(control<QWidget>(w, "SSC_Avvia")->isEnabled());
+}
+
+TEST_F(RedditoFisso, ThePseudoProductHasNoValuesAndClosingStopsTheSearch) {
+  avvia();
+  griglia(w)->setTextMatrix(1, 2, "3000000");
+  prompter->expectMsgBox("Non esistono valori per il prodotto selezionato!");
+  testsupport::clickCell(griglia(w), 1, 3);
+  // "Indici Cedole" before the coupon-indices window is registered: the registry's message.
+  prompter->expectMsgBox(testsupport::Contains("IndiciCedole"));
+  forms::call(w, "cmdVediEuribor_Click");
+  forms::registerForm("IndiciCedole", [] {
+    auto* f = new QWidget(nullptr, Qt::Window);
+    f->setObjectName("IndiciCedole");
+    return f;
+  });
+  forms::call(w, "cmdVediEuribor_Click");
+  ASSERT_NE(forms::loaded("IndiciCedole"), nullptr);
+  QTimer::singleShot(0, w, [this] { testsupport::closeBox(w); });
+  avvia();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(forms::loaded("verificaCalcolaTLX"), nullptr);
+  EXPECT_EQ(forms::loaded("IndiciCedole"), nullptr);
+  forms::unregisterForm("IndiciCedole");
+}
+
+TEST_F(RedditoFisso, DISABLED_Vetrina) {
+  forms::unload("verificaCalcolaTLX");
+  QWidget* hub = forms::show("TabelleGen");
+  forms::call(hub, "SSC_verificaTLX_Click");
+  w = forms::loaded("verificaCalcolaTLX");
+  ASSERT_NE(w, nullptr);
+  avvia();
+  QTest::qWait(qEnvironmentVariableIntValue("BRIXO_VETRINA_MS"));
 }
 
 }  // namespace
