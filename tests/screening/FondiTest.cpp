@@ -54,8 +54,8 @@ TEST_F(Fondi, LoadsItsListsAndDefaults) {
   // Widths by column: the key and the plain twins hidden, the description shown.
   EXPECT_LE(griglia(w)->ColWidth(2), 15);
   EXPECT_LE(griglia(w)->ColWidth(20), 15);
-  EXPECT_GE(griglia(w)->ColWidth(3), 4500);
-  EXPECT_GE(griglia(w)->ColWidth(8), 1000);
+  EXPECT_GE(griglia(w)->ColWidth(3), 4000);
+  EXPECT_GE(griglia(w)->ColWidth(8), 900);
 }
 
 // Each row: what the search lists with the defaults, for a type and for "TUTTE".

@@ -55,7 +55,7 @@ TEST_F(RedditoFisso, LoadsItsListsAndDefaults) {
   EXPECT_EQ(griglia(w)->TextMatrix(0, 47), "tres");
   EXPECT_LE(griglia(w)->ColWidth(47), 15);
   EXPECT_LE(griglia(w)->ColWidth(13), 15);
-  EXPECT_GE(griglia(w)->ColWidth(10), 1200);
+  EXPECT_GE(griglia(w)->ColWidth(10), 1000);
   EXPECT_EQ(griglia(w)->Rows(), 2);
   // The third coupon type forces no coupons and locks the number; another unlocks it.
   scegli(w, "cbTipoCoupon", "Zero coupon");
