@@ -7,11 +7,32 @@
 #include "engine/State.h"
 #include "platform/db/Db.h"
 #include "platform/forms/Forms.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/text/Text.h"
 #include "platform/ui/Ui.h"
 
 namespace screening {
 
 QColor coloreSegno(double valore) { return valore >= 0 ? QColor(0, 64, 0) : QColor(255, 0, 0); }
+
+void pulisciGriglia(grid::FlexGrid* g) {
+  g->setRows(2);
+  g->setRow(1);
+  if (!g->TextMatrix(1, 0).isEmpty())
+    for (int c = 0; c < g->Cols(); ++c) g->setTextMatrix(1, c, QString());
+}
+
+void riempiGriglia(grid::FlexGrid* g, std::vector<QStringList> righe, std::span<const ColonnaColorata> colorate) {
+  if (righe.empty()) {
+    pulisciGriglia(g);
+    return;
+  }
+  const int n = static_cast<int>(righe.size());
+  g->fill(std::move(righe));
+  for (int r = 1; r <= n; ++r)
+    for (const ColonnaColorata& c : colorate)
+      g->setCellForeColor(r, c.colonna, coloreSegno(text::parseNumber(g->TextMatrix(r, c.gemella))));
+}
 
 Avanzamento avanzamento(QWidget* finestra, std::function<void(int, int)> conteggio) {
   Avanzamento a;

@@ -9,7 +9,14 @@
 
 #include "screening/Fondi.h"
 
+#include <QStringList>
+#include <span>
+#include <vector>
+
 class QWidget;
+namespace grid {
+class FlexGrid;
+}
 
 namespace screening {
 
@@ -19,6 +26,12 @@ struct FinestraChiusa {};
 
 // Dark green for 0 or more, red below 0.
 QColor coloreSegno(double valore);
+
+// The grid at rest: the heading and one row, emptied.
+void pulisciGriglia(grid::FlexGrid* g);
+// The rows handed to the grid at once (the grid at rest when there are none), then the cells of
+// each coloured column drawn by the sign of its plain twin.
+void riempiGriglia(grid::FlexGrid* g, std::vector<QStringList> righe, std::span<const ColonnaColorata> colorate);
 
 // The progress of a search in `finestra`: window events run before each record (so Stop is
 // served), `conteggio` after it.

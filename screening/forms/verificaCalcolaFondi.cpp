@@ -227,28 +227,12 @@ void verificaCalcolaFondi::impostaGriglia() {
   flxVerifica_->setHeadings(kIntestazioni);
 }
 
-void verificaCalcolaFondi::pulisciGriglia() {
-  flxVerifica_->setRows(2);
-  flxVerifica_->setRow(1);
-  if (!flxVerifica_->TextMatrix(1, 0).isEmpty())
-    for (int c = 0; c < flxVerifica_->Cols(); ++c) flxVerifica_->setTextMatrix(1, c, QString());
-}
-
-void verificaCalcolaFondi::coloraRiga(int riga) {
-  for (const ColonnaColorata& c : kColonneColorate)
-    flxVerifica_->setCellForeColor(riga, c.colonna, coloreSegno(text::parseNumber(flxVerifica_->TextMatrix(riga, c.gemella))));
-}
+void verificaCalcolaFondi::pulisciGriglia() { screening::pulisciGriglia(flxVerifica_); }
 
 // The rows go into the grid at once and become the copy the grid filter works on.
 void verificaCalcolaFondi::mostraRighe(std::vector<QStringList> righe) {
   copia_ = righe;
-  if (righe.empty()) {
-    pulisciGriglia();
-    return;
-  }
-  const int n = static_cast<int>(righe.size());
-  flxVerifica_->fill(std::move(righe));
-  for (int r = 1; r <= n; ++r) coloraRiga(r);
+  riempiGriglia(flxVerifica_, std::move(righe), kColonneColorate);
 }
 
 void verificaCalcolaFondi::azzeraFiltroGriglia() {

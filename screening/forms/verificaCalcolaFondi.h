@@ -64,7 +64,6 @@ class verificaCalcolaFondi : public QWidget {
   void caricaCombo();
   void cerca();
   void mostraRighe(std::vector<QStringList> righe);
-  void coloraRiga(int riga);
   void mostraMedieCategoria(qint64 key);
   void pulisciMedieCategoria();
   void lasciaVariazione(QLineEdit* box, const QString& predefinito);

@@ -225,13 +225,7 @@ void verificaCalcolaTLX::impostaGriglia() {
   flxVerifica_->setHeadings(intestazioniTLX());
 }
 
-void verificaCalcolaTLX::pulisciGriglia() {
-  flxVerifica_->setRows(2);
-  if (!flxVerifica_->TextMatrix(1, 0).isEmpty()) {
-    for (int c = 0; c < flxVerifica_->Cols(); ++c) flxVerifica_->setTextMatrix(1, c, QString());
-    flxVerifica_->setUpdatesEnabled(true);
-  }
-}
+void verificaCalcolaTLX::pulisciGriglia() { screening::pulisciGriglia(flxVerifica_); }
 
 void verificaCalcolaTLX::cbTipoCoupon_Click() {
   if (cbTipoCoupon_->currentIndex() == 2) {
@@ -313,12 +307,7 @@ void verificaCalcolaTLX::ricerca(const QString& testo) {
     fraAttendi_->hide();
   }
   const int n = static_cast<int>(e.righe.size());
-  if (n > 0) {
-    flxVerifica_->fill(std::move(e.righe));
-    for (int r = 1; r <= n; ++r)
-      for (const ColonnaColorata& k : kColorateTLX)
-        flxVerifica_->setCellForeColor(r, k.colonna, coloreSegno(text::parseNumber(flxVerifica_->TextMatrix(r, k.gemella))));
-  }
+  if (n > 0) riempiGriglia(flxVerifica_, std::move(e.righe), kColorateTLX);
   flxVerifica_->setUpdatesEnabled(true);
   if (e.fermato) {
     fermaRicerca = false;
