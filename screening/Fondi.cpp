@@ -76,10 +76,16 @@ RigaFondo leggiRiga(const db::Row& r, Descrizioni& d) {
   return f;
 }
 
-// True when the product has a value in the recent window; nullopt when the value search failed
-// (it has told the user already).
+// True when the product has a value in the recent window (any value found lies in it, so the
+// newest is never older than the window); nullopt when the value search failed (it has told the
+// user already).
 std::optional<bool> valoreRecente(qint64 key, const QDate& oggi) {
   const QDate inizio = oggi.addDays(-kGiorniValoreRecente);
+  // A value of the products database in the window answers at once; only a product without one
+  // there goes through the whole value search (value packs and manual values).
+  if (db::Connection(shell::cnProdotti)
+          .first("SELECT 1 FROM ValoriProdotti WHERE key = ? AND data >= ? AND data <= ? LIMIT 1", {key, inizio, oggi}))
+    return true;
   if (!engine::cercavaloritutti(QString::number(key), text::toDisplay(oggi), text::toDisplay(inizio), 0, 0))
     return std::nullopt;
   const auto& v = engine::state().valoriTrovati;

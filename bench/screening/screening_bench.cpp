@@ -27,6 +27,7 @@
 #include "shell/Databases.h"
 #include "shell/Lookups.h"
 #include "shell/Oggi.h"
+#include "shell/State.h"
 
 namespace {
 
@@ -123,8 +124,12 @@ int nudaUtilizzati() {
         return true;
       });
   int n = 0;
-  for (qint64 k : chiavi) shell::tipoProdotto(k);
+  std::vector<qint64> elencabili;
   for (qint64 k : chiavi) {
+    shell::tipoProdotto(k);
+    if (shell::state().flagRedditoFisso == 0) elencabili.push_back(k);
+  }
+  for (qint64 k : elencabili) {
     riga.bindValue(0, k);
     if (!riga.exec()) muori("lettura del prodotto");
     if (riga.next()) ++n;

@@ -144,6 +144,7 @@ void Catalogo::SetUp() {
     uff.movimento({port, prod, kOggi.addDays(-30), 1000, 10});
   uff.elementoAsset(1, 1, 201);
   uff.elementoAsset(1, 1, 204);
+  uff.valoreManuale(204, kOggi.addDays(-5), 12);  // 204's only recent value is a manual one
 }
 
 void Catalogo::TearDown() {

@@ -167,15 +167,16 @@ TEST_F(Fondi, RecentValueModeAtFortyDays) {
   scegli(w, "cbTipologia", "Fondi comuni");
   scegli(w, "cbFiltroVolatilita", "Prodotti con almeno un valore ultimi 40 gg");
   avvia();
-  // 204, 212 and 213 have volatility 0: 212's newest value is 40 days old, 213's 41, 204 has none.
-  EXPECT_EQ(chiavi(), QStringList({"212"}));
-  EXPECT_EQ(testo("lblCont"), "Analizzati 1/3");
+  // 204, 212 and 213 have volatility 0: 212's newest value is 40 days old, 213's 41, 204's a
+  // manual value of 5 days ago.
+  EXPECT_EQ(chiavi(), QStringList({"204", "212"}));
+  EXPECT_EQ(testo("lblCont"), "Analizzati 2/3");
   // Nothing listed: the mode's message and the grid at rest.
-  scegli(w, "cbCategoria", "Obbligazionari");
+  scegli(w, "cbCategoria", "Bilanciati");
   prompter->expectMsgBox("Nessun prodotto con almeno un valore negli ultimi 40!");
   avvia();
   EXPECT_EQ(chiavi(), QStringList({""}));
-  EXPECT_EQ(testo("lblCont"), "Analizzati 0/1");
+  EXPECT_EQ(testo("lblCont"), "Analizzati 0/0");
   scegli(w, "cbFiltroVolatilita", "NESSUNO FILTRO");
   scegli(w, "cbCategoria", "TUTTE");
   avvia();
