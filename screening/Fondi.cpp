@@ -1,6 +1,7 @@
 #include "screening/Fondi.h"
 
 #include <QHash>
+#include <QSet>
 #include <algorithm>
 #include <cmath>
 
@@ -78,14 +79,12 @@ RigaFondo leggiRiga(const db::Row& r, Descrizioni& d) {
 
 // True when the product has a value in the recent window (any value found lies in it, so the
 // newest is never older than the window); nullopt when the value search failed (it has told the
-// user already).
-std::optional<bool> valoreRecente(qint64 key, const QDate& oggi) {
+// user already). `nelProdotti`: the keys with a value of the products database in the window,
+// read at once beforehand; only the others go through the whole value search (value packs and
+// manual values).
+std::optional<bool> valoreRecente(qint64 key, const QDate& oggi, const QSet<qint64>& nelProdotti) {
+  if (nelProdotti.contains(key)) return true;
   const QDate inizio = oggi.addDays(-kGiorniValoreRecente);
-  // A value of the products database in the window answers at once; only a product without one
-  // there goes through the whole value search (value packs and manual values).
-  if (db::Connection(shell::cnProdotti)
-          .first("SELECT 1 FROM ValoriProdotti WHERE key = ? AND data >= ? AND data <= ? LIMIT 1", {key, inizio, oggi}))
-    return true;
   if (!engine::cercavaloritutti(QString::number(key), text::toDisplay(oggi), text::toDisplay(inizio), 0, 0))
     return std::nullopt;
   const auto& v = engine::state().valoriTrovati;
@@ -138,7 +137,7 @@ QStringList celleFondo(const RigaFondo& r, int numero) {
 }
 
 EsitoFondi ricercaProdotti(const CriteriFondi& c, const QDate& oggi, const Avanzamento& a) {
-  QString sql = QString("SELECT %1 FROM Prodotti WHERE flagTLXMOT = 0").arg(kColonneRiga);
+  QString sql = "flagTLXMOT = 0";
   QVariantList par;
   if (c.tipo) {
     sql += " AND tipo = ?";
@@ -157,9 +156,18 @@ EsitoFondi ricercaProdotti(const CriteriFondi& c, const QDate& oggi, const Avanz
   }
   if (c.modo != ModoVolatilita::Nessuno)
     sql += " AND VarTrim <> 0 AND VarSem <> 0 AND VarAnno <> 0 AND Var18Mesi <> 0";
-  sql += " AND (Escluso <> 'X' OR Escluso IS NULL) ORDER BY key ASC";
+  sql += " AND (Escluso <> 'X' OR Escluso IS NULL)";
 
-  const std::vector<db::Row> righe = db::Connection(shell::cnProdotti).query(sql, par);
+  const db::Connection cn(shell::cnProdotti);
+  const std::vector<db::Row> righe =
+      cn.query(QString("SELECT %1 FROM Prodotti WHERE %2 ORDER BY key ASC").arg(kColonneRiga, sql), par);
+  QSet<qint64> recenti;
+  if (c.modo == ModoVolatilita::ValoreRecente) {
+    for (const db::Row& r : cn.query("SELECT DISTINCT key FROM ValoriProdotti WHERE key IN (SELECT key FROM Prodotti "
+                                     "WHERE " + sql + ") AND data >= ? AND data <= ?",
+                                     par + QVariantList{oggi.addDays(-kGiorniValoreRecente), oggi}))
+      recenti.insert(r.integer("key"));
+  }
   EsitoFondi e;
   e.esaminati = static_cast<int>(righe.size());
   Descrizioni d;
@@ -169,7 +177,7 @@ EsitoFondi ricercaProdotti(const CriteriFondi& c, const QDate& oggi, const Avanz
     bool elenca = true;
     if (c.modo == ModoVolatilita::Valida) elenca = c.volatilitaDa <= vol && vol <= c.volatilitaA;
     if (c.modo == ModoVolatilita::ValoreRecente) {
-      const std::optional<bool> recente = valoreRecente(r.integer("key"), oggi);
+      const std::optional<bool> recente = valoreRecente(r.integer("key"), oggi, recenti);
       if (!recente) {
         e.fermato = true;
         break;

@@ -1,9 +1,9 @@
 #include "screening/RedditoFisso.h"
 
+#include <QHash>
 #include <cmath>
 
 #include "engine/Obbligazioni.h"
-#include "engine/Riferimenti.h"
 #include "engine/State.h"
 #include "platform/db/Db.h"
 #include "platform/text/Text.h"
@@ -27,7 +27,24 @@ QString dataBreve(const QString& data) {
   return d.isValid() ? d.toString("dd/MM/yy") : QString();
 }
 
-QStringList celleTLX(int numero, qint64 key, const db::Row& r, const QString& descr, const QString& valuta) {
+// The descriptions of the coupon types and product types, each code read once per search.
+struct Descrizioni {
+  QHash<int, QString> coupon;
+  QHash<qint64, QString> tipologia;
+  QString tipoCoupon(int k) {
+    auto it = coupon.find(k);
+    if (it == coupon.end()) it = coupon.insert(k, engine::descrTipoCoupon(QString::number(k)));
+    return *it;
+  }
+  QString tipo(qint64 k) {
+    auto it = tipologia.find(k);
+    if (it == tipologia.end()) it = tipologia.insert(k, shell::descrProdottiTipologia(k));
+    return *it;
+  }
+};
+
+QStringList celleTLX(int numero, qint64 key, const db::Row& r, const QString& descr, const QString& valuta,
+                     Descrizioni& d) {
   const engine::CalcoloObbligazione& o = engine::state().CalcoloObbligazione;
   const double corso = engine::state().valoreEuro;
   const auto f = [](double v) { return text::formatMoney(v); };
@@ -35,7 +52,7 @@ QStringList celleTLX(int numero, qint64 key, const db::Row& r, const QString& de
   QStringList c;
   c.reserve(kColonneTLX);
   c << QString::number(numero) << text::str(r.value("isin")) << QString::number(key) << descr << valuta
-    << engine::descrTipoCoupon(QString::number(o.tipoCoupon)) << text::str(r.value("SnP"))  // 0..6
+    << d.tipoCoupon(o.tipoCoupon) << text::str(r.value("SnP"))                                  // 0..6
     << f(o.trNom) << f(o.trImm) << f(o.trIst) << f(o.tresLordo) << f(o.tresNetto) << QString()  // 7..12
     << f(o.regLordo) << f(o.regNetto) << o.durataTesto << o.durationTesto                      // 13..16
     << dataBreve(o.dataEmissione) << dataBreve(o.dataScadenza)                                 // 17, 18
@@ -49,24 +66,27 @@ QStringList celleTLX(int numero, qint64 key, const db::Row& r, const QString& de
     << p(corso) << p(o.corsoTelQuelLordo) << p(o.corsoTelQuelNetto)                            // 48..50
     << p(o.durata) << p(o.duration)                                                            // 51, 52
     << text::formatNumber(static_cast<double>(r.integer("lottoMinimo")), "#,##0")              // 53
-    << shell::descrProdottiTipologia(r.integer("tipo")) << p(o.tresNetto);                     // 54, 55
+    << d.tipo(r.integer("tipo")) << p(o.tresNetto);                                            // 54, 55
   return c;
 }
 
 // One bond read by the query: its row of the grid, or none when a test leaves it out.
-std::optional<QStringList> valuta(const CriteriTLX& c, const db::Row& r, int numero) {
+std::optional<QStringList> valuta(const CriteriTLX& c, const db::Row& r, int numero, Descrizioni& d) {
   const qint64 key = r.integer("key");
-  if (engine::prodottoEscluso(key)) return std::nullopt;
-  const QString descr = shell::descrProdotto(key);
+  // The exclusion mark, description and currency of the products database's row, read at once;
+  // a product it lacks takes them from the main database, as the lookups do.
+  const auto p = db::Connection(shell::cnProdotti).first("SELECT descr, valuta, escluso FROM Prodotti WHERE key = ?", {key});
+  if (p && p->text("escluso").compare("X", Qt::CaseInsensitive) == 0) return std::nullopt;
+  const QString descr = p ? text::trim(p->text("descr")) : shell::descrProdotto(key);
   const QDate scadenza = text::fromIso(text::str(r.value("datascadenza")));
   if (scadenza.isValid() && (mese(scadenza) < mese(c.meseDa) || mese(scadenza) > mese(c.meseA))) return std::nullopt;
-  const QString val = shell::valutaProdotto(key);
+  const QString val = p ? text::trim(p->text("valuta")) : shell::valutaProdotto(key);
   if (!c.valuta.isEmpty() && c.valuta != val) return std::nullopt;
   engine::state().CalcoloObbligazione.dataScadenza = text::toDisplay(scadenza);
   if (!engine::datiObbligazione(key, text::toDisplay(c.dataValutazione), 0)) return std::nullopt;
   const double tres = engine::state().CalcoloObbligazione.tresLordo;
   if (tres < c.tresDa || tres > c.tresA) return std::nullopt;
-  return celleTLX(numero, key, r, descr, val);
+  return celleTLX(numero, key, r, descr, val, d);
 }
 
 }  // namespace
@@ -146,10 +166,11 @@ EsitoTLX ricercaTLX(const CriteriTLX& c, const Avanzamento& a) {
 
   const std::vector<db::Row> righe = db::Connection(shell::cnProdotti).query(sql, par);
   EsitoTLX e;
+  Descrizioni d;
   for (const db::Row& r : righe) {
     if (a.eventi) a.eventi();
     try {
-      if (auto celle = valuta(c, r, static_cast<int>(e.righe.size()) + 1)) e.righe.push_back(std::move(*celle));
+      if (auto celle = valuta(c, r, static_cast<int>(e.righe.size()) + 1, d)) e.righe.push_back(std::move(*celle));
     } catch (const db::Error&) {
       // a failed step leaves this bond out; the search goes on
     }
