@@ -11,7 +11,9 @@
 #include "engine/Obbligazioni.h"
 #include "engine/State.h"
 #include "platform/text/Text.h"
+#include "platform/report/Report.h"
 #include "screening/RedditoFisso.h"
+#include "shell/Preview.h"
 #include "shell/State.h"
 #include "tests/screening/Fixture.h"
 
@@ -238,6 +240,13 @@ TEST_F(RedditoFisso, PrintStagesTheRowsInTheirOrder) {
   EXPECT_EQ(righe[5].integer("myNumRig"), 6);
   ASSERT_NE(forms::loaded("Viewer"), nullptr);
   forms::unload("Viewer");
+  // The report as text: the heading, the filter line and a line per bond in the grid's order.
+  const auto doc = shell::preparaReport("verificaCalcolaTLX");
+  ASSERT_NE(doc, nullptr);
+  const QString testoReport = report::toText(*doc);
+  EXPECT_TRUE(testoReport.contains("Tipologia: TUTTE Al: 13/03/2024")) << testoReport.toStdString();
+  EXPECT_LT(testoReport.indexOf("BTP ITALIA 2030"), testoReport.indexOf("BOND DOLLARO"));
+  EXPECT_TRUE(testoReport.contains("1.234,56"));
 
   // An empty grid: the first number does not convert; no preview, the staging rows kept.
   scegli(w, "cbNrCedole", "4");
