@@ -61,9 +61,10 @@ verificaCalcolaTLX::verificaCalcolaTLX(QWidget* parent) : QWidget(parent, Qt::Wi
   for (QLineEdit* b : {txtLottoMinimo_, txtTresDa_, txtTresA_, txtTassoRif_}) forms::numberTyping(b);
   forms::selectAllOnClick(txtTassoRif_);
   dtpDataTLX_ = forms::makeDateBox(filtri, "dtpDataTLX");
-  dtpMeseAnnoDA_ = forms::make<QDateEdit>(filtri, "dtpMeseAnnoDA");
-  dtpMeseAnnoA_ = forms::make<QDateEdit>(filtri, "dtpMeseAnnoA");
-  for (QDateEdit* d : {dtpMeseAnnoDA_, dtpMeseAnnoA_}) d->setDisplayFormat("MM/yyyy");
+  // The maturity range: its month and year filter the bonds, but the start button compares the
+  // whole dates and the print writes them, so the boxes show the day too.
+  dtpMeseAnnoDA_ = forms::makeDateBox(filtri, "dtpMeseAnnoDA");
+  dtpMeseAnnoA_ = forms::makeDateBox(filtri, "dtpMeseAnnoA");
   chkSeleziona_0_ = forms::make<QCheckBox>(filtri, "chkSeleziona_0", "Seleziona tutti");
   chkSeleziona_1_ = forms::make<QCheckBox>(filtri, "chkSeleziona_1", "Deseleziona tutti");
   int col = 0;
