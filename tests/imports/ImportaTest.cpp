@@ -4,11 +4,13 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 #include <memory>
@@ -19,8 +21,10 @@
 #include "platform/db/Db.h"
 #include "platform/forms/Forms.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/process/Process.h"
 #include "platform/text/Text.h"
 #include "portfolios/Ricerche.h"
+#include "schema/Upgrade.h"
 #include "shell/Databases.h"
 #include "shell/Oggi.h"
 #include "shell/State.h"
@@ -600,4 +604,85 @@ TEST(Identificazione, NoKeepsTheTableAndAnOldKeyStays) {
   ASSERT_EQ(p.pending(), 0);
   EXPECT_EQ(u.cn().scalar("SELECT count(*) FROM myConverti WHERE TitoloF = 'FONDO IGNOTO'").toInt(), 1);
   EXPECT_EQ(u.cn().scalar("SELECT KeyProd FROM myConverti WHERE TitoloF = 'FONDO IGNOTO'").toInt(), 0);
+}
+
+TEST(ImportaTracciato, NewAndOpenDocument) {
+  Ufficio u;
+  QStringList aperti;
+  ScriptedPrompter p;
+  QWidget* f = apri();
+  const QString file = QDir(u.inst.programFolder()).filePath("Temp/importaAltri.txt");
+  // "Apri doc." on a missing file, then "Nuovo doc." makes it empty and opens it.
+  process::setDocumentOpener([](const QString&) { return false; });
+  p.expectMsgBox("Spiacente non riesco ad aprire il file");
+  premi(f, "SSC_ApriDoc");
+  process::setDocumentOpener([&aperti](const QString& f) {
+    aperti << f;
+    return true;
+  });
+  premi(f, "SSC_Nuovo");
+  EXPECT_EQ(aperti, QStringList({file}));
+  EXPECT_EQ(QFileInfo(file).size(), 0);
+  p.expectMsgBox("Impossibile aprire un file vuoto.");
+  premi(f, "SSC_ApriDoc");
+  // A file with text: No keeps it, but the grids are already empty.
+  u.tracciato(statement());
+  p.expectMsgBox(kNonEsiste);
+  premi(f, "SSC_Verifica");
+  p.expectMsgBox(Contains("generato precedentemente sarà cancellato!\r\nVuoi proseguire?"), ui::vbNo);
+  premi(f, "SSC_Nuovo");
+  EXPECT_GT(QFileInfo(file).size(), 0);
+  EXPECT_EQ(griglia(f, "gridImportaMov")->TextMatrix(1, 3), "");
+  EXPECT_FALSE(control<QPushButton>(f, "SSC_Memorizza")->isEnabled());
+  ASSERT_EQ(p.pending(), 0);
+  process::setDocumentOpener(nullptr);
+}
+
+TEST(ImportaTracciato, TheSecondMemberReadsTheWorkingFileWhateverItsBoxes) {
+  Ufficio u;
+  ScriptedPrompter p;
+  u.tracciato(statement());
+  QWidget* f = apri("importaDaror");
+  EXPECT_FALSE(forms::findControl(f, "SSC_MemorizzaGPM"));
+  p.expectFile(QString());
+  p.expectMsgBox("Non hai selezionato nessun file da importare");
+  premi(f, "SSC_CreaPathDocumento");
+  p.expectMsgBox(kNonEsiste);
+  premi(f, "SSC_Verifica");
+  EXPECT_EQ(griglia(f, "gridImportaMov")->Rows(), 5);
+  // "P" resets the import but keeps the rows; storing needs a new verification.
+  premi(f, "cmdPulisciPort");
+  EXPECT_EQ(forms::controlText(f, "codPorta"), "0");
+  EXPECT_EQ(forms::controlText(f, "txtNDG"), "");
+  EXPECT_EQ(griglia(f, "gridImportaMov")->Rows(), 5);
+  EXPECT_FALSE(control<QPushButton>(f, "SSC_Memorizza")->isEnabled());
+  ASSERT_EQ(p.pending(), 0);
+}
+
+TEST(ImportaTracciato, AnOlderCausalDatabaseGetsTheNdgColumn) {
+  Ufficio u;
+  {
+    db::Connection vecchio = db::open("vecchio", u.inst.dataFile("CAUSALI.mdb"));
+    vecchio.exec("DROP TABLE causali");
+    vecchio.exec("CREATE TABLE causali (TitoloMovF TEXT COLLATE NOCASE, Azione INTEGER DEFAULT 0, "
+                 "TitoloPort TEXT COLLATE NOCASE, TitoloProd TEXT COLLATE NOCASE)");
+    vecchio.exec("INSERT INTO causali (TitoloMovF, Azione) VALUES ('Cedola', 1)");
+    db::close("vecchio");
+  }
+  schema::aggiornaStruttura({shell::apriCausali, shell::apriConverti, shell::chiudiCausali, shell::chiudiConverti});
+  db::Connection dopo = db::open("dopo", u.inst.dataFile("CAUSALI.mdb"));
+  EXPECT_TRUE(dopo.columnExists("causali", "NDG"));
+  EXPECT_EQ(dopo.scalar("SELECT Azione FROM causali WHERE TitoloMovF = 'Cedola'").toInt(), 1);
+  db::close("dopo");
+}
+
+// Not run by ctest: the window verified on the statement, left on screen for a screenshot
+// (QT_QPA_PLATFORM=xcb under Xvfb, --gtest_also_run_disabled_tests).
+TEST(ImportaTracciato, DISABLED_Vetrina) {
+  Ufficio u;
+  ScriptedPrompter p;
+  QWidget* f = verificato(u, p);
+  f->resize(1260, 980);
+  testsupport::clickCell(griglia(f, "gridImportaProd"), 2, 1);
+  QTest::qWait(6000);
 }
