@@ -30,11 +30,13 @@ QString riga(const RigaGriglia& r) { return "riga " + QString::number(r.rigaFile
 
 // The rows in statement order ("Sort").
 std::vector<const RigaGriglia*> inOrdine(const std::vector<RigaGriglia>& righe) {
+  std::vector<std::pair<double, const RigaGriglia*>> chiavi;
+  chiavi.reserve(righe.size());
+  for (const RigaGriglia& r : righe) chiavi.emplace_back(text::val(cella(r, mov::kSort)), &r);
+  std::stable_sort(chiavi.begin(), chiavi.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   std::vector<const RigaGriglia*> out;
-  for (const RigaGriglia& r : righe) out.push_back(&r);
-  std::stable_sort(out.begin(), out.end(), [](const RigaGriglia* a, const RigaGriglia* b) {
-    return text::val(cella(*a, mov::kSort)) < text::val(cella(*b, mov::kSort));
-  });
+  out.reserve(chiavi.size());
+  for (const auto& c : chiavi) out.push_back(c.second);
   return out;
 }
 

@@ -1,7 +1,6 @@
 #include "imports/Tracciato.h"
 
 #include <QHash>
-#include <QRegularExpression>
 #include <memory>
 
 #include "engine/Valori.h"
@@ -138,8 +137,9 @@ class Lettore {
 
   void movimento(QString riga, int fisica) {
     QString chiusura = text::right(riga, 3);
-    QString senzaCifre = chiusura;
-    senzaCifre.remove(QRegularExpression("[0-9]"));
+    QString senzaCifre;
+    for (const QChar c : chiusura)
+      if (c < u'0' || c > u'9') senzaCifre += c;
     if (text::trim(senzaCifre) == "-") chiusura = "EUR";
     if (!valutaValida(chiusura)) {
       riga += ' ' + prossima(fisica);
@@ -220,10 +220,16 @@ QString importo(double v) { return text::formatNumber(v, "#,##0.00"); }
 bool escluso(const QString& marca) { return marca.compare(kEscluso, kNoCase) == 0; }
 
 QDate dataTracciato(const QString& testo) {
-  static const QRegularExpression forma("^(\\d{2})/(\\d{2})/(\\d{4})$");
-  const auto m = forma.match(testo);
-  if (!m.hasMatch()) return QDate();
-  return QDate(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt());
+  if (testo.size() != 10 || testo.at(2) != u'/' || testo.at(5) != u'/') return QDate();
+  int parti[3] = {0, 0, 0};
+  const int inizio[3] = {0, 3, 6}, lunghezza[3] = {2, 2, 4};
+  for (int p = 0; p < 3; ++p)
+    for (int i = inizio[p]; i < inizio[p] + lunghezza[p]; ++i) {
+      const QChar c = testo.at(i);
+      if (c < u'0' || c > u'9') return QDate();
+      parti[p] = parti[p] * 10 + (c.unicode() - u'0');
+    }
+  return QDate(parti[2], parti[1], parti[0]);  // invalid when the day does not exist
 }
 
 Ricerche ricercheDatabase() {

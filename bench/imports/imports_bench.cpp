@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -27,10 +28,13 @@
 #include "bench/engine/Ufficio.h"
 #include "imports/Memorizzazione.h"
 #include "imports/Tracciato.h"
+#include "imports/Register.h"
 #include "platform/db/Db.h"
+#include "platform/forms/Forms.h"
 #include "platform/text/Text.h"
 #include "schema/Schema.h"
 #include "shell/Databases.h"
+#include "shell/State.h"
 
 namespace {
 
@@ -47,7 +51,7 @@ QString titolo(int p) { return QString("FONDO PROVA %1").arg(p, 3, 10, QChar('0'
 // The statement: header, then the products in turn, the agreements in the middle.
 QStringList tracciato(int righe) {
   QStringList out = {"Movimenti del cliente", "Da 01/01/2024 A 31/12/2024", kNdgRiga()};
-  const int perProdotto = (righe - 3 - kProdotti - 1 - 2 * kAccordi) / kProdotti;
+  const int movimenti = righe - 3 - kProdotti - 1 - 2 * kAccordi;  // every other line is a movement
   for (int p = 1; p <= kProdotti; ++p) {
     if (p == kProdotti / 2) {
       out << "Prodotto: 0/PRONTI CONTRO TERMINE EUR";
@@ -59,7 +63,7 @@ QStringList tracciato(int righe) {
       }
     }
     out << "Prodotto: " + QString::number(p) + "/" + titolo(p);
-    for (int m = 0; m < perProdotto; ++m) {
+    for (int m = 0; m < movimenti / kProdotti + (p <= movimenti % kProdotti ? 1 : 0); ++m) {
       const QDate d = QDate(2024, 1, 2).addDays((m * 7 + p) % 360);
       const QString data = text::toDisplay(d);
       const bool vendita = m % 4 == 3;
@@ -75,7 +79,7 @@ void copia(const QString& da, const QString& a) {
   if (!QFile::copy(da, a)) benchufficio::muori("copia non riuscita: " + a);
 }
 
-void riga(const char* cosa, double ms, double base) { std::printf("| %-58s | %9.2f | %6.2f |\n", cosa, ms, ms / base); }
+void riga(const char* cosa, double ms, double base) { std::printf("| %-62s | %9.2f | %6.2f |\n", cosa, ms, ms / base); }
 
 }  // namespace
 
@@ -125,6 +129,7 @@ int main(int argc, char** argv) {
     db::close(shell::cnDbBrixo);
   }
   copia(principale, copiaPrincipale);
+  db::open(shell::cnDbBrixo, principale);
 
   const QStringList linee = tracciato(righe);
   imports::Tracciato letto;
@@ -153,6 +158,8 @@ int main(int argc, char** argv) {
     if (!e.riuscita) benchufficio::muori(e.errore);
     scritti = static_cast<int>(piano.movimenti.size());
   });
+
+  const double controlli = mediana(runs, [&] { (void)imports::preparaMemorizzazione(d); });
 
   const double nudo = mediana(runs, riapri, [&] {
     const db::Connection cn(shell::cnDbBrixo);
@@ -198,17 +205,36 @@ int main(int argc, char** argv) {
     tx.commit();
   });
 
+  // The window's verification, headless, on the same statement for a customer without a
+  // portfolio (so that no picker opens; the questions are answered by SempreSi).
+  shell::state().percorsoProgramma = temp.path() + "/";
+  shell::state().percorsoDati = temp.path() + "/";
+  QStringList perFinestra = linee;
+  perFinestra[2] = "NDG: 999 Intestazione: BIANCHI ANNA";
+  dir.mkpath("Temp");
+  QFile file(dir.filePath("Temp/importaAltri.txt"));
+  if (!file.open(QIODevice::WriteOnly)) benchufficio::muori("file del tracciato");
+  file.write(perFinestra.join("\r\n").toUtf8());
+  file.close();
+  imports::registerForms();
+  QWidget* f = forms::show("importaAltri");
+  auto* verifica = f->findChild<QPushButton*>("SSC_Verifica");
+  const double finestra = mediana(runs, [&] { verifica->click(); });
+  forms::unloadAll();
+
   std::printf("Statement of %d lines: %zu movements (%d stored), %zu products, %d agreements; portfolio of 10,000 "
               "movements\n\n",
               static_cast<int>(linee.size()), letto.movimenti.size(), scritti, letto.prodotti.size(), kAccordi);
-  std::printf("| %-58s | %9s | %6s |\n", "what", "ms", "x bare");
-  std::printf("|%s|%s|%s|\n", QString(60, '-').toUtf8().constData(), QString(11, '-').toUtf8().constData(),
+  std::printf("| %-62s | %9s | %6s |\n", "what", "ms", "x bare");
+  std::printf("|%s|%s|%s|\n", QString(64, '-').toUtf8().constData(), QString(11, '-').toUtf8().constData(),
               QString(8, '-').toUtf8().constData());
   riga("bare INSERTs and recomputation SELECT/UPDATE, one tx", nudo, nudo);
   riga("store: checks, then one transaction (imports::memorizza)", store, nudo);
+  riga("  of which the checks (imports::preparaMemorizzazione)", controlli, nudo);
   riga("reading the statement (imports::leggiTracciato)", lettura, nudo);
+  riga("\"Verifica dati\" of importaAltri: reading and the grids filled", finestra, nudo);
   std::printf("\nGoal: store within 2x of the bare work: %s; reading under 1 s: %s\n", store <= 2 * nudo ? "met" : "missed",
-              lettura < 1000 ? "met" : "missed");
+              std::max(lettura, finestra) < 1000 ? "met" : "missed");
   db::closeAll();
   return 0;
 }

@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QDateEdit>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -248,6 +249,7 @@ ImportaTracciato::ImportaTracciato(const QString& nome, QWidget* parent)
   connect(cmdRicercaIsinDbBrixo_, &QPushButton::clicked, this, &ImportaTracciato::cmdRicercaIsinDbBrixo_Click);
   connect(cmdRicercaTitoloDbBrixo_, &QPushButton::clicked, this, &ImportaTracciato::cmdRicercaTitoloDbBrixo_Click);
   connect(cmdCopiaMem_, &QPushButton::clicked, this, &ImportaTracciato::cmdCopiaMem_Click);
+  forms::onShown(this, [this] { Form_Activate(); });
   forms::onActivated(this, [this] { Form_Activate(); });
   forms::exitThrough(this, [this] { SS_Rientro_Click(); });
 
@@ -371,7 +373,12 @@ void ImportaTracciato::leggiTracciato() {
   QStringList righe;
   if (f.open(QIODevice::ReadOnly)) righe = text::righeFileTesto(f.readAll());
 
-  const auto contatore = [this](const Tracciato& t) {
+  // The counter is shown, and the window repainted, every tenth of a second of the reading.
+  QElapsedTimer orologio;
+  orologio.start();
+  const auto contatore = [this, &orologio](const Tracciato& t) {
+    if (orologio.elapsed() < 100) return;
+    orologio.restart();
     lbCont_->setText("Prodotti da importare nr: " + QString::number(t.prodotti.size()) + " per " +
                      QString::number(t.movimenti.size()) + " movimenti");
     lasciaCorrereEventi();
