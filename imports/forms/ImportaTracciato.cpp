@@ -75,6 +75,15 @@ void riempi(grid::FlexGrid* g, std::vector<QStringList> righe) {
   g->fill(std::move(righe));
 }
 
+// A grid with its heading row and its fixed first column ("Nr."), the widths in twips (1 hides).
+grid::FlexGrid* griglia(QWidget* parent, const char* nome, const std::vector<std::pair<QString, int>>& titoli) {
+  auto* g = forms::make<grid::FlexGrid>(parent, nome);
+  g->setFixedRows(1);
+  g->setFixedCols(1);
+  g->setHeadings(titoli);
+  return g;
+}
+
 bool haRighe(const grid::FlexGrid* g) { return g->Rows() >= 2 && !g->TextMatrix(1, 1).isEmpty(); }
 
 }  // namespace
@@ -171,24 +180,17 @@ ImportaTracciato::ImportaTracciato(const QString& nome, QWidget* parent)
   principale->addLayout(opzioni);
 
   // The grids.
-  gridImportaMov_ = forms::make<grid::FlexGrid>(this, "gridImportaMov");
-  gridImportaMov_->setHeadings({{"Nr.", 500}, {"keyProd", 1}, {"Isin", 1200}, {"Denominazione", 3500},
+  gridImportaMov_ = griglia(this, "gridImportaMov", {{"Nr.", 500}, {"keyProd", 1}, {"Isin", 1200}, {"Denominazione", 3500},
                                 {"Data Ope.", 1300}, {"Tipo Mov.", 3600}, {"Imp. Lordo", 1200}, {"Spese", 1200},
                                 {"Imp. Netto", 1200}, {"Quote", 1200}, {"Val.Unit.EUR", 1200}, {"Cambio", 1200},
                                 {"Val.Unit.Orig.", 1500}, {"Valuta", 800}, {"Escl", 1}, {"Sort", 1}});
-  gridImportaProd_ = forms::make<grid::FlexGrid>(this, "gridImportaProd");
-  gridImportaProd_->setHeadings({{"Nr.", 500}, {"Sel.", 320}, {"Denominazione", 4500}, {"Isin", 1200},
+  gridImportaProd_ = griglia(this, "gridImportaProd", {{"Nr.", 500}, {"Sel.", 320}, {"Denominazione", 4500}, {"Isin", 1200},
                                  {"Valuta", 550}, {"keyProd", 1}});
   fraIncerti_ = forms::make<QGroupBox>(this, "fraIncerti");
   auto* li = new QVBoxLayout(fraIncerti_);
-  gridIncerti_ = forms::make<grid::FlexGrid>(fraIncerti_, "gridIncerti");
-  gridIncerti_->setHeadings({{"Nr.", 500}, {"Denominazione", 4500}, {"ISIN", 1200}, {"Valuta", 550},
+  gridIncerti_ = griglia(fraIncerti_, "gridIncerti", {{"Nr.", 500}, {"Denominazione", 4500}, {"ISIN", 1200}, {"Valuta", 550},
                              {"Valuta DB", 800}, {"Denomin. DB", 4500}, {"keyProd", 1000}});
   li->addWidget(gridIncerti_);
-  for (grid::FlexGrid* g : {gridImportaMov_, gridImportaProd_, gridIncerti_}) {
-    g->setFixedRows(1);
-    g->setFixedCols(1);
-  }
 
   // The identification frame.
   auto* fraId = forms::make<QGroupBox>(fraIncerti_, "fraIdentifica");
@@ -234,6 +236,7 @@ ImportaTracciato::ImportaTracciato(const QString& nome, QWidget* parent)
     lg->addWidget(forms::make<QLabel>(gpm, "lbDenominazioneGPM"));
     SSC_MemorizzaGPM_ = forms::make<QPushButton>(gpm, "SSC_MemorizzaGPM", "Memorizza GPM");
     lg->addWidget(SSC_MemorizzaGPM_);
+    lg->addStretch();
     principale->addWidget(gpm);
   }
 
