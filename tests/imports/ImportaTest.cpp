@@ -350,6 +350,12 @@ TEST(ImportaTracciato, ExclusionsAndTheQuestionsStopBeforeAnything) {
   EXPECT_EQ(mov->TextMatrix(1, 14), "");
   testsupport::clickCell(prod, 1, 2);  // another column changes nothing
   EXPECT_EQ(prod->TextMatrix(1, 1), "");
+  // "Escludi tutti" ticked and cleared empties the marks set one by one as well.
+  testsupport::clickCell(prod, 2, 1);
+  control<QCheckBox>(f, "chkEscludiTutti")->click();
+  control<QCheckBox>(f, "chkEscludiTutti")->click();
+  EXPECT_EQ(prod->TextMatrix(2, 1), "");
+  EXPECT_EQ(mov->TextMatrix(2, 14), "");
   // Unknown titles: No stores nothing.
   p.expectMsgBox(Contains("Esistono alcuni prodotti"), ui::vbNo);
   premi(f, "SSC_Memorizza");
@@ -685,4 +691,65 @@ TEST(ImportaTracciato, DISABLED_Vetrina) {
   f->resize(1260, 980);
   testsupport::clickCell(griglia(f, "gridImportaProd"), 2, 1);
   QTest::qWait(6000);
+}
+
+TEST(Identificazione, AnIsinNobodyKnowsOpensThePersonalProductEditor) {
+  Ufficio u;
+  ScriptedPrompter p;
+  QWidget* f = verificato(u, p);
+  auto* inc = griglia(f, "gridIncerti");
+  allApertura("ListProdF", [](QWidget* w) { w->close(); });  // the synonyms offered, none picked
+  testsupport::clickCell(inc, 1, 1);
+  EXPECT_EQ(forms::controlText(f, "lbDenominazioneIncerto"), "FONDO IGNOTO");
+  QString isinScritto, descrScritta;
+  allApertura("TabProdottiPers", [&](QWidget* w) {
+    isinScritto = forms::controlText(w, "txtISIN");
+    descrScritta = forms::controlText(w, "descr");
+    shell::ShellState& s = shell::state();
+    s.codProdScelto = "3000001";
+    s.descrProdScelto = "FONDO IGNOTO";
+    s.isinProdScelto = "XS0000000001";
+    s.valutaProdScelto = "eur";  // against "EUR": no warning
+    s.formChiamante = "memorizzatoPersonale";
+    w->close();
+  });
+  control<QLineEdit>(f, "txtIsinIncerto")->setText("XS0000000001");
+  premi(f, "cmdRicercaIsinDbBrixo");
+  ASSERT_EQ(p.pending(), 0);
+  EXPECT_EQ(isinScritto, "XS0000000001");
+  EXPECT_EQ(descrScritta, "FONDO IGNOTO");
+  EXPECT_EQ(u.cn().scalar("SELECT KeyProd FROM myConverti WHERE TitoloF = 'FONDO IGNOTO'").toInt(), 3000001);
+  EXPECT_EQ(inc->TextMatrix(1, 6), "3000001");
+  EXPECT_EQ(shell::state().formChiamante, "");
+  EXPECT_EQ(shell::state().codProdScelto, "");
+  // Closed without a store: the frame keeps nothing and says so.
+  allApertura("TabProdottiPers", [](QWidget* w) { w->close(); });
+  control<QLineEdit>(f, "txtIsinIncerto")->setText("XS0000000002");
+  p.expectMsgBox("Nessun prodotto memorizzato.");
+  premi(f, "cmdRicercaIsinDbBrixo");
+  ASSERT_EQ(p.pending(), 0);
+}
+
+TEST(Identificazione, ATitleOfEightCharactersIsSearchedWhole) {
+  Ufficio u;
+  ScriptedPrompter p;
+  QStringList righe = statement();
+  righe[12] = "Prodotto: 4/ABCDEFGH";
+  QWidget* f = verificato(u, p, righe);
+  int sinonimi = 0;
+  allApertura("ListProdF", [&sinonimi](QWidget* w) {
+    sinonimi = griglia(w, "Grid1")->Rows() - 1;
+    w->close();
+  });
+  testsupport::clickCell(griglia(f, "gridIncerti"), 1, 1);
+  EXPECT_EQ(sinonimi, 3);  // the list drops the last 8 characters too: every synonym
+  QString cercato;
+  allApertura("Fondi", [&cercato](QWidget* w) {
+    cercato = forms::controlText(w, "txtRicerca");
+    w->close();
+  });
+  p.expectMsgBox(Contains("con la Denominazione \"ABCDEFGH\""));  // the picker's own search
+  premi(f, "cmdRicercaTitoloDbBrixo");
+  EXPECT_EQ(cercato, "ABCDEFGH");
+  ASSERT_EQ(p.pending(), 0);
 }
