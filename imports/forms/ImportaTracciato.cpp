@@ -44,17 +44,6 @@ QString tra(const QString& s) { return kVirgolette + s + kVirgolette; }
 
 void lasciaCorrereEventi() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
 
-// The rows of a grid below its heading.
-std::vector<QStringList> righeGriglia(const grid::FlexGrid* g) {
-  std::vector<QStringList> out;
-  for (int r = 1; r < g->Rows(); ++r) {
-    QStringList celle;
-    for (int c = 0; c < g->Cols(); ++c) celle << g->TextMatrix(r, c);
-    out.push_back(celle);
-  }
-  return out;
-}
-
 // Rows sorted on their title column, as text with case, keeping the reading order of equal
 // titles, and numbered from 1.
 std::vector<QStringList> ordinate(std::vector<QStringList> righe, int colonna) {
@@ -701,7 +690,7 @@ void ImportaTracciato::memorizzaProdottiIdentificati() {
 
 void ImportaTracciato::SSC_Memorizza_Click() {
   DatiMemorizzazione d;
-  d.prodotti = righeGriglia(gridImportaProd_);
+  d.prodotti = gridImportaProd_->rowTexts();
   const bool qualcuno = std::any_of(d.prodotti.begin(), d.prodotti.end(), [](const QStringList& r) {
     return !r.value(prod::kDenominazione).isEmpty() && r.value(prod::kSel).isEmpty();
   });
@@ -724,7 +713,7 @@ void ImportaTracciato::SSC_Memorizza_Click() {
   d.da = dtpDataDA_->date();
   d.a = dtpDataA_->date();
   d.valoriUnitari = chkMemorizzValUnit_->isChecked();
-  for (QStringList& celle : righeGriglia(gridImportaMov_)) {
+  for (QStringList& celle : gridImportaMov_->rowTexts()) {
     const auto sort = static_cast<size_t>(text::val(celle.value(mov::kSort)));
     d.movimenti.push_back({std::move(celle), sort < righeFile_.size() ? righeFile_[sort] : 0});
   }
