@@ -10,6 +10,7 @@
 #include "portfolios/Register.h"
 #include "products/Register.h"
 #include "returns/Register.h"
+#include "revaluation/Register.h"
 #include "shell/Register.h"
 
 namespace app {
@@ -26,6 +27,7 @@ void registerAll() {
   allocation::registerForms();
   allocation::registerProfili();
   imports::registerForms();
+  revaluation::registerForms();
 }
 
 }  // namespace app
