@@ -117,6 +117,10 @@ std::optional<int> azioneCausale(const QString& descrizione) {
 
 Piano preparaMemorizzazione(const DatiMemorizzazione& d) {
   Piano p;
+  if (text::trim(d.ndg).isEmpty()) {
+    p.rifiuto = "il tracciato non ha la riga del cliente (\"NDG: ... Intestazione: ...\").";
+    return p;
+  }
   const auto righe = inOrdine(d.movimenti);
   preparaPCT(righe, p, d);
   if (p.rifiuto) return p;

@@ -4,8 +4,9 @@
 //
 // Two steps, so that no question waits while the database is held:
 //   1. preparaMemorizzazione reads and checks everything and writes nothing. It gives the
-//      action-0 messages to show, in statement order, or the refusal of the whole store (an
-//      agreement that cannot be stored, named by its statement line).
+//      action-0 messages to show, in statement order, or the refusal of the whole store (a
+//      statement without its customer line, an agreement that cannot be stored, named by its
+//      statement line).
 //   2. memorizza writes in one transaction of the main database: the deletion of the
 //      portfolio's movements of the period (a deleted leg of an agreement takes the agreement
 //      and its other leg), the portfolio (created, or only its management type set to 2), the

@@ -22,6 +22,7 @@
 #include "imports/Portafoglio.h"
 #include "platform/db/Db.h"
 #include "platform/db/Messaggi.h"
+#include "platform/files/Files.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/Kit.h"
 #include "platform/grid/FlexGrid.h"
@@ -306,7 +307,7 @@ void ImportaTracciato::impostaComandi(bool attivi) {
 void ImportaTracciato::SSC_Nuovo_Click() {
   azzeraImportazione();
   pulisciGriglie();
-  QDir().mkpath(QDir(shell::state().percorsoProgramma).filePath("Temp"));
+  files::makePrivateFolder(QDir(shell::state().percorsoProgramma).filePath("Temp"));
   const QString file = fileTracciato();
   if (shell::esisteFile(file) && QFileInfo(file).size() > 0) {
     const QString domanda = "Attenzione! Il file di importazione " + tra(kFileTracciato) +
@@ -314,8 +315,7 @@ void ImportaTracciato::SSC_Nuovo_Click() {
     if (ui::msgBox(domanda, ui::vbYesNo | ui::vbDefaultButton2) == ui::vbNo) return;
     QFile::remove(file);
   }
-  QFile f(file);
-  if (f.open(QIODevice::WriteOnly)) f.close();
+  files::createPrivateFile(file);  // the statement of a client: the owner's alone
   if (!process::openDocument(file)) ui::msgBox("Spiacente non riesco ad aprire il file", ui::vbInformation);
   SSC_Memorizza_->setEnabled(false);
 }
@@ -354,7 +354,7 @@ void ImportaTracciato::SSC_Verifica_Click() {
 }
 
 void ImportaTracciato::leggiTracciato() {
-  QDir().mkpath(QDir(shell::state().percorsoProgramma).filePath("Temp"));
+  files::makePrivateFolder(QDir(shell::state().percorsoProgramma).filePath("Temp"));
   fraIncerti_->setTitle("Prodotti da identificare nr: 0");
   const QString file = fileTracciato();
   if (!shell::esisteFile(file)) {

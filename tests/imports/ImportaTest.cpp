@@ -381,6 +381,9 @@ TEST(ImportaTracciato, AgreementsThatCannotBeStoredRefuseTheWholeStore) {
        {"Prodotto: 2/PRONTI CONTRO TERMINE EUR", "01/03/2010 01/03/2010 PCT Acquisto 10.000,00 0 0 0 0 0 0 EUR",
         "Prodotto: 1/FONDO ALFA", "02/03/2010 02/03/2010 Sottoscrizione 1,00 0 1,00 1,00000 1 1 1 EUR"},
        "riga 5 del tracciato: il pronti contro termine non ha la sua seconda riga."},
+      {"no customer line: no portfolio to store into",
+       {"Prodotto: 1/FONDO ALFA", "02/03/2010 02/03/2010 Sottoscrizione 1,00 0 1,00 1,00000 1 1 1 EUR"},
+       "il tracciato non ha la riga del cliente"},
       {"equal dates",
        {"Prodotto: 2/PRONTI CONTRO TERMINE EUR", "01/03/2010 01/03/2010 PCT Acquisto 10.000,00 0 0 0 0 0 0 EUR",
         "01/03/2010 01/03/2010 PCT Rimborso -10.050,00 0 0 0 0 0 0 EUR"},
@@ -391,7 +394,11 @@ TEST(ImportaTracciato, AgreementsThatCannotBeStoredRefuseTheWholeStore) {
     Ufficio u;
     u.azioni({{"Sottoscrizione", 1}});
     ScriptedPrompter p;
-    QWidget* f = verificato(u, p, QStringList{kTesta, kPeriodo, kCliente} + c.righe);
+    const bool cliente = !QString(c.nome).startsWith("no customer");
+    u.tracciato(QStringList{kTesta, kPeriodo} + (cliente ? QStringList{kCliente} : QStringList{}) + c.righe);
+    QWidget* f = apri();
+    if (cliente) p.expectMsgBox(kNonEsiste);
+    premi(f, "SSC_Verifica");
     p.expectMsgBox(Contains("Memorizzazione interrotta!\r\n" + QString::fromUtf8(c.parte)));
     premi(f, "SSC_Memorizza");
     ASSERT_EQ(p.pending(), 0);
@@ -629,6 +636,7 @@ TEST(ImportaTracciato, NewAndOpenDocument) {
   premi(f, "SSC_Nuovo");
   EXPECT_EQ(aperti, QStringList({file}));
   EXPECT_EQ(QFileInfo(file).size(), 0);
+  EXPECT_EQ(QFile::permissions(file) & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteOther), 0);
   p.expectMsgBox("Impossibile aprire un file vuoto.");
   premi(f, "SSC_ApriDoc");
   // A file with text: No keeps it, but the grids are already empty.
