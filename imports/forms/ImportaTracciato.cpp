@@ -26,6 +26,7 @@
 #include "platform/forms/Forms.h"
 #include "platform/forms/Kit.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/grid/RigheGriglia.h"
 #include "platform/process/Process.h"
 #include "platform/text/FileTesto.h"
 #include "platform/text/Text.h"
@@ -690,7 +691,7 @@ void ImportaTracciato::memorizzaProdottiIdentificati() {
 
 void ImportaTracciato::SSC_Memorizza_Click() {
   DatiMemorizzazione d;
-  d.prodotti = gridImportaProd_->rowTexts();
+  d.prodotti = grid::righeTesto(gridImportaProd_);
   const bool qualcuno = std::any_of(d.prodotti.begin(), d.prodotti.end(), [](const QStringList& r) {
     return !r.value(prod::kDenominazione).isEmpty() && r.value(prod::kSel).isEmpty();
   });
@@ -713,7 +714,7 @@ void ImportaTracciato::SSC_Memorizza_Click() {
   d.da = dtpDataDA_->date();
   d.a = dtpDataA_->date();
   d.valoriUnitari = chkMemorizzValUnit_->isChecked();
-  for (QStringList& celle : gridImportaMov_->rowTexts()) {
+  for (QStringList& celle : grid::righeTesto(gridImportaMov_)) {
     const auto sort = static_cast<size_t>(text::val(celle.value(mov::kSort)));
     d.movimenti.push_back({std::move(celle), sort < righeFile_.size() ? righeFile_[sort] : 0});
   }

@@ -350,13 +350,6 @@ void FlexGrid::renumber() {
   if (Rows() > FixedRows()) fit(Rows() - 1, 0);
 }
 
-std::vector<QStringList> FlexGrid::rowTexts() const {
-  std::vector<QStringList> out = model_->dataRows();
-  for (QStringList& r : out)
-    while (r.size() < Cols()) r << QString();
-  return out;
-}
-
 void FlexGrid::setHeadings(const std::vector<std::pair<QString, int>>& headings) {
   setCols(static_cast<int>(headings.size()));
   for (size_t c = 0; c < headings.size(); ++c) {

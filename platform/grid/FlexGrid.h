@@ -68,8 +68,6 @@ class FlexGrid : public QTableView {
   // Keeps only the rows listed (grid row numbers below the fixed one), in the order listed, with
   // their texts and colours; the others go. One pass over the rows kept, none over their cells.
   void keepRows(const std::vector<int>& rows);
-  // The rows below the fixed one as they stand, each with Cols() texts (the reverse of `fill`).
-  std::vector<QStringList> rowTexts() const;
   // Adds a row whose cells are the tab-separated parts of `item` (at `index`, or last).
   void AddItem(const QString& item, int index = -1);
   void RemoveItem(int row);
