@@ -4,6 +4,7 @@
 #include "allocation/RegisterProfili.h"
 #include "clients/Register.h"
 #include "engine/Register.h"
+#include "imports/Register.h"
 #include "mandates/Register.h"
 #include "movements/Register.h"
 #include "portfolios/Register.h"
@@ -26,6 +27,7 @@ void registerAll() {
   returns::registerForms();
   allocation::registerForms();
   allocation::registerProfili();
+  imports::registerForms();
   revaluation::registerForms();
   screening::registerForms();
 }
