@@ -4,12 +4,14 @@
 #include "allocation/RegisterProfili.h"
 #include "clients/Register.h"
 #include "engine/Register.h"
+#include "imports/Register.h"
 #include "mandates/Register.h"
 #include "movements/Register.h"
 #include "portfolios/Register.h"
 #include "products/Register.h"
 #include "returns/Register.h"
 #include "revaluation/Register.h"
+#include "screening/Register.h"
 #include "shell/Register.h"
 
 namespace app {
@@ -25,7 +27,9 @@ void registerAll() {
   returns::registerForms();
   allocation::registerForms();
   allocation::registerProfili();
+  imports::registerForms();
   revaluation::registerForms();
+  screening::registerForms();
 }
 
 }  // namespace app
