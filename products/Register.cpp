@@ -1,6 +1,8 @@
 #include "products/Register.h"
 
 #include "platform/forms/Forms.h"
+#include "shell/Hooks.h"
+#include "shell/State.h"
 #include "products/card/forms/ListaMedieCat.h"
 #include "products/card/forms/valoriProdotti.h"
 #include "products/catalogue/forms/ListProdF.h"
@@ -14,6 +16,9 @@
 #include "products/catalogue/forms/TabValProdPers.h"
 #include "products/catalogue/forms/tabValoriUnitari.h"
 #include "products/catalogue/forms/tlxDatiAggiuntivi.h"
+#include "products/maintenance/DatiRF.h"
+#include "products/maintenance/forms/elencoProdRFNulli.h"
+#include "products/maintenance/forms/frmConfronta.h"
 #include "products/search/forms/AnaListePersonali.h"
 #include "products/search/forms/Fondi.h"
 #include "products/search/forms/ListaScelta.h"
@@ -47,6 +52,10 @@ void registerForms() {
   forms::registerForm("scambioProdotti", [] { return new scambioProdotti; });
   forms::registerForm("ProdottiVariati", [] { return new ProdottiVariati; });
   forms::registerForm("controlloVariazioneProd", [] { return new controlloVariazioneProd; });
+  forms::registerForm("elencoProdRFNulli", [] { return new elencoProdRFNulli; });
+  forms::registerForm("frmConfronta", [] { return new frmConfronta; });
+  shell::hooks().controllaProdottiRF = [](int modo, long chiave) { return controllaProdottiRF(modo, chiave); };
+  shell::addStateReset([] { elencoProdRFNulli::setFMarca(false); });
 }
 
 }  // namespace products
