@@ -58,16 +58,16 @@ void riempi(const QString& cn, int n, int cambiati) {
 }
 
 // Reads every row of both tables, forward only, touching each column the alignment compares.
+// (The alignment reads these seven columns of both tables, and a whole row of the main
+// database for each changed product in use.)
 int letturaNuda() {
   int righe = 0;
   for (const char* cn : {shell::cnProdotti, shell::cnDbBrixo}) {
     QSqlQuery q(db::Connection(cn).sql());
     q.setForwardOnly(true);
-    if (!q.exec("SELECT key, item0, isin, tipo, descr, valuta, gestore, descrGestore, categoria, descrCategoria "
-                "FROM Prodotti ORDER BY key"))
-      muori("lettura");
+    if (!q.exec("SELECT key, isin, tipo, descr, valuta, gestore, categoria FROM Prodotti ORDER BY key")) muori("lettura");
     while (q.next()) {
-      for (int i = 0; i < 10; ++i) (void)q.value(i);
+      for (int i = 0; i < 7; ++i) (void)q.value(i);
       ++righe;
     }
   }

@@ -20,17 +20,25 @@ namespace {
 
 using namespace manutenzione;
 
-const QString kColonne = "key, item0, isin, tipo, descr, valuta, gestore, descrGestore, categoria, descrCategoria";
+// The compared fields first: a pass that only compares reads kConfrontate.
+const QString kConfrontate = "key, isin, tipo, descr, valuta, gestore, categoria";
+const QString kColonne = kConfrontate + ", descrGestore, descrCategoria, item0";
 
 // A definition as stored, each field as read (Null kept).
 struct Definizione {
   qint64 key = 0;
-  QVariant item0, isin, tipo, descr, valuta, gestore, descrGestore, categoria, descrCategoria;
+  QVariant isin, tipo, descr, valuta, gestore, categoria, descrGestore, descrCategoria, item0;
 
+  // A row of "SELECT " + kConfrontate or kColonne, read by position.
   static Definizione da(const db::Row& r) {
-    return {r.integer("key"),      r.value("item0"),   r.value("isin"),    r.value("tipo"),
-            r.value("descr"),      r.value("valuta"),  r.value("gestore"), r.value("descrGestore"),
-            r.value("categoria"), r.value("descrCategoria")};
+    Definizione d{r.value(0).toLongLong(), r.value(1), r.value(2), r.value(3), r.value(4), r.value(5), r.value(6),
+                  {}, {}, {}};
+    if (r.count() > 7) {
+      d.descrGestore = r.value(7);
+      d.descrCategoria = r.value(8);
+      d.item0 = r.value(9);
+    }
+    return d;
   }
 };
 
@@ -61,8 +69,9 @@ class Corsa {
   Corsa(const Avanzamento& a, bool completo) : a_(a), completo_(completo) {
     dataProdotti_ = text::parseDate(shell::state().ultDataAggProdotti);
     const db::Connection principale(shell::cnDbBrixo);
-    principale.forEach("SELECT " + kColonne + " FROM Prodotti", {}, [this](const db::Row& r) {
-      copie_.insert(r.integer("key"), Definizione::da(r));
+    copie_.reserve(principale.scalar("SELECT COUNT(*) FROM Prodotti").toInt());
+    principale.forEach("SELECT " + kConfrontate + " FROM Prodotti", {}, [this](const db::Row& r) {
+      copie_.emplace(r.value(0).toLongLong(), Definizione::da(r));
       return true;
     });
   }
@@ -76,7 +85,11 @@ class Corsa {
     a_.Percentuale(contatore, righe);
     if (engine::prodottoUsato(QString::number(catalogo.key))) {
       ++esito_.allineati;
-      if (!variati_.count(catalogo.key) && !registrato(catalogo.key)) variati_[catalogo.key] = {copia, c};
+      // The row as stored: this run has written nothing yet, and changes it only after this.
+      if (!variati_.count(catalogo.key) && !registrato(catalogo.key))
+        if (const auto prima = db::Connection(shell::cnDbBrixo)
+                                   .first("SELECT " + kColonne + " FROM Prodotti WHERE key = ?", {catalogo.key}))
+          variati_[catalogo.key] = {Definizione::da(*prima), c};
     }
     copia.isin = catalogo.isin;
     copia.descr = catalogo.descr;
@@ -199,17 +212,17 @@ void passiCodici(Corsa& corsa) {
 EsitoAllineamento allineaProdotti(const Avanzamento& a) {
   a.Mostra();
   Corsa corsa(a, true);
-  const auto catalogo = db::Connection(shell::cnProdotti).query("SELECT " + kColonne + " FROM Prodotti ORDER BY key");
-  const long n = static_cast<long>(catalogo.size());
+  const db::Connection prodotti(shell::cnProdotti);
+  const long n = prodotti.scalar("SELECT COUNT(*) FROM Prodotti").toLongLong();
   long trovati = 0;
-  for (const db::Row& r : catalogo) {
+  prodotti.forEach("SELECT " + kConfrontate + " FROM Prodotti ORDER BY key", {}, [&](const db::Row& r) {
     a.Eventi();
-    const qint64 key = r.integer("key");
-    if (!corsa.haCopia(key)) continue;
+    if (!corsa.haCopia(r.value(0).toLongLong())) return true;
     ++trovati;
     corsa.esamina(Definizione::da(r), trovati, n);
-    a.Info("Allineamento definizione Prodotti - " + QString::number(trovati) + "/" + QString::number(n));
-  }
+    if (a.info) a.Info("Allineamento definizione Prodotti - " + QString::number(trovati) + "/" + QString::number(n));
+    return true;
+  });
   passiCodici(corsa);
   corsa.scrivi();
   corsa.testiFinali();

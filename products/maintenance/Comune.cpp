@@ -19,15 +19,35 @@ void mostraErrore(const db::Error& e) { ui::msgBox(messaggioErrore(e), ui::vbOKO
 
 qint64 ordineData(const QDate& d) { return d.isValid() ? d.toJulianDay() : std::numeric_limits<qint64>::min(); }
 
+namespace {
+
+// The text without the spaces around it (spaces only, as the stored texts are trimmed).
+QStringView senzaSpazi(QStringView t) {
+  qsizetype i = 0, j = t.size();
+  while (i < j && t[i] == u' ') ++i;
+  while (j > i && t[j - 1] == u' ') --j;
+  return t.mid(i, j - i);
+}
+
+bool numero(const QVariant& v) {
+  switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong: return true;
+    default: return false;
+  }
+}
+
+}  // namespace
+
 bool stessoValore(const QVariant& a, const QVariant& b, bool taglia) {
   const bool nullA = a.isNull(), nullB = b.isNull();
   if (nullA || nullB) return nullA && nullB;
-  QString ta = a.toString(), tb = b.toString();
-  if (taglia) {
-    ta = text::trim(ta);
-    tb = text::trim(tb);
-  }
-  return ta.compare(tb, Qt::CaseInsensitive) == 0;
+  if (numero(a) && numero(b)) return a.toLongLong() == b.toLongLong();
+  const QString ta = a.toString(), tb = b.toString();
+  if (!taglia) return ta.compare(tb, Qt::CaseInsensitive) == 0;
+  return senzaSpazi(ta).compare(senzaSpazi(tb), Qt::CaseInsensitive) == 0;
 }
 
 QString percorsoReport(const QString& nome) { return files::join(shell::state().percorsoProgramma, nome); }
