@@ -43,7 +43,7 @@ struct Personale {
 
 // Moves every reference of `da` to `a` and deletes the copy; the running units of the portfolios
 // where the moved movements join others of `a` are computed again.
-void sposta(const db::Connection& cn, const Spostamento& s) {
+void riallineaChiaviProdotti(const db::Connection& cn, const Spostamento& s) {
   QSet<qint64> giaPresenti;
   for (const db::Row& r : cn.query("SELECT DISTINCT codPort FROM ProdottiMovimenti WHERE codprod = ?", {s.a}))
     giaPresenti.insert(r.integer("codPort"));
@@ -59,7 +59,7 @@ void sposta(const db::Connection& cn, const Spostamento& s) {
 
 // The copy becomes personal product `a` with its manual values; the catalogue's values follow
 // as manual values where the product holds none at that date.
-void rendiPersonale(const db::Connection& cn, const Personale& p) {
+void copiaValoriInPersonali(const db::Connection& cn, const Personale& p) {
   cn.exec("UPDATE Prodotti SET key = ? WHERE key = ?", {p.a, p.da});
   cn.exec("UPDATE ValoriProdPers SET key = ? WHERE key = ?", {p.a, p.da});
   QSet<QString> date;
@@ -119,8 +119,8 @@ void verificaProdottiScaduti(const Avanzamento& a, EsitoVerifica& esito) {
   }
 
   db::Transaction tx(principale);
-  for (const Spostamento& s : spostamenti) sposta(principale, s);
-  for (const Personale& p : personali) rendiPersonale(principale, p);
+  for (const Spostamento& s : spostamenti) riallineaChiaviProdotti(principale, s);
+  for (const Personale& p : personali) copiaValoriInPersonali(principale, p);
   tx.commit();
 
   scriviReport(kScaduti, scaduti);
