@@ -9,6 +9,7 @@
 #include "portfolios/Register.h"
 #include "products/Register.h"
 #include "returns/Register.h"
+#include "revaluation/Register.h"
 #include "shell/Register.h"
 
 namespace app {
@@ -24,6 +25,7 @@ void registerAll() {
   returns::registerForms();
   allocation::registerForms();
   allocation::registerProfili();
+  revaluation::registerForms();
 }
 
 }  // namespace app

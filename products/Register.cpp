@@ -1,8 +1,6 @@
 #include "products/Register.h"
 
 #include "platform/forms/Forms.h"
-#include "shell/Hooks.h"
-#include "shell/State.h"
 #include "products/card/forms/ListaMedieCat.h"
 #include "products/card/forms/valoriProdotti.h"
 #include "products/catalogue/forms/ListProdF.h"
@@ -25,7 +23,12 @@
 #include "products/search/forms/ListaWEB.h"
 #include "products/search/forms/ListePersonali.h"
 #include "products/values/forms/ProdottiVariati.h"
+#include "products/updates/Pacchetti.h"
+#include "products/updates/forms/AggSito.h"
+#include "products/updates/forms/AggiornaFile.h"
 #include "products/values/forms/controlloVariazioneProd.h"
+#include "shell/Hooks.h"
+#include "shell/State.h"
 
 namespace products {
 
@@ -52,6 +55,10 @@ void registerForms() {
   forms::registerForm("scambioProdotti", [] { return new scambioProdotti; });
   forms::registerForm("ProdottiVariati", [] { return new ProdottiVariati; });
   forms::registerForm("controlloVariazioneProd", [] { return new controlloVariazioneProd; });
+  forms::registerForm("AggSito", [] { return new AggSito; });
+  forms::registerForm("AggiornaFile", [] { return new AggiornaFile; });
+  shell::hooks().scaricaPacchetto = updates::scaricaPacchetto;
+  shell::addStateReset(updates::azzeraStatoPacchetti);
   forms::registerForm("elencoProdRFNulli", [] { return new elencoProdRFNulli; });
   forms::registerForm("frmConfronta", [] { return new frmConfronta; });
   shell::hooks().controllaProdottiRF = [](int modo, long chiave) { return controllaProdottiRF(modo, chiave); };
