@@ -116,6 +116,20 @@ std::vector<Table> catalogue() {
   t.push_back({"TipoGest", {{"keyTipo", Type::Long}, {"keyGestore", Type::Long}}, {}, {{"keyTipo", {"keyTipo"}, false}}, {}});
   t.push_back({"GestCat", {{"keyGestore", Type::Long}, {"keyCategoria", Type::Long}}, {}, {{"keyGestore", {"keyGestore"}, false}}, {}});
   t.push_back(infoTlxMot());
+  // Delivered with the products database and never written by the program: the products whose
+  // definition the maker changed, one row per product and date of the change...
+  t.push_back({"VarProdotti",
+               {{"key", Type::Long, 0, true}, {"DataVar", Type::Date, 0, true}},
+               {},
+               {{"key", {"key"}, false}, {"DataVar", {"DataVar"}, false}},
+               {}});
+  // ...and the keys that left the catalogue with the key that takes the place of each (a row
+  // counts only when oldKey is above 0).
+  t.push_back({"ProdottiNEW",
+               {{"key", Type::Long, 0, true}, {"oldKey", Type::Long, 0, false, true, "0"}},
+               {},
+               {{"key", {"key"}, false}},
+               {}});
 
   // Exchange rates: units of the currency per euro, one row per currency and day.
   t.push_back({"ValoriValute",
