@@ -2,6 +2,7 @@
 
 #include "allocation/Register.h"
 #include "allocation/RegisterProfili.h"
+#include "backup/Register.h"
 #include "clients/Register.h"
 #include "engine/Register.h"
 #include "mandates/Register.h"
@@ -24,6 +25,7 @@ void registerAll() {
   returns::registerForms();
   allocation::registerForms();
   allocation::registerProfili();
+  backup::registerForms();
 }
 
 }  // namespace app

@@ -79,11 +79,15 @@ bool removeFile(const QString& path) {
   return QFile::remove(path);
 }
 
-bool copyReplacing(const QString& source, const QString& target) {
+bool copyReplacing(const QString& source, const QString& target, bool ownerOnly) {
   QFile in(source);
   if (!in.open(QIODevice::ReadOnly)) return false;
   QSaveFile out(target);
   if (!out.open(QIODevice::WriteOnly)) return false;
+  if (ownerOnly && !out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+    out.cancelWriting();
+    return false;
+  }
   while (!in.atEnd()) {
     const QByteArray chunk = in.read(1 << 20);
     if (chunk.isEmpty() && in.error() != QFile::NoError) {

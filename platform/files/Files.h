@@ -27,7 +27,8 @@ bool appendText(const QString& path, const QString& text);
 // process holds locked, as a file in use cannot be replaced.
 bool removeFile(const QString& path);
 // Copies over an existing target through a temporary file and a rename, so that the
-// target is either the old file or the complete new one.
-bool copyReplacing(const QString& source, const QString& target);
+// target is either the old file or the complete new one. With `ownerOnly` the new file is
+// readable and writable by its owner alone (a copy of client data), whatever the old one was.
+bool copyReplacing(const QString& source, const QString& target, bool ownerOnly = false);
 
 }  // namespace files

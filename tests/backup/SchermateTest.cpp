@@ -1,0 +1,81 @@
+// The save's windows left on screen for a look by eye under a virtual display:
+//   BRIXO_SCHERMATA=seqsal|Diffrec3|Ultsal|Dbsalva|Diffrec screenshot out.png 15
+//       build/tests/backup/test_backup --gtest_filter='Schermate*'
+// Without BRIXO_SCHERMATA the test is skipped.
+#include <QElapsedTimer>
+
+#include "backup/Confronto.h"
+#include "backup/ListaSalvataggi.h"
+#include "backup/Salvataggio.h"
+#include "tests/backup/Fixture.h"
+
+using namespace backuptest;
+
+namespace {
+
+void attendi(int ms) {
+  QElapsedTimer t;
+  t.start();
+  while (t.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 50);
+}
+
+// Answers every prompt with its default, for windows left open by hand.
+class Silenzioso : public ui::Prompter {
+ public:
+  Silenzioso() { ui::setPrompter(this); }
+  ~Silenzioso() override { ui::setPrompter(nullptr); }
+  int msgBox(const QString&, int, const QString&) override { return ui::vbOK; }
+  QString inputBox(const QString&, const QString&, const QString&, bool, bool* ok) override {
+    if (ok) *ok = false;
+    return {};
+  }
+  QString chooseFile(const QString&, const QString&, const QList<ui::FileFilter>&, bool) override { return {}; }
+  QString chooseFolder(const QString&, const QString&) override { return {}; }
+};
+
+}  // namespace
+
+TEST_F(Salvataggi, SchermateDelSalvataggio) {
+  const QString quale = qEnvironmentVariable("BRIXO_SCHERMATA");
+  if (quale.isEmpty()) GTEST_SKIP() << "BRIXO_SCHERMATA not set";
+  Silenzioso silenzio;
+  shell::state().nomeUfficio = "Studio Prova";
+  if (quale == "seqsal" || quale == "Diffrec3") {
+    backup::impostaDopoCompattamento([quale](const QString& copia) {
+      if (quale == "seqsal") return attendi(12000);
+      esegui(copia, "DELETE FROM nomi WHERE cnom > 25");
+    });
+    backup::savedb();
+    backup::impostaDopoCompattamento(nullptr);
+    return;
+  }
+  if (quale == "Ultsal") {
+    backup::savedb();
+    forms::unload("seqsal");
+    backup::savedb();
+    forms::unload("seqsal");
+    const QString lista = inst().dataFile("dblista.mdb");
+    const char* nomi[] = {"Segreteria", "Direzione", "Sportello 1", "Sportello 2", "Consulente Rossi"};
+    for (int i = 0; i < 5; ++i)
+      backup::scriviRigaSalvataggio(lista, {QString("T%1").arg(i), nomi[i],
+                                            QDateTime(QDate(2024, 5, 16 - i), QTime(17, 5 + i, 9)), "01.6", "19-02-19",
+                                            i % 2 ? backup::kInEsecuzione : backup::kFineLavoro});
+  }
+  if (quale == "Dbsalva") {
+    backup::savedb();
+    forms::unload("seqsal");
+    backup::savedb();
+    forms::unload("seqsal");
+    shell::state().percorsoDbBrixo = database();
+  }
+  if (quale == "Diffrec") {
+    backup::savedb();
+    forms::unload("seqsal");
+    principale().exec("DELETE FROM nomi WHERE cnom > 20");
+    QTimer::singleShot(12000, [] { forms::unload("Diffrec"); });
+    backup::vero_salvo();
+    return;
+  }
+  forms::show(quale);
+  attendi(12000);
+}
