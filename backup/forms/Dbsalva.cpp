@@ -43,7 +43,7 @@ Dbsalva::Dbsalva(QWidget* parent) : QDialog(parent) {
   connect(ListView1_->header(), &QHeaderView::sectionClicked, this, &Dbsalva::ListView1_ColumnClick);
   connect(sostituisci, &QPushButton::clicked, this, &Dbsalva::SSCommand1_Click);
   connect(annulla, &QPushButton::clicked, this, &Dbsalva::Annulla_Click);
-  setFixedSize(760, 380);
+  setFixedSize(900, 380);
 
   righe_ = righeCopie();
   mostraCopie(ListView1_, righe_);

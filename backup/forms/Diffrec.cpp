@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "backup/forms/Avvisi.h"
 #include "platform/forms/Kit.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/Ui.h"
@@ -19,20 +20,16 @@ Diffrec::Diffrec(QWidget* parent) : QDialog(parent) {
   gridDiff_ = forms::make<grid::FlexGrid>(this, "gridDiff");
   gridDiff_->setHeadings({{"Nr.", 500}, {"In Uso", 1000}, {"Salvato", 1000}, {"Diff.", 1000}});
   layout->addWidget(gridDiff_, 1);
-  manca_ = forms::make<QLabel>(this, "manca", "Attenzione ! Rilevata differenza nel numero di record");
-  manca_->setStyleSheet("color: red; font-weight: bold;");
-  manca_->setVisible(false);
+  manca_ = creaAvvisoDifferenza(this);
   layout->addWidget(manca_);
   auto* bottoni = new QHBoxLayout;
   auto* esci = forms::make<QPushButton>(this, "Command1", "Esci");
   bottoni->addStretch();
   bottoni->addWidget(esci);
   layout->addLayout(bottoni);
-  Timer1_ = forms::make<QTimer>(this, "Timer1");
-  Timer1_->setInterval(1000);
-  connect(Timer1_, &QTimer::timeout, this, &Diffrec::Timer1_Timer);
+  Timer1_ = creaTimer1(this, [this] { Timer1_Timer(); });
   connect(esci, &QPushButton::clicked, this, &Diffrec::Command1_Click);
-  resize(420, 640);
+  resize(420, 780);
 }
 
 void Diffrec::riempi(const QVariantList& righe, bool differenze) {

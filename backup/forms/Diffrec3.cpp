@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "backup/ControlloRecord.h"
+#include "backup/forms/Avvisi.h"
 #include "platform/forms/Kit.h"
 #include "shell/State.h"
 
@@ -20,9 +21,7 @@ Diffrec3::Diffrec3(QWidget* parent) : QDialog(parent) {
   righe_ = new QVBoxLayout;
   righe_->setSpacing(2);
   layout->addLayout(righe_);
-  manca_ = forms::make<QLabel>(this, "manca", "Attenzione ! Rilevata differenza nel numero di record");
-  manca_->setStyleSheet("color: red; font-weight: bold;");
-  manca_->setVisible(false);
+  manca_ = creaAvvisoDifferenza(this);
   layout->addWidget(manca_);
   auto* bottoni = new QHBoxLayout;
   auto* esci = forms::make<QPushButton>(this, "SSCommand1", "Esci");
@@ -33,9 +32,7 @@ Diffrec3::Diffrec3(QWidget* parent) : QDialog(parent) {
   bottoni->addWidget(esci);
   bottoni->addWidget(forza);
   layout->addLayout(bottoni);
-  Timer1_ = forms::make<QTimer>(this, "Timer1");
-  Timer1_->setInterval(1000);
-  connect(Timer1_, &QTimer::timeout, this, &Diffrec3::Timer1_Timer);
+  Timer1_ = creaTimer1(this, [this] { Timer1_Timer(); });
   connect(esci, &QPushButton::clicked, this, &Diffrec3::SSCommand1_Click);
   connect(forza, &QPushButton::clicked, this, &Diffrec3::SSCommand8_Click);
 }

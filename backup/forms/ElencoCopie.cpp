@@ -2,11 +2,16 @@
 
 #include <QHeaderView>
 #include <QTreeWidget>
+#include <algorithm>
 
 #include "platform/forms/Kit.h"
 #include "platform/screen/Screen.h"
 
 namespace backup {
+namespace {
+// The least width of each column, in twips: a column grows to its texts (paths are long here).
+constexpr int kLarghezze[] = {4000, 2000, 1000};
+}  // namespace
 
 QTreeWidget* creaElencoCopie(QWidget* parent, const QString& nome) {
   auto* l = forms::make<QTreeWidget>(parent, nome);
@@ -16,8 +21,8 @@ QTreeWidget* creaElencoCopie(QWidget* parent, const QString& nome) {
   l->setUniformRowHeights(true);
   l->setSelectionBehavior(QAbstractItemView::SelectRows);
   l->header()->setSectionsClickable(true);
-  const int larghezze[] = {4000, 2000, 1000};
-  for (int c = 0; c < 3; ++c) l->setColumnWidth(c, screen::twipsToPixels(larghezze[c]));
+  l->header()->setStretchLastSection(false);
+  for (int c = 0; c < 3; ++c) l->setColumnWidth(c, screen::twipsToPixels(kLarghezze[c]));
   return l;
 }
 
@@ -30,6 +35,10 @@ void mostraCopie(QTreeWidget* elenco, const std::vector<QStringList>& righe) {
     voci << v;
   }
   elenco->addTopLevelItems(voci);
+  for (int c = 0; c < 3; ++c) {
+    elenco->resizeColumnToContents(c);
+    elenco->setColumnWidth(c, std::max(elenco->columnWidth(c), screen::twipsToPixels(kLarghezze[c])));
+  }
 }
 
 }  // namespace backup

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "backup/ListaSalvataggi.h"
+#include "backup/forms/Avvisi.h"
 #include "backup/forms/ElencoCopie.h"
 #include "platform/forms/Kit.h"
 #include "platform/grid/FlexGrid.h"
@@ -43,12 +44,10 @@ Ultsal::Ultsal(QWidget* parent) : QDialog(parent) {
   bottoni->addStretch();
   bottoni->addWidget(rientro);
   layout->addLayout(bottoni);
-  Timer1_ = forms::make<QTimer>(this, "Timer1");
-  Timer1_->setInterval(1000);
-  connect(Timer1_, &QTimer::timeout, this, &Ultsal::Timer1_Timer);
+  Timer1_ = creaTimer1(this, [this] { Timer1_Timer(); });
   connect(rientro, &QPushButton::clicked, this, &Ultsal::SSCommand1_Click);
   forms::onShown(this, [this] { Form_Activate(); });
-  resize(820, 620);
+  resize(900, 620);
 
   stesso();
   riempiGriglia();
