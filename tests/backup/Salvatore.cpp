@@ -1,7 +1,8 @@
 // brixo_salvatore: a workstation that runs one database save in a process of its own, so that
 // a test can end it abruptly in the middle.
 //   brixo_salvatore <program folder>
-// It prints "passo <n>" as the save marks each step, then "fine".
+// It prints "pronto" once the main database is open and "fine" after the save; a message the
+// save shows is printed and answered No.
 #include <QApplication>
 #include <QDir>
 #include <cstdio>
@@ -10,27 +11,9 @@
 #include "backup/Salvataggio.h"
 #include "platform/db/Db.h"
 #include "platform/settings/Settings.h"
-#include "platform/ui/Ui.h"
 #include "shell/Databases.h"
 #include "shell/State.h"
-
-namespace {
-// Every prompt is printed and answered No: an ordinary save asks nothing.
-class Stampa : public ui::Prompter {
- public:
-  int msgBox(const QString& prompt, int, const QString&) override {
-    std::printf("messaggio %s\n", qPrintable(prompt));
-    std::fflush(stdout);
-    return ui::vbNo;
-  }
-  QString inputBox(const QString&, const QString&, const QString&, bool, bool* accepted) override {
-    if (accepted) *accepted = false;
-    return {};
-  }
-  QString chooseFile(const QString&, const QString&, const QList<ui::FileFilter>&, bool) override { return {}; }
-  QString chooseFolder(const QString&, const QString&) override { return {}; }
-};
-}  // namespace
+#include "tests/support/ScriptedPrompter.h"
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -40,8 +23,11 @@ int main(int argc, char** argv) {
     return 2;
   }
   app::registerAll();
-  Stampa stampa;
-  ui::setPrompter(&stampa);
+  testsupport::ScriptedPrompter no;
+  no.answerTheRestWith(ui::vbNo, [](const QString& testo) {
+    std::printf("messaggio %s\n", qPrintable(testo));
+    std::fflush(stdout);
+  });
   QDir::setCurrent(app.arguments()[1]);
   shell::ShellState& s = shell::state();
   s.percorsoProgramma = QDir::currentPath() + "/";
@@ -50,7 +36,7 @@ int main(int argc, char** argv) {
   s.codTerminale = "1234567890";
   s.descrTerminale = "Salvatore";
   db::open(shell::cnDbBrixo, s.percorsoDbBrixo);
-  std::printf("passo 0\n");
+  std::printf("pronto\n");
   std::fflush(stdout);
   backup::savedb();
   std::printf("fine\n");

@@ -1,6 +1,6 @@
 // The save's windows left on screen for a look by eye under a virtual display:
 //   BRIXO_SCHERMATA=seqsal|Diffrec3|Ultsal|Dbsalva|Diffrec screenshot out.png 15
-//       build/tests/backup/test_backup --gtest_filter='Schermate*'
+//       build/tests/backup/test_backup --gtest_filter='*Schermate*'
 // Without BRIXO_SCHERMATA the test is skipped.
 #include <QElapsedTimer>
 
@@ -8,6 +8,7 @@
 #include "backup/ListaSalvataggi.h"
 #include "backup/Salvataggio.h"
 #include "tests/backup/Fixture.h"
+#include "tests/support/ScriptedPrompter.h"
 
 using namespace backuptest;
 
@@ -19,26 +20,13 @@ void attendi(int ms) {
   while (t.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 50);
 }
 
-// Answers every prompt with its default, for windows left open by hand.
-class Silenzioso : public ui::Prompter {
- public:
-  Silenzioso() { ui::setPrompter(this); }
-  ~Silenzioso() override { ui::setPrompter(nullptr); }
-  int msgBox(const QString&, int, const QString&) override { return ui::vbOK; }
-  QString inputBox(const QString&, const QString&, const QString&, bool, bool* ok) override {
-    if (ok) *ok = false;
-    return {};
-  }
-  QString chooseFile(const QString&, const QString&, const QList<ui::FileFilter>&, bool) override { return {}; }
-  QString chooseFolder(const QString&, const QString&) override { return {}; }
-};
-
 }  // namespace
 
 TEST_F(Salvataggi, SchermateDelSalvataggio) {
   const QString quale = qEnvironmentVariable("BRIXO_SCHERMATA");
   if (quale.isEmpty()) GTEST_SKIP() << "BRIXO_SCHERMATA not set";
-  Silenzioso silenzio;
+  testsupport::ScriptedPrompter ok;
+  ok.answerTheRestWith(ui::vbOK);
   shell::state().nomeUfficio = "Studio Prova";
   if (quale == "seqsal" || quale == "Diffrec3") {
     backup::impostaDopoCompattamento([quale](const QString& copia) {
