@@ -7,6 +7,7 @@
 #include "engine/Valori.h"
 #include "platform/db/Db.h"
 #include "platform/text/Text.h"
+#include "products/card/Valori.h"
 #include "shell/Databases.h"
 #include "shell/Lookups.h"
 
@@ -117,9 +118,8 @@ TotaliElementi totaliElementi(const std::vector<double>& importi) {
   return t;
 }
 
-QString volatilitaElemento(qint64 codProd, const QDate& dataProposta) {
-  engine::valoreProdottoAllaData(codProd, text::toDisplay(dataProposta), QString());
-  return text::formatMoney(engine::state().valoreExtra);
+double volatilitaElemento(qint64 codProd, const QDate& dataProposta) {
+  return products::volatilitaAllaData(codProd, dataProposta);
 }
 
 Consegna consegna(qint64 codProd, int flagAcqVend, double quote, double importo, const QString& dataEsecuzione) {

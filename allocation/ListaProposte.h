@@ -58,8 +58,9 @@ struct TotaliElementi {
   double acquisti = 0, vendite = 0, liquidita = 0;
 };
 TotaliElementi totaliElementi(const std::vector<double>& importi);
-// The "Volat." figure of a product at the proposal date: the third field of its value, "#,##0.00".
-QString volatilitaElemento(qint64 codProd, const QDate& dataProposta);
+// The "Volat." figure of a product at the proposal date: its annual volatility as the product
+// card computes it for the values up to that date (0 with fewer than 47 values in the year).
+double volatilitaElemento(qint64 codProd, const QDate& dataProposta);
 
 // The hand-over of an element to the product movements view: refused for the repayment of a
 // repurchase agreement (3000000 with a negative amount) and for an executed element; else the

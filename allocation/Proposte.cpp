@@ -54,6 +54,11 @@ int numeroUltimi(const QString& typed) {
   return n < 0 ? 0 : static_cast<int>(n);
 }
 
+QString numeroUltimiRifiutato() {
+  return QString::fromUtf8("Si possono elencare al massimo 32.767 proposte: scrivere in \"n°\" un numero da 1 a "
+                           "32.767 e ripetere la ricerca.");
+}
+
 QDate dataEsecuzioneProposta(qint64 keyTestata) {
   const auto r = principale().first(
       "SELECT datope FROM ProdottiMovimenti WHERE keyTestata = ? ORDER BY datope, key LIMIT 1", {keyTestata});

@@ -55,6 +55,8 @@ QStringList celleProposta(const PropostaElencata& r, int nr);
 const std::vector<std::pair<QString, int>>& intestazioniProposte();
 // A typed count of "Ultimi": its whole-number value, at most 32767 (more is refused: -1).
 int numeroUltimi(const QString& typed);
+// The message that refuses a count above 32767.
+QString numeroUltimiRifiutato();
 
 // ---- one proposal ----------------------------------------------------------------------------
 // The elements of a proposal in ascending nProg, with the product's descriptions.

@@ -2,6 +2,11 @@
 //   brixo-setup <program folder> <data folder> [--vuota] [--ufficio "Nome"] [--report <folder>]
 // The report definitions and the daily values merge program of this build are copied in.
 // Without --vuota the new installation is filled with a sample office.
+//
+// Technical support answers a password recovery with the installation's own secret:
+//   brixo-setup --controcodice <program folder or its Brixo.ini> <user> <challenge>
+// prints the counter-code for the challenge shown in the login window and the user named
+// there ("" for the manager's name).
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -10,11 +15,43 @@
 #include "app/sample/Anagrafica.h"
 #include "app/sample/Sample.h"
 #include "platform/db/Db.h"
+#include "platform/settings/Settings.h"
+#include "shell/Accounts.h"
 #include "shell/Installation.h"
+
+namespace {
+
+int controcodice(const QStringList& args) {
+  if (args.size() != 3) {
+    std::fprintf(stderr, "uso: brixo-setup --controcodice <cartella programma> <utente> <sfida>\n");
+    return 2;
+  }
+  QString ini = args[0];
+  if (QFileInfo(ini).isDir()) ini = QDir(ini).filePath("Brixo.ini");
+  if (!QFileInfo(ini).isFile()) {
+    std::fprintf(stderr, "Impostazioni dell'installazione non trovate: %s\n", qPrintable(ini));
+    return 1;
+  }
+  settings::setFile(ini);
+  if (!shell::recuperoAttivo()) {
+    std::fprintf(stderr, "Il recupero della password non è attivo in questa installazione.\n");
+    return 1;
+  }
+  const auto risposta = shell::controcodiceAtteso(args[2], args[1]);
+  if (!risposta) {
+    std::fprintf(stderr, "La sfida deve essere un numero: %s\n", qPrintable(args[2]));
+    return 2;
+  }
+  std::printf("%s\n", qPrintable(*risposta));
+  return 0;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   QStringList args = app.arguments().mid(1);
+  if (!args.isEmpty() && args.front() == "--controcodice") return controcodice(args.mid(1));
   const bool empty = args.removeAll("--vuota") > 0;
   shell::Installazione inst;
   inst.cartellaReport = QString::fromUtf8(BRIXO_REPORTS_DIR);

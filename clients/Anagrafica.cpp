@@ -62,7 +62,7 @@ std::optional<qint64> memorizzaNome(const QString& code, const DatiScheda& d, co
     ui::msgBox("Professione obbligatoria", g.iconaControlli);
     return std::nullopt;
   }
-  if (d.Ditta.isEmpty() && d.Cogno.isEmpty()) {
+  if (text::trim(d.Ditta).isEmpty() && text::trim(d.Cogno).isEmpty()) {
     ui::msgBox("Manca nome o Ditta", g.iconaControlli);
     return std::nullopt;
   }

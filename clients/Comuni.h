@@ -16,6 +16,8 @@
 #include <optional>
 #include <vector>
 
+#include "shell/Oggi.h"
+
 namespace clients {
 
 // Fills nomiMesi (slots 0 to 11) and tabellaProvince (rows 0 to 119) of the state.
@@ -78,6 +80,6 @@ struct DecodificaCodiceFiscale {
   QString testo() const;
 };
 DecodificaCodiceFiscale decodificaCodiceFiscale(const QString& anno, const QString& luogo,
-                                                const QDate& oggi = QDate::currentDate());
+                                                const QDate& oggi = shell::oggi());
 
 }  // namespace clients

@@ -10,6 +10,5 @@ inline QString messaggioErroreSalvataggio(const db::Error& e, bool baseInUnaParo
   return db::saveErrorText(e, baseInUnaParola);
 }
 inline QString messaggioErroreInserimento(const db::Error& e) { return db::insertErrorText(e); }
-inline bool erroreOccupato(const db::Error& e) { return db::isBusy(e); }
 
 }  // namespace clients

@@ -69,6 +69,8 @@ QVariantMap colonneNome(const DatiScheda& d) {
     v["nom"] = d.nome.isEmpty() ? QString(" ") : d.nome;
     v["cog"] = text::trim(d.Cogno);
   }
+  // A name is stored with its surname or its company name, never blanks alone.
+  if (v["cog"].toString().isEmpty()) db::refuse("Manca nome o Ditta");
   v["prof"] = shell::codiceProfessione(d.profe).toInt();
   v["dana"] = d.chkDataNascita ? QVariant(d.dtpDataNascita) : QVariant();
   v["indi"] = text::trim(d.indi);

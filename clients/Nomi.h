@@ -39,8 +39,9 @@ struct DatiScheda {
 };
 
 // The columns of `nomi` for what the card holds (every column but cnom, indalt and the three
-// columns no card writes). Reads the professions and activities for their codes. A text longer
-// than its column is refused (db::Error with the message to show).
+// columns no card writes). Reads the professions and activities for their codes. A surname (or
+// company name) of blanks ("Manca nome o Ditta") and a text longer than its column are refused
+// (db::Error with the message to show).
 QVariantMap colonneNome(const DatiScheda& d);
 
 // The code the next name takes (read inside the caller's transaction).

@@ -8,6 +8,14 @@ target_precompile_headers(brixo_pch PRIVATE
   <QtCore/QtCore> <QtGui/QtGui> <QtWidgets/QtWidgets> <QtSql/QtSql>
   <vector> <string> <functional> <memory> <optional> <map>)
 set_target_properties(brixo_pch PROPERTIES AUTOMOC OFF)
+# Configured with -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON (as the developers' side trees are, so that
+# ccache shares objects between them), every unit includes the same headers the plain way instead.
+if(CMAKE_DISABLE_PRECOMPILE_HEADERS)
+  foreach(header QtCore/QtCore QtGui/QtGui QtWidgets/QtWidgets QtSql/QtSql
+                 vector string functional memory optional map)
+    target_compile_options(brixo_pch PUBLIC "SHELL:-include ${header}")
+  endforeach()
+endif()
 
 # brixo_library(name SOURCES... LIBS...)
 function(brixo_library name)

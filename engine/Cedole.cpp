@@ -155,7 +155,7 @@ class Rigenerazione {
 }  // namespace
 
 bool calcolaRedditoFisso(qint64 codProd, qint64 codPort) {
-  if (detail::occupato()) return false;
+  detail::rifiutaSeOccupato();
   if (!datiObbligazione(codProd, state().dataInizioRicalcolo, 0)) {
     detail::avviso("Errore in calcolaRedditoFisso()", ui::vbExclamation);
     return false;

@@ -17,6 +17,7 @@
 namespace engine {
 
 // True when the rows were regenerated; false, with a message, when the bond data are missing.
+// Entered from an event while the engine is busy it throws db::Error kComputationRunning.
 bool calcolaRedditoFisso(qint64 codProd, qint64 codPort);
 
 }  // namespace engine

@@ -168,7 +168,9 @@ AvvisiDopoLaScrittura::~AvvisiDopoLaScrittura() {
 
 void lasciaEventi() {
   if (g_differiti > 0) return;
+  db::renewReadScopes();
   Occupato o;
+  db::ComputationEvents eventi;  // a save begun by one of these events is refused before it writes
   QCoreApplication* app = QCoreApplication::instance();
   if (!app) return;
   if (!db::readScopesHeld()) {
@@ -183,6 +185,10 @@ void lasciaEventi() {
 }
 
 bool occupato() { return g_occupato > 0; }
+
+void rifiutaSeOccupato() {
+  if (occupato()) throw db::computationRunningError();
+}
 void azzeraOccupato() { g_occupato = 0; }
 
 int avviso(const QString& testo, int stile, const QString& titolo) {
@@ -191,6 +197,7 @@ int avviso(const QString& testo, int stile, const QString& titolo) {
     return ui::vbOK;
   }
   Occupato o;
+  db::ComputationEvents eventi;
   db::suspendReadScopes();
   const int risposta = ui::msgBox(testo, stile, titolo);
   db::resumeReadScopes();

@@ -38,9 +38,14 @@ int giorni16(const QDate& a, const QDate& b);
 bool intercetta(const std::function<void()>& fn, int* numero, QString* descrizione);
 
 // Lets pending window events run. Meanwhile the engine counts as busy: an operation entered
-// from one of those events is refused (occupato()) and leaves every result as it was.
+// from one of those events is refused (occupato()) and leaves every result as it was, and a
+// write begun by one of them is refused before anything is written (db::ComputationEvents).
 void lasciaEventi();
 bool occupato();
+// An operation that writes, entered while the engine is busy: it never skips its work in
+// silence while its caller's rows are committed; it throws db::Error kComputationRunning
+// ("Calcolo in corso: riprovare al termine") and the caller's transaction rolls back.
+void rifiutaSeOccupato();
 void azzeraOccupato();
 // A message box shown by the engine; the engine is busy while it is open, and the read
 // transactions of the running computation are ended before it waits on the user.

@@ -12,6 +12,7 @@
 #include "platform/ui/Ui.h"
 #include "shell/Databases.h"
 #include "shell/Lookups.h"
+#include "shell/Oggi.h"
 #include "shell/State.h"
 
 namespace engine {
@@ -40,13 +41,13 @@ struct Riga {
 }  // namespace
 
 bool ricalcolaQuoteProdotto(qint64 codPort, qint64 codProd, bool consentiNegative) {
-  if (detail::occupato()) return false;
+  detail::rifiutaSeOccupato();
   EngineState& s = state();
   shell::tipoProdotto(codProd);
   const bool redditoFisso = shell::state().flagRedditoFisso == 1;
   QDate scadenza;
   if (redditoFisso) {
-    datiObbligazione(codProd, testoData(QDate::currentDate()), 0);
+    datiObbligazione(codProd, testoData(shell::oggi()), 0);
     scadenza =
         detail::eData(s.CalcoloObbligazione.dataScadenza) ? leggiData(s.CalcoloObbligazione.dataScadenza) : QDate();
   }
@@ -103,7 +104,7 @@ bool ricalcolaQuoteProdotto(qint64 codPort, qint64 codProd, bool consentiNegativ
 }
 
 void ricalcolaQuotePCT(qint64 codPort) {
-  if (detail::occupato()) return;
+  detail::rifiutaSeOccupato();
   const db::Connection cn = principale();
   db::Transaction tx(cn);
   double valore = 0;

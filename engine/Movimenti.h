@@ -18,6 +18,8 @@ namespace engine {
 // Recomputes `quoteDopoOp` and `valoreDopoOp` of every movement of the product in the portfolio
 // (a bond's row on its maturity date redeems all units held). When a holding would go below 0
 // and that is not allowed, it warns, writes nothing and returns false. Sets dataInizioRicalcolo.
+// Both recomputations, entered from an event while the engine is busy, throw db::Error
+// kComputationRunning rather than leave their caller's rows unrecomputed.
 bool ricalcolaQuoteProdotto(qint64 codPort, qint64 codProd, bool consentiNegative);
 void ricalcolaQuotePCT(qint64 codPort);
 

@@ -10,6 +10,7 @@
 #include "platform/text/Text.h"
 #include "platform/ui/Ui.h"
 #include "shell/Databases.h"
+#include "shell/Oggi.h"
 
 namespace engine {
 namespace {
@@ -95,7 +96,7 @@ qint64 prodottoDaIsin(const QString& isin) {
   const auto r = prodotti().first(
       "SELECT p.key FROM Prodotti p WHERE p.isin = ? ORDER BY "
       "(SELECT count(*) FROM ValoriProdotti v WHERE v.key = p.key AND v.data >= ?) DESC, p.key",
-      {codice, QDate::currentDate().addYears(-1)});
+      {codice, shell::oggi().addYears(-1)});
   return r ? r->integer("key") : 0;
 }
 

@@ -11,6 +11,7 @@
 #include "platform/text/Text.h"
 #include "shell/Databases.h"
 #include "shell/Lookups.h"
+#include "shell/Oggi.h"
 
 namespace engine {
 
@@ -30,7 +31,7 @@ bool serieValoriQuote(const QString& key, const QString& daData, const QString& 
         const qint64 prodotto = detail::chiave(key);
         const QString valuta = shell::valutaProdotto(prodotto);
         if (!cercavaloritutti(key, aData, daData, 0, 0)) return;
-        s.matrice.assign(maxValoriTrovati + 1, std::vector<QVariant>(6));
+        s.matrice.assign(static_cast<size_t>(s.numValoriTrovati) + 1, std::vector<QVariant>(6));
         // Oldest first.
         std::vector<QDate> date;
         std::vector<double> valori;
@@ -57,7 +58,7 @@ bool serieValoriQuote(const QString& key, const QString& daData, const QString& 
           for (size_t i = 1; i < s.matrice2.size(); ++i)
             if (!s.matrice2[i].empty()) elenco.insert(text::trim(s.matrice2[i][0].toString()));
         QString sql = "SELECT codport, datope, quote FROM ProdottiMovimenti WHERE codprod = ? AND datope <= ?";
-        QVariantList parametri{prodotto, text::toIso(QDate::currentDate())};
+        QVariantList parametri{prodotto, text::toIso(shell::oggi())};
         if (unPortafoglio) {
           sql += " AND codport = ?";
           parametri << detail::chiave(codPort);

@@ -22,9 +22,6 @@ namespace engine {
 inline constexpr qint64 codProdPCT = 3000000;
 // Keys from here on are products defined by the user, valued by their manual values.
 inline constexpr qint64 primaChiavePersonale = 3000000;
-// Capacity of the value search's result table.
-inline constexpr int maxValoriTrovati = 1000;
-
 // One row of valoriTrovati: a date, the value in the product's own currency, and a third
 // number that the search always leaves 0. An empty row has no date.
 struct ValoreTrovato {
@@ -114,7 +111,9 @@ struct EngineState {
   std::vector<qint64> elencoTipiScelti, elencoGestoriScelti, elencoCategorieScelte;
 
   // ---- value search ------------------------------------------------------------------
-  std::array<ValoreTrovato, maxValoriTrovati + 1> valoriTrovati{};  // rows 1..numValoriTrovati, newest first
+  // Rows 1..numValoriTrovati, newest first, as many as the search found (row 0 unused; row 1
+  // is there, empty, when nothing was found).
+  std::vector<ValoreTrovato> valoriTrovati = std::vector<ValoreTrovato>(2);
   int numValoriTrovati = 0;
   QString dataUltimoValorePers;
 

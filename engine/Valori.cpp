@@ -1,6 +1,7 @@
 #include "engine/Valori.h"
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 #include "engine/Comune.h"
@@ -26,23 +27,19 @@ const QString kMassimo = "9999-12-31";
 QString limiteBasso(const QDate& d) { return d.isValid() ? text::toIso(d) : kMinimo; }
 QString limiteAlto(const QDate& d) { return d.isValid() ? text::toIso(d) : kMassimo; }
 
-// Rows of valoriTrovati written by the last search; only those need emptying.
-int g_righeUsate = maxValoriTrovati;
-
+// The result table holds rows 1..n and always a row 1, empty when nothing was found.
 void svuotaValoriTrovati() {
   EngineState& s = state();
-  const int fino = std::min(g_righeUsate, maxValoriTrovati);
-  for (int i = 1; i <= fino; ++i) s.valoriTrovati[i] = ValoreTrovato{};
-  g_righeUsate = 0;
+  s.valoriTrovati.assign(2, ValoreTrovato{});
   s.numValoriTrovati = 0;
 }
 
 void scriviValoriTrovati(const std::vector<ValoreTrovato>& righe) {
   EngineState& s = state();
-  if (righe.size() > static_cast<size_t>(maxValoriTrovati)) throw erroreFuoriIntervallo();
-  for (size_t i = 0; i < righe.size(); ++i) s.valoriTrovati[i + 1] = righe[i];
-  g_righeUsate = static_cast<int>(righe.size());
-  s.numValoriTrovati = g_righeUsate;
+  if (righe.size() > static_cast<size_t>(std::numeric_limits<int>::max() - 1)) throw erroreFuoriIntervallo();
+  s.valoriTrovati.assign(std::max<size_t>(righe.size() + 1, 2), ValoreTrovato{});
+  std::copy(righe.begin(), righe.end(), s.valoriTrovati.begin() + 1);
+  s.numValoriTrovati = static_cast<int>(righe.size());
 }
 
 struct Fermata {};  // the user's Stop, seen between two rows
@@ -153,7 +150,6 @@ class Ricerca {
     fuse.reserve(automatici_.size() + manuali_.size());
     size_t a = 0, m = 0;
     while (a < automatici_.size() || m < manuali_.size()) {
-      if (fuse.size() >= static_cast<size_t>(maxValoriTrovati)) throw erroreFuoriIntervallo();
       const bool restaA = a < automatici_.size(), restaM = m < manuali_.size();
       if (restaM && (!restaA || manuali_[m].data > automatici_[a].data)) {
         fuse.push_back(manuali_[m++]);
@@ -231,13 +227,10 @@ class Ricerca {
     if (state().stopRicerca == -1) throw Fermata{};
   }
 
-  void aggiungiAutomatico(const ValoreTrovato& v) {
-    if (automatici_.size() >= static_cast<size_t>(maxValoriTrovati)) throw erroreFuoriIntervallo();
-    automatici_.push_back(v);
-  }
+  void aggiungiAutomatico(const ValoreTrovato& v) { automatici_.push_back(v); }
 
   void leggiBase(const db::Connection& cn, bool segnaposto) {
-    const int limite = soloUltimo_ ? 1 : maxValoriTrovati - static_cast<int>(automatici_.size()) + 1;
+    const int limite = soloUltimo_ ? 1 : -1;  // -1: every row of the range
     const std::vector<db::Row> righe = cn.query(
         "SELECT data, valore FROM ValoriProdotti WHERE key = ? AND data >= ? AND data <= ? "
         "ORDER BY data DESC LIMIT ?",
@@ -390,7 +383,6 @@ void caricaValoriPers(const QString& key) {
   for (const db::Row& r :
        db::Connection(shell::cnDbBrixo)
            .query("SELECT data, valore FROM ValoriProdPers WHERE key = ? ORDER BY data DESC", {detail::chiave(key)})) {
-    if (righe.size() >= static_cast<size_t>(maxValoriTrovati)) throw erroreFuoriIntervallo();
     righe.push_back({dataIso(r.value(0).toString()), r.value(1).toDouble(), 0});
   }
   scriviValoriTrovati(righe);

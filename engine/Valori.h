@@ -26,17 +26,18 @@
 namespace engine {
 
 // Gathers the values of product `key` between dataDA and dataA (both included; empty: the
-// whole stored range) into valoriTrovati / numValoriTrovati, newest first. soloUltimo 1 keeps
-// only the newest value; senzaManuali 1 leaves the manual values out. False only after an
-// error, which it reports itself; a stop request (stopRicerca -1) ends with an empty result.
-// A value pack that is not open is left out of the search.
+// whole stored range) into valoriTrovati / numValoriTrovati, newest first, however many there
+// are (ten years of daily values are some 2,600 rows). soloUltimo 1 keeps only the newest
+// value; senzaManuali 1 leaves the manual values out. False only after an error, which it
+// reports itself; a stop request (stopRicerca -1) ends with an empty result. A value pack that
+// is not open is left out of the search.
 bool cercavaloritutti(const QString& key, const QString& dataA, const QString& dataDA, int soloUltimo,
                       int senzaManuali);
 // The `n` newest automatic values of product `key`, newest first, read straight from the
 // products database and then from the open value packs, newest pack first; a file gives only
 // dates older than every date already read, so where two periods overlap the newer file's
-// value stands (as in the value search). No manual values, no placeholder rows, no bound of
-// 1,000 rows, no result table touched. Throws db::Error when a file cannot be read.
+// value stands (as in the value search). No manual values, no placeholder rows, no result
+// table touched. Throws db::Error when a file cannot be read.
 //   products database 2016-01-04 .. 2016-03-31, pack 007 2015: ultimiValoriAutomatici(k, 3)
 //   -> 31/03, 30/03, 29/03/2016; with 70 values in 2016, n = 80 takes ten from pack 007.
 std::vector<ValoreTrovato> ultimiValoriAutomatici(qint64 key, int n);

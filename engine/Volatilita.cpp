@@ -1,5 +1,6 @@
 #include "engine/Volatilita.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "engine/Comune.h"
@@ -60,7 +61,7 @@ void calcolaVolatilita(const std::vector<std::vector<QVariant>>& serie, long n, 
   risultati(punti, forza);
 }
 
-void calcolaVolatilita(const std::array<ValoreTrovato, maxValoriTrovati + 1>& serie, long n, int forza) {
+void calcolaVolatilita(const std::vector<ValoreTrovato>& serie, long n, int forza) {
   EngineState& s = state();
   s.volatilitaAnnua = s.mediaValoriSerie = s.varianzaRendimenti = 0;
   if (forza == 0 && n <= 46) return;
@@ -123,7 +124,8 @@ bool volatilitaComposizioneCostante(qint64 codPort, const QString& dataComposizi
   }
   s.numProdComposizione = static_cast<long>(prodotti.size());
 
-  // The dates, newest first: the daily values' dates from the start, then 53 Fridays.
+  // The dates, newest first: the end date, the daily values' dates from the start, then 53
+  // Fridays. The end date is always a point: the variation runs up to its value.
   std::vector<formule::Punto> serie;
   const auto aggiungiData = [&](const QDate& d) {
     if (serie.size() >= kRigheLavoro) throw erroreFuoriIntervallo();
@@ -135,6 +137,10 @@ bool volatilitaComposizioneCostante(qint64 codPort, const QString& dataComposizi
     aggiungiData(detail::dataRiga(r.value(0)));
   const QDate venerdi = formule::venerdiPrecedente(fine);
   for (int k = 0; k < 53; ++k) aggiungiData(venerdi.addDays(-7 * k));
+  if (std::none_of(serie.begin(), serie.end(), [&](const formule::Punto& p) { return p.data == fine; })) {
+    if (serie.size() >= kRigheLavoro) throw erroreFuoriIntervallo();
+    serie.insert(serie.begin(), {fine, 0});  // the newest date
+  }
 
   // The composition valued at each date; bonds at their clean price per unit of nominal.
   double valoreFine = 0;

@@ -27,7 +27,7 @@ namespace engine {
 // Without `forza`, 46 rows or fewer give volatilitaAnnua, mediaValoriSerie and
 // varianzaRendimenti 0.
 void calcolaVolatilita(const std::vector<std::vector<QVariant>>& serie, long n, int forza);
-void calcolaVolatilita(const std::array<ValoreTrovato, maxValoriTrovati + 1>& serie, long n, int forza);
+void calcolaVolatilita(const std::vector<ValoreTrovato>& serie, long n, int forza);
 // The annual volatility of the product's values between the two dates into volatilitaAnnua
 // (left as it was when the value search fails).
 void controllaValoriProdotto(qint64 key, const QString& dataA, const QString& dataDA);

@@ -16,14 +16,19 @@ EsitoCancellazione cancellaMovimentoProdotto(qint64 key, qint64 codPort, qint64 
   engine::detail::AvvisiDopoLaScrittura avvisi;  // declared first: its messages come after the rollback or commit
   db::Transaction tx(cn);
   if (cn.exec("DELETE FROM ProdottiMovimenti WHERE key = ?", {key}) == 0) return EsitoCancellazione::Mancante;
+  if (!ricalcolaDopoCancellazione(codPort, codProd, consentiNegative, cedola)) return EsitoCancellazione::Rifiutata;
+  tx.commit();
+  return EsitoCancellazione::Cancellata;
+}
+
+bool ricalcolaDopoCancellazione(qint64 codPort, qint64 codProd, bool consentiNegative, bool soloCedole) {
   // False for a product left without rows is no refusal.
   if (!engine::ricalcolaQuoteProdotto(codPort, codProd, consentiNegative) &&
       engine::contaMovimentiProdotto(codPort, codProd) > 0)
-    return EsitoCancellazione::Rifiutata;
+    return false;
   shell::tipoProdotto(codProd);
-  if (!cedola && shell::state().flagRedditoFisso == 1) engine::calcolaRedditoFisso(codProd, codPort);
-  tx.commit();
-  return EsitoCancellazione::Cancellata;
+  if (!soloCedole && shell::state().flagRedditoFisso == 1) engine::calcolaRedditoFisso(codProd, codPort);
+  return true;
 }
 
 }  // namespace movements

@@ -19,4 +19,12 @@ enum class EsitoCancellazione { Cancellata, Mancante, Rifiutata };
 EsitoCancellazione cancellaMovimentoProdotto(qint64 key, qint64 codPort, qint64 codProd, bool consentiNegative,
                                              bool cedola);
 
+// What follows, inside the caller's write transaction, once rows of a product left a portfolio:
+// the running units recomputed from the rows that are left and, for a bond unless only coupon
+// rows left, its coupons written again. False when the recomputation refused (a holding would
+// turn negative and that is not allowed): the caller rolls back. A product left without rows is
+// no refusal. The caller declares an engine::detail::AvvisiDopoLaScrittura before its
+// transaction, so that the engine's warning comes after the rollback.
+bool ricalcolaDopoCancellazione(qint64 codPort, qint64 codProd, bool consentiNegative, bool soloCedole);
+
 }  // namespace movements

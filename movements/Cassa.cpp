@@ -5,14 +5,22 @@
 #include "schema/Schema.h"
 #include "shell/Databases.h"
 
+#include <cmath>
+
 namespace movements {
 namespace {
 
 db::Connection principale() { return db::Connection(shell::cnDbBrixo); }
 
+// The values a movement may be stored with, whoever calls (the checks of the entry among them).
 void controllaValori(const MovimentoCassa& m) {
+  if (m.codport == 0) db::refuse("Nessun portafoglio selezionato");
+  if (!m.datope.isValid()) db::refuse("Manca la data del movimento!\r\nMemorizzazione non possibile");
+  if (!std::isfinite(m.importo)) db::refuse("Importo non valido");
+  if (m.importo == 0) db::refuse("Devi inserire un importo dare o avere");
+  if (m.importo > 0 && m.tipo != 0) db::refuse("Gli oneri possono essere definiti solamente per importi in uscita");
   schema::checkValues(schema::DbFile::Main, "Movimenti",
-                      {{"codport", m.codport}, {"tipo", m.tipo}, {"descri", m.descri}});
+                      {{"codport", m.codport}, {"tipo", m.tipo}, {"descri", m.descri}, {"importo", m.importo}});
 }
 
 }  // namespace
@@ -52,14 +60,21 @@ qint64 inserisciMovimentoCassa(const MovimentoCassa& m) {
   return key;
 }
 
-bool modificaMovimentoCassa(const MovimentoCassa& m) {
+EsitoModificaCassa modificaMovimentoCassa(const MovimentoCassa& m, const MovimentoCassa* comeCaricato) {
   controllaValori(m);
   const db::Connection cn = principale();
   db::Transaction tx(cn);
+  if (comeCaricato && comeCaricato->keyMov == m.keyMov) {
+    const auto ora = leggiMovimentoCassa(m.keyMov);
+    if (!ora) return EsitoModificaCassa::Mancante;
+    if (ora->codport != comeCaricato->codport || ora->datope != comeCaricato->datope ||
+        ora->importo != comeCaricato->importo || ora->tipo != comeCaricato->tipo || ora->descri != comeCaricato->descri)
+      return EsitoModificaCassa::CambiatoAltrove;
+  }
   const int righe = cn.exec("UPDATE Movimenti SET datope = ?, importo = ?, descri = ?, codport = ?, tipo = ? WHERE keyMov = ?",
                             {m.datope, m.importo, m.descri, m.codport, m.tipo, m.keyMov});
   tx.commit();
-  return righe > 0;
+  return righe > 0 ? EsitoModificaCassa::Modificato : EsitoModificaCassa::Mancante;
 }
 
 bool cancellaMovimentoCassa(qint64 keyMov) {

@@ -12,8 +12,10 @@
 //   importoMovimentoCassa(0, 120.50)          -> 120.5
 //
 // Each write is one short transaction; a failure throws db::Error and leaves the table as it
-// was. A description longer than its column (70 characters) is refused before the transaction
-// (db::Error::isRefusedValue, its description the message to show).
+// was. The service refuses, before the transaction, what the entry's checks refuse (no
+// portfolio, an amount of 0, a charge paid in) and a movement without a date, an amount that is
+// no finite number ("Importo non valido") or a description longer than its column (70
+// characters): db::Error::isRefusedValue, its description the message to show.
 #include <QDate>
 #include <QString>
 #include <optional>
@@ -39,8 +41,18 @@ std::optional<MovimentoCassa> leggiMovimentoCassa(qint64 keyMov);
 // Adds the movement and returns the key the database gave it (this insert's own, whatever
 // other workstations insert meanwhile).
 qint64 inserisciMovimentoCassa(const MovimentoCassa& m);
-// Rewrites the row of m.keyMov; false (nothing written) when there is no such row.
-bool modificaMovimentoCassa(const MovimentoCassa& m);
+enum class EsitoModificaCassa {
+  Modificato,
+  Mancante,         // no such row: nothing written
+  CambiatoAltrove,  // another workstation changed the row since it was loaded: nothing written
+};
+// The message of a change refused because the row changed meanwhile.
+inline constexpr const char* kCassaCambiataAltrove =
+    "Il movimento è stato modificato da un'altra postazione: ricaricarlo prima di salvare.";
+// Rewrites the row of m.keyMov. Given `comeCaricato`, the row as the window loaded it, it first
+// compares it inside the write with the row as stored now (date, amount, type, description,
+// portfolio): changed meanwhile, nothing is written.
+EsitoModificaCassa modificaMovimentoCassa(const MovimentoCassa& m, const MovimentoCassa* comeCaricato = nullptr);
 // False (nothing deleted) when there is no such row.
 bool cancellaMovimentoCassa(qint64 keyMov);
 

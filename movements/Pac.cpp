@@ -3,7 +3,10 @@
 #include <QHash>
 #include <cmath>
 
+#include "engine/Comune.h"
+#include "engine/Movimenti.h"
 #include "engine/State.h"
+#include "movements/CancellaProdotti.h"
 #include "platform/db/Db.h"
 #include "platform/text/Text.h"
 #include "platform/ui/Ui.h"
@@ -37,7 +40,13 @@ ControlloPac controllaPac(const PianoPac& p, bool soloGlobale, const QString& ti
   if (p.codProd == engine::codProdPCT)
     return rifiuto("Impossibile stabilire Piani di Accumulo con Pronti ControTermine!", avviso);
   if (text::trim(p.descr).isEmpty()) return rifiuto("Nessuna descrizione!", avviso, "txtDescrizione");
+  if (!p.dataRata.isValid()) return rifiuto("Manca la data della prima rata!", avviso);
   if (p.importo == 0) return rifiuto("Nessun importo della prima rata inserito!", avviso, "txtImporto");
+  // No amount of a plan is negative, and each must be a number the table holds.
+  if (!std::isfinite(p.importo) || p.importo < 0) return rifiuto("Importo non valido", avviso, "txtImporto");
+  if (!std::isfinite(p.importoPrerata) || p.importoPrerata < 0)
+    return rifiuto("Importo non valido", avviso, "txtImportoPrerata");
+  if (p.importoPrerata > 0 && !p.dataPrerata.isValid()) return rifiuto("Manca la data della prerata!", avviso);
   if (p.importoPrerata == 0 && !senzaPrerata)
     return {"Non hai inserito nessun importo della prerata!\r\nVuoi memorizzare?", avviso, "txtImportoPrerata", true};
   if (p.importoPrerata > 0 && p.dataPrerata > p.dataRata)
@@ -65,11 +74,15 @@ std::vector<QDate> dateRatePac(const QDate& prima, qint64 numra, qint64 freq) {
 }
 
 SviluppoPac sviluppaPac(const PianoPac& p) {
+  // The checks of the entry, whoever calls (the question on a missing initial payment taken as
+  // answered: a plan may have none).
+  if (const ControlloPac c = controllaPac(p, false, QString(), true); !c.ok()) db::refuse(c.messaggio);
   const std::vector<QDate> date = dateRatePac(p.dataRata, p.numra, p.freq);
   if (date.empty()) return {};
   const QString descr = text::trim(p.descr);
   schema::checkValues(schema::DbFile::Main, "pac", {{"descr", descr}});
   const db::Connection cn = principale();
+  engine::detail::AvvisiDopoLaScrittura avvisi;  // declared first: its messages come after the transaction
   db::Transaction tx(cn);
   for (const QDate& d : date) {
     const bool occupata =
@@ -91,6 +104,9 @@ SviluppoPac sviluppaPac(const PianoPac& p) {
     cn.exec(riga, {p.dataPrerata, p.codPort, p.codProd, p.importoPrerata, p.importoPrerata, cod});
   const double valore = text::roundHalfEven(p.importo, 4);
   for (const QDate& d : date) cn.exec(riga, {d, p.codPort, p.codProd, p.importo, valore, cod});
+  // An instalment adds no units until it is carried out: each row holds the units held before it,
+  // as after any movement saved, so the product already held is not seen sold out meanwhile.
+  engine::ricalcolaQuoteProdotto(p.codPort, p.codProd, true);
   tx.commit();
   return {cod, {}};
 }
@@ -219,12 +235,27 @@ QStringList testiMovimentoPac(const MovimentoPac& m, int n) {
           text::formatUnits(m.quoteDopoOp)};
 }
 
+namespace {
+
+// The running units again from the rows left, in the deletion's transaction.
+bool ricalcolaRimasti(const db::Connection& cn, qint64 codPort, qint64 codProd) {
+  const bool scoperto =
+      cn.scalar("SELECT count(*) FROM ProdottiMovimenti WHERE codport = ? AND codprod = ? AND scoperto <> 0",
+                {codPort, codProd})
+          .toInt() > 0;
+  return ricalcolaDopoCancellazione(codPort, codProd, scoperto, false);
+}
+
+}  // namespace
+
 bool eliminaPac(qint64 codPac, qint64 codPort, qint64 codProd) {
   if (codPac == 0 || codPort == 0 || codProd == 0) return false;
   const db::Connection cn = principale();
+  engine::detail::AvvisiDopoLaScrittura avvisi;  // declared first: its messages come after the rollback or commit
   db::Transaction tx(cn);
   cn.exec("DELETE FROM pac WHERE cod = ? AND codport = ? AND codProd = ?", {codPac, codPort, codProd});
   cn.exec("DELETE FROM ProdottiMovimenti WHERE codport = ? AND codprod = ? AND codpac = ?", {codPort, codProd, codPac});
+  if (!ricalcolaRimasti(cn, codPort, codProd)) return false;
   tx.commit();
   return true;
 }
@@ -232,10 +263,12 @@ bool eliminaPac(qint64 codPac, qint64 codPort, qint64 codProd) {
 int eliminaPacDallaData(qint64 codPac, qint64 codPort, qint64 codProd, const QDate& dal) {
   if (codPac == 0 || codPort == 0 || codProd == 0 || !dal.isValid()) return -1;
   const db::Connection cn = principale();
+  engine::detail::AvvisiDopoLaScrittura avvisi;
   db::Transaction tx(cn);
   const int righe = cn.exec(
       "DELETE FROM ProdottiMovimenti WHERE codport = ? AND codprod = ? AND codpac = ? AND datope >= ?",
       {codPort, codProd, codPac, dal});
+  if (!ricalcolaRimasti(cn, codPort, codProd)) return -1;
   tx.commit();
   return righe;
 }

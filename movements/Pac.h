@@ -62,8 +62,11 @@ struct SviluppoPac {
   bool ok() const { return cod != 0; }
 };
 // Checks every instalment date and writes the plan with its movements in one transaction,
-// begun before the check. A database failure throws db::Error and writes nothing; a text too
-// long for its column is refused before (db::Error::isRefusedValue).
+// begun before the check, with the product's running units recomputed: a movement of the plan
+// has no units of its own, so it carries the units held before it and their value. A
+// database failure throws db::Error and writes nothing; the checks of controllaPac (as if a
+// missing initial payment had been accepted: a plan without a date, with a negative
+// amount...) and a text too long for its column are refused before (db::Error::isRefusedValue).
 SviluppoPac sviluppaPac(const PianoPac& p);
 
 // ---- the list of plans -------------------------------------------------------------------
@@ -105,11 +108,23 @@ const QStringList& intestazioniMovimentiPac();
 const std::vector<int>& larghezzeMovimentiPac();
 QStringList testiMovimentoPac(const MovimentoPac& m, int n);
 
-// Deletes the plan's row and all its movements in one transaction; a failure throws db::Error
-// and deletes nothing. Keys of 0 are refused before (false, nothing deleted).
+// Deletes the plan's row and all its movements in one transaction, and in the same transaction
+// recomputes the running units of the product in the portfolio from the rows left (and a
+// bond's coupons): instalments carried out took units that later rows counted on. When a
+// holding would then turn negative the deletion is refused and nothing changes: the engine's
+// warning ("Le quote dopo il movim. ... sono negative!") comes after the rollback. Negative
+// holdings are allowed only where a movement left was stored as a short sale.
+//
+// Example: an instalment of 10 units carried out in January, a purchase of 5 in February and a
+// sale of 2 in March, stored with 10, 15 and 13 units after: deleting the plan leaves 5 and 3.
+// With a sale of 12 instead (stored 10, 15, 3) the rows left would give 5 and -7: refused.
+//
+// True when deleted; false when nothing was deleted (keys of 0, refused before; a negative
+// holding). A failure throws db::Error and deletes nothing.
 bool eliminaPac(qint64 codPac, qint64 codPort, qint64 codProd);
-// Deletes the plan's movements dated on or after `dal`, in one transaction; the plan's row
-// stays as stored. Returns the movements deleted; keys of 0 delete nothing (-1).
+// Deletes the plan's movements dated on or after `dal`, in one transaction with the same
+// recomputation; the plan's row stays as stored. Returns the movements deleted; -1 when
+// nothing was deleted (keys of 0, or a negative holding as above).
 int eliminaPacDallaData(qint64 codPac, qint64 codPort, qint64 codProd, const QDate& dal);
 
 }  // namespace movements

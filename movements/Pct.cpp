@@ -4,7 +4,10 @@
 #include "engine/State.h"
 #include "platform/db/Db.h"
 #include "platform/text/Text.h"
+#include "schema/Schema.h"
 #include "shell/Databases.h"
+
+#include <cmath>
 
 namespace movements {
 namespace {
@@ -17,6 +20,21 @@ QString descrizione(const QString& typed) {
 }
 
 double r4(double v) { return text::roundHalfEven(v, 4); }
+
+// What an agreement may be stored with, whoever calls: the checks of the store button, and
+// dates and a portfolio that the form always gives.
+void controllaPCT(const DatiPCT& d) {
+  const QString nonPossibile = "\r\nInserimento non possibile";
+  if (d.codPort == 0) db::refuse("Nessun Portafoglio selezionato!");
+  if (!d.dataAcq.isValid() || !d.dataRimborso.isValid())
+    db::refuse("Mancano la data di acquisto o quella di rimborso!" + nonPossibile);
+  if (d.dataRimborso < d.dataAcq) db::refuse("La data di rimborso è minore di quella di Acquisto!" + nonPossibile);
+  // An amount counts as zero when its whole part is 0; none can be negative.
+  for (double v : {d.importoAcq, d.importoRimborso})
+    if (!std::isfinite(v) || v < 1) db::refuse("Controllare gli importi!" + nonPossibile);
+  if (!std::isfinite(d.rendimento)) db::refuse("Controllare gli importi!" + nonPossibile);
+  schema::checkValues(schema::DbFile::Main, "PCT", {{"descr", descrizione(d.descr)}, {"codPort", d.codPort}});
+}
 
 QVariantMap rigaPCT(const DatiPCT& d) {
   return {{"descr", descrizione(d.descr)},        {"dataAcq", text::toIso(d.dataAcq)},
@@ -49,6 +67,7 @@ std::optional<DatiPCT> leggiPCT(qint64 key) {
 }
 
 qint64 inserisciPCT(const DatiPCT& d) {
+  controllaPCT(d);
   const db::Connection c = cn();
   db::Transaction tx(c);
   QVariantMap p = rigaPCT(d);
@@ -74,6 +93,7 @@ qint64 inserisciPCT(const DatiPCT& d) {
 }
 
 bool modificaPCT(qint64 key, const DatiPCT& d) {
+  controllaPCT(d);
   const db::Connection c = cn();
   db::Transaction tx(c);
   const auto riga = c.first("SELECT codPort, codMovAcquisto, codMovRimborso FROM PCT WHERE key = ?", {key});

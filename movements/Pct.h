@@ -4,7 +4,10 @@
 // repayment (-importoRimborso, units -importoAcq / 100). After every insert, change or
 // deletion the running values of the portfolio's agreement rows are recomputed
 // (engine::ricalcolaQuotePCT). Each of the three writes is one transaction: a failure leaves
-// no orphan row.
+// no orphan row. The insert and the change refuse, before anything is written, what the store
+// button refuses (a repayment before the purchase, an amount below 1 or negative) and an
+// agreement without its portfolio or dates, or with a description longer than its column:
+// db::Error::isRefusedValue, its description the message to show.
 //
 // Yield, percent a year: (rimborso - acquisto) x 365 x 100 / (acquisto x days), 2 decimals.
 // 10.000,00 paid on 01/03, 10.100,00 repaid on 01/04 (31 days): 11,77. Equal dates: 0.

@@ -6,7 +6,10 @@
 #include "platform/db/Db.h"
 #include "platform/text/Text.h"
 #include "platform/ui/Ui.h"
+#include "schema/Schema.h"
 #include "shell/Databases.h"
+
+#include <cmath>
 
 namespace movements {
 
@@ -75,11 +78,78 @@ std::optional<Rifiuto> controlloCoerenza(const ImportiMovimento& i, double quote
   return std::nullopt;
 }
 
-Salvataggio salvaMovimentoProdotto(const MovimentoProdotto& m, bool consentiNegative, bool rigeneraCedole) {
+void controllaMovimentoProdotto(const MovimentoProdotto& m) {
+  if (m.codPort == 0) db::refuse("Nessun Portafoglio selezionato!");
+  if (m.codProd == 0) db::refuse("Nessun Prodotto selezionato!");
+  if (!m.datope.isValid()) db::refuse("Manca la data dell'operazione!\r\nMemorizzazione non possibile");
+  for (double v : {m.importo, m.quote, m.valUnit, m.valoreDopoOp, m.quoteDopoOp, m.bolli, m.imposte, m.commissioni,
+                   m.spese, m.rappCambio, m.rateoCed})
+    if (!std::isfinite(v)) db::refuse(kImportoNonValido);
+  if (m.valUnit < 0) db::refuse("Il prezzo unitario non può essere negativo!\r\nMemorizzazione non possibile");
+  if (m.rappCambio < 0) db::refuse("Il cambio non può essere negativo!\r\nMemorizzazione non possibile");
+  schema::checkValues(schema::DbFile::Main, "ProdottiMovimenti",
+                      {{"codport", m.codPort}, {"codprod", m.codProd}, {"cedDiv", m.cedDiv}, {"blocco", m.blocco},
+                       {"scoperto", m.scoperto}, {"keyTestata", m.keyTestata}, {"keyElemento", m.keyElemento}});
+}
+
+namespace {
+
+std::optional<MovimentoProdotto> leggi(const db::Connection& cn, qint64 key) {
+  const auto r = cn.first("SELECT * FROM ProdottiMovimenti WHERE key = ?", {key});
+  if (!r) return std::nullopt;
+  MovimentoProdotto m;
+  m.key = r->integer("key");
+  m.codPort = r->integer("codport");
+  m.codProd = r->integer("codprod");
+  m.datope = text::fromIso(r->text("datope"));
+  m.importo = r->number("importo");
+  m.quote = r->number("quote");
+  m.cedDiv = static_cast<int>(r->integer("cedDiv"));
+  m.blocco = static_cast<int>(r->integer("blocco"));
+  m.scoperto = static_cast<int>(r->integer("scoperto"));
+  m.keyTestata = r->integer("keyTestata");
+  m.keyElemento = r->integer("keyElemento");
+  m.valUnit = r->number("valUnit");
+  m.valoreDopoOp = r->number("valoreDopoOp");
+  m.quoteDopoOp = r->number("quoteDopoOp");
+  m.bolli = r->number("Bolli");
+  m.imposte = r->number("Imposte");
+  m.commissioni = r->number("Commissioni");
+  m.spese = r->number("Spese");
+  m.rappCambio = r->number("rappCambio");
+  m.rateoCed = r->number("rateoCed");
+  return m;
+}
+
+// What the user edits of a row is as it was.
+bool stessoMovimento(const MovimentoProdotto& a, const MovimentoProdotto& b) {
+  return a.codPort == b.codPort && a.codProd == b.codProd && a.datope == b.datope && a.importo == b.importo &&
+         a.quote == b.quote && a.cedDiv == b.cedDiv && a.blocco == b.blocco && a.scoperto == b.scoperto &&
+         a.valUnit == b.valUnit && a.bolli == b.bolli && a.imposte == b.imposte && a.commissioni == b.commissioni &&
+         a.spese == b.spese && a.rappCambio == b.rappCambio && a.rateoCed == b.rateoCed;
+}
+
+}  // namespace
+
+std::optional<MovimentoProdotto> leggiMovimentoProdotto(qint64 key) {
+  return leggi(db::Connection(shell::cnDbBrixo), key);
+}
+
+Salvataggio salvaMovimentoProdotto(const MovimentoProdotto& m, bool consentiNegative, bool rigeneraCedole,
+                                   const MovimentoProdotto* comeCaricato) {
+  controllaMovimentoProdotto(m);
   const db::Connection cn(shell::cnDbBrixo);
   engine::detail::AvvisiDopoLaScrittura avvisi;  // declared first: its messages come after the rollback or commit
   db::Transaction tx(cn);
   Salvataggio s;
+  if (m.key != 0 && comeCaricato && comeCaricato->key == m.key) {
+    const auto ora = leggi(cn, m.key);
+    if (!ora) return s;
+    if (!stessoMovimento(*ora, *comeCaricato)) {
+      s.esito = EsitoSalvataggio::CambiatoAltrove;
+      return s;
+    }
+  }
   const QVariantList comuni{text::toIso(m.datope), m.importo, m.quote, m.cedDiv, m.blocco, m.valUnit,
                             m.valoreDopoOp, m.quoteDopoOp, m.bolli, m.imposte, m.commissioni, m.spese,
                             m.rappCambio, m.rateoCed, m.scoperto};
@@ -107,6 +177,7 @@ Salvataggio salvaMovimentoProdotto(const MovimentoProdotto& m, bool consentiNega
     return s;
   }
   if (rigeneraCedole) engine::calcolaRedditoFisso(m.codProd, m.codPort);
+  s.salvato = leggi(cn, s.key).value_or(m);
   tx.commit();
   s.esito = EsitoSalvataggio::Salvato;
   return s;

@@ -71,15 +71,42 @@ enum class EsitoSalvataggio {
   Salvato,
   Mancante,   // a change of a row that is not there (or not of that portfolio and product)
   Rifiutato,  // the recomputation refused negative units: rolled back, its warning shown
+  CambiatoAltrove,  // another workstation changed the row since it was loaded: nothing written
 };
 struct Salvataggio {
   EsitoSalvataggio esito = EsitoSalvataggio::Mancante;
   qint64 key = 0;  // the key of the row stored (a new row's own id)
+  MovimentoProdotto salvato;  // the row as stored, read inside the write (when Salvato)
 };
+
+// The message of a change refused because the row changed meanwhile.
+inline constexpr const char* kCambiatoAltrove =
+    "Il movimento è stato modificato da un'altra postazione: ricaricarlo prima di salvare.";
+
+// A stored row as the save writes it (its running units and value included); nothing when
+// there is no such row.
+std::optional<MovimentoProdotto> leggiMovimentoProdotto(qint64 key);
+
+// The message of an amount that is no number the row can hold (infinite, not a number).
+inline constexpr const char* kImportoNonValido = "Importo non valido";
+
+// The values a row may be stored with, whoever calls: a portfolio and a product, a date,
+// finite amounts, a unit price and an exchange rate not below 0, codes within their columns.
+// Throws db::Error (db::Error::isRefusedValue, the message as its description) before
+// anything is written.
+void controllaMovimentoProdotto(const MovimentoProdotto& m);
 
 // Stores the row, recomputes the product's running units (negatives allowed when
 // `consentiNegative`) and, when `rigeneraCedole`, regenerates the bond's coupons, in one
-// transaction. A database failure rolls everything back and reaches the caller as db::Error.
-Salvataggio salvaMovimentoProdotto(const MovimentoProdotto& m, bool consentiNegative, bool rigeneraCedole);
+// transaction, after controllaMovimentoProdotto. A database failure rolls everything back and
+// reaches the caller as db::Error.
+//
+// A change given `comeCaricato`, the row as the window loaded it, first compares it inside the
+// write with the row as stored now: when another workstation changed what the user edits (date,
+// amount, units, flags, unit price, charges, rate, accrued coupon) nothing is written and the
+// outcome is CambiatoAltrove. The running units and value are left out of the comparison: any
+// save of another row of the product rewrites them.
+Salvataggio salvaMovimentoProdotto(const MovimentoProdotto& m, bool consentiNegative, bool rigeneraCedole,
+                                   const MovimentoProdotto* comeCaricato = nullptr);
 
 }  // namespace movements

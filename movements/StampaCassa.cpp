@@ -35,4 +35,6 @@ void scriviStampaCassa(const QString& testata, const QString& intestazione, cons
   tx.commit();
 }
 
+void svuotaStampaCassa() { scriviStampaCassa(QString(), QString(), {}, {}, QString()); }
+
 }  // namespace movements

@@ -34,5 +34,8 @@ struct TotaliStampaCassa {
 // them (two decimals). Throws db::Error, and the table is then as it was.
 void scriviStampaCassa(const QString& testata, const QString& intestazione, const std::vector<RigaCassa>& righe,
                        const TotaliStampaCassa& totali, const QString& pathLogo);
+// Empties `movban` for a print of an empty list, so that no preview shows an earlier print's
+// rows. Throws db::Error, and the table is then as it was.
+void svuotaStampaCassa();
 
 }  // namespace movements

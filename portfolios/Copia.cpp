@@ -8,6 +8,7 @@
 #include "schema/Schema.h"
 #include "shell/Databases.h"
 #include "shell/Intestazione.h"
+#include "shell/Oggi.h"
 
 namespace portfolios {
 
@@ -64,7 +65,7 @@ EsitoCopia copiaPortafoglio(qint64 sorgente, const QString& titolo) {
   p.insert("codPort", nuovo);
   p.insert("titoloPort", titolo);
   p.insert("stato", 3);
-  p.insert("dataStato", QDate::currentDate().toString(Qt::ISODate));
+  p.insert("dataStato", shell::oggi().toString(Qt::ISODate));
   p.insert("flagCopia", sorgente);
   for (const char* c : {"paese", "cineur", "cin"}) p.insert(c, oppureSpazio(*testa, c));
   cn.insert("Portafogli", p);

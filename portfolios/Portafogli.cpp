@@ -91,9 +91,21 @@ std::optional<DatiPortafoglio> caricaPortafoglio(qint64 codPort) {
   return d;
 }
 
+namespace {
+
+// What a portfolio may be stored with, whoever calls: a title that is not blanks, an opening
+// date, values that fit the table.
+void controllaPortafoglio(const DatiPortafoglio& d, const QVariantMap& v) {
+  if (d.titoloPort.trimmed().isEmpty()) db::refuse("Titolo obbligatorio");  // blanks and tabs alike
+  if (!d.datapertura.isValid()) db::refuse("Manca la data di apertura del portafoglio!");
+  schema::checkValues(schema::DbFile::Main, "Portafogli", v);
+}
+
+}  // namespace
+
 qint64 memorizzaPortafoglio(const DatiPortafoglio& dati, const std::vector<Titolare>& titolari) {
   QVariantMap v = valori(dati);
-  schema::checkValues(schema::DbFile::Main, "Portafogli", v);
+  controllaPortafoglio(dati, v);
   const db::Connection cn = principale();
   db::Transaction tx(cn);
   const qint64 codPort = cn.scalar("SELECT max(codPort) FROM Portafogli").toLongLong() + 1;
@@ -106,7 +118,7 @@ qint64 memorizzaPortafoglio(const DatiPortafoglio& dati, const std::vector<Titol
 
 bool modificaPortafoglio(qint64 codPort, const DatiPortafoglio& dati, const std::vector<Titolare>& titolari) {
   const QVariantMap v = valori(dati);
-  schema::checkValues(schema::DbFile::Main, "Portafogli", v);
+  controllaPortafoglio(dati, v);
   const db::Connection cn = principale();
   db::Transaction tx(cn);
   if (!cn.first("SELECT codPort FROM Portafogli WHERE codPort = ?", {codPort})) return false;

@@ -48,8 +48,9 @@ struct Titolare {
 // date is the opening date when it has none.
 std::optional<DatiPortafoglio> caricaPortafoglio(qint64 codPort);
 
-// Inserts a new portfolio with its holders; returns its code. Values are checked against
-// the table before the transaction opens. Throws db::Error (nothing stored).
+// Inserts a new portfolio with its holders; returns its code. Values are checked before the
+// transaction opens: a title of blanks ("Titolo obbligatorio"), no opening date, values that do
+// not fit the table are refused (db::Error::isRefusedValue). Throws db::Error (nothing stored).
 qint64 memorizzaPortafoglio(const DatiPortafoglio& dati, const std::vector<Titolare>& titolari);
 // Rewrites portfolio `codPort` and all its holders; false (nothing written) when the row is
 // gone (another workstation deleted it). Throws db::Error (nothing stored).

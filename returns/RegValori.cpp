@@ -111,6 +111,7 @@ SaldoIniziale calcolaREGValori(qint64 codPort, std::vector<RigaValore>& righe, c
   engine::EngineState& s = engine::state();
   s.saldoCapitale = 0;
   s.numeriCapitale = 0;
+  s.numeriCapitaleNegativo = 0;  // each run counts its own numbers, never the last run's
   s.dataSaldoIniziale.clear();
   s.saldoIniziale = 0;
   const QString cod = QString::number(codPort);

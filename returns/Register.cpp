@@ -53,7 +53,8 @@ std::vector<forms::Seam> cuciture() {
     for (const char* c : {"codeBan", "lblInfo", "dtap", "dtpDataDA", "txtPortafoglio", "lbl_codProdotto", "txtFondo",
                           "fradati", "fraPCT"})
       t.push_back({v, "MovProd", c});
-    for (const char* m : {"cmdTrovaFondi_Click", "mettiMovProdotto"}) t.push_back({v, "MovProd", m, true});
+    for (const char* m : {"cmdTrovaFondi_Click", "mettiMovProdotto", "calcolaSaldoProdotti"})
+      t.push_back({v, "MovProd", m, true});
     // The variance analysis and the charts of the composition.
     for (const char* c : {"lbDataRif", "codPort", "gridprodo"}) t.push_back({v, "analisiVarianza", c});
     for (const char* m : {"impostaDate", "ricalcolaPesi"}) t.push_back({v, "analisiVarianza", m, true});

@@ -161,7 +161,7 @@ std::optional<std::vector<std::pair<QDate, double>>> storiaValori(qint64 codProd
     return std::nullopt;
   const engine::EngineState& s = engine::state();
   std::vector<std::pair<QDate, double>> valori;
-  for (int i = 1; i <= s.numValoriTrovati && i <= engine::maxValoriTrovati; ++i)
+  for (int i = 1; i <= s.numValoriTrovati; ++i)
     if (!s.valoriTrovati[i].vuota()) valori.emplace_back(s.valoriTrovati[i].data, s.valoriTrovati[i].valore);
   return valori;
 }

@@ -1,5 +1,8 @@
 #include "schema/Schema.h"
 
+#include <cmath>
+#include <limits>
+
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -59,6 +62,16 @@ void checkValues(DbFile file, const QString& table, const QVariantMap& values) {
                                                      .arg(c->size)
                                                      .arg(v)
                                                      .arg(v.size()));
+      continue;
+    }
+    if (c->type == Type::Double || c->type == Type::Currency) {
+      bool ok = false;
+      const double v = it.value().toDouble(&ok);
+      // Currency holds four decimals in a 64-bit whole number: +-922.337.203.685.477,5807.
+      const double limite = c->type == Type::Currency ? 922337203685477.5807 : std::numeric_limits<double>::max();
+      if (ok && (!std::isfinite(v) || std::fabs(v) > limite))
+        throw db::Error(db::err::kNumericOverflow,
+                        QString("Il valore %1 non è ammesso nel campo '%2'.").arg(it.value().toString(), c->name));
       continue;
     }
     qint64 low = 0, high = 0;

@@ -106,7 +106,8 @@ bool allowEmptyText(const db::Connection& cn, const QString& table, const QStrin
 
 // Checks values about to be stored in a table against its definition, as the old engine
 // did: a text longer than its column throws db::Error 3163, a whole number outside the range
-// of its column 3349, each with the message to show as its description. Columns the table
+// of its column 3349, a Double that is not finite or a Currency beyond its range 3349, each
+// with the message to show as its description. Columns the table
 // does not define, and values of other types, pass.
 //   checkValues(DbFile::Main, "professioni", {{"prof", "Commercialista e revisore"}})
 //     -> 3163 "Il campo 'prof' accetta al massimo 16 caratteri: ..."

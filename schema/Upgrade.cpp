@@ -364,6 +364,23 @@ void aggScopertoZero() {
   step([](const db::Connection& cn) { cn.exec("UPDATE ProdottiMovimenti SET scoperto = 0 WHERE scoperto IS NULL"); });
 }
 
+// The acceptance and execution dates of the proposals were once "dd/mm/yyyy" texts
+// ("01/01/1899" for none); they are dates now. Each text that reads as a date becomes one; a
+// text that does not is left as it stands.
+void aggAssetDate() {
+  step([](const db::Connection& cn) {
+    if (!cn.tableExists("Asset")) return;
+    for (const char* colonna : {"dataAccettazione", "dataEsecuzione"}) {
+      if (!cn.columnExists("Asset", colonna)) continue;
+      const QString c = db::quoteId(colonna);
+      for (const db::Row& r : cn.query("SELECT key, " + c + " AS testo FROM Asset WHERE " + c + " LIKE '%/%'")) {
+        const QDate d = text::parseDate(text::trim(r.text("testo")));
+        if (d.isValid()) cn.exec("UPDATE Asset SET " + c + " = ? WHERE key = ?", {text::toIso(d), r.value("key")});
+      }
+    }
+  });
+}
+
 // ---- the version upgrade 15 to 16 ---------------------------------------------------------
 
 void aggStatoPortafo15() {
@@ -547,6 +564,7 @@ void aggiornaStruttura(const DatabasiImportazioni& importazioni) {
   aggInfoTlxMotIndicizzate();
   aggMovProdScoperto();
   aggScopertoZero();
+  aggAssetDate();
   aggControlliSalvataggio();
 }
 

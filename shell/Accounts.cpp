@@ -3,8 +3,11 @@
 #include <sodium.h>
 
 #include <QDate>
+#include <QDateTime>
 #include <QRandomGenerator>
 #include <QTime>
+#include <algorithm>
+#include <cctype>
 #include <stdexcept>
 
 #include "platform/db/Db.h"
@@ -53,6 +56,15 @@ qint64 impostazione(const settings::Key& key) {
 }
 
 QString casuale(int da, int a) { return QString::number(QRandomGenerator::system()->bounded(da, a + 1)); }
+
+// The installation's secret of the counter-codes; empty when it is missing or malformed.
+QByteArray segretoRecupero() {
+  const QByteArray hex = text::trim(settings::text(kSegretoControcodice)).toLatin1();
+  if (hex.size() != 2 * crypto_auth_hmacsha256_KEYBYTES) return QByteArray();
+  for (char c : hex)
+    if (!std::isxdigit(static_cast<unsigned char>(c))) return QByteArray();
+  return QByteArray::fromHex(hex);
+}
 
 }  // namespace
 
@@ -172,15 +184,17 @@ bool cancellaUtente(qint64 conta) {
 }
 
 bool preparaRecupero(const QString& iniPath) {
+  initSodium();
+  QByteArray segreto(crypto_auth_hmacsha256_KEYBYTES, '\0');
+  randombytes_buf(segreto.data(), static_cast<size_t>(segreto.size()));
   return settings::setMissing(iniPath, {{kCodiceRecupero.name, casuale(10000000, 99999999)},
-                                        {kFattoreControcodice1.name, casuale(10000, 99999)},
-                                        {kFattoreControcodice2.name, casuale(10000, 99999)},
-                                        {kLimiteControcodice.name, casuale(100000, 999999)}});
+                                        {kLimiteControcodice.name, casuale(100000, 999999)},
+                                        {kSegretoControcodice.name, QString::fromLatin1(segreto.toHex())}});
 }
 
 bool recuperoAttivo() {
-  return !text::trim(settings::text(kCodiceRecupero)).isEmpty() && impostazione(kFattoreControcodice1) > 0 &&
-         impostazione(kFattoreControcodice2) > 0 && impostazione(kLimiteControcodice) > 0;
+  return !text::trim(settings::text(kCodiceRecupero)).isEmpty() && impostazione(kLimiteControcodice) > 0 &&
+         !segretoRecupero().isEmpty();
 }
 
 QString codiceRecupero() { return recuperoAttivo() ? text::trim(settings::text(kCodiceRecupero)) : QString(); }
@@ -188,25 +202,78 @@ QString codiceRecupero() { return recuperoAttivo() ? text::trim(settings::text(k
 QString nuovaSfida() {
   if (!recuperoAttivo()) return QString();
   const qint64 limite = impostazione(kLimiteControcodice);
-  const double estratto = QRandomGenerator::global()->generateDouble() * static_cast<double>(limite) + 1.0;
+  const double estratto = QRandomGenerator::system()->generateDouble() * static_cast<double>(limite) + 1.0;
   const qint64 secondi = QTime(0, 0).secsTo(QTime::currentTime());
   return QString::number(static_cast<qint64>(estratto) + secondi);
 }
 
-std::optional<QString> controcodiceAtteso(const QString& sfida) {
-  if (!recuperoAttivo()) return std::nullopt;
+std::optional<QString> controcodice(const QByteArray& segreto, const QString& sfida, const QString& utente) {
+  if (segreto.size() != crypto_auth_hmacsha256_KEYBYTES) return std::nullopt;
   const QString t = text::trim(sfida);
   if (t.isEmpty() || t.size() > 15) return std::nullopt;
   for (QChar c : t)
-    if (!c.isDigit() || c.unicode() > '9') return std::nullopt;
-  const qint64 numero = t.toLongLong();
-  const QString cifre = QString::number(numero);
-  const qint64 prima = cifre.front().digitValue();
-  const qint64 ultima = cifre.back().digitValue();
-  const qint64 limite = impostazione(kLimiteControcodice);
-  qint64 atteso = numero + prima * impostazione(kFattoreControcodice1) + ultima * impostazione(kFattoreControcodice2);
-  if (atteso > limite) atteso -= limite;
-  return QString::number(atteso);
+    if (c < '0' || c > '9') return std::nullopt;
+  initSodium();
+  const QByteArray messaggio = QString::number(t.toLongLong()).toLatin1() + '\n' + normalizzaChiave(utente).toUtf8();
+  unsigned char mac[crypto_auth_hmacsha256_BYTES];
+  crypto_auth_hmacsha256(mac, reinterpret_cast<const unsigned char*>(messaggio.constData()),
+                         static_cast<unsigned long long>(messaggio.size()),
+                         reinterpret_cast<const unsigned char*>(segreto.constData()));
+  quint64 numero = 0;
+  for (int i = 0; i < 8; ++i) numero = numero << 8 | mac[i];
+  sodium_memzero(mac, sizeof mac);
+  quint64 modulo = 1;
+  for (int i = 0; i < kCifreControcodice; ++i) modulo *= 10;
+  return QString::number(numero % modulo).rightJustified(kCifreControcodice, '0');
+}
+
+std::optional<QString> controcodiceAtteso(const QString& sfida, const QString& utente) {
+  if (!recuperoAttivo()) return std::nullopt;
+  return controcodice(segretoRecupero(), sfida, utente);
+}
+
+// ---- failed logins -----------------------------------------------------------------------
+
+namespace {
+
+// Seconds since the last failure counted; nullopt when none is recorded. A time ahead of the
+// clock (the clock set back) counts as a failure now.
+std::optional<qint64> secondiDallUltimo() {
+  const QDateTime ultimo = QDateTime::fromString(settings::text(kUltimoTentativoFallito), Qt::ISODate);
+  if (!ultimo.isValid()) return std::nullopt;
+  return std::max<qint64>(0, ultimo.secsTo(QDateTime::currentDateTimeUtc()));
+}
+
+}  // namespace
+
+int tentativiFalliti() {
+  const auto secondi = secondiDallUltimo();
+  if (!secondi || *secondi >= kMinutiBlocco * 60) return 0;
+  return std::max(0, settings::integer(kTentativiFalliti));
+}
+
+int registraTentativoFallito() {
+  const int n = tentativiFalliti() + 1;
+  settings::setText(kUltimoTentativoFallito.name, QDateTime::currentDateTimeUtc().toString(Qt::ISODate));
+  settings::setText(kTentativiFalliti.name, QString::number(n));
+  return n;
+}
+
+void azzeraTentativiFalliti() {
+  if (settings::integer(kTentativiFalliti) == 0) return;
+  settings::setText(kTentativiFalliti.name, "0");
+}
+
+int minutiDiBlocco() {
+  if (tentativiFalliti() < kTentativiMassimi) return 0;
+  const qint64 restano = kMinutiBlocco * 60 - secondiDallUltimo().value_or(0);
+  return static_cast<int>(std::max<qint64>(1, (restano + 59) / 60));
+}
+
+QString messaggioBlocco(int minuti) {
+  return QString("Troppi tentativi di accesso non riusciti: l'accesso è bloccato per %1 minut%2.")
+      .arg(minuti)
+      .arg(minuti == 1 ? "o" : "i");
 }
 
 }  // namespace shell

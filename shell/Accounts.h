@@ -8,14 +8,25 @@
 // capitals, so "  segreto_1 " and "SEGRETO?1" are the same password. A missing, empty or
 // blank `chiave` means the account has no password (a new account holds a single blank).
 //
-// Recovery: technical support and the installation share a recovery code, two factors and a
-// bound, which the set-up draws at random for each installation and writes into Brixo.ini,
-// section [Accesso] (no value lives in the program). With the code empty the recovery is off,
-// both ways. The login draws a challenge; support answers with
-//   counter-code = challenge + first digit * factor 1 + last digit * factor 2,
-// less the bound once when the sum exceeds it. With factors 11111 and 22222 and the bound
-// 900000: challenge 123456 -> 123456 + 1*11111 + 6*22222 = 267899; challenge 900000 ->
-// 900000 + 9*11111 + 0*22222 = 999999, over the bound -> 99999.
+// Recovery: technical support and the installation share a recovery code, a bound of the
+// challenges and a secret of 32 random bytes, which the set-up draws for each installation
+// and writes into Brixo.ini, section [Accesso] (no value lives in the program). With the code
+// empty the recovery is off, both ways. The login draws a challenge; support answers with the
+// counter-code of that challenge for the user named in the login window, a keyed function
+// that only the holder of the secret can compute:
+//   HMAC-SHA-256(secret, challenge + "\n" + name in normal form), its first 8 bytes read as
+//   an unsigned big-endian number, modulo 10^10, written with 10 digits.
+// With the secret 00 01 02 ... 1f: challenge 123456 for "bianchi" -> "2259992004", for
+// "Gestore" -> "2196238618", for the manager's name recovery (no name) -> "8009071507";
+// challenge 123457 for "bianchi" -> "3558321005". Pairs known from earlier recoveries tell
+// nothing about the answer to another challenge or another name. Support computes it with
+//   brixo-setup --controcodice <program folder> <name> <challenge>
+//
+// Failed logins count in [Accesso] too, so that a restart does not clear them: a wrong
+// password, an unknown name, and every challenge drawn (its answer, right or wrong, is the use
+// of that attempt). At the third the program ends and the login stays refused until
+// kMinutiBlocco minutes have passed since the last failure; a completed login clears them.
+#include <QByteArray>
 #include <QString>
 #include <optional>
 #include <vector>
@@ -25,9 +36,14 @@
 namespace shell {
 
 inline constexpr settings::Key kCodiceRecupero{"Accesso/CodiceRecupero", ""};
-inline constexpr settings::Key kFattoreControcodice1{"Accesso/FattoreControcodice1", ""};
-inline constexpr settings::Key kFattoreControcodice2{"Accesso/FattoreControcodice2", ""};
 inline constexpr settings::Key kLimiteControcodice{"Accesso/LimiteControcodice", ""};
+inline constexpr settings::Key kSegretoControcodice{"Accesso/SegretoControcodice", ""};  // 64 hex digits
+inline constexpr settings::Key kTentativiFalliti{"Accesso/TentativiFalliti", "0"};
+inline constexpr settings::Key kUltimoTentativoFallito{"Accesso/UltimoTentativoFallito", ""};  // UTC, ISO
+
+inline constexpr int kTentativiMassimi = 3;
+inline constexpr int kMinutiBlocco = 15;
+inline constexpr int kCifreControcodice = 10;  // what the counter-code box takes
 
 // Role codes of a login, in `valoreRitorno`.
 inline constexpr const char* kRuoloGestore = "9999";
@@ -90,18 +106,31 @@ bool cancellaUtente(qint64 conta);  // false when there is no such account
 
 // ---- recovery ----------------------------------------------------------------------
 // Writes into the settings file at iniPath the recovery values it does not hold yet, drawn
-// at random: the code (eight digits), the two factors (five digits each) and the bound (six
-// digits). A value set on purpose, an empty code included, stays. False when the file cannot
-// be written.
+// at random: the code (eight digits), the bound of the challenges (six digits) and the secret
+// (32 bytes). A value set on purpose, an empty code included, stays. False when the file
+// cannot be written.
 bool preparaRecupero(const QString& iniPath);
-// The recovery is on: a code, and factors and a bound that are positive whole numbers.
+// The recovery is on: a code, a bound that is a positive whole number and a secret of 32 bytes.
 bool recuperoAttivo();
 QString codiceRecupero();  // "" while the recovery is off
 // A new challenge: a random whole number from 1 to the bound plus the seconds since midnight;
 // "" while the recovery is off.
 QString nuovaSfida();
-// The counter-code expected for a challenge; nullopt when the challenge is not a number or
-// the recovery is off.
-std::optional<QString> controcodiceAtteso(const QString& sfida);
+// The counter-code of a challenge for the user typed in the login window (any case and
+// blanks; no name for the manager's name); nullopt when the challenge is not a number or the
+// recovery is off.
+std::optional<QString> controcodiceAtteso(const QString& sfida, const QString& utente);
+// The same with a given secret (32 bytes): the function support and the program share.
+std::optional<QString> controcodice(const QByteArray& segreto, const QString& sfida, const QString& utente);
+
+// ---- failed logins ----------------------------------------------------------------------
+// The failures counted now: 0 once kMinutiBlocco minutes have passed since the last one.
+int tentativiFalliti();
+// Counts one more failure at this moment, written at once; returns the count.
+int registraTentativoFallito();
+void azzeraTentativiFalliti();
+// The minutes (rounded up) for which the login stays refused; 0 when it is not.
+int minutiDiBlocco();
+QString messaggioBlocco(int minuti);  // "Troppi tentativi di accesso non riusciti: ..."
 
 }  // namespace shell

@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "platform/forms/Forms.h"
 #include "shell/Program.h"
 #include "shell/Shutdown.h"
 
@@ -13,6 +14,7 @@ bool chiudiSenzaFinestre() {
   if (programEnded()) return false;
   for (const QWindow* w : QGuiApplication::topLevelWindows())
     if (w->isVisible()) return false;
+  if (forms::isRegistered("Menugen") && forms::show("Menugen")) return false;
   chiudiProgramma(false);
   endProgram();
   return true;

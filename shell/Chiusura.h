@@ -1,12 +1,13 @@
 #pragma once
-// The program never stays alive without a window: when its last window closes (by its close
-// box, Escape or its own exit) and no other window takes its place, the orderly shutdown runs
-// (chiudiProgramma) and the program ends, as the main menu's "Chiudi" ends it.
+// The program never stays without a window. Leaving a view (its close box, Escape or its own
+// exit) with no other window taking its place brings back the main menu; only the main menu's
+// "Chiudi" and its close box end the program, through the backup question.
 namespace shell {
 
 // Watches the program's windows from now on; main() calls it once before its event loop.
 void sorvegliaUltimaFinestra();
-// Runs the orderly shutdown when no window is visible and the program has not ended yet.
+// When no window is visible and the program has not ended: shows the main menu again, or,
+// when it cannot be shown, runs the orderly shutdown (chiudiProgramma) and ends the program.
 // True when it ended the program.
 bool chiudiSenzaFinestre();
 

@@ -108,7 +108,7 @@ void apridb() {
   ShellState& s = state();
   s.contaUtente = 0;
   const QString temp = QDir(s.percorsoProgramma).filePath("Temp");
-  if (!QFileInfo(temp).isDir()) QDir().mkpath(temp);
+  if (!QFileInfo(temp).isDir()) files::makePrivateFolder(temp);
   const QString stamp = timbroTerminale(dataCreazioneCartella(temp), QDate::currentDate());
   leggiConfig();
 

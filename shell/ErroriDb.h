@@ -7,6 +7,5 @@
 namespace shell {
 
 inline QString messaggioErroreModifica(const db::Error& e) { return db::saveErrorText(e); }
-inline bool erroreOccupato(const db::Error& e) { return db::isBusy(e); }
 
 }  // namespace shell

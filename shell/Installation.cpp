@@ -14,8 +14,9 @@
 namespace shell {
 namespace {
 
+// Every folder of an installation is its owner's alone (or its office group's).
 void mkdir(const QString& path) {
-  if (!QDir().mkpath(path)) throw std::runtime_error(("Impossibile creare la cartella " + path).toStdString());
+  if (!files::makePrivateFolder(path)) throw std::runtime_error(("Impossibile creare la cartella " + path).toStdString());
 }
 
 void database(schema::DbFile file, const QString& path) {

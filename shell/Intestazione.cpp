@@ -11,12 +11,6 @@ namespace {
 
 db::Connection principale() { return db::Connection(cnDbBrixo); }
 
-qint64 intero(const db::Row& r, const QString& column) {
-  const QVariant v = r.value(column);
-  if (v.isNull()) throw db::Error(94, "Uso non valido di Null");
-  return v.toLongLong();
-}
-
 QVariant numero(const QString& codice) {
   bool ok = false;
   const double v = text::parseNumber(text::trim(codice), &ok);
@@ -39,20 +33,19 @@ void intestazionePortafoglio(const QString& codPort) {
   const QVariant codice = numero(codPort);
   auto r = principale().first("SELECT * FROM Portafogli WHERE codPort = ?", {codice});
   if (!r) return;
-  const QVariant titolo = r->value("titoloPort");
-  if (titolo.isNull()) throw db::Error(94, "Uso non valido di Null");
-  s.titoloPortScelto = titolo.toString();
-  const qint64 consulente = intero(*r, "consuTitolare");
+  // A column left empty (Null) reads as none: no title, no adviser, no typology.
+  s.titoloPortScelto = r->text("titoloPort");
+  const qint64 consulente = r->integer("consuTitolare");
   s.consulentePortCorrente = QString::number(consulente);
   s.nomeConsulentePortCorrente = datiConsulente(static_cast<int>(consulente), 0);
 
-  const qint64 gestione = intero(*r, "tipoGestione");
+  const qint64 gestione = r->integer("tipoGestione");
   s.tipoGestionePortCorrente = QString::number(gestione);
   if (gestione == 0) s.descrGestionePortCorrente = "Solo Globale";
   else if (gestione == 1) s.descrGestionePortCorrente = "Solo Prodotti";
   else if (gestione == 2) s.descrGestionePortCorrente = "Totale";
 
-  const qint64 tipologia = intero(*r, "tipologia");
+  const qint64 tipologia = r->integer("tipologia");
   s.codTipologiaPortCorrente = static_cast<int>(tipologia);
   s.descrTipologiaPortCorrente = descrTipologiaPortafoglio(QString::number(tipologia));
   s.valoreRitorno = dataAperturaPortafoglio(codice.toLongLong());
@@ -61,7 +54,7 @@ void intestazionePortafoglio(const QString& codPort) {
 QString firmaConsulenteNome(qint64 cnom) {
   auto r = principale().first("SELECT * FROM portNom WHERE cnom = ?", {cnom});
   if (!r) return QString();
-  intestazionePortafoglio(QString::number(intero(*r, "codport")));
+  intestazionePortafoglio(QString::number(r->integer("codport")));
   return datiConsulente(static_cast<int>(text::val(state().consulentePortCorrente)), 1);
 }
 

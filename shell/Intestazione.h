@@ -11,8 +11,10 @@
 //   consulentePortCorrente      consuTitolare as text
 //   nomeConsulentePortCorrente  the adviser's name, "Nessuna scelta" for adviser 0
 //   valoreRitorno               the opening date, dd/mm/yyyy
-// Failures (a Null in a column read, a code that is not a number) pass to the caller as
-// db::Error; the header then holds what was written before the failure.
+// A column left empty (Null) reads as none, as the engine reads it: no title, adviser 0,
+// management type 0, typology 0 ("Non definito"). Failures (a code that is not a number, a
+// database error) pass to the caller as db::Error; the header then holds what was written
+// before the failure.
 #include <QString>
 
 namespace shell {

@@ -1,13 +1,27 @@
 #include "shell/Log.h"
 
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 
 #include "platform/db/Db.h"
+#include "platform/files/Files.h"
+#include "platform/settings/Settings.h"
 #include "platform/ui/Ui.h"
 #include "schema/Schema.h"
 #include "shell/Databases.h"
 
 namespace shell {
+
+QString fileEventi() { return QFileInfo(settings::file()).absoluteDir().filePath("Brixo.log"); }
+
+void registraEvento(const QString& evento) {
+  QString riga = evento;
+  for (QChar& c : riga)
+    if (c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator) c = ' ';
+  files::appendText(fileEventi(),
+                    QDateTime::currentDateTime().toString("yyyy-MM-dd HH:mm:ss") + "  " + riga + "\r\n");
+}
 
 void scriviLOG(const QString& path, const QString& entry) {
   QFile f(path);

@@ -27,6 +27,14 @@ void login() {
   try {
     if (contaUtenti() > 0) {
       s.valoreRitorno = kRuoloRifiutato;  // whatever does not complete the login refuses it
+      // Failed attempts of earlier runs still count: while the lockout lasts the program ends.
+      if (const int minuti = minutiDiBlocco()) {
+        ui::msgBox(messaggioBlocco(minuti), ui::vbExclamation);
+        s.contaUtente = 0;
+        chiudiProgramma(false);
+        endProgram();
+        return;
+      }
       QWidget* w = forms::load("Chiaveut");
       if (!w) return fallito("Finestra di riconoscimento non disponibile.");
       forms::setControlText(w, "prove", QString());

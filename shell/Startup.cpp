@@ -18,6 +18,7 @@
 #include "shell/Config.h"
 #include "shell/Databases.h"
 #include "shell/Hooks.h"
+#include "shell/Log.h"
 #include "shell/Login.h"
 #include "shell/Program.h"
 #include "shell/Shutdown.h"
@@ -53,6 +54,21 @@ bool marcaturaAvvio() {
 
 }  // namespace
 
+void proteggiImpostazioni() {
+  const QString ini = settings::file();
+  bool ristretto = false;
+  int prima = 0;
+  if (!QFileInfo::exists(ini)) return;
+  const bool ok = files::restrictToOwner(ini, &ristretto, &prima);
+  const QString permessi = QString::number(prima, 8).rightJustified(3, '0');
+  if (ristretto)
+    registraEvento(QString("%1 era accessibile ad altri utenti (permessi %2): ora è del solo proprietario (600)")
+                       .arg(QFileInfo(ini).fileName(), permessi));
+  else if (!ok && (prima & 077) != 0)
+    registraEvento(QString("%1 è accessibile ad altri utenti (permessi %2) e non è stato possibile restringerlo")
+                       .arg(QFileInfo(ini).fileName(), permessi));
+}
+
 void copiaRapporti() {
   const QString target = QDir(state().percorsoProgramma).filePath("rapp2000.mdb");
   const QString source = programFile("rapBrixo.mdb");
@@ -84,6 +100,7 @@ void Main() {
   s.percorsoProgramma = QDir::currentPath() + "/";
   process::setProgramFolder(s.percorsoProgramma);
   settings::setFile(QDir(s.percorsoProgramma).filePath("Brixo.ini"));
+  proteggiImpostazioni();
   db::setBusyTimeout(settings::integer(settings::kBusyTimeoutMs));
   // An installation without its recovery values gets its own (the recovery stays off when
   // they cannot be written).
@@ -147,7 +164,7 @@ void Main() {
     const QString loghi = s.cartellaRadiceDati.isEmpty() ? QDir::current().filePath("Loghi")
                                                          : QDir(s.cartellaRadiceDati).filePath("Loghi");
     creaCausali();
-    if (!QFileInfo(loghi).isDir()) QDir().mkpath(loghi);
+    if (!QFileInfo(loghi).isDir()) files::makePrivateFolder(loghi);
     closeSplash();
 
     ui::setHourglass(false);

@@ -29,7 +29,7 @@ void sostituisciLumidor(const QString& cartellaProgramma) {
 void verificaPacchettiProdotti() {
   ShellState& s = state();
   const QString aggiorna = QDir(s.percorsoProgramma).filePath("Aggiorna");
-  QDir().mkpath(aggiorna);
+  files::makePrivateFolder(aggiorna);
   for (int n = 0; n < 8; ++n) {
     const QString rar = files::inFolder(aggiorna, QString("Prodotti%1.rar").arg(n, 3, 10, QChar('0')));
     if (files::fileExists(rar)) QFile::remove(rar);

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "allocation/ListaProposte.h"
 #include "allocation/StampaAsset.h"
 #include "allocation/State.h"
 #include "allocation/ValoreUnitario.h"
@@ -37,6 +38,7 @@
 #include "shell/Intestazione.h"
 #include "shell/Lookups.h"
 #include "shell/MenuNavigazione.h"
+#include "shell/Oggi.h"
 #include "shell/Preview.h"
 #include "shell/State.h"
 
@@ -69,8 +71,8 @@ AssetAllocation::AssetAllocation(QWidget* parent) : QWidget(parent, Qt::Window) 
   numero_->setText("30");
   const qint64 cod = codicePortafoglio();
   dtpDataDA_->setDate(cod != 0 ? text::parseDate(shell::dataAperturaPortafoglio(cod))
-                               : QDate(QDate::currentDate().year(), 1, 1));
-  dtpDataA_->setDate(QDate::currentDate());
+                               : QDate(shell::oggi().year(), 1, 1));
+  dtpDataA_->setDate(shell::oggi());
   txtNumProg_->setText("0");
   txtRigaTestata_->setText("0");
   impostaGrigliaProposte();
@@ -448,6 +450,14 @@ void AssetAllocation::mettiTestata() {
   c.codPort = std::max<qint64>(codicePortafoglio(), 0);
   c.ultimi = sele1_->isChecked();
   c.n = numeroUltimi(numero_->text());
+  if (c.ultimi && c.n < 0) {  // the count is a 16-bit whole number
+    svuotaGrigliaProposte();
+    lblContAsset_->setText("Proposte trovate 0");
+    ui::msgBox(numeroUltimiRifiutato(), ui::vbExclamation);
+    numero_->setFocus();
+    numero_->selectAll();
+    return;
+  }
   c.da = dtpDataDA_->date();
   c.a = dtpDataA_->date();
   c.descrizione = txtRicercaDescrizione_->text();
@@ -525,7 +535,7 @@ void AssetAllocation::azzeraMaschera() {
   txtRigaTestata_->setText("0");
   txtPortafoglio_->clear();
   txtPortafoglio_->setFrame(true);
-  dtpDataProposta_->setDate(QDate::currentDate());
+  dtpDataProposta_->setDate(shell::oggi());
   txtDataAccettazione_->setText(text::kNoDateDisplay);
   chkEseguito_->setChecked(false);
   txtDescrizione_->clear();
@@ -558,7 +568,6 @@ void AssetAllocation::sele_Click(int index) {
 void AssetAllocation::numero_LostFocus() {
   const QString t = text::trim(numero_->text());
   if (t.isEmpty() || text::val(t) == 0) numero_->setText("30");
-  else if (numeroUltimi(t) < 0) numero_->setText("32767");  // the count is a 16-bit whole number
 }
 
 void AssetAllocation::cmdPulisciStringa_Click() { txtRicercaDescrizione_->clear(); }
@@ -651,6 +660,7 @@ bool AssetAllocation::salva() {
     controlloFallito_ = 1;
     return false;
   }
+  calcolaTotaliProposta();  // the volatilities stored are those at the proposal date saved
   const Testata t = testataMostrata();
   if (modi_.salvaInserendo()) {
     inserisciProposta(t, elementi_, prima);
@@ -707,7 +717,7 @@ void AssetAllocation::SSC_CopiaAsset_Click() {
 }
 
 void AssetAllocation::pulisciTestata() {
-  dtpDataProposta_->setDate(QDate::currentDate());
+  dtpDataProposta_->setDate(shell::oggi());
   txtDataAccettazione_->setText(text::kNoDateDisplay);
   txtDataEsecuzione_->clear();
   txtDescrizione_->clear();
@@ -788,15 +798,15 @@ void AssetAllocation::cmdNoteElemento_Click() {
 }
 
 void AssetAllocation::chkEseguito_Click() {
-  txtDataEsecuzione_->setText(chkEseguito_->isChecked() ? text::toDisplay(QDate::currentDate()) : QString());
+  txtDataEsecuzione_->setText(chkEseguito_->isChecked() ? text::toDisplay(shell::oggi()) : QString());
 }
 
 void AssetAllocation::txtDataEsecuzione_DblClick() {
   if (!chkEseguito_->isChecked()) return;
-  if (txtDataEsecuzione_->text().isEmpty()) txtDataEsecuzione_->setText(text::toDisplay(QDate::currentDate()));
+  if (txtDataEsecuzione_->text().isEmpty()) txtDataEsecuzione_->setText(text::toDisplay(shell::oggi()));
   // A text that is not a date opens the calendar on today.
   const QString testo = txtDataEsecuzione_->text();
-  const QDate mostrata = text::isDate(testo) ? text::parseDate(testo) : QDate::currentDate();
+  const QDate mostrata = text::isDate(testo) ? text::parseDate(testo) : shell::oggi();
   QWidget* calendario = forms::load("Calenda");
   if (!calendario) return;
   forms::setControlText(calendario, "cale", text::toDisplay(mostrata));
@@ -808,12 +818,12 @@ void AssetAllocation::txtDataEsecuzione_DblClick() {
 
 void AssetAllocation::txtDataEsecuzione_LostFocus() {
   if (txtDataEsecuzione_->text().isEmpty()) {
-    txtDataEsecuzione_->setText("01/01/" + QString::number(QDate::currentDate().year()));
+    txtDataEsecuzione_->setText("01/01/" + QString::number(shell::oggi().year()));
   } else if (text::isDate(txtDataEsecuzione_->text())) {
     txtDataEsecuzione_->setText(text::toDisplay(text::parseDate(txtDataEsecuzione_->text())));
   } else {
     ui::msgBox("Data della proposta errata", ui::vbOKOnly);
-    txtDataEsecuzione_->setText(text::toDisplay(QDate::currentDate()));
+    txtDataEsecuzione_->setText(text::toDisplay(shell::oggi()));
   }
 }
 
@@ -964,7 +974,6 @@ void AssetAllocation::SSC_AggGriglia_Click() {
     e.codTipologia = shell::codTipologiaProdotto(codProd);
     e.tipologia = shell::descrTipologiaProdotto(codProd);
   }
-  mostraElementi();
   calcolaTotaliProposta();
   pulisciElemento();
 }
@@ -1011,7 +1020,6 @@ void AssetAllocation::flxElementi_DblClick() {
   elementi_.erase(elementi_.begin() + (r - 1));
   rinumeraElementi(elementi_);
   modi_.elementiCaricati(static_cast<int>(elementi_.size()));
-  mostraElementi();
   calcolaTotaliProposta();
   pulisciElemento();
 }
@@ -1049,7 +1057,10 @@ bool AssetAllocation::tastoSeq(int key, const QString& testo) {
 }
 
 void AssetAllocation::calcolaTotaliProposta() {
-  // The volatility of a product at a date is not computed by the engine: the column shows 0.
+  // Each element's volatility at the proposal date, shown in "Volat." and stored by the save.
+  const QDate data = dataProposta();
+  for (Elemento& e : elementi_) e.volatilita = volatilitaElemento(e.codProd, data);
+  mostraElementi();
   const Totali t = totaliProposta(elementi_);
   lbTotAcquisti_->setText(text::formatMoney(t.acquisti));
   lbTotVendite_->setText(text::formatMoney(t.vendite));

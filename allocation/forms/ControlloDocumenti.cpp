@@ -20,6 +20,7 @@
 #include "platform/ui/Ui.h"
 #include "shell/ClsResize.h"
 #include "shell/MenuNavigazione.h"
+#include "shell/Oggi.h"
 #include "shell/State.h"
 
 namespace allocation {
@@ -148,7 +149,7 @@ void ControlloDocumenti::caricaTipiRicerca() {
 void ControlloDocumenti::impostaDateScadenza() {
   flxDocumenti_->fill({QStringList()});
   flxProfili_->fill({QStringList()});
-  dtpDataDA_->setDate(QDate::currentDate());
+  dtpDataDA_->setDate(shell::oggi());
   dtpDataDA_Change();
   dtpDataA_->setDate(dtpDataDA_->date().addDays(kGiorniPeriodo));
   dtpDataA_Change();

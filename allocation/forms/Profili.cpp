@@ -15,6 +15,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "allocation/Appropriatezza.h"
 #include "allocation/ArchivioProfili.h"
@@ -28,6 +29,7 @@
 #include "platform/ui/Ui.h"
 #include "shell/Intestazione.h"
 #include "shell/Lookups.h"
+#include "shell/Oggi.h"
 #include "shell/Preview.h"
 #include "shell/State.h"
 
@@ -267,7 +269,8 @@ QWidget* Profili::gruppoInColonna(int g) {
   l->setContentsMargins(0, 0, 0, 0);
   l->setColumnStretch(1, 1);
   int riga = 0;
-  if (!domanda(g).isEmpty()) l->addWidget(etichetta(w, domanda(g)), riga++, 0, 1, 3);
+  // The question beside the column of the mark, never under it.
+  if (!domanda(g).isEmpty()) l->addWidget(etichetta(w, domanda(g)), riga++, 0, 1, 2);
   const bool siNo = g == gProprietario || g == gImpFinanziari;
   for (int i = 0; i < gruppo(g).caselle; ++i) {
     creaCasella(g, i, w, siNo ? gruppo(g).testi[i] : QString());
@@ -287,8 +290,14 @@ void Profili::creaCasella(int g, int i, QWidget* parent, const QString& testo) {
 
 QLabel* Profili::creaSegno(int g, QWidget* parent) {
   auto* l = forms::make<QLabel>(parent, gruppo(g).etichetta, "!!!");
-  l->setMinimumWidth(22);
+  int larghezza = 22;  // the widest of the texts a mark shows
+  for (const char* t : {"!!!", "A", "N"}) larghezza = std::max(larghezza, l->fontMetrics().horizontalAdvance(t) + 6);
+  l->setFixedWidth(larghezza);
   forms::setTextColour(l, kRosso);
+  // Shown or hidden, the mark keeps its place: the boxes never move under the pointer.
+  QSizePolicy tiene = l->sizePolicy();
+  tiene.setRetainSizeWhenHidden(true);
+  l->setSizePolicy(tiene);
   l->setVisible(false);
   segni_[g] = l;
   return l;
@@ -349,8 +358,8 @@ void Profili::Form_Activate() {
 }
 
 void Profili::impostaDateIniziali() {
-  dtpData_->setDate(QDate::currentDate());
-  dtpDataFirma_->setDate(QDate::currentDate());
+  dtpData_->setDate(shell::oggi());
+  dtpDataFirma_->setDate(shell::oggi());
   errori_ = 0;
 }
 
@@ -400,6 +409,12 @@ void Profili::ricerca_e_mostra() {
   for (QWidget* w : std::initializer_list<QWidget*>{dtpData_, chkFirmato_, dtpDataFirma_}) w->setEnabled(!bloccato);
   SSC_Modifica_->setText(bloccato ? "Annulla Firma" : "Memorizza");
   txtNote_->setReadOnly(bloccato);
+  if (shell::state().formChiamante == "AssetProfili") {
+    // Shown from the holders panel to be read: nothing can be changed, nor saved.
+    abilitaCaselle(false);
+    for (QWidget* w : std::initializer_list<QWidget*>{dtpData_, dtpDataFirma_, cbAdeguatezza_}) w->setEnabled(false);
+    txtNote_->setReadOnly(true);
+  }
   if (caselle_[gInformazioni][0]->isChecked()) verificaAppropriatezza();
 }
 
@@ -408,7 +423,7 @@ void Profili::ricerca_e_mostra() {
 void Profili::chkFirmato_Click() {
   if (chkFirmato_->isChecked()) {
     dtpDataFirma_->setVisible(true);
-    dtpDataFirma_->setDate(QDate::currentDate());
+    dtpDataFirma_->setDate(shell::oggi());
   } else {
     dtpDataFirma_->setVisible(false);
   }

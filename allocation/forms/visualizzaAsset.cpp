@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "allocation/ListaProposte.h"
+#include "allocation/Proposte.h"
 #include "allocation/State.h"
 #include "allocation/forms/Comune.h"
 #include "engine/State.h"
@@ -221,8 +222,14 @@ void visualizzaAsset::mettiTestata() {
   RicercaProposte r;
   r.codPort = codporta_->text().toLongLong();
   r.perData = sele2_->isChecked();
-  // The count is a 16-bit whole number: a longer run of digits lists at most 32.767 proposals.
-  r.numero = static_cast<int>(std::min<qint64>(numero_->text().toLongLong(), 32767));
+  r.numero = numeroUltimi(numero_->text());
+  if (!r.perData && r.numero < 0) {  // the count is a 16-bit whole number
+    lblContAsset_->setText("Proposte trovate 0");
+    ui::msgBox(numeroUltimiRifiutato(), ui::vbExclamation);
+    numero_->setFocus();
+    numero_->selectAll();
+    return;
+  }
   r.da = dtpDataDA_->date();
   r.a = dtpDataA_->date();
   r.descrizione = txtRicercaDescrizione_->text();
@@ -286,7 +293,8 @@ void visualizzaAsset::calcolaTotaliElementi() {
   for (int r = 1; r < flxElementi_->Rows(); ++r) {
     if (flxElementi_->TextMatrix(r, 0).isEmpty()) continue;
     importi.push_back(text::parseNumber(flxElementi_->TextMatrix(r, 9)));
-    flxElementi_->setTextMatrix(r, 10, volatilitaElemento(flxElementi_->TextMatrix(r, 3).toLongLong(), data));
+    flxElementi_->setTextMatrix(
+        r, 10, text::formatMoney(volatilitaElemento(flxElementi_->TextMatrix(r, 3).toLongLong(), data)));
   }
   const TotaliElementi t = totaliElementi(importi);
   txtTotAcquisti_->setText(text::formatMoney(t.acquisti));

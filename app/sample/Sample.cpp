@@ -307,10 +307,17 @@ qint64 Ufficio::pianoAccumulo(int codPort, int codProd, const QString& descr, co
           "VALUES (?, ?, ?, ?, ?, ?, 0, ?)",
           {codPort, descr, prima, rate, freq, importo, codProd});
   const qint64 cod = cn.lastInsertId();
-  for (int i = 0; i < rate; ++i)
+  for (int i = 0; i < rate; ++i) {
+    // No units of its own: the units held before it and their value, as the program leaves them.
+    const QDate giorno = prima.addMonths(i * freq);
+    const auto precedente = cn.first("SELECT quoteDopoOp, valoreDopoOp FROM ProdottiMovimenti WHERE codport = ? AND "
+                                "codprod = ? AND datope <= ? ORDER BY datope DESC, key DESC LIMIT 1",
+                                {codPort, codProd, giorno});
     cn.exec("INSERT INTO ProdottiMovimenti (datope, codport, codprod, importo, valoreDopoOp, quoteDopoOp, codpac) "
-            "VALUES (?, ?, ?, ?, ?, 0, ?)",
-            {prima.addMonths(i * freq), codPort, codProd, importo, importo, cod});
+            "VALUES (?, ?, ?, ?, ?, ?, ?)",
+            {giorno, codPort, codProd, importo, precedente ? precedente->value(1) : QVariant(0),
+             precedente ? precedente->value(0) : QVariant(0), cod});
+  }
   tx.commit();
   return cod;
 }
@@ -493,6 +500,14 @@ void riempiUfficioEsempio(const QString& programFolder, const QString& dataFolde
   cat.indice(1, "Indice Azionario Europa", "EUR");
   for (QDate d(today.year() - 3, 1, 1); d <= today; d = d.addDays(7)) cat.valoreIndice(1, d, 3000 + d.daysTo(today) % 400);
   const Obbligazione cct = esempioScheda(cat, first, today);
+  // The daily updates of this week: each weekday since last Friday merged its values, as the
+  // daily update records it; the values end on the last weekday up to today.
+  QDate ultimo = today;
+  while (ultimo.dayOfWeek() >= Qt::Saturday) ultimo = ultimo.addDays(-1);
+  QDate giorno = ultimo.addDays(-1);
+  while (giorno.dayOfWeek() != Qt::Friday) giorno = giorno.addDays(-1);
+  for (giorno = giorno.addDays(1); giorno <= ultimo; giorno = giorno.addDays(1))
+    if (giorno.dayOfWeek() < Qt::Saturday) cat.aggDay(giorno);
   cat.scrivi();
 
   Ufficio uff(dataFolder);

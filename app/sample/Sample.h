@@ -189,7 +189,8 @@ class Ufficio {
   void valoreGlobale(int codPort, const QDate& day, double value);  // Deptito
   void classeProdotto(int key, int codTipoCLI);                 // InfoProdotti
   // A savings plan (pac) with its instalments of `importo` every `freq` months from `prima`,
-  // as product movements without units (codpac = the plan's key). Returns the plan's key.
+  // as product movements without units of their own (codpac = the plan's key), each holding the
+  // units held before it and their value. Returns the plan's key.
   qint64 pianoAccumulo(int codPort, int codProd, const QString& descr, const QDate& prima, int rate, int freq,
                        double importo);
   // A product of the catalogue changed at an update of the products database: its row of

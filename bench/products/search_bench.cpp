@@ -95,9 +95,10 @@ int servizio(const products::Criteri& c) {
   int elencate = 0;
   size_t letti = 0;
   const bool senzaDomanda = !products::chiedereConferma(c, std::numeric_limits<size_t>::max());
-  const products::Fine fine = senzaDomanda ? products::elenca(q, c, QDate::currentDate(), a, &elencate, &letti)
-                                           : products::elenca(products::esegui(q), c, QDate::currentDate(), a, &elencate);
-  if (fine == products::Fine::ValutazioneFallita) muori("valutazione non riuscita");
+  if (senzaDomanda)
+    products::elenca(q, c, QDate::currentDate(), a, &elencate, &letti);
+  else
+    products::elenca(products::esegui(q), c, QDate::currentDate(), a, &elencate);
   return elencate;
 }
 

@@ -1,10 +1,16 @@
 // Global return benchmark: "Elabora MWRR" of the global return view, the automatic weekly REG
 // (15 weeks) and the product return view ("Visualizza ed Elabora" on one product of 200
 // movements) of a "Totale" portfolio of 10,000 cash and 10,000 product movements over ten
-// years with 500 stored values, each beside its engine calls timed alone and the bare SELECT of
-// the rows it stands on. Then "Componi" of the composition view on the 200 positions of
-// portfolio 1 and "Elabora" of the performance view on portfolio 4, each beside the engine calls
-// of its products timed alone and the bare SELECT of the positions and of one value per product.
+// years with 500 stored values. Then "Componi" of the composition view on the 200 positions of
+// portfolio 1 and "Elabora" of the performance view on portfolio 4. Each view is timed beside
+// its computation made alone with no window (the same service calls the view makes, or for the
+// product return view the same engine calls) and beside the bare reads that computation stands
+// on.
+//
+// The bare reads of a computation are the statements its engine calls run, with the same
+// parameters, through the same connection layer and inside the same read transactions as the
+// engine's (engine::detail::LettureComputo), each column of each row read and nothing computed:
+// the floor under the computation.
 //
 //   returns_bench [products=500] [years=10] [runs=5] [folder]
 //
@@ -20,35 +26,35 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <vector>
 
-#include "shell/Oggi.h"
 #include "app/Registration.h"
 #include "bench/engine/Ufficio.h"
 #include "engine/Capitale.h"
 #include "engine/Comune.h"
-#include "engine/Movimenti.h"
-#include "engine/PrezziMedi.h"
-#include "engine/Serie.h"
-#include "engine/Valori.h"
 #include "engine/Formule.h"
 #include "engine/Movimenti.h"
 #include "engine/Obbligazioni.h"
-#include "engine/PrezziMedi.h"
-#include "engine/Riferimenti.h"
-#include "engine/Valori.h"
 #include "engine/Portafoglio.h"
+#include "engine/PrezziMedi.h"
 #include "engine/Rendimenti.h"
+#include "engine/Riferimenti.h"
+#include "engine/Serie.h"
 #include "engine/State.h"
+#include "engine/Valori.h"
 #include "platform/db/Db.h"
 #include "platform/forms/Forms.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/text/Text.h"
+#include "returns/Composizione.h"
+#include "returns/RegAuto.h"
 #include "returns/RegValori.h"
 #include "returns/SerieVarianza.h"
 #include "returns/State.h"
 #include "shell/Databases.h"
 #include "shell/Lookups.h"
+#include "shell/Oggi.h"
 #include "shell/State.h"
 
 namespace {
@@ -99,82 +105,88 @@ void generaPortafoglio(const QString& programma, const QString& dati, int prodot
   db::close(prod.name());
 }
 
-void riga(const char* cosa, double ms, double base) { std::printf("| %-58s | %9.1f | %5.2f |\n", cosa, ms, ms / base); }
+// One line of the table: the time, then its ratio to the computation alone and to the bare reads
+// (none: "-").
+void riga(const char* cosa, double ms, double calcolo, double nude = 0) {
+  if (nude > 0) std::printf("| %-58s | %9.1f | %6.2f | %6.2f |\n", cosa, ms, ms / calcolo, ms / nude);
+  else std::printf("| %-58s | %9.1f | %6.2f | %6s |\n", cosa, ms, ms / calcolo, "-");
+}
 
 QString testo(const QDate& d) { return text::toDisplay(d); }
 
-// The position rows of a portfolio at a date: key, date and units of each product's latest
-// movement (the products held, or every product with `chiuse`).
-struct Posizione {
-  qint64 key;
-  QDate data;
-  double quote;
-};
-std::vector<Posizione> posizioni(qint64 cod, const QDate& d, bool chiuse) {
-  std::vector<Posizione> out;
+// ---- the bare reads -----------------------------------------------------------------------------
+
+// Runs a statement through the connection layer the engine reads with and reads every column of
+// every row; `ogniRiga`, if given, sees each row.
+void leggi(const QString& connessione, const QString& sql, const QVariantList& parametri,
+           const std::function<void(const db::Row&)>& ogniRiga = {}) {
+  db::Connection(connessione).forEach(sql, parametri, [&](const db::Row& r) {
+    for (int c = 0; c < r.count(); ++c) (void)r.value(c);
+    if (ogniRiga) ogniRiga(r);
+    return true;
+  });
+}
+
+// One product's value at a date: its newest value row on or before it.
+void letturaValore(qint64 key, const QDate& d) {
+  leggi(shell::cnProdotti, "SELECT data, valore FROM ValoriProdotti WHERE key = ? AND data <= ? ORDER BY data DESC LIMIT 1",
+        {key, d});
+}
+
+// A portfolio's products at a date, as a valuation reads them: every movement up to the date
+// with its product's asset class, newest first per product, then one value row per product held.
+void letturaValutazione(qint64 cod, const QDate& d) {
+  std::vector<qint64> tenuti;
   qint64 ultimo = -1;
-  db::Connection(shell::cnDbBrixo)
-      .forEach("SELECT codprod, datope, quoteDopoOp, valoreDopoOp FROM ProdottiMovimenti WHERE codPort = ? AND "
-               "datope <= ? ORDER BY codprod, datope DESC, key DESC",
-               {cod, d}, [&](const db::Row& r) {
-                 const qint64 k = r.value(0).toLongLong();
-                 if (k == ultimo) return true;
-                 ultimo = k;
-                 if (chiuse || r.value(2).toDouble() != 0 || r.value(3).toDouble() != 0)
-                   out.push_back({k, text::fromIso(r.value(1).toString()), r.value(2).toDouble()});
-                 return true;
-               });
-  return out;
+  leggi(shell::cnDbBrixo,
+        "SELECT m.codprod, m.datope, m.quoteDopoOp, m.valoreDopoOp, coalesce(i.codTipoCLI, 1) AS classe "
+        "FROM ProdottiMovimenti m LEFT JOIN InfoProdotti i ON i.key = m.codprod "
+        "WHERE m.codport = ? AND m.datope <= ? ORDER BY m.codprod, m.datope DESC, m.key DESC",
+        {cod, d}, [&](const db::Row& r) {
+          const qint64 k = r.value(0).toLongLong();
+          if (k != ultimo && r.value(2).toDouble() != 0) tenuti.push_back(k);
+          ultimo = k;
+        });
+  for (qint64 k : tenuti) letturaValore(k, d);
 }
 
-// The engine calls of one product row of the composition or performance grid.
-void chiamateProdotto(qint64 cod, const Posizione& p, const QDate& d) {
-  const QString data = testo(d);
-  shell::descrGestoreProdotto(p.key);
-  shell::descrProdotto(p.key);
-  shell::isinProdotto(p.key);
-  shell::valutaProdotto(p.key);
-  engine::dataPrimoMovimentoProdotto(cod, p.key);
-  engine::valoreProdottoAllaData(p.key, data, testo(p.data));
-  shell::tipoProdotto(p.key);
-  if (shell::state().flagRedditoFisso == 1) engine::datiObbligazione(p.key, data, 0);
-  const QString dataValore = engine::state().dataValore.isEmpty() ? testo(p.data) : engine::state().dataValore;
-  engine::rendimentoProdotto(p.quote * engine::state().valoreEuro, cod, p.key, dataValore);
-  shell::codTipologiaProdotto(p.key);
-  shell::descrTipologiaProdotto(p.key);
-  shell::codCategoriaProdotto(p.key);
-  shell::descrCategoriaProdotto(p.key);
-  shell::tipoProdotto(p.key);
-  engine::cercaIntervalli(cod, p.key);
-  engine::calcolaPrezziMedi(cod, p.key, engine::state().dataInizioUltimoIntervallo, data);
-  engine::descrTipologiaUtente(engine::tipoClienteProdotto(p.key));
-  if (engine::terProdotto(p.key, 0).toString() == "Non definito") engine::terProdotto(p.key, 1);
+// The product flows a portfolio's REG reads up to a date.
+void letturaFlussiProdotti(qint64 cod, const QDate& d) {
+  leggi(shell::cnDbBrixo, "SELECT datope, importo FROM ProdottiMovimenti WHERE codport = ? AND datope <= ? ORDER BY datope, key",
+        {cod, d});
 }
 
-// The engine calls of the totals after the rows.
-void chiamateTotali(qint64 cod, const QDate& d) {
-  const QString data = testo(d);
-  const double v = engine::valoreProdottiPortafoglio(cod, data);
-  engine::regProdottiPortafoglio(v, cod, data);
-  engine::regProdottiPortafoglio(v, cod, data);
-  engine::dataPrimoMovimentoPortafoglio(cod);
-  engine::saldoLiquidita(QString::number(cod), data);
-  engine::esistonoMovimentiSospesi(cod, data);
+// The cash of a portfolio at a date: the sums of its cash and of its product movements.
+void letturaLiquidita(qint64 cod, const QDate& d) {
+  leggi(shell::cnDbBrixo, "SELECT total(importo) FROM Movimenti WHERE codport = ? AND datope <= ?", {cod, d});
+  leggi(shell::cnDbBrixo, "SELECT total(importo) FROM ProdottiMovimenti WHERE codport = ? AND datope <= ?", {cod, d});
 }
 
-// The bare reads: the positions query and one value row per product.
-void letturaNudaPosizioni(qint64 cod, const QDate& d) {
+// The composition's reads: the positions, and for each product its catalogue row, its user data
+// (asset class, TER), its movements in the portfolio and its value; then the totals' valuation,
+// flows and cash.
+void letturaComposizione(qint64 cod, const QDate& d) {
+  engine::detail::LettureComputo letture;
   std::vector<qint64> chiavi;
-  benchufficio::letturaNuda("SELECT * FROM ProdottiMovimenti WHERE codPort = ? AND datope <= ? "
-                            "ORDER BY codprod, datope DESC, key DESC",
-                            {cod, d}, QString(), [&](const QSqlRecord& r) {
-                              const qint64 k = r.value("codprod").toLongLong();
-                              if (chiavi.empty() || chiavi.back() != k) chiavi.push_back(k);
-                              return true;
-                            });
-  for (qint64 k : chiavi)
-    benchufficio::letturaNuda("SELECT * FROM ValoriProdotti WHERE key = ? AND data <= ? ORDER BY data DESC LIMIT 1",
-                              {k, d}, shell::cnProdotti);
+  leggi(shell::cnDbBrixo,
+        "SELECT codprod, datope, quoteDopoOp, valoreDopoOp FROM ProdottiMovimenti WHERE codPort = ? AND datope <= ? "
+        "ORDER BY codprod ASC, datope DESC, key DESC",
+        {cod, d}, [&](const db::Row& r) {
+          const qint64 k = r.value(0).toLongLong();
+          if (chiavi.empty() || chiavi.back() != k) chiavi.push_back(k);
+        });
+  for (qint64 k : chiavi) {
+    leggi(shell::cnProdotti, "SELECT * FROM Prodotti WHERE key = ?", {k});
+    leggi(shell::cnDbBrixo, "SELECT * FROM InfoProdotti WHERE key = ?", {k});
+    leggi(shell::cnDbBrixo,
+          "SELECT datope, importo, quote, quoteDopoOp FROM ProdottiMovimenti WHERE codport = ? AND codprod = ? "
+          "ORDER BY datope, key",
+          {cod, k});
+    letturaValore(k, d);
+  }
+  letturaValutazione(cod, d);
+  letturaFlussiProdotti(cod, d);
+  letturaLiquidita(cod, d);
 }
 
 }  // namespace
@@ -222,35 +234,42 @@ int main(int argc, char** argv) {
   auto* elabora = vista->findChild<QPushButton*>("Cmela");
   const double tVista = mediana(runs, [&] { elabora->click(); });
 
-  // The same engine calls alone: the stored rows, the ten Fridays and the update days.
-  std::vector<QDate> date;
-  for (const db::Row& r : db::Connection(shell::cnDbBrixo)
-                              .query("SELECT datadep FROM Deptito WHERE codport = ? ORDER BY datadep", {kPortafoglio}))
-    date.push_back(text::fromIso(r.text("datadep")));
-  std::vector<QDate> automatiche;
-  for (int i = 0; i < 10; ++i) automatiche.push_back(fine.addDays(-7 * i));
+  // The same computation alone, as the view runs it with no window: the stored rows, the weekly
+  // rows and the update days, then the figures of every row.
   const QDate apertura = text::parseDate(s.valoreRitorno);
+  const int settimane = static_cast<int>(text::val(forms::controlText(vista, "txtNumero")));
+  std::vector<returns::RigaValore> righeMwrr;
   const double tMotore = mediana(runs, [&] {
-    for (const QDate& d : automatiche) {
-      engine::valoreProdottiPortafoglio(kPortafoglio, testo(d));
-      engine::saldoLiquidita(cod, testo(d));
-    }
-    std::vector<QDate> tutte = date;
-    tutte.insert(tutte.end(), automatiche.begin(), automatiche.end());
-    std::sort(tutte.begin(), tutte.end());
-    engine::EngineState& e = engine::state();
-    e.saldoCapitale = e.numeriCapitale = e.saldoIniziale = 0;
-    e.dataSaldoIniziale.clear();
-    QDate da = apertura;
-    for (const QDate& d : tutte) {
-      engine::calcolaNumeriPeriodo(cod, testo(da), testo(d));
-      da = d.addDays(1);
-      engine::saldoLiquidita(cod, testo(d));
-    }
+    std::vector<returns::RigaValore> righe = returns::righeMemorizzate(kPortafoglio);
+    const auto settimanali = returns::righeSettimanali(kPortafoglio, settimane, fine, apertura);
+    righe.insert(righe.end(), settimanali.begin(), settimanali.end());
+    const auto giornaliere = returns::righeGiornaliere(kPortafoglio, fine, fine);
+    righe.insert(righe.end(), giornaliere.begin(), giornaliere.end());
+    returns::ordinaRighe(righe);
+    returns::calcolaREGValori(kPortafoglio, righe, apertura);
+    righeMwrr = std::move(righe);
   });
+  // Its bare reads: the stored values, the valuation and cash of each automatic row, the update
+  // days, and for every row in date order the cash flows of its period and the cash at its date.
   const double tNudaMwrr = mediana(runs, [&] {
-    benchufficio::letturaNuda("SELECT * FROM Deptito WHERE codport = ? ORDER BY datadep DESC", {kPortafoglio});
-    benchufficio::letturaNuda("SELECT * FROM Movimenti WHERE codport = ? ORDER BY datope", {kPortafoglio});
+    engine::detail::LettureComputo letture;
+    leggi(shell::cnDbBrixo, "SELECT * FROM Deptito WHERE codport = ? ORDER BY datadep DESC", {kPortafoglio});
+    for (const returns::RigaValore& r : righeMwrr) {
+      if (r.mov == 'M') continue;
+      letturaValutazione(kPortafoglio, r.data);
+      letturaLiquidita(kPortafoglio, r.data);
+    }
+    leggi(shell::cnProdotti, "SELECT data FROM AggDay WHERE data >= ? AND data <= ? ORDER BY data",
+          {fine.addDays(-7), fine});
+    QDate da = apertura;
+    for (auto r = righeMwrr.rbegin(); r != righeMwrr.rend(); ++r) {
+      leggi(shell::cnDbBrixo,
+            "SELECT datope, importo FROM Movimenti WHERE codport = ? AND datope >= ? AND datope <= ? AND tipo = 0 "
+            "ORDER BY datope, keyMov",
+            {kPortafoglio, da, r->data});
+      da = r->data.addDays(1);
+      letturaLiquidita(kPortafoglio, r->data);
+    }
   });
 
   // ---- the automatic weekly REG, 15 weeks ------------------------------------------------------
@@ -266,16 +285,14 @@ int main(int argc, char** argv) {
   for (const db::Row& r : db::Connection(shell::cnProdotti)
                               .query("SELECT data FROM AggDay WHERE data <= ? ORDER BY data DESC LIMIT 15", {fine}))
     righeAuto.push_back(text::fromIso(r.text("data")));
-  const double tMotoreAuto = mediana(runs, [&] {
-    for (const QDate& d : righeAuto) {
-      const double v = engine::valoreProdottiPortafoglio(kPortafoglio, testo(d));
-      engine::regProdottiPortafoglio(v, kPortafoglio, testo(d));
-    }
-  });
+  const double tMotoreAuto = mediana(runs, [&] { returns::regAutomatico(kPortafoglio, fine, 15); });
+  // Its bare reads at each date: the valuation's positions and values, the REG's flows.
   const double tNudaAuto = mediana(runs, [&] {
-    for (size_t i = 0; i < righeAuto.size(); ++i)
-      benchufficio::letturaNuda("SELECT * FROM ProdottiMovimenti WHERE codport = ? AND datope <= ? ORDER BY datope, key",
-                                {kPortafoglio, righeAuto[i]});
+    engine::detail::LettureComputo letture;
+    for (const QDate& d : righeAuto) {
+      letturaValutazione(kPortafoglio, d);
+      letturaFlussiProdotti(kPortafoglio, d);
+    }
   });
 
   // ---- "Componi" on the 200 positions of portfolio 1, "Elabora" on portfolio 4 -------------------
@@ -296,17 +313,25 @@ int main(int argc, char** argv) {
     auto* calcola = v->findChild<QPushButton*>("SSCommand1");
     return mediana(runs, [&] { calcola->click(); });
   };
-  const auto tempoMotore = [&](qint64 codPort, bool chiuse) {
+  // The same computation alone, as the view runs it with no window: the rows, the totals, the
+  // cash line of a "Totale" portfolio and the check of the suspended movements.
+  const auto tempoCalcolo = [&](qint64 codPort, bool performance) {
+    const bool totale =
+        principale.first("SELECT tipoGestione FROM Portafogli WHERE codPort = ?", {codPort})->integer("tipoGestione") == 2;
     return mediana(runs, [&] {
       engine::EngineState& e = engine::state();
       e.guadagnoPositivi = e.guadagnoNegativi = e.numeriPositivi = e.numeriNegativi = 0;
-      for (const Posizione& p : posizioni(codPort, fine, chiuse)) chiamateProdotto(codPort, p, fine);
-      chiamateTotali(codPort, fine);
+      e.RisultatiRendimento.guadagnoPerc = e.RisultatiRendimento.numeriRendimento = e.RisultatiRendimento.guadagno = 0;
+      returns::Composizione c = performance ? returns::analizzaPerformance(codPort, fine) : returns::componi(codPort, fine);
+      if (performance) returns::totaliPerformance(codPort, fine, c);
+      else returns::totaliComposizione(codPort, fine, c);
+      if (totale) returns::lineaLiquidita(codPort, fine, c.totaleValore, c.lbprod, c.lbprod);
+      engine::esistonoMovimentiSospesi(codPort, testo(fine));
     });
   };
   const double tComponi = tempoVista("Ricporta", 1);
-  const double tMotoreComponi = tempoMotore(1, false);
-  const double tNudaComponi = mediana(runs, [&] { letturaNudaPosizioni(1, fine); });
+  const double tMotoreComponi = tempoCalcolo(1, false);
+  const double tNudaComponi = mediana(runs, [&] { letturaComposizione(1, fine); });
 
   // ---- the variance series of portfolio 1's composition over the default period -----------------
   QWidget* ricporta = forms::loaded("Ricporta");
@@ -333,8 +358,8 @@ int main(int argc, char** argv) {
   });
   const int prodottiSerie = static_cast<int>(composizione.size()), numPunti = static_cast<int>(puntiSerie.size());
   const double tPerformance = tempoVista("AnalisiPerformance", kPortafoglio);
-  const double tMotorePerformance = tempoMotore(kPortafoglio, true);
-  const double tNudaPerformance = mediana(runs, [&] { letturaNudaPosizioni(kPortafoglio, fine); });
+  const double tMotorePerformance = tempoCalcolo(kPortafoglio, true);
+  const double tNudaPerformance = mediana(runs, [&] { letturaComposizione(kPortafoglio, fine); });
   // ---- the product return view: "Visualizza ed Elabora" on product 1 (200 movements) ---------------
   const qint64 prod = 1;
   s.formChiamante = "MovProd";
@@ -374,32 +399,46 @@ int main(int argc, char** argv) {
     engine::serieValoriQuote(QString::number(prod), "31/10/2007", testo(fine), QString(), 0);
     engine::valoreProdottoAllaData(prod, testo(fine), QString());
   });
+  // Its bare reads: the product's movements, its value at each movement's date, the flows of
+  // each row's period, and its values in every file of values for the series.
   const double tNudaRend = mediana(runs, [&] {
-    benchufficio::letturaNuda("SELECT * FROM ProdottiMovimenti WHERE codport = ? AND codprod = ? ORDER BY datope DESC",
-                              {kPortafoglio, prod});
+    engine::detail::LettureComputo letture;
+    leggi(shell::cnDbBrixo,
+          "SELECT * FROM ProdottiMovimenti WHERE codport = ? AND codprod = ? ORDER BY datope DESC, key DESC",
+          {kPortafoglio, prod});
+    for (const QDate& d : dateMov) letturaValore(prod, d);
+    for (int i = 0; i < righeRend; ++i)
+      leggi(shell::cnDbBrixo,
+            "SELECT datope, importo, bolli, Imposte, Spese, Commissioni FROM ProdottiMovimenti "
+            "WHERE codport = ? AND codprod = ? AND datope >= ? AND datope <= ? ORDER BY datope, key, importo",
+            {kPortafoglio, prod, dateMov.back(),
+             static_cast<size_t>(i) < dateMov.size() ? dateMov[static_cast<size_t>(i)] : fine});
+    leggi(shell::cnProdotti, "SELECT data, valore FROM ValoriProdotti WHERE key = ? ORDER BY data", {prod});
+    for (int n = 0; n < 8; ++n)
+      leggi(shell::cnPacchetto(n), "SELECT data, valore FROM ValoriProdotti WHERE key = ? ORDER BY data", {prod});
   });
 
-  std::printf("| %-58s | %9s | %5s |\n", "Operazione", "ms", "x");
-  std::printf("|%s|%s|%s|\n", QString(60, '-').toLatin1().constData(), QString(11, '-').toLatin1().constData(),
-              QString(7, '-').toLatin1().constData());
-  riga("Elabora MWRR: SELECT nuda di Deptito e Movimenti", tNudaMwrr, tMotore);
-  riga("Elabora MWRR: chiamate del motore da sole", tMotore, tMotore);
-  riga("Elabora MWRR: la vista (Deptito, Cmela)", tVista, tMotore);
-  riga("REG automatico 15 settimane: SELECT nuda dei movimenti", tNudaAuto, tMotoreAuto);
-  riga("REG automatico 15 settimane: chiamate del motore da sole", tMotoreAuto, tMotoreAuto);
-  riga("REG automatico 15 settimane: la vista (REG_Auto, Elabora)", tAuto, tMotoreAuto);
-  riga("Componi (200 posizioni): SELECT nuda posizioni e valori", tNudaComponi, tMotoreComponi);
-  riga("Componi (200 posizioni): chiamate del motore da sole", tMotoreComponi, tMotoreComponi);
-  riga("Componi (200 posizioni): la vista (Ricporta)", tComponi, tMotoreComponi);
+  std::printf("| %-58s | %9s | %6s | %6s |\n", "Operazione", "ms", "x calc", "x lett");
+  std::printf("|%s|%s|%s|%s|\n", QString(60, '-').toLatin1().constData(), QString(11, '-').toLatin1().constData(),
+              QString(8, '-').toLatin1().constData(), QString(8, '-').toLatin1().constData());
+  riga("Elabora MWRR: letture nude", tNudaMwrr, tMotore, tNudaMwrr);
+  riga("Elabora MWRR: il calcolo da solo", tMotore, tMotore, tNudaMwrr);
+  riga("Elabora MWRR: la vista (Deptito, Cmela)", tVista, tMotore, tNudaMwrr);
+  riga("REG automatico 15 settimane: letture nude", tNudaAuto, tMotoreAuto, tNudaAuto);
+  riga("REG automatico 15 settimane: il calcolo da solo", tMotoreAuto, tMotoreAuto, tNudaAuto);
+  riga("REG automatico 15 settimane: la vista (REG_Auto, Elabora)", tAuto, tMotoreAuto, tNudaAuto);
+  riga("Componi (200 posizioni): letture nude", tNudaComponi, tMotoreComponi, tNudaComponi);
+  riga("Componi (200 posizioni): il calcolo da solo", tMotoreComponi, tMotoreComponi, tNudaComponi);
+  riga("Componi (200 posizioni): la vista (Ricporta)", tComponi, tMotoreComponi, tNudaComponi);
   const QString serie = QString("Serie varianza (%1 prodotti x %2 punti)").arg(prodottiSerie).arg(numPunti);
   riga(qPrintable(serie + ": valutazioni del motore da sole"), tMotoreSerie, tMotoreSerie);
   riga(qPrintable(serie + ": la vista (analisiVarianza)"), tSerie, tMotoreSerie);
-  riga("Performance (10.000 movimenti): SELECT nuda posizioni e valori", tNudaPerformance, tMotorePerformance);
-  riga("Performance (10.000 movimenti): chiamate del motore da sole", tMotorePerformance, tMotorePerformance);
-  riga("Performance (10.000 movimenti): la vista (AnalisiPerformance)", tPerformance, tMotorePerformance);
-  riga("Rendimento prodotto: SELECT nuda dei 200 movimenti", tNudaRend, tMotoreRend);
-  riga("Rendimento prodotto: chiamate del motore da sole", tMotoreRend, tMotoreRend);
-  riga("Rendimento prodotto: la vista (Rendieffe, Visualizza)", tRend, tMotoreRend);
+  riga("Performance (10.000 movimenti): letture nude", tNudaPerformance, tMotorePerformance, tNudaPerformance);
+  riga("Performance (10.000 movimenti): il calcolo da solo", tMotorePerformance, tMotorePerformance, tNudaPerformance);
+  riga("Performance (10.000 movimenti): la vista (AnalisiPerformance)", tPerformance, tMotorePerformance, tNudaPerformance);
+  riga("Rendimento prodotto: letture nude", tNudaRend, tMotoreRend, tNudaRend);
+  riga("Rendimento prodotto: chiamate del motore da sole", tMotoreRend, tMotoreRend, tNudaRend);
+  riga("Rendimento prodotto: la vista (Rendieffe, Visualizza)", tRend, tMotoreRend, tNudaRend);
   forms::unloadAll();
   db::closeAll();
   return 0;

@@ -18,6 +18,7 @@
 #include "platform/forms/Kit.h"
 #include "platform/text/Text.h"
 #include "platform/ui/Ui.h"
+#include "shell/Oggi.h"
 
 namespace clients {
 
@@ -39,9 +40,8 @@ QLineEdit* casella(QWidget* parent, const QString& name, int maxLength) {
 }
 
 QDateEdit* casellaData(QWidget* parent, const QString& name) {
-  auto* d = forms::make<QDateEdit>(parent, name, QDate::currentDate());
-  d->setDisplayFormat("dd/MM/yyyy");
-  d->setCalendarPopup(true);
+  auto* d = forms::makeDateBox(parent, name);
+  d->setDate(shell::oggi());
   d->hide();
   return d;
 }

@@ -165,7 +165,7 @@ void Comuni::pulisciCampi() {
 }
 
 void Comuni::pulisciGriglia() {
-  Grid1_->clearContents();
+  Grid1_->fill({});
   Grid1_->setRows(2);
 }
 

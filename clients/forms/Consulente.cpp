@@ -17,6 +17,7 @@
 #include "clients/Consulenti.h"
 #include "clients/State.h"
 #include "shell/Sequenza.h"
+#include "platform/db/Messaggi.h"
 #include "platform/forms/Entry.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/Kit.h"
@@ -34,8 +35,6 @@ enum Colonna {
   kFattura = 8, kPortafogli = 9, kLettera = 10, kFirma = 11, kNotaAsset = 12, kNotaAltri = 13
 };
 const QColor kColonnaFissa(224, 224, 224);
-
-QString erroreNr(const db::Error& e) { return "Errore nr. " + QString::number(e.number()) + " " + e.description(); }
 
 std::vector<QStringList> righeConsulenti(bool& troncato) {
   const ElencoConsulenti elenco = caricaListaConsulenti();
@@ -63,7 +62,6 @@ Consulente::Consulente(QWidget* parent)
                        .exitTip = "Rientra in Tabelle Generali",
                        .listTip = "Elenca/Rinumera sequenza lista Consulenti",
                        .storeTip = "Accetta i dati nuovi o modificati",
-                       .listErrorText = erroreNr,
                        .leave = [] { forms::show("TabelleGen"); }},
                       parent, Qt::Window) {
   auto* layout = new QVBoxLayout(this);
@@ -247,7 +245,7 @@ void Consulente::rowClicked(int r) {
     txtNotaAsset_->setPlainText(noteConsulente(codice, 0));
     txtNotaAltri_->setPlainText(noteConsulente(codice, 1));
   } catch (const db::Error& e) {
-    ui::msgBox(erroreNr(e));
+    ui::msgBox(db::saveErrorText(e));
   }
 }
 
@@ -256,7 +254,7 @@ void Consulente::mostraNomeAnagrafico(long cnom) {
   try {
     n = nomeAnagrafico(cnom);
   } catch (const db::Error& e) {
-    ui::msgBox(erroreNr(e));
+    ui::msgBox(db::saveErrorText(e));
   }
   if (n) {
     code_->setText(n->code);
@@ -308,7 +306,7 @@ bool Consulente::modificaAccettata(const DatiConsulente& d) {
                    " portafogli collegati a questo consulente!\r\nModifica non accettata.",
                ui::vbExclamation);
   } catch (const db::Error& e) {
-    ui::msgBox(erroreNr(e));
+    ui::msgBox(db::saveErrorText(e));
   }
   return false;
 }
@@ -321,7 +319,7 @@ void Consulente::modifica(const DatiConsulente& d) {
     }
     caricaConsulenti();
   } catch (const db::Error& e) {
-    ui::msgBox(erroreNr(e));
+    ui::msgBox(db::saveErrorText(e));
   }
 }
 
@@ -340,7 +338,7 @@ void Consulente::inserisci(const DatiConsulente& d) {
     caricaConsulenti();
     loadList();
   } catch (const db::Error& e) {
-    ui::msgBox(erroreNr(e));
+    ui::msgBox(db::saveErrorText(e));
   }
 }
 
@@ -350,7 +348,7 @@ void Consulente::deleteRow(int r) {
     loadList();
     caricaConsulenti();
   } catch (const db::Error& e) {
-    ui::msgBox(erroreNr(e));
+    ui::msgBox(db::saveErrorText(e));
   }
 }
 
@@ -386,7 +384,7 @@ bool Consulente::eventFilter(QObject* watched, QEvent* event) {
     auto* k = static_cast<QKeyEvent*>(event);
     if (watched == tarstu_ || watched == tarfu_) return tastoTariffa(static_cast<QLineEdit*>(watched), k);
     if ((watched == Cogno_ || watched == nome_) && (k->key() == Qt::Key_Delete || !k->text().isEmpty())) return true;
-  } else if (event->type() == QEvent::FocusOut) {
+  } else if (event->type() == QEvent::FocusOut && isVisible()) {  // a window closing is no leaving
     const auto reason = static_cast<QFocusEvent*>(event)->reason();
     if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
       if (watched == fattu_) fattu_LostFocus();

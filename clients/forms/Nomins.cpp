@@ -1,6 +1,7 @@
 #include "clients/forms/Nomins.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
@@ -11,6 +12,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "clients/Recapiti.h"
@@ -26,6 +28,7 @@
 #include "platform/text/Text.h"
 #include "platform/ui/Ui.h"
 #include "shell/MenuNavigazione.h"
+#include "shell/Program.h"
 #include "shell/State.h"
 
 namespace clients {
@@ -94,7 +97,9 @@ Nomins::Nomins(QWidget* parent) : SchedaNome(kNomins, parent) {
   auto* SSC_Scheda = bottone("SSC_Scheda", "Scheda", "");
   f4->addLayout(piede);
   layout->addWidget(Frame4, 1);
-  shell::MenuNavigazione::applica(this, "Nomins");
+  shell::MenuNavigazione* menu = shell::MenuNavigazione::applica(this, "Nomins");
+  if (QAction* help = menu->voce("help")) connect(help, &QAction::triggered, this, &Nomins::help_Click);
+  connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this, &Nomins::help_Click);
 
   collega(SSC_tutti_, &QPushButton::clicked, this, &Nomins::SSC_tutti_Click);
   collega(Command1, &QPushButton::clicked, this, &Nomins::Command1_Click);
@@ -140,7 +145,8 @@ void Nomins::closeEvent(QCloseEvent* e) {
   QWidget::closeEvent(e);  // a view: it closes, whatever the dialog's answer
 }
 
-// Escape leaves the card alone: it closes through its menu, its views and its close box.
+// Nothing rejects the card: Escape leaves it as its close box does (the window kit), through
+// closeEvent.
 void Nomins::reject() {}
 
 QString Nomins::nominativoBreve() const { return ditta() ? Ditta_->text() : Cogno_->text() + " " + nome_->text(); }
@@ -187,10 +193,17 @@ void Nomins::modifi_Click() {
     proponiIncarico(static_cast<qint64>(text::val(txtcodNome_->text())));
     return;
   }
+  const QString codice = code_->text();
   modificaNome();
   switch (esitoModifica()) {
     case EsitoModifica::PassaAdInserimento: modifi_Click(); return;
     case EsitoModifica::NonPassa: nonMemorizza = 1; break;
+    case EsitoModifica::Eseguita:
+      // The name is searched again by its code: the list shows it as now stored.
+      pulisciScheda();
+      listanom_->setText(codice);
+      percod_Click();
+      return;
     default: break;
   }
   if (nonMemorizza > 0 &&
@@ -408,6 +421,8 @@ void Nomins::SSC_IncarichiXNome_Click() {
   forms::call(vista, "ricercaIncarichi");
   forms::show("IncarichiXNome");
 }
+
+void Nomins::help_Click() { shell::apriHelp(); }
 
 void Nomins::SSC_Scheda_Click() {
   const qint64 codice = static_cast<qint64>(text::val(code_->text()));

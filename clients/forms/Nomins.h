@@ -40,6 +40,7 @@ class Nomins : public SchedaNome {
   void SSC_Profili_Click();         // "Profili"
   void SSC_IncarichiXNome_Click();  // "Incarichi"
   void SSC_Scheda_Click();          // "Scheda"
+  void help_Click();                // "&Help" and F1: the program's help
 
  protected:
   void closeEvent(QCloseEvent* e) override;

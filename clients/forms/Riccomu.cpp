@@ -67,7 +67,7 @@ Riccomu::Riccomu(QWidget* parent) : QDialog(parent) {
     MSHFlexGrid1_->setTextMatrix(0, c, QString::fromUtf8(titoli[c]));
     MSHFlexGrid1_->setColWidth(c, larghezze[c]);
     MSHFlexGrid1_->setCellBold(0, c, true);
-    if (QTableWidgetItem* h = MSHFlexGrid1_->horizontalHeaderItem(c)) h->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    MSHFlexGrid1_->setCellAlignment(0, c, Qt::AlignLeft | Qt::AlignVCenter);
   }
 }
 
@@ -113,7 +113,7 @@ void Riccomu::partenza() {
     return;
   }
   const int n = static_cast<int>(elenco.size());
-  MSHFlexGrid1_->clearContents();
+  MSHFlexGrid1_->fill({});
   MSHFlexGrid1_->setRows(n + 1);
   for (int i = 0; i < n; ++i) {
     const Comune& c = elenco[i];

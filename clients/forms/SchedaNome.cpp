@@ -25,6 +25,7 @@
 #include "platform/text/Text.h"
 #include "platform/ui/Ui.h"
 #include "shell/Lookups.h"
+#include "shell/Oggi.h"
 #include "shell/State.h"
 
 namespace clients {
@@ -172,9 +173,8 @@ SchedaNome::SchedaNome(const Gemello& gemello, QWidget* parent) : QDialog(parent
   g->addWidget(Sesso_, 3, 3);
   chkDataNascita_ = forms::make<QCheckBox>(Frame3_, "chkDataNascita", "Data di Nascita");
   g->addWidget(chkDataNascita_, 4, 2);
-  dtpDataNascita_ = forms::make<QDateEdit>(Frame3_, "dtpDataNascita", QDate::currentDate());
-  dtpDataNascita_->setDisplayFormat("dd/MM/yyyy");
-  dtpDataNascita_->setCalendarPopup(true);
+  dtpDataNascita_ = forms::makeDateBox(Frame3_, "dtpDataNascita");
+  dtpDataNascita_->setDate(shell::oggi());
   g->addWidget(dtpDataNascita_, 4, 3);
 
   etichetta("Indirizzo", 6, 0);
@@ -541,7 +541,7 @@ void SchedaNome::pulisciScheda() {
   Acti_->setEditText(QString());
   indalt_->clear();
   fisc_->clear();
-  if (!gemello_.dataOggiSoloPersone || !ditta()) dtpDataNascita_->setDate(QDate::currentDate());
+  if (!gemello_.dataOggiSoloPersone || !ditta()) dtpDataNascita_->setDate(shell::oggi());
   indi_->clear();
   citta_->clear();
   codnas_->setText("0000");

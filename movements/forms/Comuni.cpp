@@ -11,10 +11,7 @@
 namespace movements {
 
 QDateEdit* casellaData(QWidget* parent, const QString& nome) {
-  auto* d = forms::make<QDateEdit>(parent, nome);
-  d->setDisplayFormat("dd/MM/yyyy");
-  d->setCalendarPopup(true);
-  return d;
+  return forms::makeDateBox(parent, nome);
 }
 
 QPushButton* bottone(QWidget* parent, const QString& nome, const QString& caption, const QString& tooltip) {

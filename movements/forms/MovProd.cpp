@@ -44,6 +44,7 @@
 #include "shell/Intestazione.h"
 #include "shell/Lookups.h"
 #include "shell/MenuNavigazione.h"
+#include "shell/Oggi.h"
 #include "shell/Program.h"
 #include "shell/State.h"
 
@@ -55,11 +56,11 @@ const QColor kRosso(255, 0, 0);
 const QColor kBlu(0, 0, 192);
 const QString kPct = "PRONTI CONTRO TERMINE";
 
-QDate primoGennaio() { return QDate(QDate::currentDate().year(), 1, 1); }
+QDate primoGennaio() { return QDate(shell::oggi().year(), 1, 1); }
 
 QDateEdit* casellaData(QWidget* parent, const QString& nome) {
   QDateEdit* d = forms::makeDateBox(parent, nome);
-  d->setDate(QDate::currentDate());
+  d->setDate(shell::oggi());
   return d;
 }
 
@@ -116,7 +117,7 @@ MovProd::MovProd(QWidget* parent) : QWidget(parent, Qt::Window) {
   riempiScelta(false);
   sele1_->setChecked(true);
   sele_Click(1);
-  dtpDataAL_->setDate(QDate::currentDate());
+  dtpDataAL_->setDate(shell::oggi());
   cmdDatiAggiuntiviTLX_->hide();
   for (QLineEdit* e : {txtbolli_, txtimposte_, txtspese_, txtcommissioni_, txtCorsoSeccoDett_, txtCambio_})
     e->setText("0");
@@ -562,7 +563,7 @@ bool MovProd::tuttiScelto() const { return cbScelta_->count() == 3 && cbScelta_-
 void MovProd::cbScelta_Click() {
   const bool ultimi = cbScelta_->currentIndex() <= 0;
   SSP_cambia_->setText(ultimi ? "al" : "dal");
-  dtpDataAL_->setDate(QDate::currentDate().addDays(ultimi ? 0 : 1));
+  dtpDataAL_->setDate(shell::oggi().addDays(ultimi ? 0 : 1));
   if (!perNumero()) return;
   for (QWidget* w : std::initializer_list<QWidget*>{numero_, dtpDataAL_, lbnu_, SSP_cambia_}) w->setVisible(!tuttiScelto());
 }
@@ -581,7 +582,7 @@ void MovProd::sele_Click(int index) {
 void MovProd::cmdPulisciData_Click() {
   dtpDataDA_->setDate(codice() != 0 ? text::parseDate(shell::dataAperturaPortafoglio(codice())) : primoGennaio());
   if (!dtpDataDA_->date().isValid()) dtpDataDA_->setDate(primoGennaio());
-  dtpDataA_->setDate(QDate::currentDate());
+  dtpDataA_->setDate(shell::oggi());
 }
 
 void MovProd::numero_LostFocus() {
@@ -649,7 +650,7 @@ void MovProd::mettiMovProdotto() {
   }
   std::vector<QStringList> righe = testiMovimentiProdotti(e.righe);
   if (righe.empty()) righe.emplace_back();
-  gridFondi_->fill(righe);
+  gridFondi_->fill(std::move(righe));
   const int listate = static_cast<int>(e.righe.size());
   lbCont_->setText("Trovati " + QString::number(listate) + " movimenti");
   txtnumrig_->setText(QString::number(listate));
@@ -885,8 +886,13 @@ void MovProd::cmdTrovaFondi_Click() {
       return;
     }
     if (!txtFondo_->text().isEmpty()) {
-      forms::setControlText(picker, "txtRicerca", txtFondo_->text());
-      forms::call(picker, "SSC_Ricerca_Click");
+      // The box shows the loaded product's description: the search looks among descriptions.
+      if (corrente() != 0) {
+        forms::call(picker, "cercaDescrizione", {txtFondo_->text()});
+      } else {
+        forms::setControlText(picker, "txtRicerca", txtFondo_->text());
+        forms::call(picker, "SSC_Ricerca_Click");
+      }
     }
     fraAttendi_->hide();
     s.formChiamante = "MovProd";
@@ -971,7 +977,7 @@ void MovProd::help_Click() { shell::apriHelp(); }
 
 void MovProd::canceda() {
   lbCont_->clear();
-  dtpDataOperazione_->setDate(QDate::currentDate());
+  dtpDataOperazione_->setDate(shell::oggi());
   importoe_->setText("0,00");
   importou_->setText("0,00");
   txtQuotePrimaOp_->setText("0,0000");
@@ -988,7 +994,14 @@ void MovProd::canceda() {
   lbValoreProdottoMan_->setText("0,00000");
   forms::setCaptionRed(SSC_Dettaglio_, false);
   lbRateoCedola_->setText("0,0000");
-  ssaldo2_->setText("0,00");
+  // The balance beside "Saldo al" belongs to the portfolio, not to the entry: it is computed
+  // again, never left at 0,00 after a save or a row picked.
+  try {
+    calcolaSaldoProdotti();
+  } catch (const db::Error&) {
+    ssaldo2_->setText("0,00");
+    forms::setTextColour(ssaldo2_, kVerdeScuro);
+  }
   for (QLineEdit* e : {txCorsoSeccoAutomatico_, txtRateoNettoAutomatico_, txtRateoCed_}) e->setText("0");
   chkShort_->setChecked(false);
 }
@@ -997,7 +1010,7 @@ void MovProd::cmannu_Click() {
   importoe_->setText("0,00");
   importou_->setText("0,00");
   for (QLineEdit* e : {txtQuoteAcquistate_, txtQuoteVendute_, txtQuoteDopoOp_}) e->setText("0,0000");
-  dtpDataOperazione_->setDate(QDate::currentDate());
+  dtpDataOperazione_->setDate(shell::oggi());
   modifi_->setText("Inserimento");
   const bool prodottoOrdinario = corrente() != 0 && corrente() != engine::codProdPCT;
   fradati_->setTitle(prodottoOrdinario ? captionProdotto("Inserimento per - ") : QString("Inserimento movimento"));
@@ -1036,7 +1049,7 @@ void MovProd::cmdPulisci_Click() {
   riempiScelta(false);
   mettiMovProdotto();
   calcolaSaldoProdotti();
-  dtpDataOperazione_->setDate(QDate::currentDate());
+  dtpDataOperazione_->setDate(shell::oggi());
   lbCont_->clear();
   lbPrezzoNetto_->setText("0,00000");
   aspettoProdotto(false);
@@ -1061,9 +1074,9 @@ void MovProd::cmdPulisci2_Click() {
   txtPortafoglio_->setFrame(true);
   canceda();
   gridFondi_->fill({QStringList()});
-  dtpDataOperazione_->setDate(QDate::currentDate());
+  dtpDataOperazione_->setDate(shell::oggi());
   SS_Stampa_->setEnabled(false);
-  dtpDataAL_->setDate(QDate::currentDate());
+  dtpDataAL_->setDate(shell::oggi());
   dtap_->clear();
   dtpDataDA_->setDate(primoGennaio());
   modifi_->setEnabled(true);
@@ -1155,6 +1168,7 @@ void MovProd::Carica() {
     const auto r = db::Connection("cnDbBrixo").first("SELECT * FROM ProdottiMovimenti WHERE key = ?",
                                                      {static_cast<qint64>(text::val(codmovi_->text()))});
     if (!r) return;
+    caricato_ = leggiMovimentoProdotto(r->integer("key"));
     dtpDataOperazione_->setDate(text::fromIso(r->text("datope")));
     codmovi_->setText(QString::number(r->integer("key")));
     const double importo = r->number("importo");
@@ -1252,8 +1266,8 @@ void MovProd::numeraRighe() {
 // ---- repurchase agreements -----------------------------------------------------------------------
 
 void MovProd::pulisciPCT() {
-  dptDataAcq_->setDate(QDate::currentDate());
-  dtpDataRimborso_->setDate(QDate::currentDate().addMonths(1));
+  dptDataAcq_->setDate(shell::oggi());
+  dtpDataRimborso_->setDate(shell::oggi().addMonths(1));
   txtImportoAcq_->setText("0,00");
   txtImportoRimborso_->setText("0,00");
   lbRendimento_->setText("0,00");
@@ -1297,8 +1311,7 @@ void MovProd::SSC_modifi_Click() {
       ui::msgBox("Nessuna descrizione inserita!\r\nMemorizzare comunque?", ui::vbYesNo | ui::vbDefaultButton2) ==
           ui::vbNo)
     return;
-  if (SSC_modifi_->text() == "Modifica") modificaPCT();
-  else inserisciPCT();
+  if (!(SSC_modifi_->text() == "Modifica" ? modificaPCT() : inserisciPCT())) return;
   pulisciPCT();
   mettiMovProdotto();
   calcolaSaldoProdotti();
@@ -1319,18 +1332,19 @@ DatiPCT datiPCT(qint64 codPort, const QLineEdit* descr, const QDateEdit* acq, co
 }
 }  // namespace
 
-void MovProd::inserisciPCT() {
+bool MovProd::inserisciPCT() {
   try {
     movements::inserisciPCT(datiPCT(codice(), txtDescrizione_, dptDataAcq_, txtImportoAcq_, dtpDataRimborso_,
                                     txtImportoRimborso_, lbRendimento_));
   } catch (const db::Error& e) {
     ui::msgBox(db::saveErrorText(e));
-    return;
+    return false;
   }
   ui::msgBox("Inserimento PcT completato", ui::vbInformation);
+  return true;
 }
 
-void MovProd::modificaPCT() {
+bool MovProd::modificaPCT() {
   bool trovato = false;
   try {
     trovato = movements::modificaPCT(static_cast<qint64>(text::val(txtCodPCT_->text())),
@@ -1338,10 +1352,11 @@ void MovProd::modificaPCT() {
                                              txtImportoRimborso_, lbRendimento_));
   } catch (const db::Error& e) {
     ui::msgBox(db::saveErrorText(e));
-    return;
+    return false;
   }
   if (!trovato) ui::msgBox("Nessun record trovato!", ui::vbExclamation);
   else ui::msgBox("Modifica PcT completata", ui::vbInformation);
+  return true;
 }
 
 void MovProd::cancellaPCT() {
@@ -1368,7 +1383,7 @@ void MovProd::SS_Rendimenti_Click() {
   QWidget* r = forms::load("Rendieffe");
   if (!r) return;
   forms::setControlText(r, "fraTitolo", "Portafoglio : " + txtPortafoglio_->text() + " ap. il " + s.valoreRitorno);
-  forms::setControlText(r, "dtpDataElaborazione", text::toDisplay(QDate::currentDate()));
+  forms::setControlText(r, "dtpDataElaborazione", text::toDisplay(shell::oggi()));
   forms::setControlText(r, "fradati", "Inserimento valore prodotto: " + s.descrProdScelto);
   forms::setControlText(r, "codporta", s.codPortScelto);
   forms::setControlText(r, "codprod", s.codProdScelto);

@@ -16,6 +16,9 @@
 #include <QVariant>
 #include <QWidget>
 #include <memory>
+#include <optional>
+
+#include "movements/SalvaProdotti.h"
 
 class QCheckBox;
 class QComboBox;
@@ -139,8 +142,8 @@ class MovProd : public QWidget {
   void cancellaPCT();
   void numeraRighe();
   void resetDopoCancellazione();
-  void inserisciPCT();
-  void modificaPCT();
+  bool inserisciPCT();  // false when nothing was stored: the frame keeps what was typed
+  bool modificaPCT();
   void vaiA(QMouseEvent* event);
   void messaggioGlobale();
   void avvisoValore(const QString& testo, bool rosso);
@@ -170,6 +173,9 @@ class MovProd : public QWidget {
   std::unique_ptr<shell::ClsResize> Resizer;
   shell::MenuNavigazione* menu_ = nullptr;
   int flagErrore_ = 0;
+  // The movement as it was loaded for change (Carica) or last stored: a change compares it with
+  // the row as stored, so that another workstation's change is never overwritten unseen.
+  std::optional<movements::MovimentoProdotto> caricato_;
 
   QLineEdit *codeBan_, *txtPortafoglio_, *txtFondo_, *codmovi_, *numero_, *txtnumrig_;
   QLineEdit *txtQuotePrimaOp_, *txtValoreProdotto_, *txtValIniz_, *importoe_, *importou_;

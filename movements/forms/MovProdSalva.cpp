@@ -415,7 +415,7 @@ bool MovProd::memorizzaMovimento(bool modifica, bool consentiNegative, bool rige
 
   Salvataggio s;
   try {
-    s = salvaMovimentoProdotto(m, consentiNegative, rigeneraCedole);
+    s = salvaMovimentoProdotto(m, consentiNegative, rigeneraCedole, modifica && caricato_ ? &*caricato_ : nullptr);
   } catch (const db::Error& e) {
     ui::msgBox(db::saveErrorText(e));
     return false;
@@ -424,8 +424,13 @@ bool MovProd::memorizzaMovimento(bool modifica, bool consentiNegative, bool rige
     ui::msgBox("Modifica non possibile!", ui::vbExclamation);
     return false;
   }
+  if (s.esito == EsitoSalvataggio::CambiatoAltrove) {
+    ui::msgBox(kCambiatoAltrove, ui::vbExclamation);  // what was typed stays
+    return false;
+  }
   // A refusal of the recomputation has shown the engine's warning after the rollback.
   if (s.esito == EsitoSalvataggio::Rifiutato) return false;
+  caricato_ = s.salvato;
   codmovi_->setText(QString::number(s.key));
   cmannu_->setEnabled(true);
   return true;

@@ -16,6 +16,7 @@
 #include "platform/text/Text.h"
 #include "shell/ClsResize.h"
 #include "shell/Lookups.h"
+#include "shell/Oggi.h"
 #include "shell/State.h"
 
 namespace movements {
@@ -85,9 +86,7 @@ MovSosp::MovSosp(QWidget* parent) : QWidget(parent, Qt::Window) {
   auto* basso = new QHBoxLayout;
   auto* Frame2 = forms::make<QGroupBox>(this, "Frame2", "Data Ricerca");
   auto* fl = new QHBoxLayout(Frame2);
-  dtpDataRicerca_ = forms::make<QDateEdit>(Frame2, "dtpDataRicerca");
-  dtpDataRicerca_->setCalendarPopup(true);
-  dtpDataRicerca_->setDisplayFormat("dd/MM/yyyy");
+  dtpDataRicerca_ = forms::makeDateBox(Frame2, "dtpDataRicerca");
   auto* aggiorna = forms::make<QPushButton>(Frame2, "SSC_Aggiorna", "Aggiorna");
   aggiorna->setToolTip("Aggiorna la ricerca alla data impostata");
   fl->addWidget(dtpDataRicerca_);
@@ -112,7 +111,7 @@ MovSosp::MovSosp(QWidget* parent) : QWidget(parent, Qt::Window) {
     Resizer->setSourceForm(this);
     Resizer->SizeFormToScreen(100, true);
   }
-  dtpDataRicerca_->setDate(QDate::currentDate());
+  dtpDataRicerca_->setDate(shell::oggi());
   titoli(flxImporti_, ListaSospesi::ImportoZero);
   titoli(flxQuote_, ListaSospesi::QuoteZero);
   titoli(flxQuoteNeg_, ListaSospesi::QuoteNegative);

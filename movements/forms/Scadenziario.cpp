@@ -31,6 +31,7 @@
 #include "shell/ClsResize.h"
 #include "shell/Lookups.h"
 #include "shell/MenuNavigazione.h"
+#include "shell/Oggi.h"
 #include "shell/State.h"
 
 namespace movements {
@@ -212,9 +213,9 @@ void Scadenziario::riquadro(QLineEdit* box, const QString& testo) {
 
 void Scadenziario::azzeraFiltri() {
   pulisciGriglia();
-  dtpDataDA_->setDate(QDate::currentDate());
+  dtpDataDA_->setDate(shell::oggi());
   dtpDataDA_Change();
-  dtpDataA_->setDate(QDate::currentDate().addDays(kGiorniIniziali));
+  dtpDataA_->setDate(shell::oggi().addDays(kGiorniIniziali));
   dtpDataA_Change();
   codProdo_->clear();
   codporta_->clear();

@@ -36,6 +36,7 @@
 #include "shell/Intestazione.h"
 #include "shell/Lookups.h"
 #include "shell/MenuNavigazione.h"
+#include "shell/Oggi.h"
 #include "shell/Preview.h"
 #include "shell/Program.h"
 #include "shell/State.h"
@@ -47,7 +48,7 @@ const QColor kRosso(255, 0, 0);
 const QColor kVerdeScuro(0, 64, 0);
 const QColor kBlu(0, 0, 192);
 
-QDate primoGennaio() { return QDate(QDate::currentDate().year(), 1, 1); }
+QDate primoGennaio() { return QDate(shell::oggi().year(), 1, 1); }
 
 QString testoData(const QDateEdit* d) { return text::toDisplay(d->date()); }
 
@@ -67,13 +68,13 @@ movBan::movBan(QWidget* parent) : QWidget(parent, Qt::Window) {
     Resizer->setSourceForm(this);
     Resizer->SizeFormToScreen(100, true);
   }
-  dtpDataSaldo_->setDate(QDate::currentDate());
-  dtpDataMov_->setDate(QDate::currentDate());
+  dtpDataSaldo_->setDate(shell::oggi());
+  dtpDataMov_->setDate(shell::oggi());
   dtpDataMov_Change();
   Tipordi_->setCurrentIndex(1);
   tuttiConfermato_ = 0;
   dtpDataDA_->setDate(primoGennaio());
-  dtpDataA_->setDate(QDate::currentDate());
+  dtpDataA_->setDate(shell::oggi());
   gri2();
   griTMP();
   numero_->setText("40");
@@ -417,7 +418,7 @@ void movBan::mostraRighe() {
   righe.reserve(std::max<size_t>(1, mostrate_.size()));
   for (size_t i = 0; i < mostrate_.size(); ++i) righe.push_back(testiRigaCassa(mostrate_[i], static_cast<int>(i) + 1));
   if (righe.empty()) righe.emplace_back();  // an emptied list keeps one blank row
-  grid2_->fill(righe);
+  grid2_->fill(std::move(righe));
 }
 
 void movBan::calcolaTotali() {
@@ -547,6 +548,11 @@ void movBan::modoVariazione() {
 }
 
 void movBan::modifi_Click() {
+  for (const QLineEdit* box : {importou_, importoe_})
+    if (!text::trim(box->text()).isEmpty() && !text::isNumeric(box->text())) {
+      ui::msgBox("Importo non valido", ui::vbCritical);
+      return;
+    }
   const double uscita = importoCasella(importou_);
   const double entrata = importoCasella(importoe_);
   const int tipo = cbTipo_->currentData().toInt();
@@ -564,8 +570,14 @@ void movBan::modifi_Click() {
   m.descri = descri_->text();
   try {
     if (m.keyMov != 0) {
-      if (modificaMovimentoCassa(m)) ui::msgBox("Modificato movimento ");
-      else ui::msgBox("Manca il movimento da modificare");
+      switch (modificaMovimentoCassa(m, caricato_ ? &*caricato_ : nullptr)) {
+        case EsitoModificaCassa::Modificato:
+          caricato_ = m;
+          ui::msgBox("Modificato movimento ");
+          break;
+        case EsitoModificaCassa::Mancante: ui::msgBox("Manca il movimento da modificare"); break;
+        case EsitoModificaCassa::CambiatoAltrove: ui::msgBox(kCassaCambiataAltrove, ui::vbExclamation); return;
+      }
     } else {
       const qint64 key = inserisciMovimentoCassa(m);
       // The new movement in the list's last row, until the list is read again.
@@ -613,6 +625,7 @@ void movBan::Carica() {
   canceda();
   try {
     const auto m = leggiMovimentoCassa(static_cast<qint64>(text::val(codmovi_->text())));
+    caricato_ = m;
     if (!m) return;
     dtpDataMov_->setDate(m->datope);
     descri_->setText(m->descri);
@@ -651,7 +664,7 @@ void movBan::cmannu_Click() {
 void movBan::cmRinu_Click() {
   canceda();
   modoInserimento();
-  dtpDataMov_->setDate(QDate::currentDate());
+  dtpDataMov_->setDate(shell::oggi());
   grid2_->setUpdatesEnabled(false);
   svuotaGriglia();
   mostrate_.clear();
@@ -675,7 +688,7 @@ void movBan::cmdPulisci_Click() {
   numero_->setText("40");
   cbStatoRicerca_->setEnabled(true);
   dtpDataDA_->setDate(primoGennaio());
-  dtpDataA_->setDate(QDate::currentDate());
+  dtpDataA_->setDate(shell::oggi());
   for (QLabel* l : {lblGestione_, lblConsulente_, lblProfilo_, nudare_, Nuavere_, nusa_, lbNrOneri_, dare_, avere_,
                     lbTotOneri_, Saldo_})
     l->clear();
@@ -695,6 +708,12 @@ void movBan::importoe_LostFocus() {
 
 void movBan::SSC_Stampa_Click() {
   if (mostrate_.empty() || text::trim(grid2_->TextMatrix(1, 1)).isEmpty()) {
+    try {
+      svuotaStampaCassa();
+    } catch (const db::Error& e) {
+      shell::segnalaErroreStampa(std::make_pair(e.number(), e.description()));
+      return;
+    }
     ui::msgBox("Non ci sono movimenti finanziari da stampare!", ui::vbExclamation);
     return;
   }

@@ -17,8 +17,10 @@
 // in both cases, and ordering and copying may then be skipped).
 #include <QWidget>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "movements/Cassa.h"
 #include "movements/ListaCassa.h"
 
 class QComboBox;
@@ -94,6 +96,9 @@ class movBan : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  // The movement as it was loaded for change (Carica) or last stored: a change compares it with
+  // the row as stored, so that another workstation's change is never overwritten unseen.
+  std::optional<MovimentoCassa> caricato_;
   void costruisci();
   void riempiComboMovimenti();
   void caricaIntestazione();

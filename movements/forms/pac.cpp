@@ -33,6 +33,7 @@
 #include "shell/Intestazione.h"
 #include "shell/Lookups.h"
 #include "shell/MenuNavigazione.h"
+#include "shell/Oggi.h"
 #include "shell/State.h"
 
 namespace movements {
@@ -237,8 +238,8 @@ void pac::canceda() {
   codPort_->setText("0");
   lbl_codGestore_->clear();
   lbl_codProdotto_->clear();
-  dtpData1aRata_->setDate(QDate::currentDate());
-  dtpDataPreRata_->setDate(QDate::currentDate());
+  dtpData1aRata_->setDate(shell::oggi());
+  dtpDataPreRata_->setDate(shell::oggi());
   txtImportoPrerata_->setText(text::formatMoney(0));
   txtImporto_->setText(text::formatMoney(0));
   txtDescrizione_->clear();
@@ -246,7 +247,7 @@ void pac::canceda() {
   txtNrRate_->setText("1");
   riquadroVuoto(txtPortafoglio_, true);
   riquadroVuoto(txtFondo_, true);
-  dtpDataDA_->setDate(QDate::currentDate());
+  dtpDataDA_->setDate(shell::oggi());
   dtpDataA_->setDate(dtpDataDA_->date().addDays(giorniRicerca_));
 }
 
@@ -259,13 +260,13 @@ void pac::SS_Pulisci_Click() {
   codPort_->setText("0");
   riquadroVuoto(txtFondo_, true);
   lbl_codProdotto_->clear();
-  dtpData1aRata_->setDate(QDate::currentDate());
+  dtpData1aRata_->setDate(shell::oggi());
   txtDescrizione_->clear();
   txtFreq_->setText("1");
   txtImporto_->setText(text::formatMoney(0));
   txtNrRate_->setText("1");
-  dtpDataDA_->setDate(QDate::currentDate());
-  dtpDataA_->setDate(QDate::currentDate().addDays(giorniRicerca_));
+  dtpDataDA_->setDate(shell::oggi());
+  dtpDataA_->setDate(shell::oggi().addDays(giorniRicerca_));
   clearpac();
 }
 

@@ -161,7 +161,12 @@ void pacModifi::modifi_Click() {
   if (ui::msgBox("Vuoi cancellare tutti i movimenti del PAC?", domanda) != ui::vbYes) return;
   if (ui::msgBox("Vuoi VERAMENTE cancellare tutti i movimenti del PAC?", domanda) != ui::vbYes) return;
   try {
-    eliminaPac(codPac_, codPort_, codProd_);
+    // False: a holding would turn negative; the engine's warning has been shown, nothing deleted.
+    if (!eliminaPac(codPac_, codPort_, codProd_)) {
+      clearGridMovProd();
+      mettiMovimentiPAC();
+      return;
+    }
   } catch (const db::Error& e) {
     erroreCancellazione(e);  // nothing was deleted
     clearGridMovProd();
@@ -204,7 +209,10 @@ void pacModifi::SSC_EliminaParz_Click() {
   if (ui::msgBox("Cancellare a partire dalla data " + data + "?", domanda) != ui::vbYes) return;
   if (ui::msgBox("Vuoi VERAMENTE cancellare a partire dalla data " + data + "?", domanda) != ui::vbYes) return;
   try {
-    eliminaPacDallaData(codPac_, codPort_, codProd_, text::parseDate(data));
+    if (eliminaPacDallaData(codPac_, codPort_, codProd_, text::parseDate(data)) < 0) {
+      clearGridMovProd();  // a holding would turn negative: the engine's warning has been shown
+      return;
+    }
   } catch (const db::Error& e) {
     erroreCancellazione(e);  // nothing was deleted
     clearGridMovProd();

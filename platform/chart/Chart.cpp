@@ -28,6 +28,21 @@ constexpr int kEtichetteAsse = 8;
 // Points are marked when there are few enough to tell apart.
 constexpr int kPuntiVisibili = 60;
 
+// The grid-line pens on an axis already in the chart (whose theme has given it its colours).
+void applicaGriglia(QAbstractAxis* asse, const PenneGriglia& p) {
+  QPen principale = asse->gridLinePen();
+  principale.setStyle(p.principali);
+  asse->setGridLinePen(principale);
+  asse->setGridLineVisible(p.principali != Qt::NoPen);
+  QPen secondaria = asse->minorGridLinePen();
+  secondaria.setStyle(p.secondarie);
+  asse->setMinorGridLinePen(secondaria);
+  asse->setMinorGridLineVisible(p.secondarie != Qt::NoPen);
+  // A value axis draws its minor lines at minor ticks: one between two labels.
+  if (auto* valori = qobject_cast<QValueAxis*>(asse); valori && !qobject_cast<QCategoryAxis*>(asse))
+    valori->setMinorTickCount(p.secondarie != Qt::NoPen ? 1 : 0);
+}
+
 }  // namespace
 
 class Vista : public QChartView {
@@ -115,6 +130,9 @@ void Chart::setPennaSerie(int serie, const QColor& colore, double larghezzaTwips
   penne_[serie - 1] = {colore, larghezzaTwips, stile};
 }
 
+void Chart::setPenneGriglia(Asse asse, const PenneGriglia& penne) { griglia_[asse] = penne; }
+PenneGriglia Chart::penneGriglia(Asse asse) const { return griglia_[asse]; }
+
 void Chart::setFontEtichette(const QFont& font) {
   fontEtichette_ = font;
   fontImpostato_ = true;
@@ -156,10 +174,11 @@ void Chart::ridisegna() {
     }
     c->addSeries(torta);
     if (etichetteTorta_) {
-      // The legend, below the pie so that the labels above it stay clear, names the slices whose
-      // own labels show the values (a slice without a name keeps a blank entry).
+      // The legend names the slices whose own labels show the values (a slice without a name
+      // keeps a blank entry): one name a line beside the pie, so that a long name stands whole
+      // where a row of names under the pie would cut it.
       torta->setPieSize(0.6);
-      c->legend()->setAlignment(Qt::AlignBottom);
+      c->legend()->setAlignment(Qt::AlignRight);
       const QList<QLegendMarker*> voci = c->legend()->markers(torta);
       for (int i = 0; i < voci.size() && i < n; ++i) {
         const QString& nome = righe_[static_cast<size_t>(i)].etichetta;
@@ -193,15 +212,6 @@ void Chart::ridisegna() {
   auto* asseX = new QCategoryAxis;
   asseX->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
   asseX->setRange(n > 1 ? 0 : -1, n > 1 ? n - 1 : 1);
-  const int passo = std::max(1, static_cast<int>(std::ceil(n / static_cast<double>(kEtichetteAsse))));
-  QSet<QString> usate;
-  for (int i = 0; i < n; i += passo) {
-    const QString& e = righe_[i].etichetta;
-    if (e.isEmpty() || usate.contains(e)) continue;
-    usate.insert(e);
-    asseX->append(e, i);
-  }
-  asseX->setGridLineVisible(true);
   auto* asseY = new QValueAxis;
   asseY->setLabelFormat(QString("%.%1f").arg(decimali_));
   if (scalaAutomatica_) {
@@ -217,10 +227,45 @@ void Chart::ridisegna() {
   }
   c->addAxis(asseX, Qt::AlignBottom);
   c->addAxis(asseY, Qt::AlignLeft);
+  applicaGriglia(asseX, griglia_[AsseX]);
+  applicaGriglia(asseY, griglia_[AsseY]);
   for (QAbstractSeries* s : c->series()) {
     s->attachAxis(asseX);
     s->attachAxis(asseY);
   }
+  etichetteAsse();
+}
+
+void Chart::etichetteAsse() {
+  QCategoryAxis* asseX = nullptr;
+  for (QAbstractAxis* a : vista_->chart()->axes(Qt::Horizontal))
+    if ((asseX = qobject_cast<QCategoryAxis*>(a))) break;
+  if (!asseX) return;
+  const int n = righe();
+  // As many labels as stand whole side by side under the plot: never a cut one ("19/1...").
+  const QFontMetrics fm(asseX->labelsFont());
+  int larga = 0;
+  for (const Riga& r : righe_) larga = std::max(larga, fm.horizontalAdvance(r.etichetta));
+  // The plot's width: the view's, less the value axis' labels and the margins.
+  const double piano = std::max(100, width() - 110);
+  const double perPunto = n > 1 ? piano / (n - 1) : piano;
+  const int passo = std::max({1, static_cast<int>(std::ceil(n / static_cast<double>(kEtichetteAsse))),
+                              static_cast<int>(std::ceil((larga + 16) / std::max(perPunto, 1e-6)))});
+  if (passo == passoEtichette_ && asseX->count() > 0) return;
+  passoEtichette_ = passo;
+  for (const QString& e : asseX->categoriesLabels()) asseX->remove(e);
+  QSet<QString> usate;
+  for (int i = 0; i < n; i += passo) {
+    const QString& e = righe_[i].etichetta;
+    if (e.isEmpty() || usate.contains(e)) continue;
+    usate.insert(e);
+    asseX->append(e, i);
+  }
+}
+
+void Chart::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  if (tipo_ == Linea2D) etichetteAsse();
 }
 
 QPoint Chart::posizionePunto(int riga, int serie) const {

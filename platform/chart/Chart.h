@@ -3,7 +3,8 @@
 // is a category (its label first) with one value per series; a two-dimensional line chart draws
 // one line per series over the categories, evenly spaced, and a pie chart draws the first
 // series, one slice per category. Title, footnote, legend, value-axis scale and label format,
-// the pen of each series, the font of the axis labels, and the part under the pointer.
+// the pen of each series, the pens of each axis's grid lines, the font of the axis labels, and
+// the part under the pointer.
 //
 //   auto* c = new chart::Chart(this);
 //   c->setDati({{"02/01/12", {10.5}}, {"03/01/12", {10.7}}});
@@ -28,6 +29,19 @@ class Vista;
 struct Riga {
   QString etichetta;
   std::vector<double> valori;  // one per series
+};
+
+// The two axes of a line chart: the categories (X) and the values (Y).
+enum Asse { AsseX, AsseY };
+
+// The pen styles of an axis's major and minor grid lines; Qt::NoPen draws no line. The major
+// lines run across the plot from the axis's labels, the minor ones between two of them.
+//   {Qt::SolidLine, Qt::NoPen}  solid lines at the labels, none between (the default)
+//   {Qt::NoPen, Qt::NoPen}      no grid lines across that axis
+struct PenneGriglia {
+  Qt::PenStyle principali = Qt::SolidLine;
+  Qt::PenStyle secondarie = Qt::NoPen;
+  bool operator==(const PenneGriglia&) const = default;
 };
 
 // What lies under a point of the chart. Series and points count from 1, as the rows of the data.
@@ -64,6 +78,9 @@ class Chart : public QWidget {
   void setFormatoValori(const QString& formato);
   // Pen of a series (1-based): colour, width in twips, line style; automatic colouring off.
   void setPennaSerie(int serie, const QColor& colore, double larghezzaTwips, Qt::PenStyle stile = Qt::SolidLine);
+  // The grid-line pens of an axis; the chart keeps them from draw to draw.
+  void setPenneGriglia(Asse asse, const PenneGriglia& penne);
+  PenneGriglia penneGriglia(Asse asse) const;
   void setFontEtichette(const QFont& font);  // the labels of both axes
   // A pie's slices labelled outside with their value (in the value format), in `font`.
   void setEtichetteTorta(bool visibili, const QFont& font = QFont());
@@ -78,6 +95,9 @@ class Chart : public QWidget {
   // Draws again from the data and settings.
   void ridisegna();
 
+ protected:
+  void resizeEvent(QResizeEvent* e) override;
+
  signals:
   // A click of the left button, with the part it hit (Nessuna for anything but a data point).
   void Click(const chart::Parte& parte);
@@ -85,6 +105,8 @@ class Chart : public QWidget {
  private:
   friend class Vista;
   void cliccato(const QPoint& posizioneVista);
+  // The category labels under the horizontal axis, as many as the plot's width holds whole.
+  void etichetteAsse();
 
   Vista* vista_;
   QLabel* nota_;
@@ -99,9 +121,11 @@ class Chart : public QWidget {
     Qt::PenStyle stile = Qt::SolidLine;
   };
   std::vector<Penna> penne_;
+  PenneGriglia griglia_[2];
   QFont fontEtichette_;
   bool fontImpostato_ = false;
   bool legenda_ = true;
+  int passoEtichette_ = 0;  // every how many points a category label stands
   bool etichetteTorta_ = false;
   QFont fontTorta_;
 };

@@ -1,6 +1,8 @@
 #include "platform/db/Db.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QFileInfo>
 #include <QHash>
 #include <QSqlDriver>
@@ -10,6 +12,8 @@
 #include <QUuid>
 #include <map>
 #include <memory>
+
+#include "platform/files/Files.h"
 
 namespace db {
 namespace {
@@ -43,6 +47,31 @@ int g_reading = 0;
 int g_inScope = 0;
 // Between suspendReadScopes() and resumeReadScopes() (they nest) no scope begins a transaction.
 int g_suspended = 0;
+
+// Writes held while window events run in the middle of a computation: the ComputationEvents
+// alive, and whether events were let run under the scopes alive by other means.
+int g_computationEvents = 0;
+int g_liveScopes = 0;
+bool g_eventsUnderScope = false;
+
+// Watches, while a ReadScope lives, for events that only an event loop dispatches (timers,
+// queued calls, the window system's own): seeing one means that events run in the middle of
+// the computation.
+class EventsUnderScope : public QObject {
+ public:
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (g_computationEvents == 0 && !g_eventsUnderScope &&
+        (e->spontaneous() || e->type() == QEvent::Timer || e->type() == QEvent::ZeroTimerEvent ||
+         e->type() == QEvent::MetaCall))
+      g_eventsUnderScope = true;
+    return false;
+  }
+};
+
+EventsUnderScope* eventsWatch() {
+  static EventsUnderScope* w = new EventsUnderScope;
+  return w;
+}
 
 // A statement that begins or ends a scope's read transaction, run outside the statement cache.
 bool runRaw(const QString& name, const char* sql) {
@@ -78,6 +107,15 @@ constexpr qint64 kRenewReadMs = 250;
 
 bool readIsOld(const State* st) {
   return st->reading && st->active == 0 && st->readingSince.elapsed() >= kRenewReadMs;
+}
+
+// Ends the old read transactions of every connection, whichever one the computation is
+// reading now: a computation that read the main database once and then reads only the
+// products holds nothing on the main database for long.
+void renewOldReads() noexcept {
+  if (g_reading == 0) return;
+  for (auto it = states().begin(); it != states().end(); ++it)
+    if (readIsOld(it.value())) endRead(it.key(), it.value());
 }
 
 bool isSelect(const QString& sql) {
@@ -169,6 +207,12 @@ bool looksLikeWrite(const QString& sql) {
   return head != "SELECT" && head != "PRAGMA" && head != "WITH";
 }
 
+// A statement that changes rows or tables (not one that begins or ends a transaction).
+bool changesData(const QString& sql) {
+  static const QStringList controllo{"BEGIN", "COMMIT", "END", "ROLLBACK", "SAVEPOINT", "RELEASE"};
+  return looksLikeWrite(sql) && !controllo.contains(sql.trimmed().section(' ', 0, 0).toUpper());
+}
+
 QSqlDatabase database(const QString& name) {
   if (!QSqlDatabase::contains(name)) throw Error(err::kGeneric, QString("Connessione '%1' non aperta.").arg(name));
   QSqlDatabase d = QSqlDatabase::database(name, false);
@@ -190,15 +234,16 @@ class Statement {
     State* st = stateOf(name);
     if (!st) throw Error(err::kGeneric, QString("Connessione '%1' non aperta.").arg(name));
     if (st->abandoned) throw abandonedError();
+    if (st->txDepth == 0 && writesHeld() && changesData(sql)) throw computationRunningError();
     QSqlDatabase d = database(name);
     // A connection held by a scope: its first query begins the read transaction, and anything
     // but a query (a write, a Transaction) ends it first, since a scope never holds a write.
     // A read transaction grown old is renewed, so that other writers get their turn.
+    renewOldReads();
     if (st->inScope) {
       if (!isSelect(sql)) {
         endRead(name, st);
       } else if (g_suspended == 0) {
-        if (readIsOld(st)) endRead(name, st);
         beginRead(name, st);
       }
     }
@@ -239,7 +284,7 @@ class Statement {
     State* st = stateOf(name_);
     if (!st || st->serial != serial_) return;  // closed meanwhile
     --st->active;
-    if (st->inScope && readIsOld(st)) endRead(name_, st);
+    renewOldReads();
   }
   QSqlQuery& q() { return *q_; }
   // The next row; false at the end. A row that cannot be read (a damaged page, a lock)
@@ -269,8 +314,20 @@ Error::Error(int number, QString description)
       what_((QString::number(number) + " " + description_).toStdString()) {}
 
 bool Error::isRefusedValue() const {
-  return number_ == err::kFieldTooSmall || number_ == err::kZeroLength || number_ == err::kNumericOverflow;
+  return number_ == err::kFieldTooSmall || number_ == err::kZeroLength || number_ == err::kNumericOverflow ||
+         number_ == err::kValidationRule || number_ == err::kComputationRunning;
 }
+
+void refuse(const QString& message) { throw Error(err::kValidationRule, message); }
+
+Error computationRunningError() {
+  return Error(err::kComputationRunning, "Calcolo in corso: riprovare al termine");
+}
+
+ComputationEvents::ComputationEvents() { ++g_computationEvents; }
+ComputationEvents::~ComputationEvents() { --g_computationEvents; }
+
+bool writesHeld() { return g_computationEvents > 0 || g_eventsUnderScope; }
 
 // ---- Row ----------------------------------------------------------------------
 QVariant Row::value(const QString& column) const {
@@ -391,6 +448,10 @@ Connection open(const QString& name, const QString& path, const OpenOptions& opt
     if (!fi.absoluteDir().exists()) throw Error(err::kInvalidPath, describe(err::kInvalidPath, fi.absolutePath()));
     if (!fi.exists() || fi.isDir()) throw Error(err::kFileNotFound, describe(err::kFileNotFound, path));
   }
+  // A new file is its owner's alone whatever the umask (SQLite gives its journal the same
+  // rights): it is made empty and private before SQLite opens it.
+  if (options.create && !fi.exists() && !files::createPrivateFile(path))
+    throw Error(err::kInvalidPath, describe(err::kInvalidPath, fi.absolutePath()));
   {
     QSqlDatabase d = QSqlDatabase::addDatabase("QSQLITE", name);
     QString opts = QString("QSQLITE_BUSY_TIMEOUT=%1").arg(g_busyTimeout);
@@ -502,6 +563,8 @@ bool fileIsLocked(const QString& path) {
 
 // ---- ReadScope ------------------------------------------------------------------
 ReadScope::ReadScope(const QStringList& names) {
+  if (g_liveScopes++ == 0)
+    if (QCoreApplication* app = QCoreApplication::instance()) app->installEventFilter(eventsWatch());
   for (const QString& name : names) {
     State* st = stateOf(name);
     if (!st || st->inScope) continue;  // closed, or held by an enclosing scope
@@ -519,7 +582,13 @@ ReadScope::~ReadScope() {
     st->inScope = false;
     --g_inScope;
   }
+  if (--g_liveScopes == 0) {
+    if (QCoreApplication* app = QCoreApplication::instance()) app->removeEventFilter(eventsWatch());
+    g_eventsUnderScope = false;
+  }
 }
+
+void renewReadScopes() noexcept { renewOldReads(); }
 
 bool readScopesHeld() { return g_inScope > 0; }
 bool readScopesOpen() { return g_reading > 0; }
@@ -538,6 +607,7 @@ void resumeReadScopes() noexcept {
 Transaction::Transaction(Connection cn) : cn_(std::move(cn)) {
   State* st = stateOf(cn_.name());
   if (!st) throw Error(err::kGeneric, QString("Connessione '%1' non aperta.").arg(cn_.name()));
+  if (st->txDepth == 0 && writesHeld()) throw computationRunningError();
   level_ = ++st->txDepth;
   try {
     if (level_ == 1) cn_.exec("BEGIN IMMEDIATE");

@@ -44,6 +44,10 @@ inline constexpr int kGeneric = 3146;             // any other engine failure
 inline constexpr int kFieldTooSmall = 3163;       // a text longer than its column
 inline constexpr int kZeroLength = 3315;          // a required text left blank
 inline constexpr int kNumericOverflow = 3349;     // a number outside its column's range
+inline constexpr int kValidationRule = 3317;      // a value a rule of the program refuses
+// A write begun while window events run in the middle of a computation (see
+// ComputationEvents); nothing was written.
+inline constexpr int kComputationRunning = 3900;
 }  // namespace err
 
 class Error : public std::exception {
@@ -52,8 +56,8 @@ class Error : public std::exception {
   int number() const { return number_; }
   const QString& description() const { return description_; }
   const char* what() const noexcept override { return what_.c_str(); }
-  // A value refused before it was stored (3163, 3315, 3349): the description is the whole
-  // message for the user, shown as it stands.
+  // A value refused before it was stored (3163, 3315, 3317, 3349), or a write refused before
+  // it began (3900): the description is the whole message for the user, shown as it stands.
   bool isRefusedValue() const;
 
  private:
@@ -129,8 +133,9 @@ struct OpenOptions {
 };
 
 // Opens (or reopens) the named connection on a file. The file must exist unless
-// options.create, and is then opened without the right to create it; a probe statement
-// runs at once, so a damaged file fails here.
+// options.create (a file created is private: 0600, see files::createPrivateFile), and is
+// then opened without the right to create it; a probe statement runs at once, so a damaged
+// file fails here.
 Connection open(const QString& name, const QString& path, const OpenOptions& options = {});
 void close(const QString& name) noexcept;  // harmless when not open
 void closeAll() noexcept;
@@ -164,8 +169,11 @@ bool fileIsLocked(const QString& path);
 //     window events dispatched in the middle of a computation;
 //   - a read transaction lasts a quarter of a second at most, give or take the statement
 //     running then: once older, it ends as soon as no statement of its connection is
-//     running, and the next read begins a new one. Another workstation's save waits that
-//     long for a computation, never for its whole length.
+//     running and any statement of any connection begins or ends (or renewReadScopes() is
+//     called), and the next read begins a new one. A computation that read the main
+//     database once and then reads only the products holds nothing on the main database
+//     for long: another workstation's save waits that long for a computation, never for its
+//     whole length.
 //
 //   { db::ReadScope letture({"cnDbBrixo", "cnProdotti"}); ...many reads... }  // lock dropped
 class ReadScope {
@@ -182,10 +190,39 @@ class ReadScope {
   };
   std::vector<Held> held_;
 };
+// Ends every read transaction of a scope that has grown old; for a computation that goes on
+// for a while without reading (statements renew them themselves).
+void renewReadScopes() noexcept;
 bool readScopesHeld();  // some connection is held by a scope now
 bool readScopesOpen();  // some read transaction of a scope is open now
 void suspendReadScopes() noexcept;
 void resumeReadScopes() noexcept;
+
+// A value the program's rules refuse, with the message to show (kValidationRule): thrown by a
+// service before it writes anything.
+[[noreturn]] void refuse(const QString& message);
+
+// While window events run in the middle of a computation (its wait loop, a progress report, a
+// message it shows), no write may begin: a save started by a click then would store rows the
+// computation reads half-way, or meet an engine that is busy after its row was written. A
+// write begun meanwhile (an outermost Transaction, or a statement that writes outside any
+// transaction) throws kComputationRunning, "Calcolo in corso: riprovare al termine", before
+// anything is written; the window shows it and keeps what the user typed. Writes inside a
+// transaction begun before are that transaction's own and go on.
+//
+// A computation's wait loop holds one around the events it lets run. Events let run while a
+// ReadScope is held by any other means (a window's progress report calling processEvents) are
+// noticed by the scope itself: from the first timer, queued call or window-system event it
+// sees, writes are held until the outermost scope ends.
+class ComputationEvents {
+ public:
+  ComputationEvents();
+  ~ComputationEvents();
+  ComputationEvents(const ComputationEvents&) = delete;
+  ComputationEvents& operator=(const ComputationEvents&) = delete;
+};
+bool writesHeld();
+Error computationRunningError();
 
 // BEGIN IMMEDIATE at the outer level, savepoints inside; rolls back on destruction
 // unless committed.

@@ -19,4 +19,8 @@ QString insertErrorText(const Error& e) {
   return "errore n. " + QString::number(e.number()) + " " + e.description();
 }
 
+QString explainedErrorText(const QString& explanation, int number) {
+  return explanation + " (errore n. " + QString::number(number) + ")";
+}
+
 }  // namespace db

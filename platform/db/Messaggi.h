@@ -7,6 +7,8 @@
 //                                    // or "Errore nr. 3022 <description>"
 //   db::saveErrorText(e, true)       // the same with "Database" for "Data base"
 //   db::insertErrorText(e)           // "errore n. 3022 <description>"
+//   db::explainedErrorText("Il prodotto non esiste più ...", 3021)
+//                                    // "Il prodotto non esiste più ... (errore n. 3021)"
 #include <QString>
 
 #include "platform/db/Db.h"
@@ -16,5 +18,7 @@ namespace db {
 bool isBusy(const Error& e);
 QString saveErrorText(const Error& e, bool databaseInOneWord = false);
 QString insertErrorText(const Error& e);
+// A failure the program can explain: what went wrong and what to do, the number after it.
+QString explainedErrorText(const QString& explanation, int number);
 
 }  // namespace db

@@ -5,10 +5,43 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QTextStream>
+#include <sys/stat.h>
 
 #include "platform/db/Db.h"
 
 namespace files {
+namespace {
+
+// The folder is one an office shares through its group (set-group-ID bit).
+bool groupFolder(const QString& folder) {
+  struct stat st {};
+  return ::stat(QFile::encodeName(folder).constData(), &st) == 0 && (st.st_mode & S_ISGID) != 0;
+}
+
+bool setMode(const QString& path, mode_t mode) { return ::chmod(QFile::encodeName(path).constData(), mode) == 0; }
+
+// A new file through QSaveFile: created private first, so that the rename keeps its rights.
+// The empty file is removed again when nothing was written into it.
+class NewPrivate {
+ public:
+  explicit NewPrivate(const QString& path) : path_(path), created_(!QFileInfo::exists(path)) {
+    if (created_) createPrivateFile(path);
+  }
+  ~NewPrivate() {
+    if (created_ && !kept_) QFile::remove(path_);
+  }
+  bool keep(bool ok) {
+    kept_ = ok;
+    return ok;
+  }
+
+ private:
+  QString path_;
+  bool created_;
+  bool kept_ = false;
+};
+
+}  // namespace
 
 bool fileExists(const QString& path) {
   if (path.isEmpty()) return false;
@@ -55,6 +88,7 @@ QString firstLine(const QString& path, bool* ok) {
 }
 
 bool writeLines(const QString& path, const QStringList& lines) {
+  NewPrivate nuovo(path);
   QSaveFile f(path);
   if (!f.open(QIODevice::WriteOnly)) return false;
   QByteArray out;
@@ -63,10 +97,11 @@ bool writeLines(const QString& path, const QStringList& lines) {
     f.cancelWriting();
     return false;
   }
-  return f.commit();
+  return nuovo.keep(f.commit());
 }
 
 bool appendText(const QString& path, const QString& text) {
+  if (!createPrivateFile(path)) return false;
   QFile f(path);
   if (!f.open(QIODevice::WriteOnly | QIODevice::Append)) return false;
   const QByteArray b = text.toUtf8();
@@ -82,9 +117,12 @@ bool removeFile(const QString& path) {
 bool copyReplacing(const QString& source, const QString& target, bool ownerOnly) {
   QFile in(source);
   if (!in.open(QIODevice::ReadOnly)) return false;
+  NewPrivate nuovo(target);
   QSaveFile out(target);
   if (!out.open(QIODevice::WriteOnly)) return false;
-  if (ownerOnly && !out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+  QFileDevice::Permissions privateRights = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+  if (groupFolder(QFileInfo(target).absolutePath())) privateRights |= QFileDevice::ReadGroup | QFileDevice::WriteGroup;
+  if (ownerOnly && !out.setPermissions(privateRights)) {
     out.cancelWriting();
     return false;
   }
@@ -99,7 +137,38 @@ bool copyReplacing(const QString& source, const QString& target, bool ownerOnly)
       return false;
     }
   }
-  return out.commit();
+  return nuovo.keep(out.commit());
+}
+
+bool makePrivateFolder(const QString& path) {
+  const QString clean = QDir::cleanPath(QDir(path).absolutePath());
+  if (QFileInfo(clean).isDir()) return true;
+  const QString parent = QFileInfo(clean).path();
+  if (parent != clean && !makePrivateFolder(parent)) return false;
+  const bool shared = groupFolder(parent);
+  if (!QDir().mkdir(clean) && !QFileInfo(clean).isDir()) return false;
+  return setMode(clean, shared ? (S_ISGID | 0770) : 0700);
+}
+
+bool createPrivateFile(const QString& path, bool secrets) {
+  if (QFileInfo::exists(path)) return QFileInfo(path).isFile();
+  const mode_t mode = !secrets && groupFolder(QFileInfo(path).absolutePath()) ? 0660 : 0600;
+  QFile f(path);
+  if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return QFileInfo(path).isFile();
+  f.close();
+  return setMode(path, mode);
+}
+
+bool restrictToOwner(const QString& path, bool* changed, int* before) {
+  if (changed) *changed = false;
+  struct stat st {};
+  if (::stat(QFile::encodeName(path).constData(), &st) != 0) return false;
+  const int mode = static_cast<int>(st.st_mode & 07777);
+  if (before) *before = mode;
+  if ((mode & 077) == 0) return true;
+  if (!setMode(path, static_cast<mode_t>(mode & ~077))) return false;
+  if (changed) *changed = true;
+  return true;
 }
 
 }  // namespace files

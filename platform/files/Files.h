@@ -1,6 +1,12 @@
 #pragma once
 // Files and folders as the program uses them. Paths are joined with QDir, never by pasting
 // separators; a name that comes from outside is checked to stay inside its folder.
+//
+// What the program creates is its owner's alone, whatever the umask: a file 0600, a folder
+// 0700 (they hold client data, the settings hold secrets). A folder that an office shares
+// between several accounts through a group carries the set-group-ID bit (2770): what is
+// created inside it keeps the group's rights, a file 0660 and a folder 2770. Never anything
+// for others.
 #include <QString>
 #include <QStringList>
 
@@ -19,16 +25,29 @@ bool isInside(const QString& folder, const QString& path);
 
 // The first line of a text file without its terminator; *ok false when it cannot be read.
 QString firstLine(const QString& path, bool* ok = nullptr);
-// Rewrites a text file with the lines, each ended by CR LF.
+// Rewrites a text file with the lines, each ended by CR LF (a new file private).
 bool writeLines(const QString& path, const QStringList& lines);
-bool appendText(const QString& path, const QString& text);
+bool appendText(const QString& path, const QString& text);  // a new file private
+
+// ---- private files and folders ---------------------------------------------------------
+// Creates the folders of `path` that are missing, each 0700 (2770 inside a group folder).
+bool makePrivateFolder(const QString& path);
+// Creates `path` empty when it is missing, 0600 (0660 inside a group folder; a file of
+// secrets 0600 everywhere); an existing file is left as it is. False when it does not exist
+// afterwards.
+bool createPrivateFile(const QString& path, bool secrets = false);
+// Takes every right of the group and of others from a file (0644 -> 0600); `*changed` tells
+// whether any was taken and `*before` gives the mode found (as 0644). False when its rights
+// cannot be read or set.
+bool restrictToOwner(const QString& path, bool* changed = nullptr, int* before = nullptr);
 
 // Removes a file; refuses (false) when it is a database that another connection or
 // process holds locked, as a file in use cannot be replaced.
 bool removeFile(const QString& path);
 // Copies over an existing target through a temporary file and a rename, so that the
-// target is either the old file or the complete new one. With `ownerOnly` the new file is
-// readable and writable by its owner alone (a copy of client data), whatever the old one was.
+// target is either the old file or the complete new one. An existing target keeps its
+// rights and a new one is private, unless `ownerOnly` asks for the private rights whatever
+// the old file had (a copy of client data over a file that others could read).
 bool copyReplacing(const QString& source, const QString& target, bool ownerOnly = false);
 
 }  // namespace files

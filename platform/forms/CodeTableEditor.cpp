@@ -40,7 +40,10 @@ CodeTableEditor::CodeTableEditor(const Setup& setup, QWidget* parent, Qt::Window
   connect(Grid1_, &grid::FlexGrid::Click, this, &CodeTableEditor::Grid1_Click);
   connect(Grid1_, &grid::FlexGrid::DblClick, this, &CodeTableEditor::Grid1_DblClick);
   order_ = new TypedOrder(Grid1_, setup.codeColumn, setup.storeOrder, setup.databaseInOneWord, this);
-  order_->connectTo([this](int k) { Grid1_KeyPress(k); }, [this] { Grid1_LostFocus(); });
+  // A window closing is no leaving: its list keeps no pending order to store then.
+  order_->connectTo([this](int k) { Grid1_KeyPress(k); }, [this] {
+    if (isVisible()) Grid1_LostFocus();
+  });
   onShown(this, [this] { Form_Activate(); });
   exitThrough(this, [this] { SSCommand1_Click(); });
 
@@ -113,7 +116,7 @@ void CodeTableEditor::Grid1_LostFocus() { order_->left(); }
 
 void CodeTableEditor::loadList() {
   clearEntry();
-  Grid1_->clearContents();
+  Grid1_->fill({});
   Grid1_->setRows(2);
   rowsShown_ = 0;
   std::vector<QStringList> rows;

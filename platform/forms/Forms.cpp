@@ -18,8 +18,10 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTextEdit>
+#include <QTimer>
 #include <QWidget>
 
+#include "platform/forms/Kit.h"
 #include "platform/text/Text.h"
 #include "platform/ui/Ui.h"
 
@@ -123,6 +125,7 @@ QWidget* load(const QString& name) {
     if (!w) return nullptr;
     if (w->objectName().isEmpty()) w->setObjectName(e->name);
     w->setAttribute(Qt::WA_DeleteOnClose, true);
+    escapeLeaves(w);
     e->instance = w;
   }
   return e->instance.data();
@@ -131,7 +134,9 @@ QWidget* load(const QString& name) {
 QWidget* show(const QString& name) {
   QWidget* w = load(name);
   if (!w) return nullptr;
+  fitToWorkArea(w);
   w->show();
+  fitToWorkArea(w);  // again with what showing it did (a window that sizes itself as it shows)
   w->raise();
   w->activateWindow();
   return w;
@@ -140,7 +145,12 @@ QWidget* show(const QString& name) {
 int showModal(const QString& name) {
   QWidget* w = load(name);
   if (!w) return 0;
+  // A modal window waits on the user as a message box does: never inside a write transaction.
+  ui::WaitingOnUser attesa("finestra " + name);
   QPointer<QWidget> guard(w);
+  ui::keepAboveStayingOnTop(w);
+  fitToWorkArea(w);
+  QTimer::singleShot(0, w, [w] { fitToWorkArea(w); });  // once shown, as forms::show does
   if (auto* d = qobject_cast<QDialog*>(w)) {
     // A dialog that closes (accept, reject, its close box) is unloaded; one that only hides
     // itself stays loaded, so that the caller can read its controls and unload it.
@@ -205,6 +215,12 @@ void closeAll() {
   if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
     for (QWidget* w : app->topLevelWidgets())
       if (w->isVisible()) w->close();
+}
+
+QStringList registeredNames() {
+  QStringList out;
+  for (const Entry& e : registry()) out << e.name;
+  return out;
 }
 
 QStringList loadedNames() {

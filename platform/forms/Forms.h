@@ -46,12 +46,15 @@ T* loadAs(const QString& name) {
 }
 QWidget* show(const QString& name);    // load + show not modal + raise
 // Shows the form modally and returns when it is hidden or closed (QDialog::exec for dialogs).
-// A form that closed is unloaded; one that hid itself stays loaded until unloaded.
+// A form that closed is unloaded; one that hid itself stays loaded until unloaded. Like a
+// message box it waits on the user (ui::WaitingOnUser): refused inside an open write
+// transaction, read transactions of a computation suspended meanwhile.
 int showModal(const QString& name);
 void hide(const QString& name);
 void unload(const QString& name);      // close and destroy; harmless when not loaded
 void unloadAll();
 QStringList loadedNames();
+QStringList registeredNames();  // every window the program can open, by name
 // Paints a window at once (a splash shown before a long step).
 void paintNow(QWidget* form);
 // Closes every loaded form and every other visible top-level window (the end of the

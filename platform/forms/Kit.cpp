@@ -5,16 +5,23 @@
 #include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QLabel>
+#include <QMainWindow>
+#include <QScrollArea>
 #include <QVBoxLayout>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QToolButton>
 #include <QWidget>
+#include <algorithm>
+#include <functional>
+#include <vector>
 
+#include "platform/forms/DateBox.h"
 #include "platform/screen/Screen.h"
 
 namespace forms {
@@ -45,16 +52,25 @@ class OnEvent : public QObject {
   std::function<void()> member_;
 };
 
+// The object name of the exit filter, by which the registry knows a window has its own exit.
+const char* const kExitFilter = "forms_exitThrough";
+
+bool isEscape(QEvent* e) {
+  return e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape &&
+         static_cast<QKeyEvent*>(e)->modifiers() == Qt::NoModifier;
+}
+
 class ExitThrough : public QObject {
  public:
-  ExitThrough(QWidget* form, std::function<void()> exit) : QObject(form), form_(form), exit_(std::move(exit)) {
+  ExitThrough(QWidget* form, std::function<void()> exit, bool escape)
+      : QObject(form), form_(form), exit_(std::move(exit)), escape_(escape) {
+    setObjectName(kExitFilter);
     form->installEventFilter(this);
   }
   bool eventFilter(QObject* watched, QEvent* e) override {
     if (watched != form_ || inExit_) return false;
     const bool closeBox = e->type() == QEvent::Close && e->spontaneous();
-    const bool escape = e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape &&
-                        static_cast<QKeyEvent*>(e)->modifiers() == Qt::NoModifier && qobject_cast<QDialog*>(form_);
+    const bool escape = escape_ && isEscape(e);
     if (!closeBox && !escape) return false;
     e->ignore();
     // The exit may unload the window: it runs once this event is over.
@@ -74,8 +90,94 @@ class ExitThrough : public QObject {
  private:
   QWidget* form_;
   std::function<void()> exit_;
+  bool escape_;
   bool inExit_ = false;
 };
+
+// Escape on a window without an exit of its own: the window closes, as by its close box.
+class EscapeCloses : public QObject {
+ public:
+  explicit EscapeCloses(QWidget* form) : QObject(form), form_(form) { form->installEventFilter(this); }
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (watched != form_ || !isEscape(e)) return false;
+    QMetaObject::invokeMethod(form_, &QWidget::close, Qt::QueuedConnection);
+    return true;
+  }
+
+ private:
+  QWidget* form_;
+};
+
+// The mark of a window whose content now lies in a scroll area.
+const char* const kScrolled = "forms_scrolled";
+void markScrolled(QWidget* window) { (new QObject(window))->setObjectName(kScrolled); }
+
+QScrollArea* scrollArea(QWidget* parent, QWidget* content) {
+  auto* area = new QScrollArea(parent);
+  area->setObjectName("qt_scrollarea_contenuto");
+  area->setFrameShape(QFrame::NoFrame);
+  area->setWidgetResizable(true);
+  area->setWidget(content);
+  return area;
+}
+
+// Puts the window's content into a scroll area: the central widget of a main window, or the
+// items of a window's top-level box layout (child layouts and widgets keep their objects and
+// names; bands floating over the window stay where they are).
+void scrollContent(QWidget* window) {
+  if (auto* main = qobject_cast<QMainWindow*>(window)) {
+    QWidget* central = main->takeCentralWidget();
+    if (!central) return;
+    main->setCentralWidget(scrollArea(main, central));
+    markScrolled(window);
+    return;
+  }
+  auto* box = qobject_cast<QBoxLayout*>(window->layout());
+  if (!box) return;
+  // Which of the laid-out widgets were hidden: moving a widget hides it.
+  std::vector<std::pair<QPointer<QWidget>, bool>> nascosti;
+  const std::function<void(QLayout*)> raccogli = [&](QLayout* l) {
+    for (int i = 0; i < l->count(); ++i) {
+      QLayoutItem* item = l->itemAt(i);
+      if (QWidget* w = item->widget()) nascosti.emplace_back(w, w->isHidden());
+      else if (item->layout()) raccogli(item->layout());
+    }
+  };
+  raccogli(box);
+  auto* content = new QWidget;
+  content->setObjectName("qt_contenuto");
+  auto* inner = new QBoxLayout(box->direction(), content);
+  inner->setContentsMargins(box->contentsMargins());
+  inner->setSpacing(box->spacing());
+  QWidget* menuBar = box->menuBar();
+  std::vector<std::pair<QLayoutItem*, int>> voci;  // item, stretch
+  while (box->count() > 0) {
+    const int stretch = box->stretch(0);
+    voci.emplace_back(box->takeAt(0), stretch);
+  }
+  for (const auto& [item, stretch] : voci) {
+    if (QWidget* w = item->widget()) {
+      inner->addWidget(w, stretch, item->alignment());
+      delete item;
+    } else if (QLayout* l = item->layout()) {
+      l->setParent(nullptr);
+      inner->addLayout(l, stretch);  // its widgets follow it to the content
+    } else {
+      inner->addItem(item);  // a spacing or a stretch
+    }
+  }
+  for (const auto& [w, hidden] : nascosti)
+    if (w) {
+      if (w->parentWidget() != content) w->setParent(content);
+      w->setHidden(hidden);
+    }
+  delete box;
+  auto* outer = new QVBoxLayout(window);
+  outer->setContentsMargins(0, 0, 0, 0);
+  if (menuBar) outer->setMenuBar(menuBar);
+  outer->addWidget(scrollArea(window, content));
+  markScrolled(window);
+}
 
 class FloatOver : public QObject {
  public:
@@ -106,6 +208,16 @@ class FloatOver : public QObject {
 
 void setOfficeName(std::function<QString()> source) { officeName() = std::move(source); }
 
+QMargins frameMargins(const QWidget* window) {
+  const QRect outer = window->frameGeometry(), inner = window->geometry();
+  if (outer != inner)
+    return QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                    outer.bottom() - inner.bottom());
+  // Not known yet: what a window manager's title bar and borders usually take, on a desktop.
+  const QString piattaforma = QGuiApplication::platformName();
+  return piattaforma == "xcb" || piattaforma.startsWith("wayland") ? QMargins(4, 30, 4, 4) : QMargins();
+}
+
 QString caption(const QString& separator, const QString& title) {
   return "BRIXO -- " + (officeName() ? officeName()() : QString()) + separator + title;
 }
@@ -116,7 +228,13 @@ void onActivated(QWidget* form, std::function<void()> member) {
   new OnEvent(form, QEvent::WindowActivate, std::move(member));
 }
 
-void exitThrough(QWidget* form, std::function<void()> exit) { new ExitThrough(form, std::move(exit)); }
+void exitThrough(QWidget* form, std::function<void()> exit, bool escapeToo) {
+  new ExitThrough(form, std::move(exit), escapeToo);
+}
+
+void escapeLeaves(QWidget* form) {
+  if (!form->findChild<QObject*>(kExitFilter, Qt::FindDirectChildrenOnly)) new EscapeCloses(form);
+}
 
 void floatOver(QWidget* band) {
   if (!band || !band->parentWidget()) return;
@@ -124,12 +242,7 @@ void floatOver(QWidget* band) {
   if (band->isVisible()) f->place();
 }
 
-QDateEdit* makeDateBox(QWidget* parent, const QString& name) {
-  auto* d = make<QDateEdit>(parent, name);
-  d->setDisplayFormat("dd/MM/yyyy");
-  d->setCalendarPopup(true);
-  return d;
-}
+QDateEdit* makeDateBox(QWidget* parent, const QString& name) { return make<DateBox>(parent, name); }
 
 SelezioneUltimiData makeSelezioneUltimiData(QWidget* parent, const QString& captionDa, const QString& captionA) {
   SelezioneUltimiData s;
@@ -184,9 +297,35 @@ QFrame* makeWaitBand(QWidget* parent) {
 void sizeToWorkArea(QWidget* window, int percent, bool centre) {
   const QRect area = screen::workArea();
   if (!window || area.isEmpty()) return;
-  const QSize size(area.width() * percent / 100, area.height() * percent / 100);
+  // The window's frame is part of what must fit.
+  const QMargins f = frameMargins(window);
+  const QSize size((area.width() - f.left() - f.right()) * percent / 100,
+                   (area.height() - f.top() - f.bottom()) * percent / 100);
   window->resize(size);
-  if (centre) window->move(area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2);
+  if (centre)
+    window->move(area.x() + (area.width() - size.width() - f.left() - f.right()) / 2,
+                 area.y() + (area.height() - size.height() - f.top() - f.bottom()) / 2);
+}
+
+void fitToWorkArea(QWidget* window) {
+  const QRect area = screen::workArea();
+  if (!window || !window->isWindow() || area.isEmpty()) return;
+  if (window->isMaximized() || window->isFullScreen() || window->isMinimized()) return;
+  const QMargins f = frameMargins(window);
+  const QSize room(area.width() - f.left() - f.right(), area.height() - f.top() - f.bottom());
+  if (room.width() <= 0 || room.height() <= 0) return;
+  const QSize least = window->minimumSizeHint().expandedTo(window->minimumSize());
+  const bool scorre = window->findChild<QObject*>(kScrolled, Qt::FindDirectChildrenOnly) != nullptr;
+  if ((least.height() > room.height() || least.width() > room.width()) && !scorre) scrollContent(window);
+  // The window's own least size may not keep it larger than the room.
+  window->setMinimumSize(window->minimumSize().boundedTo(room));
+  const QSize size = window->size().boundedTo(room);
+  if (size != window->size()) window->resize(size);
+  // Its frame inside the area.
+  const QRect outer(window->pos(), size.grownBy(f));
+  const int x = std::max(area.x(), std::min(outer.x(), area.x() + area.width() - outer.width()));
+  const int y = std::max(area.y(), std::min(outer.y(), area.y() + area.height() - outer.height()));
+  if (QPoint(x, y) != window->pos()) window->move(x, y);
 }
 
 }  // namespace forms

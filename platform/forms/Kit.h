@@ -7,6 +7,7 @@
 //   setWindowTitle(forms::caption(forms::kNoveSpazi, "Att. Personali")); // "BRIXO -- Studio Rossi         Att. Personali"
 //   forms::floatOver(fraAttendi);                                       // a band shown over the window
 //   fraAttendi_ = forms::makeWaitBand(this);                            // "Attendere prego", hidden
+#include <QMargins>
 #include <QString>
 #include <functional>
 #include <utility>
@@ -45,8 +46,12 @@ void onShown(QWidget* form, std::function<void()> member);
 void onActivated(QWidget* form, std::function<void()> member);
 // The window's close box, and Escape, do what its exit button does: `exit` runs in place of
 // the close, once the event is over. The closes the program itself makes (forms::unload, the
-// end of the program, `exit` closing the window) go through.
-void exitThrough(QWidget* form, std::function<void()> exit);
+// end of the program, `exit` closing the window) go through. `escapeToo` false leaves Escape
+// alone (the main menu: a key pressed by mistake does not start the end of the program).
+void exitThrough(QWidget* form, std::function<void()> exit, bool escapeToo = true);
+// Escape leaves a window as its close box does: its exit when it has one (exitThrough), else
+// the window closes. The registry applies it to every window it loads.
+void escapeLeaves(QWidget* form);
 
 // ---- placement -------------------------------------------------------------------------------
 // Shows `band` over the bottom of its parent, as wide as the parent and above its other
@@ -55,7 +60,8 @@ void floatOver(QWidget* band);
 // The wait band "fraAttendi" with its label "lbAttendi" ("Attendere prego"), floating over the
 // bottom of `parent` and hidden until shown.
 QFrame* makeWaitBand(QWidget* parent);
-// A date box shown "dd/MM/yyyy" with its calendar.
+// A date box shown "dd/MM/yyyy" with its calendar, taking dates as typed (forms::DateBox): every
+// date box of the program is made here.
 QDateEdit* makeDateBox(QWidget* parent, const QString& name);
 // The one-day spinner beside a date box: a widget `name` holding the arrows `name`_Up and
 // `name`_Down (tool buttons; their clicked signals are the spinner's UpClick and DownClick).
@@ -71,7 +77,16 @@ struct SelezioneUltimiData {
   QDateEdit *dtpDataDA, *dtpDataA;
 };
 SelezioneUltimiData makeSelezioneUltimiData(QWidget* parent, const QString& captionDa, const QString& captionA);
-// Sizes a window to a percentage of the desktop work area, optionally centred in it.
+// The frame the window manager draws around a window: known once the window manager has drawn
+// it; before, the usual size of a title bar and borders.
+QMargins frameMargins(const QWidget* window);
+// Sizes a window, its frame included, to a percentage of the desktop work area, optionally
+// centred in it.
 void sizeToWorkArea(QWidget* window, int percent, bool centre);
+// A window never opens larger than the desktop work area: its size, frame included, is cut to
+// the area and its frame moved inside it; where its content needs more room than that, the
+// content scrolls (a main window's central widget, or the items of a window's box layout, go
+// into a scroll area). The registry calls it each time it shows a window.
+void fitToWorkArea(QWidget* window);
 
 }  // namespace forms

@@ -1,17 +1,29 @@
 #include "platform/grid/FlexGrid.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QStyle>
 #include <algorithm>
+#include <numeric>
 
+#include "platform/grid/GridModel.h"
 #include "platform/screen/Screen.h"
 #include "platform/text/Text.h"
 
 namespace grid {
 
-FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent) {
+namespace {
+// The first line of a text: only it counts for the width of a cell.
+QStringView firstLine(const QString& t) {
+  const qsizetype end = t.indexOf('\n');
+  return end < 0 ? QStringView(t) : QStringView(t).left(end);
+}
+}  // namespace
+
+FlexGrid::FlexGrid(QWidget* parent) : QTableView(parent), model_(new GridModel(this)) {
+  setModel(model_);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setSelectionBehavior(QAbstractItemView::SelectRows);
   setSelectionMode(QAbstractItemView::SingleSelection);
@@ -19,140 +31,190 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent) {
   verticalHeader()->setDefaultSectionSize(20);
   horizontalHeader()->setHighlightSections(false);
   horizontalHeader()->setStretchLastSection(false);
-  setColumnCount(2);
-  setRowCount(1);
-  connect(this, &QTableWidget::cellClicked, this, [this](int r, int c) {
-    mouseRow_ = r + fixedRows_;
-    mouseCol_ = c + fixedCols_;
+  model_->setCols(2);
+  model_->setRows(2);
+  connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex& i) {
+    mouseRow_ = i.row() + FixedRows();
+    mouseCol_ = i.column() + FixedCols();
     emit Click();
   });
-  connect(this, &QTableWidget::cellDoubleClicked, this, [this](int r, int c) {
+  connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& i) {
     doppioFatto_ = true;
-    mouseRow_ = r + fixedRows_;
-    mouseCol_ = c + fixedCols_;
+    mouseRow_ = i.row() + FixedRows();
+    mouseCol_ = i.column() + FixedCols();
     emit DblClick();
   });
   connect(horizontalHeader(), &QHeaderView::sectionDoubleClicked, this, [this](int c) {
     if (!headingDblClick_) return;
     mouseRow_ = 0;
-    mouseCol_ = c + fixedCols_;
+    mouseCol_ = c + FixedCols();
     emit DblClick();
   });
-  connect(this, &QTableWidget::currentCellChanged, this, [this](int, int, int, int) { emit RowColChange(); });
+  connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { emit RowColChange(); });
 }
 
-int FlexGrid::Rows() const { return rowCount() + fixedRows_; }
-void FlexGrid::setRows(int rows) { setRowCount(std::max(0, rows - fixedRows_)); }
-int FlexGrid::Cols() const { return columnCount() + fixedCols_; }
-void FlexGrid::setCols(int cols) { setColumnCount(std::max(0, cols - fixedCols_)); }
+int FlexGrid::Rows() const { return model_->rows(); }
+void FlexGrid::setRows(int rows) { model_->setRows(rows); }
+int FlexGrid::Cols() const { return model_->cols(); }
+void FlexGrid::setCols(int cols) { model_->setCols(cols); }
+int FlexGrid::FixedRows() const { return model_->fixedRows(); }
+int FlexGrid::FixedCols() const { return model_->fixedCols(); }
 
 void FlexGrid::setFixedRows(int n) {
   n = std::clamp(n, 0, 1);
-  if (n == fixedRows_) return;
-  const int rows = Rows();
-  fixedRows_ = n;
+  model_->setFixed(n, FixedCols());
   horizontalHeader()->setVisible(n == 1);
-  setRows(rows);
 }
 
 void FlexGrid::setFixedCols(int n) {
   n = std::clamp(n, 0, 1);
-  if (n == fixedCols_) return;
-  const int cols = Cols();
-  fixedCols_ = n;
+  model_->setFixed(FixedRows(), n);
   verticalHeader()->setVisible(n == 1);
-  setCols(cols);
 }
 
-QTableWidgetItem* FlexGrid::itemAt(int row, int col, bool create) const {
-  auto* self = const_cast<FlexGrid*>(this);
-  if (row < 0 || col < 0 || row >= Rows() || col >= Cols()) return nullptr;
-  if (row < fixedRows_ && col < fixedCols_) return nullptr;  // the corner cell
-  if (row < fixedRows_) {
-    QTableWidgetItem* it = horizontalHeaderItem(col - fixedCols_);
-    if (!it && create) {
-      it = new QTableWidgetItem(QString());
-      self->setHorizontalHeaderItem(col - fixedCols_, it);
-    }
-    return it;
-  }
-  if (col < fixedCols_) {
-    QTableWidgetItem* it = verticalHeaderItem(row - fixedRows_);
-    if (!it && create) {
-      it = new QTableWidgetItem(QString());
-      self->setVerticalHeaderItem(row - fixedRows_, it);
-    }
-    return it;
-  }
-  QTableWidgetItem* it = item(row - fixedRows_, col - fixedCols_);
-  if (!it && create) {
-    it = new QTableWidgetItem(QString());
-    self->setItem(row - fixedRows_, col - fixedCols_, it);
-  }
-  return it;
-}
-
-QString FlexGrid::TextMatrix(int row, int col) const {
-  const QTableWidgetItem* it = itemAt(row, col, false);
-  return it ? it->text() : QString();
-}
+QString FlexGrid::TextMatrix(int row, int col) const { return model_->text(row, col); }
 
 void FlexGrid::setTextMatrix(int row, int col, const QString& text) {
-  if (QTableWidgetItem* it = itemAt(row, col, true)) {
-    it->setText(text);
-    fit(row, col);
-  }
+  if (model_->setText(row, col, text)) fit(row, col);
 }
 
-int FlexGrid::textWidth(int row, int col) const {
-  const QTableWidgetItem* it = itemAt(row, col, false);
-  if (!it || it->text().isEmpty()) return 0;
-  const QVariant font = it->data(Qt::FontRole);
-  const bool heading = row < fixedRows_;
-  const QFontMetrics fm = font.isValid() ? QFontMetrics(font.value<QFont>())
-                                         : (heading ? horizontalHeader()->fontMetrics() : fontMetrics());
+// The width of a text from the advances of its characters, each measured once in the grid's
+// font: a text of plain Latin characters costs an addition a character. -1 for other texts.
+int FlexGrid::estimate(const QString& text) const {
+  if (advances_.empty()) advances_.assign(256, -1);
+  int width = 0;
+  for (QChar ch : firstLine(text)) {
+    const char16_t u = ch.unicode();
+    if (u < 32 || u >= 256) return -1;
+    int& a = advances_[u];
+    if (a < 0) a = fontMetrics().horizontalAdvance(ch);
+    width += a;
+  }
+  return width;
+}
+
+int FlexGrid::margin() const { return 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 2; }
+
+int FlexGrid::need(int row, int col) const {
+  const QString& t = model_->text(row, col);
+  if (t.isEmpty()) return 0;
+  const CellLook* look = model_->look(row, col);
+  const bool heading = row < FixedRows();
+  QFont f = heading ? horizontalHeader()->font() : font();
+  if (look && look->bold) f.setBold(true);
+  const QFontMetrics fm(f);
   if (heading)
-    return fm.horizontalAdvance(it->text()) +
-           2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, horizontalHeader()) + 4;
-  const int margin = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 2;
-  const int c = col - fixedCols_;
+    return fm.horizontalAdvance(t) + 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, horizontalHeader()) + 4;
+  const int c = col - FixedCols();
   const int given = c < int(givenWidths_.size()) ? givenWidths_[c] : 0;
-  const int need = fm.horizontalAdvance(it->text().section('\n', 0, 0)) + margin;
-  return given > 0 ? std::min(need, 3 * given) : need;
+  const int w = fm.horizontalAdvance(t, int(firstLine(t).size())) + margin();
+  return given > 0 ? std::min(w, 3 * given) : w;
 }
 
 void FlexGrid::fit(int row, int col) {
-  const int c = col - fixedCols_;
+  const int c = col - FixedCols();
   if (c < 0 || isColumnHidden(c)) return;
-  const int need = textWidth(row, col);
-  if (need > columnWidth(c)) setColumnWidth(c, need);
+  const int width = columnWidth(c);
+  if (row >= FixedRows()) {
+    // A plain text well within the column needs no measure: the advances of its characters,
+    // rounded each, are within half a pixel a character of the text's own width.
+    const CellLook* look = model_->look(row, col);
+    const QString& t = model_->text(row, col);
+    const int e = (look && look->bold) ? -1 : estimate(t);
+    if (e >= 0 && e + int(t.size()) / 2 + 2 + margin() <= width) return;
+  }
+  const int n = need(row, col);
+  if (n > width) setColumnWidth(c, n);
 }
 
-int FlexGrid::Row() const { return currentRow() < 0 ? fixedRows_ : currentRow() + fixedRows_; }
+// A column is fitted to the widest of its longest texts (the texts of a column differ in width
+// little beyond their length): one pass over the rows finds, for each column, the widest texts
+// by their characters' advances among those of the longest length and of one less, and only
+// those are measured. A bold cell is measured in its own font.
+void FlexGrid::fitColumns(int first, int last) {
+  const int fixedRows = FixedRows(), fixedCols = FixedCols();
+  first = std::max(first, fixedCols);
+  last = std::min(last, Cols() - 1);
+  if (first > last) return;
+  struct Candidate {
+    int row = -1;
+    int width = -1;
+  };
+  struct Column {
+    bool shown = false;
+    int longest = 0;
+    Candidate top, below;  // of the longest length, and of one less
+  };
+  std::vector<Column> cols(last - first + 1);
+  for (int c = first; c <= last; ++c) cols[c - first].shown = !isColumnHidden(c - fixedCols);
+  std::vector<std::pair<int, int>> bold;
+  const std::vector<QStringList>& rows = model_->dataRows();
+  for (int r = 0; r < int(rows.size()); ++r) {
+    const QStringList& row = rows[r];
+    const int end = std::min<int>(last + 1, row.size());
+    for (int c = first; c < end; ++c) {
+      Column& k = cols[c - first];
+      const QString& t = row[c];
+      const int n = int(t.size());
+      if (!k.shown || n == 0 || n < k.longest - 1) continue;
+      if (n > k.longest) {
+        k.below = n == k.longest + 1 ? k.top : Candidate{};
+        k.top = Candidate{};
+        k.longest = n;
+      }
+      Candidate& best = n == k.longest ? k.top : k.below;
+      const int e = estimate(t);
+      const int w = e >= 0 ? e : fontMetrics().horizontalAdvance(t, int(firstLine(t).size()));
+      if (w > best.width) best = {r, w};
+    }
+    if (const std::vector<CellLook>* looks = model_->rowLooks(r))
+      for (const CellLook& l : *looks)
+        if (l.bold && l.col >= first && l.col <= last) bold.emplace_back(r + fixedRows, l.col);
+  }
+  for (int c = first; c <= last; ++c) {
+    const Column& k = cols[c - first];
+    if (!k.shown) continue;
+    int width = columnWidth(c - fixedCols);
+    for (const Candidate& x : {k.top, k.below})
+      if (x.row >= 0) width = std::max(width, need(x.row + fixedRows, c));
+    if (width > columnWidth(c - fixedCols)) setColumnWidth(c - fixedCols, width);
+  }
+  for (const auto& [r, c] : bold) fit(r, c);
+}
+
+int FlexGrid::Row() const {
+  const QModelIndex i = currentIndex();
+  return i.isValid() ? i.row() + FixedRows() : FixedRows();
+}
 void FlexGrid::setRow(int row) {
-  if (row < fixedRows_ || row >= Rows()) return;
-  setCurrentCell(row - fixedRows_, std::max(0, currentColumn()));
+  if (row < FixedRows() || row >= Rows()) return;
+  setCurrentIndex(model_->index(row - FixedRows(), std::max(0, currentIndex().column())));
 }
-int FlexGrid::Col() const { return currentColumn() < 0 ? fixedCols_ : currentColumn() + fixedCols_; }
+int FlexGrid::Col() const {
+  const QModelIndex i = currentIndex();
+  return i.isValid() ? i.column() + FixedCols() : FixedCols();
+}
 void FlexGrid::setCol(int col) {
-  if (col < fixedCols_ || col >= Cols()) return;
-  setCurrentCell(std::max(0, currentRow()), col - fixedCols_);
+  if (col < FixedCols() || col >= Cols()) return;
+  setCurrentIndex(model_->index(std::max(0, currentIndex().row()), col - FixedCols()));
 }
-int FlexGrid::TopRow() const { return rowAt(0) < 0 ? fixedRows_ : rowAt(0) + fixedRows_; }
+int FlexGrid::TopRow() const { return rowAt(0) < 0 ? FixedRows() : rowAt(0) + FixedRows(); }
 void FlexGrid::setTopRow(int row) {
-  if (row < fixedRows_ || row >= Rows()) return;
-  scrollToItem(itemAt(row, fixedCols_, true), QAbstractItemView::PositionAtTop);
+  if (row < FixedRows() || row >= Rows()) return;
+  int c = 0;
+  while (c < model_->columnCount() - 1 && isColumnHidden(c)) ++c;  // a hidden column cannot be scrolled to
+  scrollTo(model_->index(row - FixedRows(), c), QAbstractItemView::PositionAtTop);
 }
 
 int FlexGrid::ColWidth(int col) const {
-  if (col < fixedCols_) return screen::pixelsToTwips(verticalHeader()->width());
-  const int c = col - fixedCols_;
+  if (col < FixedCols()) return screen::pixelsToTwips(verticalHeader()->width());
+  const int c = col - FixedCols();
   return isColumnHidden(c) ? 0 : screen::pixelsToTwips(columnWidth(c));
 }
 
 void FlexGrid::setColWidth(int col, int twips) {
-  if (col < fixedCols_) return;
-  const int c = col - fixedCols_;
+  if (col < FixedCols()) return;
+  const int c = col - FixedCols();
   if (twips <= 0) {
     setColumnHidden(c, true);
     return;
@@ -163,19 +225,20 @@ void FlexGrid::setColWidth(int col, int twips) {
   setColumnHidden(c, pixels == 0);
   if (pixels == 0) return;
   setColumnWidth(c, pixels);
-  for (int r = 0; r < Rows(); ++r) fit(r, col);
+  if (FixedRows() > 0) fit(0, col);
+  fitColumns(col, col);
 }
 
 void FlexGrid::setColAlignment(int col, Qt::Alignment alignment) {
-  for (int r = fixedRows_; r < Rows(); ++r)
-    if (QTableWidgetItem* it = itemAt(r, col, true)) it->setTextAlignment(alignment | Qt::AlignVCenter);
+  model_->setColAlignment(col, alignment | Qt::AlignVCenter);
 }
 
 void FlexGrid::AddItem(const QString& itemText, int index) {
-  const int at = (index < fixedRows_ || index > Rows()) ? Rows() : index;
-  insertRow(at - fixedRows_);
-  const QStringList parts = itemText.split('\t');
-  for (int c = 0; c < parts.size() && c < Cols(); ++c) setTextMatrix(at, c, parts[c]);
+  const int at = (index < FixedRows() || index > Rows()) ? Rows() : index;
+  QStringList parts = itemText.split('\t');
+  const int n = std::min<int>(parts.size(), Cols());
+  model_->insertRow(at - FixedRows(), std::move(parts));
+  for (int c = 0; c < n; ++c) fit(at, c);
 }
 
 // A double click on a cell is the grid's DblClick even when the click before it refilled the
@@ -183,104 +246,103 @@ void FlexGrid::AddItem(const QString& itemText, int index) {
 void FlexGrid::mouseDoubleClickEvent(QMouseEvent* e) {
   doppioFatto_ = false;
   QPointer<FlexGrid> vivo(this);
-  QTableWidget::mouseDoubleClickEvent(e);
+  QTableView::mouseDoubleClickEvent(e);
   if (!vivo || doppioFatto_ || e->button() != Qt::LeftButton) return;
   const QModelIndex i = indexAt(e->position().toPoint());
   if (!i.isValid()) return;
-  mouseRow_ = i.row() + fixedRows_;
-  mouseCol_ = i.column() + fixedCols_;
+  mouseRow_ = i.row() + FixedRows();
+  mouseCol_ = i.column() + FixedCols();
   emit DblClick();
 }
 
-void FlexGrid::fill(const std::vector<QStringList>& rows) {
-  const bool updates = updatesEnabled();
-  setUpdatesEnabled(false);
-  setRowCount(0);
-  setRowCount(static_cast<int>(rows.size()));
-  const int cols = Cols();
-  std::vector<int> longest(cols, -1);  // per column, the row of its longest text
-  {
-    QAbstractItemModel* m = model();
-    const QSignalBlocker quiet(m);
-    for (int r = 0; r < int(rows.size()); ++r) {
-      const QStringList& cells = rows[r];
-      for (int c = 0; c < cells.size() && c < cols; ++c) {
-        if (cells[c].isEmpty()) continue;
-        if (c < fixedCols_) setVerticalHeaderItem(r, new QTableWidgetItem(cells[c]));
-        else setItem(r, c - fixedCols_, new QTableWidgetItem(cells[c]));
-        if (longest[c] < 0 || cells[c].size() > rows[longest[c]][c].size()) longest[c] = r;
-      }
-    }
-  }
-  if (!rows.empty()) emit model()->dataChanged(model()->index(0, 0), model()->index(rowCount() - 1, columnCount() - 1));
-  // A column is fitted to the widest of its longest texts (the texts of a column differ in
-  // width little beyond their length), measured in the grid's font, which the filled cells use.
-  const QFontMetrics fm = fontMetrics();
-  for (int c = fixedCols_; c < cols; ++c) {
-    if (longest[c] < 0 || isColumnHidden(c - fixedCols_)) continue;
-    const int length = rows[longest[c]][c].size();
-    int widest = longest[c], width = -1;
-    for (int r = 0; r < int(rows.size()); ++r) {
-      if (c >= rows[r].size() || rows[r][c].size() < length - 1) continue;
-      const int w = fm.horizontalAdvance(rows[r][c]);
-      if (w > width) {
-        width = w;
-        widest = r;
-      }
-    }
-    fit(widest + fixedRows_, c);
-  }
-  setUpdatesEnabled(updates);
+void FlexGrid::changeEvent(QEvent* e) {
+  if (e->type() == QEvent::FontChange) advances_.clear();
+  QTableView::changeEvent(e);
+}
+
+void FlexGrid::fill(std::vector<QStringList>&& rows) {
+  model_->adopt(std::move(rows));
+  fitColumns(FixedCols(), Cols() - 1);
+}
+
+void FlexGrid::fill(const std::vector<QStringList>& rows) { fill(std::vector<QStringList>(rows)); }
+
+void FlexGrid::keepRows(const std::vector<int>& rows) {
+  std::vector<int> kept;
+  kept.reserve(rows.size());
+  for (int r : rows) kept.push_back(r - FixedRows());
+  model_->keep(kept);
 }
 
 void FlexGrid::RemoveItem(int row) {
-  if (row < fixedRows_ || row >= Rows()) return;
-  removeRow(row - fixedRows_);
+  if (row < FixedRows() || row >= Rows()) return;
+  model_->removeRow(row - FixedRows());
 }
 
-void FlexGrid::Clear() {
-  for (int r = 0; r < Rows(); ++r)
-    for (int c = 0; c < Cols(); ++c)
-      if (QTableWidgetItem* it = itemAt(r, c, false)) it->setText(QString());
+void FlexGrid::Clear() { model_->clearTexts(); }
+
+void FlexGrid::clearColumn(int col) {
+  model_->setColumn(col, [](int) { return QString(); });
+}
+
+bool FlexGrid::numericKeys(int col, std::vector<double>& keys) const {
+  const std::vector<QStringList>& rows = model_->dataRows();
+  keys.resize(rows.size());
+  bool all = true;
+  for (size_t r = 0; r < rows.size(); ++r) {
+    bool ok = false;
+    keys[r] = text::parseNumber(col < rows[r].size() ? rows[r][col] : QString(), &ok);
+    all = all && ok;
+  }
+  return all;
+}
+
+void FlexGrid::sortRows(int col, bool ascending, const std::vector<double>* numbers) {
+  const std::vector<QStringList>& rows = model_->dataRows();
+  std::vector<int> order(rows.size());
+  std::iota(order.begin(), order.end(), 0);
+  if (numbers) {
+    const std::vector<double>& k = *numbers;
+    if (ascending)
+      std::stable_sort(order.begin(), order.end(), [&k](int a, int b) { return k[a] < k[b]; });
+    else
+      std::stable_sort(order.begin(), order.end(), [&k](int a, int b) { return k[b] < k[a]; });
+  } else {
+    static const QString kNone;
+    std::vector<const QString*> k(rows.size());
+    for (size_t r = 0; r < rows.size(); ++r) k[r] = col < rows[r].size() ? &rows[r][col] : &kNone;
+    std::stable_sort(order.begin(), order.end(), [&k, ascending](int a, int b) {
+      const int cmp = QString::compare(*k[a], *k[b], Qt::CaseInsensitive);
+      return ascending ? cmp < 0 : cmp > 0;
+    });
+  }
+  for (size_t i = 0; i < order.size(); ++i)
+    if (order[i] != int(i)) {
+      model_->reorder(order);
+      return;
+    }
 }
 
 void FlexGrid::Sort(int col, bool ascending, bool numeric) {
-  const int n = rowCount();
-  const int cols = columnCount();
-  std::vector<std::vector<QTableWidgetItem*>> rows(n);
-  for (int r = 0; r < n; ++r)
-    for (int c = 0; c < cols; ++c) rows[r].push_back(takeItem(r, c));
-  const int key = col - fixedCols_;
-  auto textOf = [&](const std::vector<QTableWidgetItem*>& row) {
-    return key >= 0 && key < cols && row[key] ? row[key]->text() : QString();
-  };
-  std::stable_sort(rows.begin(), rows.end(), [&](const auto& a, const auto& b) {
-    bool less;
-    if (numeric) {
-      const double x = text::parseNumber(textOf(a)), y = text::parseNumber(textOf(b));
-      less = ascending ? x < y : y < x;
-    } else {
-      const int cmp = QString::compare(textOf(a), textOf(b), Qt::CaseInsensitive);
-      less = ascending ? cmp < 0 : cmp > 0;
-    }
-    return less;
-  });
-  for (int r = 0; r < n; ++r)
-    for (int c = 0; c < cols; ++c) setItem(r, c, rows[r][c]);
+  if (col < 0 || col >= Cols()) return;
+  std::vector<double> keys;
+  if (numeric) numericKeys(col, keys);
+  sortRows(col, ascending, numeric ? &keys : nullptr);
 }
 
 void FlexGrid::sortByHeading(int col, QString& tag) {
-  bool numeric = true;
-  for (int r = fixedRows_; r < Rows() && numeric; ++r) numeric = text::isNumeric(TextMatrix(r, col));
+  std::vector<double> keys;
+  const bool numeric = col >= 0 && col < Cols() && numericKeys(col, keys);
   const QString number = QString::number(col);
   const bool descending = tag == number;
-  Sort(col, !descending, numeric);
+  if (col >= 0 && col < Cols()) sortRows(col, !descending, numeric ? &keys : nullptr);
   tag = descending ? QString("0") : number;
   renumber();
 }
 
 void FlexGrid::renumber() {
-  for (int r = fixedRows_; r < Rows(); ++r) setTextMatrix(r, 0, QString::number(r - fixedRows_ + 1));
+  model_->setColumn(0, [](int i) { return QString::number(i + 1); });
+  fitColumns(0, 0);
 }
 
 void FlexGrid::setHeadings(const std::vector<std::pair<QString, int>>& headings) {
@@ -292,21 +354,27 @@ void FlexGrid::setHeadings(const std::vector<std::pair<QString, int>>& headings)
 }
 
 void FlexGrid::setCellBackColor(int row, int col, const QColor& c) {
-  if (QTableWidgetItem* it = itemAt(row, col, true)) it->setBackground(c);
+  model_->changeLook(row, col, [&c](CellLook& l) { l.back = c; });
 }
 void FlexGrid::setRowBackColor(int row, const QColor& c) {
-  for (int col = fixedCols_; col < Cols(); ++col) setCellBackColor(row, col, c);
+  for (int col = FixedCols(); col < Cols(); ++col) setCellBackColor(row, col, c);
 }
 void FlexGrid::setCellForeColor(int row, int col, const QColor& c) {
-  if (QTableWidgetItem* it = itemAt(row, col, true)) it->setForeground(c);
+  model_->changeLook(row, col, [&c](CellLook& l) { l.fore = c; });
 }
 void FlexGrid::setCellBold(int row, int col, bool bold) {
-  if (QTableWidgetItem* it = itemAt(row, col, true)) {
-    QFont f = it->font();
-    f.setBold(bold);
-    it->setFont(f);
-    fit(row, col);
-  }
+  if (model_->changeLook(row, col, [bold](CellLook& l) { l.bold = bold; })) fit(row, col);
+}
+void FlexGrid::setCellAlignment(int row, int col, Qt::Alignment alignment) {
+  model_->changeLook(row, col, [alignment](CellLook& l) { l.alignment = alignment; });
+}
+QColor FlexGrid::CellBackColor(int row, int col) const {
+  const CellLook* l = model_->look(row, col);
+  return l ? l->back : QColor();
+}
+QColor FlexGrid::CellForeColor(int row, int col) const {
+  const CellLook* l = model_->look(row, col);
+  return l ? l->fore : QColor();
 }
 
 }  // namespace grid

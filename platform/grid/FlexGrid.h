@@ -4,6 +4,10 @@
 // writes a cell's text exactly as given (some forms keep data in the grid); a column width
 // of 0 twips hides the column (as does a width below one pixel, the old "width 1").
 //
+// The grid is a view over a model of its own (grid::GridModel) that keeps the rows of texts as
+// they are given: a list made by a service is taken over at once (`fill`), kept in part
+// (`keepRows`) or sorted (`Sort`) in one pass over its rows, with nothing made per cell.
+//
 // A visible column is never narrower than its heading, and grows to its texts: a width given
 // in twips is the least width (the old fonts were narrower than today's, so the widths of the
 // old design would cut "Cod.com." to "od.com" and "MN" to "..."). A long text (a note kept in a
@@ -16,13 +20,15 @@
 //   grid->TextMatrix(1, 1)                                 // -> "Rossi"
 #include <QColor>
 #include <QStringList>
-#include <QTableWidget>
+#include <QTableView>
 #include <utility>
 #include <vector>
 
 namespace grid {
 
-class FlexGrid : public QTableWidget {
+class GridModel;
+
+class FlexGrid : public QTableView {
   Q_OBJECT
  public:
   explicit FlexGrid(QWidget* parent = nullptr);
@@ -31,9 +37,9 @@ class FlexGrid : public QTableWidget {
   void setRows(int rows);
   int Cols() const;
   void setCols(int cols);
-  int FixedRows() const { return fixedRows_; }
+  int FixedRows() const;
   void setFixedRows(int n);  // 0 or 1
-  int FixedCols() const { return fixedCols_; }
+  int FixedCols() const;
   void setFixedCols(int n);  // 0 or 1
 
   QString TextMatrix(int row, int col) const;
@@ -49,19 +55,28 @@ class FlexGrid : public QTableWidget {
 
   int ColWidth(int col) const;  // twips
   void setColWidth(int col, int twips);  // the least width; 0 (or under a pixel) hides the column
+  // The alignment of a column's cells below the fixed row, those added later too.
   void setColAlignment(int col, Qt::Alignment alignment);
 
   // Replaces every row below the fixed one with `rows`, one text per cell from column 0, at
-  // once: the grid is resized and its columns fitted once, and drawn once at the end (a list of
-  // 10,000 rows fills in a fraction of the time cell by cell takes). Rows() becomes
-  // FixedRows() + rows.size(); a row shorter than Cols() leaves its last cells empty.
+  // once: the rows are taken over as they are (moved in, or copied row by row when given as a
+  // constant), the columns fitted in one pass over their texts, and the views told once.
+  // Rows() becomes FixedRows() + rows.size(); a row shorter than Cols() leaves its last cells
+  // empty. Colours and fonts of the rows replaced go with them.
+  void fill(std::vector<QStringList>&& rows);
   void fill(const std::vector<QStringList>& rows);
+  // Keeps only the rows listed (grid row numbers below the fixed one), in the order listed, with
+  // their texts and colours; the others go. One pass over the rows kept, none over their cells.
+  void keepRows(const std::vector<int>& rows);
   // Adds a row whose cells are the tab-separated parts of `item` (at `index`, or last).
   void AddItem(const QString& item, int index = -1);
   void RemoveItem(int row);
   void Clear();  // empties every text, keeps the shape
+  void clearColumn(int col);  // empties the column below the fixed row
 
-  // Sorts the rows below the fixed ones on a column, as text or as Italian numbers.
+  // Sorts the rows below the fixed ones on a column, as text (without regard to case) or as
+  // Italian numbers (a text that is no number counts as 0), stably: rows of one key keep their
+  // order. Each row's key is read once.
   void Sort(int col, bool ascending = true, bool numeric = false);
   // The sort of a double click on a heading: as numbers when every cell of the column reads as
   // one, else as text; ascending, or descending when `tag` holds this column's number (`tag`
@@ -77,6 +92,9 @@ class FlexGrid : public QTableWidget {
   void setRowBackColor(int row, const QColor& c);
   void setCellForeColor(int row, int col, const QColor& c);
   void setCellBold(int row, int col, bool bold);
+  void setCellAlignment(int row, int col, Qt::Alignment alignment);  // the heading's cells too
+  QColor CellBackColor(int row, int col) const;  // invalid when none was given
+  QColor CellForeColor(int row, int col) const;
 
   // A double click on a heading emits DblClick too, with MouseRow 0 (off by default: the
   // windows that read Row() on a double click would take the current row).
@@ -92,14 +110,19 @@ class FlexGrid : public QTableWidget {
 
  protected:
   void mouseDoubleClickEvent(QMouseEvent* e) override;
+  void changeEvent(QEvent* e) override;
 
  private:
-  QTableWidgetItem* itemAt(int row, int col, bool create) const;
-  int textWidth(int row, int col) const;  // pixels the cell's text needs, margins included
-  void fit(int row, int col);             // widens the column to the cell when needed
+  int need(int row, int col) const;  // pixels the cell's text needs, margins included
+  int margin() const;                // of a cell below the heading, both sides
+  int estimate(const QString& text) const;  // pixels from its characters' widths; -1: unknown
+  void fit(int row, int col);                // widens the column to the cell when needed
+  void fitColumns(int first, int last);      // widens each to the widest of its longest texts
+  bool numericKeys(int col, std::vector<double>& keys) const;  // false: a text is no number
+  void sortRows(int col, bool ascending, const std::vector<double>* numbers);
+  GridModel* model_;
   std::vector<int> givenWidths_;  // pixels, by column below the fixed ones; 0: none given
-  int fixedRows_ = 1;
-  int fixedCols_ = 0;
+  mutable std::vector<int> advances_;  // the grid font's advance of each character under 256
   int mouseRow_ = 0;
   int mouseCol_ = 0;
   bool headingDblClick_ = false;

@@ -3,10 +3,16 @@
 #include <QDir>
 #include <QSettings>
 
+#include "platform/files/Files.h"
+
 namespace settings {
 namespace {
 QString g_file;
-}
+
+// The file holds secrets: a new one is its owner's alone before anything is written into it
+// (the rewrite keeps the rights it finds).
+void preparaFile(const QString& path) { files::createPrivateFile(path, true); }
+}  // namespace
 
 void setFile(const QString& iniPath) { g_file = iniPath; }
 QString file() { return g_file.isEmpty() ? QDir::current().filePath("Brixo.ini") : g_file; }
@@ -28,13 +34,16 @@ bool contains(const QString& name) {
   return s.contains(name);
 }
 
-void setText(const QString& name, const QString& value) {
+bool setText(const QString& name, const QString& value) {
+  preparaFile(file());
   QSettings s(file(), QSettings::IniFormat);
   s.setValue(name, value);
   s.sync();
+  return s.status() == QSettings::NoError;
 }
 
 bool setMissing(const QString& iniPath, const QList<QPair<QString, QString>>& values) {
+  preparaFile(iniPath);
   QSettings s(iniPath, QSettings::IniFormat);
   for (const auto& [name, value] : values)
     if (!s.contains(name)) s.setValue(name, value);

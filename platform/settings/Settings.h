@@ -3,7 +3,8 @@
 // upload credentials, addresses of the maker's sites, the login's recovery factors...
 // They are read from "Brixo.ini" (INI format) in the program folder; every key has a default
 // here, so a missing file or key gives the delivered value (secrets have none: each
-// installation writes its own). Nothing here is ever logged.
+// installation writes its own). Nothing here is ever logged. A settings file the program
+// creates is its owner's alone (0600), whatever the umask.
 //
 //   QString pwd = settings::text(settings::kDatabasePassword);
 #include <QString>
@@ -33,7 +34,8 @@ QString text(const Key& key);
 int integer(const Key& key);
 QString text(const QString& name, const QString& defaultValue);
 bool contains(const QString& name);  // the file sets the key (an empty value included)
-void setText(const QString& name, const QString& value);  // installation set-up and tests
+// Writes one value; false when the file cannot be written.
+bool setText(const QString& name, const QString& value);
 // Writes into the file at iniPath each value whose key the file does not set yet (a key set
 // to an empty value stays as it is). False when the file cannot be written.
 bool setMissing(const QString& iniPath, const QList<QPair<QString, QString>>& values);

@@ -1,5 +1,8 @@
 #include "platform/text/Text.h"
 
+#include <QRegularExpression>
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -109,19 +112,75 @@ QString formatPercent(double value, int decimals) {
   return formatNumber(value, decimals > 0 ? "0." + QString(decimals, '0') + "%" : "0%");
 }
 
+namespace {
+
+// The parse below for a text of at most 40 characters, without a copy of it: the blanks
+// dropped, then [+-], whole digits or groups of three after a first group of one to three
+// ("1.234.567"), then the decimals after ",". Returns false when it cannot tell (a longer
+// text); `good` tells whether it is a number.
+bool parseShortNumber(const QString& typed, double& value, bool& good) {
+  if (typed.size() > 40) return false;
+  char buf[48];
+  int n = 0;
+  good = false;
+  int group = -1;  // digits since the last "." of the whole part; -1 before any "."
+  int whole = 0, decimals = 0;
+  bool comma = false;
+  for (QChar ch : typed) {
+    const char16_t u = ch.unicode();
+    if (u == ' ' || u == 0xA0) continue;
+    if (u == '+' || u == '-') {
+      if (n > 0) return true;
+      buf[n++] = static_cast<char>(u);
+    } else if (u >= '0' && u <= '9') {
+      buf[n++] = static_cast<char>(u);
+      if (comma) ++decimals;
+      else if (++whole, group >= 0) ++group;
+    } else if (u == '.') {
+      // A point closes a group: the first of one to three digits, every later one of three.
+      if (comma || (group < 0 ? whole < 1 || whole > 3 : group != 3)) return true;
+      group = 0;
+    } else if (u == ',') {
+      if (comma) return true;
+      comma = true;
+      buf[n++] = '.';
+    } else {
+      return true;
+    }
+  }
+  if ((group >= 0 && group != 3) || whole + decimals == 0) return true;
+  const int start = (n > 0 && (buf[0] == '+' || buf[0] == '-')) ? 1 : 0;
+  const auto r = std::from_chars(buf + start, buf + n, value);
+  good = r.ec == std::errc() && r.ptr == buf + n && std::isfinite(value);
+  if (good && buf[0] == '-') value = -value;
+  return true;
+}
+
+}  // namespace
+
 double parseNumber(const QString& typed, bool* ok) {
+  double fast = 0.0;
+  bool fastGood = false;
+  if (parseShortNumber(typed, fast, fastGood)) {
+    if (ok) *ok = fastGood;
+    return fastGood ? fast : 0.0;
+  }
   QString s = typed;
   s.remove(' ');
   s.remove(QChar(0xA0));
-  bool good = !s.isEmpty();
+  // Whole digits, or groups of three after a first group of one to three ("1.234.567"), then
+  // the decimals after the comma.
+  static const QRegularExpression re("^[+-]?(\\d{1,3}(\\.\\d{3})+|\\d*)(,\\d*)?$");
+  bool good = re.match(s).hasMatch() && std::any_of(s.cbegin(), s.cend(), [](QChar c) { return c.isDigit(); });
+  double v = 0;
   if (good) {
     s.remove('.');
     s.replace(',', '.');
-    static const QRegularExpression re("^[+-]?(\\d+\\.?\\d*|\\.\\d+)$");
-    good = re.match(s).hasMatch();
+    v = s.toDouble(&good);
+    good = good && std::isfinite(v);
   }
   if (ok) *ok = good;
-  return good ? s.toDouble() : 0.0;
+  return good ? v : 0.0;
 }
 
 bool isNumeric(const QString& typed) {

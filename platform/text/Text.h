@@ -27,7 +27,9 @@ QString formatUnits(double value);     // "#,##0.0000"
 QString formatPercent(double value, int decimals = 2);  // 0.1234 -> "12,34%"
 
 // Parses a number typed by an Italian user: "." groups thousands, "," is the decimal
-// separator; blanks and a leading '+' are allowed. Returns 0 and *ok=false when not a number.
+// separator; blanks and a leading '+' are allowed. Returns 0 and *ok=false when not a number:
+// a grouping that is not of threes ("1.2.3", "12.34"), or a number too large to hold (400
+// nines). "1.234.567,5" -> 1234567.5; "1234,5" and ",5" are numbers too.
 double parseNumber(const QString& typed, bool* ok = nullptr);
 bool isNumeric(const QString& typed);  // VB IsNumeric with the Italian locale
 // VB's CStr of a number under the Italian locale: up to 15 significant digits, "," decimal.

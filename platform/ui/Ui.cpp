@@ -35,6 +35,7 @@ class DesktopPrompter final : public Prompter {
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(titleOr(title));
     box.setText(shown(prompt));
+    keepAboveStayingOnTop(&box);
     switch (iconOf(style)) {
       case vbCritical: box.setIcon(QMessageBox::Critical); break;
       case vbQuestion: box.setIcon(QMessageBox::Question); break;
@@ -69,11 +70,15 @@ class DesktopPrompter final : public Prompter {
 
   QString inputBox(const QString& prompt, const QString& title, const QString& defaultText, bool masked,
                    bool* accepted) override {
-    bool ok = false;
-    const QString text = QInputDialog::getText(QApplication::activeWindow(), titleOr(title), shown(prompt),
-                                               masked ? QLineEdit::Password : QLineEdit::Normal, defaultText, &ok);
+    QInputDialog box(QApplication::activeWindow());
+    box.setWindowTitle(titleOr(title));
+    box.setLabelText(shown(prompt));
+    box.setTextEchoMode(masked ? QLineEdit::Password : QLineEdit::Normal);
+    box.setTextValue(defaultText);
+    keepAboveStayingOnTop(&box);
+    const bool ok = box.exec() == QDialog::Accepted;
     if (accepted) *accepted = ok;
-    return ok ? text : QString();
+    return ok ? box.textValue() : QString();
   }
 
   QString styledInputBox(const QString& prompt, const QString& title, const QString& defaultText,
@@ -113,6 +118,7 @@ class DesktopPrompter final : public Prompter {
     const int x = look.xTwips == -1 ? (screen::width() - size.width()) / 2 : screen::twipsToPixels(look.xTwips);
     const int y = look.yTwips == -1 ? (screen::height() - size.height()) / 2 : screen::twipsToPixels(look.yTwips);
     box.move(x, y);
+    keepAboveStayingOnTop(&box);
     const bool ok = box.exec() == QDialog::Accepted;
     if (accepted) *accepted = ok;
     return ok ? box.textValue() : QString();
@@ -122,13 +128,17 @@ class DesktopPrompter final : public Prompter {
                      bool forSaving) override {
     QStringList f;
     for (const FileFilter& ff : filters) f << ff.description + " (" + ff.patterns.join(' ') + ")";
-    const QString joined = f.join(";;");
-    return forSaving ? QFileDialog::getSaveFileName(QApplication::activeWindow(), titleOr(title), folder, joined)
-                     : QFileDialog::getOpenFileName(QApplication::activeWindow(), titleOr(title), folder, joined);
+    QFileDialog dialog(QApplication::activeWindow(), titleOr(title), folder, f.join(";;"));
+    dialog.setAcceptMode(forSaving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(forSaving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    return chosen(dialog);
   }
 
   QString chooseFolder(const QString& title, const QString& folder) override {
-    return QFileDialog::getExistingDirectory(QApplication::activeWindow(), titleOr(title), folder);
+    QFileDialog dialog(QApplication::activeWindow(), titleOr(title), folder);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly, true);
+    return chosen(dialog);
   }
 
   bool choosePrinter(QPrinter* printer, const QString& title) override {
@@ -136,7 +146,15 @@ class DesktopPrompter final : public Prompter {
     dialog.setWindowTitle(title.isEmpty() ? QString("Stampa") : title);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
     dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+    keepAboveStayingOnTop(&dialog);
     return dialog.exec() == QDialog::Accepted;
+  }
+
+ private:
+  static QString chosen(QFileDialog& dialog) {
+    keepAboveStayingOnTop(&dialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
+    return dialog.selectedFiles().constFirst();
   }
 };
 
@@ -152,18 +170,24 @@ void Prompter::promptInWriteTransaction(const QStringList& connections, const QS
   db::abandonWriteTransactions();
 }
 
-// While a prompt waits on the user, no transaction stays open: another workstation must be
-// able to write meanwhile. A read transaction of a computation is suspended; a write
-// transaction is a fault of the caller, handled by the prompter.
-class WhileWaiting {
- public:
-  explicit WhileWaiting(const QString& prompt) {
-    const QStringList open = db::writeTransactions();
-    if (!open.isEmpty()) prompter().promptInWriteTransaction(open, prompt);
-    db::suspendReadScopes();
-  }
-  ~WhileWaiting() { db::resumeReadScopes(); }
-};
+WaitingOnUser::WaitingOnUser(const QString& what) {
+  const QStringList open = db::writeTransactions();
+  if (!open.isEmpty()) prompter().promptInWriteTransaction(open, what);
+  db::suspendReadScopes();
+}
+
+WaitingOnUser::~WaitingOnUser() { db::resumeReadScopes(); }
+
+void keepAboveStayingOnTop(QWidget* window) {
+  if (!window || window->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) return;
+  for (const QWidget* w : QApplication::topLevelWidgets())
+    if (w != window && w->isVisible() && w->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) {
+      const bool visible = window->isVisible();
+      window->setWindowFlag(Qt::WindowStaysOnTopHint, true);  // hides a window shown already
+      if (visible) window->show();
+      return;
+    }
+}
 
 void setPrompter(Prompter* p) { g_current = p; }
 Prompter& prompter() { return g_current ? *g_current : g_desktop; }
@@ -171,7 +195,7 @@ Prompter& prompter() { return g_current ? *g_current : g_desktop; }
 int msgBox(const QString& prompt, int style, const QString& title) {
   const bool wasHourglass = g_hourglass;
   if (wasHourglass && QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
-  WhileWaiting waiting(prompt);
+  WaitingOnUser waiting(prompt);
   const int r = prompter().msgBox(prompt, style, title);
   if (wasHourglass && qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
@@ -179,35 +203,35 @@ int msgBox(const QString& prompt, int style, const QString& title) {
 }
 
 QString inputBox(const QString& prompt, const QString& title, const QString& defaultText, bool* accepted) {
-  WhileWaiting waiting(prompt);
+  WaitingOnUser waiting(prompt);
   return prompter().inputBox(prompt, title, defaultText, false, accepted);
 }
 
 QString maskedInputBox(const QString& prompt, const QString& title, const QString& defaultText, bool* accepted) {
-  WhileWaiting waiting(prompt);
+  WaitingOnUser waiting(prompt);
   return prompter().inputBox(prompt, title, defaultText, true, accepted);
 }
 
 QString styledInputBox(const QString& prompt, const QString& title, const QString& defaultText,
                        const InputLook& look, bool* accepted) {
-  WhileWaiting waiting(prompt);
+  WaitingOnUser waiting(prompt);
   return prompter().styledInputBox(prompt, title, defaultText, look, accepted);
 }
 
 QString chooseFile(const QString& title, const QString& folder, const QList<FileFilter>& filters) {
-  WhileWaiting waiting(title);
+  WaitingOnUser waiting(title);
   return prompter().chooseFile(title, folder, filters, false);
 }
 QString chooseSaveFile(const QString& title, const QString& folder, const QList<FileFilter>& filters) {
-  WhileWaiting waiting(title);
+  WaitingOnUser waiting(title);
   return prompter().chooseFile(title, folder, filters, true);
 }
 QString chooseFolder(const QString& title, const QString& folder) {
-  WhileWaiting waiting(title);
+  WaitingOnUser waiting(title);
   return prompter().chooseFolder(title, folder);
 }
 bool choosePrinter(QPrinter* printer, const QString& title) {
-  WhileWaiting waiting(title);
+  WaitingOnUser waiting(title);
   return prompter().choosePrinter(printer, title);
 }
 

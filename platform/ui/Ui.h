@@ -83,6 +83,19 @@ class Prompter {
 void setPrompter(Prompter* prompter);  // nullptr restores the desktop prompter
 Prompter& prompter();
 
+// While the user reads or answers (a prompt, a modal window), no transaction stays open:
+// another workstation must be able to write meanwhile. A read transaction of a computation is
+// suspended for the length of the wait; a write transaction is a fault of the caller, handed
+// to the prompter's promptInWriteTransaction (`what` names the prompt or window). Every
+// prompt here holds one; forms::showModal too.
+class WaitingOnUser {
+ public:
+  explicit WaitingOnUser(const QString& what);
+  ~WaitingOnUser();
+  WaitingOnUser(const WaitingOnUser&) = delete;
+  WaitingOnUser& operator=(const WaitingOnUser&) = delete;
+};
+
 int msgBox(const QString& prompt, int style = vbOKOnly, const QString& title = QString());
 // VB's InputBox: the typed text, "" on Cancel.
 QString inputBox(const QString& prompt, const QString& title = QString(), const QString& defaultText = QString(),
@@ -98,6 +111,11 @@ QString chooseSaveFile(const QString& title, const QString& folder, const QList<
 QString chooseFolder(const QString& title, const QString& folder = QString());
 // The print dialog for `printer`; false when the user cancels.
 bool choosePrinter(QPrinter* printer, const QString& title = QString());
+
+// A prompt or modal window about to open goes above every window of the program that stays on
+// top (the splash while the program starts), so that it is never hidden behind one. Called by
+// the prompts here and by forms::showModal before they show `window`.
+void keepAboveStayingOnTop(QWidget* window);
 
 // The hourglass pointer (VB's Screen.MousePointer = vbHourglass / vbDefault).
 void setHourglass(bool on);

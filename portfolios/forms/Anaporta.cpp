@@ -82,9 +82,11 @@ void Anaporta::costruisci() {
   griporta_ = forms::make<grid::FlexGrid>(Frame1, "griporta");
   griporta_->setMinimumSize(560, 220);
   f1->addWidget(griporta_);
-  f1->addWidget(forms::make<QLabel>(Frame1, "Label3",
-                                    "Per attivare il menu contestuale: evidenziare la riga scelta in griglia col tasto "
-                                    "sinistro, poi cliccare con il destro"));
+  auto* suggerimento = forms::make<QLabel>(Frame1, "Label3",
+                                           "Per attivare il menu contestuale: evidenziare la riga scelta in griglia "
+                                           "col tasto sinistro, poi cliccare con il destro");
+  suggerimento->setWordWrap(true);  // on two lines where the frame is narrow: never cut
+  f1->addWidget(suggerimento);
   dati->addWidget(Frame1, 1);
 
   auto* SSFrame1 = forms::make<QGroupBox>(fraDati_, "SSFrame1", "Totali");
@@ -103,6 +105,9 @@ void Anaporta::costruisci() {
   fd->addWidget(forms::make<QLabel>(fraData_, "Label2", "Quote disponibili:"));
   lblInfoQuote_ = forms::make<QLabel>(fraData_, "lblInfoQuote", "0,00");
   fd->addWidget(lblInfoQuote_);
+  // Room for the widest figure they show: a figure is never cut.
+  for (QLabel* l : {lblInfoValore_, lblInfoQuote_})
+    l->setMinimumWidth(l->fontMetrics().horizontalAdvance("000.000.000,0000"));
   fd->addStretch();
   dati->addWidget(fraData_);
   colonna->addWidget(fraDati_, 1);
@@ -221,19 +226,21 @@ bool Anaporta::elencaPortafogliProdotto() {
     ui::msgBox("Non ci sono portafogli per il prodotto indicato");
     return false;
   }
-  griporta_->setUpdatesEnabled(false);
   int n = 0;
   double valore = 0;
+  std::vector<QStringList> righe;
+  righe.reserve(e.righe.size());
   for (const Detentore& d : e.righe) {
     ++n;
-    griporta_->setRows(n + 1);
-    const QString celle[] = {QString::number(n), QString::number(d.codPort), d.titolo, d.oggetto, QString(),
-                             text::toDisplay(d.datope), text::formatMoney(d.valore), QString(), text::formatUnits(d.quote)};
-    for (int c = 0; c < 9; ++c) griporta_->setTextMatrix(n, c, celle[c]);
+    righe.push_back({QString::number(n), QString::number(d.codPort), d.titolo, d.oggetto, QString(),
+                     text::toDisplay(d.datope), text::formatMoney(d.valore), QString(), text::formatUnits(d.quote)});
     valore += d.valore;
+  }
+  if (n > 0) {
+    griporta_->fill(std::move(righe));
+    griporta_->setRow(1);  // the first row stays the current one, as the emptied grid had it
     totvalo_->setText(text::formatMoney(valore));
   }
-  griporta_->setUpdatesEnabled(true);
   if (e.esito == ElencoDetentori::MancaPortafoglio) {
     ui::msgBox("Manca descrizione portafogli " + QString::number(e.codMancante));
     return true;

@@ -30,6 +30,7 @@
 #include "portfolios/Navigazione.h"
 #include "shell/ClsResize.h"
 #include "shell/MenuNavigazione.h"
+#include "shell/Oggi.h"
 #include "shell/State.h"
 
 namespace portfolios {
@@ -108,7 +109,7 @@ Inqusce::Inqusce(QWidget* parent) : QWidget(parent, Qt::Window) {
   pulisciListaLiq();
   azzeraTotaliLiq();
   forms::protetto([this] { partenza(); });
-  dtpDataValorizzazione_->setDate(QDate::currentDate());
+  dtpDataValorizzazione_->setDate(shell::oggi());
   tuttap_->setChecked(true);
   tuttap_Click();
 
@@ -394,7 +395,7 @@ void Inqusce::cercaPortafogliInquiry() {
   const int m = cbMostra_->currentIndex();
   const Mostra mostra = m == 1 ? Mostra::UltValGlobPositivo : m == 2 ? Mostra::ValAnalPositivo : Mostra::Tutti;
   const QDate data = dtpDataValorizzazione_->date();
-  const UltimiDati ultimi = ultimiDati(mostra, QDate::currentDate());
+  const UltimiDati ultimi = ultimiDati(mostra, shell::oggi());
   // The rows go into the grid at once at the end (it does not repaint meanwhile); a failing read
   // leaves in it the rows the count label has counted.
   std::vector<QStringList> righe;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -31,6 +32,7 @@
 #include "shell/Finestre.h"
 #include "shell/Lookups.h"
 #include "shell/MenuNavigazione.h"
+#include "shell/Oggi.h"
 #include "shell/State.h"
 
 namespace portfolios {
@@ -161,7 +163,7 @@ void Portafo::costruisci() {
   txtNDG_ = casella("txtNDG", 16);
   cbConsTitolare_ = forms::make<QComboBox>(Frame3, "cbConsTitolare");
   cbTipologie_ = forms::make<QComboBox>(Frame3, "cbTipologie");
-  dtpDataApertura_ = forms::make<QDateEdit>(Frame3, "dtpDataApertura");
+  dtpDataApertura_ = forms::makeDateBox(Frame3, "dtpDataApertura");
   cbTipoGestione_ = forms::make<QComboBox>(Frame3, "cbTipoGestione");
   cbTipoGestione_->setToolTip("Tipo Gestione G,P,C (Solo Globale, Solo Prodotti, Completa)");
   cbFreqReport_ = forms::make<QComboBox>(Frame3, "cbFreqReport");
@@ -189,7 +191,7 @@ void Portafo::costruisci() {
   auto* statoL = new QHBoxLayout(Frame6);
   cbStato_ = forms::make<QComboBox>(Frame6, "cbStato");
   labda_ = forms::make<QLabel>(Frame6, "labda", "Data");
-  dtpDataStato_ = forms::make<QDateEdit>(Frame6, "dtpDataStato");
+  dtpDataStato_ = forms::makeDateBox(Frame6, "dtpDataStato");
   statoL->addWidget(cbStato_, 1);
   statoL->addWidget(labda_);
   statoL->addWidget(dtpDataStato_);
@@ -277,6 +279,7 @@ void Portafo::costruisci() {
   SSC_TabelleQualPort->setToolTip("Aggiorna le tabelle qualifiche e parentele");
   auto* Label3 = forms::make<QLabel>(Frame1_, "Label3",
                                      "Per scrivere in griglia : -evidenziare col tasto sinistro -cliccare con il destro");
+  Label3->setWordWrap(true);  // on two lines where the buttons leave too little room: never cut
   bottoni->addWidget(Label3, 1);
   for (QPushButton* b : {SS_InserisciNome, SSC_InserisciNomiINca, SSC_TabelleQualPort, SSCommand2, SSC_CopiaPorta_,
                          SSC_CancellaPort_, CMmodi_}) {
@@ -477,7 +480,7 @@ void Portafo::pulisciCampiPortafoglio() {
   if (cbBanche_->count() > 0) cbBanche_->setCurrentIndex(0);
   if (cbTipologie_->count() > 0) cbTipologie_->setCurrentIndex(0);
   stato();
-  impostaApertura(QDate::currentDate());
+  impostaApertura(shell::oggi());
   nure_->clear();
   SSC_CopiaPorta_->setEnabled(false);
   SSC_CancellaPort_->setEnabled(false);
@@ -980,7 +983,7 @@ void Portafo::scegliData(int colonna) {
   QWidget* calendario = forms::load("Calenda");
   if (!calendario) return;
   const QString cella = gridNomi_->TextMatrix(r, colonna);
-  const QDate mostrata = text::isDate(cella) ? text::parseDate(cella) : QDate::currentDate();
+  const QDate mostrata = text::isDate(cella) ? text::parseDate(cella) : shell::oggi();
   forms::setControlText(calendario, "cale", text::toDisplay(mostrata));
   shell::ShellState& s = shell::state();
   s.dataCalendario.clear();
@@ -1173,7 +1176,11 @@ void Portafo::SSC_CancellaPort_Click() {
   forms::setControlText(dialogo, "txtcodport", SSCodPort_->text());
   forms::setControlText(dialogo, "lblAvviso",
                         "Al portafoglio \"" + txtTitolo_->text() + "\" sono collegati i seguenti record");
-  forms::showModal("portafoCancella");
+  if (forms::showModal("portafoCancella") == QDialog::Accepted) {
+    // The portfolio is gone: the card holds no code of it for the next view to open.
+    SSCodPort_->clear();
+    codPortScheda.clear();
+  }
   pulisciCampiPortafoglio();
   pulisciGrigliaNomi();
   pulisciGrigliaPortafogli();

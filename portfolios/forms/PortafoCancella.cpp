@@ -116,7 +116,7 @@ void PortafoCancella::SSC_Cancella_Click() {
     return;
   }
   ui::msgBox("Operazione completata", ui::vbInformation);
-  close();
+  accept();  // the card learns that its portfolio is gone
 }
 
 void PortafoCancella::SSC_Rientra_Click() { close(); }

@@ -59,7 +59,9 @@ TabTipologia::TabTipologia(QWidget* parent)
   txtDevStdMAX_->setMaximumWidth(120);
   forms::numberTyping(txtDevStdMAX_);
   forms::selectAllOnClick(txtDevStdMAX_);
-  forms::whenLeft(txtDevStdMAX_, [this] { txtDevStdMAX_LostFocus(); });
+  forms::whenLeft(txtDevStdMAX_, [this] {
+    if (isVisible()) txtDevStdMAX_LostFocus();  // a window closing is no leaving
+  });
   g->addWidget(txtDevStdMAX_, 0, 1);
   codTipologia_ = forms::make<QLineEdit>(dati, "codTipologia");
   codTipologia_->setReadOnly(true);

@@ -101,7 +101,7 @@ VistaSintesi::VistaSintesi(const QString& nome, const QString& scheda, VarianteS
   colonna->addWidget(ProgressBar1_);
   fraAttendi_ = forms::makeWaitBand(this);
 
-  forms::exitThrough(this, [] {});  // neither the close box nor Escape leave the view
+  forms::exitThrough(this, [this] { rientro_Click(); });  // back to the card, as "Rientra"
   connect(rientro_, &QPushButton::clicked, this, &VistaSintesi::rientro_Click);
   connect(SSC_Elabora_, &QPushButton::clicked, this, &VistaSintesi::SSC_Elabora_Click);
   connect(SSC_Stampa_, &QPushButton::clicked, this, &VistaSintesi::SSC_Stampa_Click);

@@ -132,7 +132,7 @@ portXnomePeriodi::portXnomePeriodi(QWidget* parent) : QWidget(parent) {
   colonna->addWidget(ProgressBar1_);
   fraAttendi_ = forms::makeWaitBand(this);
 
-  forms::exitThrough(this, [] {});  // left through "Rientra" only
+  forms::exitThrough(this, [this] { rientro_Click(); });  // back to the summary, as "Rientra"
   connect(SSC_Elabora_, &QPushButton::clicked, this, &portXnomePeriodi::SSC_Elabora_Click);
   connect(SSC_Stampa_, &QPushButton::clicked, this, &portXnomePeriodi::SSC_Stampa_Click);
   connect(rientro_, &QPushButton::clicked, this, &portXnomePeriodi::rientro_Click);

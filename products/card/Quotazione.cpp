@@ -89,16 +89,6 @@ RispostaQuotazione chiediQuotazione(qint64 key) {
   return r;
 }
 
-void memorizzaQuotazione(qint64 key, const QDate& data, double valore) {
-  const db::Connection cn(shell::cnProdotti);
-  db::Transaction tx(cn);
-  if (cn.first("SELECT 1 FROM ValoriProdotti WHERE key = ? AND data = ?", {key, data}))
-    cn.exec("UPDATE ValoriProdotti SET valore = ? WHERE key = ? AND data = ?", {valore, key, data});
-  else
-    cn.exec("INSERT INTO ValoriProdotti (key, data, valore) VALUES (?, ?, ?)", {key, data, valore});
-  tx.commit();
-}
-
 QString testoQuotazione(double valore) { return text::numberToText(valore); }
 
 IndirizzoScheda indirizzoScheda(qint64 key) {

@@ -41,10 +41,6 @@ struct RispostaQuotazione {
 // time limit. Throws engine::Errore when it exists but cannot be started.
 RispostaQuotazione chiediQuotazione(qint64 key);
 
-// Stores the value of the product at the date in ValoriProdotti of the products database: the
-// row of that day gets the new value, or a row is added. Throws db::Error.
-void memorizzaQuotazione(qint64 key, const QDate& data, double valore);
-
 // The value as the question shows it: comma decimals, no grouping ("12,5").
 QString testoQuotazione(double valore);
 

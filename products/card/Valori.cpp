@@ -17,6 +17,14 @@ QString oDieciSpazi(const QString& s) { return s.isEmpty() ? QString(10, ' ') : 
 
 bool nonDefinito(const QVariant& v) { return v.typeId() == QMetaType::QString; }
 
+// The annual volatility of the product's values between the two dates ("dd/mm/yyyy"; both
+// empty: the value search's own span).
+double volatilitaAnnua(qint64 key, const QString& al, const QString& dal) {
+  engine::state().volatilitaAnnua = 0;
+  engine::controllaValoriProdotto(key, al, dal);
+  return engine::state().volatilitaAnnua;
+}
+
 }  // namespace
 
 Intestazione intestazioneProdotto(qint64 key, const QString& descrizione) {
@@ -109,13 +117,18 @@ VolatilitaTER volatilitaTER(qint64 key, const QDate& ultimaData) {
     al = text::toDisplay(ultimaData);
     dal = text::toDisplay(inizio);
   }
-  engine::state().volatilitaAnnua = 0;
-  engine::controllaValoriProdotto(key, al, dal);
-  v.volatilita = engine::state().volatilitaAnnua;
+  v.volatilita = volatilitaAnnua(key, al, dal);
   QVariant ter = engine::terProdotto(key, 0);
   if (nonDefinito(ter)) ter = engine::terProdotto(key, 1);
   v.ter = nonDefinito(ter) ? 0 : ter.toDouble();
   return v;
+}
+
+double volatilitaAllaData(qint64 key, const QDate& data) {
+  if (!engine::valoreProdottoAllaData(key, text::toDisplay(data), QString())) return 0;
+  const QDate ultima = text::parseDate(engine::state().dataValore);
+  if (!ultima.isValid() || ultima > data) return 0;  // only values after the date
+  return volatilitaAnnua(key, text::toDisplay(ultima), text::toDisplay(ultima.addMonths(-12)));
 }
 
 }  // namespace products

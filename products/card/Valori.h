@@ -79,5 +79,8 @@ struct VolatilitaTER {
 // The volatility of the twelve months up to `ultimaData` (the newest listed value; invalid: the
 // search's own span), 0 with fewer than 47 values; the user's TER, else the delivered one, else 0.
 VolatilitaTER volatilitaTER(qint64 key, const QDate& ultimaData);
+// The volatility the card shows for the values up to `data`: the twelve months up to the newest
+// value on or before it; 0 without such a value or with fewer than 47 values in the span.
+double volatilitaAllaData(qint64 key, const QDate& data);
 
 }  // namespace products

@@ -5,6 +5,7 @@
 #include "engine/State.h"
 #include "engine/Valori.h"
 #include "platform/db/Db.h"
+#include "platform/db/Messaggi.h"
 #include "platform/text/Text.h"
 #include "schema/Schema.h"
 #include "shell/Databases.h"
@@ -21,8 +22,17 @@ QString testoMaiNull(const QString& s) {
   return t.isEmpty() ? QString(" ") : t;
 }
 
+// A failure the editor explains to the user: what went wrong and what to do.
+struct Spiegazione {
+  int numero;
+  QString testo;
+};
+
 // The asset class taken from a list with no item selected.
-engine::Errore nessunaClasse() { return engine::Errore(381, QString::fromUtf8("Indice della matrice di proprietà non valido")); }
+Spiegazione nessunaClasse() {
+  return {381, QString::fromUtf8("Non ci sono asset class da assegnare al prodotto: inserirne almeno una in Tabelle "
+                                 "Generali, \"Elenco Asset Class\", poi memorizzare di nuovo il prodotto.")};
+}
 
 void controllaValori(const DatiProdottoPersonale& p) {
   schema::checkValues(schema::DbFile::Main, "Prodotti",
@@ -33,14 +43,18 @@ void controllaValori(const DatiProdottoPersonale& p) {
 // The asset class written through the engine's writer, inside the caller's transaction.
 void scriviClasse(qint64 key, qint64 classe) {
   if (!engine::scriviInfoProdotto(key, classe, 1))
-    throw db::Error(db::err::kGeneric, "Scrittura dell'asset class del prodotto non riuscita");
+    throw Spiegazione{db::err::kGeneric,
+                      QString::fromUtf8("Il prodotto non è stato memorizzato: non è stato possibile scriverne "
+                                        "l'asset class. Riprovare; se l'errore si ripete, verificare che "
+                                        "l'archivio dei dati sia raggiungibile.")};
 }
 
-EsitoProdotto errore(int numero, const QString& descrizione) {
+EsitoProdotto errore(int numero, const QString& descrizione, const QString& messaggio) {
   EsitoProdotto e;
   e.tipo = EsitoProdotto::Errore;
   e.numero = numero;
   e.descrizione = descrizione;
+  e.messaggio = messaggio;
   return e;
 }
 
@@ -49,10 +63,12 @@ template <class Fn>
 EsitoProdotto protetto(Fn&& fn) {
   try {
     return fn();
+  } catch (const Spiegazione& s) {
+    return errore(s.numero, s.testo, db::explainedErrorText(s.testo, s.numero));
   } catch (const db::Error& e) {
-    return errore(e.number(), e.description());
+    return errore(e.number(), e.description(), db::saveErrorText(e));
   } catch (const engine::Errore& e) {
-    return errore(e.numero(), e.descrizione());
+    return errore(e.numero(), e.descrizione(), "errore n. " + QString::number(e.numero()) + " " + e.descrizione());
   }
 }
 
@@ -165,7 +181,10 @@ EsitoProdotto modificaProdottoPersonale(const DatiProdottoPersonale& p, const Ca
                 "flagTlxMot = ? WHERE key = ?",
                 {p.tipo, p.gestore, p.categoria, testoMaiNull(isin), text::trim(p.descr), text::trim(p.valuta),
                  p.flagTlxMot, p.key});
-    if (cambiate == 0) throw db::Error(3021, "Nessun record corrente.");
+    if (cambiate == 0)
+      throw Spiegazione{3021, QString::fromUtf8("Il prodotto non esiste più in archivio: è stato cancellato da "
+                                                "un'altra postazione. Nulla è stato memorizzato; per inserirlo di "
+                                                "nuovo scegliere \"Inserimento\".")};
     if (cancellaBond) cn.exec("DELETE FROM infoTlxMot WHERE key = ?", {p.key});
     else if (bond) memorizzaDatiAggiuntivi(p.key, *bond);
     tx.commit();

@@ -60,6 +60,7 @@ struct EsitoProdotto {
   QString altro;        // IsinEsistente on change: the description of the product holding it
   int numero = 0;       // Errore: the error's number and text
   QString descrizione;
+  QString messaggio;    // Errore: what the editor shows (what went wrong and what to do)
 };
 
 // Inserts a new product with a new key and its asset class (and, when given, its bond data).

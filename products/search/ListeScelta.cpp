@@ -151,9 +151,4 @@ Riempimento riempi(Elenco e, const QString& testo) {
   return r;
 }
 
-QString chiaveScelta(Elenco e, qint64 key) {
-  if (e != Elenco::Tipo && key == 1) return "0";
-  return QString::number(key);
-}
-
 }  // namespace products

@@ -39,7 +39,4 @@ struct Riempimento {
 // The entries passing the text and the allowed set (the membership tests of the engine).
 Riempimento riempi(Elenco e, const QString& testo);
 
-// The key a choice hands back: "0" for key 1 of the manager and category lists.
-QString chiaveScelta(Elenco e, qint64 key);
-
 }  // namespace products

@@ -207,11 +207,12 @@ class Elenco {
       QString data = dataBreve(p.dataUltValore);
       bool elencare = true;
       if (daValutare(c_, p.key)) {
-        if (!engine::valoreProdottoAllaData(p.key, oggi_, "")) return finisci(Fine::ValutazioneFallita);
+        const bool valutato = engine::valoreProdottoAllaData(p.key, oggi_, "");
         // A Stop pressed while the row was valued ends the listing here: the row's value may
         // be the stopped search's.
         if (a_.fermato()) return finisci(Fine::Stop);
-        const QDate valore = text::parseDate(engine::state().dataValore);
+        // A product without any value is passed over; the listing goes on with the next.
+        const QDate valore = valutato ? text::parseDate(engine::state().dataValore) : QDate();
         elencare = valore.isValid() && !(c_.dataInVita > valore);
         data = dataBreve(valore);
       }

@@ -93,7 +93,7 @@ struct RigaElencata {
 RigaElencata rigaElencata(int numero, const RigaProdotto& p, const QString& data, const Decodifiche& d);
 
 // How a listing ended.
-enum class Fine { Normale, Conteggio, Stop, ValutazioneFallita };
+enum class Fine { Normale, Conteggio, Stop };
 
 // What the listing asks of its window.
 struct Ascoltatore {
@@ -104,8 +104,9 @@ struct Ascoltatore {
 };
 
 // Lists the rows of a query: excluded rows skipped, valued rows (engine::valoreProdottoAllaData
-// at `oggi`) dated on or after `dataInVita` only, "Ultimi" ending at its number. A Stop seen
-// while a row was valued ends the listing before that row is listed.
+// at `oggi`) dated on or after `dataInVita` only (a product without values is not listed, and
+// the rows after it are), "Ultimi" ending at its number. A Stop seen while a row was valued
+// ends the listing before that row is listed.
 Fine elenca(const std::vector<RigaProdotto>& righe, const Criteri& c, const QDate& oggi, const Ascoltatore& a,
             int* elencati);
 // The same over the rows of the query as they are read, the reading ending with the listing:

@@ -16,18 +16,17 @@ QString oppure(const QString& testo, int blanks) { return testo.isEmpty() ? QStr
 
 }  // namespace
 
-std::optional<double> variazioneValori(double nuovo, double vecchio) {
-  if (nuovo == 0) return std::nullopt;
+double variazioneValori(double nuovo, double vecchio) {
+  if (nuovo == 0) return vecchio == 0 ? 0 : kCadutaAZero;
   return std::fabs(100 * (nuovo - vecchio) / nuovo);
 }
 
 bool segnaVariazioni(std::vector<RigaControllo>& righe, int soglia, bool tutte) {
   bool segnato = false;
   for (size_t m = 0; m + 1 < righe.size(); ++m) {
-    const std::optional<double> v = variazioneValori(righe[m].valore, righe[m + 1].valore);
-    if (!v) continue;
-    if (tutte || (*v > 0 && *v > soglia)) {
-      righe[m + 1].variazione = *v;
+    const double v = variazioneValori(righe[m].valore, righe[m + 1].valore);
+    if (tutte || v == kCadutaAZero || (v > 0 && v > soglia)) {
+      righe[m + 1].variazione = v;
       segnato = true;
     }
   }

@@ -39,8 +39,11 @@ struct EsameProdotto {
   QString errore;
 };
 
-// |100 x (newer - older) / newer|; nothing for a newer value of 0.
-std::optional<double> variazioneValori(double nuovo, double vecchio);
+// |100 x (newer - older) / newer|. A newer value of 0 after one that was not 0 is a fall to
+// zero, -100 (flagged whatever the threshold); 0 after 0 is no change.
+//   100 after 60: 40. 60 after 100: 66.67. 0 after 12,5: -100.
+inline constexpr double kCadutaAZero = -100;
+double variazioneValori(double nuovo, double vecchio);
 // Flags the pairs of `righe` (newest first) by the rule above; true when any is flagged.
 bool segnaVariazioni(std::vector<RigaControllo>& righe, int soglia, bool tutte);
 

@@ -98,6 +98,20 @@ int applicaValoriPeriodo(qint64 key, const std::vector<NuovoValore>& valori) {
   return righe;
 }
 
+int memorizzaValore(qint64 key, const QDate& data, double valore) {
+  int cambiati = 0;
+  for (const FileValori& f : fileRaggiungibili()) {
+    const db::Connection cn(f.connessione);
+    db::Transaction tx(cn);
+    int righe = aggiornaRiga(cn, key, data, valore);
+    if (righe == 0 && f.connessione == shell::cnProdotti)
+      righe = cn.exec("INSERT INTO ValoriProdotti (key, data, valore) VALUES (?, ?, ?)", {key, text::toIso(data), valore});
+    cambiati += righe > 0 ? 1 : 0;
+    tx.commit();
+  }
+  return cambiati;
+}
+
 int cancellaValore(qint64 key, const QDate& data) {
   const db::Connection cn(shell::cnProdotti);
   db::Transaction tx(cn);

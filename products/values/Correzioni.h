@@ -65,6 +65,10 @@ int correggiValore(qint64 key, const QDate& data, double valore, const QString& 
 // The period action: each new value goes to every reachable file whose period holds its date
 // and that holds its row. Returns the number of rows changed.
 int applicaValoriPeriodo(qint64 key, const std::vector<NuovoValore>& valori);
+// The value of a day that comes from outside (the card's latest quote): Prodotti.mdb gets it,
+// in the row of that day or in a new one, and every other reachable file that holds the row of
+// the date gets it too. Returns the number of files changed.
+int memorizzaValore(qint64 key, const QDate& data, double valore);
 // Deletes the value of the date from Prodotti.mdb only; the packs are not touched.
 int cancellaValore(qint64 key, const QDate& data);
 

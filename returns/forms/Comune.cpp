@@ -28,13 +28,17 @@ void scriviFigura(QWidget* control, double valore, const QString& suffisso, bool
   forms::setTextColour(control, coloreFigura(valore, zeroVerde));
 }
 
-void disegnaGrafico(chart::Chart* c, const Grafico& g) {
+GriglieGrafico griglieGrafico(const chart::Chart* c) { return {c->penneGriglia(chart::AsseX), c->penneGriglia(chart::AsseY)}; }
+
+void disegnaGrafico(chart::Chart* c, const Grafico& g, const GriglieGrafico& griglie) {
   std::vector<chart::Riga> righe;
   righe.reserve(g.punti.size());
   for (const PuntoGrafico& p : g.punti) righe.push_back({p.data, {p.serie1, p.serie2}});
   c->setDati(righe);
   c->setTitolo(QString());
   c->setNota(QString());
+  c->setPenneGriglia(chart::AsseX, griglie.x);
+  c->setPenneGriglia(chart::AsseY, griglie.y);
   c->setPennaSerie(1, QColor(), 15);
   c->setPennaSerie(2, QColor(), 15);
   c->setLegendaVisibile(false);

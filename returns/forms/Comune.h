@@ -8,16 +8,13 @@
 
 #include <vector>
 
+#include "platform/chart/Chart.h"
 #include "shell/Preview.h"
 
 class QGridLayout;
 class QGroupBox;
 class QWidget;
 
-namespace chart {
-class Chart;
-struct Riga;
-}
 namespace grid {
 class FlexGrid;
 }
@@ -33,10 +30,17 @@ inline const QColor kRosso(255, 0, 0);
 void scriviFigura(QWidget* control, double valore, const QString& suffisso = QString(), bool zeroVerde = true);
 QColor coloreFigura(double valore, bool zeroVerde = true);
 
-// Draws a two-series line chart: the points as data, no title, footnote or legend, the value
-// axis from the chart's minimum to its maximum with "0,00" labels, solid lines 15 twips wide,
-// labels in Arial 9.
-void disegnaGrafico(chart::Chart* c, const Grafico& g);
+// The grid-line pens of both axes of a chart as its window loads it; every drawing sets them
+// back, so that each axis keeps its own.
+struct GriglieGrafico {
+  chart::PenneGriglia x, y;
+};
+GriglieGrafico griglieGrafico(const chart::Chart* c);
+
+// Draws a two-series line chart: the points as data, no title, footnote or legend, the grid
+// lines of each axis as recorded at load, the value axis from the chart's minimum to its maximum
+// with "0,00" labels, solid lines 15 twips wide, labels in Arial 9.
+void disegnaGrafico(chart::Chart* c, const Grafico& g, const GriglieGrafico& griglie);
 // An empty chart: one row of two empty cells.
 void svuotaGrafico(chart::Chart* c);
 

@@ -54,10 +54,7 @@ const QString kTitoloInserimento = "Inserimento valore Portafoglio";
 const QString kTitoloVariazione = "Variazione valore Portafoglio";
 
 QDateEdit* casellaData(QWidget* parent, const QString& nome) {
-  auto* d = forms::make<QDateEdit>(parent, nome);
-  d->setDisplayFormat("dd/MM/yyyy");
-  d->setCalendarPopup(true);
-  return d;
+  return forms::makeDateBox(parent, nome);
 }
 
 QString chiaveData(const QDate& d) { return d.toString("yyyyMMdd"); }
@@ -165,6 +162,7 @@ void Deptito::costruisci() {
   fraRendimento_ = forms::make<QGroupBox>(this, "fraRendimento");
   MSChart1_ = forms::make<chart::Chart>(fraRendimento_, "MSChart1");
   MSChart1_->setMinimumSize(360, 240);
+  griglie_ = griglieGrafico(MSChart1_);
   (new QVBoxLayout(fraRendimento_))->addWidget(MSChart1_);
   destra->addWidget(fraRendimento_, 1);
   centro->addLayout(destra, 2);
@@ -764,7 +762,7 @@ void Deptito::generaGrafico() {
   Frame2_->hide();
   ui::setHourglass(true);
   grafico_ = graficoValori(righeGrafico());
-  disegnaGrafico(MSChart1_, grafico_);
+  disegnaGrafico(MSChart1_, grafico_, griglie_);
   ui::setHourglass(false);
   Frame2_->show();
 }
@@ -873,6 +871,10 @@ void Deptito::SSC_Stampa_Click() {
     return;
   }
   const double twrr = twrrPerStampa();
+  // The TWRR window stays on top while it is active: put aside, as its own button does, so that
+  // the print preview opens above it.
+  if (auto* t = qobject_cast<calcolaTWRR*>(forms::loaded("calcolaTWRR")); t && t->isVisible() && !t->isMinimized())
+    t->SSC_Nascondi_Click();
   fraAttendi_->show();
   const auto errore = stampa("Deptito", [&] {
     const TestataGlobale t =

@@ -17,6 +17,7 @@
 
 #include "returns/Grafici.h"
 #include "returns/RegValori.h"
+#include "returns/forms/Comune.h"
 
 class QDateEdit;
 class QFrame;
@@ -114,6 +115,7 @@ class Deptito : public QWidget {
   QFrame* fraAttendi_;
   grid::FlexGrid* grid2_;
   chart::Chart* MSChart1_;
+  GriglieGrafico griglie_;  // the chart's grid-line pens as loaded
 };
 
 }  // namespace returns

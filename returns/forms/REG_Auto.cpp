@@ -11,6 +11,7 @@
 
 #include "engine/Portafoglio.h"
 #include "platform/db/Db.h"
+#include "platform/db/Messaggi.h"
 #include "platform/forms/Entry.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/Kit.h"
@@ -344,12 +345,18 @@ void REG_Auto::stampaGrigliaREG() {
 }
 
 void REG_Auto::SSC_StampaRiepilogo_Click() {
-  fraAttendi_->show();
   PeriodoAuto p = periodo_;
   p.da = text::parseDate(da_->text());
   p.a = text::parseDate(a_->text());
+  if (!p.da.isValid() || !p.a.isValid()) {  // no period computed, or a refused one
+    ui::msgBox(db::explainedErrorText("Non c'è un periodo da stampare: segnare due date nella colonna \"Sel.\" e "
+                                      "premere \"Elab. periodo sel.\", poi stampare.",
+                                      13),
+               ui::vbExclamation);
+    return;
+  }
+  fraAttendi_->show();
   const auto errore = stampa("REGAutoPeriodi", [&] {
-    if (!p.da.isValid() || !p.a.isValid()) throw db::Error(13, "Tipo non corrispondente");
     p.giorni = p.da.daysTo(p.a);
     scriviStampaPeriodoAuto(static_cast<qint64>(text::val(codporta_->text())), p, shell::state().percorsoLogo);
   });

@@ -190,6 +190,7 @@ Rendieffe::Rendieffe(QWidget* parent) : QWidget(parent, Qt::Window) {
   txtDataInizio_->clear();
   txtDataFine_->clear();
   MSChart1_->setTitolo("Grafico vuoto");
+  stileGrigliaAsseX_ = MSChart1_->penneGriglia(chart::AsseX);
 }
 
 Rendieffe::~Rendieffe() = default;
@@ -743,6 +744,9 @@ void Rendieffe::VediDatiChart(const QString& titolo, const QString& nota) {
   MSChart1_->setTitolo(titolo);
   MSChart1_->setNota(nota);
   MSChart1_->setLegendaVisibile(false);
+  // The X axis keeps its grid lines as designed; the Y axis has none (no horizontal lines).
+  MSChart1_->setPenneGriglia(chart::AsseX, stileGrigliaAsseX_);
+  MSChart1_->setPenneGriglia(chart::AsseY, {Qt::NoPen, Qt::NoPen});
   MSChart1_->setScalaValori(false, serie_.minimo, 100);
   MSChart1_->setPennaSerie(1, QColor(0, 0, 255), 15);
   MSChart1_->setPennaSerie(2, QColor(255, 0, 0), 15);

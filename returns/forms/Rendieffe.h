@@ -18,6 +18,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/chart/Chart.h"
 #include "returns/RendimentoProdotto.h"
 
 class QDateEdit;
@@ -27,10 +28,6 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace chart {
-class Chart;
-struct Parte;
-}  // namespace chart
 namespace grid {
 class FlexGrid;
 }
@@ -114,6 +111,7 @@ class Rendieffe : public QWidget {
   std::vector<RigaProdotto> righe_;
   SerieProdotto serie_;
   int righeGrafico_ = 0;
+  chart::PenneGriglia stileGrigliaAsseX_;  // the X axis's grid-line pens as designed, kept at load
   QString valuta_;
   double ultQuota_ = 0;
   QDate dataRiferimento_;

@@ -504,6 +504,7 @@ void VistaProdotti::SS_Movimenti_Click() {
     forms::call(m, "cmdTrovaFondi_Click");
   }
   forms::call(m, "mettiMovProdotto");
+  forms::call(m, "calcolaSaldoProdotti");  // the balance beside "Saldo al" with the list
   close();
 }
 

@@ -91,7 +91,8 @@ void calcolaTWRR::impostaGrigliaTWRR() {
 }
 
 void calcolaTWRR::Form_Activate() {
-  shell::sempreInPrimoPiano(this, true);
+  // Put aside (minimised) it stays so: an activation that comes late does not bring it back on top.
+  if (!isMinimized()) shell::sempreInPrimoPiano(this, true);
   setWindowTitle(forms::caption(forms::kNoveSpazi, "Determinazione TWRR"));
 }
 

@@ -38,6 +38,8 @@ graficoGuadagnoREG::graficoGuadagnoREG(QWidget* parent) : QWidget(parent, Qt::Wi
   MSChart2_ = forms::make<chart::Chart>(fraREG_, "MSChart2");
   (new QVBoxLayout(fraREG_))->addWidget(MSChart2_);
   for (chart::Chart* c : {MSChart1_, MSChart2_}) c->setMinimumHeight(230);
+  griglie1_ = griglieGrafico(MSChart1_);
+  griglie2_ = griglieGrafico(MSChart2_);
   colonna->addWidget(fraGuadagno_, 1);
   colonna->addWidget(fraREG_, 1);
   grid2_ = forms::make<grid::FlexGrid>(this, "grid2");
@@ -100,9 +102,9 @@ void graficoGuadagnoREG::generaGrafici() {
   svuotaGrafico(MSChart2_);
   const std::vector<RigaGrafico> righe = righeGriglia();
   guadagno_ = graficoGuadagno(righe);
-  disegnaGrafico(MSChart1_, guadagno_);
+  disegnaGrafico(MSChart1_, guadagno_, griglie1_);
   reg_ = graficoREG(righe);
-  disegnaGrafico(MSChart2_, reg_);
+  disegnaGrafico(MSChart2_, reg_, griglie2_);
 }
 
 void graficoGuadagnoREG::Form_Activate() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "returns/Grafici.h"
+#include "returns/forms/Comune.h"
 
 class QGroupBox;
 class QLabel;
@@ -39,6 +40,7 @@ class graficoGuadagnoREG : public QWidget {
   Grafico guadagno_, reg_;
   grid::FlexGrid* grid2_;
   chart::Chart *MSChart1_, *MSChart2_;
+  GriglieGrafico griglie1_, griglie2_;  // the charts' grid-line pens as loaded
   QGroupBox *fraGuadagno_, *fraREG_;
   QLabel* lbSuggerimento_;
 };

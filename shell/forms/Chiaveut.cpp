@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "platform/db/Db.h"
 #include "platform/forms/Forms.h"
@@ -15,11 +16,14 @@
 #include "shell/Program.h"
 #include "shell/State.h"
 #include "platform/forms/Entry.h"
+#include "shell/Log.h"
 
 namespace shell {
 namespace {
 
 constexpr const char* kNonImpostata = "Password non impostata: accesso non consentito";
+
+QString operatore(const QString& nome) { return "all'operatore \"" + normalizzaChiave(nome) + "\""; }
 
 QLineEdit* box(QWidget* parent, const char* name, int maxLength) {
   auto* e = new QLineEdit(parent);
@@ -93,7 +97,17 @@ Chiaveut::Chiaveut(QWidget* parent) : QDialog(parent) {
 
 bool Chiaveut::soloGestore() const { return prove_->text() == "I"; }
 
+bool Chiaveut::bloccato() {
+  const int minuti = minutiDiBlocco();
+  if (minuti == 0) return false;
+  state().valoreRitorno = kRuoloRifiutato;
+  ui::msgBox(messaggioBlocco(minuti), ui::vbExclamation);
+  termina();
+  return true;
+}
+
 void Chiaveut::entra(const Utente& u) {
+  azzeraTentativiFalliti();
   ShellState& s = state();
   s.contaUtente = static_cast<long>(u.conta);
   s.valoreRitorno = u.isGestore() ? kRuoloGestore : kRuoloUtente;
@@ -118,7 +132,10 @@ void Chiaveut::termina() {
 }
 
 void Chiaveut::fallito() {
-  if (++tentativi_ >= 3) termina();
+  tentativi_ = std::max(tentativi_ + 1, registraTentativoFallito());
+  if (tentativi_ < kTentativiMassimi) return;
+  registraEvento(QString("Accesso bloccato per %1 minuti dopo %2 tentativi non riusciti").arg(kMinutiBlocco).arg(tentativi_));
+  termina();
 }
 
 void Chiaveut::erroreDb(const QString& descrizione) {
@@ -142,40 +159,51 @@ bool Chiaveut::passwordImpostata(const Utente& u, bool nuova) {
 void Chiaveut::reimposta(const QString& nome) {
   const auto u = cercaUtente(nome);
   if (!u) {
+    registraEvento("Recupero password rifiutato " + operatore(nome) + ": operatore non abilitato");
     ui::msgBox("Operatore non abilitato");
     fallito();
     return;
   }
+  registraEvento("Recupero password concesso " + operatore(nome));
   ui::msgBox("Imposta la nuova password di " + nome);
   if (passwordImpostata(*u, true)) {
     entra(*u);
     return;
   }
+  registraEvento("Recupero password " + operatore(nome) + " lasciato senza nuova password");
   rifiuta(kNonImpostata);
 }
 
 void Chiaveut::SSCommand1_Click() {
   try {
+    if (bloccato()) return;
     const QString n = normalizzaChiave(nome_->text());
     const QString p = normalizzaChiave(passw_->text());
     const QString codice = codiceRecupero();  // "" while the recovery is off
     const bool recupero = !codice.isEmpty() && p == codice;
-    if (n.isEmpty() && recupero) return sblocco();
+    if (n.isEmpty() && recupero) {
+      registraEvento("Recupero con il codice dell'installazione: mostrato il nome del gestore");
+      return sblocco();
+    }
     if (recupero) return reimposta(n);
     if (!sfida_.isEmpty()) {
-      // The challenge drawn by "C.C." is good for one attempt, right or wrong.
+      // The challenge drawn by "C.C." is good for one answer, right or wrong; drawing it was
+      // the failed attempt.
       const QString sfida = sfida_;
       sfida_.clear();
       coco_->clear();
-      const auto atteso = controcodiceAtteso(sfida);
+      const auto atteso = controcodiceAtteso(sfida, n);
       if (!atteso || text::trim(parola_->text()) != *atteso) {
+        registraEvento("Recupero password rifiutato " + operatore(n) + ": controcodice errato");
         ui::msgBox("Controcodice errato");
         parola_->clear();
         parola_->setFocus();
-        fallito();
         return;
       }
-      if (n.isEmpty()) return sblocco();
+      if (n.isEmpty()) {
+        registraEvento("Recupero con controcodice: mostrato il nome del gestore");
+        return sblocco();
+      }
       return reimposta(n);
     }
     const auto u = cercaUtente(n, soloGestore());
@@ -209,19 +237,23 @@ void Chiaveut::SSCommand1_Click() {
 
 void Chiaveut::modi_Click() {
   try {
+    if (bloccato()) return;
     const auto u = cercaUtente(nome_->text());
     if (!u) {
       ui::msgBox("Operatore non abilitato");
       return;
     }
     if (u->haPassword() && !verificaPassword(u->chiave, passw_->text())) {
+      // A password tried here is a password tried: it counts like one typed for "OK".
       ui::msgBox("Password non valida");
+      fallito();
       return;
     }
     if (!passwordImpostata(*u, false)) {
       rifiuta(kNonImpostata);
       return;
     }
+    azzeraTentativiFalliti();
     state().valoreRitorno = kRuoloUtente;  // also for the manager's account
     finito_ = true;
     accept();
@@ -251,10 +283,21 @@ void Chiaveut::reject() {
 }
 
 void Chiaveut::SSCommand3_Click() {
-  sfida_ = nuovaSfida();
-  coco_->setText(sfida_);
-  parola_->clear();
-  if (sfida_.isEmpty()) ui::msgBox("Il recupero della password non è attivo in questa installazione.");
+  try {
+    if (bloccato()) return;
+    sfida_ = nuovaSfida();
+    coco_->setText(sfida_);
+    parola_->clear();
+    if (sfida_.isEmpty()) {
+      registraEvento("Recupero password rifiutato: il recupero non è attivo in questa installazione");
+      ui::msgBox("Il recupero della password non è attivo in questa installazione.");
+      return;
+    }
+    registraEvento("Recupero password: estratta una sfida");
+    fallito();  // every challenge drawn is one failed attempt
+  } catch (const std::exception& e) {
+    erroreDb(QString::fromUtf8(e.what()));
+  }
 }
 
 void Chiaveut::nasco_Click() { passw_->setEchoMode(nasco_->isChecked() ? QLineEdit::Password : QLineEdit::Normal); }

@@ -3,10 +3,15 @@
 // password ("Ins/mod"), and the recovery path run with technical support. Writing "I" into
 // the hidden box `prove` before showing it admits the manager's account alone.
 //
-// Recovery: "C.C." draws a challenge, shown read-only in `coco`; "OK" then checks the
-// counter-code typed into `parola` against it once: the challenge is spent either way, and a
-// wrong counter-code counts as a failed attempt. With no recovery code in the installation's
-// settings neither the code typed as the password nor a challenge is accepted.
+// Recovery: "C.C." draws a challenge, shown read-only in `coco`, and counts as a failed
+// attempt; "OK" then checks the counter-code typed into `parola` against it once, for the
+// name typed in `nome`: the challenge is spent either way. With no recovery code in the
+// installation's settings neither the code typed as the password nor a challenge is accepted.
+// Every recovery, refused or granted, is written into the log of events (never a code).
+//
+// Failed attempts (a wrong password, also through "Ins/mod", an unknown name, a challenge
+// drawn) count across restarts: at the third the program ends, and while the lockout lasts
+// every action of the window is refused and ends it.
 //
 // On closing, shell::state().valoreRitorno holds "9999" (the manager logged in), "8888" (an
 // ordinary user, or "Ins/mod" done) or "0000" (refused or given up), and contaUtente the
@@ -38,6 +43,7 @@ class Chiaveut : public QDialog {
 
  private:
   bool soloGestore() const;
+  bool bloccato();              // the lockout lasts: refused, and the program ends
   void entra(const Utente& u);  // the login is done
   void fallito();               // one more failed attempt; the third ends the program
   void rifiuta(const QString& messaggio);

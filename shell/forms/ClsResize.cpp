@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <cmath>
 
+#include "platform/forms/Kit.h"
 #include "platform/screen/Screen.h"
 #include "shell/State.h"
 
@@ -89,7 +90,8 @@ void ClsResize::SizeFormToScreen(int Percent, bool Centered) {
   if (daCatturare_) cattura();
   ultime_ = misure(AvaibleAreaX(true), AvaibleAreaY(true), Percent, Centered);
   // The outer size includes the frame the window manager draws.
-  const QSize cornice = form_->frameGeometry().size() - form_->size();
+  const QMargins m = forms::frameMargins(form_);
+  const QSize cornice(m.left() + m.right(), m.top() + m.bottom());
   if (Centered) form_->move(pixel(ultime_.left), pixel(ultime_.top));
   form_->resize(pixel(ultime_.width) - cornice.width(), pixel(ultime_.height) - cornice.height());
   ResizeControls();

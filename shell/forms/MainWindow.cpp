@@ -234,6 +234,8 @@ Menugen::Menugen(QWidget* parent) : QMainWindow(parent) {
 
   resize(1000, 640);  // the designed size, which the resizer starts from
   forms::onActivated(this, [this] { Form_Activate(); });
+  // The close box is "Chiudi", with its backup question; Escape does not end the program.
+  forms::exitThrough(this, [this] { SSCommand11_Click(); }, false);
 }
 
 Menugen::~Menugen() = default;
@@ -342,7 +344,7 @@ void Menugen::closeEvent(QCloseEvent* e) {
     e->accept();
     return;
   }
-  // The window's own close button is the exit.
+  // Any other close of the window is its exit, as the close box.
   e->ignore();
   QMetaObject::invokeMethod(this, &Menugen::SSCommand11_Click, Qt::QueuedConnection);
 }

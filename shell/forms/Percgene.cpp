@@ -38,10 +38,15 @@ Percgene::Percgene(QWidget* parent) : QDialog(parent) {
   panel->setFrameShadow(QFrame::Raised);
   layout->addWidget(panel);
 
+  // The drive of Config.dat plays no part in a path on this system: it is kept as written and
+  // not shown.
   auto* grid = new QGridLayout;
-  grid->addWidget(new QLabel("Unità", this), 0, 0);
+  auto* unita = new QLabel("Unità", this);
+  grid->addWidget(unita, 0, 0);
   Drive1_ = forms::make<QComboBox>(this, "Drive1");
   grid->addWidget(Drive1_, 0, 1);
+  unita->hide();
+  Drive1_->hide();
   Labca_ = forms::make<QLabel>(this, "Labca", "Cartella");
   grid->addWidget(Labca_, 1, 0, Qt::AlignTop);
   model_ = new QFileSystemModel(this);
@@ -65,9 +70,12 @@ Percgene::Percgene(QWidget* parent) : QDialog(parent) {
   layout->addLayout(options);
 
   auto* current = new QGridLayout;
-  current->addWidget(new QLabel("Unità attuale", this), 0, 0);
+  auto* unitaAttuale = new QLabel("Unità attuale", this);
+  current->addWidget(unitaAttuale, 0, 0);
   LabDrive_ = forms::make<QLabel>(this, "LabDrive");
   current->addWidget(LabDrive_, 0, 1);
+  unitaAttuale->hide();
+  LabDrive_->hide();
   current->addWidget(new QLabel("Percorso attuale", this), 1, 0);
   LabPath_ = forms::make<QLabel>(this, "LabPath");
   current->addWidget(LabPath_, 1, 1);
@@ -97,8 +105,9 @@ Percgene::Percgene(QWidget* parent) : QDialog(parent) {
   s.rigaConfig = files::firstLine(programFile("Config.dat"));
   s.unitaConfig = s.rigaConfig.left(2);
   s.cartellaConfig = s.rigaConfig.mid(2);
-  LabDrive_->setText(s.unitaConfig.toUpper());
-  LabPath_->setText(s.cartellaConfig.toUpper());
+  // Shown as written: letter case tells folders apart on this system.
+  LabDrive_->setText(s.unitaConfig);
+  LabPath_->setText(s.cartellaConfig);
   // The drive characters play no part in the path here: the list offers the one written.
   Drive1_->addItem(s.unitaConfig.isEmpty() ? QString("C:") : s.unitaConfig);
   scegliCartella(percorsoDaConfig(s.cartellaConfig));
@@ -151,7 +160,7 @@ void Percgene::SSCommand1_Click() {
 void Percgene::SSCommand2_Click() {
   ShellState& s = state();
   if (standard_->isChecked()) {
-    QDir().mkpath(cartellaStandard());
+    files::makePrivateFolder(cartellaStandard());
     scegliCartella(cartellaStandard());
   }
   if (!scriviConfig(Drive1_->currentText().left(2) + cartella_)) {
@@ -162,8 +171,8 @@ void Percgene::SSCommand2_Click() {
   s.rigaConfig = cartella_;
   s.unitaConfig = Drive1_->currentText();
   s.cartellaConfig = cartella_;
-  LabDrive_->setText(s.unitaConfig.toUpper());
-  LabPath_->setText(s.cartellaConfig.toUpper());
+  LabDrive_->setText(s.unitaConfig);
+  LabPath_->setText(s.cartellaConfig);
   if (text::trim(LabPath_->text()) == text::trim(cartellaIniziale_)) {
     ui::msgBox("Non hai cambiato la Configurazione iniziale!\rContinui a lavorare sullo stesso database",
                ui::vbExclamation);

@@ -189,7 +189,7 @@ struct Vista : ::testing::Test {
   }
   QColor coloreCella(int r, int c) const {
     grid::FlexGrid* g = elementi();
-    return g->item(r - g->FixedRows(), c - g->FixedCols())->foreground().color();
+    return g->CellForeColor(r, c);
   }
   QColor colore(const QString& c) const { return forms::textColour(control<QWidget>(f, c)); }
 
@@ -427,6 +427,55 @@ TEST_F(Vista, SaveRefusalsInsertWithFiguresBeforeUpdateAndCopy) {
   EXPECT_EQ(cn.scalar("SELECT count(*) FROM Asset WHERE codPort = 7").toInt(), 4);
   EXPECT_EQ(cn.scalar("SELECT count(*) FROM AssetElementi WHERE keyTestata = ?", {key}).toInt(), 1);
 
+}
+
+// "Volat." is each product's annual volatility as the product card computes it for the values up
+// to the proposal date, and the save stores it. Product 104 is worth 100 and 102 on alternate
+// Fridays of 2024 (52 values): weekly returns of +2 % and -1,96 %, 14,28 a year. Product 101 has
+// two values only: 0,00.
+TEST_F(Vista, TheVolatilityOfEachElementAtTheProposalDateIsShownAndStored) {
+  const db::Connection prodotti(shell::cnProdotti);
+  prodotti.exec("INSERT INTO Prodotti (key, item0, isin, descr, valuta, tipo, gestore, descrGestore, categoria, "
+                "descrCategoria, flagTlxMot, flagElab) VALUES (104, ' ', 'IT0000000104', 'Fondo Altalena', 'EUR', 1, 1, "
+                "' ', 1, ' ', 0, 0)");
+  int k = 0;
+  for (QDate g = d(2024, 1, 5); g <= d(2024, 12, 27); g = g.addDays(7), ++k)
+    prodotti.exec("INSERT INTO ValoriProdotti (key, data, valore) VALUES (104, ?, ?)", {g, k % 2 == 0 ? 100.0 : 102.0});
+  consegna(7, "Rossi Mario");
+  control<QDateEdit>(f, "dtpDataProposta")->setDate(d(2024, 12, 27));
+  scrivi("txtDescrizione", "Volatilità");
+  elemento(104, "Acquisti", "per Euro", "0", "1000");
+  elemento(101, "Acquisti", "per Euro", "0", "500");
+  EXPECT_EQ(cella(elementi(), 1, 10), "14,28");
+  EXPECT_EQ(cella(elementi(), 2, 10), "0,00");
+  // The same product half a year earlier: 26 values, too few for a volatility.
+  control<QDateEdit>(f, "dtpDataProposta")->setDate(d(2024, 6, 28));
+  forms::call(f, "calcolaTotaliProposta");
+  EXPECT_EQ(cella(elementi(), 1, 10), "0,00");
+  // The save stores the figures at the date it saves, whatever the grid showed last.
+  control<QDateEdit>(f, "dtpDataProposta")->setDate(d(2024, 12, 27));
+  p.expectMsgBox("Memorizzazione completata.");
+  premi("SSC_Memorizza");
+  EXPECT_DOUBLE_EQ(cn.scalar("SELECT volatilita FROM AssetElementi WHERE codProd = 104").toDouble(), 14.28);
+  EXPECT_DOUBLE_EQ(
+      cn.scalar("SELECT volatilita FROM AssetElementi WHERE codProd = 101 AND keyTestata <> ?", {aperta}).toDouble(), 0);
+}
+
+// The count of "Ultimi" is a 16-bit whole number: more is refused with a message, and nothing is
+// listed in its place.
+TEST_F(Vista, ACountAboveTheLargestIsRefused) {
+  consegna(7, "Rossi Mario");
+  ASSERT_EQ(testo("lblContAsset"), "Proposte trovate 2");
+  scrivi("numero", "40000");
+  forms::call(f, "numero_LostFocus");
+  EXPECT_EQ(testo("numero"), "40000");
+  p.expectMsgBox(testsupport::Contains("32.767"));
+  premi("SSC_Ricerca");
+  EXPECT_EQ(testo("lblContAsset"), "Proposte trovate 0");
+  EXPECT_EQ(cella(testate(), 1, 3), "");
+  scrivi("numero", "32767");
+  premi("SSC_Ricerca");
+  EXPECT_EQ(testo("lblContAsset"), "Proposte trovate 2");
 }
 
 TEST_F(Vista, SoloGlobaleSaveIsRefused) {

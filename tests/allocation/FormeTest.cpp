@@ -46,7 +46,7 @@ QString riga(grid::FlexGrid* g, int r, std::initializer_list<int> colonne) {
   for (int c : colonne) t << g->TextMatrix(r, c);
   return t.join("|");
 }
-QColor colore(grid::FlexGrid* g, int r, int c) { return g->item(r - g->FixedRows(), c)->foreground().color(); }
+QColor colore(grid::FlexGrid* g, int r, int c) { return g->CellForeColor(r, c + g->FixedCols()); }
 QString testo(QWidget* f, const QString& c) { return forms::controlText(f, c); }
 void premi(QWidget* f, const QString& b) { control<QPushButton>(f, b)->click(); }
 void intestazione(grid::FlexGrid* g, int col) { emit g->horizontalHeader()->sectionDoubleClicked(col); }
@@ -384,6 +384,12 @@ TEST_F(Lista, TheExecutionFilterAndTheSearchConditions) {
   forms::setControlText(v, "numero", "");
   forms::call(v, "numero_LostFocus");
   EXPECT_EQ(testo(v, "numero"), "30");
+  // A count above 32.767 is refused, not cut.
+  forms::setControlText(v, "numero", "99999");
+  p.expectMsgBox(testsupport::Contains("al massimo 32.767 proposte"));
+  premi(v, "SSC_Ricerca");
+  EXPECT_EQ(testo(v, "lblContAsset"), "Proposte trovate 0");
+  EXPECT_EQ(testo(v, "numero"), "99999");
 }
 
 TEST_F(Lista, HandsAnElementOverByItsMode) {

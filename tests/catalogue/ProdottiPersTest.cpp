@@ -7,6 +7,7 @@
 #include "tests/catalogue/Fixture.h"
 
 using namespace catalogotest;
+using testsupport::Contains;
 
 namespace {
 
@@ -203,6 +204,44 @@ TEST_F(Editor, TheAssetClassDefaultLeavesNoRowAnotherIsStored) {
   forms::call(ed(), "caricaProdottiPersonali");
   clicRiga(3000002);
   EXPECT_EQ(testo(kEd, "cbTipologiaCLI"), "Azioni");
+}
+
+// The failures of a save that the editor can explain say what went wrong and what to do, with
+// the error's number after it; nothing is stored.
+TEST_F(Editor, FailuresOfASaveSayWhatWentWrongAndWhatToDo) {
+  prepara();
+  ufficio().prodottoPersonale({3000001, "Polizza altrui", "IT0000300001", "EUR", 3, 4, 7, 0});
+  apri();
+  // The product is deleted by another workstation while it is loaded here.
+  clicRiga(3000001);
+  principale().exec("DELETE FROM Prodotti WHERE key = 3000001");
+  prompter->expectMsgBox(Contains("Il prodotto non esiste più in archivio: è stato cancellato da un'altra "
+                                  "postazione."));
+  premi(kEd, "modifi");
+  EXPECT_TRUE(prompter->log().last().endsWith("(errore n. 3021)")) << prompter->log().last().toStdString();
+  EXPECT_EQ(conta("Prodotti", 3000001), 0);
+
+  // The asset class cannot be written: the whole save is undone.
+  forms::unload(kEd);
+  principale().exec("CREATE TRIGGER nessunaClasse BEFORE INSERT ON InfoProdotti BEGIN SELECT RAISE(ABORT, 'no'); END");
+  apri();
+  compila("IT0000300002", "Azione personale");
+  scrivi(kEd, "cbTipologiaCLI", "Azioni");
+  prompter->expectMsgBox(Contains("non è stato possibile scriverne l'asset class"));
+  premi(kEd, "modifi");
+  EXPECT_TRUE(prompter->log().last().endsWith("(errore n. 3146)"));
+  EXPECT_EQ(valore("SELECT count(*) FROM Prodotti WHERE key > 3000000").toInt(), 0);
+  principale().exec("DROP TRIGGER nessunaClasse");
+
+  // No asset class at all to give the product.
+  forms::unload(kEd);
+  principale().exec("DELETE FROM TipologieUtente");
+  apri();
+  compila("IT0000300002", "Senza classi");
+  prompter->expectMsgBox(Contains("Elenco Asset Class"));
+  premi(kEd, "modifi");
+  EXPECT_TRUE(prompter->log().last().endsWith("(errore n. 381)"));
+  EXPECT_EQ(valore("SELECT count(*) FROM Prodotti WHERE key > 3000000").toInt(), 0);
 }
 
 TEST_F(Editor, TheListShowsTheLatestManualValueAndTheFixedIncomeMark) {

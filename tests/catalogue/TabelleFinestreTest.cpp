@@ -64,20 +64,20 @@ TEST_F(Finestre, TypedSequenceOfTheClasses) {
   mostra("TabTipologieCLI");
   auto* g = griglia("TabTipologieCLI", "gridMICRO");
   // "\" then 15 on the third row: second after "Lista/Rin.".
-  g->setCurrentCell(2, 1);
+  testsupport::currentCell(g, 3, 1);
   typeInto(g, "\\15");
   lascia("TabTipologieCLI", "gridMICRO");
   EXPECT_EQ(v("SELECT seq FROM TipologieUtente WHERE cod = 3").toInt(), 15);
   premi("TabTipologieCLI", "ricMICRO");
   EXPECT_EQ(codici(g, 0), QStringList({"1", "3", "2", "4"}));
   // Typing without emptying first appends: 30 becomes 3015.
-  g->setCurrentCell(2, 1);
+  testsupport::currentCell(g, 3, 1);
   typeInto(g, "15");
   EXPECT_EQ(g->TextMatrix(3, 1), "3015");
   lascia("TabTipologieCLI", "gridMICRO");
   EXPECT_EQ(v("SELECT seq FROM TipologieUtente WHERE cod = 2").toInt(), 3015);
   // A letter: the message at each loss of the focus until the cell holds a number.
-  g->setCurrentCell(0, 1);
+  testsupport::currentCell(g, 1, 1);
   typeInto(g, "x");
   prompter->expectMsgBox("Sequenza non numerica").expectMsgBox("Sequenza non numerica");
   lascia("TabTipologieCLI", "gridMICRO");
@@ -86,7 +86,7 @@ TEST_F(Finestre, TypedSequenceOfTheClasses) {
   lascia("TabTipologieCLI", "gridMICRO");
   EXPECT_EQ(v("SELECT seq FROM TipologieUtente WHERE cod = 1").toInt(), 105);
   // Class 1 moves in the sequence, and a key outside "Sequ." changes nothing.
-  g->setCurrentCell(0, 2);
+  testsupport::currentCell(g, 1, 2);
   typeInto(g, "7");
   EXPECT_EQ(g->TextMatrix(1, 2), "Non definito");
   EXPECT_EQ(prompter->pending(), 0);
@@ -261,7 +261,7 @@ TEST_F(Banche, BusyFileKeepsTheTypedOrderPendingAndTheListAsItWas) {
   tre();
   mostra("TabBanche");
   auto* g = griglia("TabBanche");
-  g->setCurrentCell(0, 0);
+  testsupport::currentCell(g, 1, 0);
   testsupport::typeInto(g, "\\35");
   db::setBusyTimeout(200);
   {

@@ -1,6 +1,8 @@
 // The manual values of one product: the list, insert (a taken date refused), change, deletion,
 // the value's precision, and the date kept for the next opening from the personal products.
 #include <QDateEdit>
+#include <QLineEdit>
+#include <QTest>
 
 #include "products/catalogue/ValoriManuali.h"
 #include "tests/catalogue/Fixture.h"
@@ -60,6 +62,25 @@ TEST_F(Valori, InsertKeepsTheFullPrecisionAndRefusesATakenDate) {
   lascia(kVal, "txtValore");
   EXPECT_EQ(testo(kVal, "txtValore"), "0,00");
   EXPECT_EQ(conta("ValoriProdPers", 3000001), 2);
+}
+
+// The window unloaded while a box it checks when left has the focus: the box, being destroyed
+// with it, is not left, and nothing runs on the window gone.
+TEST_F(Valori, UnloadedWithTheFocusInACheckedBox) {
+  for (const char* casella : {"txtValore", "txtIsin"}) {
+    SCOPED_TRACE(casella);
+    apri();
+    QWidget* w = forms::loaded(kVal);
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    auto* box = c<QLineEdit>(kVal, casella);
+    box->setFocus();
+    ASSERT_TRUE(box->hasFocus());
+    box->clear();
+    forms::unload(kVal);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(forms::loaded(kVal));
+  }
 }
 
 TEST_F(Valori, AClickedRowIsChangedAsShownAndDeletedByDoubleClick) {

@@ -1,8 +1,16 @@
 // The chart control: what a click hits, the value-axis scale, the pie's slices.
 #include <gtest/gtest.h>
 
+#include <QAbstractAxis>
+#include <QCategoryAxis>
+#include <QChart>
 #include <QChartView>
+#include <QDate>
+#include <QLegend>
+#include <QLegendMarker>
+#include <QValueAxis>
 #include <QTest>
+#include <limits>
 
 #include "platform/chart/Chart.h"
 
@@ -66,6 +74,99 @@ TEST_F(Grafico, ASinglePointAndAPie) {
   EXPECT_EQ(clic(centro + QPoint(40, 0)).punto, 1);
   EXPECT_EQ(clic(centro + QPoint(-40, -40)).punto, 2);
   EXPECT_EQ(clic(QPoint(3, 3)).tipo, chart::Parte::Nessuna);
+}
+
+// The grid-line pens of each axis, as drawn: kept from draw to draw, "no line" drawing none.
+TEST_F(Grafico, EachAxisKeepsItsGridLinePens) {
+  const auto asse = [this](Qt::Orientation o) {
+    const QList<QAbstractAxis*> assi = c.findChild<QChartView*>("vistaGrafico")->chart()->axes(o);
+    return assi.isEmpty() ? nullptr : assi.first();
+  };
+  c.setDati({{"01/01/12", {1}}, {"02/01/12", {3}}, {"03/01/12", {2}}});
+  EXPECT_EQ(c.penneGriglia(chart::AsseX), (chart::PenneGriglia{Qt::SolidLine, Qt::NoPen}));  // the default
+  disegna();
+  ASSERT_TRUE(asse(Qt::Vertical));
+  EXPECT_TRUE(asse(Qt::Horizontal)->isGridLineVisible());
+  EXPECT_TRUE(asse(Qt::Vertical)->isGridLineVisible());
+  EXPECT_FALSE(asse(Qt::Vertical)->isMinorGridLineVisible());
+
+  c.setPenneGriglia(chart::AsseX, {Qt::DashLine, Qt::DotLine});
+  c.setPenneGriglia(chart::AsseY, {Qt::NoPen, Qt::NoPen});
+  for (int volta = 0; volta < 2; ++volta) {  // a second drawing keeps them
+    SCOPED_TRACE(volta);
+    disegna();
+    QAbstractAxis* x = asse(Qt::Horizontal);
+    QAbstractAxis* y = asse(Qt::Vertical);
+    EXPECT_TRUE(x->isGridLineVisible());
+    EXPECT_EQ(x->gridLinePen().style(), Qt::DashLine);
+    EXPECT_TRUE(x->isMinorGridLineVisible());
+    EXPECT_EQ(x->minorGridLinePen().style(), Qt::DotLine);
+    EXPECT_FALSE(y->isGridLineVisible());
+    EXPECT_FALSE(y->isMinorGridLineVisible());
+  }
+  EXPECT_EQ(c.penneGriglia(chart::AsseY), (chart::PenneGriglia{Qt::NoPen, Qt::NoPen}));
+  // A minor style on the value axis draws a line between two labels.
+  c.setPenneGriglia(chart::AsseY, {Qt::SolidLine, Qt::DashLine});
+  disegna();
+  auto* y = qobject_cast<QValueAxis*>(asse(Qt::Vertical));
+  ASSERT_TRUE(y);
+  EXPECT_EQ(y->minorTickCount(), 1);
+  EXPECT_EQ(y->minorGridLinePen().style(), Qt::DashLine);
+}
+
+// Sixty daily dates under a narrow plot: as many labels as stand whole side by side, none cut
+// ("19/1..."), and more of them once the chart is wider.
+TEST_F(Grafico, TheDateLabelsUnderTheAxisAreNeverCut) {
+  std::vector<chart::Riga> righe;
+  for (int i = 0; i < 60; ++i) righe.push_back({QDate(2026, 10, 1).addDays(i).toString("dd/MM/yyyy"), {100.0 + i}});
+  c.setDati(righe);
+  const auto distanzaMinima = [this] {
+    QCategoryAxis* asse = nullptr;
+    for (QAbstractAxis* a : c.findChild<QChartView*>("vistaGrafico")->chart()->axes(Qt::Horizontal))
+      asse = qobject_cast<QCategoryAxis*>(a);
+    if (!asse || asse->count() < 2) return -1;
+    const QFontMetrics fm(asse->labelsFont());
+    int minima = std::numeric_limits<int>::max();
+    const QStringList etichette = asse->categoriesLabels();
+    for (int k = 1; k < etichette.size(); ++k) {
+      const int da = c.posizionePunto(static_cast<int>(asse->endValue(etichette[k - 1])) + 1).x();
+      const int a = c.posizionePunto(static_cast<int>(asse->endValue(etichette[k])) + 1).x();
+      minima = std::min(minima, a - da - fm.horizontalAdvance(etichette[k]));
+    }
+    return minima;
+  };
+  c.resize(400, 300);
+  disegna();
+  EXPECT_GE(distanzaMinima(), 0);
+  c.resize(1200, 300);
+  QCoreApplication::processEvents();
+  EXPECT_GE(distanzaMinima(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The pie of the asset classes with its value labels: the legend names each class whole, however
+// long its name, and leaves the pie room.
+TEST_F(Grafico, ThePieLegendNamesEachSliceWhole) {
+  c.resize(900, 500);
+  c.setTipo(chart::Chart::Torta2D);
+  c.setDati({{"Azionario Europa", {30}},
+             {"Obbligazionario Euro Breve Termine", {25}},
+             {"Monetario Euro", {15}},
+             {"Bilanciato Obbligazionario Internazionale", {10}},
+             {"Azionario Paesi Emergenti", {10}},
+             {"Liquidita'", {10}}});
+  c.setEtichetteTorta(true, c.font());
+  disegna();
+  QLegend* legenda = c.findChild<QChartView*>("vistaGrafico")->chart()->legend();
+  ASSERT_TRUE(legenda->isVisible());
+  const QFontMetrics fm(legenda->font());
+  int larga = 0;
+  for (const QLegendMarker* m : legenda->markers()) larga = std::max(larga, fm.horizontalAdvance(m->label()));
+  EXPECT_GE(legenda->geometry().width(), larga + fm.height());  // the marker's square beside the name
+  EXPECT_LT(legenda->geometry().width(), c.width() / 2);
 }
 
 }  // namespace

@@ -72,7 +72,7 @@ TEST(AttivitaPersonali, InsertModifyAndReorder) {
   EXPECT_TRUE(control<QRadioButton>(f, "inmod_1")->isChecked());
 
   // memorizzaSequenza: 15 moves the last row to second place at the next load.
-  g->setCurrentCell(5, 0);
+  testsupport::currentCell(g, 6, 0);
   testsupport::typeInto(g, "\\15");
   forms::call(f, "Grid1_LostFocus");
   control<QPushButton>(f, "ric")->click();

@@ -122,7 +122,7 @@ TEST(Comuni, PickerListsFromTheTextAndHandsBackTheRowClicked) {
     EXPECT_EQ(g->TextMatrix(1, 0), "San Bartolomeo al Mare");  // from "SAN" ...
     EXPECT_EQ(g->TextMatrix(g->Rows() - 1, 0), "Suzzara");      // ... up to "SZZZ"
     EXPECT_EQ(g->Rows(), 1006);
-    EXPECT_EQ(g->item(1, 0)->background().color(), QColor(192, 192, 192));  // the second data row
+    EXPECT_EQ(g->CellBackColor(2, 0), QColor(192, 192, 192));  // the second data row
     int savona = -1;
     for (int r = 1; r < g->Rows(); ++r)
       if (g->TextMatrix(r, 0) == "Savona") savona = r;

@@ -16,6 +16,7 @@
 #include "shell/State.h"
 #include "tests/clients/Fixture.h"
 #include "tests/support/ScriptedPrompter.h"
+#include "tests/support/SecondaPostazione.h"
 #include "tests/support/Widgets.h"
 
 using namespace clients;
@@ -340,13 +341,32 @@ TEST(Consulenti, DeletionOfAFreeAdvisorButNeverOfTheHolder) {
   EXPECT_EQ(p.pending(), 0);
 }
 
+// A deletion refused because another workstation holds the file says so with the busy text
+// every window shows, not a bare error number.
+TEST(Consulenti, ABusyFileIsToldWithTheBusyText) {
+  Studio u;
+  QWidget* f = forms::show("Consulente");
+  auto* g = griglia(f);
+  ScriptedPrompter p;
+  {
+    testsupport::SecondaPostazione altra(shell::state().percorsoDbBrixo, "UPDATE Consulenti SET funz = funz");
+    altra.tieni(1500);
+    p.expectMsgBox("Vuoi veramente cancellare: Verdi Paola?", ui::vbYes)
+        .expectMsgBox(Contains("Data base occupato da altro utente: operazione non eseguibile. errore n. 318"));
+    testsupport::doubleClickCell(g, rigaDi(g, "3"), 2);
+    EXPECT_EQ(p.pending(), 0);
+    altra.attendi();
+  }
+  EXPECT_TRUE(u.colonna(3, "cod").isValid());
+}
+
 TEST(Consulenti, TypedOrderMovesAnAdvisor) {
   Studio u;
   QWidget* f = forms::show("Consulente");
   auto* g = griglia(f);
   ScriptedPrompter p;
   // Rows: Titolare, Neri, Verdi, Bianchi. The third becomes 15: second place.
-  g->setCurrentCell(2, 0);
+  testsupport::currentCell(g, 3, 0);
   testsupport::typeInto(g, "\\15");
   forms::call(f, "Grid1_LostFocus");
   EXPECT_EQ(u.colonna(3, "seque").toInt(), 15);
@@ -355,16 +375,16 @@ TEST(Consulenti, TypedOrderMovesAnAdvisor) {
   for (int r = 1; r <= 4; ++r) EXPECT_EQ(g->TextMatrix(r, 0), QString::number(r * 10));
 
   // A letter keeps the edit open until it is a number; a key outside "Nr." only beeps.
-  g->setCurrentCell(0, 0);
+  testsupport::currentCell(g, 1, 0);
   testsupport::typeInto(g, "a");
-  g->setCurrentCell(1, 0);
+  testsupport::currentCell(g, 2, 0);
   p.expectMsgBox("Sequenza non numerica");
   testsupport::typeInto(g, "1");
   EXPECT_EQ(g->Row(), 1);
   testsupport::typeInto(g, "\\99");
   forms::call(f, "Grid1_LostFocus");
   EXPECT_EQ(u.colonna(1, "seque").toInt(), 99);
-  g->setCurrentCell(1, 2);
+  testsupport::currentCell(g, 2, 2);
   testsupport::typeInto(g, "5");
   EXPECT_EQ(g->TextMatrix(2, 2), "Verdi Paola");
   EXPECT_EQ(p.pending(), 0);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDateEdit>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -8,8 +9,10 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
+#include "app/sample/Anagrafica.h"
 #include "clients/Recapiti.h"
 #include "clients/State.h"
 #include "mandates/Incarichi.h"
@@ -17,9 +20,11 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/print/Printer.h"
 #include "platform/process/Process.h"
+#include "shell/Hooks.h"
 #include "shell/MenuNavigazione.h"
 #include "shell/State.h"
 #include "tests/clients/Registro.h"
+#include "tests/support/Installation.h"
 #include "tests/support/ScriptedPrompter.h"
 
 using namespace clients;
@@ -212,6 +217,35 @@ TEST(Nomins, SavingInBothModes) {
   premi(f, "modifi");
   EXPECT_EQ(u.riga(1).value("tel").toString(), "06 123");
   EXPECT_EQ(p.pending(), 0);
+}
+
+// In the sample office: the full list, Rossi Mario picked, his telephone changed and stored.
+// The name is searched again by its code: the list and the card show it as now stored.
+TEST(Nomins, AfterAChangeIsStoredTheListShowsTheNameAsStored) {
+  testsupport::TempInstallation inst;
+  sample::riempiAnagraficaEsempio(inst.dataFolder());
+  inst.openDatabases();
+  shell::hooks().caricaMesiProvince();
+  ScriptedPrompter p;
+  QWidget* f = apriNomins();
+  premi(f, "SSC_tutti");
+  auto* g = griglia(f);
+  int riga = 1;
+  while (riga < g->Rows() && g->TextMatrix(riga, 1) != "1") ++riga;
+  ASSERT_LT(riga, g->Rows());
+  EXPECT_EQ(g->TextMatrix(riga, 5), "06 1234567");
+  testsupport::clickCell(g, riga, 2);
+  ASSERT_EQ(testo(f, "code"), "1");
+  scrivi(f, "tele", "06 7654321");
+  p.expectMsgBox("Eseguita modifica");
+  premi(f, "modifi");
+  EXPECT_EQ(codici(f), QStringList({"1"}));
+  EXPECT_EQ(g->TextMatrix(1, 5), "06 7654321");
+  EXPECT_EQ(testo(f, "code"), "1");
+  EXPECT_EQ(testo(f, "tele"), "06 7654321");
+  EXPECT_EQ(testo(f, "listanom"), "1");
+  EXPECT_EQ(p.pending(), 0);
+  forms::unloadAll();
 }
 
 TEST(Nomins, TheMandateOfferHandsTheNameToTheMandateCard) {
@@ -508,6 +542,28 @@ TEST(Nomins, AMenuEntryShowsItsViewAndClosesTheCard) {
   f = apriNomins();
   f->findChild<shell::MenuNavigazione*>()->esegui("mnuInsModNomi");
   EXPECT_FALSE(chiusa("Nomins"));
+}
+
+// F1 opens the program's help, as in the other views.
+TEST(Nomins, F1OpensTheHelp) {
+  Registro u;
+  ScriptedPrompter p;
+  QStringList aperti;
+  process::setDocumentOpener([&](const QString& a) {
+    aperti << a;
+    return true;
+  });
+  QWidget* f = apriNomins();
+  f->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+  p.expectMsgBox(Contains("Brixo.CHM"));  // no help file in the program folder yet
+  QTest::keyClick(f, Qt::Key_F1);
+  EXPECT_EQ(p.pending(), 0);
+  QFile(u.inst.programFile("Brixo.CHM")).open(QIODevice::WriteOnly);
+  QTest::keyClick(f, Qt::Key_F1);
+  ASSERT_EQ(aperti.size(), 1);
+  EXPECT_TRUE(aperti.last().endsWith("Brixo.CHM"));
+  process::setDocumentOpener(nullptr);
 }
 
 // ---- the envelope --------------------------------------------------------------------------

@@ -128,13 +128,13 @@ TEST(Professioni, TypedOrderIsStoredOnLeavingTheRowOrTheList) {
   ScriptedPrompter p;
 
   // Third row (Avvocato): "\" empties the cell, 15 puts it between 10 and 20.
-  g->setCurrentCell(2, 0);
+  testsupport::currentCell(g, 3, 0);
   testsupport::typeInto(g, "\\15");
   EXPECT_EQ(g->TextMatrix(3, 0), "15");
   EXPECT_EQ(u.cn().scalar("SELECT seque FROM professioni WHERE codpro = 4").toInt(), 30);
   // A click elsewhere in the list does not store it; a key in another row does, and is dropped.
   testsupport::clickCell(g, 1, 2);
-  g->setCurrentCell(0, 0);
+  testsupport::currentCell(g, 1, 0);
   testsupport::typeInto(g, "9");
   EXPECT_EQ(u.cn().scalar("SELECT seque FROM professioni WHERE codpro = 4").toInt(), 15);
   EXPECT_EQ(g->TextMatrix(1, 0), "10");
@@ -150,7 +150,7 @@ TEST(Professioni, TypedOrderIsStoredOnLeavingTheRowOrTheList) {
   forms::call(f, "Grid1_LostFocus");
   EXPECT_EQ(u.cn().scalar("SELECT seque FROM professioni WHERE codpro = 1").toInt(), 25);
   // A key outside the order column only beeps.
-  g->setCurrentCell(1, 2);
+  testsupport::currentCell(g, 2, 2);
   testsupport::typeInto(g, "7");
   EXPECT_EQ(g->TextMatrix(2, 2), "Medico");
 

@@ -1,5 +1,8 @@
 // A computation that reads many rows holds one read transaction per file; window events let run
-// in its middle find every lock dropped, and their writes commit at once.
+// in its middle find every lock dropped for other programs, and a save they begin here is
+// refused before it writes.
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTimer>
 
 #include "engine/Portafoglio.h"
@@ -39,31 +42,36 @@ TEST_F(Letture, WindowEventsInAComputationFindNoLockHeld) {
   uff.movimento(m);
 
   // A handler that runs while the valuation lets events through: another program writes the
-  // products database, and this one saves a row of the main database in a transaction.
-  bool altroProgramma = false, salvataggio = false;
+  // products database (a connection of its own, outside this program's layer) and finds no
+  // lock held; this program's own save begun there is refused before it writes anything.
+  bool altroProgramma = false, rifiutato = false;
   QTimer::singleShot(0, [&] {
+    {
+      QSqlDatabase altra = QSqlDatabase::addDatabase("QSQLITE", "altro-programma");
+      altra.setDatabaseName(inst.programFile("Prodotti.mdb"));
+      altra.setConnectOptions("QSQLITE_BUSY_TIMEOUT=100");
+      if (altra.open())
+        altroProgramma = QSqlQuery(altra).exec("INSERT INTO ValoriProdotti (key, data, valore) VALUES (99, '2016-01-04', 1)");
+      altra.close();
+    }
+    QSqlDatabase::removeDatabase("altro-programma");
     try {
-      db::Connection prod = db::open("altro-programma", inst.programFile("Prodotti.mdb"));
-      prod.exec("INSERT INTO ValoriProdotti (key, data, valore) VALUES (99, '2016-01-04', 1)");
-      db::close("altro-programma");
-      altroProgramma = true;
       db::Transaction tx(principale());
       principale().exec("INSERT INTO Deptito (codport, datadep, valore) VALUES (7, '2016-01-04', 5)");
       tx.commit();
-      salvataggio = true;
     } catch (const db::Error& e) {
-      ADD_FAILURE() << e.number() << " " << e.description().toStdString();
+      rifiutato = e.number() == db::err::kComputationRunning;
     }
   });
   EXPECT_DOUBLE_EQ(engine::valorePortafoglioAllaData(1, "01/07/2016"), 1100);
   EXPECT_TRUE(altroProgramma);
-  EXPECT_TRUE(salvataggio);
+  EXPECT_TRUE(rifiutato);
   EXPECT_FALSE(db::readScopesHeld());
   EXPECT_FALSE(db::readScopesOpen());
 
-  // The save is on disk for everyone, and no lock outlives the computation.
+  // The refused save wrote nothing; no lock outlives the computation.
   db::Connection altro = db::open("altro", inst.dataFile("dbBrixo.mdb"));
-  EXPECT_EQ(altro.scalar("SELECT count(*) FROM Deptito WHERE codport = 7").toInt(), 1);
+  EXPECT_EQ(altro.scalar("SELECT count(*) FROM Deptito WHERE codport = 7").toInt(), 0);
   altro.exec("INSERT INTO Deptito (codport, datadep, valore) VALUES (8, '2016-01-04', 5)");
   db::Connection prod = db::open("altro-prodotti", inst.programFile("Prodotti.mdb"));
   prod.exec("INSERT INTO ValoriProdotti (key, data, valore) VALUES (98, '2016-01-04', 1)");

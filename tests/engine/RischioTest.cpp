@@ -139,6 +139,23 @@ TEST_F(Rischio, ConstantCompositionOverAYear) {
   EXPECT_EQ(s.dataInizioComposizione, "");
 }
 
+// An end date that is neither a daily update day nor a Friday: Thursday 29/12/2016, AggDay
+// empty. The end date is a point of its own, valued like the others: 10 units of product 20,
+// worth 11,9615 (its value of Friday 23/12) against 10,00 on Friday 25/12/2015 (pack 007), 370 days
+// earlier: (119,62 - 100) / 100 x 100 x 365 / 370 = 19,35 (not -100 x 365 / 370 = -98,65).
+TEST_F(Rischio, AThursdayEndDateWithoutDailyUpdatesIsAPointOfTheSeries) {
+  db::Connection(shell::cnPacchetto(7)).exec("INSERT INTO ValoriProdotti (key, data, valore) VALUES (20, '2015-12-25', 10)");
+  mov(7, 20, d(2016, 6, 1), 100, 10, 10, 100);
+  ASSERT_TRUE(engine::volatilitaComposizioneCostante(7, "29/12/2016", "29/12/2016", 0));
+  const engine::EngineState& s = state();
+  EXPECT_EQ(s.dataInizioComposizione, "25/12/2015");
+  EXPECT_EQ(s.dataFineComposizione, "29/12/2016");
+  EXPECT_DOUBLE_EQ(s.variazAnnuaComposizione, 19.35);
+  std::vector<engine::formule::Punto> attesa = {{d(2016, 12, 29), 10 * settimanale(51)}};
+  for (int k = 51; k >= -1; --k) attesa.push_back({d(2016, 1, 1).addDays(7 * k), 10 * settimanale(std::max(k, 0))});
+  EXPECT_DOUBLE_EQ(s.volatilitaComposizione, engine::formule::volatilita(attesa, false).annua);
+}
+
 TEST_F(Rischio, AveragePricesOfAFund) {
   mov(1, 10, d(2019, 1, 1), 1000, 10);
   mov(1, 10, d(2019, 2, 1), 1200, 10);

@@ -89,20 +89,31 @@ TEST_F(Ricerca, ManualValuesReplaceAndJoinTheAutomaticOnes) {
   EXPECT_EQ(state().numValoriTrovati, 108);
 }
 
-TEST_F(Ricerca, AThousandRowsAtMost) {
+// Ten years of daily values, spread over the packs and the products database, with a manual
+// value among them: every row comes back, as the product-return view and the charts need.
+TEST_F(Ricerca, TenYearsOfDailyValuesComeBackWhole) {
   sample::Catalogo cat = catalogo();
+  cat.periodoProdotti(d(2016, 1, 1), d(2017, 12, 31));
   cat.prodotto({3, "Fondo Giornaliero", "IT0000000003"});
-  for (QDate g = d(2014, 1, 1); g <= d(2016, 12, 31); g = g.addDays(1)) cat.valore(3, g, 1.5);
+  int giorni = 0;
+  for (QDate g = d(2008, 1, 1); g <= d(2017, 12, 31); g = g.addDays(1), ++giorni) cat.valore(3, g, 1.5);
   cat.scrivi();
+  principale().exec("INSERT INTO ValoriProdPers (key, data, valore) VALUES (3, ?, 2.5)", {d(2012, 6, 15)});
+  shell::state().ultDataAggProdotti = "31/12/2017";  // the products database's new period, as read at opening
 
-  ASSERT_TRUE(engine::cercavaloritutti("3", "", "07/04/2014", 0, 0));  // 366 + 365 + 269 rows
-  EXPECT_EQ(state().numValoriTrovati, 1000);
-  EXPECT_EQ(state().valoriTrovati[1000].data, d(2014, 4, 7));
+  ASSERT_TRUE(engine::cercavaloritutti("3", "", "", 0, 0));  // no message
+  ASSERT_EQ(state().numValoriTrovati, giorni);  // 3,653
+  EXPECT_EQ(state().valoriTrovati[1].data, d(2017, 12, 31));
+  EXPECT_EQ(state().valoriTrovati[static_cast<size_t>(giorni)].data, d(2008, 1, 1));
+  const auto manuale = std::find_if(state().valoriTrovati.begin() + 1, state().valoriTrovati.end(),
+                                    [](const engine::ValoreTrovato& v) { return v.data == QDate(2012, 6, 15); });
+  ASSERT_NE(manuale, state().valoriTrovati.end());
+  EXPECT_EQ(manuale->valore, 2.5);
 
-  prompter->expectMsgBox("Errore in Generale::cercavaloritutti.\r\n9 - Indice non compreso nell'intervallo");
-  EXPECT_FALSE(engine::cercavaloritutti("3", "", "06/04/2014", 0, 0));  // 1,001 rows
-  EXPECT_EQ(state().numValoriTrovati, 0);
-  EXPECT_TRUE(state().valoriTrovati[1].vuota());
+  // A shorter search after the long one leaves no row of it behind.
+  ASSERT_TRUE(engine::cercavaloritutti("3", "", "30/12/2017", 0, 0));
+  EXPECT_EQ(trovati(), (std::vector<QString>{"31/12/2017=1.5", "30/12/2017=1.5"}));
+  EXPECT_TRUE(state().valoriTrovati.size() <= 3 || state().valoriTrovati[3].vuota());
 }
 
 TEST_F(Ricerca, ADateThatIsNotADateFailsWithTheMessage) {

@@ -258,7 +258,7 @@ TEST_F(Inquiry, RegIsAWholeNumberHalvesToEvenColouredBySign) {
     const int r = riga(k.titolo);
     EXPECT_EQ(cella(r, 10), k.valore);
     EXPECT_EQ(cella(r, 11), k.reg);
-    EXPECT_EQ(g->item(r - 1, 11)->foreground().color(), k.rosso ? QColor(255, 0, 0) : QColor(0, 64, 0));
+    EXPECT_EQ(g->CellForeColor(r, 11), k.rosso ? QColor(255, 0, 0) : QColor(0, 64, 0));
   }
 }
 

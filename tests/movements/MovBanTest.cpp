@@ -179,6 +179,7 @@ TEST(MovBan, EntryChecksSignAndType) {
       {"120,50", "0,00", "Bolli", nullptr, "-120.5 1 uscita"},
       {"0,00", "0,00", "Normale", "Devi inserire un importo dare o avere", nullptr},
       {"1,00", "2,00", "Normale", "Non possono essere presenti contemporaneamente un importo dare e avere", nullptr},
+      {"1.2.3", "0,00", "Normale", "Importo non valido", nullptr},  // before, read as 123
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(std::string(c.uscita) + " " + c.entrata + " " + c.tipo);
@@ -307,6 +308,36 @@ TEST(MovBan, ChangeAndDeleteFromTheList) {
   EXPECT_EQ(testo(f, "codmovi"), "0");
   EXPECT_EQ(testo(f, "cbTipo"), "Normale");
   EXPECT_TRUE(control<QPushButton>(f, "cmannu")->isHidden());
+}
+
+// Two workstations on one cash row: another stores its change while this one has the row
+// loaded; this one's save is refused, nothing written, what was typed kept. Loaded again, the
+// change goes through.
+TEST(MovBan, AStaleCopyNeverOverwritesAnotherWorkstationsChange) {
+  Cassa u;
+  ScriptedPrompter p;
+  QWidget* f = consegnaPortafoglio(7, "Rossi Mario");
+  testsupport::clickCell(griglia(f), 1, 2);  // 15/02/2024 -300 "Prelievo"
+  const qint64 chiave = testo(f, "codmovi").toLongLong();
+  {
+    db::Connection altra = db::open("altraPostazione", u.inst.dataFile("dbBrixo.mdb"));
+    altra.exec("UPDATE Movimenti SET importo = -2000, descri = 'Bonifico' WHERE keyMov = ?", {chiave});
+    db::close("altraPostazione");
+  }
+  scrivi(f, "importou", "350,00");
+  p.expectMsgBox(movements::kCassaCambiataAltrove);
+  premi(f, "modifi");
+  EXPECT_EQ(tipoDi(u, chiave), "-2000.0 0 Bonifico");
+  EXPECT_EQ(testo(f, "importou"), "350,00");
+  EXPECT_EQ(testo(f, "descri"), "Prelievo");
+  EXPECT_EQ(testo(f, "modifi"), "Variazione");
+
+  testsupport::clickCell(griglia(f), 1, 2);
+  EXPECT_EQ(testo(f, "importou"), "2.000,00");
+  scrivi(f, "importou", "350,00");
+  p.expectMsgBox("Modificato movimento ");
+  premi(f, "modifi");
+  EXPECT_EQ(tipoDi(u, chiave), "-350.0 0 Bonifico");
 }
 
 TEST(MovBan, AFailedStoreClearsTheAreaAndRebuildsTheList) {

@@ -137,6 +137,7 @@ QString& Fondi::ricerca() {
 }
 
 void Fondi::SSC_Ricerca_Click() { ricerca() = forms::controlText(this, "txtRicerca"); }
+void Fondi::cercaDescrizione(const QString& descrizione) { ricerca() = "descr:" + descrizione; }
 
 void Fondi::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);

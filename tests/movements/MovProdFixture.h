@@ -59,6 +59,7 @@ class Fondi : public QDialog {
 
  public slots:
   void SSC_Ricerca_Click();
+  void cercaDescrizione(const QString& descrizione);  // recorded as "descr:" + the text
 
  protected:
   void showEvent(QShowEvent* e) override;

@@ -20,6 +20,8 @@
 
 #include "engine/State.h"
 #include "engine/Movimenti.h"
+#include "engine/Volatilita.h"
+#include "movements/ListaProdotti.h"
 #include "movements/Pct.h"
 #include "movements/SalvaProdotti.h"
 #include "movements/forms/MovProdDettaglio.h"
@@ -296,6 +298,20 @@ TEST(MovProdSalva, PurchaseAndSaleAgainstUnitValue) {
   }
 }
 
+// Once a purchase is stored the entry is cleared, and the balance beside "Saldo al" shows the
+// fund's balance with it (it was left at 0,00).
+TEST(MovProdSalva, TheBalanceIsShownAfterAPurchaseIsStored) {
+  Salva u;
+  u.mov(kFondo, {2024, 1, 10}, 1000, 100);
+  ScriptedPrompter p;
+  u.entra(kMarzo, "1.234,56", "0,00", "100,0000", "0,0000");
+  u.salva();
+  EXPECT_EQ(p.pending(), 0);
+  ASSERT_EQ(u.righe(), 2);
+  EXPECT_EQ(testo(u.f, "importoe"), "0,00");  // the entry cleared
+  EXPECT_EQ(testo(u.f, "ssaldo2"), "2.234,56€");
+}
+
 TEST(MovProdSalva, SuspendedMovementsAreStoredAfterTheWarning) {
   Salva u;
   ScriptedPrompter p;
@@ -527,6 +543,95 @@ TEST(MovProdSalva, ServiceRollsBackOnNegativeUnits) {
 }
 
 // ---- manual values kept for other portfolios ----------------------------------------------------
+
+// A click that saves, let in while a valuation runs its wait loop, is refused before anything
+// is written; the entries stay, and the same save once the valuation is over stores the row
+// with its running units. An agreement likewise: before, its rows were committed while the
+// busy engine skipped their running values (10.000 stored where 15.000 was true).
+TEST(MovProdSalva, ASaveLetInDuringAValuationIsRefusedBeforeItWrites) {
+  Salva u;
+  u.mov(kFondo, {2024, 1, 10}, 1000, 100);
+  movements::inserisciPCT({kPort, "primo", {2024, 1, 1}, {2024, 6, 1}, 10000, 10100, 0});
+  ScriptedPrompter p;
+  const char* rifiuto = "Calcolo in corso: riprovare al termine";
+  // The valuation's wait loop dispatches the click.
+  const auto duranteUnaValutazione = [&](std::function<void()> clic) {
+    QTimer::singleShot(0, u.f, std::move(clic));
+    engine::volatilitaComposizioneCostante(kPort, "31/03/2024", "31/03/2024", 0);
+  };
+
+  u.entra(kMarzo, "500,00", "0,00", "40,0000", "0,0000");
+  scrivi(u.f, "txtValoreProdotto", "12,50000");
+  const QStringList prima = u.campi();
+  p.expectMsgBox(rifiuto);
+  duranteUnaValutazione([&] { u.salva(); });
+  EXPECT_EQ(p.pending(), 0);
+  EXPECT_EQ(u.conta("codprod = ?", {kFondo}), 1);
+  EXPECT_EQ(u.campi(), prima);
+  u.salva();
+  EXPECT_EQ(u.conta("codprod = ?", {kFondo}), 2);
+  EXPECT_DOUBLE_EQ(u.ultima()->number("quoteDopoOp"), 140);
+
+  // The agreement frame: refused, what was typed stays; then stored with its running values.
+  engine::state().codProdCorrente = engine::codProdPCT;
+  shell::state().flagNavigazione = 1;
+  forms::call(u.f, "cmdTrovaFondi_Click");
+  ASSERT_TRUE(visibile(u.f, "fraPCT"));
+  scrivi(u.f, "txtDescrizione", "secondo");
+  scrivi(u.f, "dptDataAcq", "01/02/2024");
+  scrivi(u.f, "dtpDataRimborso", "01/07/2024");
+  scrivi(u.f, "txtImportoAcq", "5.000,00");
+  scrivi(u.f, "txtImportoRimborso", "5.050,00");
+  p.expectMsgBox(rifiuto);
+  duranteUnaValutazione([&] { premi(u.f, "SSC_modifi"); });
+  EXPECT_EQ(p.pending(), 0);
+  EXPECT_EQ(u.conta("codprod = 3000000"), 2);
+  EXPECT_EQ(testo(u.f, "txtImportoAcq"), "5.000,00");
+  p.expectMsgBox("Inserimento PcT completato");
+  premi(u.f, "SSC_modifi");
+  EXPECT_EQ(u.conta("codprod = 3000000"), 4);
+  EXPECT_DOUBLE_EQ(u.cn().scalar("SELECT valoreDopoOp FROM ProdottiMovimenti WHERE codprod = 3000000 "
+                                 "AND datope = '2024-02-01'").toDouble(),
+                   15000);
+}
+
+// Two workstations on one row: while this one has the movement loaded, another stores 2000/200
+// on it. This one's save of its stale copy is refused with nothing written and what was typed
+// kept (before, it put back 1000/100 silently); loaded again, the change goes through, and a
+// second change of its own stored row needs no reload.
+TEST(MovProdSalva, AStaleCopyNeverOverwritesAnotherWorkstationsChange) {
+  Salva u;
+  const qint64 k = u.mov(kFondo, {2024, 1, 10}, 1000, 100);
+  ScriptedPrompter p;
+  forms::call(u.f, "mettiMovProdotto");
+  testsupport::clickCell(griglia(u.f), 1, movements::kColData);
+  ASSERT_EQ(testo(u.f, "codmovi"), QString::number(k));
+  {
+    db::Connection altra = db::open("altraPostazione", u.inst.dataFile("dbBrixo.mdb"));
+    altra.exec("UPDATE ProdottiMovimenti SET importo = 2000, quote = 200 WHERE key = ?", {k});
+    db::close("altraPostazione");
+  }
+  scrivi(u.f, "importoe", "1.320,00");
+  scrivi(u.f, "txtQuoteAcquistate", "110,0000");
+  scrivi(u.f, "txtValoreProdotto", "12,00000");
+  const QStringList digitati = u.campi();
+  p.expectMsgBox(movements::kCambiatoAltrove);
+  u.salva();
+  EXPECT_EQ(p.pending(), 0);
+  EXPECT_DOUBLE_EQ(u.riga(k)->number("importo"), 2000);
+  EXPECT_DOUBLE_EQ(u.riga(k)->number("quote"), 200);
+  EXPECT_EQ(u.campi(), digitati);
+
+  testsupport::clickCell(griglia(u.f), 1, movements::kColData);
+  EXPECT_EQ(testo(u.f, "importoe"), "2.000,00");
+  scrivi(u.f, "importoe", "2.640,00");
+  scrivi(u.f, "txtQuoteAcquistate", "220,0000");
+  scrivi(u.f, "txtValoreProdotto", "12,00000");
+  u.salva();
+  EXPECT_EQ(p.pending(), 0);
+  EXPECT_DOUBLE_EQ(u.riga(k)->number("importo"), 2640);
+  EXPECT_DOUBLE_EQ(u.riga(k)->number("quoteDopoOp"), 220);
+}
 
 TEST(MovProdSalva, ManualValueKeptInTheProductsCurrency) {
   {

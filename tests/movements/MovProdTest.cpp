@@ -113,6 +113,11 @@ TEST(MovProd, NavigatedOpeningLoadsProductWithoutPickers) {
   EXPECT_TRUE(visibile(f, "SS_Rendimenti"));
   EXPECT_EQ(control<QComboBox>(f, "cbScelta")->count(), 3);
 
+  // "R" with the product loaded: the picker looks for its description among the descriptions.
+  premi(f, "cmdTrovaFondi");
+  EXPECT_EQ(Fondi::aperture(), 1);
+  EXPECT_EQ(Fondi::ricerca(), "descr:Fondo Azionario Europa");
+
   // A bond, then the repurchase agreements.
   shell::state().codProdScelto.clear();
   engine::state().codProdCorrente = kObbligazione;

@@ -4,9 +4,12 @@
 
 #include <QHeaderView>
 
+#include "engine/Movimenti.h"
 #include "movements/Pac.h"
 #include "platform/forms/Forms.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/text/Text.h"
+#include "platform/ui/Ui.h"
 #include "shell/State.h"
 #include "tests/movements/PacFixture.h"
 #include "tests/support/ScriptedPrompter.h"
@@ -75,7 +78,7 @@ TEST(PacModifi, ListsThePlanAndDeletesFromADate) {
   grid::FlexGrid* g = griglia(m, "flxGridMovProd");
   ASSERT_EQ(g->Rows(), 7);
   EXPECT_EQ(riga(g, 3, {0, 1, 3, 4, 5}), "3|50|15/03/2024|0,00|80,00");
-  EXPECT_EQ(riga(g, 4, {0, 3, 5, 6, 7}), "4|15/03/2024|250,00|250,00|0,0000");
+  EXPECT_EQ(riga(g, 4, {0, 3, 5, 6, 7}), "4|15/03/2024|250,00|0,00|0,0000");  // nothing held after it
   EXPECT_EQ(forms::controlText(m, "lblContMovProd"), "Mov. in archivio per \"Fondo Europa\" nr. 6");
   marca(m, 4);
   EXPECT_EQ(g->TextMatrix(4, 2), "X");
@@ -222,4 +225,80 @@ TEST(PacModifi, TheListOfPlansAfterATotalDeletion) {
   EXPECT_EQ(g->Rows(), 2);
   EXPECT_EQ(g->TextMatrix(1, 3), "");
   EXPECT_EQ(forms::controlText(f, "lbl_codProdotto"), "");
+}
+
+// Instalments carried out took units that later movements counted on: deleting the plan, or
+// its movements from a date, recomputes the running units of the rows left in the same
+// transaction; when a holding would turn negative (no short sale stored) nothing is deleted.
+// Before, the rows left kept 15 and 3 units where the rows themselves give 5 and -7.
+TEST(PacModifi, DeletingCarriedOutInstalmentsRecomputesTheRowsLeftOrRefuses) {
+  struct Caso {
+    const char* nome;
+    double quoteVendute;
+    bool parziale;
+    int scoperto;
+    bool eliminato;
+    QString quoteDopo;  // the running units of the rows, by date, afterwards
+  } casi[] = {
+      {"a sale of 2 units", 2, false, 0, true, "5|3"},
+      {"from the second instalment", 2, true, 0, true, "10|15|13"},
+      {"a sale of 12 units", 12, false, 0, false, "10|15|15|3"},
+      {"a sale of 12 units, from a date", 12, true, 0, true, "10|15|3"},
+      {"a sale of 12 stored as a short sale", 12, false, 1, true, "5|-7"},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    Ufficio u;
+    u.portafoglio(7, "Rossi Mario");
+    u.prodotto(101, "Fondo Europa");
+    movements::PianoPac p;
+    p.codPort = 7;
+    p.codProd = 101;
+    p.descr = "Piano";
+    p.dataRata = QDate(2024, 1, 10);
+    p.numra = 2;
+    p.importo = 100;
+    const qint64 cod = movements::sviluppaPac(p).cod;
+    // The first instalment carried out: 10 units; the second (10/02) not yet.
+    u.cn().exec("UPDATE ProdottiMovimenti SET quote = 10 WHERE codpac = ? AND datope = '2024-01-10'", {cod});
+    u.movimentoProdotto(7, 101, {2024, 2, 1}, 50, 5);
+    const qint64 vendita = u.movimentoProdotto(7, 101, {2024, 3, 1}, -10 * c.quoteVendute, -c.quoteVendute);
+    u.cn().exec("UPDATE ProdottiMovimenti SET scoperto = ? WHERE key = ?", {c.scoperto, vendita});
+    ASSERT_TRUE(engine::ricalcolaQuoteProdotto(7, 101, true));
+    const auto quoteDopo = [&] {
+      QStringList q;
+      for (const db::Row& r : u.cn().query("SELECT quoteDopoOp FROM ProdottiMovimenti WHERE codport = 7 "
+                                           "ORDER BY datope, key"))
+        q << text::numberToText(r.number("quoteDopoOp"));
+      return q.join('|');
+    };
+    ScriptedPrompter prompter;
+    if (!c.eliminato) prompter.expectMsgBox(testsupport::Contains("sono negative!"));
+    const bool eliminato = c.parziale ? movements::eliminaPacDallaData(cod, 7, 101, {2024, 2, 10}) >= 0
+                                      : movements::eliminaPac(cod, 7, 101);
+    EXPECT_EQ(eliminato, c.eliminato);
+    EXPECT_EQ(prompter.pending(), 0);
+    EXPECT_EQ(quoteDopo(), c.quoteDopo);
+    EXPECT_EQ(u.cn().first("SELECT cod FROM pac WHERE cod = ?", {cod}).has_value(), c.parziale || !c.eliminato);
+  }
+}
+
+// In the window the refusal shows the engine's warning alone and keeps the dialog open with the
+// plan listed again.
+TEST(PacModifi, ARefusedDeletionKeepsThePlanAndTheDialog) {
+  Piano u;
+  u.cn().exec("UPDATE ProdottiMovimenti SET quote = 10 WHERE codpac = ? AND datope = '2024-01-15'", {u.cod});
+  u.movimentoProdotto(7, 101, {2024, 1, 20}, -100, -10);
+  ASSERT_TRUE(engine::ricalcolaQuoteProdotto(7, 101, true));
+  QWidget* m = apri(u.cod);
+  ScriptedPrompter p;
+  p.expectMsgBox("Vuoi cancellare tutti i movimenti del PAC?", ui::vbYes)
+      .expectMsgBox("Vuoi VERAMENTE cancellare tutti i movimenti del PAC?", ui::vbYes)
+      .expectMsgBox(testsupport::Contains("sono negative!"));
+  forms::call(m, "modifi_Click");
+  EXPECT_EQ(p.pending(), 0);
+  EXPECT_TRUE(aperta());
+  EXPECT_TRUE(u.esiste(u.cod));
+  EXPECT_EQ(u.movimenti(u.cod), 5);
+  EXPECT_EQ(griglia(m, "flxGridMovProd")->Rows(), 6);
 }

@@ -9,10 +9,12 @@
 #include <QLineEdit>
 
 #include "engine/State.h"
+#include "app/sample/Sample.h"
 #include "movements/Pac.h"
 #include "platform/forms/Forms.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/text/Text.h"
+#include "shell/Databases.h"
 #include "shell/State.h"
 #include "tests/movements/PacFixture.h"
 #include "tests/support/ScriptedPrompter.h"
@@ -86,11 +88,12 @@ TEST(Pac, InstalmentDatesFromTheFirstDate) {
     EXPECT_DOUBLE_EQ(r->number("importo"), 1234.56);
     EXPECT_DOUBLE_EQ(r->number("importoPrerata"), 0);
     EXPECT_TRUE(r->isNull("dataPrerata"));
-    // Each row: the amount, the value of the row itself, no units.
+    // Each row: the amount, no units of its own, and nothing held after it.
     const auto m = u.cn().first("SELECT * FROM ProdottiMovimenti WHERE codpac = ? ORDER BY key", {cod});
     EXPECT_DOUBLE_EQ(m->number("importo"), 1234.56);
-    EXPECT_DOUBLE_EQ(m->number("valoreDopoOp"), 1234.56);
     EXPECT_DOUBLE_EQ(m->number("quote"), 0);
+    EXPECT_DOUBLE_EQ(m->number("quoteDopoOp"), 0);
+    EXPECT_DOUBLE_EQ(m->number("valoreDopoOp"), 0);
     EXPECT_EQ(m->integer("codport"), e.port);
     // The entry is reset once the plan's movements are closed.
     EXPECT_EQ(forms::controlText(f, "codPort"), "0");
@@ -185,7 +188,7 @@ TEST(Pac, InitialPaymentRowAndItsDate) {
     AlModale modifica("pacModifi", [](QWidget* m) {
       grid::FlexGrid* g = griglia(m, "flxGridMovProd");
       EXPECT_EQ(g->Rows(), 4);
-      EXPECT_EQ(riga(g, 1, {0, 3, 4, 5, 6, 7}), "1|31/03/2024|0,00|1.000,00|1.000,00|0,0000");
+      EXPECT_EQ(riga(g, 1, {0, 3, 4, 5, 6, 7}), "1|31/03/2024|0,00|1.000,00|0,00|0,0000");  // nothing held
       EXPECT_EQ(riga(g, 3, {0, 3, 5}), "3|01/05/2024|100,00");
       EXPECT_EQ(forms::controlText(m, "lblContMovProd"), "Mov. in archivio per \"Fondo Europa\" nr. 3");
       EXPECT_EQ(forms::controlText(m, "txtImportoPrerata"), "1.000,00");
@@ -203,6 +206,28 @@ TEST(Pac, InitialPaymentRowAndItsDate) {
   EXPECT_DOUBLE_EQ(r->number("importoPrerata"), 1000);
   EXPECT_EQ(r->text("dataPrerata"), "2024-03-31");
   EXPECT_EQ(forms::variable(f, "codPacMemorizzato").toLongLong(), 0);  // reset with the entry
+}
+
+// A plan of a product the portfolio holds: its instalments add no units until they are carried
+// out, so each keeps the 100 units held before it and their value (10,00 each), as after any
+// saved movement; the product is never seen sold out meanwhile.
+TEST(Pac, AnInstalmentCarriesTheUnitsHeldBeforeIt) {
+  Piani u;
+  db::Connection(shell::cnProdotti).exec("INSERT INTO ValoriProdotti (key, data, valore) VALUES (101, '2024-01-02', 10)");
+  const qint64 acquisto = u.movimentoProdotto(7, 101, {2024, 1, 2}, 1000, 100);
+  u.cn().exec("UPDATE ProdottiMovimenti SET quoteDopoOp = 100, valoreDopoOp = 1000 WHERE key = ?", {acquisto});
+  QWidget* f = apriPac();
+  Entrata e;
+  e.prima = QDate(2024, 2, 5);
+  e.nr = "3";
+  const qint64 cod = inserisci(u, f, e);
+  const auto righe = u.cn().query("SELECT quote, quoteDopoOp, valoreDopoOp FROM ProdottiMovimenti WHERE codpac = ?", {cod});
+  ASSERT_EQ(righe.size(), 3u);
+  for (const db::Row& r : righe) {
+    EXPECT_DOUBLE_EQ(r.number("quote"), 0);
+    EXPECT_DOUBLE_EQ(r.number("quoteDopoOp"), 100);
+    EXPECT_DOUBLE_EQ(r.number("valoreDopoOp"), 1000);
+  }
 }
 
 TEST(Pac, ATakenInstalmentDateWritesNothing) {
@@ -430,4 +455,33 @@ TEST(PacView, AStoredPlanEmptiesTheList) {
   inserisci(u, f, e);
   EXPECT_EQ(g->Rows(), 2);
   EXPECT_EQ(g->TextMatrix(1, 1), "");
+}
+
+// In the sample office, made today: a plan from today (or tomorrow) on each product a portfolio
+// holds is generated; no movement lies on those days, so none is refused.
+TEST(Pac, ThePlansOfTheSampleOfficeStartToday) {
+  testsupport::TempInstallation inst;
+  sample::riempiUfficioEsempio(inst.programFolder(), inst.dataFolder());
+  inst.openDatabases();
+  QStringList rifiuti;
+  for (const db::Row& r : db::Connection(shell::cnDbBrixo)
+                              .query("SELECT DISTINCT codport, codprod FROM ProdottiMovimenti WHERE codprod < 3000000")) {
+    for (const QDate& prima : {QDate::currentDate(), QDate::currentDate().addDays(1)}) {
+      movements::PianoPac p;
+      p.codPort = r.integer("codport");
+      p.codProd = r.integer("codprod");
+      p.descr = "Piano di prova";
+      p.dataRata = prima;
+      p.numra = 12;
+      p.freq = 1;
+      p.importo = 100;
+      const movements::SviluppoPac esito = movements::sviluppaPac(p);
+      if (!esito.ok())
+        rifiuti << QString("%1/%2 dal %3: %4")
+                       .arg(p.codPort)
+                       .arg(p.codProd)
+                       .arg(text::toDisplay(prima), text::toDisplay(esito.dataOccupata));
+    }
+  }
+  EXPECT_EQ(rifiuti, QStringList());
 }

@@ -115,10 +115,12 @@ TEST(StampaCassa, EveryPortfolioAndAnEmptyList) {
   EXPECT_TRUE(t.contains("Spese tenuta conto  Rossi Mario  In Vita"));
   forms::unload("Viewer");
 
-  // An empty list prints nothing.
+  // An empty list prints nothing, and leaves no earlier print's rows behind.
+  ASSERT_EQ(rapporti().scalar("SELECT count(*) FROM movban").toInt(), 3);
   premi(f, "cmdPulisci");
   p.expectMsgBox("Non ci sono movimenti finanziari da stampare!");
   premi(f, "SSC_Stampa");
   EXPECT_EQ(p.lastStyle() & ui::vbExclamation, ui::vbExclamation);
   EXPECT_FALSE(forms::loaded("Viewer"));
+  EXPECT_EQ(rapporti().scalar("SELECT count(*) FROM movban").toInt(), 0);
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -10,6 +11,7 @@
 
 #include "platform/db/Db.h"
 #include "tests/support/FileDanneggiato.h"
+#include "tests/support/SecondaPostazione.h"
 
 namespace {
 
@@ -246,6 +248,38 @@ TEST_F(DbFixture, AnOldReadTransactionOfAScopeEndsWithItsStatement) {
   EXPECT_TRUE(scriveAltro());
   EXPECT_EQ(cn.scalar("SELECT count(*) FROM t").toInt(), 3);  // a new one begins
   EXPECT_FALSE(scriveAltro());
+}
+
+// A computation that read the main database once and then reads only another file (or reads
+// nothing for a while, checking in between its steps) keeps no read lock on the main
+// database: another workstation saves into it all along (before, its saves failed with 3186
+// after their busy wait).
+TEST_F(DbFixture, ASecondProcessSavesWhileAComputationReadsAnotherFileOnly) {
+  db::setBusyTimeout(5000);
+  db::Connection principale = db::open("principale", path("p.mdb"), {.create = true});
+  principale.exec("CREATE TABLE t (k INTEGER)");
+  principale.exec("INSERT INTO t VALUES (1)");
+  db::Connection prodotti = db::open("prodotti", path("q.mdb"), {.create = true});
+  prodotti.exec("CREATE TABLE v (k INTEGER)");
+  prodotti.exec("INSERT INTO v VALUES (1), (2), (3)");
+
+  testsupport::SecondaPostazione altra(path("p.mdb"), "UPDATE t SET k = k + 1", 1000);
+  {
+    db::ReadScope computo({"principale", "prodotti"});
+    principale.scalar("SELECT count(*) FROM t");
+    altra.avvia(50);
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 2000) prodotti.scalar("SELECT sum(k) FROM v");
+    while (t.elapsed() < 3500) {
+      QThread::msleep(20);
+      db::renewReadScopes();
+    }
+  }
+  const testsupport::EsitoScritture e = altra.ferma();
+  EXPECT_TRUE(e.tutteRiuscite()) << e.errori.join("; ").toStdString();
+  EXPECT_GE(e.riuscite, 10);
+  EXPECT_LT(e.attesaMassimaMs, 1000);
 }
 
 TEST_F(DbFixture, RowsInsertedAndUpdatedFromAColumnMap) {

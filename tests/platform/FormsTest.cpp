@@ -1,7 +1,12 @@
 // The by-name seams of the form registry and the window kit.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDateEdit>
 #include <QDialog>
+#include <QHBoxLayout>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -11,6 +16,9 @@
 #include "platform/forms/Forms.h"
 #include "platform/forms/Kit.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/screen/Screen.h"
+#include "platform/ui/Ui.h"
+#include "tests/support/ScriptedPrompter.h"
 #include "tests/support/Widgets.h"
 
 namespace {
@@ -139,6 +147,121 @@ TEST(Kit, TheCloseBoxAndEscapeRunTheExitButtonAndTheProgramsOwnClosesGoThrough) 
   forms::unregisterForm("Finestra");
 }
 
+// A date box takes what is typed, with or without separators; a date that does not exist is
+// refused on leaving, with the message, and the box keeps its previous value (never today's
+// day in place of the typed one, never a digit carried into another part of the date).
+TEST(Kit, ADateBoxTakesTheDateAsTypedAndRefusesOneThatDoesNotExist) {
+  struct Caso {
+    const char* digitato;
+    QDate attesa;  // invalid: refused
+  };
+  const Caso casi[] = {
+      {"15/01/2027", QDate(2027, 1, 15)}, {"15012027", QDate(2027, 1, 15)}, {"1/2/2020", QDate(2020, 2, 1)},
+      {"01-02-20", QDate(2020, 2, 1)},    {"31/02/2020", QDate()},          {"31022020", QDate()},
+      {"29/02/2021", QDate()},            {"3102", QDate()},
+  };
+  const QDate prima(2020, 5, 10);
+  for (const Caso& c : casi) {
+    testsupport::ScriptedPrompter p;
+    QWidget w;
+    auto* l = new QVBoxLayout(&w);
+    QDateEdit* d = forms::makeDateBox(&w, "dtpData");
+    auto* altro = forms::make<QLineEdit>(&w, "altro");
+    l->addWidget(d);
+    l->addWidget(altro);
+    d->setDate(prima);
+    int cambi = 0;
+    QObject::connect(d, &QDateEdit::dateChanged, [&cambi] { ++cambi; });
+    w.show();
+    QApplication::setActiveWindow(&w);
+    d->setFocus(Qt::MouseFocusReason);  // a click into the day
+    QCoreApplication::processEvents();
+    QTest::keyClicks(d, c.digitato);
+    if (!c.attesa.isValid()) p.expectMsgBox("Data non corretta!");
+    altro->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(p.pending(), 0) << c.digitato;
+    if (!c.attesa.isValid()) {
+      EXPECT_EQ(p.lastStyle(), ui::vbInformation);
+    }
+    const QDate attesa = c.attesa.isValid() ? c.attesa : prima;
+    EXPECT_EQ(d->date(), attesa) << c.digitato;
+    EXPECT_EQ(d->text(), attesa.toString("dd/MM/yyyy")) << c.digitato;
+    EXPECT_EQ(cambi, c.attesa.isValid() ? 1 : 0) << c.digitato;
+  }
+}
+
+// Enter takes the typed date at once, as leaving the box does.
+TEST(Kit, EnterInADateBoxTakesTheTypedDate) {
+  testsupport::ScriptedPrompter p;
+  QWidget w;
+  QDateEdit* d = forms::makeDateBox(&w, "dtpData");
+  d->setDate(QDate(2020, 5, 10));
+  w.show();
+  QApplication::setActiveWindow(&w);
+  d->setFocus(Qt::TabFocusReason);
+  QCoreApplication::processEvents();
+  QTest::keyClicks(d, "17122026");
+  QTest::keyClick(d, Qt::Key_Return);
+  EXPECT_EQ(d->date(), QDate(2026, 12, 17));
+  QTest::keyClicks(d, "30/02/2026");
+  p.expectMsgBox("Data non corretta!");
+  QTest::keyClick(d, Qt::Key_Return);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(d->date(), QDate(2026, 12, 17));
+  EXPECT_EQ(d->text(), "17/12/2026");
+}
+
+// A window taller than the work area (1280 x 1024, a panel of 40 below): it opens no larger
+// than the area, and its content scrolls; the controls keep their names and shown or hidden
+// state, and the band floating over it stays over it.
+TEST(Kit, AWindowTallerThanTheScreenOpensWithinItAndScrolls) {
+  screen::setOverride(1280, 1024, QRect(0, 0, 1280, 984));
+  forms::registerForm("Alta", [] {
+    auto* w = new QWidget;
+    auto* l = new QVBoxLayout(w);
+    for (int i = 0; i < 40; ++i) {
+      auto* riga = new QHBoxLayout;
+      riga->addWidget(forms::make<QLabel>(w, QString("lb%1").arg(i), QString("Riga %1").arg(i)));
+      auto* casella = forms::make<QLineEdit>(w, QString("txt%1").arg(i));
+      casella->setMinimumHeight(30);
+      riga->addWidget(casella, 1);
+      l->addLayout(riga);
+    }
+    forms::make<QLineEdit>(w, "nascosta")->hide();
+    l->addWidget(w->findChild<QLineEdit*>("nascosta"));
+    l->addStretch(1);
+    forms::makeWaitBand(w);
+    w->resize(900, 1500);
+    return w;
+  });
+  QWidget* w = forms::show("Alta");
+  ASSERT_TRUE(w);
+  QCoreApplication::processEvents();
+  const QRect area = screen::workArea();
+  EXPECT_TRUE(area.contains(w->frameGeometry())) << w->frameGeometry().height();
+  auto* scorre = w->findChild<QScrollArea*>();
+  ASSERT_TRUE(scorre);
+  EXPECT_TRUE(scorre->verticalScrollBar()->maximum() > 0);
+  EXPECT_TRUE(w->findChild<QLineEdit*>("txt39")->isVisibleTo(w));
+  EXPECT_FALSE(w->findChild<QLineEdit*>("nascosta")->isVisibleTo(w));
+  EXPECT_EQ(forms::findControl(w, "fraAttendi")->parentWidget(), w);
+  // A window that fits is left as it is.
+  forms::registerForm("Bassa", [] {
+    auto* w = new QWidget;
+    new QVBoxLayout(w);
+    w->layout()->addWidget(forms::make<QLineEdit>(w, "txt"));
+    w->resize(600, 400);
+    return w;
+  });
+  QWidget* b = forms::show("Bassa");
+  EXPECT_EQ(b->size(), QSize(600, 400));
+  EXPECT_FALSE(b->findChild<QScrollArea*>());
+  forms::unregisterForm("Alta");
+  forms::unregisterForm("Bassa");
+  screen::clearOverride();
+}
+
 TEST(Kit, ABandShownOverTheWindowMovesNoControl) {
   QWidget w;
   auto* l = new QVBoxLayout(&w);
@@ -204,6 +327,105 @@ TEST(Grid, FillReplacesTheRowsAndFitsTheWidestText) {
   g.fill({QStringList()});  // an emptied list keeps one blank row
   EXPECT_EQ(g.Rows(), 2);
   EXPECT_EQ(g.TextMatrix(1, 1), "");
+}
+
+QStringList colonna(const grid::FlexGrid& g, int col) {
+  QStringList out;
+  for (int r = g.FixedRows(); r < g.Rows(); ++r) out << g.TextMatrix(r, col);
+  return out;
+}
+
+// Rows of one key keep their order, a text that is no number counts as 0, colours go with their
+// row, and the current row stays where it was.
+TEST(Grid, SortsStablyAsItalianNumbersOrAsText) {
+  grid::FlexGrid g;
+  g.setCols(3);
+  g.fill({{"1", "B", "1.234,50"}, {"2", "a", "999,00"}, {"3", "C", "1.234,5"}, {"4", "d", "x"}});
+  g.setCellForeColor(3, 1, Qt::red);
+  g.setRow(2);
+  g.Sort(2, true, true);
+  EXPECT_EQ(colonna(g, 1), QStringList({"d", "a", "B", "C"}));
+  EXPECT_EQ(g.CellForeColor(4, 1), QColor(Qt::red));
+  EXPECT_FALSE(g.CellForeColor(3, 1).isValid());
+  EXPECT_EQ(g.Row(), 2);
+  g.Sort(2, false, true);
+  EXPECT_EQ(colonna(g, 1), QStringList({"B", "C", "a", "d"}));
+  g.Sort(1, true);
+  EXPECT_EQ(colonna(g, 1), QStringList({"a", "B", "C", "d"}));
+  g.Sort(2, true);  // as text: "1.234,5" before "1.234,50"
+  EXPECT_EQ(colonna(g, 2), QStringList({"1.234,5", "1.234,50", "999,00", "x"}));
+}
+
+// A heading sorts as numbers only when every cell reads as one; a second double click turns it
+// round; the rows are numbered anew.
+TEST(Grid, SortsOnAHeadingAndNumbersTheRows) {
+  grid::FlexGrid g;
+  g.setCols(3);
+  g.fill({{"1", "10", "Rossi"}, {"2", "9", "bianchi"}, {"3", "100", "Verdi"}});
+  QString tag;
+  g.sortByHeading(1, tag);
+  EXPECT_EQ(colonna(g, 1), QStringList({"9", "10", "100"}));
+  EXPECT_EQ(colonna(g, 0), QStringList({"1", "2", "3"}));
+  EXPECT_EQ(tag, "1");
+  g.sortByHeading(1, tag);
+  EXPECT_EQ(colonna(g, 1), QStringList({"100", "10", "9"}));
+  EXPECT_EQ(tag, "0");
+  g.setTextMatrix(2, 1, "n.d.");
+  g.sortByHeading(1, tag);  // no longer all numbers: as text
+  EXPECT_EQ(colonna(g, 1), QStringList({"100", "9", "n.d."}));
+  g.sortByHeading(2, tag);
+  EXPECT_EQ(colonna(g, 2), QStringList({"bianchi", "Rossi", "Verdi"}));
+}
+
+// The rows kept keep their texts and colours, in the order given; the rest go.
+TEST(Grid, KeepsTheRowsListed) {
+  grid::FlexGrid g;
+  g.setCols(3);
+  g.setColAlignment(2, Qt::AlignRight);
+  g.fill({{"1", "Alfa", "01/02/23"}, {"2", "Beta", "02/02/23"}, {"3", "Gamma", "03/02/23"}, {"4", "Delta", "04/02/23"}});
+  g.setCellBackColor(4, 1, Qt::yellow);
+  g.keepRows({4, 2});
+  ASSERT_EQ(g.Rows(), 3);
+  EXPECT_EQ(colonna(g, 1), QStringList({"Delta", "Beta"}));
+  EXPECT_EQ(g.CellBackColor(1, 1), QColor(Qt::yellow));
+  g.renumber();
+  g.clearColumn(2);
+  EXPECT_EQ(colonna(g, 0), QStringList({"1", "2"}));
+  EXPECT_EQ(colonna(g, 2), QStringList({"", ""}));
+  g.keepRows({1, 2});  // every row, in its order: nothing changes
+  EXPECT_EQ(colonna(g, 1), QStringList({"Delta", "Beta"}));
+  EXPECT_EQ(g.CellBackColor(1, 1), QColor(Qt::yellow));
+  // A column's alignment holds for the rows given after it.
+  EXPECT_EQ(g.model()->data(g.model()->index(0, 2), Qt::TextAlignmentRole).value<Qt::Alignment>(),
+            Qt::AlignRight | Qt::AlignVCenter);
+  g.keepRows({});
+  EXPECT_EQ(g.Rows(), 1);
+}
+
+// Rows added and removed in the middle take their colours along; a heading never written is
+// blank (not a column number), one aligned to the left stays so.
+TEST(Grid, AddsAndRemovesRowsWithTheirLooks) {
+  grid::FlexGrid g;
+  g.setCols(3);
+  g.setRows(1);
+  g.setTextMatrix(0, 0, "Nr.");
+  g.setCellAlignment(0, 0, Qt::AlignLeft | Qt::AlignVCenter);
+  g.AddItem("1\tRossi\t10,00");
+  g.AddItem("2\tBianchi\t20,00");
+  g.setCellBold(2, 1, true);
+  g.AddItem("0\tVerdi", 1);
+  EXPECT_EQ(colonna(g, 1), QStringList({"Verdi", "Rossi", "Bianchi"}));
+  EXPECT_EQ(g.TextMatrix(1, 2), "");
+  EXPECT_TRUE(g.model()->data(g.model()->index(2, 1), Qt::FontRole).value<QFont>().bold());
+  g.RemoveItem(2);
+  EXPECT_EQ(colonna(g, 1), QStringList({"Verdi", "Bianchi"}));
+  EXPECT_TRUE(g.model()->data(g.model()->index(1, 1), Qt::FontRole).value<QFont>().bold());
+  EXPECT_EQ(g.model()->headerData(0, Qt::Horizontal, Qt::TextAlignmentRole).value<Qt::Alignment>(),
+            Qt::AlignLeft | Qt::AlignVCenter);
+  EXPECT_TRUE(g.model()->headerData(1, Qt::Horizontal).toString().isEmpty());
+  g.Clear();
+  EXPECT_EQ(g.TextMatrix(0, 0), "");
+  EXPECT_EQ(g.Rows(), 3);
 }
 
 }  // namespace

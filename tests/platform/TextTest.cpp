@@ -29,19 +29,53 @@ TEST(Text, RoundsHalfToEvenOnDecimalDigits) {
   EXPECT_DOUBLE_EQ(roundHalfAwayFromZero(-2.345, 2), -2.35);
 }
 
+// Typed numbers: thousands in groups of three, the decimal comma; anything else, or a number too
+// large to hold, is no number (before, "1.2.3" read as 123 and 400 nines as infinity).
 TEST(Text, ParsesTypedNumbers) {
-  bool ok = false;
-  EXPECT_DOUBLE_EQ(parseNumber("1.234,56", &ok), 1234.56);
-  EXPECT_TRUE(ok);
-  EXPECT_DOUBLE_EQ(parseNumber(" -12,5 ", &ok), -12.5);
-  EXPECT_TRUE(ok);
-  parseNumber("12a", &ok);
-  EXPECT_FALSE(ok);
-  parseNumber("", &ok);
-  EXPECT_FALSE(ok);
+  const struct {
+    QString typed;
+    bool ok;
+    double value;
+  } cases[] = {
+      {"1.234,56", true, 1234.56},    {" -12,5 ", true, -12.5},     {"1.234.567", true, 1234567},
+      {"1234,5", true, 1234.5},       {",5", true, 0.5},            {"12,", true, 12},
+      {"+7", true, 7},                {"1\u00a0234,5", true, 1234.5},
+      {"1.2.3", false, 0},            {"12.34", false, 0},          {"1.2345", false, 0},
+      {"1234.567", false, 0},         {".5", false, 0},             {"1,2,3", false, 0},
+      {"12a", false, 0},              {"", false, 0},               {",", false, 0},
+      {"-", false, 0},                {QString(400, '9'), false, 0}, {"1e5", false, 0},
+  };
+  for (const auto& c : cases) {
+    bool ok = !c.ok;
+    EXPECT_DOUBLE_EQ(parseNumber(c.typed, &ok), c.value) << c.typed.toStdString();
+    EXPECT_EQ(ok, c.ok) << c.typed.toStdString();
+  }
+  EXPECT_TRUE(isNumeric(QString(300, '9')));  // large, yet a number: the columns' own ranges refuse it
   EXPECT_EQ(numberToText(1.5), "1,5");
   EXPECT_DOUBLE_EQ(val(" 12.5abc"), 12.5);
   EXPECT_DOUBLE_EQ(val("x"), 0.0);
+}
+
+// A short text is read without a copy, a long one (over 40 characters) by the general rule:
+// both read alike.
+TEST(Text, ParsesNumbersAlikeShortOrLong) {
+  const struct {
+    const char* testo;
+    bool numero;
+    double valore;
+  } casi[] = {
+      {"1.234.567,89", true, 1234567.89}, {"+1,5", true, 1.5}, {"- 3", true, -3}, {",5", true, 0.5},
+      {".5", false, 0},  // the point groups thousands: no group before it
+      {"5,", true, 5},  {"\u00a012", true, 12}, {"0001,250", true, 1.25},
+      {"1,2,3", false, 0}, {"+-5", false, 0}, {"5-", false, 0}, {"...", false, 0}, {"1e5", false, 0},
+      {"\t5", false, 0}, {"\u20ac 5", false, 0}, {"+", false, 0},
+  };
+  for (const auto& c : casi)
+    for (const QString& t : {QString::fromUtf8(c.testo), QString(41, ' ') + QString::fromUtf8(c.testo)}) {
+      bool ok = !c.numero;
+      EXPECT_DOUBLE_EQ(parseNumber(t, &ok), c.valore) << t.toStdString();
+      EXPECT_EQ(ok, c.numero) << t.toStdString();
+    }
 }
 
 TEST(Text, ConvertsDates) {

@@ -1,8 +1,11 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <memory>
 
 #include "platform/db/Db.h"
@@ -116,4 +119,58 @@ TEST(Ui, APromptInsideAWriteTransactionIsRefused) {
   EXPECT_EQ(righe(), 1);
   EXPECT_TRUE(db::writeTransactions().isEmpty());
   db::closeAll();
+}
+
+// A modal window waits on the user like a message box: shown inside a write transaction it is
+// the same fault, and the transaction is rolled back before it waits.
+TEST(Ui, AModalWindowInsideAWriteTransactionIsRefused) {
+  QTemporaryDir dir;
+  db::Connection cn = db::open("cn", QDir(dir.path()).filePath("m.mdb"), {.create = true});
+  cn.exec("CREATE TABLE t (k INTEGER)");
+  forms::registerForm("Finestrella", [] {
+    auto* d = new QDialog;
+    QTimer::singleShot(0, d, &QDialog::reject);
+    return d;
+  });
+  ScriptedPrompter p;
+  forms::showModal("Finestrella");  // outside a transaction: no fault
+  {
+    db::Transaction tx(cn);
+    cn.exec("INSERT INTO t VALUES (1)");
+    EXPECT_NONFATAL_FAILURE(forms::showModal("Finestrella"), "write transaction is open on cn: finestra Finestrella");
+    EXPECT_THROW(tx.commit(), db::Error);
+  }
+  EXPECT_EQ(cn.scalar("SELECT count(*) FROM t").toInt(), 0);
+  EXPECT_TRUE(db::writeTransactions().isEmpty());
+  db::closeAll();
+}
+
+// While the program starts its splash stays on top of every window: a message box, an input
+// box or a modal window opened meanwhile goes above it, never hidden behind it.
+TEST(Ui, APromptOpensAboveAWindowThatStaysOnTop) {
+  QWidget splash(nullptr, Qt::Window | Qt::WindowStaysOnTopHint);
+  splash.show();
+  forms::registerForm("DialogoProva", [] { return new QDialog; });
+  QStringList sopra;
+  const auto guarda = [&sopra](const QString& nome) {
+    QTimer::singleShot(0, [&sopra, nome] {
+      QWidget* w = QApplication::activeModalWidget();
+      if (w && w->isVisible() && w->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) sopra << nome;
+      if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
+    });
+  };
+  guarda("msgBox");
+  ui::msgBox("Impossibile trovare Lumidor!");
+  guarda("inputBox");
+  ui::inputBox("Dammi un nome per identificare questo terminale", "Scelta nome terminale");
+  guarda("showModal");
+  forms::showModal("DialogoProva");
+  EXPECT_EQ(sopra, QStringList({"msgBox", "inputBox", "showModal"}));
+
+  // With no window staying on top, a prompt is an ordinary window.
+  splash.hide();
+  guarda("senza");
+  ui::msgBox("Nessun BRIXO aperto");
+  EXPECT_EQ(sopra.size(), 3);
+  forms::unregisterForm("DialogoProva");
 }

@@ -79,7 +79,8 @@ TEST_F(Cancella, ACopyGoesWithEveryRecordAndItsCopiesLoseTheLink) {
   EXPECT_EQ(conta("SELECT flagCopia FROM Portafogli WHERE codPort = 61"), 0);
   EXPECT_EQ(conta("SELECT COUNT(*) FROM ProdottiMovimenti WHERE codport = 61"), 1);
   EXPECT_EQ(conta("SELECT COUNT(*) FROM AssetElementi WHERE codPort = 61"), 1);
-  // The card is emptied.
+  // The card is emptied and keeps no code of the portfolio deleted.
+  EXPECT_EQ(forms::controlText(c, "SSCodPort"), "");
   EXPECT_EQ(forms::controlText(c, "txtTitolo"), "");
   EXPECT_FALSE(control<QAbstractButton>(c, "SSC_CancellaPort")->isEnabled());
   EXPECT_EQ(cella(c, "gridPortafogli", 1, 2), "");
@@ -112,7 +113,8 @@ TEST_F(Cancella, RefusalsDeleteNothing) {
       annulla(d);
     });
     EXPECT_EQ(p.pending(), 0);
-    // Whatever happened, the card is emptied.
+    // Whatever happened, the card is emptied; the portfolio is still there, and its code too.
+    EXPECT_EQ(forms::controlText(c, "SSCodPort"), QString::number(k.cod));
     EXPECT_EQ(forms::controlText(c, "txtTitolo"), "");
     EXPECT_FALSE(control<QAbstractButton>(c, "SSC_CancellaPort")->isEnabled());
   }

@@ -95,7 +95,9 @@ TEST(VariazioniValori, TheRuleOfTheVariationsAndOfTheFlags) {
       {{100, 39.9}, 60, false, {"", "60,1"}},          // just above
       {{100, 10}, 60, false, {"", "90,0"}},            // relative to the newer value
       {{10, 100}, 60, false, {"", "900,0"}},
-      {{0, 100, 100}, 20, false, {"", "", ""}},        // a newer 0 gives no variation
+      {{0, 100, 100}, 20, false, {"", "-100,0", ""}},  // a fall to zero, whatever the threshold
+      {{0, 0, 5}, 20, false, {"", "", "-100,0"}},      // 0 after 0 is no change
+      {{0, 100}, 20, true, {"", "-100,0"}},           // by ISIN too
       {{5, 5, 4}, 20, true, {"", "0,0", "20,0"}},      // by ISIN every pair, also 0,0
       {{5, 5, 4}, 20, false, {"", "", ""}},            // 20,0 is not above 20
       {{7}, 20, true, {""}},                           // a single value: no pair

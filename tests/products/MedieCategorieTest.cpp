@@ -85,10 +85,10 @@ TEST_F(MedieCategorie, TheListOfTheCategoriesWithTheirCountsAndItsSorting) {
   EXPECT_EQ(g->TextMatrix(1, 1), "12");
   EXPECT_EQ(g->TextMatrix(1, 3), "28");
   EXPECT_EQ(g->TextMatrix(8, 3), "37");          // category 5, with the nine personal products
-  EXPECT_EQ(g->item(0, 3)->foreground().color(), kRossoScuro);
+  EXPECT_EQ(g->CellForeColor(1, 3), kRossoScuro);
   EXPECT_EQ(g->TextMatrix(1, 4), "1,20");
-  EXPECT_EQ(g->item(0, 6)->foreground().color(), kRosso);     // -0,20
-  EXPECT_EQ(g->item(0, 4)->foreground().color(), kVerdeScuro);
+  EXPECT_EQ(g->CellForeColor(1, 6), kRosso);     // -0,20
+  EXPECT_EQ(g->CellForeColor(1, 4), kVerdeScuro);
   EXPECT_EQ(g->ColWidth(1), 0);
   EXPECT_EQ(g->ColWidth(5), 0);
 
@@ -101,7 +101,7 @@ TEST_F(MedieCategorie, TheListOfTheCategoriesWithTheirCountsAndItsSorting) {
   EXPECT_EQ(g->TextMatrix(5, 11), "2,346");
   EXPECT_EQ(colonna(g, 0), QStringList({"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"}));
   const auto doppioClic = [&](int c) {
-    g->setCurrentCell(0, 0);
+    testsupport::currentCell(g, 1, 0);
     QTest::mouseDClick(g->horizontalHeader()->viewport(), Qt::LeftButton, {},
                        QPoint(g->horizontalHeader()->sectionViewportPosition(c) + 5, 5));
   };

@@ -77,8 +77,8 @@ TEST_F(ProdottiVariatiTest, EachChangedProductAsItWasAndWhatDiffersNow) {
   EXPECT_EQ(riga(4), (QStringList{" ", "Variazioni", "11", "", "", "", "2", "Gestore Due", "1", "", "7", ""}));
   EXPECT_EQ(riga(5).mid(0, 5), (QStringList{"3", "Precedente", "12", "IT0000000012", "FONDO GAMMA"}));
   EXPECT_EQ(riga(6)[4], "Fondo Gamma");  // letter case counts
-  EXPECT_EQ(griglia()->item(0, 4)->foreground().color(), kRossoScuro);  // the "Precedente" rows
-  EXPECT_NE(griglia()->item(1, 4)->foreground().color(), kRossoScuro);
+  EXPECT_EQ(griglia()->CellForeColor(1, 4), kRossoScuro);  // the "Precedente" rows
+  EXPECT_NE(griglia()->CellForeColor(2, 4), kRossoScuro);
 
   // The older date compares with the present data: later changes show, a restored product
   // has an empty "Variazioni" row.

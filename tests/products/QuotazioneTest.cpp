@@ -86,6 +86,11 @@ struct QuotazioneScheda : productstest::ProdottiTest {
     cat.prodotto({3, "BTP", "IT0000000003", "EUR", 25});
     cat.prodotto({4, "Azione", "IT0000000004", "EUR", 5});
     cat.valore(4, productstest::d(2016, 3, 1), 3.0);
+    // 31/12/2010 in the products database and in the pack of 2010.
+    cat.prodotto({5, "Fondo Doppio", "IT0000000005", "EUR", 1});
+    cat.valore(5, productstest::d(2016, 3, 1), 10.0);
+    cat.valoreNelFile(-1, 5, productstest::d(2010, 12, 31), 9.0);
+    cat.valoreNelFile(2, 5, productstest::d(2010, 12, 31), 9.0);
     cat.scrivi();
     apri();
     sezione = products::sezioneRegistro(shell::state().percorsoProgramma);
@@ -172,6 +177,24 @@ TEST_F(QuotazioneScheda, TheAnswerOfTheQuoteProgramStoredOnceConfirmed) {
   QFile argomenti(inst.programFile("argomenti.txt"));
   ASSERT_TRUE(argomenti.open(QIODevice::ReadOnly));
   EXPECT_EQ(argomenti.readAll().trimmed(), "2");
+}
+
+// A quote goes through the one writer of the values: every file that holds the day gets it, so
+// that no older copy is read again.
+TEST_F(QuotazioneScheda, AQuoteOfADayThePackHoldsTooReachesBothFiles) {
+  ASSERT_TRUE(apriProtocollo(5, "Fondo Doppio"));
+  risposta("9,75", "31/12/2010", "EUR");
+  prompter->expectMsgBox("Vuoi aggiornare il prodotto con il valore 9,75\r\n(EUR) aggiornato a 31/12/2010 17:30?",
+                         ui::vbYes);
+  clic("SSC_AggiornaProd");
+  const auto valore = [](const QString& connessione) {
+    return db::Connection(connessione)
+        .scalar("SELECT valore FROM ValoriProdotti WHERE key = 5 AND data = '2010-12-31'")
+        .toDouble();
+  };
+  EXPECT_DOUBLE_EQ(valore(shell::cnProdotti), 9.75);
+  EXPECT_DOUBLE_EQ(valore(shell::cnPacchetto(2)), 9.75);
+  EXPECT_TRUE(prodotti().query("SELECT * FROM ValoriProdottiCorr").empty());  // a quote is no correction
 }
 
 TEST_F(QuotazioneScheda, MissingProgramPersonalProductsAndAProgramAtTheRoot) {

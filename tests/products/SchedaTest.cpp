@@ -95,7 +95,7 @@ TEST_F(Scheda, EuroAndDollarColumnsAndTheChangeBetweenOldestAndNewest) {
     if (c.key == 2) {
       EXPECT_EQ(colonna(g, 3), c.euro);
       EXPECT_EQ(colonna(g, 4), c.cambio);
-      EXPECT_EQ(g->item(0, 4)->foreground().color(), kVerdeScuro);
+      EXPECT_EQ(g->CellForeColor(1, 4), kVerdeScuro);
       EXPECT_EQ(control<chart::Chart>(scheda(), "MSChart1")->titolo(),
                 "Valori da 01/01/2016 a 31/12/2016 - Grafico su valuta convertita in EUR");
     }

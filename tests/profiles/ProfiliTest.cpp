@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDateEdit>
 #include <QFile>
+#include <QCheckBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -71,6 +72,39 @@ TEST(ProfiliForm, OneTickedBoxPerGroupAndTheMarks) {
   u.clic(f, "chkTip3Az_A_3");
   EXPECT_TRUE(segno(f, "lblErrTip3Az_A")->isVisible());
   EXPECT_EQ(segno(f, "lblErrTip3Az_A")->text(), "N");
+}
+
+// The marks of a refused save appear and vanish without moving a box: the next click ticks the
+// box under the pointer. No mark lies over the text of a question.
+TEST(ProfiliForm, TheMarksKeepTheirPlaceShownOrNot) {
+  Ufficio u;
+  Profili* f = u.nuovo();
+  f->showMaximized();
+  QCoreApplication::processEvents();
+  const auto posti = [f] {
+    QStringList out;
+    for (const QCheckBox* c : f->findChildren<QCheckBox*>())
+      out << c->objectName() + "@" + QString::number(c->mapTo(f, QPoint(0, 0)).x()) + "," +
+                 QString::number(c->mapTo(f, QPoint(0, 0)).y());
+    return out;
+  };
+  const QStringList prima = posti();
+  f->validateAnswers();  // what a refused save shows: every group marked
+  QCoreApplication::processEvents();
+  EXPECT_EQ(posti(), prima);
+  for (QLabel* segnoVisibile : f->findChildren<QLabel*>()) {
+    if (!segnoVisibile->isVisible() || segnoVisibile->text() != "!!!") continue;
+    const QRect r(segnoVisibile->mapTo(f, QPoint(0, 0)), segnoVisibile->size());
+    for (const QLabel* testo : segnoVisibile->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+      if (testo == segnoVisibile || !testo->isVisible() || testo->text().isEmpty()) continue;
+      EXPECT_FALSE(r.intersects(QRect(testo->mapTo(f, QPoint(0, 0)), testo->size())))
+          << segnoVisibile->objectName().toStdString() << " over " << testo->text().left(30).toStdString();
+    }
+  }
+  u.clic(f, "chkPropRischio_1");  // its mark vanishes
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(segno(f, "lblErrPropRischio")->isVisible());
+  EXPECT_EQ(posti(), prima);
 }
 
 TEST(ProfiliForm, ValidateAnswersCountsEveryGroupWithoutAnAnswer) {
@@ -337,19 +371,28 @@ TEST(ProfiliForm, TheHoldersPanelShowsAProfileReadOnly) {
   Ufficio u;
   Profilo p = firmato(QDate(2012, 5, 2));
   p.codTipologia = 9;  // no such level
-  const qint64 key = u.memorizzato(p);
-  Profili* f = u.apri("AssetProfili", key);  // no warning
-  for (const char* b : {"SSC_Modifica", "SSC_Stampa", "SSC_Elimina"}) EXPECT_FALSE(bottone(f, b)->isVisible()) << b;
-  EXPECT_TRUE(bottone(f, "SSC_Rientra")->isVisible());
-  EXPECT_FALSE(u.casella(f, "chkTip1TS_A_3")->isEnabled());
-  EXPECT_TRUE(u.casella(f, "chkFirmato")->isEnabled());
-  EXPECT_TRUE(control<QDateEdit>(f, "dtpData")->isEnabled());
-  EXPECT_EQ(forms::controlText(f, "cbAdeguatezza"), "Non definito");
-  EXPECT_EQ(segno(f, "lblErrTip1TS_A")->text(), "A");
-  bottone(f, "SSC_Rientra")->click();
-  EXPECT_EQ(SchedaFinta::ritorniAllaLista(), 0);
-  EXPECT_TRUE(chiuso(f));
-  EXPECT_EQ(u.righeProfili(), 1);
+  const qint64 firmatoKey = u.memorizzato(p);
+  const qint64 apertoKey = u.memorizzato(Ufficio::profilo(8, QDate(2011, 4, 1)));
+  // A signed profile and one not signed: every input is read-only all the same.
+  for (const qint64 key : {firmatoKey, apertoKey}) {
+    SCOPED_TRACE(key);
+    Profili* f = u.apri("AssetProfili", key);  // no warning
+    for (const char* b : {"SSC_Modifica", "SSC_Stampa", "SSC_Elimina"}) EXPECT_FALSE(bottone(f, b)->isVisible()) << b;
+    EXPECT_TRUE(bottone(f, "SSC_Rientra")->isVisible());
+    EXPECT_FALSE(u.casella(f, "chkTip1TS_A_3")->isEnabled());
+    EXPECT_FALSE(u.casella(f, "chkFirmato")->isEnabled());
+    for (const char* d : {"dtpData", "dtpDataFirma"}) EXPECT_FALSE(control<QDateEdit>(f, d)->isEnabled()) << d;
+    EXPECT_FALSE(control<QComboBox>(f, "cbAdeguatezza")->isEnabled());
+    EXPECT_TRUE(control<QPlainTextEdit>(f, "txtNote")->isReadOnly());
+    if (key == firmatoKey) {
+      EXPECT_EQ(forms::controlText(f, "cbAdeguatezza"), "Non definito");
+      EXPECT_EQ(segno(f, "lblErrTip1TS_A")->text(), "A");
+    }
+    bottone(f, "SSC_Rientra")->click();
+    EXPECT_EQ(SchedaFinta::ritorniAllaLista(), 0);
+    EXPECT_TRUE(chiuso(f));
+  }
+  EXPECT_EQ(u.righeProfili(), 2);
 }
 
 TEST(ProfiliForm, DeletingASignedProfileAsksTwice) {

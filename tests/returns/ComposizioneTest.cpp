@@ -96,6 +96,7 @@ class Ricevente : public QWidget {
  public slots:
   void cmdTrovaFondi_Click() { chiamate() << "cmdTrovaFondi_Click " + QString::number(engine::state().codProdCorrente); }
   void mettiMovProdotto() { chiamate() << "mettiMovProdotto"; }
+  void calcolaSaldoProdotti() { chiamate() << "calcolaSaldoProdotti"; }
 };
 
 const QStringList kPopup = {"txtcodProd", "txtDescr",  "txtValuta",  "txtPortafoglio",
@@ -206,7 +207,7 @@ QString celle(QWidget* f, qint64 key, const std::vector<int>& colonne) {
 }
 
 QColor colore(QWidget* f, qint64 key, int col) {
-  return gp(f)->item(rigaDi(f, key) - gp(f)->FixedRows(), col)->foreground().color();
+  return gp(f)->CellForeColor(rigaDi(f, key), col + gp(f)->FixedCols());
 }
 
 const QColor kVerde(0, 64, 0), kRosso(255, 0, 0);
@@ -465,7 +466,7 @@ TEST_F(Composizione, SortOnHiddenKeysAndRowActions) {
   EXPECT_EQ(forms::controlText(m, "dtpDataDA"), "01/01/2024");
   EXPECT_FALSE(forms::findControl(m, "fradati")->isVisibleTo(m));
   EXPECT_TRUE(forms::findControl(m, "fraPCT")->isVisibleTo(m));
-  EXPECT_EQ(Ricevente::chiamate().join(','), "cmdTrovaFondi_Click 3000000,mettiMovProdotto");
+  EXPECT_EQ(Ricevente::chiamate().join(','), "cmdTrovaFondi_Click 3000000,mettiMovProdotto,calcolaSaldoProdotti");
   QApplication::processEvents();
   EXPECT_TRUE(vista.isNull() || !vista->isVisible());
 }

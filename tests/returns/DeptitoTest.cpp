@@ -10,6 +10,7 @@
 #include <QPushButton>
 
 #include "engine/State.h"
+#include "platform/chart/Chart.h"
 #include "platform/forms/Entry.h"
 #include "platform/forms/Forms.h"
 #include "platform/grid/FlexGrid.h"
@@ -204,6 +205,13 @@ TEST(Deptito, RegPerValueDateOfATotalePortfolio) {
   // A second run rebuilds the rows: nothing piles up.
   elabora(f);
   EXPECT_EQ(g->Rows(), 8);
+
+  // Every drawing sets back the grid lines each axis had when the view loaded.
+  auto* grafico = control<chart::Chart>(f, "MSChart1");
+  const chart::PenneGriglia caricate = grafico->penneGriglia(chart::AsseY);
+  grafico->setPenneGriglia(chart::AsseY, {Qt::NoPen, Qt::NoPen});
+  elabora(f);
+  EXPECT_EQ(grafico->penneGriglia(chart::AsseY), caricate);
 }
 
 TEST(Deptito, DoubleClickOnAnAutomaticRowDeletesNothing) {
@@ -226,7 +234,10 @@ TEST(Deptito, RegOfASoloGlobalePortfolio) {
   Vista u;
   ScriptedPrompter p;
   QWidget* f = apriDeptito(2, "Bianchi Anna");
+  engine::state().numeriCapitaleNegativo = 12345;  // left by an earlier run
   elabora(f, "4");
+  // Each run counts the numbers of a balance at or below 0 afresh: here none below 0.
+  EXPECT_DOUBLE_EQ(engine::state().numeriCapitaleNegativo, 0);
   EXPECT_EQ(testo(f, "txtNumero"), "10");
   // The balance is 0 from 20/01 to 25/01: those days add no numbers. A row before the first
   // movement has no capital, numbers or return.

@@ -1,6 +1,7 @@
 // The period REG of the value table and the TWRR view with its period.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -179,4 +180,23 @@ TEST(CalcolaTWRR, RowsAgainstTheEngineAndThePeriod) {
   // The button again for the same portfolio and date keeps rows and marks.
   premi(u.f, "SSC_elaboraTWRR");
   EXPECT_EQ(g->TextMatrix(1, 1), "X");
+}
+
+// The print that computes the TWRR on its way opens the TWRR window, which stays on top while it
+// is active: it is put aside (minimised, no longer on top) so that the print preview it started
+// is not hidden behind it.
+TEST(CalcolaTWRR, ThePrintPreviewItStartsIsNotHiddenBehindIt) {
+  Periodo u;
+  u.p.expectMsgBox("Attenzione! Non hai effettuato l'elaborazione TWRR!\r\nVuoi elaborare prima di stampare?",
+                   ui::vbYes);
+  premi(u.f, "SSC_Stampa");
+  QCoreApplication::processEvents();
+  EXPECT_EQ(u.p.pending(), 0);
+  QWidget* t = forms::loaded("calcolaTWRR");
+  ASSERT_TRUE(t);
+  EXPECT_TRUE(t->isMinimized());
+  EXPECT_FALSE(t->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  QWidget* anteprima = forms::loaded("Viewer");
+  ASSERT_TRUE(anteprima);
+  EXPECT_TRUE(anteprima->isVisible());
 }

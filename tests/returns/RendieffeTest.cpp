@@ -15,7 +15,10 @@
 // Portfolio 2 "Bianchi Anna", product 203: 100 units from 01/10/2024, values 10, 15 and 20.
 #include <gtest/gtest.h>
 
+#include <QAbstractAxis>
 #include <QApplication>
+#include <QChart>
+#include <QChartView>
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QGroupBox>
@@ -670,8 +673,15 @@ TEST(Rendieffe, OpenedFromTheMovementsViewAndBack) {
   ASSERT_TRUE(f);
   EXPECT_TRUE(f->isVisible());
   EXPECT_EQ(f->windowTitle(), "BRIXO -- Studio Prova" + QString(9, ' ') + "Determinazione Rendimento \"Fondo Rendimento\"");
+  EXPECT_EQ(testo(f, "dtpDataElaborazione"), "31/12/2024");  // the program's today, not the clock's
   EXPECT_EQ(riga(f, griglia(f)->Rows() - 1, {cData, cMov}), "02/01/2024|M");
   EXPECT_EQ(control<chart::Chart>(f, "MSChart1")->titolo(), "Analisi valore unitario / quote disponibili");
+  // The X axis keeps its grid lines as designed; the Y axis has none.
+  QChart* grafico = control<chart::Chart>(f, "MSChart1")->findChild<QChartView*>("vistaGrafico")->chart();
+  ASSERT_EQ(grafico->axes(Qt::Vertical).size(), 1);
+  EXPECT_FALSE(grafico->axes(Qt::Vertical).first()->isGridLineVisible());
+  EXPECT_FALSE(grafico->axes(Qt::Vertical).first()->isMinorGridLineVisible());
+  EXPECT_TRUE(grafico->axes(Qt::Horizontal).first()->isGridLineVisible());
   premi(f, "cmrie");
   QApplication::processEvents();
   EXPECT_EQ(forms::loaded("Rendieffe"), nullptr);

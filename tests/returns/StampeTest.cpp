@@ -188,10 +188,14 @@ TEST(StampaRegAuto, PeriodPrintWithItsCharges) {
   const QString t = stampato("REGAutoPeriodi");
   EXPECT_TRUE(t.contains("12,00 €")) << t.toStdString();
 
-  // After a refused period the dates are gone: the print fails with its message.
+  // After a refused period the dates are gone: the print says what to do, and prints nothing.
   testsupport::clickCell(griglia(f, "flxREG"), 1, 1);
   u.p.expectMsgBox("Devi selezionare un intervallo corretto di data!");
   premi(f, "SSCommand2");
-  u.p.expectMsgBox("Errore nella generazione della stampa!\r\nTipo non corrispondente");
+  u.rapporti().exec("DELETE FROM REGAutoPeriodo");
+  u.p.expectMsgBox("Non c'è un periodo da stampare: segnare due date nella colonna \"Sel.\" e premere \"Elab. "
+                   "periodo sel.\", poi stampare. (errore n. 13)");
   premi(f, "SSC_StampaRiepilogo");
+  EXPECT_EQ(ui::iconOf(u.p.lastStyle()), ui::vbExclamation);
+  EXPECT_TRUE(u.rapporti().query("SELECT * FROM REGAutoPeriodo").empty());
 }

@@ -58,6 +58,14 @@ void creaDatabase15(const QString& path, const QString& data) {
       for (const schema::Index& i : current.indexes)
         if (std::none_of(i.columns.begin(), i.columns.end(), [&](const QString& c) { return gone.contains(c, Qt::CaseInsensitive); }))
           t.indexes << i;
+      if (t.name == "Asset") {
+        // The acceptance and execution dates were "dd/mm/yyyy" texts.
+        for (schema::Column& c : t.columns)
+          if (c.name == "dataAccettazione" || c.name == "dataEsecuzione") {
+            c.type = schema::Type::Text;
+            c.size = 10;
+          }
+      }
       if (t.name == "Prodotti") {
         schema::Column ter, cls;
         ter.name = "TER";

@@ -87,6 +87,11 @@ void riempiUfficio(const db::Connection& old) {
   old.exec("INSERT INTO nomiagg (codnom, tiponota, desnota) VALUES (7, 'N', 'C.I. AB123')");
   old.exec("INSERT INTO infoTlxMot (key, tasso) VALUES (3000001, 3.5)");
   old.exec("INSERT INTO causali (TitoloMovF) VALUES ('VERSAMENTO ASSEGNO')");
+  // Proposal dates as the earlier texts: a date, none, and a text that is no date.
+  old.exec("INSERT INTO Asset (key, codPort, dataProposta, dataAccettazione, Descrizione, dataEsecuzione) VALUES "
+           "(1, 1, '2011-03-01', '15/03/2011', 'Accettata', '01/01/1899'), "
+           "(2, 1, '2011-04-01', '01/01/1899', 'Eseguita', '2/5/2011'), "
+           "(3, 1, '2011-04-02', 'da vedere', 'Illeggibile', '')");
 }
 
 TEST_F(Upgrade, OldDatabaseReachesTheCurrentDefinitions) {
@@ -164,6 +169,11 @@ TEST_F(Upgrade, OldDatabaseReachesTheCurrentDefinitions) {
   EXPECT_EQ(cn.scalar("SELECT group_concat(cnom || ':' || TipoClass) FROM nomi ORDER BY cnom").toString(), "7:1,8:2");
   EXPECT_EQ(cn.scalar("SELECT escludiAggQuot FROM Accesso WHERE cod = 1").toString(), "S");  // the edition flag
   EXPECT_EQ(cn.scalar("SELECT tipoCalcCed + tipoIndice + spread + floor + cap + moltip FROM infoTlxMot").toInt(), 0);
+  // The proposal dates stored as texts are dates now; what reads as no date is left alone.
+  EXPECT_EQ(cn.scalar("SELECT group_concat(dataAccettazione || '|' || dataEsecuzione, ',') FROM "
+                      "(SELECT * FROM Asset ORDER BY key)")
+                .toString(),
+            "2011-03-15|1899-01-01,1899-01-01|2011-05-02,da vedere|");
 
   // The old causal list takes one matching title out of the user's codes at each start.
   db::Connection causali = db::open("causali", inst.dataFile("CAUSALI.mdb"));

@@ -128,6 +128,7 @@ std::vector<forms::Seam> tabella() {
   const std::vector<forms::Seam> ricerca = {
       {"MovProd", "Fondi", "txtRicerca"},
       {"MovProd", "Fondi", "SSC_Ricerca_Click", true},
+      {"MovProd", "Fondi", "cercaDescrizione", true, 1},
       {"importaAltri", "Fondi", "optFind_1"},
       {"importaAltri", "Fondi", "optFind_2"},
       {"importaAltri", "Fondi", "fTrova", false, 0, true},

@@ -74,7 +74,7 @@ TEST_F(Analisi, BondsOfTheListAtTheReferenceDate) {
   EXPECT_EQ(g->TextMatrix(1, 26), "1");  // the asset class of a product without its own: 1
   // The clean price rose over the 14 weeks: a positive change in dark green.
   EXPECT_GT(text::parseNumber(g->TextMatrix(1, 16)), 0);
-  EXPECT_EQ(g->item(1 - g->FixedRows(), 16 - g->FixedCols())->foreground().color(), products::kVerdeScuro);
+  EXPECT_EQ(g->CellForeColor(1, 16), products::kVerdeScuro);
   // Without bond data: columns 0 to 5 only.
   EXPECT_EQ(g->TextMatrix(2, 4), "IT0000000109");
   for (int c = 6; c < products::kColonneAnalisi; ++c) EXPECT_EQ(g->TextMatrix(2, c), "") << c;

@@ -90,12 +90,33 @@ TEST_F(Ricerca, ListingFillsTheGridAndSwitchesToGridSearch) {
   EXPECT_EQ(etichetta("lblFondiCont"), "Prodotti trovati n.ro  2 per \"BOND\"");
   EXPECT_EQ(etichetta("SSC_Ricerca"), "Ricerca In Griglia");
   EXPECT_TRUE(control<QPushButton>(picker(), "SSC_Ricerca")->isEnabled());
+  // The search ended by itself: there is nothing left to stop.
+  EXPECT_FALSE(control<QPushButton>(picker(), "SSC_Stop")->isEnabled());
   // "Pulisci Griglia" goes back to a database search and keeps the text.
   premi("SS_Pulisci");
   EXPECT_EQ(etichetta("SSC_Ricerca"), "Ricerca");
   EXPECT_EQ(etichetta("txtRicerca"), "BOND");
   EXPECT_EQ(etichetta("txtNrUltimi"), "200");
   EXPECT_EQ(chiavi(), QStringList());
+}
+
+// A maker product without any value is passed over; the products after it are listed.
+TEST_F(Ricerca, AProductWithoutValuesIsPassedOverAndTheRestListed) {
+  prodotti().exec("DELETE FROM ValoriProdotti WHERE key = 102");
+  for (bool ultimi : {false, true}) {
+    SCOPED_TRACE(ultimi ? "Ultimi" : "Tutti");
+    forms::unload("Fondi");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ambito(ultimi ? 1 : 3);
+    if (ultimi) {
+      premi("optScelta_1");
+      scrivi("txtNrUltimi", "200");
+    }
+    forms::call(picker(), "SSC_Ricerca_Click");
+    EXPECT_EQ(chiavi(), ultimi ? QStringList({"108", "107", "106", "103", "101"})
+                               : QStringList({"101", "103", "106", "107", "108"}));
+    EXPECT_FALSE(control<QPushButton>(picker(), "SSC_Stop")->isEnabled());
+  }
 }
 
 TEST_F(Ricerca, GridFilterNarrowsTheRowsListed) {

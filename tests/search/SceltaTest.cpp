@@ -188,7 +188,9 @@ TEST_F(Ricerca, CategoryListFromThePicker) {
 }
 
 TEST_F(Ricerca, ChoosingFromAPickListSetsTheFilter) {
-  // Category key 1 is handed back as "0"; type key 1 as "1".
+  // Category key 1 ("Non definita") is handed back as the key picked, and the type list then
+  // offers the types paired with it.
+  sample::Ricerca(inst.programFolder()).tipoCat(3, 1);
   QTimer::singleShot(0, [] {
     QWidget* l = forms::loaded("ListCategoria");
     auto* g = control<grid::FlexGrid>(l, "Grid1");
@@ -197,16 +199,25 @@ TEST_F(Ricerca, ChoosingFromAPickListSetsTheFilter) {
   });
   filtro(2, "");
   premi("cmdRicCategoria");
-  EXPECT_EQ(shell::state().codCategoriaScelta, "0");
-  EXPECT_EQ(etichetta("codCategoria"), "0");
+  EXPECT_EQ(shell::state().codCategoriaScelta, "1");
+  EXPECT_EQ(etichetta("codCategoria"), "1");
   EXPECT_EQ(etichetta("txtCategoria"), "Non definita");
-  premi("cmdPulisciCategoria");  // no category pairs with the key "0"
+  QStringList tipi;
+  QTimer::singleShot(0, [&tipi] {
+    QWidget* l = forms::loaded("ListTipo");
+    auto* g = control<grid::FlexGrid>(l, "Grid1");
+    for (int r = 1; r < g->Rows(); ++r) tipi << g->TextMatrix(r, 2);
+    forms::call(l, "cmannu_Click");
+  });
+  filtro(0, "");
+  premi("cmdRicTipo");
+  EXPECT_EQ(tipi, QStringList{"Fondi comuni"});
+  premi("cmdPulisciCategoria");
   QTimer::singleShot(0, [] {
     QWidget* l = forms::loaded("ListTipo");
     testsupport::clickCell(control<grid::FlexGrid>(l, "Grid1"), 1, 2);  // "Azioni", key 1
   });
-  filtro(0, "");
-  premi("cmdRicTipo");
+  premi("cmdRicTipo");  // the type filter is open since the list above
   EXPECT_EQ(etichetta("codTipo"), "1");
   // With a type chosen its box takes no typing; "Rientra" keeps the earlier choice.
   EXPECT_TRUE(control<QLineEdit>(picker(), "txtTipo")->isReadOnly());

@@ -5,10 +5,12 @@
 #include <QWidget>
 
 #include "platform/db/Db.h"
+#include "platform/forms/Forms.h"
 #include "platform/text/Text.h"
 #include "shell/Chiusura.h"
 #include "shell/Databases.h"
 #include "shell/Program.h"
+#include "shell/Register.h"
 #include "shell/Shutdown.h"
 #include "shell/State.h"
 #include "tests/shell/Helpers.h"
@@ -114,14 +116,15 @@ TEST(Shutdown, PrintOptionsAreSavedWholeOrNotAtAll) {
   EXPECT_EQ(cfg.scalar("SELECT count(*) FROM opsta WHERE op1 = 7").toInt(), 0);
 }
 
-// The program never stays alive without a window: when its last window closes, the orderly
-// shutdown runs, as the main menu's exit runs it.
-TEST(Shutdown, WhenTheLastWindowClosesTheOrderlyShutdownRuns) {
+// The program never stays without a window: when its last view closes, the main menu comes
+// back; where no main menu can be shown, the orderly shutdown runs.
+TEST(Shutdown, WhenTheLastWindowClosesTheMainMenuComesBack) {
   TempInstallation inst;
   inst.openDatabases();
   writeText(inst.programFile("Confscr.dat"), "X\r\n");
   QApplication::setQuitOnLastWindowClosed(false);  // as the program runs
   shell::sorvegliaUltimaFinestra();
+  ScriptedPrompter p;
 
   // A window closing to show another one leaves the program running.
   auto* prima = new QWidget;
@@ -137,10 +140,24 @@ TEST(Shutdown, WhenTheLastWindowClosesTheOrderlyShutdownRuns) {
   EXPECT_EQ(QApplication::exec(), 7);
   EXPECT_FALSE(shell::programEnded());
   EXPECT_TRUE(db::isOpen("cnDbBrixo"));
+  EXPECT_FALSE(forms::loaded("Menugen"));
 
-  // The last one closing ends the program, with the clean-end marker.
+  // The last one closing brings back the main menu.
   shell::setMainLoopRunning(true);
   QTimer::singleShot(0, [dopo] { dopo->close(); });
+  QTimer::singleShot(300, [] { QCoreApplication::exit(3); });
+  EXPECT_EQ(QApplication::exec(), 3);
+  EXPECT_FALSE(shell::programEnded());
+  ASSERT_TRUE(forms::loaded("Menugen"));
+  EXPECT_TRUE(forms::loaded("Menugen")->isVisible());
+  forms::unload("Menugen");
+
+  // Without a main menu to show, the orderly shutdown ends the program, with the clean-end marker.
+  forms::unregisterForm("Menugen");
+  auto* ultima = new QWidget;
+  ultima->setAttribute(Qt::WA_DeleteOnClose);
+  ultima->show();
+  QTimer::singleShot(0, [ultima] { ultima->close(); });
   QTimer limite;  // reached only when the shutdown does not run
   limite.setSingleShot(true);
   QObject::connect(&limite, &QTimer::timeout, [] { QCoreApplication::exit(9); });
@@ -148,6 +165,7 @@ TEST(Shutdown, WhenTheLastWindowClosesTheOrderlyShutdownRuns) {
   EXPECT_EQ(QApplication::exec(), 0);
   limite.stop();
   shell::setMainLoopRunning(false);
+  shell::registerForms();
   EXPECT_TRUE(shell::programEnded());
   EXPECT_EQ(readAll(inst.programFile("Confscr.dat")), "N\r\n");
   EXPECT_TRUE(db::openNames().isEmpty());

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -52,28 +54,41 @@ TEST(Accounts, PasswordsAreSaltedHashesOfTheNormalForm) {
 
 struct Recovery : logintest::Fixture {};
 
-TEST_F(Recovery, CounterCodeFollowsTheSharedFactorsAndBound) {
-  // Worked by hand with the factors 11111, 22222 and the bound 900000.
-  settings::setText(shell::kFattoreControcodice1.name, "11111");
-  settings::setText(shell::kFattoreControcodice2.name, "22222");
-  settings::setText(shell::kLimiteControcodice.name, "900000");
+// The counter-code is a keyed function of the challenge and the user's name: the expected
+// values were computed apart (HMAC-SHA-256 of "123456\nBIANCHI" under the bytes 00..1f, its
+// first 8 bytes modulo 10^10).
+TEST_F(Recovery, CounterCodeIsKeyedOnTheSecretTheChallengeAndTheName) {
   const struct {
-    QString sfida;
+    QString sfida, utente;
     std::optional<QString> atteso;
   } cases[] = {
-      {"123456", "267899"},      // 123456 + 1*11111 + 6*22222
-      {" 900000 ", "99999"},     // 900000 + 9*11111 = 999999, less the bound
-      {"7", "233338"},           // 7 + 7*11111 + 7*22222, one digit both first and last
-      {"12a", std::nullopt},     {"", std::nullopt},  {"-5", std::nullopt}, {"1,5", std::nullopt},
+      {"123456", "Bianchi", "2259992004"},
+      {" 123456 ", "  bianchi ", "2259992004"},  // the name in normal form, the challenge trimmed
+      {"0123456", "BIANCHI", "2259992004"},
+      {"123456", "Gestore", "2196238618"},
+      {"123456", "", "8009071507"},  // no name: the manager's name is shown
+      {"123457", "Bianchi", "3558321005"},
+      {"12a", "Bianchi", std::nullopt},  {"", "Bianchi", std::nullopt},  {"-5", "Bianchi", std::nullopt},
+      {"1,5", "Bianchi", std::nullopt},
   };
-  for (const auto& c : cases) EXPECT_EQ(shell::controcodiceAtteso(c.sfida), c.atteso) << c.sfida.toStdString();
+  for (const auto& c : cases)
+    EXPECT_EQ(shell::controcodiceAtteso(c.sfida, c.utente), c.atteso) << c.sfida.toStdString() << " " << c.utente.toStdString();
 
-  // The factors and the bound are settings of the installation.
-  settings::setText(shell::kFattoreControcodice1.name, "10000");
-  settings::setText(shell::kFattoreControcodice2.name, "20000");
-  settings::setText(shell::kLimiteControcodice.name, "500000");
-  EXPECT_EQ(shell::controcodiceAtteso("123456"), "253456");  // 123456 + 10000 + 120000
-  EXPECT_EQ(shell::controcodiceAtteso("490001"), "50001");   // 490001 + 40000 + 20000 - 500000
+  // The old arithmetic does not carry over: two challenges with the same first and last
+  // digits do not differ from their answers by the same amount, and another installation's
+  // secret gives other answers.
+  const auto differenza = [](const QString& sfida) {
+    return shell::controcodiceAtteso(sfida, "Bianchi")->toLongLong() - sfida.toLongLong();
+  };
+  EXPECT_NE(differenza("100001"), differenza("123451"));
+  settings::setText(shell::kSegretoControcodice.name, QString(64, 'f'));
+  EXPECT_NE(shell::controcodiceAtteso("123456", "Bianchi"), "2259992004");
+  for (const QString& segreto : {QString(62, 'f'), QString(64, 'g'), QString()}) {
+    settings::setText(shell::kSegretoControcodice.name, segreto);
+    EXPECT_FALSE(shell::recuperoAttivo()) << segreto.toStdString();
+    EXPECT_EQ(shell::controcodiceAtteso("123456", "Bianchi"), std::nullopt);
+  }
+  settings::setText(shell::kSegretoControcodice.name, logintest::kSegretoProva);
   for (int i = 0; i < 50; ++i) {
     const qint64 sfida = shell::nuovaSfida().toLongLong();
     EXPECT_GE(sfida, 1);
@@ -81,11 +96,38 @@ TEST_F(Recovery, CounterCodeFollowsTheSharedFactorsAndBound) {
   }
 }
 
+// Failed attempts are kept in the settings: they outlive the window and the program, and are
+// forgotten once the lockout time has passed since the last.
+TEST_F(Recovery, FailedAttemptsOutliveARestartUntilTheLockoutTimePasses) {
+  EXPECT_EQ(shell::tentativiFalliti(), 0);
+  EXPECT_EQ(shell::registraTentativoFallito(), 1);
+  EXPECT_EQ(shell::registraTentativoFallito(), 2);
+  EXPECT_EQ(shell::minutiDiBlocco(), 0);
+  EXPECT_EQ(shell::registraTentativoFallito(), 3);
+  EXPECT_EQ(shell::minutiDiBlocco(), shell::kMinutiBlocco);
+  EXPECT_EQ(QSettings(settings::file(), QSettings::IniFormat).value(shell::kTentativiFalliti.name).toString(), "3");
+
+  const auto ultimo = [](int minutiFa) {
+    settings::setText(shell::kUltimoTentativoFallito.name,
+                      QDateTime::currentDateTimeUtc().addSecs(-60 * minutiFa).toString(Qt::ISODate));
+  };
+  ultimo(14);
+  EXPECT_EQ(shell::minutiDiBlocco(), 1);
+  ultimo(-60);  // a clock set back: the lockout starts again from now
+  EXPECT_EQ(shell::minutiDiBlocco(), shell::kMinutiBlocco);
+  ultimo(15);
+  EXPECT_EQ(shell::tentativiFalliti(), 0);
+  EXPECT_EQ(shell::minutiDiBlocco(), 0);
+  EXPECT_EQ(shell::registraTentativoFallito(), 1);  // counted again from the start
+  shell::azzeraTentativiFalliti();
+  EXPECT_EQ(shell::tentativiFalliti(), 0);
+  EXPECT_EQ(shell::messaggioBlocco(1), "Troppi tentativi di accesso non riusciti: l'accesso è bloccato per 1 minuto.");
+}
+
 // No recovery secret lives in the program: the set-up gives each installation its own, drawn
 // at random, and leaves alone what an installation already has.
 TEST(RecoverySetUp, DrawsEachInstallationsOwnValues) {
-  for (const settings::Key& k : {shell::kCodiceRecupero, shell::kFattoreControcodice1, shell::kFattoreControcodice2,
-                                 shell::kLimiteControcodice})
+  for (const settings::Key& k : {shell::kCodiceRecupero, shell::kLimiteControcodice, shell::kSegretoControcodice})
     EXPECT_STREQ(k.defaultValue, "") << k.name;
   QTemporaryDir dir;
   const auto installa = [&](const QString& nome) {
@@ -95,20 +137,19 @@ TEST(RecoverySetUp, DrawsEachInstallationsOwnValues) {
     shell::preparaInstallazione(inst);
     QSettings ini(QDir(inst.cartellaProgramma).filePath("Brixo.ini"), QSettings::IniFormat);
     QStringList valori;
-    for (const char* k : {shell::kCodiceRecupero.name, shell::kFattoreControcodice1.name,
-                          shell::kFattoreControcodice2.name, shell::kLimiteControcodice.name})
+    for (const char* k : {shell::kCodiceRecupero.name, shell::kLimiteControcodice.name, shell::kSegretoControcodice.name})
       valori << ini.value(k).toString();
     return valori;
   };
   const QStringList a = installa("uno"), b = installa("due");
-  const QRegularExpression forma[] = {QRegularExpression("^[1-9][0-9]{7}$"), QRegularExpression("^[1-9][0-9]{4}$"),
-                                      QRegularExpression("^[1-9][0-9]{4}$"), QRegularExpression("^[1-9][0-9]{5}$")};
-  for (int i = 0; i < 4; ++i) {
+  const QRegularExpression forma[] = {QRegularExpression("^[1-9][0-9]{7}$"), QRegularExpression("^[1-9][0-9]{5}$"),
+                                      QRegularExpression("^[0-9a-f]{64}$")};
+  for (int i = 0; i < 3; ++i) {
     EXPECT_TRUE(forma[i].match(a[i]).hasMatch()) << a[i].toStdString();
     EXPECT_TRUE(forma[i].match(b[i]).hasMatch()) << b[i].toStdString();
   }
   EXPECT_NE(a[0], b[0]);
-  EXPECT_NE(a, b);
+  EXPECT_NE(a[2], b[2]);
   EXPECT_EQ(installa("uno"), a);  // a second run keeps them
 
   // A code emptied on purpose stays empty: the recovery stays off.
@@ -116,6 +157,32 @@ TEST(RecoverySetUp, DrawsEachInstallationsOwnValues) {
   QSettings(ini, QSettings::IniFormat).setValue(shell::kCodiceRecupero.name, "");
   EXPECT_TRUE(shell::preparaRecupero(ini));
   EXPECT_EQ(QSettings(ini, QSettings::IniFormat).value(shell::kCodiceRecupero.name).toString(), "");
+}
+
+// Technical support computes the answer with the set-up program on the installation's own
+// settings: the same counter-code the login expects.
+TEST(RecoverySetUp, SupportComputesTheCounterCodeFromTheInstallation) {
+  QTemporaryDir dir;
+  const QString ini = QDir(dir.path()).filePath("Brixo.ini");
+  {
+    QSettings s(ini, QSettings::IniFormat);
+    s.setValue(shell::kCodiceRecupero.name, "31415926");
+    s.setValue(shell::kLimiteControcodice.name, "500000");
+    s.setValue(shell::kSegretoControcodice.name, logintest::kSegretoProva);
+  }
+  const auto esegui = [](const QStringList& argomenti) {
+    QProcess p;
+    p.start(QString::fromUtf8(BRIXO_SETUP), QStringList{"--controcodice"} + argomenti);
+    EXPECT_TRUE(p.waitForFinished(30000));
+    return QString::number(p.exitCode()) + " " + QString::fromUtf8(p.readAllStandardOutput()).trimmed() +
+           QString::fromUtf8(p.readAllStandardError()).trimmed();
+  };
+  EXPECT_EQ(esegui({dir.path(), "bianchi", "123456"}), "0 2259992004");
+  EXPECT_EQ(esegui({ini, "", "123456"}), "0 8009071507");
+  EXPECT_EQ(esegui({dir.path(), "bianchi", "12a"}), "2 La sfida deve essere un numero: 12a");
+  QSettings(ini, QSettings::IniFormat).setValue(shell::kCodiceRecupero.name, "");
+  EXPECT_EQ(esegui({dir.path(), "bianchi", "123456"}), "1 Il recupero della password non è attivo in questa installazione.");
+  EXPECT_TRUE(esegui({QDir(dir.path()).filePath("altra"), "bianchi", "123456"}).startsWith("1 Impostazioni"));
 }
 
 TEST(MaskedInput, MasksWhatIsTypedAndReportsCancel) {

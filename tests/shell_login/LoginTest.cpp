@@ -3,6 +3,8 @@
 
 #include <QCheckBox>
 #include <QDate>
+#include <QDateTime>
+#include <QFile>
 #include <QLineEdit>
 #include <QTest>
 #include <QTime>
@@ -10,8 +12,10 @@
 #include "platform/db/Db.h"
 #include "platform/forms/Forms.h"
 #include "platform/settings/Settings.h"
+#include <QSettings>
 #include "shell/Accounts.h"
 #include "shell/Databases.h"
+#include "shell/Log.h"
 #include "shell/Login.h"
 #include "shell/Program.h"
 #include "shell/Shutdown.h"
@@ -47,9 +51,16 @@ void accedi(QWidget* w, const QString& nome, const QString& password) {
   premi(w, "SSCommand1");
 }
 
-// The answer technical support gives to a challenge (the formula is checked by hand in the
-// accounts' test).
-QString controcodice(const QString& sfida) { return shell::controcodiceAtteso(sfida).value_or("?"); }
+// The answer technical support gives to a challenge for a name (the function is checked on
+// values computed apart in the accounts' test).
+QString controcodice(const QString& sfida, const QString& nome) {
+  return shell::controcodiceAtteso(sfida, nome).value_or("?");
+}
+
+QString registro() {
+  QFile f(shell::fileEventi());
+  return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
 
 }  // namespace
 
@@ -146,24 +157,24 @@ TEST_F(Login, TheThirdFailedAttemptEndsTheProgram) {
   marcaAvvio();
   ScriptedPrompter p;
   p.expectMsgBox("Password non valida")
-      .expectMsgBox("Password non valida")
       .expectMsgBox("Operatore non abilitato")
       .expectMsgBox("Controcodice errato")
-      .expectMsgBox("Operatore non abilitato o diverso dal gestore ");
+      .expectMsgBox("Password non valida");
   quandoAperta("Chiaveut", [&](QWidget* w) {
     accedi(w, "Bianchi", "sbagliata");
-    digita(w, "nome", "Bianchi");
-    premi(w, "modi");  // the refusals of "Ins/mod" are not failed attempts
     digita(w, "nome", "Nessuno");
-    premi(w, "modi");
+    premi(w, "modi");  // an unknown name in "Ins/mod" is no attempt
     EXPECT_EQ(falliti(w), 1);
-    premi(w, "SSCommand3");
+    premi(w, "SSCommand3");  // a challenge drawn is one
+    EXPECT_EQ(falliti(w), 2);
     scrivi(w, "parola", "1");
-    premi(w, "SSCommand1");  // a wrong counter-code is one
+    premi(w, "SSCommand1");  // its wrong answer adds none
     EXPECT_EQ(testo(w, "parola"), "");
     EXPECT_EQ(falliti(w), 2);
     EXPECT_FALSE(shell::programEnded());
-    accedi(w, "Nessuno", "x");
+    digita(w, "nome", "Bianchi");
+    digita(w, "passw", "ancora");
+    premi(w, "modi");  // a password tried through "Ins/mod" is one
   });
   shell::login();
   EXPECT_TRUE(shell::programEnded());
@@ -211,18 +222,22 @@ TEST_F(Login, ARightCounterCodeResetsThePasswordItNeverShowsIt) {
   const qint64 bianchi = utente("Bianchi", "N", "Betulla_2");
   ScriptedPrompter p;
   p.expectMsgBox("Imposta la nuova password di BIANCHI").expectMsgBox("Inserita/cambiata password");
-  quandoAperta("Chiaveut", [](QWidget* w) {
+  QStringList risposte;
+  quandoAperta("Chiaveut", [&](QWidget* w) {
     premi(w, "SSCommand3");
     bool numero = false;
     EXPECT_GT(testo(w, "coco").toLongLong(&numero), 0);
     EXPECT_TRUE(numero);
-    scrivi(w, "parola", controcodice(testo(w, "coco")));
+    EXPECT_EQ(falliti(w), 1);
+    risposte << controcodice(testo(w, "coco"), "Bianchi");
+    scrivi(w, "parola", risposte.back());
     memorizzaPassword("Rosmarino_5");
     accedi(w, "bianchi", "");
   });
   shell::login();
   EXPECT_EQ(shell::state().valoreRitorno, "8888");
   EXPECT_EQ(shell::state().contaUtente, bianchi);
+  EXPECT_EQ(shell::tentativiFalliti(), 0);  // a completed login clears the draw
   EXPECT_TRUE(shell::verificaPassword(colonna(bianchi, "chiave"), "Rosmarino_5"));
   EXPECT_FALSE(shell::verificaPassword(colonna(bianchi, "chiave"), "Betulla_2"));
   for (const QString& shown : p.log()) EXPECT_FALSE(shown.contains("BETULLA", Qt::CaseInsensitive));
@@ -240,6 +255,75 @@ TEST_F(Login, ARightCounterCodeResetsThePasswordItNeverShowsIt) {
   shell::login();
   EXPECT_EQ(shell::state().contaUtente, bianchi);
   nessunaInChiaro({"Alfabeto_1", "Betulla_2", "Rosmarino_5"});
+
+  // The answer for Bianchi is no answer for the manager's account, for the same challenge.
+  EXPECT_NE(controcodice("123456", "Gestore"), controcodice("123456", "Bianchi"));
+
+  // Each recovery is in the log of events; no code is.
+  const QString log = registro();
+  EXPECT_EQ(log.count("Recupero password: estratta una sfida"), 1) << log.toStdString();
+  EXPECT_EQ(log.count("Recupero password concesso all'operatore \"BIANCHI\""), 2) << log.toStdString();
+  for (const QString& segreto : risposte + QStringList{kCodiceRecuperoProva, "ROSMARINO"})
+    EXPECT_FALSE(log.contains(segreto, Qt::CaseInsensitive)) << segreto.toStdString();
+}
+
+// Every challenge drawn is a failed attempt, and the attempts count across restarts: a third
+// draw after two of an earlier run ends the program, and the next start is refused until the
+// lockout time has passed.
+TEST_F(Login, ChallengesCountTowardTheLockoutAcrossARestart) {
+  const qint64 bianchi = utente("Bianchi", "N", "Betulla_2");
+  ScriptedPrompter p;
+  marcaAvvio();
+  quandoAperta("Chiaveut", [&](QWidget* w) {
+    premi(w, "SSCommand3");
+    premi(w, "SSCommand3");
+    EXPECT_EQ(falliti(w), 2);
+    premi(w, "SSCommand2");
+  });
+  shell::login();
+  ASSERT_TRUE(shell::programEnded());
+
+  shell::clearProgramEnded();  // the program starts again
+  marcaAvvio();
+  quandoAperta("Chiaveut", [&](QWidget* w) {
+    EXPECT_EQ(falliti(w), 0);
+    premi(w, "SSCommand3");
+    EXPECT_FALSE(w->isVisible());
+  });
+  shell::login();
+  EXPECT_TRUE(shell::programEnded());
+  EXPECT_EQ(marcatore(), "N");
+  EXPECT_EQ(shell::tentativiFalliti(), 3);
+
+  // While it lasts, the manager-only mode refuses the manager's right password, and a start
+  // shows no window.
+  const QString bloccato = shell::messaggioBlocco(shell::kMinutiBlocco);
+  utente("Gestore", "S", "Alfabeto_1");
+  for (const bool soloGestore : {true, false}) {
+    shell::clearProgramEnded();
+    p.expectMsgBox(bloccato);
+    if (soloGestore) {
+      loginGestore([](QWidget* w) { accedi(w, "Gestore", "Alfabeto_1"); });
+    } else {
+      shell::login();
+      EXPECT_EQ(forms::loaded("Chiaveut"), nullptr);
+    }
+    EXPECT_TRUE(shell::programEnded());
+    EXPECT_EQ(shell::state().valoreRitorno, "0000");
+  }
+  EXPECT_EQ(registro().count("Accesso bloccato per 15 minuti dopo 3 tentativi non riusciti"), 1);
+
+  // Once the time has passed the right password enters and the count starts again.
+  settings::setText(shell::kUltimoTentativoFallito.name,
+                    QDateTime::currentDateTimeUtc().addSecs(-60 * shell::kMinutiBlocco).toString(Qt::ISODate));
+  shell::clearProgramEnded();
+  inst.openDatabases();
+  cn = db::Connection(shell::cnDbBrixo);
+  quandoAperta("Chiaveut", [](QWidget* w) { accedi(w, "Bianchi", "Betulla_2"); });
+  shell::login();
+  EXPECT_FALSE(shell::programEnded());
+  EXPECT_EQ(shell::state().contaUtente, bianchi);
+  EXPECT_EQ(QSettings(settings::file(), QSettings::IniFormat).value(shell::kTentativiFalliti.name).toString(), "0");
 }
 
 // The challenge is the program's: shown read-only, good for one answer; a wrong answer is a
@@ -257,7 +341,9 @@ TEST_F(Login, TheChallengeCannotBeTypedNorUsedTwice) {
 
     premi(w, "SSCommand3");
     const QString sfida = testo(w, "coco");
-    scrivi(w, "parola", controcodice(sfida) + "1");
+    QString sbagliato = controcodice(sfida, "Bianchi");  // the box takes 10 digits: change the last
+    sbagliato.back() = sbagliato.back() == '9' ? '0' : QChar(sbagliato.back().unicode() + 1);
+    scrivi(w, "parola", sbagliato);
     accedi(w, "Bianchi", "");
     EXPECT_EQ(testo(w, "parola"), "");
     EXPECT_EQ(testo(w, "coco"), "");  // spent
@@ -271,7 +357,7 @@ TEST_F(Login, TheChallengeCannotBeTypedNorUsedTwice) {
 
     // The first challenge put back with its right answer: an ordinary login, refused.
     scrivi(w, "coco", sfida);
-    scrivi(w, "parola", controcodice(sfida));
+    scrivi(w, "parola", controcodice(sfida, "Bianchi"));
     accedi(w, "Bianchi", "");
     EXPECT_EQ(falliti(w), 3);
   });
@@ -285,11 +371,11 @@ TEST_F(Login, RecoveryIsRefusedWholeWhileItIsOff) {
   utente("Gestore", "S", "Alfabeto_1");
   const qint64 bianchi = utente("Bianchi", "N", "Betulla_2");
   const QString sfida = "123456";
-  const QString risposta = controcodice(sfida);  // with the factors still set
+  const QString risposta = controcodice(sfida, "Bianchi");  // with the secret still set
   settings::setText(shell::kCodiceRecupero.name, "");
   EXPECT_FALSE(shell::recuperoAttivo());
   EXPECT_EQ(shell::nuovaSfida(), "");
-  EXPECT_EQ(shell::controcodiceAtteso(sfida), std::nullopt);
+  EXPECT_EQ(shell::controcodiceAtteso(sfida, "Bianchi"), std::nullopt);
   ScriptedPrompter p;
   p.expectMsgBox("Operatore non abilitato o diverso dal gestore ")
       .expectMsgBox("Il recupero della password non è attivo in questa installazione.")
@@ -331,7 +417,7 @@ TEST_F(Login, RecoveryWithoutANameShowsTheManagersNameAndEnds) {
     quandoAperta("Chiaveut", [&c](QWidget* w) {
       if (c.controcodice) {
         premi(w, "SSCommand3");
-        scrivi(w, "parola", controcodice(testo(w, "coco")));
+        scrivi(w, "parola", controcodice(testo(w, "coco"), ""));
       }
       accedi(w, "", c.controcodice ? QString() : QString(kCodiceRecuperoProva));
     });

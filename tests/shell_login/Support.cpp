@@ -69,9 +69,8 @@ void memorizzaPassword(const QString& password) {
 void Fixture::SetUp() {
   inst.openDatabases();
   settings::setText(shell::kCodiceRecupero.name, kCodiceRecuperoProva);
-  settings::setText(shell::kFattoreControcodice1.name, "12345");
-  settings::setText(shell::kFattoreControcodice2.name, "67890");
   settings::setText(shell::kLimiteControcodice.name, "500000");
+  settings::setText(shell::kSegretoControcodice.name, kSegretoProva);
 }
 
 qint64 Fixture::utente(const QString& nome, const QString& gestore, const QString& password) {

@@ -27,11 +27,12 @@ void memorizzaPassword(const QString& password);
 
 // The recovery values the tests give their installation (the set-up draws others at random).
 inline constexpr const char* kCodiceRecuperoProva = "31415926";
+inline constexpr const char* kSegretoProva = "000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f";
 
 struct Fixture : ::testing::Test {
   testsupport::TempInstallation inst;
-  // Opens the databases and sets the recovery code kCodiceRecuperoProva, the factors 12345
-  // and 67890 and the bound 500000.
+  // Opens the databases and sets the recovery code kCodiceRecuperoProva, the bound 500000
+  // and the secret kSegretoProva.
   void SetUp() override;
   // A new account through the accounts' own insert; with a password when one is given.
   qint64 utente(const QString& nome, const QString& gestore = "N", const QString& password = QString());

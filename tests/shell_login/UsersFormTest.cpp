@@ -13,6 +13,7 @@
 #include "shell/State.h"
 #include "tests/shell_login/Support.h"
 #include "tests/support/ScriptedPrompter.h"
+#include "tests/support/Widgets.h"
 
 using namespace logintest;
 using testsupport::ScriptedPrompter;
@@ -37,8 +38,8 @@ struct UsersForm : Fixture {
       if (grid->TextMatrix(r, 1) == nome) return r;
     return -1;
   }
-  void clic(int r) { emit grid->cellClicked(r - 1, 1); }
-  void doppioClic(int r) { emit grid->cellDoubleClicked(r - 1, 1); }
+  void clic(int r) { testsupport::clickCell(grid, r, 1); }
+  void doppioClic(int r) { testsupport::doubleClickCell(grid, r, 1); }
   void memorizza(const QString& nome) {
     digita(w, "descri", nome);
     premi(w, "modifi");

@@ -11,6 +11,7 @@
 #include "shell/State.h"
 #include "tests/shell_login/Support.h"
 #include "tests/support/ScriptedPrompter.h"
+#include "tests/support/Widgets.h"
 
 using namespace logintest;
 using testsupport::ScriptedPrompter;
@@ -31,8 +32,8 @@ struct Workstations : Fixture {
     cn.exec("INSERT INTO terminali (nuterm, descr, accspe) VALUES (?, ?, ?)", {id, nome, acceso});
   }
   QString descr(const QString& id) { return cn.scalar("SELECT descr FROM terminali WHERE nuterm = ?", {id}).toString(); }
-  void clic(int r) { emit grid->cellClicked(r - 1, 1); }
-  void doppioClic(int r) { emit grid->cellDoubleClicked(r - 1, 1); }
+  void clic(int r) { testsupport::clickCell(grid, r, 1); }
+  void doppioClic(int r) { testsupport::doubleClickCell(grid, r, 1); }
 };
 
 }  // namespace

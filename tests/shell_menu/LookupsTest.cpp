@@ -179,9 +179,21 @@ TEST_F(Lookups, HeaderOfTheCurrentPortfolio) {
   EXPECT_EQ(s.descrTipologiaPortCorrente, "Non definito");
   EXPECT_EQ(s.nomeConsulentePortCorrente, "Nessuna scelta");
 
+  // A portfolio whose columns were left empty: each reads as none.
+  main.exec("INSERT INTO Portafogli (codPort, titoloPort, datapertura) VALUES (14, 'Senza dati', '2012-02-01')");
+  shell::intestazionePortafoglio("14");
+  EXPECT_EQ(s.titoloPortScelto, "Senza dati");
+  EXPECT_EQ(s.tipoGestionePortCorrente, "0");
+  EXPECT_EQ(s.descrGestionePortCorrente, "Solo Globale");
+  EXPECT_EQ(s.codTipologiaPortCorrente, 0);
+  EXPECT_EQ(s.descrTipologiaPortCorrente, "Non definito");
+  EXPECT_EQ(s.consulentePortCorrente, "0");
+  EXPECT_EQ(s.nomeConsulentePortCorrente, "Nessuna scelta");
+  EXPECT_EQ(s.valoreRitorno, "01/02/2012");
+
   // A missing portfolio empties the header and keeps the title.
   shell::intestazionePortafoglio("99");
-  EXPECT_EQ(s.titoloPortScelto, "Altro");
+  EXPECT_EQ(s.titoloPortScelto, "Senza dati");
   EXPECT_EQ(s.tipoGestionePortCorrente, "0");
   EXPECT_EQ(s.valoreRitorno, "");
   EXPECT_EQ(s.consulentePortCorrente, "");

@@ -15,6 +15,7 @@
 #include "platform/files/Files.h"
 #include "platform/forms/Forms.h"
 #include "platform/process/Process.h"
+#include "platform/screen/Screen.h"
 #include "platform/settings/Settings.h"
 #include "shell/Databases.h"
 #include "shell/Hooks.h"
@@ -538,6 +539,48 @@ TEST_F(MainMenu, ClosingTheWindowIsTheExit) {
   menu()->close();
   QCoreApplication::processEvents();
   EXPECT_TRUE(shell::programEnded());
+}
+
+}  // namespace
+
+namespace {
+
+// "Conf.generale" shows the data folder as Config.dat names it: letter case tells folders apart
+// here, and the drive characters, kept in the file, play no part in the path.
+TEST_F(MainMenu, TheNetworkConfigurationShowsTheDataFolderAsItIs) {
+  ScriptedPrompter p;
+  files::writeLines(inst.programFile("Config.dat"), {"C:" + inst.root() + "/Dati Studio"});
+  mostra();
+  QTest::mouseClick(controllo<QPushButton>("SSCommand6"), Qt::LeftButton);
+  QCoreApplication::processEvents();
+  QWidget* conf = forms::loaded("Percgene");
+  ASSERT_TRUE(conf);
+  EXPECT_EQ(forms::controlText(conf, "LabPath"), inst.root() + "/Dati Studio");
+  EXPECT_FALSE(conf->findChild<QLabel*>("LabDrive")->isVisible());
+  EXPECT_FALSE(conf->findChild<QWidget*>("Drive1")->isVisible());
+}
+
+}  // namespace
+
+namespace {
+
+// On a 1280 x 1024 screen with a panel below, the main menu opens whole inside the work area:
+// its frame within the area, every button of it reachable.
+TEST_F(MainMenu, OpensWholeOnA1280By1024Screen) {
+  ScriptedPrompter p;
+  screen::setOverride(1280, 1024, QRect(0, 0, 1280, 984));
+  shell::Menugen* m = mostra();
+  ASSERT_TRUE(m);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(screen::workArea().contains(m->frameGeometry())) << m->frameGeometry().height();
+  // Either every button lies inside the window, or the content scrolls to reach them.
+  const bool scorre = m->findChild<QWidget*>("qt_scrollarea_contenuto") != nullptr;
+  for (const QPushButton* b : m->findChildren<QPushButton*>()) {
+    if (scorre || !b->isVisibleTo(m)) continue;
+    EXPECT_TRUE(m->rect().contains(QRect(b->mapTo(m, QPoint(0, 0)), b->size()))) << b->objectName().toStdString();
+  }
+  forms::unload("Menugen");
+  screen::clearOverride();
 }
 
 }  // namespace

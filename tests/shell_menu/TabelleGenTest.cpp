@@ -105,6 +105,7 @@ TEST_F(Hub, ReturnAndMenu) {
 }
 
 TEST_F(Hub, EveryMenuOfTheBarIsInSight) {
+  screen::setOverride(1280, 1024, QRect(0, 0, 1280, 984));  // no window opens larger than the screen
   forms::show("TabelleGen");
   QMenuBar* barra = hub()->menu()->barra();
   QCoreApplication::processEvents();
@@ -114,6 +115,8 @@ TEST_F(Hub, EveryMenuOfTheBarIsInSight) {
   }
   auto* oltre = barra->findChild<QWidget*>("qt_menubar_ext_button");  // the "more" button of a bar too short
   EXPECT_TRUE(!oltre || !oltre->isVisible());
+  forms::unload("TabelleGen");
+  screen::clearOverride();
 }
 
 TEST_F(Hub, SizesItselfToThreeQuartersOfTheWorkArea) {

@@ -39,6 +39,11 @@ void doubleClickCell(grid::FlexGrid* g, int row, int col) {
   QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, p);
 }
 
+void currentCell(grid::FlexGrid* g, int row, int col) {
+  g->setRow(row);
+  g->setCol(col);
+}
+
 void typeInto(QWidget* widget, const QString& keys) {
   for (QChar c : keys) {
     if (c == '\b') QTest::keyClick(widget, Qt::Key_Backspace);

@@ -4,6 +4,7 @@
 //   auto* grid = testsupport::control<grid::FlexGrid>(form, "Grid1");
 //   testsupport::clickCell(grid, 2, 1);        // a real click: current cell, Click signal
 //   testsupport::doubleClickCell(grid, 2, 1);  // click, then double click, as the mouse does
+//   testsupport::currentCell(grid, 2, 1);      // the current cell as the program sets it
 //   testsupport::typeInto(grid, "15");          // key presses to the control
 //   testsupport::closeBox(form);                 // the close box of the window's frame
 #include <QString>
@@ -24,6 +25,8 @@ T* control(QWidget* form, const QString& name) {
 
 void clickCell(grid::FlexGrid* grid, int row, int col);
 void doubleClickCell(grid::FlexGrid* grid, int row, int col);
+// Makes (row, col) the grid's current cell through its Row and Col, without a click.
+void currentCell(grid::FlexGrid* grid, int row, int col);
 // Sends each character of `keys` as a key press to the widget ("\b" is Backspace).
 void typeInto(QWidget* widget, const QString& keys);
 // The window system's close box: a spontaneous close event (the program's own close() sends

@@ -21,6 +21,7 @@
 #include "platform/ui/Ui.h"
 #include "products/catalogue/forms/DatiAggiuntivi.h"
 #include "shell/Finestre.h"
+#include "shell/Oggi.h"
 
 namespace products {
 namespace {
@@ -125,9 +126,7 @@ void PannelloObbligazione::creaPannello(QWidget* scheda) {
   auto* valori = forms::make<QGroupBox>(fraInfoTLXMOT_, "fraDataValori", QString::fromUtf8("Tutti i valori sono espressi in Euro (€)"));
   auto* v = new QGridLayout(valori);
   v->setHorizontalSpacing(4);
-  dptDataTLX_ = forms::make<QDateEdit>(valori, "dptDataTLX");
-  dptDataTLX_->setCalendarPopup(true);
-  dptDataTLX_->setDisplayFormat("dd/MM/yyyy");
+  dptDataTLX_ = forms::makeDateBox(valori, "dptDataTLX");
   txtCorsoSecco_ = forms::make<QLineEdit>(valori, "txtCorsoSecco");
   txtCorsoSecco_->setAlignment(Qt::AlignRight);
   txtCorsoSecco_->setMinimumWidth(60);
@@ -254,7 +253,7 @@ void PannelloObbligazione::statoIniziale() {
     if (lista->count() > 0) lista->setCurrentIndex(0);
   editor_->impostaApertura();
   dptDataTLX_->blockSignals(true);
-  dptDataTLX_->setDate(QDate::currentDate());
+  dptDataTLX_->setDate(shell::oggi());
   dptDataTLX_->blockSignals(false);
   txtCorsoSecco_->clear();
   for (QLabel* l : {lblPrezzoAcquisto_, lblRateoNetto_, lblValEffettivo_, lbTRIst_, lbDuration_}) l->clear();
@@ -284,7 +283,7 @@ void PannelloObbligazione::statoIniziale() {
 // ---- load and figures -------------------------------------------------------------------------
 
 void PannelloObbligazione::dateSenzaRigaUtente() {
-  const QDate oggi = QDate::currentDate();
+  const QDate oggi = shell::oggi();
   editor_->dtpDataEmissione->setDate(ColonnaOriginali::dataOAltrimenti(orig_->lblDataEmissione, oggi));
   editor_->dtpDataScadenza->setDate(ColonnaOriginali::dataOAltrimenti(orig_->lblDataScadenza, oggi.addDays(1)));
 }

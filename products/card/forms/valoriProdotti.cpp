@@ -27,9 +27,11 @@
 #include "products/card/Quotazione.h"
 #include "products/card/Variazioni.h"
 #include "products/card/forms/PannelloObbligazione.h"
+#include "products/values/Correzioni.h"
 #include "shell/ClsResize.h"
 #include "shell/Finestre.h"
 #include "shell/Lookups.h"
+#include "shell/Oggi.h"
 #include "shell/State.h"
 
 namespace products {
@@ -112,7 +114,7 @@ valoriProdotti::valoriProdotti(QWidget* parent) : QWidget(parent, Qt::Window) {
   }
   valutaEstera_ = false;
   lblInfo_->setText("Clicca sul grafico per i dati");
-  const Intervallo iniziale = intervalloIniziale(QDate::currentDate());
+  const Intervallo iniziale = intervalloIniziale(shell::oggi());
   dtpDataDA_->setDate(iniziale.dal);
   dtpDataA_->setDate(iniziale.al);
   txtNumValori_->setText("50");
@@ -183,9 +185,7 @@ QGroupBox* valoriProdotti::creaRicerca() {
   d->setContentsMargins(0, 0, 0, 0);
   const auto data = [&](const char* etichetta, const char* nome) {
     d->addWidget(didascalia(fraDate_, etichetta));
-    auto* e = forms::make<QDateEdit>(fraDate_, nome);
-    e->setCalendarPopup(true);
-    e->setDisplayFormat("dd/MM/yyyy");
+    auto* e = forms::makeDateBox(fraDate_, nome);
     d->addWidget(e);
     return e;
   };
@@ -328,7 +328,7 @@ bool valoriProdotti::perNumero() const { return cbScelta_->currentIndex() == 0; 
 int valoriProdotti::numeroValori() const { return static_cast<int>(text::val(txtNumValori_->text())); }
 
 QString valoriProdotti::didascaliaElenco() const {
-  if (perNumero()) return "Elenco valori fino alla data " + text::toDisplay(QDate::currentDate());
+  if (perNumero()) return "Elenco valori fino alla data " + text::toDisplay(shell::oggi());
   return "Elenco valori da: " + text::toDisplay(dtpDataDA_->date()) + " a: " + text::toDisplay(dtpDataA_->date());
 }
 
@@ -350,18 +350,18 @@ void valoriProdotti::elencaRighe(const std::vector<RigaValore>& righe) {
       flxValori_->setColWidth(kCambio, 1);
     }
   }
+  std::vector<QStringList> testi;
+  testi.reserve(righe.size());
   for (size_t i = 0; i < righe.size(); ++i) {
-    const int r = static_cast<int>(i) + 1;
     const RigaValore& v = righe[i];
-    flxValori_->setTextMatrix(r, kNr, QString::number(r));
-    flxValori_->setTextMatrix(r, kData, dataBreve(v.data));
-    if (senzaValuta) continue;
-    flxValori_->setTextMatrix(r, kValuta, text::formatNumber(v.valore, kValore));
-    if (!estera) continue;
-    flxValori_->setTextMatrix(r, kEuro, text::formatNumber(v.euro, kValore));
-    flxValori_->setTextMatrix(r, kCambio, text::formatNumber(v.cambio, kValore));
-    flxValori_->setCellForeColor(r, kCambio, kVerdeScuro);
+    QStringList riga{QString::number(i + 1), dataBreve(v.data)};
+    if (!senzaValuta) riga << text::formatNumber(v.valore, kValore);
+    if (estera) riga << text::formatNumber(v.euro, kValore) << text::formatNumber(v.cambio, kValore);
+    testi.push_back(std::move(riga));
   }
+  flxValori_->fill(std::move(testi));
+  if (estera)
+    for (int r = 1; r <= static_cast<int>(righe.size()); ++r) flxValori_->setCellForeColor(r, kCambio, kVerdeScuro);
 }
 
 bool valoriProdotti::cercaValori(qint64 key, const QString& descrizione) {
@@ -702,7 +702,7 @@ void valoriProdotti::SSC_AggiornaProd_Click() {
         const QString domanda = "Vuoi aggiornare il prodotto con il valore " + testoQuotazione(r.valore) + "\r\n(" +
                                 r.valuta + ") aggiornato a " + r.dataTesto + " " + r.ora + "?";
         if (ui::msgBox(domanda, ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton2) == ui::vbYes)
-          memorizzaQuotazione(key, r.data, r.valore);
+          memorizzaValore(key, r.data, r.valore);  // the one writer of the values
         break;
       }
     }

@@ -6,14 +6,13 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/text/Text.h"
 #include "platform/ui/Ui.h"
+#include "shell/Oggi.h"
 
 namespace products {
 
 QDateEdit* campoData(QWidget* padre, const QString& nome) {
-  auto* d = forms::make<QDateEdit>(padre, nome);
-  d->setCalendarPopup(true);
-  d->setDisplayFormat("dd/MM/yyyy");
-  d->setDate(QDate::currentDate());
+  auto* d = forms::makeDateBox(padre, nome);
+  d->setDate(shell::oggi());
   return d;
 }
 

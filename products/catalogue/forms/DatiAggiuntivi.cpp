@@ -16,6 +16,7 @@
 #include "platform/text/Text.h"
 #include "platform/ui/Ui.h"
 #include "products/catalogue/forms/Comune.h"
+#include "shell/Oggi.h"
 
 namespace products {
 namespace {
@@ -168,7 +169,7 @@ void EditorDatiAggiuntivi::caricaDatiAggiuntivi(qint64 key) {
   // opening texts.
   azzeraCampi();
   impostaApertura();
-  for (QDateEdit* d : {dtpDataEmissione, dtpDataScadenza}) d->setDate(QDate::currentDate());
+  for (QDateEdit* d : {dtpDataEmissione, dtpDataScadenza}) d->setDate(shell::oggi());
   try {
     if (const auto riga = datiTlxUtente(key)) mostraRiga(*riga);
   } catch (const engine::Errore& e) {

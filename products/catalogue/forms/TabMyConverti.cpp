@@ -15,6 +15,7 @@
 #include "platform/text/Text.h"
 #include "platform/ui/Ui.h"
 #include "products/catalogue/Sinonimi.h"
+#include "shell/Oggi.h"
 #include "shell/State.h"
 
 namespace products {
@@ -84,7 +85,7 @@ void TabMyConverti::svuota() {
 void TabMyConverti::caricaSinonimi() {
   std::vector<SinonimoUtente> righe;
   try {
-    righe = caricaSinonimiUtente(QDate::currentDate(), [this](int n) {
+    righe = caricaSinonimiUtente(shell::oggi(), [this](int n) {
       lbprod_->setText("Nr. " + QString::number(n) + " Prodotti trovati in archivio");
       lbprod_->repaint();
     });
@@ -162,7 +163,7 @@ void TabMyConverti::gridprodo_MouseDown(int r) {
                                                      {"txtCodIsin", isin},
                                                      {"txtValUnit", gridprodo_->TextMatrix(r, kValore)},
                                                      {"txtCodStato", "1"},
-                                                     {"txtDataFine", text::toDisplay(QDate::currentDate())},
+                                                     {"txtDataFine", text::toDisplay(shell::oggi())},
                                                      {"txtIsin", isin}};
     for (const auto& [nome, valore] : campi) forms::setControlText(popup, nome, valore);
     fraProdotti_->setTitle(selezionato(titolo));

@@ -410,7 +410,7 @@ bool TabProdottiPers::esito(const EsitoProdotto& e) {
                ui::vbExclamation);
     txtISIN_->setFocus();
   } else if (e.tipo == EsitoProdotto::Errore) {
-    ui::msgBox("errore n. " + QString::number(e.numero) + " " + e.descrizione);
+    ui::msgBox(e.messaggio, ui::vbExclamation);
   } else if (inserimento()) {
     txtCod_->setText(QString::number(e.key));
   }

@@ -22,6 +22,7 @@
 #include "platform/ui/Ui.h"
 #include "products/catalogue/ValoriManuali.h"
 #include "products/catalogue/forms/Comune.h"
+#include "shell/Oggi.h"
 
 namespace products {
 
@@ -36,6 +37,7 @@ TabValProdPers::TabValProdPers(QWidget* parent) : QDialog(parent) {
   txtIsin_ = forms::make<QLineEdit>(fradati_, "txtIsin");
   txtIsin_->setReadOnly(true);
   forms::whenLeft(txtIsin_, [this] {
+    if (!isVisible()) return;  // a window closing is no leaving
     if (text::trim(txtIsin_->text()).isEmpty()) txtIsin_->setText(isinSalvato_);
   });
   g->addWidget(txtIsin_, 0, 1);
@@ -53,6 +55,7 @@ TabValProdPers::TabValProdPers(QWidget* parent) : QDialog(parent) {
   txtValore_->setAlignment(Qt::AlignRight);
   forms::numberTyping(txtValore_);
   forms::whenLeft(txtValore_, [this] {
+    if (!isVisible()) return;
     if (text::trim(txtValore_->text()).isEmpty()) txtValore_->setText("0,00");
   });
   g->addWidget(txtValore_, 2, 1);
@@ -100,7 +103,7 @@ void TabValProdPers::intestaGrigliaValori() {
 }
 
 void TabValProdPers::pulisciValore() {
-  dtpData_->setDate(QDate::currentDate());
+  dtpData_->setDate(shell::oggi());
   dtpData_->setEnabled(true);
   txtValore_->setText("0,00");
   inmod1_->setChecked(true);

@@ -27,6 +27,7 @@
 #include "products/catalogue/ValoriManuali.h"
 #include "products/catalogue/forms/Comune.h"
 #include "shell/Lookups.h"
+#include "shell/Oggi.h"
 #include "shell/State.h"
 
 namespace products {
@@ -207,7 +208,7 @@ void tabValoriUnitari::svuotaValori() {
 }
 
 void tabValoriUnitari::pulisciInserimento() {
-  const QDate oggi = QDate::currentDate();
+  const QDate oggi = shell::oggi();
   dtpDataDA_->setDate(inizioPeriodoValori(oggi));
   dtpDataA_->setDate(oggi);
   fraInserimento_->setTitle("Inserimento valore");
@@ -408,7 +409,7 @@ void tabValoriUnitari::modifi_Click() {
   caricaProdottiManuali();
   elencaValori();
   fraInserimento_->setTitle("Inserimento valore");
-  dtpData_->setDate(QDate::currentDate());
+  dtpData_->setDate(shell::oggi());
   txtValore_->setText("0,00");
 }
 

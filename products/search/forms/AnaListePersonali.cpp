@@ -27,6 +27,7 @@
 #include "shell/ClsResize.h"
 #include "shell/Finestre.h"
 #include "shell/MenuNavigazione.h"
+#include "shell/Oggi.h"
 #include "shell/Preview.h"
 #include "shell/State.h"
 
@@ -57,9 +58,7 @@ AnaListePersonali::AnaListePersonali(QWidget* parent) : QWidget(parent, Qt::Wind
   cbListePersonali_->setMinimumContentsLength(30);
   ricerca->addWidget(cbListePersonali_);
   ricerca->addWidget(forms::make<QLabel>(Frame1, "lbAl", "Al"));
-  dtpDataRif_ = forms::make<QDateEdit>(Frame1, "dtpDataRif");
-  dtpDataRif_->setCalendarPopup(true);
-  dtpDataRif_->setDisplayFormat("dd/MM/yyyy");
+  dtpDataRif_ = forms::makeDateBox(Frame1, "dtpDataRif");
   ricerca->addWidget(dtpDataRif_);
   ricerca->addWidget(forms::make<QLabel>(Frame1, "lbVariazione", "Variazione prod. calcolata su ultime"));
   txtNumero_ = forms::make<QLineEdit>(Frame1, "txtNumero");
@@ -126,7 +125,7 @@ AnaListePersonali::AnaListePersonali(QWidget* parent) : QWidget(parent, Qt::Wind
   }
   impostaGrigliaReddFisso();
   shell::eseguiProtetto([this] { caricaListePersonali(1); });
-  dtpDataRif_->setDate(QDate::currentDate());
+  dtpDataRif_->setDate(shell::oggi());
   txtNumero_->setText("14");
   tipoCorrente_ = 1;
   SSC_Stampa_->setEnabled(false);

@@ -27,6 +27,7 @@
 #include "shell/ClsResize.h"
 #include "shell/Finestre.h"
 #include "shell/Lookups.h"
+#include "shell/Oggi.h"
 #include "shell/State.h"
 
 namespace products {
@@ -73,9 +74,7 @@ Fondi::Fondi(QWidget* parent) : QDialog(parent) {
   txtNrUltimi_->setMaximumWidth(txtNrUltimi_->fontMetrics().horizontalAdvance("000000") + 16);
   forms::digitsTyping(txtNrUltimi_);
   lbdescData_ = forms::make<QLabel>(Frame1_, "lbdescData", "Con almeno un valore dopo il");
-  dtpDataInVita_ = forms::make<QDateEdit>(Frame1_, "dtpDataInVita");
-  dtpDataInVita_->setCalendarPopup(true);
-  dtpDataInVita_->setDisplayFormat("dd/MM/yyyy");
+  dtpDataInVita_ = forms::makeDateBox(Frame1_, "dtpDataInVita");
   auto* ambito = new QHBoxLayout;
   for (QWidget* w : std::initializer_list<QWidget*>{lbScelta, cbScelta_, optScelta0_, optScelta1_, txtNrUltimi_,
                                                     lbdescData_, dtpDataInVita_})
@@ -183,7 +182,7 @@ Fondi::Fondi(QWidget* parent) : QDialog(parent) {
   cbScelta_Click();
   optScelta0_->setChecked(true);
   optFind2_->setChecked(true);
-  dtpDataInVita_->setDate(QDate::currentDate().addDays(-60));
+  dtpDataInVita_->setDate(shell::oggi().addDays(-60));
   Form_Activate();
 
   forms::onShown(this, [this] { Form_Activate(); });
@@ -402,7 +401,15 @@ void Fondi::SSC_Ricerca_Click() {
   }
   engine::state().stopRicerca = 0;
   stopRichiesto_ = false;
+  // Whether it ended by itself or was stopped, the search is over: nothing left to stop.
+  SSC_Stop_->setEnabled(false);
   for (QPushButton* b : {SSC_Ricerca_, SS_Rientra_, SS_Pulisci_}) b->setEnabled(true);
+}
+
+void Fondi::cercaDescrizione(const QString& descrizione) {
+  optFind1_->setChecked(true);
+  txtRicerca_->setText(descrizione);
+  SSC_Ricerca_Click();
 }
 
 Criteri Fondi::criteri() const {
@@ -508,12 +515,11 @@ void Fondi::elencoDatabase(const Criteri& c, const Interrogazione& q) {
   };
   a.progresso = [this](int n) { contatore(n); };
   size_t letti = righe.size();
-  const QDate oggi = QDate::currentDate();
+  const QDate oggi = shell::oggi();
   const Fine fine = senzaDomanda ? elenca(q, c, oggi, a, &numProdottiTrovati_, &letti)
                                  : elenca(righe, c, oggi, a, &numProdottiTrovati_);
   if (letti == 0) return nessunProdotto();
   fineRicerca();
-  if (fine == Fine::ValutazioneFallita) return;
   fGriglia_ = 1;
   SSC_Ricerca_->setText("Ricerca In Griglia");
   if (fine == Fine::Stop) {
@@ -537,17 +543,19 @@ void Fondi::filtroGriglia(const Criteri& c) {
   const std::vector<int> trovate = filtra(valori, c.testo);
   std::vector<RigaElencata> risultato;
   risultato.reserve(trovate.size());
-  std::vector<QStringList> righe;
-  righe.reserve(trovate.size());
   for (int i : trovate) {
-    risultato.push_back(copia_[i - 1]);
+    risultato.push_back(std::move(copia_[i - 1]));
     risultato.back().celle[0] = QString::number(risultato.size());
-    righe.emplace_back(std::begin(risultato.back().celle), std::end(risultato.back().celle));
   }
-  if (righe.empty())
+  if (trovate.empty()) {
     clearFondi();
-  else
-    gridFondi_->fill(righe);  // at once: cell by cell, 20,000 rows take most of a second
+  } else {
+    // Row i of the grid is row i of the copy: the grid keeps the same rows, numbered anew and
+    // without the date, as the copy holds them.
+    gridFondi_->keepRows(trovate);
+    gridFondi_->renumber();
+    gridFondi_->clearColumn(2);
+  }
   copia_ = std::move(risultato);
   contatore(static_cast<int>(copia_.size()));
   SSC_Ricerca_->setText("Ricerca In Griglia");

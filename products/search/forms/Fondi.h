@@ -58,6 +58,9 @@ class Fondi : public QDialog {
   void clearFondi();
   void clearFondiTMP();
   void SSC_Ricerca_Click();
+  // The search a caller starts on the description of the product it holds: "In descr.
+  // prodotti" selected, the text in txtRicerca, then SSC_Ricerca_Click.
+  void cercaDescrizione(const QString& descrizione);
   void mettidati();
   void canceda();
   void gridValori();

@@ -142,7 +142,8 @@ void ListaScelta::Form_Activate() {
 void ListaScelta::Grid1_Click() {
   const int riga = Grid1_->MouseRow();
   if (riga < 1 || Grid1_->TextMatrix(riga, 0).isEmpty()) return;
-  const QString chiave = chiaveScelta(elenco_, Grid1_->TextMatrix(riga, 1).toLongLong());
+  // The key picked, as listed: key 1 ("Non definita", "Non definito") is a key like any other.
+  const QString chiave = QString::number(Grid1_->TextMatrix(riga, 1).toLongLong());
   const QString descr = Grid1_->TextMatrix(riga, 2);
   shell::ShellState& s = shell::state();
   switch (elenco_) {

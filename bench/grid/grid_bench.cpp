@@ -1,0 +1,196 @@
+// Grid benchmark: the shared grid (grid::FlexGrid) filled, filtered and sorted, each beside the
+// bare work on the same rows.
+//
+//   grid_bench [runs=20]
+//
+// It times, each as the median of `runs` runs after one that is not counted, with the grid shown
+// (offscreen) and the time to lay it out and draw it counted in:
+//   - 10,000 rows of 25 texts (numbers, amounts and dates in the forms' formats, codes, names)
+//     made into a std::vector<QStringList>, beside the grid filled from that vector;
+//   - the filter within the grid over 20,000 rows of 11 texts: a pass over one column's texts for
+//     the rows that hold a text, the grid keeping them and numbering them anew; once keeping 100
+//     rows, once keeping all;
+//   - a sort on a heading of those 20,000 rows (double click on an amounts column, then on a
+//     names column), beside std::stable_sort of the column's keys: the amounts read as Italian
+//     numbers, the names compared without regard to case.
+#include <QApplication>
+#include <QDate>
+#include <algorithm>
+#include <cstdio>
+#include <numeric>
+#include <random>
+#include <vector>
+
+#include "bench/engine/Ufficio.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/text/Text.h"
+
+namespace {
+
+using benchufficio::mediana;
+using benchufficio::muori;
+
+// 10,000 rows as a list's service makes them: 25 columns in the forms' formats.
+std::vector<QStringList> righeLista(int n) {
+  std::vector<QStringList> righe;
+  righe.reserve(n);
+  const QDate inizio(2015, 1, 1);
+  for (int i = 0; i < n; ++i) {
+    QStringList r;
+    r.reserve(25);
+    r << QString::number(i + 1) << text::toDisplay(inizio.addDays(i % 3000))
+      << QString("IT%1").arg(i, 10, 10, QChar('0')) << QString("Fondo Azionario Europa %1").arg(i % 700)
+      << "EUR" << QString("Gestore %1").arg(i % 40) << QString("Categoria %1").arg(i % 25);
+    for (int c = 0; c < 12; ++c) r << text::formatNumber((i * 37 + c * 1013) % 100000 / 7.0, "#,##0.00");
+    r << text::formatNumber((i % 2000) / 13.0, "#,##0.0000") << text::toDisplay(inizio.addDays(i % 2000 + 30))
+      << QString::number(i % 7) << "" << (i % 3 ? "Acquisto" : "Vendita") << QString("Nota %1").arg(i % 90);
+    righe.push_back(std::move(r));
+  }
+  return righe;
+}
+
+// 20,000 rows as the product picker lists them: number, key, date, code, name, currency,
+// manager, category, type, two amounts. One row in 200 has the manager "Gestore Speciale".
+std::vector<QStringList> righeElenco(int n) {
+  std::mt19937 caso(7);
+  std::uniform_int_distribution<int> importo(0, 99999999);
+  const char* parole[] = {"Azionario", "bilanciato", "Obbligazionario", "monetario", "Flessibile", "europa", "Globale"};
+  std::vector<QStringList> righe;
+  righe.reserve(n);
+  for (int i = 0; i < n; ++i) {
+    righe.push_back({QString::number(i + 1), QString::number(100000 + i), "29/12/23",
+                     QString("IT%1").arg(i + 1, 10, 10, QChar('0')),
+                     QString("Fondo %1 %2").arg(parole[caso() % 7]).arg(caso() % 1000), "EUR",
+                     i % 200 == 7 ? QString("Gestore Speciale") : QString("Gestore %1").arg(i % 50),
+                     "Azionari", "Fondo", text::formatNumber(importo(caso) / 100.0, "#,##0.00"),
+                     text::formatNumber(importo(caso) / 10000.0, "#,##0.0000")});
+  }
+  return righe;
+}
+
+void disegna() { QApplication::processEvents(); }
+
+void intestazioni(grid::FlexGrid& g, int colonne) {
+  std::vector<std::pair<QString, int>> h;
+  for (int c = 0; c < colonne; ++c) h.emplace_back(QString("Col. %1").arg(c), 900);
+  g.setHeadings(h);
+}
+
+// The filter within the grid: the rows whose column holds the text (without regard to case),
+// kept and numbered anew. Returns the rows kept.
+int filtra(grid::FlexGrid& g, int colonna, const QString& testo) {
+  std::vector<int> tenute;
+  for (int r = 1; r < g.Rows(); ++r)
+    if (g.TextMatrix(r, colonna).contains(testo, Qt::CaseInsensitive)) tenute.push_back(r);
+  g.keepRows(tenute);
+  g.renumber();
+  return static_cast<int>(tenute.size());
+}
+
+void riga(const char* cosa, double ms, double base) {
+  std::printf("| %-62s | %8.2f | %6.2f |\n", cosa, ms, ms / base);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
+  grid::FlexGrid g;
+  g.resize(1200, 800);
+  g.show();
+  disegna();
+
+  // Fill: 10,000 rows of 25 texts.
+  const int nLista = 10000;
+  std::vector<QStringList> lista;
+  const double costruzione = mediana(runs, [&] { lista = righeLista(nLista); });
+  intestazioni(g, 25);
+  std::vector<QStringList> daDare;
+  const double riempimento = mediana(
+      runs, [&] { daDare = lista; g.fill({}); disegna(); },
+      [&] {
+        g.fill(std::move(daDare));
+        disegna();
+      });
+  if (g.Rows() != nLista + 1 || g.TextMatrix(nLista, 3) != lista.back()[3]) muori("riempimento sbagliato");
+  std::printf("Griglia condivisa, mediana di %d ripetizioni (ms)\n\n", runs);
+  std::printf("| %-62s | %8s | %6s |\n", "", "ms", "x nudo");
+  std::printf("|----------------------------------------------------------------|---------:|-------:|\n");
+  riga("10.000 righe x 25 testi fatte (std::vector<QStringList>)", costruzione, costruzione);
+  riga("la griglia riempita da quelle righe, disegnata", riempimento, costruzione);
+
+  // Filter: 20,000 rows of 11 texts, column 6 (manager).
+  const int nElenco = 20000;
+  const std::vector<QStringList> elenco = righeElenco(nElenco);
+  intestazioni(g, 11);
+  const auto rielenca = [&] {
+    g.fill(elenco);
+    disegna();
+  };
+  int tenute100 = 0, tenuteTutte = 0;
+  const double filtro100 = mediana(runs, rielenca, [&] {
+    tenute100 = filtra(g, 6, "speciale");
+    disegna();
+  });
+  if (tenute100 != nElenco / 200 || g.TextMatrix(1, 6) != "Gestore Speciale" || g.TextMatrix(tenute100, 0) != QString::number(tenute100))
+    muori("filtro di 100 righe sbagliato");
+  const double filtroTutte = mediana(runs, rielenca, [&] {
+    tenuteTutte = filtra(g, 6, "gestore");
+    disegna();
+  });
+  if (tenuteTutte != nElenco) muori("filtro di tutte le righe sbagliato");
+  std::printf("\n| %-62s | %8s | %6s |\n", "filtro nella griglia, 20.000 righe di 11 testi", "ms", "righe");
+  std::printf("|----------------------------------------------------------------|---------:|-------:|\n");
+  std::printf("| %-62s | %8.2f | %6d |\n", "\"speciale\": 100 righe tenute, numerate di nuovo, disegnata", filtro100, tenute100);
+  std::printf("| %-62s | %8.2f | %6d |\n", "\"gestore\": tutte le righe tenute, numerate di nuovo, disegnata", filtroTutte, tenuteTutte);
+
+  // Sort on a heading: amounts (column 9) as numbers, names (column 4) as text.
+  std::printf("\n| %-62s | %8s | %6s |\n", "ordinamento di 20.000 righe", "ms", "x nudo");
+  std::printf("|----------------------------------------------------------------|---------:|-------:|\n");
+  for (const int colonna : {9, 4}) {
+    const bool numeri = colonna == 9;
+    std::vector<double> chiaviNumeri;
+    std::vector<QString> chiaviTesti;
+    const auto chiavi = [&] {
+      chiaviNumeri.clear();
+      chiaviTesti.clear();
+      for (const QStringList& r : elenco) {
+        if (numeri) chiaviNumeri.push_back(text::parseNumber(r[colonna]));
+        else chiaviTesti.push_back(r[colonna]);
+      }
+    };
+    const auto ordina = [&] {
+      if (numeri) std::stable_sort(chiaviNumeri.begin(), chiaviNumeri.end());
+      else
+        std::stable_sort(chiaviTesti.begin(), chiaviTesti.end(), [](const QString& a, const QString& b) {
+          return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+        });
+    };
+    const double soloOrdina = mediana(runs, chiavi, ordina);
+    const double chiaviEOrdina = mediana(runs, [&] {
+      chiavi();
+      ordina();
+    });
+    QString tag;
+    const double griglia = mediana(runs, [&] { tag.clear(); rielenca(); }, [&] {
+      g.sortByHeading(colonna, tag);
+      disegna();
+    });
+    const QString prima = g.TextMatrix(1, colonna), ultima = g.TextMatrix(nElenco, colonna);
+    if (numeri ? text::parseNumber(prima) != chiaviNumeri.front() || text::parseNumber(ultima) != chiaviNumeri.back()
+               : QString::compare(prima, chiaviTesti.front(), Qt::CaseInsensitive) != 0 || g.TextMatrix(1, 0) != "1")
+      muori("ordinamento sbagliato");
+    std::printf("| %-62s | %8.2f | %6.2f |\n",
+                numeri ? "std::stable_sort di 20.000 importi (double)" : "std::stable_sort di 20.000 nomi (QString, senza maiuscole)",
+                soloOrdina, 1.0);
+    std::printf("| %-62s | %8.2f | %6.2f |\n",
+                numeri ? "  con le chiavi lette dai testi (numeri italiani)" : "  con le chiavi prese dai testi", chiaviEOrdina,
+                chiaviEOrdina / soloOrdina);
+    std::printf("| %-62s | %8.2f | %6.2f |\n",
+                numeri ? "la griglia: doppio clic sugli importi, rinumerata, disegnata" : "la griglia: doppio clic sui nomi, rinumerata, disegnata",
+                griglia, griglia / soloOrdina);
+  }
+  return 0;
+}

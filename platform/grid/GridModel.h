@@ -1,0 +1,134 @@
+#pragma once
+// The texts of a grid::FlexGrid and the looks of the cells given one, as one table model.
+//
+// Rows and columns are the grid's: they count the fixed (heading) row and the fixed column. The
+// heading row is the model's horizontal header, the fixed column its vertical header, and the
+// rest its cells: grid cell (r, c) is model cell (r - fixedRows, c - fixedCols).
+//
+// A row is kept as it is given, one QStringList holding its cells from grid column 0 on (a short
+// row has its last cells empty), so that the rows a service made are taken over at once, without
+// a copy of their texts. Colours, bold and alignment are kept only for the cells given one, beside
+// their row, so that they move with it when rows are sorted, inserted, removed or kept.
+//
+//   GridModel m;                       // 1 fixed row, 0 fixed columns
+//   m.setCols(3);
+//   m.setText(0, 1, "Nome");           // the heading of column 1
+//   m.adopt({{"1", "Rossi"}, {"2", "Bianchi", "12,00"}});
+//   m.text(2, 1)                       // -> "Bianchi"; m.rows() -> 3
+//   m.keep({2});                       // only the row of Bianchi stays: m.text(1, 1) -> "Bianchi"
+#include <QAbstractTableModel>
+#include <QColor>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+namespace grid {
+
+// What a cell looks like beyond its text; invalid colours and no alignment stand for "as the grid".
+struct CellLook {
+  int col = 0;
+  QColor back;
+  QColor fore;
+  Qt::Alignment alignment;
+  bool bold = false;
+};
+
+class GridModel : public QAbstractTableModel {
+  Q_OBJECT
+ public:
+  explicit GridModel(QObject* parent = nullptr);
+
+  int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+  int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+  QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+  Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+  // The shape, in the grid's rows and columns.
+  int rows() const { return fixedRows_ + static_cast<int>(rows_.size()); }
+  int cols() const { return cols_; }
+  int fixedRows() const { return fixedRows_; }
+  int fixedCols() const { return fixedCols_; }
+  void setFixed(int fixedRows, int fixedCols);  // keeps rows() and cols()
+  void setRows(int rows);  // adds empty rows at the end, or drops the last ones
+  void setCols(int cols);  // a dropped column loses its texts and looks
+
+  // A cell's text: empty outside the grid and in the corner of the fixed row and column.
+  const QString& text(int row, int col) const;
+  bool setText(int row, int col, const QString& text);  // false: no such cell
+  // Column `col` of every row below the fixed one: `textOf(i)` for the i-th of them. The views are
+  // told only when a text changed.
+  template <class F>
+  void setColumn(int col, F textOf);
+
+  const CellLook* look(int row, int col) const;  // nullptr: none given
+  // Changes the look of a cell (created as needed) through `change(CellLook&)`.
+  template <class F>
+  bool changeLook(int row, int col, F change);
+  Qt::Alignment colAlignment(int col) const;
+  void setColAlignment(int col, Qt::Alignment alignment);  // the rows below the fixed one
+
+  // The rows below the fixed one: replaced at once (looks dropped), added, removed.
+  const std::vector<QStringList>& dataRows() const { return rows_; }
+  const std::vector<CellLook>* rowLooks(int i) const { return looks_[i].get(); }  // of dataRows()[i]
+  void adopt(std::vector<QStringList>&& rows);
+  void insertRow(int at, QStringList cells);  // `at` counts from the first row below the fixed one
+  void removeRow(int at);
+  // Keeps only the rows listed (indices from the first row below the fixed one), in their order.
+  // Every row listed in its own order changes nothing, and the views are not told.
+  void keep(const std::vector<int>& rows);
+  // Puts the rows in the order given: row i becomes the row that was `order[i]`. What is current
+  // or selected stays on its row number.
+  void reorder(const std::vector<int>& order);
+  void clearTexts();  // every text, the heading's too; looks kept
+
+ private:
+  using Looks = std::vector<CellLook>;
+  const QString& cell(const QStringList& row, int col) const;
+  void put(QStringList& row, int col, const QString& text) const;
+  static const CellLook* find(const Looks* looks, int col);
+  Looks* looksOf(int row, bool create);  // nullptr: no such row, or none and not created
+  void changed(int row, int col);
+  QVariant lookData(const CellLook* look, int col, bool heading, int role) const;
+
+  int fixedRows_ = 1;
+  int fixedCols_ = 0;
+  int cols_ = 0;
+  QStringList heading_;
+  Looks headingLooks_;
+  std::vector<QStringList> rows_;
+  std::vector<std::unique_ptr<Looks>> looks_;  // beside rows_; nullptr: none given in the row
+  std::vector<Qt::Alignment> colAlignment_;    // by column
+};
+
+template <class F>
+void GridModel::setColumn(int col, F textOf) {
+  if (col < 0 || col >= cols_ || rows_.empty()) return;
+  // A row is written only where its text changes: a row shared with the list it came from is
+  // then not copied for nothing (a list numbered anew in its own order keeps every row as it is).
+  bool any = false;
+  for (size_t i = 0; i < rows_.size(); ++i) {
+    const QString t = textOf(static_cast<int>(i));
+    if (cell(rows_[i], col) == t) continue;
+    put(rows_[i], col, t);
+    any = true;
+  }
+  if (any) changed(-1, col);
+}
+
+template <class F>
+bool GridModel::changeLook(int row, int col, F change) {
+  if (row < 0 || col < 0 || row >= rows() || col >= cols_ || (row < fixedRows_ && col < fixedCols_)) return false;
+  Looks* looks = looksOf(row, true);
+  CellLook* l = const_cast<CellLook*>(find(looks, col));
+  if (!l) {
+    looks->push_back(CellLook{});
+    l = &looks->back();
+    l->col = col;
+  }
+  change(*l);
+  changed(row, col);
+  return true;
+}
+
+}  // namespace grid

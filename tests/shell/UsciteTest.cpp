@@ -1,0 +1,173 @@
+// Every window the program can open, left by its close box and by Escape, in the sample office:
+// the program goes on with a window on screen (the main menu when no other takes the place of
+// the one left); only the main menu's close box ends it, through the backup question. Every
+// date box of every window takes dates as typed, and no window opens larger than the screen.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDateEdit>
+#include <QDialog>
+#include <QLabel>
+#include <QPointer>
+#include <QTest>
+#include <QTextDocument>
+#include <QTimer>
+#include <algorithm>
+
+#include "app/sample/Anagrafica.h"
+#include "app/sample/Sample.h"
+#include "platform/forms/DateBox.h"
+#include "platform/forms/Forms.h"
+#include "platform/screen/Screen.h"
+#include "platform/ui/Ui.h"
+#include "shell/Chiusura.h"
+#include "shell/Program.h"
+#include "shell/State.h"
+#include "tests/support/Installation.h"
+#include "tests/support/Widgets.h"
+
+namespace {
+
+// Answers whatever a window asks on its way in or out without going further: No, Cancel, no
+// file; it only records the question.
+class Rinuncia : public ui::Prompter {
+ public:
+  Rinuncia() { ui::setPrompter(this); }
+  ~Rinuncia() override { ui::setPrompter(nullptr); }
+  int msgBox(const QString& prompt, int style, const QString&) override {
+    domande << prompt;
+    switch (ui::buttonsOf(style)) {
+      case ui::vbYesNo: return ui::vbNo;
+      case ui::vbOKOnly: return ui::vbOK;
+      default: return ui::vbCancel;
+    }
+  }
+  QString inputBox(const QString& prompt, const QString&, const QString&, bool, bool* accepted) override {
+    domande << prompt;
+    if (accepted) *accepted = false;
+    return {};
+  }
+  QString chooseFile(const QString&, const QString&, const QList<ui::FileFilter>&, bool) override { return {}; }
+  QString chooseFolder(const QString&, const QString&) override { return {}; }
+  QStringList domande;
+};
+
+// Lets the exits run, the windows they close go, and the frame look for a window left.
+void finisci() {
+  for (int i = 0; i < 3; ++i) {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  shell::chiudiSenzaFinestre();  // what the program runs when its last window has closed
+  QCoreApplication::processEvents();
+}
+
+bool unaFinestraVisibile() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible()) return true;
+  return false;
+}
+
+struct Ufficio {
+  testsupport::TempInstallation inst;
+  Ufficio() {
+    sample::riempiUfficioEsempio(inst.programFolder(), inst.dataFolder());
+    sample::riempiAnagraficaEsempio(inst.dataFolder());
+    inst.openDatabases();
+    shell::state().nomeUfficio = "Studio Esempio";
+  }
+};
+
+}  // namespace
+
+TEST(Uscite, EveryWindowLeftByItsCloseBoxOrEscapeKeepsTheProgramGoing) {
+  Ufficio u;
+  Rinuncia p;
+  screen::setOverride(1280, 1024, QRect(0, 0, 1280, 984));  // a 1280 x 1024 screen with a panel below
+  // A window that opens a modal one as it loads (a picker, a message of its own) gets it closed.
+  QTimer modali;
+  QObject::connect(&modali, &QTimer::timeout, [] {
+    if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->reject();
+  });
+  modali.start(20);
+
+  QStringList guasti, provate;
+  for (const QString& nome : forms::registeredNames()) {
+    // The main menu ends the program by design; so does refusing the login at start-up.
+    if (nome.compare("Menugen", Qt::CaseInsensitive) == 0 || nome == "Chiaveut") continue;
+    for (const bool escape : {false, true}) {
+      forms::unloadAll();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      QWidget* w = forms::show(nome);
+      QCoreApplication::processEvents();
+      if (shell::programEnded()) {
+        guasti << nome + ": il programma finisce all'apertura";
+        break;
+      }
+      if (!w || !w->isVisible()) break;  // a window that only opens with what its caller hands it
+      provate << nome;
+      if (!escape) {
+        // Every date box takes dates as typed; no window is larger than the work area.
+        for (const QDateEdit* d : w->findChildren<QDateEdit*>())
+          if (!qobject_cast<const forms::DateBox*>(d)) guasti << nome + ": " + d->objectName() + " senza DateBox";
+        if (!screen::workArea().contains(w->frameGeometry()))
+          guasti << nome + ": fuori dallo schermo " + QString("%1x%2").arg(w->width()).arg(w->height());
+        // No text of a label is cut.
+        for (const QLabel* l : w->findChildren<QLabel*>()) {
+          if (!l->isVisibleTo(w) || l->wordWrap() || l->text().isEmpty() || Qt::mightBeRichText(l->text())) continue;
+          int larga = 0;
+          for (const QString& riga : l->text().split('\n'))
+            larga = std::max(larga, l->fontMetrics().horizontalAdvance(riga));
+          if (l->contentsRect().width() < larga)
+            guasti << nome + ": testo tagliato in " + l->objectName() + " \"" + l->text().left(40) + "\"";
+        }
+      }
+      const QPointer<QWidget> finestra(w);
+      if (escape) QTest::keyClick(w, Qt::Key_Escape);
+      else testsupport::closeBox(w);
+      finisci();
+      const QString come = escape ? " (Esc)" : " (chiusura)";
+      if (shell::programEnded()) {
+        guasti << nome + come + ": il programma finisce";
+        break;
+      }
+      if (finestra && finestra->isVisible()) guasti << nome + come + ": resta aperta";
+      if (!unaFinestraVisibile()) guasti << nome + come + ": nessuna finestra";
+    }
+    if (shell::programEnded()) break;
+  }
+  EXPECT_TRUE(guasti.isEmpty()) << guasti.join('\n').toStdString();
+  EXPECT_GT(provate.size(), 100);  // both ways for each window that opens on its own
+  forms::unloadAll();
+  screen::clearOverride();
+}
+
+TEST(Uscite, LeavingTheLastViewBringsBackTheMainMenuWhoseCloseBoxAsksForTheBackup) {
+  Ufficio u;
+  Rinuncia p;
+  QWidget* menu = forms::show("Menugen");
+  ASSERT_TRUE(menu);
+  forms::call(menu, "SSCommand1_Click");  // "Anagrafica Nomi"
+  QCoreApplication::processEvents();
+  QWidget* nomi = forms::loaded("Nomins");
+  ASSERT_TRUE(nomi && nomi->isVisible());
+  EXPECT_FALSE(forms::loaded("Menugen"));
+  testsupport::closeBox(nomi);
+  finisci();
+  EXPECT_FALSE(shell::programEnded());
+  EXPECT_FALSE(forms::loaded("Nomins"));
+  menu = forms::loaded("Menugen");
+  ASSERT_TRUE(menu && menu->isVisible());
+
+  // Escape does not end the program; the close box is "Chiudi".
+  p.domande.clear();
+  QTest::keyClick(menu, Qt::Key_Escape);
+  finisci();
+  EXPECT_TRUE(menu->isVisible());
+  EXPECT_EQ(p.domande, QStringList());
+  testsupport::closeBox(menu);
+  finisci();
+  ASSERT_EQ(p.domande.size(), 1);
+  EXPECT_TRUE(p.domande.front().startsWith("E' caldamente consigliato fare un backup"));
+  EXPECT_TRUE(shell::programEnded());
+}
