@@ -20,6 +20,16 @@ bool stessoNome(const QString& a, const QString& b) { return a.compare(b, Qt::Ca
 // The label of a table outside the twelve: its name, then blanks to the width of the others.
 QString etichettaAltra(const QString& tabella) { return tabella.leftJustified(16) + ' '; }
 
+// The rows of a table stepped through one by one to the end; a row that cannot be read throws.
+qint64 righePercorse(const db::Connection& cn, const QString& tabella) {
+  qint64 righe = 0;
+  cn.forEach("SELECT 1 FROM " + db::quoteId(tabella), {}, [&](const db::Row&) {
+    ++righe;
+    return true;
+  });
+  return righe;
+}
+
 }  // namespace
 
 bool ControlloRecord::perdita() const {
@@ -55,7 +65,7 @@ ControlloRecord contaRecord(const QString& sorgente, const QString& copia) {
     for (auto* elenco : {&out.tabelle, &altre})
       for (ConteggioTabella& t : *elenco) {
         t.contaUR = conta(s.cn(), t.tabella);
-        t.contaPassi = s.cn().walk("SELECT 1 FROM " + db::quoteId(t.tabella));
+        t.contaPassi = righePercorse(s.cn(), t.tabella);
       }
   }
   Connessione c("copia", copia, true);

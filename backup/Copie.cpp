@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <algorithm>
 
+#include "platform/db/Messaggi.h"
 #include "platform/files/Files.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/Text.h"
@@ -80,20 +81,9 @@ void copiaPrivata(const QString& origine, const QString& destinazione) {
 }
 
 void creaVuotoPrivato(const QString& percorso) {
-  QFile f(percorso);
-  if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
-    throw erroreFile(percorso);
+  if (QFileInfo::exists(percorso) || !files::createPrivateFile(percorso)) throw erroreFile(percorso);
 }
 
-bool fileOccupato(const db::Error& e) {
-  switch (e.number()) {
-    case db::err::kHeldByOther:
-    case db::err::kLockedUpdate:
-    case db::err::kLockedRead:
-    case db::err::kLockedSession:
-    case db::err::kTableLocked: return true;
-    default: return false;
-  }
-}
+bool fileOccupato(const db::Error& e) { return e.number() == db::err::kHeldByOther || db::isBusy(e); }
 
 }  // namespace backup

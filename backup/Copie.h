@@ -62,11 +62,11 @@ inline constexpr int kPercorsoMancante = 76;
 db::Error erroreFile(const QString& percorso);
 // Removes the file when it is there; throws erroreFile when it stays.
 void rimuovi(const QString& percorso);
-// Copies through a temporary file and a rename, the copy readable by its owner only; throws
-// erroreFile on the target when it fails.
+// Copies through a temporary file and a rename, the copy private whatever the old file was;
+// throws erroreFile on the target when it fails.
 void copiaPrivata(const QString& origine, const QString& destinazione);
-// Makes an empty file readable by its owner only, for a compaction to write into; throws
-// erroreFile when it cannot.
+// Makes an empty private file, for a compaction to write into; throws erroreFile when it
+// cannot or the file is there already.
 void creaVuotoPrivato(const QString& percorso);
 
 // Engine errors that mean another workstation holds the file: 3356 and the busy ones.

@@ -3,7 +3,7 @@
 // start when the main database cannot be opened).
 //
 // The chosen copy is checked first (PRAGMA quick_check on a read-only connection of its own),
-// copied into the data folder under a temporary name (readable by its owner only), a
+// copied into the data folder under a temporary name (private), a
 // leftover "-journal" of the old file is removed (it belongs to the old file and must never
 // be played back onto the new one), and the copy is renamed over the database: at every
 // moment the data folder holds either the old database or the whole new one. Nothing is

@@ -15,6 +15,7 @@
 #include "platform/forms/Forms.h"
 #include "platform/settings/Settings.h"
 #include "platform/ui/Ui.h"
+#include "schema/Schema.h"
 #include "shell/Databases.h"
 #include "shell/Oggi.h"
 #include "shell/Program.h"
@@ -147,7 +148,7 @@ void conserva(const char* tipoSalvataggio) {
   try {
     crea_dblista();
   } catch (const db::Error& e) {
-    if (e.number() != db::err::kDatabaseExists) {
+    if (e.number() != schema::kDatabaseExists) {
       ui::msgBox(QString::number(e.number()));
       termina(false);
       return;

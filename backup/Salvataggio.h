@@ -33,8 +33,8 @@ void savedb();
 void savedbest();
 
 // The steps the two saves are made of.
-// Compacts `sorgente` (opened read-only) into `destinazione`, a new file readable by its owner
-// only. Throws db::Error.
+// Compacts `sorgente` (opened read-only) into `destinazione`, a new private file.
+// Throws db::Error.
 void compatta(const QString& sorgente, const QString& destinazione);
 // Compacts the file in place. Throws db::Error (busy while another workstation holds it).
 void compattaInPosto(const QString& file);

@@ -146,7 +146,6 @@ QString describe(int number, const QString& detail) {
       return QString("Impossibile aggiornare '%1': il file è di sola lettura o già in uso.").arg(detail);
     case err::kFieldExists: return QString("Il campo '%1' è già definito.").arg(detail);
     case err::kTableExists: return QString("La tabella '%1' esiste già.").arg(detail);
-    case err::kDatabaseExists: return QString("Il database '%1' esiste già.").arg(detail);
     case err::kItemNotFound:
       return QString("Elemento '%1' non trovato nell'insieme corrispondente al nome richiesto.").arg(detail);
     default: return detail;
@@ -366,13 +365,6 @@ std::optional<Row> Connection::first(const QString& sql, const QVariantList& par
   Statement s(name_, sql, params, true);
   if (s.next()) return Row(s.q().record());
   return std::nullopt;
-}
-
-qint64 Connection::walk(const QString& sql, const QVariantList& params) const {
-  Statement s(name_, sql, params, false);
-  qint64 rows = 0;
-  while (s.next()) ++rows;
-  return rows;
 }
 
 QVariant Connection::scalar(const QString& sql, const QVariantList& params) const {

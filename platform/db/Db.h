@@ -28,7 +28,6 @@ inline constexpr int kDuplicateKey = 3022;        // duplicate value in a unique
 inline constexpr int kFileNotFound = 3024;        // could not find file
 inline constexpr int kInvalidPath = 3044;         // not a valid path
 inline constexpr int kTableExists = 3010;         // table already exists
-inline constexpr int kDatabaseExists = 3204;      // the database to be created already exists
 inline constexpr int kTableNotFound = 3078;       // table or query not found
 inline constexpr int kFieldExists = 3191;         // field defined more than once
 inline constexpr int kItemNotFound = 3265;        // column not found
@@ -100,9 +99,6 @@ class Connection {
   int exec(const QString& sql, const QVariantList& params = {}) const;  // rows affected
   std::vector<Row> query(const QString& sql, const QVariantList& params = {}) const;
   std::optional<Row> first(const QString& sql, const QVariantList& params = {}) const;
-  // The number of rows of the result, stepped through one by one to its end (as a count by
-  // walking a recordset did); a row that cannot be read throws, as in query().
-  qint64 walk(const QString& sql, const QVariantList& params = {}) const;
   QVariant scalar(const QString& sql, const QVariantList& params = {}) const;  // Null when no row
   // Streams the rows; the callback returns false to stop early.
   void forEach(const QString& sql, const QVariantList& params, const std::function<bool(const Row&)>& fn) const;

@@ -2,7 +2,6 @@
 //   BRIXO_SCHERMATA=seqsal|Diffrec3|Ultsal|Dbsalva|Diffrec screenshot out.png 15
 //       build/tests/backup/test_backup --gtest_filter='*Schermate*'
 // Without BRIXO_SCHERMATA the test is skipped.
-#include <QElapsedTimer>
 
 #include "backup/Confronto.h"
 #include "backup/ListaSalvataggi.h"
@@ -12,16 +11,6 @@
 
 using namespace backuptest;
 
-namespace {
-
-void attendi(int ms) {
-  QElapsedTimer t;
-  t.start();
-  while (t.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 50);
-}
-
-}  // namespace
-
 TEST_F(Salvataggi, SchermateDelSalvataggio) {
   const QString quale = qEnvironmentVariable("BRIXO_SCHERMATA");
   if (quale.isEmpty()) GTEST_SKIP() << "BRIXO_SCHERMATA not set";
@@ -30,7 +19,7 @@ TEST_F(Salvataggi, SchermateDelSalvataggio) {
   shell::state().nomeUfficio = "Studio Prova";
   if (quale == "seqsal" || quale == "Diffrec3") {
     backup::impostaDopoCompattamento([quale](const QString& copia) {
-      if (quale == "seqsal") return attendi(12000);
+      if (quale == "seqsal") return testsupport::runEventsFor(12000);
       esegui(copia, "DELETE FROM nomi WHERE cnom > 25");
     });
     backup::savedb();
@@ -65,5 +54,5 @@ TEST_F(Salvataggi, SchermateDelSalvataggio) {
     return;
   }
   forms::show(quale);
-  attendi(12000);
+  testsupport::runEventsFor(12000);
 }
