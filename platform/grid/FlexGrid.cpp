@@ -298,26 +298,30 @@ bool FlexGrid::numericKeys(int col, std::vector<double>& keys) const {
 }
 
 void FlexGrid::sortRows(int col, bool ascending, const std::vector<double>* numbers) {
+  // Keys and row numbers side by side, so that the sort walks one array; texts compare folded
+  // once each, not folded again at every comparison.
   const std::vector<QStringList>& rows = model_->dataRows();
-  std::vector<int> order(rows.size());
-  std::iota(order.begin(), order.end(), 0);
-  if (numbers) {
-    const std::vector<double>& k = *numbers;
+  const int n = int(rows.size());
+  std::vector<int> order(n);
+  const auto sortKeys = [&](auto& keys) {
+    using Key = typename std::decay_t<decltype(keys)>::value_type;
     if (ascending)
-      std::stable_sort(order.begin(), order.end(), [&k](int a, int b) { return k[a] < k[b]; });
+      std::stable_sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) { return a.first < b.first; });
     else
-      std::stable_sort(order.begin(), order.end(), [&k](int a, int b) { return k[b] < k[a]; });
+      std::stable_sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) { return b.first < a.first; });
+    for (int i = 0; i < n; ++i) order[i] = keys[i].second;
+  };
+  if (numbers) {
+    std::vector<std::pair<double, int>> keys(n);
+    for (int r = 0; r < n; ++r) keys[r] = {(*numbers)[r], r};
+    sortKeys(keys);
   } else {
-    static const QString kNone;
-    std::vector<const QString*> k(rows.size());
-    for (size_t r = 0; r < rows.size(); ++r) k[r] = col < rows[r].size() ? &rows[r][col] : &kNone;
-    std::stable_sort(order.begin(), order.end(), [&k, ascending](int a, int b) {
-      const int cmp = QString::compare(*k[a], *k[b], Qt::CaseInsensitive);
-      return ascending ? cmp < 0 : cmp > 0;
-    });
+    std::vector<std::pair<QString, int>> keys(n);
+    for (int r = 0; r < n; ++r) keys[r] = {col < rows[r].size() ? rows[r][col].toCaseFolded() : QString(), r};
+    sortKeys(keys);
   }
-  for (size_t i = 0; i < order.size(); ++i)
-    if (order[i] != int(i)) {
+  for (int i = 0; i < n; ++i)
+    if (order[i] != i) {
       model_->reorder(order);
       return;
     }
@@ -341,8 +345,9 @@ void FlexGrid::sortByHeading(int col, QString& tag) {
 }
 
 void FlexGrid::renumber() {
-  model_->setColumn(0, [](int i) { return QString::number(i + 1); });
-  fitColumns(0, 0);
+  model_->numberRows(0);
+  // Digits are all of one width: the last number is the widest.
+  if (Rows() > FixedRows()) fit(Rows() - 1, 0);
 }
 
 void FlexGrid::setHeadings(const std::vector<std::pair<QString, int>>& headings) {

@@ -250,6 +250,23 @@ void GridModel::keep(const std::vector<int>& kept) {
   endResetModel();
 }
 
+void GridModel::numberRows(int col) {
+  if (col < 0 || col >= cols_ || rows_.empty()) return;
+  // The number is written into a buffer and compared there: a string is made only for a row
+  // whose number changes.
+  bool any = false;
+  char16_t digits[12];
+  for (size_t i = 0; i < rows_.size(); ++i) {
+    int k = 12;
+    for (size_t n = i + 1; n > 0; n /= 10) digits[--k] = char16_t(u'0' + n % 10);
+    const QStringView t(digits + k, 12 - k);
+    if (cell(rows_[i], col) == t) continue;
+    put(rows_[i], col, t.toString());
+    any = true;
+  }
+  if (any) changed(-1, col);
+}
+
 void GridModel::reorder(const std::vector<int>& order) {
   if (order.size() != rows_.size()) return;
   emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);

@@ -58,6 +58,8 @@ class GridModel : public QAbstractTableModel {
   bool setText(int row, int col, const QString& text);  // false: no such cell
   // Column `col` of every row below the fixed one: `textOf(i)` for the i-th of them. The views are
   // told only when a text changed.
+  // Writes the numbers 1, 2, 3... down a column, only where a row's number changes.
+  void numberRows(int col);
   template <class F>
   void setColumn(int col, F textOf);
 

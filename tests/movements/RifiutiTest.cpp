@@ -67,11 +67,7 @@ TEST(Rifiuti, TheMovementServicesRefuseWhatTheyCannotStore) {
   const qint64 movimento = u.movimento(7, {2024, 2, 15}, -300, 0, "Prelievo");
   const qint64 accordo = inserisciPCT(pct([](DatiPCT&) {}));
   const QString nonPossibile = "\r\nInserimento non possibile";
-  const struct {
-    const char* caso;
-    std::function<void()> salva;
-    QString messaggio;
-  } casi[] = {
+  const std::vector<testsupport::Rifiuto> casi = {
       {"product: no date", [] { salvaMovimentoProdotto(prodotto([](auto& m) { m.datope = {}; }), false, false); },
        "Manca la data dell'operazione!\r\nMemorizzazione non possibile"},
       {"product: infinite amount",
@@ -154,10 +150,6 @@ TEST(Rifiuti, TheMovementServicesRefuseWhatTheyCannotStore) {
                 "(SELECT group_concat(dataRimborso) FROM PCT) || '|' || (SELECT count(*) FROM pac)")
         .toString();
   };
-  const QString prima = righe();
-  for (const auto& c : casi) {
-    EXPECT_TRUE(testsupport::rifiutato(c.salva, c.messaggio)) << c.caso;
-    EXPECT_EQ(righe(), prima) << c.caso;
-  }
+  testsupport::tuttiRifiutati(casi, righe);
   EXPECT_EQ(p.pending(), 0);
 }

@@ -41,11 +41,7 @@ TEST(Rifiuti, PortfolioAndNameServicesRefuseBlanksAndMissingDates) {
   s.titoloPort = "Bianchi Anna";
   u.portafoglio(s);
   const std::vector<portfolios::Titolare> titolari{{1, 100, 1, 0, {2024, 1, 2}, {}}};
-  const struct {
-    const char* caso;
-    std::function<void()> salva;
-    QString messaggio;
-  } casi[] = {
+  const std::vector<testsupport::Rifiuto> casi = {
       {"portfolio: title of blanks",
        [&] { portfolios::memorizzaPortafoglio(portafoglio([](auto& d) { d.titoloPort = "   "; }), titolari); },
        "Titolo obbligatorio"},
@@ -75,10 +71,6 @@ TEST(Rifiuti, PortfolioAndNameServicesRefuseBlanksAndMissingDates) {
                 "(SELECT group_concat(cnom || cog) FROM nomi)")
         .toString();
   };
-  const QString prima = righe();
-  for (const auto& c : casi) {
-    EXPECT_TRUE(testsupport::rifiutato(c.salva, c.messaggio)) << c.caso;
-    EXPECT_EQ(righe(), prima) << c.caso;
-  }
+  testsupport::tuttiRifiutati(casi, righe);
   EXPECT_EQ(p.pending(), 0);
 }

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <functional>
+#include <vector>
 
 #include "platform/db/Db.h"
 
@@ -23,6 +24,23 @@ inline ::testing::AssertionResult rifiutato(const std::function<void()>& salva, 
     return ::testing::AssertionSuccess();
   }
   return ::testing::AssertionFailure() << "stored, not refused";
+}
+
+// One case of a table of refusals: what it tries, and the message it must be refused with.
+struct Rifiuto {
+  const char* caso;
+  std::function<void()> salva;
+  QString messaggio;
+};
+
+// Every case refused with its message, and `righe` (a digest of the tables a save could touch)
+// the same after each as before the first.
+inline void tuttiRifiutati(const std::vector<Rifiuto>& casi, const std::function<QString()>& righe) {
+  const QString prima = righe();
+  for (const auto& c : casi) {
+    EXPECT_TRUE(rifiutato(c.salva, c.messaggio)) << c.caso;
+    EXPECT_EQ(righe(), prima) << c.caso;
+  }
 }
 
 }  // namespace testsupport
