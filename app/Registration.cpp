@@ -10,6 +10,7 @@
 #include "portfolios/Register.h"
 #include "products/Register.h"
 #include "returns/Register.h"
+#include "revaluation/Register.h"
 #include "shell/Register.h"
 
 namespace app {
@@ -25,6 +26,7 @@ void registerAll() {
   returns::registerForms();
   allocation::registerForms();
   allocation::registerProfili();
+  revaluation::registerForms();
   backup::registerForms();
 }
 

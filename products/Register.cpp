@@ -20,7 +20,12 @@
 #include "products/search/forms/ListaWEB.h"
 #include "products/search/forms/ListePersonali.h"
 #include "products/values/forms/ProdottiVariati.h"
+#include "products/updates/Pacchetti.h"
+#include "products/updates/forms/AggSito.h"
+#include "products/updates/forms/AggiornaFile.h"
 #include "products/values/forms/controlloVariazioneProd.h"
+#include "shell/Hooks.h"
+#include "shell/State.h"
 
 namespace products {
 
@@ -47,6 +52,10 @@ void registerForms() {
   forms::registerForm("scambioProdotti", [] { return new scambioProdotti; });
   forms::registerForm("ProdottiVariati", [] { return new ProdottiVariati; });
   forms::registerForm("controlloVariazioneProd", [] { return new controlloVariazioneProd; });
+  forms::registerForm("AggSito", [] { return new AggSito; });
+  forms::registerForm("AggiornaFile", [] { return new AggiornaFile; });
+  shell::hooks().scaricaPacchetto = updates::scaricaPacchetto;
+  shell::addStateReset(updates::azzeraStatoPacchetti);
 }
 
 }  // namespace products

@@ -10,11 +10,12 @@ root=$(pwd)
 build="$root/build"
 
 # Everything configuring, building, running and testing need on a minimal Debian 12.
-# Qt 6 Charts needs the CMake files of Qt 6 OpenGL (libqt6opengl6-dev) to be found.
+# Qt 6 Charts needs the CMake files of Qt 6 OpenGL (libqt6opengl6-dev) to be found. The tests
+# of the downloads run a local HTTPS server (python3) with a certificate made by openssl.
 packages=(build-essential cmake ninja-build pkg-config ca-certificates
           qt6-base-dev qt6-charts-dev libqt6opengl6-dev libqt6sql6-sqlite qt6-translations-l10n
           libgl1-mesa-dev libcurl4-openssl-dev libarchive-dev libsodium-dev
-          libgtest-dev poppler-utils)
+          libgtest-dev poppler-utils python3 openssl)
 
 fail() {
   echo "brixo.sh: $1" >&2

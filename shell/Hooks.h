@@ -16,7 +16,8 @@ struct Hooks {
   std::function<void()> caricaTabelle;               // rate tables and coupon indices
   // The in-memory advisor table, loaded once the main menu shows.
   std::function<void()> caricaConsulenti;
-  // Product data maintenance: downloads a missing value pack (n = 0..7); true when it succeeded.
+  // Product data maintenance: downloads and unpacks a missing value pack (n = 0..7), leaving
+  // the outcome in erroreScarico (0 done, 1 failed); true when it succeeded.
   std::function<bool(int)> scaricaPacchetto;
 
   // The main menu's reset of the shared variables, at every load: besides the frame's own,

@@ -48,6 +48,9 @@ void preparaInstallazione(const Installazione& inst) {
   for (const char* sub : {"RPTBRIXO", "RPTDQ", "Temp", "MarketPro", "DbBrixo", "salvo", "Aggiorna"})
     mkdir(prog.filePath(sub));
   mkdir(dati.filePath("Documenti"));
+  // The update folder beside the data folder receives the archives of the automatic update.
+  const QString radice = QFileInfo(QDir::cleanPath(dati.absolutePath())).path();
+  if (radice != "/") mkdir(QDir(radice).filePath("Aggiorna"));
 
   write(prog.filePath("Config.dat"), "C:" + QDir::cleanPath(dati.absolutePath()));
   write(prog.filePath("Confscr.dat"), "N");

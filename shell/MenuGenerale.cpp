@@ -70,16 +70,44 @@ void cercaggnew() {
   QFile::remove(nuovo);
 }
 
+QStringList vociRiga(const QString& riga) {
+  QStringList voci;
+  int i = 0;
+  const int n = riga.size();
+  for (;;) {
+    while (i < n && (riga[i] == ' ' || riga[i] == '\t')) ++i;
+    QString voce;
+    if (i < n && riga[i] == '"') {
+      const int chiusa = riga.indexOf('"', i + 1);
+      voce = riga.mid(i + 1, chiusa < 0 ? -1 : chiusa - i - 1);
+      i = chiusa < 0 ? n : chiusa + 1;
+      while (i < n && riga[i] != ',') ++i;  // what follows the closing quote up to the comma
+    } else {
+      const int virgola = riga.indexOf(',', i);
+      voce = riga.mid(i, virgola < 0 ? -1 : virgola - i);
+      i = virgola < 0 ? n : virgola;
+    }
+    voci << voce;
+    if (i >= n) break;
+    ++i;  // the comma
+  }
+  return voci;
+}
+
 AvvisoAggiornamenti leggiAvviso(const QString& path) {
   AvvisoAggiornamenti a;
   QFile f(path);
   if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) return a;
   QTextStream in(&f);
   while (!in.atEnd()) {
-    const QString riga = in.readLine();
-    if (riga.startsWith("PRBX")) a.rigaProdotti = riga;
-    if (riga.startsWith("BX")) a.rigaProgramma = riga;
-    if (riga.startsWith("PRQN")) a.rigaGiornaliera = riga;
+    for (const QString& voce : vociRiga(in.readLine())) {
+      if (voce.startsWith("PRBX")) a.rigaProdotti = voce;
+      if (voce.startsWith("BX")) {
+        a.rigaProgramma = voce;
+        a.vociProgramma << voce;
+      }
+      if (voce.startsWith("PRQN")) a.rigaGiornaliera = voce;
+    }
   }
   return a;
 }
@@ -94,21 +122,35 @@ QDate dataRiga(const QString& riga) {
   return QDate(2000 + anno.toInt(), mese.toInt(), giorno.toInt());
 }
 
+QDate dataRigaLetta(const QString& riga) {
+  const QDate d = dataRiga(riga);
+  if (!d.isValid()) throw db::Error(13, "Tipo non corrispondente");
+  return d;
+}
+
+QString voceProgrammaPiuRecente(const AvvisoAggiornamenti& avviso) {
+  QString scelta;
+  QDate data = text::noDate();
+  for (const QString& voce : avviso.vociProgramma) {
+    const QDate d = dataRigaLetta(voce);
+    if (d > data) {
+      scelta = voce;
+      data = d;
+    }
+  }
+  return scelta;
+}
+
 EsitoAvviso valutaAvviso(const AvvisoAggiornamenti& avviso, const QDate& dataProdotti, const QDate& dataProgramma,
                          bool conGiornalieri) {
   if (avviso.rigaProdotti.isEmpty()) return EsitoAvviso::Fine;
   const QDate prodotti = dataRiga(avviso.rigaProdotti);
   if (!prodotti.isValid()) return EsitoAvviso::Fine;
-  auto dataLetta = [](const QString& riga) {
-    const QDate d = dataRiga(riga);
-    if (!d.isValid()) throw db::Error(13, "Tipo non corrispondente");
-    return d;
-  };
   // A products date that cannot be read is older than anything the notice names.
   auto precede = [&dataProdotti](const QDate& d) { return !dataProdotti.isValid() || dataProdotti < d; };
   bool offerta = precede(prodotti);
-  if (!avviso.rigaProgramma.isEmpty() && dataProgramma < dataLetta(avviso.rigaProgramma)) offerta = true;
-  if (conGiornalieri && !avviso.rigaGiornaliera.isEmpty() && precede(dataLetta(avviso.rigaGiornaliera))) offerta = true;
+  if (!avviso.rigaProgramma.isEmpty() && dataProgramma < dataRigaLetta(avviso.rigaProgramma)) offerta = true;
+  if (conGiornalieri && !avviso.rigaGiornaliera.isEmpty() && precede(dataRigaLetta(avviso.rigaGiornaliera))) offerta = true;
   return offerta ? EsitoAvviso::Offerta : EsitoAvviso::NessunaOfferta;
 }
 

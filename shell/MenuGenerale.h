@@ -4,6 +4,7 @@
 // program's, the version rows, the update notice and the clock.
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 #include "shell/State.h"
 
@@ -33,14 +34,28 @@ bool aggconfig(const QString& versi, const QString& daversi);
 void cercaggnew();
 
 // ---- update notice "Aggiorna.txt" -----------------------------------------------------------
+// The notice names archives of the update site, one item a line. Items are read as delimited
+// text: leading blanks skipped, an item ends at a comma or at the end of the line, double
+// quotes around it removed ("PRBX230415,extra" gives the items PRBX230415 and extra). An
+// item's kind is told by its first characters, case-sensitively: "PRBX" products database,
+// "BX" program, "PRQN" daily values; items of any other kind are ignored.
 struct AvvisoAggiornamenti {
-  QString rigaProdotti;     // the last line beginning with "PRBX"
-  QString rigaProgramma;    // the last line beginning with "BX"
-  QString rigaGiornaliera;  // the last line beginning with "PRQN"
+  QString rigaProdotti;     // the last products-database item
+  QString rigaProgramma;    // the last program item
+  QString rigaGiornaliera;  // the last daily-values item
+  QStringList vociProgramma = {};  // every program item, in the notice's order
 };
 AvvisoAggiornamenti leggiAvviso(const QString& path);
-// The date in characters 5 to 10 of a line (yymmdd): "PRBX190301" -> 01/03/2019; invalid when none.
+// The items of one line of the notice.
+QStringList vociRiga(const QString& riga);
+// The date in characters 5 to 10 of an item or archive name (yymmdd): "PRBX190301" ->
+// 01/03/2019; invalid when none.
 QDate dataRiga(const QString& riga);
+// The same date where the reader needs one: a name without a date throws db::Error 13.
+QDate dataRigaLetta(const QString& riga);
+// The program item with the latest date, the first of equal dates winning; empty when the
+// notice names no program. An item without a date throws db::Error 13.
+QString voceProgrammaPiuRecente(const AvvisoAggiornamenti& avviso);
 
 enum class EsitoAvviso { Fine, NessunaOfferta, Offerta };
 // Whether the notice offers an update: Fine when it has no products line with a valid date

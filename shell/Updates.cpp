@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 
+#include "platform/db/Db.h"
 #include "platform/files/Files.h"
 #include "platform/process/Process.h"
 #include "platform/ui/Ui.h"
@@ -29,10 +30,11 @@ void sostituisciLumidor(const QString& cartellaProgramma) {
 void verificaPacchettiProdotti() {
   ShellState& s = state();
   const QString aggiorna = QDir(s.percorsoProgramma).filePath("Aggiorna");
-  files::makePrivateFolder(aggiorna);
+  // A folder that cannot be made, or a leftover that cannot be deleted, ends the start-up.
+  if (!files::makePrivateFolder(aggiorna)) throw db::Error(76, "Impossibile trovare il percorso " + aggiorna);
   for (int n = 0; n < 8; ++n) {
     const QString rar = files::inFolder(aggiorna, QString("Prodotti%1.rar").arg(n, 3, 10, QChar('0')));
-    if (files::fileExists(rar)) QFile::remove(rar);
+    if (files::fileExists(rar) && !QFile::remove(rar)) throw db::Error(75, "Errore di accesso al percorso o al file " + rar);
   }
   for (int n = 0; n < 8; ++n) {
     if (esisteFile(programFile(filePacchetto(n)))) continue;
@@ -41,13 +43,22 @@ void verificaPacchettiProdotti() {
       s.pacchettoAperto[n] = 0;
       continue;
     }
-    const int r = ui::msgBox("Manca il pacchetto valori " + filePacchetto(n) + ".\r\nVuoi scaricarlo adesso?",
-                             ui::vbYesNo | ui::vbQuestion);
-    if (r == ui::vbYes) {
-      if (hooks().scaricaPacchetto(n) && s.erroreScarico == 0) s.pacchettoAperto[n] = -1;
-    } else {
+    const int r = ui::msgBox(filePacchetto(n) +
+                                 " non esiste! E' assolutamente necessario per la corretta valorizzazione dei "
+                                 "Portafogli in archivio. Vuoi scaricarlo?",
+                             ui::vbYesNo);
+    if (r != ui::vbYes) {
       s.pacchettoAperto[n] = 0;
+      continue;
     }
+    hooks().scaricaPacchetto(n);
+    if (s.erroreScarico < 1) {
+      s.pacchettoAperto[n] = -1;
+      continue;
+    }
+    // A failed download of the first pack lets the check go on; any later one ends it for
+    // this start (the next start asks again).
+    if (n > 0) break;
   }
 }
 

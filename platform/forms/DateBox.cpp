@@ -1,9 +1,11 @@
 #include "platform/forms/DateBox.h"
 
+#include <QCalendarWidget>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QTimer>
+#include <utility>
 
 #include "platform/text/Text.h"
 #include "platform/ui/Ui.h"
@@ -12,6 +14,8 @@ namespace forms {
 namespace {
 
 const char* const kDataNonCorretta = "Data non corretta!";
+// The date an optional box holds while empty: its least date, shown as a blank.
+const QDate kSenzaData{1752, 9, 14};
 
 // A date typed whole: day, month and four-digit year with separators, or eight digits.
 bool intera(const QString& testo) {
@@ -25,6 +29,31 @@ DateBox::DateBox(QWidget* parent) : QDateEdit(parent) {
   setDisplayFormat("dd/MM/yyyy");
   setCalendarPopup(true);
   setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
+}
+
+void DateBox::setOptional(std::function<QDate()> oggi) {
+  oggi_ = std::move(oggi);
+  setMinimumDate(kSenzaData);
+  setSpecialValueText(" ");
+  setDate(kSenzaData);
+  calendarWidget()->installEventFilter(this);
+}
+
+bool DateBox::isEmpty() const { return oggi_ && date() == kSenzaData; }
+
+QDate DateBox::dateOrEmpty() const { return isEmpty() ? QDate() : date(); }
+
+void DateBox::setEmpty() {
+  if (oggi_) setDate(kSenzaData);
+}
+
+bool DateBox::eventFilter(QObject* watched, QEvent* e) {
+  // An empty box's calendar opens on today's month rather than on the least date.
+  if (watched == calendarWidget() && e->type() == QEvent::Show && isEmpty()) {
+    const QDate oggi = oggi_();
+    calendarWidget()->setCurrentPage(oggi.year(), oggi.month());
+  }
+  return QDateEdit::eventFilter(watched, e);
 }
 
 QValidator::State DateBox::validate(QString& input, int& /*pos*/) const {
@@ -46,6 +75,13 @@ void DateBox::keyPressEvent(QKeyEvent* e) {
   if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) conferma();
   const bool carattere = !e->text().isEmpty() && e->text().at(0).isPrint() &&
                          !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+  if (carattere && isEmpty() && e->text().at(0).isDigit()) {
+    // The first digit into an empty box starts from today's date: what is typed replaces it, and
+    // a day alone ("05") or a day and month ("05/07") take the rest from today on leaving.
+    setDate(oggi_());
+    lineEdit()->selectAll();
+    daOggi_ = true;
+  }
   if (carattere || e->key() == Qt::Key_Backspace || e->key() == Qt::Key_Delete) {
     QAbstractSpinBox::keyPressEvent(e);  // into the text as typed, past the parts of the date
     return;
@@ -67,9 +103,22 @@ void DateBox::focusOutEvent(QFocusEvent* e) {
 }
 
 void DateBox::conferma() {
-  const QString scritto = lineEdit()->text();
-  const QString attuale = textFromDateTime(QDateTime(date(), QTime(0, 0)));
+  QString scritto = lineEdit()->text();
+  if (std::exchange(daOggi_, false)) {
+    static const QRegularExpression parziale("^(\\d{1,2})(?:[/.\\-](\\d{1,2}))?$");
+    const QRegularExpressionMatch m = parziale.match(scritto);
+    if (m.hasMatch())
+      scritto = QString("%1/%2/%3").arg(m.captured(1), m.captured(2).isEmpty() ? QString::number(date().month())
+                                                                              : m.captured(2))
+                    .arg(date().year());
+  }
+  const QString attuale = isEmpty() ? specialValueText() : textFromDateTime(QDateTime(date(), QTime(0, 0)));
   if (scritto == attuale) return;
+  if (oggi_ && scritto.trimmed().isEmpty()) {  // an optional box emptied by hand
+    setEmpty();
+    lineEdit()->setText(specialValueText());
+    return;
+  }
   const QDate d = text::parseDate(scritto);
   if (d.isValid() && d >= minimumDate() && d <= maximumDate()) {
     setDate(d);

@@ -9,7 +9,13 @@
 //
 //   auto* d = forms::makeDateBox(this, "dtpDataSaldo");   // the kit's maker
 //   connect(d, &QDateEdit::dateChanged, ...);             // changed once per accepted date
+//
+// An optional box (setOptional, made by forms::makeOptionalDateBox) may also hold no date: it is
+// shown blank then; the first digit typed into it starts from today's date, a day alone ("05") or
+// a day and month ("05/07") taking the rest from today; its calendar opens on today's month; and
+// a text emptied by hand leaves it empty.
 #include <QDateEdit>
+#include <functional>
 
 namespace forms {
 
@@ -18,6 +24,12 @@ class DateBox : public QDateEdit {
  public:
   explicit DateBox(QWidget* parent = nullptr);
 
+  // Makes the box optional and empties it; `oggi` gives today's date.
+  void setOptional(std::function<QDate()> oggi);
+  bool isEmpty() const;
+  QDate dateOrEmpty() const;  // invalid while empty
+  void setEmpty();            // only an optional box can be emptied
+
  protected:
   QValidator::State validate(QString& input, int& pos) const override;
   void fixup(QString& input) const override;
@@ -25,10 +37,14 @@ class DateBox : public QDateEdit {
   void keyPressEvent(QKeyEvent* e) override;
   void focusInEvent(QFocusEvent* e) override;
   void focusOutEvent(QFocusEvent* e) override;
+  bool eventFilter(QObject* watched, QEvent* e) override;
 
  private:
   // The typed text taken as the date, or refused: the previous value back, with the message.
   void conferma();
+
+  std::function<QDate()> oggi_;  // set: the box is optional
+  bool daOggi_ = false;          // the typing started from today's date in an empty box
 };
 
 }  // namespace forms

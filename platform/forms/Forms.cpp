@@ -304,7 +304,7 @@ bool setControlText(QWidget* form, const QString& control, const QString& value)
   if (!c) return false;
   if (auto* x = qobject_cast<QLineEdit*>(c)) x->setText(value);
   else if (auto* x = qobject_cast<QLabel*>(c)) x->setText(value);
-  else if (auto* x = qobject_cast<QDateEdit*>(c)) x->setDate(text::parseDate(value));
+  else if (auto* x = qobject_cast<QDateEdit*>(c)) setDateOrEmpty(x, text::parseDate(value));
   else if (auto* x = qobject_cast<QCalendarWidget*>(c)) x->setSelectedDate(text::parseDate(value));
   else if (auto* x = qobject_cast<QComboBox*>(c)) {
     const int i = x->findText(value);
@@ -327,7 +327,7 @@ QString controlText(QWidget* form, const QString& control) {
   if (!c) return QString();
   if (auto* x = qobject_cast<QLineEdit*>(c)) return x->text();
   if (auto* x = qobject_cast<QLabel*>(c)) return x->text();
-  if (auto* x = qobject_cast<QDateEdit*>(c)) return text::toDisplay(x->date());
+  if (auto* x = qobject_cast<QDateEdit*>(c)) return text::toDisplay(dateOf(x));
   if (auto* x = qobject_cast<QCalendarWidget*>(c)) return text::toDisplay(x->selectedDate());
   if (auto* x = qobject_cast<QComboBox*>(c)) return x->currentText();
   if (auto* x = qobject_cast<QCheckBox*>(c)) return x->isChecked() ? "1" : "0";

@@ -244,6 +244,22 @@ void floatOver(QWidget* band) {
 
 QDateEdit* makeDateBox(QWidget* parent, const QString& name) { return make<DateBox>(parent, name); }
 
+QDateEdit* makeOptionalDateBox(QWidget* parent, const QString& name, std::function<QDate()> oggi) {
+  auto* d = make<DateBox>(parent, name);
+  d->setOptional(std::move(oggi));
+  return d;
+}
+
+QDate dateOf(const QDateEdit* box) {
+  const auto* d = qobject_cast<const DateBox*>(box);
+  return d ? d->dateOrEmpty() : box->date();
+}
+
+void setDateOrEmpty(QDateEdit* box, const QDate& date) {
+  if (date.isValid()) box->setDate(date);
+  else if (auto* d = qobject_cast<DateBox*>(box)) d->setEmpty();
+}
+
 SelezioneUltimiData makeSelezioneUltimiData(QWidget* parent, const QString& captionDa, const QString& captionA) {
   SelezioneUltimiData s;
   s.frame = make<QGroupBox>(parent, "Frame2", "Selezione");

@@ -7,6 +7,7 @@
 //   setWindowTitle(forms::caption(forms::kNoveSpazi, "Att. Personali")); // "BRIXO -- Studio Rossi         Att. Personali"
 //   forms::floatOver(fraAttendi);                                       // a band shown over the window
 //   fraAttendi_ = forms::makeWaitBand(this);                            // "Attendere prego", hidden
+#include <QDate>
 #include <QMargins>
 #include <QString>
 #include <functional>
@@ -63,6 +64,17 @@ QFrame* makeWaitBand(QWidget* parent);
 // A date box shown "dd/MM/yyyy" with its calendar, taking dates as typed (forms::DateBox): every
 // date box of the program is made here.
 QDateEdit* makeDateBox(QWidget* parent, const QString& name);
+// The same date box, able to hold no date (the old picker with its tick box): shown blank then;
+// a digit typed into it starts from `oggi()` ("05" -> day 5 of today's month, "05/07" -> 5 July of
+// today's year), its calendar opens on today's month, and a box emptied by hand is left empty.
+// It starts without a date.
+//   int1 = forms::makeOptionalDateBox(Perso, "int1", shell::oggi);
+//   forms::setDateOrEmpty(int1, QDate());   // emptied
+//   forms::dateOf(int1)                     // -> invalid while empty
+// forms::controlText reads such a box as "" while it is empty, and setControlText("") empties it.
+QDateEdit* makeOptionalDateBox(QWidget* parent, const QString& name, std::function<QDate()> oggi);
+QDate dateOf(const QDateEdit* box);                   // invalid when an optional box is empty
+void setDateOrEmpty(QDateEdit* box, const QDate& date);  // an invalid date empties an optional box
 // The one-day spinner beside a date box: a widget `name` holding the arrows `name`_Up and
 // `name`_Down (tool buttons; their clicked signals are the spinner's UpClick and DownClick).
 QWidget* makeSpinner(QWidget* parent, const QString& name);

@@ -24,6 +24,12 @@ inline constexpr Key kMakerDownloadPage{"Sito/PaginaScarico", "https://www.brixo
 inline constexpr Key kMakerUpdatePage{"Sito/PaginaAggiornamenti", "https://www.brixo.it/aggiornamenti"};
 inline constexpr Key kFacebookPage{"Sito/PaginaFacebook", "https://www.facebook.com/brixo"};
 inline constexpr Key kTwitterPage{"Sito/PaginaTwitter", "https://twitter.com/brixo"};
+// The update site: its base address (https, no final "/"), given by the deployment, and a
+// certificate authority file trusted beside the system's (a private site).
+inline constexpr Key kUpdateSite{"Aggiornamenti/Indirizzo", ""};
+inline constexpr Key kUpdateSiteCA{"Aggiornamenti/CertificatoCA", ""};
+// The maker's public key (base64) that the update archives' signatures are checked against.
+inline constexpr Key kUpdateSignKey{"Aggiornamenti/ChiaveFirma", ""};
 
 // The settings file: <program folder>/Brixo.ini unless set otherwise (tests).
 void setFile(const QString& iniPath);

@@ -297,7 +297,11 @@ void Menugen::caricaDopoAverMostrato() {
   }
   if (c.esito != CaricamentoMenugen::Esito::Prosegue) return;
   if (c.offertaAccettata) {
-    offriAggiornamenti(c.avviso.rigaProdotti, c.avviso.rigaProgramma, c.avviso.rigaGiornaliera);
+    // An error the update window does not handle itself ends the load, reported by its step.
+    if (!passoCaricamento("controlla File Critici", [&] {
+          offriAggiornamenti(c.avviso.rigaProdotti, c.avviso.rigaProgramma, c.avviso.rigaGiornaliera);
+        }))
+      return;
     if (programEnded()) return;
   }
 

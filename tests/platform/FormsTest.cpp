@@ -212,6 +212,46 @@ TEST(Kit, EnterInADateBoxTakesTheTypedDate) {
   EXPECT_EQ(d->text(), "17/12/2026");
 }
 
+// An optional date box: left untouched it stays empty without a message; what is typed into it
+// takes what it leaves out from today (as the box is told); emptied by hand it is empty again.
+TEST(Kit, AnOptionalDateBoxStartsFromTodayAndCanBeEmptied) {
+  struct Caso {
+    const char* prima;  // "" empty
+    const char* digitato;
+    bool cancella;      // select all and delete before typing
+    const char* attesa;
+  };
+  const Caso casi[] = {
+      {"", "", false, ""},
+      {"", "05", false, "05/03/2025"},
+      {"", "05/07", false, "05/07/2025"},
+      {"", "17122026", false, "17/12/2026"},
+      {"10/05/2020", "", true, ""},
+  };
+  for (const Caso& c : casi) {
+    testsupport::ScriptedPrompter p;  // no message expected
+    QWidget w;
+    auto* l = new QVBoxLayout(&w);
+    QDateEdit* d = forms::makeOptionalDateBox(&w, "int1", [] { return QDate(2025, 3, 20); });
+    auto* altro = forms::make<QLineEdit>(&w, "altro");
+    l->addWidget(d);
+    l->addWidget(altro);
+    forms::setControlText(&w, "int1", c.prima);
+    EXPECT_EQ(forms::controlText(&w, "int1"), c.prima);
+    w.show();
+    QApplication::setActiveWindow(&w);
+    d->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    if (c.cancella) QTest::keyClick(d, Qt::Key_Backspace);
+    QTest::keyClicks(d, c.digitato);
+    altro->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(p.pending(), 0) << c.digitato;
+    EXPECT_EQ(forms::controlText(&w, "int1"), c.attesa) << c.prima << " " << c.digitato;
+    EXPECT_EQ(forms::dateOf(d).isValid(), *c.attesa != 0);
+  }
+}
+
 // A window taller than the work area (1280 x 1024, a panel of 40 below): it opens no larger
 // than the area, and its content scrolls; the controls keep their names and shown or hidden
 // state, and the band floating over it stays over it.

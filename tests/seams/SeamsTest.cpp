@@ -26,6 +26,13 @@ std::vector<forms::Seam> tabella() {
       {"Menugen", "AggSito", "lbBXProdDay"},
       {"Menugen", "AggSito", "SSC_Aggiornamento_Click", true},
       {"Menugen", "AggSito", "mostraME", true},
+      // The update window locks the main menu, gives it back and shows the products date.
+      {"AggSito", "Menugen", "disabilitaControlli", true},
+      {"AggSito", "Menugen", "abilitaControlli", true},
+      {"AggSito", "Menugen", "Command2"},
+      {"AggSito", "Menugen", "lblDataProdotti"},
+      // The start-up's download of a missing value pack.
+      {"scaricaPacchetto", "AggiornaFile", "scarica", true, 2},
       // The screening windows learn from their own box that the hub opened them.
       {"TabelleGen", "verificaCalcolaFondi", "txtFlagForm"},
       {"TabelleGen", "verificaCalcolaTLX", "txtFlagForm"},

@@ -89,17 +89,46 @@ TEST(MenuGenerale, OfferOfTheUpdateNotice) {
   EXPECT_EQ(shell::valutaAvviso(avviso("PRBX010101", "", ""), QDate(), programma, true), EsitoAvviso::Offerta);
 }
 
-TEST(MenuGenerale, NoticeKeepsTheLastLineOfEachKind) {
+// The notice read from a file holding `testo`.
+shell::AvvisoAggiornamenti avvisoDa(const QByteArray& testo) {
   testsupport::TempInstallation inst;
   const QString path = inst.programFile("Aggiorna.txt");
   QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write("PRBX190101\r\nBX01190101\r\nPRQN190101\r\naltro\r\nPRBX190202\r\nPRQN190303\r\n");
+  if (!f.open(QIODevice::WriteOnly)) ADD_FAILURE() << "cannot write " << path.toStdString();
+  f.write(testo);
   f.close();
-  const shell::AvvisoAggiornamenti a = shell::leggiAvviso(path);
+  return shell::leggiAvviso(path);
+}
+
+TEST(MenuGenerale, NoticeKeepsTheLastLineOfEachKind) {
+  const shell::AvvisoAggiornamenti a = avvisoDa("PRBX190101\r\nBX01190101\r\nPRQN190101\r\naltro\r\nPRBX190202\r\nPRQN190303\r\n");
   EXPECT_EQ(a.rigaProdotti, "PRBX190202");
   EXPECT_EQ(a.rigaProgramma, "BX01190101");
   EXPECT_EQ(a.rigaGiornaliera, "PRQN190303");
+}
+
+TEST(MenuGenerale, NoticeItemsAreReadAsDelimitedText) {
+  struct Caso {
+    const char* riga;
+    QStringList voci;
+  } casi[] = {
+      {"PRBX230415,extra", {"PRBX230415", "extra"}},
+      {"   PRBX230415", {"PRBX230415"}},
+      {"\"PRBX230415\"", {"PRBX230415"}},
+      {" \"BX01, 230415\" , PRQN230415", {"BX01, 230415", "PRQN230415"}},
+      {"", {""}},
+  };
+  for (const Caso& c : casi) EXPECT_EQ(shell::vociRiga(c.riga), c.voci) << c.riga;
+
+  const shell::AvvisoAggiornamenti a = avvisoDa("prbx230501\r\n  PRBX230415,extra\r\nBX01230601\r\n\"BX01230415\"\r\nBX02230601\r\n");
+  EXPECT_EQ(a.rigaProdotti, "PRBX230415");  // the lower-case item is of no kind
+  EXPECT_EQ(a.rigaProgramma, "BX02230601");
+  // The program step takes the latest date, the first of equal dates.
+  EXPECT_EQ(shell::voceProgrammaPiuRecente(a), "BX01230601");
+  EXPECT_EQ(shell::voceProgrammaPiuRecente({}), "");
+  shell::AvvisoAggiornamenti senzaData;
+  senzaData.vociProgramma = {"BX01230601", "BXxx"};
+  EXPECT_THROW(shell::voceProgrammaPiuRecente(senzaData), db::Error);
 }
 
 TEST(MenuGenerale, VersionRowOfTheConfigurationDatabase) {

@@ -1,0 +1,38 @@
+#pragma once
+// Copies and compaction of the products database.
+//
+//   compattaProdotti(programFile("Prodotti.mdb"));   // in place, BAKProdotti.mdb kept
+//   salvaECompattaProdotti();                        // dated copy, compaction, counts compared
+//
+// The compaction writes the compacted database into "~TMP" + the file's name in the program
+// folder, checks it (integrity check, the same numbers of products and values as the file) and
+// only then renames it over the file; the file as it was becomes "BAK" + its name. The file's
+// write lock is held meanwhile, so no other program (Velodrin) changes it between the copy and
+// the rename: a file another program is writing gives the failure message. The products
+// database's connections are closed meanwhile and reopened on every way out.
+#include <QString>
+
+namespace products::updates {
+
+// Copies `origine` over `destinazione` (the upload windows' copy). A source that is not an
+// ordinary file gives "\"<path>\" Non è possibile copiare il file." and copies nothing; a copy
+// the system refuses is not reported.
+void copiaFile(const QString& origine, const QString& destinazione);
+// A consistent copy of a database file that connections of this or another program may have
+// open (VACUUM INTO a temporary name, renamed over `destinazione`). Throws db::Error.
+void copiaDatabase(const QString& origine, const QString& destinazione);
+
+// Compacts the products database file `percorso` (the program folder's Prodotti.mdb) in place.
+// Any failure shows "Compattazione db Prodotti.mdb non riuscita." with its number and
+// description and leaves the file as it was.
+void compattaProdotti(const QString& percorso);
+// Keeps today's copy "yyyy-mm-dd-Prodotti.mdb", compacts Prodotti.mdb and warns when the
+// compacted database holds another number of products or of values than the copy. A copy or
+// count that fails is shown with its number and description; the program goes on.
+void salvaECompattaProdotti();
+
+// The rows of `Prodotti` and of `ValoriProdotti` of a products database file. Throw db::Error.
+qint64 contaProdotti(const QString& percorso);
+qint64 contaValoriProdotti(const QString& percorso);
+
+}  // namespace products::updates

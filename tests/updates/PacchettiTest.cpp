@@ -1,0 +1,198 @@
+// The value packs at start: the pack window downloads and unpacks one pack, and the pack
+// check of the start-up asks for each missing pack, flags it and goes on or stops.
+#include <QFile>
+#include <QFileInfo>
+
+#include "platform/forms/Forms.h"
+#include "products/updates/Archivi.h"
+#include "products/updates/Pacchetti.h"
+#include "shell/Databases.h"
+#include "shell/State.h"
+#include "shell/Updates.h"
+#include "tests/updates/Fixture.h"
+
+namespace {
+
+using namespace updatestest;
+using testsupport::Contains;
+
+struct Pacchetti : Aggiornamenti {
+  QString pacchetto(int n) const { return programma(shell::filePacchetto(n)); }
+  // Pack n on the site, holding its database with `contenuto`.
+  void sulSito(int n, const QByteArray& contenuto = "pacchetto") {
+    scriviArchivio(sito("Download/Brixo/Prodotti/" + products::updates::nomeArchivioPacchetto(n)),
+                   {{shell::filePacchetto(n), contenuto}});
+  }
+  static QString domanda(int n) {
+    return shell::filePacchetto(n) +
+           " non esiste! E' assolutamente necessario per la corretta valorizzazione dei Portafogli in archivio. "
+           "Vuoi scaricarlo?";
+  }
+  static void scarica(int indice) {
+    forms::call(forms::load("AggiornaFile"), "scarica",
+                {"BRIXO -- Aggiornamento archivi: Prodotti000.mdb", indice});
+  }
+  // The entry of pack n, as the pack check writes it.
+  static void voce(int n) {
+    auto& p = products::updates::statoPacchetti();
+    p.urlPacchetti[n] = products::updates::indirizzoPacchetto(n);
+    p.filePacchetti[n] = QDir(products::updates::cartellaPacchetti()).filePath(products::updates::nomeArchivioPacchetto(n));
+  }
+};
+
+TEST_F(Pacchetti, TheIndexChoosesThePackThatIsDownloadedAndUnpacked) {
+  for (const auto& [indice, n] : {std::pair{2, 0}, std::pair{9, 7}}) {
+    SCOPED_TRACE(indice);
+    QFile::remove(pacchetto(n));
+    sulSito(n, "pacchetto " + QByteArray::number(n));
+    voce(n);
+    shell::state().erroreScarico = 1;
+    scarica(indice);
+    EXPECT_EQ(leggi(pacchetto(n)), "pacchetto " + QByteArray::number(n));
+    EXPECT_EQ(shell::state().erroreScarico, 0);
+    EXPECT_EQ(forms::loaded("AggiornaFile")->windowTitle(), "BRIXO -- Aggiornamento archivi: Prodotti000.mdb");
+    EXPECT_FALSE(forms::loaded("AggiornaFile")->isVisible());  // it closed itself
+    forms::unload("AggiornaFile");
+  }
+}
+
+TEST_F(Pacchetti, AnIndexOutsideThePacksDownloadsNothing) {
+  for (int n = 0; n < 8; ++n) {
+    voce(n);
+    sulSito(n);
+    QFile::remove(pacchetto(n));
+  }
+  for (int indice : {1, 10}) {
+    SCOPED_TRACE(indice);
+    prompter->expectMsgBox(Contains("Manca l'indirizzo del sito degli aggiornamenti"));
+    scarica(indice);
+    EXPECT_EQ(shell::state().erroreScarico, 1);
+    forms::unload("AggiornaFile");
+  }
+  for (int n = 0; n < 8; ++n) EXPECT_FALSE(QFileInfo::exists(pacchetto(n)));
+  EXPECT_TRUE(server->richieste().isEmpty());
+}
+
+TEST_F(Pacchetti, AnArchiveThatCannotBeUnpackedIsAFailure) {
+  const QString archivio = sito("Download/Brixo/Prodotti/Prodotti000.rar");
+  struct Caso {
+    const char* cosa;
+    std::vector<Voce> voci;  // empty: bytes that are no archive
+  } casi[] = {
+      {"danneggiato", {}},
+      {"voce fuori dalla cartella", {{"../Prodotti000.mdb", "x"}}},
+      {"altro pacchetto", {{"Prodotti001.mdb", "x"}}},
+  };
+  voce(0);
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.cosa);
+    QFile::remove(pacchetto(0));
+    if (c.voci.empty()) {
+      scrivi(archivio, dati(4000));
+      firma(archivio);
+    } else {
+      scriviArchivio(archivio, c.voci);
+    }
+    prompter->expectMsgBox(Contains("Impossibile scompattare Prodotti000.rar."));
+    scarica(2);
+    EXPECT_EQ(shell::state().erroreScarico, 1);
+    EXPECT_FALSE(QFileInfo::exists(pacchetto(0)));
+    EXPECT_FALSE(QFileInfo::exists(programma("Prodotti001.mdb.tmp")));
+    forms::unload("AggiornaFile");
+  }
+  // An archive with nothing in it unpacks without error: the pack then fails to open later.
+  QFile::remove(pacchetto(0));
+  scriviArchivio(archivio, {});
+  scarica(2);
+  EXPECT_EQ(shell::state().erroreScarico, 0);
+  EXPECT_FALSE(QFileInfo::exists(pacchetto(0)));
+}
+
+TEST_F(Pacchetti, APackWithoutTheMakersSignatureIsAFailure) {
+  const QString archivio = sito("Download/Brixo/Prodotti/Prodotti000.rar");
+  QFile::remove(pacchetto(0));  // the installation holds every pack
+  voce(0);
+  sulSito(0);
+  QFile::remove(archivio + ".sig");
+  prompter->expectMsgBox("Il sito non ha dato la firma dell'archivio Prodotti000.rar (404 Not Found)");
+  scarica(2);
+  EXPECT_EQ(shell::state().erroreScarico, 1);
+  EXPECT_FALSE(QFileInfo::exists(pacchetto(0)));
+  forms::unload("AggiornaFile");
+
+  scriviArchivio(sito("altro.rar"), {{"Prodotti000.mdb", "altro"}});
+  scrivi(archivio + ".sig", leggi(sito("altro.rar.sig")));
+  prompter->expectMsgBox(Contains("non porta la firma del produttore"));
+  scarica(2);
+  EXPECT_EQ(shell::state().erroreScarico, 1);
+  EXPECT_FALSE(QFileInfo::exists(pacchetto(0)));
+  forms::unload("AggiornaFile");
+}
+
+TEST_F(Pacchetti, TheExitButtonDoesNothing) {
+  QWidget* w = forms::show("AggiornaFile");
+  forms::call(w, "SSC_Esci_Click");
+  EXPECT_TRUE(w->isVisible());
+}
+
+TEST_F(Pacchetti, AllPresentAsksNothingAndLeftoversGo) {
+  scrivi(cartellaPacchetti("Prodotti004.rar"), "resto");
+  scrivi(programma("PRQN230415.rar"), "x");
+  scrivi(programma("PRQN230416.rar"), "x");
+  scrivi(cartellaAggiornamenti("PRQN230417.rar"), "x");
+  shell::verificaPacchettiProdotti();
+  shell::cancellaPacchettiGiornalieri();
+  EXPECT_FALSE(QFileInfo::exists(cartellaPacchetti("Prodotti004.rar")));
+  EXPECT_FALSE(QFileInfo::exists(programma("PRQN230415.rar")));
+  EXPECT_FALSE(QFileInfo::exists(programma("PRQN230416.rar")));
+  EXPECT_TRUE(QFileInfo::exists(cartellaAggiornamenti("PRQN230417.rar")));
+  EXPECT_TRUE(server->richieste().isEmpty());
+}
+
+TEST_F(Pacchetti, TheCheckFlagsEachPackAndStopsAfterALaterFailure) {
+  struct Caso {
+    const char* cosa;
+    std::vector<int> mancanti, sulSito;
+    std::vector<std::pair<int, int>> risposte;  // pack, answer (in the order asked)
+    std::vector<int> aperti, chiusi, scaricati;
+  } casi[] = {
+      {"003 e 005 rifiutati", {3, 5}, {}, {{3, ui::vbNo}, {5, ui::vbNo}}, {}, {3, 5}, {}},
+      {"000 non scaricato: si va avanti", {0, 1}, {1}, {{0, ui::vbYes}, {1, ui::vbYes}}, {1}, {0}, {1}},
+      {"002 non scaricato: ci si ferma", {2, 4}, {4}, {{2, ui::vbYes}}, {}, {2, 4}, {}},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.cosa);
+    for (int n = 0; n < 8; ++n) {
+      QFile::remove(sito("Download/Brixo/Prodotti/" + products::updates::nomeArchivioPacchetto(n)));
+      if (!QFileInfo::exists(pacchetto(n))) scrivi(pacchetto(n), "c'era");
+    }
+    for (int n : c.mancanti) QFile::remove(pacchetto(n));
+    for (int n : c.sulSito) sulSito(n);
+    for (const auto& [n, risposta] : c.risposte) {
+      prompter->expectMsgBox(domanda(n), risposta);
+      if (risposta == ui::vbYes && std::find(c.sulSito.begin(), c.sulSito.end(), n) == c.sulSito.end())
+        prompter->expectMsgBox(Contains("Risposta: 404 Not Found"));
+    }
+    shell::state().pacchettoAperto.fill(0);
+    shell::state().erroreScarico = 0;
+    shell::verificaPacchettiProdotti();
+    EXPECT_EQ(prompter->pending(), 0);
+    EXPECT_EQ(ui::defaultButtonOf(prompter->lastStyle()), 0);  // Yes is the default
+    for (int n : c.aperti) EXPECT_EQ(shell::state().pacchettoAperto[n], -1) << n;
+    for (int n : c.chiusi) EXPECT_EQ(shell::state().pacchettoAperto[n], 0) << n;
+    for (int n : c.scaricati) EXPECT_EQ(leggi(pacchetto(n)), "pacchetto") << n;
+    EXPECT_EQ(forms::loaded("AggiornaFile"), nullptr);
+  }
+}
+
+// For a screenshot under Xvfb: the pack window during a slow download, for as long as it
+// lasts (run with --gtest_also_run_disabled_tests --gtest_filter=*Vetrina*).
+TEST_F(Pacchetti, DISABLED_Vetrina) {
+  scrivi(sito("Download/Brixo/Prodotti/Prodotti000.rar"), dati(6000000));
+  server->impostaComeSitoAggiornamenti("lento");
+  voce(0);
+  prompter->expectMsgBox(Contains("Impossibile scompattare"));
+  scarica(2);
+}
+
+}  // namespace
