@@ -11,6 +11,7 @@
 #include "products/Register.h"
 #include "returns/Register.h"
 #include "revaluation/Register.h"
+#include "screening/Register.h"
 #include "shell/Register.h"
 
 namespace app {
@@ -28,6 +29,7 @@ void registerAll() {
   allocation::registerProfili();
   revaluation::registerForms();
   backup::registerForms();
+  screening::registerForms();
 }
 
 }  // namespace app

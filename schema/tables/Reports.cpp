@@ -4,6 +4,31 @@
 
 namespace schema::catalog::reports {
 
+namespace {
+
+// The 17 columns of the bond list prints: heading, filter line and logo, then one bond a row.
+QList<Column> righeObbligazioni(int isin, int valuta) {
+  return {{"intestazione", Type::Text, 255},
+          {"sottotitolo", Type::Text, 255},
+          {"pathLogo", Type::Text, 255},
+          {"myNumRig", Type::Long},
+          {"myIsin", Type::Text, isin},
+          {"myDenominazione", Type::Text, 255},
+          {"myValuta", Type::Text, valuta},
+          {"myTipoCoupon", Type::Text, 50},
+          {"mySnP", Type::Text, 20},
+          {"myTRNom", Type::Double},
+          {"myTRESLordo", Type::Double},
+          {"myTRESNetto", Type::Double},
+          {"myDataScadenza", Type::Text, 10},
+          {"myCorsoSecco", Type::Double},
+          {"myNrCed", Type::Double},
+          {"myCedCorso", Type::Double},
+          {"myLottoMinimo", Type::Double}};
+}
+
+}  // namespace
+
 std::vector<Table> staging() {
   std::vector<Table> t;
 
@@ -73,23 +98,15 @@ std::vector<Table> staging() {
   // The bonds of a personal list at a reference date: one row per line of the analysis grid,
   // numbered in the order shown.
   t.push_back({"anaListePersonaliTLX",
-               {{"intestazione", Type::Text, 255},
-                {"sottotitolo", Type::Text, 255},
-                {"pathLogo", Type::Text, 255},
-                {"myNumRig", Type::Long},
-                {"myIsin", Type::Text, 12},
-                {"myDenominazione", Type::Text, 255},
-                {"myValuta", Type::Text, 3},
-                {"myTipoCoupon", Type::Text, 50},
-                {"mySnP", Type::Text, 20},
-                {"myTRNom", Type::Double},
-                {"myTRESLordo", Type::Double},
-                {"myTRESNetto", Type::Double},
-                {"myDataScadenza", Type::Text, 10},
-                {"myCorsoSecco", Type::Double},
-                {"myNrCed", Type::Double},
-                {"myCedCorso", Type::Double},
-                {"myLottoMinimo", Type::Double}},
+               righeObbligazioni(12, 3),
+               {},
+               {},
+               {}});
+
+  // The bond screening print (report "verificaCalcolaTLX"): one row per grid row in its order,
+  // each with the window's heading and the line of the filters.
+  t.push_back({"verificaCalcolaTLX",
+               righeObbligazioni(20, 10),
                {},
                {},
                {}});

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace screening {
+
+// The two screening windows, by name.
+void registerForms();
+
+}  // namespace screening
