@@ -5,6 +5,7 @@
 #include "backup/Register.h"
 #include "clients/Register.h"
 #include "engine/Register.h"
+#include "imports/Register.h"
 #include "mandates/Register.h"
 #include "movements/Register.h"
 #include "portfolios/Register.h"
@@ -27,6 +28,7 @@ void registerAll() {
   returns::registerForms();
   allocation::registerForms();
   allocation::registerProfili();
+  imports::registerForms();
   revaluation::registerForms();
   backup::registerForms();
   screening::registerForms();

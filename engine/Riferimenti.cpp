@@ -1,6 +1,8 @@
 #include "engine/Riferimenti.h"
 
+#include <QSet>
 #include <algorithm>
+#include <vector>
 
 #include "engine/Comune.h"
 #include "engine/Errore.h"
@@ -93,11 +95,45 @@ qint64 ultimaChiaveProdotto() {
 qint64 prodottoDaIsin(const QString& isin) {
   const QString codice = text::trim(isin);
   if (codice.isEmpty()) return 0;
-  const auto r = prodotti().first(
-      "SELECT p.key FROM Prodotti p WHERE p.isin = ? ORDER BY "
-      "(SELECT count(*) FROM ValoriProdotti v WHERE v.key = p.key AND v.data >= ?) DESC, p.key",
-      {codice, shell::oggi().addYears(-1)});
-  return r ? r->integer("key") : 0;
+  std::vector<qint64> chiavi;
+  for (const db::Row& r : prodotti().query("SELECT key FROM Prodotti WHERE isin = ? ORDER BY rowid", {codice}))
+    chiavi.push_back(r.integer("key"));
+  if (chiavi.size() == 1) return chiavi.front();
+  qint64 scelta = 0;
+  int migliore = 0;
+  for (const qint64 k : chiavi) {
+    const int conta = contaValoriRipetuti(k).distinti;
+    if (conta > migliore) {
+      migliore = conta;
+      scelta = k;
+    }
+  }
+  return scelta;
+}
+
+ValoriRipetuti contaValoriRipetuti(qint64 key) {
+  constexpr int kMassimo = 1000;
+  constexpr int kSoglia = 47;
+  ValoriRipetuti esito;
+  EngineState& s = state();
+  s.numValoriTrovati = 0;
+  const QDate oggi = shell::oggi();
+  if (!cercavaloritutti(QString::number(key), text::toDisplay(oggi), text::toDisplay(oggi.addYears(-1)), 0, 0))
+    return esito;
+  const int trovati = std::min(s.numValoriTrovati, kMassimo);
+  if (trovati < kSoglia) {
+    esito.distinti = trovati;
+    return esito;
+  }
+  QSet<QString> visti;
+  for (int i = 1; i <= trovati; ++i) {
+    const QString testo = text::numberToText(s.valoriTrovati[static_cast<size_t>(i)].valore);
+    if (visti.contains(testo)) ++esito.ripetizioni;
+    else visti.insert(testo);
+  }
+  esito.distinti = trovati - esito.ripetizioni;
+  esito.ripetuti = esito.ripetizioni > 0;
+  return esito;
 }
 
 qint64 ultimaChiaveIndicePers() {

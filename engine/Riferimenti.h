@@ -24,9 +24,21 @@ QString descrTipologiaUtente(qint64 cod);
 QVariant terProdotto(qint64 key, int fonte);  // fonte 1 automatic, 0 manual; "Non definito" when none
 qint64 ultimaChiaveProdotto();
 // The key of the catalogue product (products database) with that ISIN, bound as a value; 0
-// for none or an empty text. When several products share the ISIN: the one with the most
-// values in the year before today in the products database, the first key of equal counts.
+// for none or an empty text. One product: its key, valued or not. Several: the one with the
+// most distinct values of the last year (contaValoriRipetuti), the first read of equal
+// counts; a count of 0 never wins, so with no values at all the result is 0.
+//   three products with 50, 50 and 20 distinct values -> the first of the two with 50
 qint64 prodottoDaIsin(const QString& isin);
+
+// The values of a product from the same day a year ago to today, manual ones included, at
+// most the 1,000 newest. Below 47 values every value counts as distinct; from 47 on, a value
+// whose decimal text equals one met earlier (newest first) is a repeat.
+struct ValoriRipetuti {
+  bool ripetuti = false;  // some value repeats
+  int distinti = 0;       // values found less repeats (all of them below 47)
+  int ripetizioni = 0;
+};
+ValoriRipetuti contaValoriRipetuti(qint64 key);
 qint64 ultimaChiaveIndicePers();
 QString descrIndice(qint64 key);  // "!!!Errore!!!" without a row
 QString valutaIndice(qint64 key);

@@ -135,15 +135,58 @@ RigaListban rigaListban(const db::Row& r) {
 }
 }  // namespace
 
-std::vector<RigaListban> cercaPerNDG(const QString& ndg, qint64 stato) {
-  QString sql = QString(kSelectListban) + "p.NDG = ?";
-  QVariantList parametri{ndg};
+namespace {
+
+// The digits of an NDG read as a number, without blanks and leading zeros; nothing when the
+// NDG does not begin with a digit.
+std::optional<QString> cifreNDG(const QString& ndg) {
+  const QString senzaBlank = QString(ndg).remove(' ');
+  if (senzaBlank.isEmpty() || !senzaBlank.at(0).isDigit()) return std::nullopt;
+  qsizetype fine = 0;
+  while (fine < senzaBlank.size() && senzaBlank.at(fine).isDigit()) ++fine;
+  qsizetype inizio = 0;
+  while (inizio < fine && senzaBlank.at(inizio) == '0') ++inizio;
+  return senzaBlank.mid(inizio, fine - inizio);
+}
+
+// The portfolios of an NDG in a state, as rows of `select` (its WHERE ends before the state).
+std::vector<db::Row> righePerNDG(const QString& select, const QString& ndg, qint64 stato, const QString& ordine) {
+  QString sql = select;
+  QVariantList parametri;
   if (stato > 0) {
-    sql += " AND p.stato = ?";
+    sql += " p.stato = ?";
     parametri << stato;
+  } else {
+    sql += " 1 = 1";
   }
+  std::vector<db::Row> out;
+  if (text::trim(ndg).isEmpty()) return out;
+  for (const db::Row& r : principale().query(sql + " ORDER BY " + ordine, parametri))
+    if (ndgCorrisponde(r.text("NDG"), ndg)) out.push_back(r);
+  return out;
+}
+
+}  // namespace
+
+bool ndgCorrisponde(const QString& memorizzato, const QString& cercato) {
+  if (text::trim(cercato).isEmpty()) return false;
+  const auto a = cifreNDG(memorizzato);
+  const auto b = cifreNDG(cercato);
+  if (a || b) return a && b && *a == *b;
+  return text::trim(memorizzato).compare(text::trim(cercato), Qt::CaseInsensitive) == 0;
+}
+
+std::vector<qint64> portafogliPerNDG(const QString& ndg, qint64 stato) {
+  std::vector<qint64> out;
+  for (const db::Row& r : righePerNDG("SELECT p.codPort, p.NDG FROM Portafogli p WHERE", ndg, stato, "p.codPort"))
+    out.push_back(r.integer("codPort"));
+  return out;
+}
+
+std::vector<RigaListban> cercaPerNDG(const QString& ndg, qint64 stato) {
+  const QString select = QString(kSelectListban).replace(" FROM Portafogli", ", p.NDG FROM Portafogli");
   std::vector<RigaListban> out;
-  for (const db::Row& r : principale().query(sql + " ORDER BY p.titoloPort", parametri)) out.push_back(rigaListban(r));
+  for (const db::Row& r : righePerNDG(select, ndg, stato, "p.titoloPort")) out.push_back(rigaListban(r));
   return out;
 }
 

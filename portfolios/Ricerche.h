@@ -61,8 +61,17 @@ struct RicercaListban {
 // titles that begin with the untrimmed text (an empty text lists the whole state).
 RicercaListban cercaListban(std::optional<qint64> stato, const QString& Bancapar, const QString& txtPortafoglio);
 
-// The picker by bank customer identifier: the portfolios whose NDG is `ndg` as a whole text,
-// in state `stato` (0 or less: any state), by title.
+// Whether a stored NDG is the bank customer identifier `cercato`. An NDG that begins with a
+// digit is a number: blanks and leading zeros do not count, and the digits up to the first
+// other character are compared ("00123", " 123" and "123 A" are all 123). Any other NDG
+// matches the same text only, trimmed and without regard to case. An empty NDG matches none.
+bool ndgCorrisponde(const QString& memorizzato, const QString& cercato);
+// The codes of the portfolios of that NDG in state `stato` (0 or less: any state), in the
+// order of their codes.
+std::vector<qint64> portafogliPerNDG(const QString& ndg, qint64 stato);
+
+// The picker by bank customer identifier: the portfolios of `ndgCorrisponde`, in state
+// `stato` (0 or less: any state), by title.
 std::vector<RigaListban> cercaPerNDG(const QString& ndg, qint64 stato);
 
 }  // namespace portfolios

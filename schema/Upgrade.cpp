@@ -180,11 +180,25 @@ void eliminaMyConvertiSenzaProdotto() {
   step([](const db::Connection& cn) { cn.exec("DELETE FROM myConverti WHERE KeyProd = 0"); });
 }
 
+// The user's causal codes keep the customer (NDG) of the statement where each was first met;
+// a CAUSALI.mdb made before that gets the column, empty.
+void aggCausaliNDG() {
+  try {
+    const db::Connection causal(kCausal);
+    if (causal.columnExists("causali", "NDG")) return;
+    db::Transaction tx(causal);
+    causal.exec("ALTER TABLE causali ADD COLUMN NDG TEXT COLLATE NOCASE");
+    tx.commit();
+  } catch (const db::Error&) {
+  }
+}
+
 // Older main databases carry the maker's old causal list `causali`; each of its titles is
 // taken out of the user's causal codes, one row per title and start.
 void eliminaCausaliPrecedenti(const DatabasiImportazioni& imp) {
   if (!imp.apriCausali || !imp.apriConverti) return;
   if (!imp.apriCausali()) return;
+  aggCausaliNDG();
   if (!imp.apriConverti()) {
     if (imp.chiudiCausali) imp.chiudiCausali();
     return;

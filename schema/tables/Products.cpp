@@ -214,7 +214,7 @@ std::vector<Table> converter() {
                {}});
   t.push_back({"causali",
                {{"TitoloMovF", Type::Text, 255}, {"azione", Type::Short, 0, false, true, "0"}, {"titoloPort", Type::Text, 255},
-                {"titoloProd", Type::Text, 255}},
+                {"titoloProd", Type::Text, 255}, {"NDG", Type::Text, 50}},
                {},
                {{"TitoloMovF", {"TitoloMovF"}, false}},
                {}});
@@ -228,7 +228,7 @@ namespace schema::catalog::imports {
 std::vector<Table> causal() {
   return {{"causali",
            {{"TitoloMovF", Type::Text, 255}, {"Azione", Type::Short, 0, false, true, "0"}, {"TitoloPort", Type::Text, 255},
-            {"TitoloProd", Type::Text, 255}},
+            {"TitoloProd", Type::Text, 255}, {"NDG", Type::Text, 50}},
            {},
            {{"TitoloMovF", {"TitoloMovF"}, false}},
            {}}};

@@ -178,7 +178,7 @@ TEST_F(Upgrade, OldDatabaseReachesTheCurrentDefinitions) {
   // The old causal list takes one matching title out of the user's codes at each start.
   db::Connection causali = db::open("causali", inst.dataFile("CAUSALI.mdb"));
   EXPECT_EQ(schematest::righe(causali, "causali"),
-            QStringList{"azione=1 | titolomovf=BONIFICO | titoloport=<null> | titoloprod=<null>"});
+            QStringList{"azione=1 | ndg=<null> | titolomovf=BONIFICO | titoloport=<null> | titoloprod=<null>"});
   EXPECT_FALSE(db::isOpen("cnCausali"));
   EXPECT_FALSE(db::isOpen("cnConverti"));
 

@@ -65,6 +65,7 @@ std::vector<forms::Seam> tabella() {
       // The imports' picker by NDG.
       {"Importa", "ListbanNDG", "txtNDG"},
       {"Importa", "ListbanNDG", "txtStatoPort"},
+      {"importaDaror", "Listban", "Bancapar"},
       // The product card's opening protocol, used by thirteen views (two set its search mode).
       {"Fondi", "valoriProdotti", "cercaValori", true, 2},
       {"Fondi", "valoriProdotti", "Variazione10", true},
@@ -136,6 +137,8 @@ std::vector<forms::Seam> tabella() {
       {"MovProd", "Fondi", "txtRicerca"},
       {"MovProd", "Fondi", "SSC_Ricerca_Click", true},
       {"MovProd", "Fondi", "cercaDescrizione", true, 1},
+      {"importaAltri", "Fondi", "txtRicerca"},
+      {"importaAltri", "Fondi", "SSC_Ricerca_Click", true},
       {"importaAltri", "Fondi", "optFind_1"},
       {"importaAltri", "Fondi", "optFind_2"},
       {"importaAltri", "Fondi", "fTrova", false, 0, true},

@@ -1,0 +1,240 @@
+// Statement import benchmark: a statement of 10,000 lines (50 products, repurchase agreements)
+// read into rows, then stored into a portfolio that already holds 10,000 movements of the same
+// products, side by side with the bare work the store stands on.
+//
+//   imports_bench [lines=10000] [runs=5]
+//
+// It creates a main, a products, a conversion and a causal-code database with the program's
+// own schema code, 50 catalogue products with their synonyms and every description's action,
+// portfolio 1 (NDG 123) with 10,000 movements before the statement's period, and times:
+//   - the reading: the statement's lines turned into typed rows (imports::leggiTracciato, the
+//     database lookups included);
+//   - the store: the checks (imports::preparaMemorizzazione) and the write
+//     (imports::memorizza: deletion of the period, portfolio, movements, agreements, running
+//     units of every product touched, in one transaction);
+//   - the bare baseline: the same movement and agreement rows by one prepared INSERT each, then
+//     the recomputation's SELECT of every product's rows and one UPDATE a row, in one
+//     transaction.
+// The database is restored from a copy before every store. Each figure is the median of `runs`
+// runs, after one run that is not counted.
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <cstdio>
+
+#include "bench/engine/Ufficio.h"
+#include "imports/Memorizzazione.h"
+#include "imports/Tracciato.h"
+#include "imports/Register.h"
+#include "platform/db/Db.h"
+#include "platform/forms/Forms.h"
+#include "platform/text/Text.h"
+#include "schema/Schema.h"
+#include "shell/Databases.h"
+#include "shell/State.h"
+
+namespace {
+
+using benchufficio::mediana;
+
+constexpr int kProdotti = 50;
+constexpr int kAccordi = 25;
+constexpr qint64 kPCT = 3000000;
+
+QString kNdgRiga() { return "NDG: 123 Intestazione: ROSSI MARIO"; }
+
+QString titolo(int p) { return QString("FONDO PROVA %1").arg(p, 3, 10, QChar('0')); }
+
+// The statement: header, then the products in turn, the agreements in the middle.
+QStringList tracciato(int righe) {
+  QStringList out = {"Movimenti del cliente", "Da 01/01/2024 A 31/12/2024", kNdgRiga()};
+  const int movimenti = righe - 3 - kProdotti - 1 - 2 * kAccordi;  // every other line is a movement
+  for (int p = 1; p <= kProdotti; ++p) {
+    if (p == kProdotti / 2) {
+      out << "Prodotto: 0/PRONTI CONTRO TERMINE EUR";
+      for (int a = 0; a < kAccordi; ++a) {
+        const QDate d = QDate(2024, 1, 2).addDays(a * 10);
+        out << text::toDisplay(d) + " " + text::toDisplay(d) + " PCT Acquisto 10.000,00 0 10.000,00 0 0 0 0 EUR";
+        out << text::toDisplay(d.addDays(91)) + " " + text::toDisplay(d.addDays(91)) +
+                   " PCT Rimborso -10.050,00 0 -10.050,00 0 0 0 0 EUR";
+      }
+    }
+    out << "Prodotto: " + QString::number(p) + "/" + titolo(p);
+    for (int m = 0; m < movimenti / kProdotti + (p <= movimenti % kProdotti ? 1 : 0); ++m) {
+      const QDate d = QDate(2024, 1, 2).addDays((m * 7 + p) % 360);
+      const QString data = text::toDisplay(d);
+      const bool vendita = m % 4 == 3;
+      out << data + " " + data + (vendita ? " Rimborso -" : " Sottoscrizione ") + "1.234,56 1,50 1.233,06 " +
+                 (vendita ? "-" : "") + "12,34567 100,00 1,00 100,00 EUR";
+    }
+  }
+  return out;
+}
+
+void copia(const QString& da, const QString& a) {
+  QFile::remove(a);
+  if (!QFile::copy(da, a)) benchufficio::muori("copia non riuscita: " + a);
+}
+
+void riga(const char* cosa, double ms, double base) { std::printf("| %-62s | %9.2f | %6.2f |\n", cosa, ms, ms / base); }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  const int righe = argc > 1 ? std::atoi(argv[1]) : 10000;
+  const int runs = argc > 2 ? std::atoi(argv[2]) : 5;
+  QTemporaryDir temp;
+  const QDir dir(temp.path());
+  const QString principale = dir.filePath("dbBrixo.mdb"), copiaPrincipale = dir.filePath("copia.mdb");
+  schema::createDatabase(schema::DbFile::Main, principale);
+  schema::createDatabase(schema::DbFile::Products, dir.filePath("Prodotti.mdb"));
+  schema::createDatabase(schema::DbFile::Converter, dir.filePath("Converti.mdb"));
+  schema::createDatabase(schema::DbFile::CausalCodes, dir.filePath("CAUSALI.mdb"));
+  db::open(shell::cnProdotti, dir.filePath("Prodotti.mdb"));
+  db::open(shell::cnConverti, dir.filePath("Converti.mdb"));
+  db::open(shell::cnCausali, dir.filePath("CAUSALI.mdb"));
+  benchufficio::SempreSi si;
+  ui::setPrompter(&si);
+
+  {
+    const db::Connection prod(shell::cnProdotti), conv(shell::cnConverti);
+    db::Transaction tp(prod), tc(conv);
+    for (int p = 1; p <= kProdotti; ++p) {
+      prod.exec("INSERT INTO Prodotti (key, descr, isin, valuta, tipo) VALUES (?, ?, ?, 'EUR', 1)",
+                {p, titolo(p), QString("IT%1").arg(p, 10, 10, QChar('0'))});
+      conv.exec("INSERT INTO CONVERTI (nr, keyProd, Titolo) VALUES (?, ?, ?)", {p, p, titolo(p)});
+    }
+    for (const char* t : {"Sottoscrizione", "Rimborso"}) conv.exec("INSERT INTO causali (TitoloMovF, azione) VALUES (?, 1)", {t});
+    tp.commit();
+    tc.commit();
+  }
+  {
+    const db::Connection cn = db::open(shell::cnDbBrixo, principale);
+    db::Transaction tx(cn);
+    cn.exec("INSERT INTO Portafogli (codPort, titoloPort, NDG, stato, datapertura, tipoGestione, tipologia, "
+            "consuTitolare) VALUES (1, 'ROSSI MARIO', '123', 1, '2020-01-02', 2, 1, 1)");
+    QSqlQuery q(cn.sql());
+    q.prepare("INSERT INTO ProdottiMovimenti (datope, codport, codprod, importo, quote, valUnit) VALUES (?, 1, ?, 1000, 10, 100)");
+    for (int i = 0; i < 10000; ++i) {
+      q.bindValue(0, text::toIso(QDate(2020, 1, 2).addDays(i % 1400)));
+      q.bindValue(1, i % kProdotti + 1);
+      q.exec();
+    }
+    tx.commit();
+    db::close(shell::cnDbBrixo);
+  }
+  copia(principale, copiaPrincipale);
+  db::open(shell::cnDbBrixo, principale);
+
+  const QStringList linee = tracciato(righe);
+  imports::Tracciato letto;
+  const double lettura = mediana(runs, [&] { letto = imports::leggiTracciato(linee, imports::ricercheDatabase()); });
+  if (letto.errore) benchufficio::muori(letto.errore->descrizione);
+
+  imports::DatiMemorizzazione d;
+  d.codPort = 1;
+  d.ndg = letto.intestazione->ndg;
+  d.titoloPort = letto.intestazione->titolo;
+  d.dataPrimoMov = letto.dataPrimoMov;
+  d.da = letto.intestazione->da;
+  d.a = letto.intestazione->a;
+  for (const imports::ProdottoLetto& p : letto.prodotti) d.prodotti.push_back(imports::testiProdotto(p));
+  for (const imports::MovimentoLetto& m : letto.movimenti) d.movimenti.push_back({imports::testiMovimento(m), m.rigaFile});
+
+  const auto riapri = [&] {
+    db::close(shell::cnDbBrixo);
+    copia(copiaPrincipale, principale);
+    db::open(shell::cnDbBrixo, principale);
+  };
+  int scritti = 0;
+  const double store = mediana(runs, riapri, [&] {
+    const imports::Piano piano = imports::preparaMemorizzazione(d);
+    const imports::EsitoMemorizzazione e = imports::memorizza(d, piano);
+    if (!e.riuscita) benchufficio::muori(e.errore);
+    scritti = static_cast<int>(piano.movimenti.size());
+  });
+
+  const double controlli = mediana(runs, [&] { (void)imports::preparaMemorizzazione(d); });
+
+  const double nudo = mediana(runs, riapri, [&] {
+    const db::Connection cn(shell::cnDbBrixo);
+    db::Transaction tx(cn);
+    QSqlQuery ins(cn.sql());
+    ins.prepare("INSERT INTO ProdottiMovimenti (datope, codport, codprod, importo, codpac, codPCT, quote, cedDiv, "
+                "keyTestata, keyElemento, valUnit, blocco, quoteDopoOp, valoreDopoOp, Bolli, Imposte, Commissioni, "
+                "Spese, rappCambio) VALUES (?, 1, ?, ?, 0, 0, ?, 0, 0, 0, ?, 0, 0, 0, 0, 0, 0, ?, ?)");
+    for (const imports::MovimentoLetto& m : letto.movimenti) {
+      ins.bindValue(0, text::toIso(imports::dataTracciato(m.data)));
+      ins.bindValue(1, m.keyProd);
+      ins.bindValue(2, m.valori[0]);
+      ins.bindValue(3, m.valori[3]);
+      ins.bindValue(4, m.valori[4]);
+      ins.bindValue(5, m.valori[1]);
+      ins.bindValue(6, m.valori[5]);
+      ins.exec();
+    }
+    QSqlQuery pct(cn.sql());
+    pct.prepare("INSERT INTO PCT (codPort, descr, dataAcq, importoAcq, dataRimborso, importoRimborso, rendimento) "
+                "VALUES (1, 'ROSSI MARIO', '2024-01-02', 10000, '2024-04-02', 10050, 2.01)");
+    for (int a = 0; a < kAccordi; ++a) pct.exec();
+    QSqlQuery sel(cn.sql()), upd(cn.sql());
+    sel.prepare("SELECT key, datope, quote, valUnit FROM ProdottiMovimenti WHERE codport = 1 AND codprod = ? "
+                "ORDER BY datope, key");
+    upd.prepare("UPDATE ProdottiMovimenti SET quoteDopoOp = ?, valoreDopoOp = ? WHERE key = ?");
+    for (qint64 p = 1; p <= kProdotti + 1; ++p) {
+      sel.bindValue(0, p > kProdotti ? kPCT : p);
+      sel.exec();
+      std::vector<std::tuple<qint64, double, double>> r;
+      double unita = 0;
+      while (sel.next()) {
+        unita = text::roundHalfEven(unita + sel.value(2).toDouble(), 4);
+        r.emplace_back(sel.value(0).toLongLong(), unita, unita * sel.value(3).toDouble());
+      }
+      for (const auto& [k, u, v] : r) {
+        upd.bindValue(0, u);
+        upd.bindValue(1, v);
+        upd.bindValue(2, k);
+        upd.exec();
+      }
+    }
+    tx.commit();
+  });
+
+  // The window's verification, headless, on the same statement for a customer without a
+  // portfolio (so that no picker opens; the questions are answered by SempreSi).
+  shell::state().percorsoProgramma = temp.path() + "/";
+  shell::state().percorsoDati = temp.path() + "/";
+  QStringList perFinestra = linee;
+  perFinestra[2] = "NDG: 999 Intestazione: BIANCHI ANNA";
+  dir.mkpath("Temp");
+  QFile file(dir.filePath("Temp/importaAltri.txt"));
+  if (!file.open(QIODevice::WriteOnly)) benchufficio::muori("file del tracciato");
+  file.write(perFinestra.join("\r\n").toUtf8());
+  file.close();
+  imports::registerForms();
+  QWidget* f = forms::show("importaAltri");
+  auto* verifica = f->findChild<QPushButton*>("SSC_Verifica");
+  const double finestra = mediana(runs, [&] { verifica->click(); });
+  forms::unloadAll();
+
+  std::printf("Statement of %d lines: %zu movements (%d stored), %zu products, %d agreements; portfolio of 10,000 "
+              "movements\n\n",
+              static_cast<int>(linee.size()), letto.movimenti.size(), scritti, letto.prodotti.size(), kAccordi);
+  std::printf("| %-62s | %9s | %6s |\n", "what", "ms", "x bare");
+  std::printf("|%s|%s|%s|\n", QString(64, '-').toUtf8().constData(), QString(11, '-').toUtf8().constData(),
+              QString(8, '-').toUtf8().constData());
+  riga("bare INSERTs and recomputation SELECT/UPDATE, one tx", nudo, nudo);
+  riga("store: checks, then one transaction (imports::memorizza)", store, nudo);
+  riga("  of which the checks (imports::preparaMemorizzazione)", controlli, nudo);
+  riga("reading the statement (imports::leggiTracciato)", lettura, nudo);
+  riga("\"Verifica dati\" of importaAltri: reading and the grids filled", finestra, nudo);
+  std::printf("\nGoal: store within 2x of the bare work: %s; reading under 1 s: %s\n", store <= 2 * nudo ? "met" : "missed",
+              std::max(lettura, finestra) < 1000 ? "met" : "missed");
+  db::closeAll();
+  return 0;
+}

@@ -1,0 +1,166 @@
+// The statement reader on lines made here, with lookups that know two titles and two currencies.
+#include <gtest/gtest.h>
+
+#include "imports/Tracciato.h"
+#include "platform/text/FileTesto.h"
+
+using namespace imports;
+
+namespace {
+
+Ricerche ricerche() {
+  Ricerche r;
+  r.prodottoDaTitolo = [](const QString& t) {
+    if (t.compare("FONDO ALFA", Qt::CaseInsensitive) == 0) return ProdottoConvertito{101, "IT0000000101"};
+    if (t == "FONDO BETA") return ProdottoConvertito{102, "IT0000000102"};
+    return ProdottoConvertito{};
+  };
+  r.valutaValida = [](const QString& c) { return c.trimmed().compare("EUR", Qt::CaseInsensitive) == 0 || c == "USD"; };
+  return r;
+}
+
+const QString kTesta = "Estratto movimenti";
+const QString kPeriodo = "Da 01/03/2010 A 31/05/2010";
+const QString kCliente = "NDG: 00123 Intestazione: ROSSI MARIO";
+const QString kAcquisto = "01/03/2010 02/03/2010 Sottoscrizione 1.000,00 5,00 995,00 100,12345 9,95 1,00 9,95 EUR";
+
+Tracciato leggi(const QStringList& corpo) {
+  return leggiTracciato(QStringList{kTesta, kPeriodo} + corpo, ricerche());
+}
+
+}  // namespace
+
+TEST(Tracciato, HeaderProfileAndOneMovement) {
+  const Tracciato t = leggi({"NDG Intestazione Profilo di rischio", "00123 ROSSI MARIO Prudente", kCliente,
+                             "Prodotto: 7/FONDO ALFA", kAcquisto});
+  ASSERT_FALSE(t.errore) << t.errore->descrizione.toStdString();
+  EXPECT_EQ(t.profilo, "Prudente");
+  ASSERT_TRUE(t.intestazione);
+  EXPECT_EQ(t.intestazione->ndg, "00123");
+  EXPECT_EQ(t.intestazione->titolo, "ROSSI MARIO");
+  EXPECT_EQ(t.intestazione->da, QDate(2010, 3, 1));
+  EXPECT_EQ(t.intestazione->a, QDate(2010, 5, 31));
+  ASSERT_EQ(t.movimenti.size(), 1u);
+  const MovimentoLetto& m = t.movimenti[0];
+  EXPECT_EQ(m.keyProd, 101);
+  EXPECT_EQ(m.data, "02/03/2010");  // the first field is skipped, the second date counts
+  EXPECT_EQ(m.tipo, "Sottoscrizione");
+  EXPECT_EQ(m.valuta, "EUR");
+  EXPECT_EQ(m.rigaFile, 7);
+  EXPECT_EQ(testiMovimento(m), QStringList({"1", "101", "IT0000000101", "FONDO ALFA", "02/03/2010", "Sottoscrizione",
+                                            "1.000,00", "5,00", "995,00", "100,12345", "9,95", "1,00", "9,95", "EUR",
+                                            "", "1"}));
+  EXPECT_EQ(t.dataPrimoMov, "02/03/2010");
+  ASSERT_EQ(t.prodotti.size(), 1u);
+  EXPECT_EQ(t.prodotti[0].valuta, "EUR");
+}
+
+// The rules and the completion of a movement line, one case a row.
+TEST(Tracciato, RulesAsATable) {
+  struct Caso {
+    const char* nome;
+    QStringList corpo;
+    int movimenti, prodotti, incerti;
+    QString valuta, tipo;
+    double quarto;  // value at position 4 of the first movement
+  };
+  const std::vector<Caso> casi = {
+      {"line ending in '-' is euro, no currency",
+       {"Prodotto: 1/FONDO ALFA", "01/03/2010 02/03/2010 Cedola 12,50 0 12,50 0 0 0 0 -"}, 1, 1, 0, "", "Cedola", 0},
+      {"USD closes the line",
+       {"Prodotto: 1/FONDO ALFA", "01/03/2010 02/03/2010 Acquisto 1,00 0 1,00 2,00000 0,5 1,2 0,6 USD"}, 1, 1, 0, "USD",
+        "Acquisto", 2},
+      {"digits at the end take the next line",
+       {"Prodotto: 1/FONDO ALFA", "01/03/2010 02/03/2010 Acquisto 1,00 0 1,00", "3,00000 1 1 1 EUR"}, 1, 1, 0, "EUR",
+        "Acquisto", 3},
+      {"Compensi Rettifica takes three more",
+       {"Prodotto: 1/FONDO ALFA", "01/03/2010 02/03/2010 Storno XYZ", "Compensi Rettifica", "4,00", "0", "4,00 EUR"},
+       1, 1, 0, "", "Storno XYZ Compensi Rettifica", 0},
+      {"two blanks shift the values",
+       {"Prodotto: 1/FONDO ALFA", "01/03/2010 02/03/2010 Acquisto 1,00  0 1,00 5,00000 1 1 1 EUR"}, 1, 1, 0, "",
+        "Acquisto", 1},
+      {"movement before any product: key 0, no product row",
+       {"01/03/2010 02/03/2010 Acquisto 1,00 0 1,00 5,00000 1 1 1 EUR"}, 1, 0, 0, "EUR", "Acquisto", 5},
+      {"unknown title met twice: one row to identify, no movement",
+       {"Prodotto: 1/FONDO IGNOTO", kAcquisto, "Prodotto: 2/FONDO ALFA", kAcquisto, "Prodotto: 3/fondo ignoto",
+        kAcquisto},
+       1, 1, 1, "EUR", "Sottoscrizione", 100.12345},
+      {"A, B, A give three product rows",
+       {"Prodotto: 1/FONDO ALFA", kAcquisto, "Prodotto: 2/FONDO BETA", kAcquisto, "Prodotto: 3/FONDO ALFA", kAcquisto},
+       3, 3, 0, "EUR", "Sottoscrizione", 100.12345},
+      {"contract line carries its product",
+       {"Contratto 55 Prodotto: 9/FONDO ALFA", kAcquisto}, 1, 1, 0, "EUR", "Sottoscrizione", 100.12345},
+      {"a date that does not exist is no movement line", {"Prodotto: 1/FONDO ALFA", "31/02/2020 x 1,00 EUR"}, 0, 0, 0,
+       "", "", 0},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    const Tracciato t = leggi(c.corpo);
+    ASSERT_FALSE(t.errore) << t.errore->descrizione.toStdString();
+    ASSERT_EQ(static_cast<int>(t.movimenti.size()), c.movimenti);
+    EXPECT_EQ(static_cast<int>(t.prodotti.size()), c.prodotti);
+    EXPECT_EQ(static_cast<int>(t.incerti.size()), c.incerti);
+    if (c.movimenti > 0) {
+      EXPECT_EQ(t.movimenti[0].valuta, c.valuta);
+      EXPECT_EQ(t.movimenti[0].tipo, c.tipo);
+      EXPECT_DOUBLE_EQ(t.movimenti[0].valori[3], c.quarto);
+    }
+  }
+}
+
+TEST(Tracciato, FailuresNameTheirLine) {
+  struct Caso {
+    const char* nome;
+    QStringList righe;
+    int riga;
+    const char* parte;
+  };
+  const std::vector<Caso> casi = {
+      {"holder without Intestazione:", {kTesta, kPeriodo, "NDG: 00123 ROSSI"}, 3, "Intestazione:"},
+      {"empty NDG", {kTesta, kPeriodo, "NDG:  Intestazione: ROSSI"}, 3, "NDG"},
+      {"NDG glued to Intestazione:", {kTesta, kPeriodo, "NDG:Intestazione: ROSSI"}, 3, "NDG"},
+      {"bad period", {kTesta, "Da 01/13/2010 A 31/05/2010", kCliente}, 3, "riga 2"},
+      {"date field that does not exist",
+       {kTesta, kPeriodo, "Prodotto: 1/FONDO ALFA", "01/03/2010 31/02/2020 Acquisto 1,00 EUR"}, 4, "31/02/2020"},
+      {"continuation past the end", {kTesta, kPeriodo, "Prodotto: 1/FONDO ALFA", "01/03/2010 01/03/2010 Acquisto 1,00"},
+       4, "fine del file"},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    const Tracciato t = leggiTracciato(c.righe, ricerche());
+    ASSERT_TRUE(t.errore);
+    EXPECT_EQ(t.errore->riga, c.riga);
+    EXPECT_TRUE(t.errore->descrizione.startsWith("riga " + QString::number(c.riga) + ": "));
+    EXPECT_TRUE(t.errore->descrizione.contains(QString::fromUtf8(c.parte))) << t.errore->descrizione.toStdString();
+  }
+}
+
+TEST(Tracciato, EdgesOfTheHeader) {
+  // A profile header on the last line leaves no profile; a second holder line is ignored; the
+  // earliest date counts movements of unidentified titles too.
+  const Tracciato t = leggi({kCliente, "NDG: 999 Intestazione: ALTRO", "Prodotto: 1/FONDO IGNOTO",
+                             "01/01/2010 01/01/2010 Acquisto 1,00 0 1,00 1,00000 1 1 1 EUR", "Prodotto: 2/FONDO ALFA",
+                             kAcquisto, "NDG Intestazione Profilo di rischio"});
+  ASSERT_FALSE(t.errore);
+  EXPECT_EQ(t.profilo, "");
+  EXPECT_EQ(t.intestazione->ndg, "00123");
+  EXPECT_EQ(t.dataPrimoMov, "01/01/2010");
+}
+
+TEST(Tracciato, ReadingNeverCrashesOnStrangeBytes) {
+  QByteArray casuali;
+  for (int i = 0; i < 20000; ++i) casuali.append(static_cast<char>((i * 7919 + 13) % 256));
+  QByteArray lunga = "01/03/2010 01/03/2010 " + QByteArray(1 << 20, 'x');
+  for (const QByteArray& bytes : {casuali, QByteArray("Prodotto: 1/FONDO ALFA\0\n01/03/2010", 34), lunga}) {
+    const Tracciato t = leggiTracciato(text::righeFileTesto(bytes), ricerche());
+    EXPECT_LE(t.movimenti.size(), 1u);
+  }
+}
+
+TEST(FileTesto, EncodingsAndLineEnds) {
+  EXPECT_EQ(text::righeFileTesto("a\r\nb\rc\nd"), QStringList({"a", "b", "c", "d"}));
+  EXPECT_EQ(text::righeFileTesto("a\n\nb\n"), QStringList({"a", "", "b"}));
+  EXPECT_EQ(text::righeFileTesto("\xEF\xBB\xBFProdotto: caff\xC3\xA8"), QStringList({QString::fromUtf8("Prodotto: caffè")}));
+  EXPECT_EQ(text::righeFileTesto("caff\xE8 \x80"), QStringList({QString::fromUtf8("caffè €")}));
+  EXPECT_TRUE(text::righeFileTesto("").isEmpty());
+}
