@@ -257,7 +257,9 @@ std::vector<Table> main() {
 
   // The user's own products (key above 3000000) and the repurchase-agreement pseudo-product
   // (3000000); the catalogue itself is read from the products database.
-  t.push_back({"Prodotti", colonneProdotto(), {"key"}, {{"isin", {"isin"}, false}}, {}});
+  t.push_back({"Prodotti", colonneProdotto(), {"key"},
+               {{"isin", {"isin"}, false}, {"categoria", {"categoria"}, false}, {"gestore", {"gestore"}, false}},
+               {}});
 
   // Manual values of any product, in the product's own currency.
   t.push_back({"ValoriProdPers",

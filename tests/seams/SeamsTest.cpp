@@ -42,6 +42,10 @@ std::vector<forms::Seam> tabella() {
       {"apridb", "erroape", "sceltaFatta", true},
       {"apridb", "erroape", "selezionaScelta", true, 1},
       {"mostraViewer", "Viewer", "caricaReport", true},
+      // The database save marks its steps and fills its reports.
+      {"savedb", "seqsal", "segnaPasso", true, 2},
+      {"rip_copia", "Diffrec3", "riempi", true, 2},
+      {"vero_salvo", "Diffrec", "riempi", true, 2},
       // The quick insert of a municipality hands the name to the picker.
       {"Comins", "Riccomu", "listanom"},
       // The compact client card: the name handed back to the window that opened it, the

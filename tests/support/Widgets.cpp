@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QTest>
 
 #include "platform/grid/FlexGrid.h"
@@ -56,6 +57,12 @@ void closeBox(QWidget* window) {
   QSpontaneKeyEvent::setSpontaneous(&e);
   qApp->notify(window, &e);  // as the window system delivers it (sendEvent would clear the mark)
   if (e.isAccepted()) window->close();
+}
+
+void runEventsFor(int ms) {
+  QElapsedTimer t;
+  t.start();
+  while (t.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 50);
 }
 
 }  // namespace testsupport
