@@ -2,6 +2,7 @@
 
 #include "allocation/Register.h"
 #include "allocation/RegisterProfili.h"
+#include "backup/Register.h"
 #include "clients/Register.h"
 #include "engine/Register.h"
 #include "imports/Register.h"
@@ -29,6 +30,7 @@ void registerAll() {
   allocation::registerProfili();
   imports::registerForms();
   revaluation::registerForms();
+  backup::registerForms();
   screening::registerForms();
 }
 

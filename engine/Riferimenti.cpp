@@ -39,6 +39,10 @@ bool prodottoUsato(const QString& key) {
          cn.first("SELECT 1 FROM AssetElementi WHERE codProd = ? LIMIT 1", {k});
 }
 
+bool esisteProdotto(qint64 key) {
+  return principale().first("SELECT 1 FROM Prodotti WHERE key = ?", {key}).has_value();
+}
+
 bool inElencoTipi(qint64 key) { return inElenco(state().elencoTipiScelti, key); }
 bool inElencoGestori(qint64 key) { return inElenco(state().elencoGestoriScelti, key); }
 bool inElencoCategorie(qint64 key) { return inElenco(state().elencoCategorieScelte, key); }

@@ -11,6 +11,7 @@
 namespace engine {
 
 bool prodottoUsato(const QString& key);  // in a product movement or an allocation proposal
+bool esisteProdotto(qint64 key);          // the main database's Prodotti has the key
 bool inElencoTipi(qint64 key);
 bool inElencoGestori(qint64 key);
 bool inElencoCategorie(qint64 key);

@@ -14,6 +14,9 @@
 #include "products/catalogue/forms/TabValProdPers.h"
 #include "products/catalogue/forms/tabValoriUnitari.h"
 #include "products/catalogue/forms/tlxDatiAggiuntivi.h"
+#include "products/maintenance/DatiRF.h"
+#include "products/maintenance/forms/elencoProdRFNulli.h"
+#include "products/maintenance/forms/frmConfronta.h"
 #include "products/search/forms/AnaListePersonali.h"
 #include "products/search/forms/Fondi.h"
 #include "products/search/forms/ListaScelta.h"
@@ -56,6 +59,10 @@ void registerForms() {
   forms::registerForm("AggiornaFile", [] { return new AggiornaFile; });
   shell::hooks().scaricaPacchetto = updates::scaricaPacchetto;
   shell::addStateReset(updates::azzeraStatoPacchetti);
+  forms::registerForm("elencoProdRFNulli", [] { return new elencoProdRFNulli; });
+  forms::registerForm("frmConfronta", [] { return new frmConfronta; });
+  shell::hooks().controllaProdottiRF = [](int modo, long chiave) { return controllaProdottiRF(modo, chiave); };
+  shell::addStateReset([] { elencoProdRFNulli::setFMarca(false); });
 }
 
 }  // namespace products

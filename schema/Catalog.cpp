@@ -36,7 +36,7 @@ std::vector<Table> converterTables() { return products::converter(); }
 
 std::vector<Table> causalTables() { return imports::causal(); }
 
-std::vector<Table> saveListTables() { return {}; }
+std::vector<Table> saveListTables() { return backup::saveList(); }
 
 std::vector<Table> dailyTables() { return {}; }
 

@@ -38,7 +38,7 @@ std::vector<Table> main();  // nomi, nomiagg, nomiindr, TipiClassificazione, com
 extern const char* const kNotaAssetStandard;
 }  // namespace clients
 namespace portfolios {
-std::vector<Table> main();  // Portafogli, portNom, StatoPort, Tipologie, Qualifiche, Parentele
+std::vector<Table> main();  // Portafogli, portNom, StatoPort, Tipologie, Noteport, Qualifiche, Parentele
 }  // namespace portfolios
 namespace movements {
 std::vector<Table> main();  // ProdottiMovimenti, PCT, Movimenti, pac
@@ -53,7 +53,7 @@ namespace mandates {
 std::vector<Table> main();  // Incarichi, IncarichiNomi and their code tables, ContrattoTipoDoc, ContrattoDoc
 }  // namespace mandates
 namespace agenda {
-std::vector<Table> main();  // Agenda, Attivita, AttivitaCod
+std::vector<Table> main();  // Agenda, Attivita, TipoAttivita, AttivitaCod
 }  // namespace agenda
 namespace documents {
 std::vector<Table> main();  // Documenti, CartelleDoc
@@ -67,6 +67,9 @@ inline constexpr const char* kTitoloPCT = "PRONTI CONTRO TERMINE EUR";
 namespace upgrades {
 std::vector<Table> main();  // IncarichiDocumenti, Allineamento
 }  // namespace upgrades
+namespace backup {
+std::vector<Table> saveList();  // Termsalv of dblista.mdb
+}  // namespace backup
 namespace reports {
 std::vector<Table> staging();  // staging tables of rapBrixo.mdb: stagruppo, movban
 }  // namespace reports

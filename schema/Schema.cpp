@@ -259,7 +259,7 @@ bool allowEmptyText(const db::Connection& cn, const QString& table, const QStrin
 
 void createDatabase(DbFile file, const QString& path) {
   if (QFileInfo::exists(path))
-    throw db::Error(db::err::kTableExists, QString("Il database '%1' esiste già.").arg(path));
+    throw db::Error(kDatabaseExists, QString("Il database '%1' esiste già.").arg(path));
   const QString name = "schema-create-" + QString::number(reinterpret_cast<quintptr>(&path));
   try {
     db::Connection cn = db::open(name, path, {.create = true});

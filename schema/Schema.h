@@ -114,7 +114,9 @@ bool allowEmptyText(const db::Connection& cn, const QString& table, const QStrin
 void checkValues(DbFile file, const QString& table, const QVariantMap& values);
 
 // Creates a new database file with every table of its role and its default rows.
-// Fails (db::Error) when the file exists already.
+// Fails with db::Error kDatabaseExists (and changes nothing) when the file exists already; a
+// failure part-way removes the file.
+inline constexpr int kDatabaseExists = 3204;
 void createDatabase(DbFile file, const QString& path);
 
 }  // namespace schema

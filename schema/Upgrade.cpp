@@ -348,6 +348,32 @@ void aggInfoTlxMotIndicizzate() {
 
 void aggMovProdScoperto() { columnWithZeroes("ProdottiMovimenti", "scoperto"); }
 
+// The tables and named indexes that the checks of a saved copy and the comparison with it
+// look for and that older databases lack. Each index is made on its own, once its table and
+// columns are there; one that cannot be made (a unique index over repeated values) is left out.
+void aggControlliSalvataggio() {
+  newTable("TipoAttivita");
+  newTable("Noteport");
+  const struct {
+    const char* tabella;
+    const char* indice;
+  } indici[] = {{"CartelleDoc", "idcod"}, {"Ufficio", "idcod"}, {"Profili", "key"}, {"Prodotti", "categoria"},
+                {"Prodotti", "gestore"}};
+  for (const auto& i : indici) {
+    step([&](const db::Connection& cn) {
+      if (!cn.tableExists(i.tabella)) return;
+      Table t = definition(i.tabella);
+      t.indexes.erase(std::remove_if(t.indexes.begin(), t.indexes.end(),
+                                     [&](const Index& x) { return x.name.compare(i.indice, Qt::CaseInsensitive) != 0; }),
+                      t.indexes.end());
+      for (const Index& x : t.indexes)
+        for (const QString& c : x.columns)
+          if (!cn.columnExists(i.tabella, c)) return;
+      for (QString sql : createIndexSql(t)) cn.exec(sql.replace("INDEX ", "INDEX IF NOT EXISTS "));
+    });
+  }
+}
+
 void aggScopertoZero() {
   step([](const db::Connection& cn) { cn.exec("UPDATE ProdottiMovimenti SET scoperto = 0 WHERE scoperto IS NULL"); });
 }
@@ -555,6 +581,7 @@ void aggiornaStruttura(const DatabasiImportazioni& importazioni) {
   aggMovProdScoperto();
   aggScopertoZero();
   aggAssetDate();
+  aggControlliSalvataggio();
 }
 
 void aggEscludiAggQuotidiani16() {

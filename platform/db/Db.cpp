@@ -206,6 +206,13 @@ bool looksLikeWrite(const QString& sql) {
   return head != "SELECT" && head != "PRAGMA" && head != "WITH";
 }
 
+// A statement that may change the shape of a table (a rollback may undo such a change): the
+// statements prepared before it may read the old columns and are prepared again.
+bool changesSchema(const QString& sql) {
+  const QString head = sql.trimmed().section(' ', 0, 0).toUpper();
+  return head == "ALTER" || head == "DROP" || head == "CREATE" || head == "ROLLBACK";
+}
+
 // A statement that changes rows or tables (not one that begins or ends a transaction).
 bool changesData(const QString& sql) {
   static const QStringList controllo{"BEGIN", "COMMIT", "END", "ROLLBACK", "SAVEPOINT", "RELEASE"};
@@ -245,6 +252,10 @@ class Statement {
       } else if (g_suspended == 0) {
         beginRead(name, st);
       }
+    }
+    if (changesSchema(sql)) {  // none of the statements left is running now
+      for (auto i = st->cache.begin(); i != st->cache.end();)
+        i = (i->second && i->second->isActive()) ? std::next(i) : st->cache.erase(i);
     }
     if (cached) {
       if (st->cache.size() > 256) {  // keep the cache small; none of these is running now

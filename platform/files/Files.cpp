@@ -114,12 +114,18 @@ bool removeFile(const QString& path) {
   return QFile::remove(path);
 }
 
-bool copyReplacing(const QString& source, const QString& target) {
+bool copyReplacing(const QString& source, const QString& target, bool ownerOnly) {
   QFile in(source);
   if (!in.open(QIODevice::ReadOnly)) return false;
   NewPrivate nuovo(target);
   QSaveFile out(target);
   if (!out.open(QIODevice::WriteOnly)) return false;
+  QFileDevice::Permissions privateRights = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+  if (groupFolder(QFileInfo(target).absolutePath())) privateRights |= QFileDevice::ReadGroup | QFileDevice::WriteGroup;
+  if (ownerOnly && !out.setPermissions(privateRights)) {
+    out.cancelWriting();
+    return false;
+  }
   while (!in.atEnd()) {
     const QByteArray chunk = in.read(1 << 20);
     if (chunk.isEmpty() && in.error() != QFile::NoError) {

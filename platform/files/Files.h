@@ -46,7 +46,8 @@ bool restrictToOwner(const QString& path, bool* changed = nullptr, int* before =
 bool removeFile(const QString& path);
 // Copies over an existing target through a temporary file and a rename, so that the
 // target is either the old file or the complete new one. An existing target keeps its
-// rights; a new one is private.
-bool copyReplacing(const QString& source, const QString& target);
+// rights and a new one is private, unless `ownerOnly` asks for the private rights whatever
+// the old file had (a copy of client data over a file that others could read).
+bool copyReplacing(const QString& source, const QString& target, bool ownerOnly = false);
 
 }  // namespace files

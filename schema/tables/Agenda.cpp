@@ -58,6 +58,13 @@ std::vector<Table> main() {
                 {"TipoAtt", {"TipoAtt"}, false}},
                {}});
 
+  // The activity types; each code of AttivitaCod belongs to one of them.
+  t.push_back({"TipoAttivita",
+               {{"key", Type::Short, 0, true}, {"seque", Type::Short}, {"descr", Type::Text, 50}},
+               {"key"},
+               {},
+               {}});
+
   t.push_back({"AttivitaCod",
                {{"key", Type::Short, 0, true},
                 {"TipoAttivita", Type::Short},

@@ -21,7 +21,7 @@ std::vector<Table> main() {
         "OrizzTemp", "PropRischio", "Affermazione", "Proprietario", "Proventi", "ImpFinanziari", "Informazioni"})
     profili.push_back({c, Type::Short});
   profili.push_back({"note", Type::Memo});
-  t.push_back({"Profili", profili, {}, {}, {}});
+  t.push_back({"Profili", profili, {}, {{"key", {"key"}, true}}, {}});
   // The header of an asset-allocation proposal; its elements are the rows of AssetElementi
   // whose keyTestata is its key. The acceptance and execution dates are real dates like
   // every other date column; 1899-01-01 stands for none.

@@ -26,7 +26,7 @@ std::vector<Table> main() {
   t.push_back({"CartelleDoc",
                {{"Keycartella", Type::Short, 0, true}, {"descartella", Type::Text, 50}, {"seque", Type::Short}},
                {"Keycartella"},
-               {},
+               {{"idcod", {"Keycartella"}, true}},
                {}});
   return t;
 }

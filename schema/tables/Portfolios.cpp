@@ -90,6 +90,8 @@ std::vector<Table> main() {
                 QVariantMap{{"codTipologia", 3}, {"descr", "Dinamico"}, {"devStdMAX", 12.0}, {"seque", 30}},
                 QVariantMap{{"codTipologia", 4}, {"descr", "Aggressivo"}, {"devStdMAX", 25.0}, {"seque", 40}}}});
   // Qualification 1 is the account holder proper: every portfolio has exactly one.
+  // Notes on the portfolios, counted by the comparison of the database with its saved copy.
+  t.push_back({"Noteport", {{"codPort", Type::Long}, {"nota", Type::Memo}}, {}, {{"codPort", {"codPort"}, false}}, {}});
   t.push_back(codiciTitolari("Qualifiche", "codQualifica", {"Intestatario", "Cointestatario", "Delegato", "Beneficiario"}));
   t.push_back(codiciTitolari("Parentele", "codParentela",
                              {"Coniuge", "Figlio/a", "Genitore", "Fratello/Sorella", "Altro parente"}));

@@ -116,6 +116,20 @@ std::vector<Table> catalogue() {
   t.push_back({"TipoGest", {{"keyTipo", Type::Long}, {"keyGestore", Type::Long}}, {}, {{"keyTipo", {"keyTipo"}, false}}, {}});
   t.push_back({"GestCat", {{"keyGestore", Type::Long}, {"keyCategoria", Type::Long}}, {}, {{"keyGestore", {"keyGestore"}, false}}, {}});
   t.push_back(infoTlxMot());
+  // Delivered with the products database and never written by the program: the products whose
+  // definition the maker changed, one row per product and date of the change...
+  t.push_back({"VarProdotti",
+               {{"key", Type::Long, 0, true}, {"DataVar", Type::Date, 0, true}},
+               {},
+               {{"key", {"key"}, false}, {"DataVar", {"DataVar"}, false}},
+               {}});
+  // ...and the keys that left the catalogue with the key that takes the place of each (a row
+  // counts only when oldKey is above 0).
+  t.push_back({"ProdottiNEW",
+               {{"key", Type::Long, 0, true}, {"oldKey", Type::Long, 0, false, true, "0"}},
+               {},
+               {{"key", {"key"}, false}},
+               {}});
 
   // Exchange rates: units of the currency per euro, one row per currency and day.
   t.push_back({"ValoriValute",
@@ -243,7 +257,9 @@ std::vector<Table> main() {
 
   // The user's own products (key above 3000000) and the repurchase-agreement pseudo-product
   // (3000000); the catalogue itself is read from the products database.
-  t.push_back({"Prodotti", colonneProdotto(), {"key"}, {{"isin", {"isin"}, false}}, {}});
+  t.push_back({"Prodotti", colonneProdotto(), {"key"},
+               {{"isin", {"isin"}, false}, {"categoria", {"categoria"}, false}, {"gestore", {"gestore"}, false}},
+               {}});
 
   // Manual values of any product, in the product's own currency.
   t.push_back({"ValoriProdPers",

@@ -68,7 +68,7 @@ std::vector<Table> main() {
   t.push_back({"Ufficio",
                {{"coduff", Type::Short, 0, true}, {"descriz", Type::Text, 50}, {"seque", Type::Short}},
                {"coduff"},
-               {},
+               {{"idcod", {"coduff"}, true}},
                {}});
   return t;
 }

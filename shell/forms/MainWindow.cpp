@@ -241,14 +241,20 @@ Menugen::Menugen(QWidget* parent) : QMainWindow(parent) {
 Menugen::~Menugen() = default;
 
 void Menugen::setVisible(bool visible) {
-  if (!visible || caricato_) {
+  if (!visible || mostrato_) {
     QMainWindow::setVisible(visible);
     return;
   }
-  caricato_ = true;
-  caricaPrimaDiMostrare();
+  mostrato_ = true;
+  Form_Load();
   QMainWindow::setVisible(true);
   caricaDopoAverMostrato();
+}
+
+void Menugen::Form_Load() {
+  if (caricato_) return;
+  caricato_ = true;
+  caricaPrimaDiMostrare();
 }
 
 void Menugen::caricaPrimaDiMostrare() {

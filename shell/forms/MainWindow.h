@@ -27,6 +27,10 @@ class Menugen : public QMainWindow {
   void setVisible(bool visible) override;
 
  public slots:
+  // The load's first part (frame hidden, shared variables reset), once: a service that writes
+  // into the system-update frame while the menu is not loaded runs it first, and the later
+  // show then leaves the frame as that service left it.
+  void Form_Load();
   // Writes the version and the program date into the configuration database's version row.
   void aggconfig(const QString& versi, const QString& daversi);
   void cercaggnew();
@@ -78,7 +82,8 @@ class Menugen : public QMainWindow {
   void offriAggiornamenti(const QString& prodotti, const QString& programma, const QString& giornaliera);
   QList<QWidget*> controlli() const;
 
-  bool caricato_ = false;
+  bool caricato_ = false;  // the load's first part has run (at the first use or show)
+  bool mostrato_ = false;
   QString elapsAlCaricamento_;
   std::unique_ptr<ClsResize> Resizer;
   QList<QPointer<QWidget>> disabilitati_;

@@ -12,10 +12,13 @@ class Seqsal : public QWidget {
   Q_OBJECT
  public:
   explicit Seqsal(QWidget* parent = nullptr);
-  // Marks step n (1 to 5): its marker shows and its label takes the colour.
-  void segnaPasso(int n, const QColor& colour);
   static QColor coloreSalvataggio() { return QColor(0x00, 0x40, 0x00); }  // &H4000
   static QColor coloreChiusura() { return QColor(0x00, 0x00, 0xC0); }     // &HC00000
+
+ public slots:
+  // Marks step n (1 to 5): its marker shows and its label takes the colour. The save marks
+  // its steps by name.
+  void segnaPasso(int n, const QColor& colour);
 
  private:
   QLabel* sma_[6] = {};

@@ -7,7 +7,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -20,12 +19,6 @@
 using testsupport::control;
 
 namespace {
-
-void attendi(int ms) {
-  QElapsedTimer t;
-  t.start();
-  while (t.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 50);
-}
 
 // What the client card does on "Profili" for the name it shows.
 void apriDallaScheda(qint64 cnom) {
@@ -61,7 +54,7 @@ TEST(Schermate, ProfileListsAndHolders) {
   } else if (quale == "ControlloDocumenti") {
     QWidget* card = forms::show("Nomins");
     card->findChild<shell::MenuNavigazione*>()->esegui("mnuControlloDocumenti");
-    attendi(300);
+    testsupport::runEventsFor(300);
     QWidget* f = forms::loaded("ControlloDocumenti");
     ASSERT_TRUE(f);
     auto* cb = control<QComboBox>(f, "cbTipoRic");
@@ -80,5 +73,5 @@ TEST(Schermate, ProfileListsAndHolders) {
     control<QPushButton>(f, "cmdInfoAgg")->click();
     f->showMaximized();
   }
-  attendi(12000);
+  testsupport::runEventsFor(12000);
 }

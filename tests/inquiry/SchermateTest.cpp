@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QTabWidget>
 
 #include "platform/forms/Forms.h"
@@ -17,12 +16,6 @@
 using namespace inqtest;
 
 namespace {
-
-void attendi(int ms) {
-  QElapsedTimer t;
-  t.start();
-  while (t.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 50);
-}
 
 void ufficio(sample::Ufficio& u) {
   const auto mov = sample::movimento;
@@ -60,19 +53,19 @@ TEST(Schermate, InquiryAndHolders) {
     forms::setControlText(f, "prodsel", "Prodotto: \"IT0000000101 - Gestore - Fondo Alfa\"");
     forms::setControlText(f, "fraDati", "Situazione al 01/12/2023");
     forms::show("Anaporta");
-    attendi(12000);
+    testsupport::runEventsFor(12000);
     return;
   }
   // From the navigation menu of the portfolio card.
   QWidget* carta = forms::show("Portafo");
   ASSERT_TRUE(carta);
   carta->findChild<shell::MenuNavigazione*>()->esegui("mnuInquiryPort");
-  attendi(300);
+  testsupport::runEventsFor(300);
   QWidget* f = forms::loaded("inqusce");
   ASSERT_TRUE(f);
   forms::setControlText(f, "dtpDataValorizzazione", "01/12/2023");
   testsupport::control<QTabWidget>(f, "SSTab1")->setCurrentIndex(quale == "inqusceTotale" ? 1 : 0);
   premi(f, "ric");
   f->showMaximized();
-  attendi(12000);
+  testsupport::runEventsFor(12000);
 }

@@ -33,6 +33,7 @@ Ufficio::Ufficio() {
   o.tasso = 4;
   o.data1 = "0615";
   o.tipo = 13;
+  o.tipoCoupon = 2;  // a coupon type with rate and coupon given: complete bond data
   cat.obbligazione(o);
   cat.prodotto({kSenzaValori, "Azione Senza Valori", "IT0000000301"});
   cat.prodotto({kFondoDollari, "Fondo Dollari", "IT0000000102", "USD"});

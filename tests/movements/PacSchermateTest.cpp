@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QTimer>
 
 #include "app/sample/Sample.h"
@@ -18,16 +17,6 @@
 #include "tests/support/Installation.h"
 #include "tests/support/ScriptedPrompter.h"
 #include "tests/support/Widgets.h"
-
-namespace {
-
-void attendi(int ms) {
-  QElapsedTimer t;
-  t.start();
-  while (t.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 50);
-}
-
-}  // namespace
 
 TEST(Schermate, SavingsPlansAndDeadlines) {
   const QString quale = qEnvironmentVariable("BRIXO_SCHERMATA");
@@ -57,19 +46,19 @@ TEST(Schermate, SavingsPlansAndDeadlines) {
   QWidget* menu = forms::show("Menugen");
   ASSERT_TRUE(menu);
   forms::call(menu, "SSCommand7_Click");
-  attendi(300);
+  testsupport::runEventsFor(300);
   QWidget* hub = forms::loaded("TabelleGen");
   ASSERT_TRUE(hub);
   if (quale == "Scadenziario") {
     hub->findChild<shell::MenuNavigazione*>()->esegui("mnuScadenze");
-    attendi(300);
+    testsupport::runEventsFor(300);
     QWidget* f = forms::loaded("Scadenziario");
     ASSERT_TRUE(f);
     f->showMaximized();
     pactest::premi(f, "SSC_Ricerca");
   } else {
     hub->findChild<shell::MenuNavigazione*>()->esegui("mnuInsPac");
-    attendi(300);
+    testsupport::runEventsFor(300);
     QWidget* f = forms::loaded("pac");
     ASSERT_TRUE(f);
     f->showMaximized();
@@ -79,5 +68,5 @@ TEST(Schermate, SavingsPlansAndDeadlines) {
       QTimer::singleShot(200, [f] { testsupport::doubleClickCell(pactest::griglia(f, "flxGridPAC"), 2, 3); });
     }
   }
-  attendi(12000);
+  testsupport::runEventsFor(12000);
 }

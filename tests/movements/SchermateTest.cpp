@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QDateEdit>
-#include <QElapsedTimer>
 #include <QTimer>
 
 #include "platform/forms/Forms.h"
@@ -15,16 +14,6 @@
 #include "tests/support/Widgets.h"
 
 using namespace cassatest;
-
-namespace {
-
-void attendi(int ms) {
-  QElapsedTimer t;
-  t.start();
-  while (t.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 50);
-}
-
-}  // namespace
 
 TEST(Schermate, CashMovementsWindows) {
   const QString quale = qEnvironmentVariable("BRIXO_SCHERMATA");
@@ -51,7 +40,7 @@ TEST(Schermate, CashMovementsWindows) {
   ASSERT_TRUE(hub);
   Listban::scegli(7, "Rossi Mario - Conto ordinario");
   hub->findChild<shell::MenuNavigazione*>()->esegui("mnuMovimenti");
-  attendi(300);
+  testsupport::runEventsFor(300);
   QWidget* f = forms::loaded("movBan");
   ASSERT_TRUE(f);
   testsupport::control<QDateEdit>(f, "dtpDataSaldo")->setDate({2024, 12, 31});
@@ -66,5 +55,5 @@ TEST(Schermate, CashMovementsWindows) {
     });
     premi(f, "SSC_GeneraMov");
   }
-  attendi(10000);
+  testsupport::runEventsFor(10000);
 }

@@ -100,6 +100,28 @@ TEST_F(DbFixture, QueriesBindValuesAndReadRowsByName) {
   }
 }
 
+// A statement prepared before a table changed shape (a column added, then the change rolled
+// back) reads the table as it is now.
+TEST_F(DbFixture, StatementsFollowAChangedTable) {
+  db::Connection cn = db::open("cn", path("t.mdb"), {.create = true});
+  cn.exec("CREATE TABLE t (k INTEGER, a TEXT)");
+  cn.exec("INSERT INTO t VALUES (1, 'x')");
+  const QString sql = "SELECT * FROM t WHERE k = ?";
+  EXPECT_EQ(cn.first(sql, {1})->count(), 2);
+  cn.exec("ALTER TABLE t ADD COLUMN b INTEGER DEFAULT 7");
+  auto r = cn.first(sql, {1});
+  ASSERT_EQ(r->count(), 3);
+  EXPECT_EQ(r->integer("b"), 7);
+  {
+    db::Transaction tx(cn);
+    cn.exec("ALTER TABLE t ADD COLUMN c INTEGER DEFAULT 8");
+    EXPECT_EQ(cn.first(sql, {1})->count(), 4);
+  }
+  r = cn.first(sql, {1});
+  ASSERT_EQ(r->count(), 3);
+  EXPECT_EQ(r->text("a"), "x");
+}
+
 TEST_F(DbFixture, TransactionsRollBackUnlessCommittedAndNest) {
   db::Connection cn = db::open("cn", path("t.mdb"), {.create = true});
   cn.exec("CREATE TABLE t (k INTEGER)");

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 
 #include "platform/forms/Forms.h"
 #include "tests/returns/Fixture.h"
@@ -13,16 +12,6 @@
 #include "tests/support/Widgets.h"
 
 using namespace rendtest;
-
-namespace {
-
-void attendi(int ms) {
-  QElapsedTimer t;
-  t.start();
-  while (t.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 50);
-}
-
-}  // namespace
 
 TEST(Schermate, GlobalReturnWindows) {
   const QString quale = qEnvironmentVariable("BRIXO_SCHERMATA");
@@ -42,14 +31,14 @@ TEST(Schermate, GlobalReturnWindows) {
     testsupport::clickCell(griglia(f, "flxREG"), 4, 1);
     premi(f, "SSCommand2");
     f->showMaximized();
-    attendi(12000);
+    testsupport::runEventsFor(12000);
     return;
   }
   // The main menu's global-return button opens the view without a portfolio; "R" picks one.
   QWidget* menu = forms::show("Menugen");
   ASSERT_TRUE(menu);
   forms::call(menu, "SSCommand5_Click");
-  attendi(300);
+  testsupport::runEventsFor(300);
   QWidget* f = forms::loaded("Deptito");
   ASSERT_TRUE(f);
   Listban::scegli(1, "Rossi Mario");
@@ -58,5 +47,5 @@ TEST(Schermate, GlobalReturnWindows) {
   f->showMaximized();
   if (quale == "calcolaTWRR") premi(f, "SSC_elaboraTWRR");
   if (quale == "graficoGuadagnoREG") premi(f, "SSC_grafico2");
-  attendi(12000);
+  testsupport::runEventsFor(12000);
 }

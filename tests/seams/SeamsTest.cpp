@@ -42,6 +42,10 @@ std::vector<forms::Seam> tabella() {
       {"apridb", "erroape", "sceltaFatta", true},
       {"apridb", "erroape", "selezionaScelta", true, 1},
       {"mostraViewer", "Viewer", "caricaReport", true},
+      // The database save marks its steps and fills its reports.
+      {"savedb", "seqsal", "segnaPasso", true, 2},
+      {"rip_copia", "Diffrec3", "riempi", true, 2},
+      {"vero_salvo", "Diffrec", "riempi", true, 2},
       // The quick insert of a municipality hands the name to the picker.
       {"Comins", "Riccomu", "listanom"},
       // The compact client card: the name handed back to the window that opened it, the
@@ -139,6 +143,15 @@ std::vector<forms::Seam> tabella() {
       {"Incarichi", "SelQualificaIncarico", "old"},
       {"Incarichi", "SelFunzioneIncarico", "old"},
       {"Incarichi", "Calenda", "cale"},
+      // The upkeep runs of the catalogue copies write their progress into the main menu's frame;
+      // the administrator panel offers the marking of the incomplete bond data.
+      {"avanzamentoMenugen", "Menugen", "Form_Load", true},
+      {"avanzamentoMenugen", "Menugen", "DownloadProgress", true, 1},
+      {"avanzamentoMenugen", "Menugen", "fraInfo"},
+      {"avanzamentoMenugen", "Menugen", "lblInfo"},
+      {"avanzamentoMenugen", "Menugen", "lblRiepilogo"},
+      {"avanzamentoMenugen", "Menugen", "SSC_Rientra"},
+      {"Amministratore", "elencoProdRFNulli", "fMarca", false, 0, true},
   };
   t.insert(t.end(), altre.begin(), altre.end());
   const std::vector<forms::Seam> cassa = movements::cuciture();

@@ -4,6 +4,9 @@
 // date box of every window takes dates as typed, and no window opens larger than the screen.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include <QApplication>
 #include <QDateEdit>
 #include <QDialog>
@@ -23,6 +26,7 @@
 #include "shell/Chiusura.h"
 #include "shell/Program.h"
 #include "shell/State.h"
+#include "shell/Hooks.h"
 #include "tests/support/Installation.h"
 #include "tests/support/Widgets.h"
 
@@ -70,6 +74,10 @@ bool unaFinestraVisibile() {
 
 struct Ufficio {
   testsupport::TempInstallation inst;
+  // The exit's check of the bond data would list the sample's bonds in a modal window; these
+  // tests are about leaving windows, so the check stays out of them.
+  std::function<bool(int, long)> controlloRF = std::exchange(shell::hooks().controllaProdottiRF, nullptr);
+  ~Ufficio() { shell::hooks().controllaProdottiRF = controlloRF; }
   Ufficio() {
     sample::riempiUfficioEsempio(inst.programFolder(), inst.dataFolder());
     sample::riempiAnagraficaEsempio(inst.dataFolder());

@@ -58,8 +58,20 @@ ScriptedPrompter& ScriptedPrompter::then(std::function<void()> action) {
   return *this;
 }
 
+ScriptedPrompter& ScriptedPrompter::answerTheRestWith(int answer, std::function<void(const QString&)> shown) {
+  rest_ = answer;
+  restShown_ = std::move(shown);
+  return *this;
+}
+
 bool ScriptedPrompter::take(Kind kind, const QString& shown, const QString& title, Expected* out) {
   log_ << QString(kindName(kind)) + ": " + shown;
+  if (expected_.empty() && rest_) {
+    if (restShown_) restShown_(shown);
+    out->answer = *rest_;
+    out->accept = false;
+    return kind == Kind::MsgBox;
+  }
   if (expected_.empty()) {
     ADD_FAILURE() << "unexpected " << kindName(kind) << ": " << shown.toStdString();
     return false;

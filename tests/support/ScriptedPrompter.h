@@ -8,10 +8,15 @@
 //   p.expectInput(Contains("Dammi un nome"), "Cassa 1");  // typed answer
 //   ... run the code ...
 //   // the destructor fails the test when an expected prompt never came
+//
+// For a window left open by hand or a workstation run in a process of its own, the prompts
+// after the expected ones can all get one answer instead of failing:
+//   p.answerTheRestWith(ui::vbNo, [](const QString& text) { std::puts(qPrintable(text)); });
 #include <QString>
 #include <QStringList>
 #include <deque>
 #include <functional>
+#include <optional>
 
 #include "platform/ui/Ui.h"
 
@@ -50,6 +55,10 @@ class ScriptedPrompter : public ui::Prompter {
   ScriptedPrompter& expectPrinter(const QString& pdfPath);
   // Runs an action when the next expected prompt is shown (before it is answered).
   ScriptedPrompter& then(std::function<void()> action);
+  // Once the expected prompts are used up, every further message box is answered `answer`
+  // (its text handed to `shown`, when given) and every other prompt is cancelled, none of them
+  // failing the test.
+  ScriptedPrompter& answerTheRestWith(int answer, std::function<void(const QString&)> shown = {});
 
   // Every prompt shown so far, "kind: text".
   const QStringList& log() const { return log_; }
@@ -81,6 +90,8 @@ class ScriptedPrompter : public ui::Prompter {
   };
   bool take(Kind kind, const QString& shown, const QString& title, Expected* out);
   std::deque<Expected> expected_;
+  std::optional<int> rest_;
+  std::function<void(const QString&)> restShown_;
   QStringList log_;
   int lastStyle_ = 0;
   bool lastMasked_ = false;

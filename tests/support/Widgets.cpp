@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
 
@@ -83,6 +84,12 @@ void pickName(qint64 cnom) {
     control<QAbstractButton>(f, "percod")->click();
     control<QAbstractButton>(f, "modifi")->click();
   });
+}
+
+void runEventsFor(int ms) {
+  QElapsedTimer t;
+  t.start();
+  while (t.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 50);
 }
 
 }  // namespace testsupport

@@ -42,5 +42,7 @@ void pickName(qint64 cnom);
 // The window system's close box: a spontaneous close event (the program's own close() sends
 // none); when the window accepts it, the window closes.
 void closeBox(QWidget* window);
+// Lets the event loop run for `ms` milliseconds (a window left on screen for a screenshot).
+void runEventsFor(int ms);
 
 }  // namespace testsupport

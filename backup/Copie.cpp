@@ -1,0 +1,89 @@
+#include "backup/Copie.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+
+#include "platform/db/Messaggi.h"
+#include "platform/files/Files.h"
+#include "platform/settings/Settings.h"
+#include "platform/text/Text.h"
+#include "shell/State.h"
+
+namespace backup {
+namespace {
+
+QString nelProgramma(const QString& cartella, const QString& nome) {
+  return files::inFolder(files::inFolder(shell::state().percorsoProgramma, cartella), nome);
+}
+
+}  // namespace
+
+QString copiaLavoro() { return nelProgramma("DbBrixo", "NonServe.mdb"); }
+QString copiaTemporanea() { return nelProgramma("DbBrixo", "dbxxxx.mdb"); }
+
+QString copiaSalvata(int slot) {
+  return nelProgramma("salvo", slot == 0 ? QString("dbBrixo.mdb") : QString("dbBrixo%1.mdb").arg(slot));
+}
+
+QString listaSalvataggi() { return QDir(text::trim(shell::state().percorsoDati)).filePath("dblista.mdb"); }
+QString databaseDati() { return QDir(shell::state().percorsoDati).filePath("dbBrixo.mdb"); }
+
+std::vector<CopiaPresente> copiePresenti() {
+  std::vector<CopiaPresente> out;
+  for (const QString& p : {copiaSalvata(0), copiaSalvata(1), copiaSalvata(2), copiaLavoro()}) {
+    const QFileInfo fi(p);
+    if (fi.exists() && fi.isFile()) out.push_back({p, fi.lastModified(), fi.size()});
+  }
+  return out;
+}
+
+QStringList testiCopia(const CopiaPresente& c) {
+  return {c.percorso, text::generalDate(c.modificata), QString::number(c.dimensione)};
+}
+
+std::vector<QStringList> righeCopie() {
+  std::vector<QStringList> out;
+  for (const CopiaPresente& c : copiePresenti()) out.push_back(testiCopia(c));
+  return out;
+}
+
+void ordinaRighe(std::vector<QStringList>& righe, int colonna, bool crescente) {
+  std::stable_sort(righe.begin(), righe.end(), [&](const QStringList& a, const QStringList& b) {
+    return crescente ? a.value(colonna) < b.value(colonna) : b.value(colonna) < a.value(colonna);
+  });
+}
+
+Connessione::Connessione(const QString& nome, const QString& percorso, bool soloLettura)
+    : cn_(db::open("backup-" + nome, percorso,
+                   {.password = settings::text(settings::kDatabasePassword), .readOnly = soloLettura})) {}
+
+Connessione::~Connessione() { db::close(cn_.name()); }
+
+db::Error erroreFile(const QString& percorso) {
+  const QFileInfo fi(percorso);
+  if (!fi.absoluteDir().exists())
+    return db::Error(kPercorsoMancante, "Impossibile trovare il percorso " + fi.absolutePath());
+  const QFileInfo cartella(fi.absolutePath());
+  if ((fi.exists() && !fi.isWritable()) || !cartella.isWritable())
+    return db::Error(kPermessoNegato, "Permesso negato: " + percorso);
+  return db::Error(kErroreAccesso, "Errore di accesso al percorso o al file " + percorso);
+}
+
+void rimuovi(const QString& percorso) {
+  if (!QFileInfo::exists(percorso)) return;
+  if (!QFile::remove(percorso)) throw erroreFile(percorso);
+}
+
+void copiaPrivata(const QString& origine, const QString& destinazione) {
+  if (!files::copyReplacing(origine, destinazione, true)) throw erroreFile(destinazione);
+}
+
+void creaVuotoPrivato(const QString& percorso) {
+  if (QFileInfo::exists(percorso) || !files::createPrivateFile(percorso)) throw erroreFile(percorso);
+}
+
+bool fileOccupato(const db::Error& e) { return e.number() == db::err::kHeldByOther || db::isBusy(e); }
+
+}  // namespace backup

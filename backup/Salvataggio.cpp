@@ -1,0 +1,349 @@
+#include "backup/Salvataggio.h"
+
+#include <QColor>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+
+#include "backup/ControlloIndici.h"
+#include "backup/ControlloRecord.h"
+#include "backup/Copie.h"
+#include "backup/ListaSalvataggi.h"
+#include "backup/State.h"
+#include "platform/files/Files.h"
+#include "platform/forms/Forms.h"
+#include "platform/settings/Settings.h"
+#include "platform/ui/Ui.h"
+#include "schema/Schema.h"
+#include "shell/Databases.h"
+#include "shell/Oggi.h"
+#include "shell/Program.h"
+#include "shell/State.h"
+
+namespace backup {
+namespace {
+
+std::function<void(const QString&)> g_dopoCompattamento;
+
+// ---- the progress form -------------------------------------------------------------------------
+
+void apriAvanzamento() {
+  forms::show("seqsal");
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void segna(int passo) {
+  if (QWidget* w = forms::loaded("seqsal")) forms::call(w, "segnaPasso", {passo, QColor(0x00, 0x40, 0x00)});
+}
+
+void chiudiAvanzamento() { forms::unload("seqsal"); }
+
+// ---- ends ---------------------------------------------------------------------------------------
+
+void termina(bool marcatore) {
+  ui::setHourglass(false);
+  if (marcatore) {
+    try {
+      shell::segnaChiusura();
+    } catch (const std::exception&) {
+    }
+  }
+  shell::endProgram();
+}
+
+// A failure that leaves the files in an unknown state: the running marker stays "X".
+void nonRecuperabile(const char* procedura, const db::Error& e) {
+  ui::setHourglass(false);
+  ui::msgBox(QString("Errore in %1() non recuperabile nel Dbase. Riparti dal salvataggio").arg(procedura));
+  ui::msgBox(QString::number(e.number()));
+  termina(false);
+}
+
+void erroreRicercaTabelle(const db::Error& e) {
+  ui::setHourglass(false);
+  ui::msgBox("Errore ricerca tabelle " + QString::number(e.number()));
+  termina(true);
+}
+
+void perditaRecord() {
+  ui::msgBox("Nel compattamento si perdono record !!!\rDatabase danneggiato\rSi deve ripristinare un database salvato",
+             ui::vbCritical);
+  termina(true);
+}
+
+// The save stops with nothing replaced; the caller opens the main database again.
+void fermaSenzaSalvare() {
+  shell::state().riaperturaDb = 1;
+  chiudiAvanzamento();
+  ui::setHourglass(false);
+}
+
+void altriUtenti() {
+  const int r = ui::msgBox("Altri utenti lavorano col Dbase. \rHai autorizzato un salvataggio con i files in "
+                           "elaborazione\rProseguo ?",
+                           ui::vbYesNo | ui::vbDefaultButton2);
+  if (r == ui::vbYes) {
+    savedbest();
+    ui::setHourglass(false);
+    return;
+  }
+  fermaSenzaSalvare();
+}
+
+// ---- the steps both saves end with ---------------------------------------------------------------
+
+bool ruota() {
+  try {
+    ruotaCopie();
+    return true;
+  } catch (const ErroreRotazione& e) {
+    ui::setHourglass(false);
+    ui::msgBox(QString("Errore nel salvataggio dbBrixo%1").arg(e.slot));
+    termina(true);
+    return false;
+  }
+}
+
+// A failure while the newest copy is written, read or the main database opened again: a copy
+// held elsewhere (permission denied) lets the save go on without it; any other ends the program.
+bool erroreConservazione(const db::Error& e) {
+  if (e.number() == kPermessoNegato) {
+    ui::msgBox("Altri utenti lavorano col Dbase. Impossibile salvare");
+    chiudiAvanzamento();
+    return true;
+  }
+  ui::setHourglass(false);
+  ui::msgBox("Errore nel salvataggio dbBrixo " + QString::number(e.number()));
+  termina(true);
+  return false;
+}
+
+// The rotation, the newest saved copy and its version, the main database opened again and the
+// workstation's row of the list of saves.
+void conserva(const char* tipoSalvataggio) {
+  shell::ShellState& s = shell::state();
+  if (!ruota()) return;
+  RigaSalvataggio riga{s.codTerminale, s.descrTerminale, {}, {}, {}, tipoSalvataggio};
+  const QString nuova = copiaSalvata(0);
+  try {
+    copiaPrivata(copiaLavoro(), nuova);
+    s.salvataggioEseguito = 1;
+    s.percorsoSalvataggio = nuova;
+    Connessione v("salvata", nuova, true);
+    if (const auto r = v.cn().first("SELECT versione, data FROM Versione WHERE cod = 1")) {
+      riga.verprog = r->text("versione");
+      riga.dtprog = r->text("data");
+    }
+  } catch (const db::Error& e) {
+    if (!erroreConservazione(e)) return;
+  }
+  try {
+    db::open(shell::cnDbBrixo, s.percorsoDbBrixo, {.password = settings::text(settings::kDatabasePassword)});
+  } catch (const db::Error& e) {
+    if (!erroreConservazione(e)) return;
+  }
+  ui::setHourglass(false);
+
+  try {
+    crea_dblista();
+  } catch (const db::Error& e) {
+    if (e.number() != schema::kDatabaseExists) {
+      ui::msgBox(QString::number(e.number()));
+      termina(false);
+      return;
+    }
+  }
+  const QString lista = listaSalvataggi();
+  try {
+    riga.quando = QDateTime(shell::oggi(), QTime::currentTime());
+    scriviRigaSalvataggio(lista, riga);
+  } catch (const db::Error& e) {
+    if (e.number() == db::err::kTableNotFound) return;
+    const int r = ui::msgBox(QString::number(e.number()) + " " + e.description() +
+                                 "\rTento di riparare ma perderai la lista dei salvataggi da terminale\rProseguo ?",
+                             ui::vbYesNo);
+    if (r != ui::vbYes) {
+      chiudiAvanzamento();
+      return;
+    }
+    if (!files::removeFile(lista))
+      ui::msgBox("Impossibile cancellare la lista dei salvataggi " + lista +
+                     ": è in uso o protetta. Il prossimo salvataggio la troverà ancora danneggiata.",
+                 ui::vbExclamation);
+  }
+}
+
+}  // namespace
+
+// ---- the steps -------------------------------------------------------------------------------------
+
+void compatta(const QString& sorgente, const QString& destinazione) {
+  creaVuotoPrivato(destinazione);
+  try {
+    Connessione c("compattazione", sorgente, true);
+    c.cn().exec("VACUUM INTO ?", {destinazione});
+  } catch (const db::Error&) {
+    QFile::remove(destinazione);
+    throw;
+  }
+}
+
+void compattaInPosto(const QString& file) {
+  Connessione c("compattazione", file, false);
+  c.cn().exec("VACUUM");
+}
+
+void copiaConBloccoCondiviso(const QString& sorgente, const QString& destinazione) {
+  Connessione c("blocco", sorgente, true);
+  c.cn().exec("BEGIN");
+  c.cn().scalar("SELECT COUNT(*) FROM sqlite_master");  // the shared lock, until the end of the copy
+  const bool copiato = files::copyReplacing(sorgente, destinazione, true);
+  c.cn().exec("COMMIT");
+  if (!copiato) throw erroreFile(destinazione);
+}
+
+bool altriAlLavoro(const QString& file, const QString& codTerminale) {
+  try {
+    Connessione c("terminali", file, true);
+    if (c.cn().tableExists("terminali") &&
+        c.cn().scalar("SELECT COUNT(*) FROM terminali WHERE accspe <> 0 AND nuterm <> ?", {codTerminale}).toInt() > 0)
+      return true;
+  } catch (const db::Error& e) {
+    if (fileOccupato(e)) return true;
+    return false;  // the compaction meets the failure and reports it
+  }
+  return db::fileIsLocked(file);
+}
+
+void ruotaCopie() {
+  const QString nuova = copiaSalvata(0), uno = copiaSalvata(1), due = copiaSalvata(2);
+  const auto sposta = [&](int slot, const QString& verso) {
+    if (QFileInfo::exists(verso) && !QFile::remove(verso)) throw ErroreRotazione{slot, erroreFile(verso)};
+    if (!QFile::rename(nuova, verso)) throw ErroreRotazione{slot, erroreFile(verso)};
+  };
+  if (!QFileInfo::exists(nuova)) return;
+  if (!QFileInfo::exists(uno)) return sposta(1, uno);
+  if (!QFileInfo::exists(due)) return sposta(2, due);
+  if (QFileInfo(uno).lastModified() > QFileInfo(due).lastModified()) return sposta(2, due);
+  sposta(1, uno);
+}
+
+void impostaDopoCompattamento(std::function<void(const QString&)> azione) { g_dopoCompattamento = std::move(azione); }
+
+// ---- the two saves ----------------------------------------------------------------------------------
+
+void savedb() {
+  shell::ShellState& s = shell::state();
+  s.salvataggioEseguito = 0;
+  db::close(shell::cnDbBrixo);
+  s.riaperturaDb = 0;
+  apriAvanzamento();
+  segna(1);
+  ui::setHourglass(true);
+  segna(2);
+  try {
+    rimuovi(copiaLavoro());
+  } catch (const db::Error& e) {
+    erroreRicercaTabelle(e);
+    return;
+  }
+  if (altriAlLavoro(s.percorsoDbBrixo, s.codTerminale)) {
+    altriUtenti();
+    return;
+  }
+  try {
+    compatta(s.percorsoDbBrixo, copiaLavoro());
+  } catch (const db::Error& e) {
+    if (fileOccupato(e)) altriUtenti();
+    else nonRecuperabile("savedb", e);
+    return;
+  }
+  if (g_dopoCompattamento) g_dopoCompattamento(copiaLavoro());
+
+  segna(3);
+  switch (rip_copia()) {
+    case Verdetto::Terminato: return;
+    case Verdetto::NonControllato: fermaSenzaSalvare(); return;
+    case Verdetto::Perdita: perditaRecord(); return;
+    case Verdetto::Superato: break;
+  }
+
+  segna(4);
+  ui::setHourglass(true);
+  try {
+    compattaInPosto(s.percorsoDbBrixo);
+  } catch (const db::Error& e) {
+    if (fileOccupato(e)) altriUtenti();
+    else nonRecuperabile("savedb", e);
+    return;
+  }
+  conserva(kFineLavoro);
+}
+
+void savedbest() {
+  shell::ShellState& s = shell::state();
+  s.salvataggioEseguito = 0;
+  s.riaperturaDb = 0;
+  try {
+    rimuovi(copiaLavoro());
+  } catch (const db::Error& e) {
+    erroreRicercaTabelle(e);
+    return;
+  }
+  const QString inUso = s.percorsoDbBrixo;
+  const auto rimetti = [&] { s.percorsoDbBrixo = inUso; };
+  const auto fallita = [&](const db::Error& e) {
+    rimetti();
+    if (!fileOccupato(e)) return nonRecuperabile("savedbest", e);
+    ui::setHourglass(false);
+    ui::msgBox("Impossibile salvare");
+    fermaSenzaSalvare();
+  };
+  try {
+    copiaConBloccoCondiviso(inUso, copiaTemporanea());
+    s.percorsoDbBrixo = copiaTemporanea();
+    compatta(copiaTemporanea(), copiaLavoro());
+  } catch (const db::Error& e) {
+    fallita(e);
+    return;
+  }
+  if (g_dopoCompattamento) g_dopoCompattamento(copiaLavoro());
+
+  segna(3);
+  const Verdetto conteggi = rip_copia();
+  if (conteggi != Verdetto::Superato) rimetti();
+  switch (conteggi) {
+    case Verdetto::Terminato: return;
+    case Verdetto::NonControllato: fermaSenzaSalvare(); return;
+    case Verdetto::Perdita: perditaRecord(); return;
+    case Verdetto::Superato: break;
+  }
+  try {
+    const Verdetto indici = contrindi();
+    if (indici != Verdetto::Superato) rimetti();
+    if (indici == Verdetto::Terminato) return;
+    if (indici == Verdetto::Perdita) {
+      ui::msgBox("Nel compattamento si perdono gli indici nella tabella " + state().tabellaInControllo +
+                     "\rDatabase danneggiato\rSi deve ripristinare un database salvato",
+                 ui::vbCritical);
+      termina(true);
+      return;
+    }
+  } catch (const db::Error& e) {
+    fallita(e);
+    return;
+  }
+
+  segna(4);
+  try {
+    copiaPrivata(copiaLavoro(), copiaTemporanea());
+  } catch (const db::Error& e) {
+    fallita(e);
+    return;
+  }
+  rimetti();
+  conserva(kInEsecuzione);
+}
+
+}  // namespace backup

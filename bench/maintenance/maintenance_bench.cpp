@@ -1,0 +1,163 @@
+// Upkeep of the catalogue copies, timed beside the bare work it stands on:
+//  1. the complete alignment of N catalogue products, all copied in the main database and C of
+//     them changed (half of those in use), beside the bare reads of both Prodotti tables;
+//  2. the step that adds the catalogue products missing from the main database, adding all N to
+//     an empty one, beside a bare prepared INSERT of the same rows in one transaction.
+//
+//   maintenance_bench [products=20000] [changed=500] [runs=7]
+//
+// The databases are made by the program's schema code in a temporary folder; each run starts
+// from a fresh copy of the main database.
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <vector>
+
+#include "platform/db/Db.h"
+#include "products/maintenance/Allineamento.h"
+#include "products/maintenance/Verifica.h"
+#include "schema/Schema.h"
+#include "shell/Databases.h"
+#include "shell/State.h"
+
+namespace {
+
+[[noreturn]] void muori(const char* cosa) {
+  std::fprintf(stderr, "maintenance_bench: %s\n", cosa);
+  std::exit(1);
+}
+
+double mediana(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
+const char* kInsert =
+    "INSERT INTO Prodotti (key, item0, isin, tipo, descr, valuta, gestore, descrGestore, categoria, descrCategoria, "
+    "flagElab, flagTlxMot, escluso) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0, ' ')";
+
+void riempi(const QString& cn, int n, int cambiati) {
+  const db::Connection c(cn);
+  db::Transaction tx(c);
+  for (int k = 1; k <= n; ++k) {
+    const bool cambiato = cn == shell::cnDbBrixo && k % (n / std::max(cambiati, 1)) == 0;
+    c.exec(kInsert, {k, QString("M%1").arg(k), QString("IT%1").arg(k, 10, 10, QChar('0')), 1 + k % 30,
+                     cambiato ? QString("Vecchio nome %1").arg(k) : QString("Fondo %1").arg(k), "EUR", 1 + k % 200,
+                     QString("Gestore %1").arg(1 + k % 200), 1 + k % 40, QString("Categoria %1").arg(1 + k % 40)});
+    if (cambiato && (k / (n / std::max(cambiati, 1))) % 2 == 0)
+      c.exec("INSERT INTO ProdottiMovimenti (codport, codprod, datope, quote) VALUES (1, ?, '2020-01-02', 1)", {k});
+  }
+  tx.commit();
+}
+
+// Reads every row of both tables, forward only, touching each column the alignment compares.
+// (The alignment reads these seven columns of both tables, and a whole row of the main
+// database for each changed product in use.)
+int letturaNuda() {
+  int righe = 0;
+  for (const char* cn : {shell::cnProdotti, shell::cnDbBrixo}) {
+    QSqlQuery q(db::Connection(cn).sql());
+    q.setForwardOnly(true);
+    if (!q.exec("SELECT key, isin, tipo, descr, valuta, gestore, categoria FROM Prodotti ORDER BY key")) muori("lettura");
+    while (q.next()) {
+      for (int i = 0; i < 7; ++i) (void)q.value(i);
+      ++righe;
+    }
+  }
+  return righe;
+}
+
+// The bare INSERT of the catalogue's rows into the main database, one transaction.
+int insertNudo() {
+  std::vector<QVariantList> righe;
+  {
+    QSqlQuery q(db::Connection(shell::cnProdotti).sql());
+    q.setForwardOnly(true);
+    if (!q.exec("SELECT key, Item0, isin, tipo, descr, valuta, gestore, descrGestore, categoria, descrCategoria, "
+                "flagElab FROM Prodotti ORDER BY key"))
+      muori("lettura del catalogo");
+    while (q.next()) {
+      QVariantList r;
+      for (int i = 0; i < 11; ++i) r << q.value(i);
+      righe.push_back(std::move(r));
+    }
+  }
+  QSqlDatabase sql = db::Connection(shell::cnDbBrixo).sql();
+  sql.transaction();
+  QSqlQuery q(sql);
+  q.prepare(
+      "INSERT INTO Prodotti (key, Item0, isin, tipo, descr, valuta, gestore, descrGestore, categoria, descrCategoria, "
+      "flagElab) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+  for (const QVariantList& r : righe) {
+    for (int i = 0; i < 11; ++i) q.bindValue(i, r[i]);
+    if (!q.exec()) muori("insert");
+  }
+  sql.commit();
+  return static_cast<int>(righe.size());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  const int n = argc > 1 ? std::atoi(argv[1]) : 20000;
+  const int cambiati = argc > 2 ? std::atoi(argv[2]) : 500;
+  const int corse = argc > 3 ? std::atoi(argv[3]) : 7;
+  QTemporaryDir dir;
+  if (!dir.isValid()) muori("cartella temporanea");
+  QDir::setCurrent(dir.path());
+  shell::state().percorsoProgramma = dir.path() + "/";
+  const QString catalogo = dir.filePath("Prodotti.mdb"), pieno = dir.filePath("pieno.mdb"),
+                vuoto = dir.filePath("vuoto.mdb"), lavoro = dir.filePath("dbBrixo.mdb");
+  schema::createDatabase(schema::DbFile::Products, catalogo);
+  schema::createDatabase(schema::DbFile::Main, pieno);
+  schema::createDatabase(schema::DbFile::Main, vuoto);
+  db::open(shell::cnProdotti, catalogo);
+  riempi(shell::cnProdotti, n, cambiati);
+  db::open(shell::cnDbBrixo, pieno);
+  riempi(shell::cnDbBrixo, n, cambiati);
+  db::close(shell::cnDbBrixo);
+  shell::state().ultDataAggProdotti = "08/03/2024";
+
+  const auto misura = [&](const QString& origine, const std::function<void()>& lavora) {
+    std::vector<double> ms;
+    for (int i = 0; i < corse; ++i) {
+      QFile::remove(lavoro);
+      if (!QFile::copy(origine, lavoro)) muori("copia");
+      db::open(shell::cnDbBrixo, lavoro);
+      QElapsedTimer t;
+      t.start();
+      lavora();
+      ms.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
+      db::close(shell::cnDbBrixo);
+    }
+    return mediana(ms);
+  };
+
+  const products::Avanzamento nessuno;
+  int allineati = 0, righeLette = 0, aggiunti = 0, inseriti = 0;
+  const double allinea = misura(pieno, [&] { allineati = products::allineaProdotti(nessuno).riscritti; });
+  const double leggi = misura(pieno, [&] { righeLette = letturaNuda(); });
+  const double aggiungi = misura(vuoto, [&] {
+    products::EsitoVerifica e;
+    products::aggiungiProdottiNuovi(nessuno, e);
+    aggiunti = e.nuovi;
+  });
+  const double inserisci = misura(vuoto, [&] { inseriti = insertNudo(); });
+  QFile::remove(dir.filePath("ProdottiNuovi.txt"));
+
+  std::printf("products %d, changed %d, runs %d (median ms)\n", n, cambiati, corse);
+  std::printf("complete alignment      %9.1f ms  (%d rows rewritten)\n", allinea, allineati);
+  std::printf("bare reads of both      %9.1f ms  (%d rows)      ratio %.2fx\n", leggi, righeLette, allinea / leggi);
+  std::printf("new products step       %9.1f ms  (%d added)\n", aggiungi, aggiunti);
+  std::printf("bare INSERT             %9.1f ms  (%d rows)      ratio %.2fx\n", inserisci, inseriti, aggiungi / inserisci);
+  db::closeAll();
+  return 0;
+}

@@ -1,0 +1,203 @@
+#include "products/maintenance/Verifica.h"
+
+#include <QHash>
+#include <QSet>
+#include <vector>
+
+#include "engine/Movimenti.h"
+#include "engine/Riferimenti.h"
+#include "platform/db/Db.h"
+#include "products/maintenance/Comune.h"
+#include "shell/Databases.h"
+
+namespace products {
+namespace {
+
+using namespace manutenzione;
+
+const char* kScaduti = "ProdottiScaduti.txt";
+const char* kDisallineati = "ProdottiDisallineati.txt";
+const char* kNuovi = "ProdottiNuovi.txt";
+
+// A maker's code as the database compares it: without regard to case; a Null code equals none.
+QString codice(const db::Row& r, const QString& colonna) { return r.text(colonna).toLower(); }
+
+QString rigaDisallineata(const QString& item0, qint64 inBrixo, qint64 inProdotti) {
+  return "- item0 = " + item0 + " -- key in dbbrixo = " + QString::number(inBrixo) +
+         " key in ProdottiMDB = " + QString::number(inProdotti);
+}
+
+void avanza(const Avanzamento& a, const QString& testo, long i, long n) {
+  a.Info(testo + QString::number(i) + "/" + QString::number(n));
+  a.Percentuale(i, n);
+}
+
+struct Spostamento {
+  qint64 da = 0, a = 0;
+};
+
+struct Personale {
+  qint64 da = 0, a = 0;
+  std::vector<std::pair<QVariant, QVariant>> valori;  // the catalogue's dates and values of `da`
+};
+
+// Moves every reference of `da` to `a` and deletes the copy; the running units of the portfolios
+// where the moved movements join others of `a` are computed again.
+void riallineaChiaviProdotti(const db::Connection& cn, const Spostamento& s) {
+  QSet<qint64> giaPresenti;
+  for (const db::Row& r : cn.query("SELECT DISTINCT codPort FROM ProdottiMovimenti WHERE codprod = ?", {s.a}))
+    giaPresenti.insert(r.integer("codPort"));
+  std::vector<qint64> daRicalcolare;
+  for (const db::Row& r : cn.query("SELECT DISTINCT codPort FROM ProdottiMovimenti WHERE codprod = ? ORDER BY codPort", {s.da}))
+    if (giaPresenti.contains(r.integer("codPort"))) daRicalcolare.push_back(r.integer("codPort"));
+  cn.exec("UPDATE ValoriProdPers SET key = ? WHERE key = ?", {s.a, s.da});
+  cn.exec("UPDATE ProdottiMovimenti SET codprod = ? WHERE codprod = ?", {s.a, s.da});
+  cn.exec("UPDATE AssetElementi SET codProd = ? WHERE codProd = ?", {s.a, s.da});
+  cn.exec("DELETE FROM Prodotti WHERE key = ?", {s.da});
+  for (qint64 port : daRicalcolare) engine::ricalcolaQuoteProdotto(port, s.a, true);
+}
+
+// The copy becomes personal product `a` with its manual values; the catalogue's values follow
+// as manual values where the product holds none at that date.
+void copiaValoriInPersonali(const db::Connection& cn, const Personale& p) {
+  cn.exec("UPDATE Prodotti SET key = ? WHERE key = ?", {p.a, p.da});
+  cn.exec("UPDATE ValoriProdPers SET key = ? WHERE key = ?", {p.a, p.da});
+  QSet<QString> date;
+  for (const db::Row& r : cn.query("SELECT data FROM ValoriProdPers WHERE key = ?", {p.a})) date.insert(r.text("data"));
+  for (const auto& [data, valore] : p.valori) {
+    if (date.contains(data.toString())) continue;
+    date.insert(data.toString());
+    cn.exec("INSERT INTO ValoriProdPers (key, data, valore) VALUES (?, ?, ?)", {p.a, data, valore});
+  }
+}
+
+}  // namespace
+
+void verificaProdottiScaduti(const Avanzamento& a, EsitoVerifica& esito) {
+  const db::Connection principale(shell::cnDbBrixo), prodotti(shell::cnProdotti);
+  const auto copie =
+      principale.query("SELECT key, Item0 FROM Prodotti WHERE key < ? ORDER BY key", {kPrimaChiavePersonale});
+  if (copie.empty()) return;
+  a.Mostra();
+  esito.mostrato = true;
+
+  QHash<QString, qint64> chiaveDi;
+  prodotti.forEach("SELECT key, Item0 FROM Prodotti ORDER BY key", {}, [&](const db::Row& r) {
+    if (!r.isNull("Item0") && !chiaveDi.contains(codice(r, "Item0"))) chiaveDi.insert(codice(r, "Item0"), r.integer("key"));
+    return true;
+  });
+  qint64 personale =
+      principale.scalar("SELECT MAX(key) FROM Prodotti WHERE key >= ?", {kPrimaChiavePersonale}).toLongLong();
+  if (personale < kPrimaChiavePersonale) personale = kPrimaChiavePersonale;
+
+  QStringList scaduti, disallineati;
+  std::vector<Spostamento> spostamenti;
+  std::vector<Personale> personali;
+  const long n = static_cast<long>(copie.size());
+  long i = 0;
+  for (const db::Row& r : copie) {
+    a.Eventi();
+    const qint64 k = r.integer("key");
+    const QString item0 = r.text("Item0");
+    const auto trovato = r.isNull("Item0") ? chiaveDi.constEnd() : chiaveDi.constFind(codice(r, "Item0"));
+    if (trovato != chiaveDi.constEnd()) {
+      if (trovato.value() != k) disallineati << rigaDisallineata(item0, k, trovato.value());
+    } else {
+      if (engine::prodottoUsato(QString::number(k))) {
+        const auto nuovo =
+            prodotti.first("SELECT oldKey FROM ProdottiNEW WHERE key = ? AND oldKey > 0 ORDER BY key, rowid", {k});
+        if (nuovo) spostamenti.push_back({k, nuovo->integer("oldKey")});
+      } else {
+        Personale p{k, ++personale, {}};
+        for (const db::Row& v : prodotti.query("SELECT data, valore FROM ValoriProdotti WHERE key = ? ORDER BY data", {k}))
+          p.valori.emplace_back(v.value("data"), v.value("valore"));
+        personali.push_back(std::move(p));
+      }
+      scaduti << "key = " + QString::number(k) + " -- item0 = " + item0;
+    }
+    avanza(a, "Verifica prodotti non presenti nel file settimanale ", ++i, n);
+  }
+
+  db::Transaction tx(principale);
+  for (const Spostamento& s : spostamenti) riallineaChiaviProdotti(principale, s);
+  for (const Personale& p : personali) copiaValoriInPersonali(principale, p);
+  tx.commit();
+
+  scriviReport(kScaduti, scaduti);
+  scriviReport(kDisallineati, disallineati);
+  esito.scaduti = static_cast<int>(scaduti.size());
+  esito.disallineati = static_cast<int>(disallineati.size());
+  esito.riallineati = static_cast<int>(spostamenti.size());
+  esito.personali = static_cast<int>(personali.size());
+}
+
+void aggiungiProdottiNuovi(const Avanzamento& a, EsitoVerifica& esito) {
+  const db::Connection principale(shell::cnDbBrixo), prodotti(shell::cnProdotti);
+  const auto catalogo = prodotti.query(
+      "SELECT key, Item0, isin, tipo, descr, valuta, gestore, descrGestore, categoria, descrCategoria, flagElab "
+      "FROM Prodotti ORDER BY key");
+  if (catalogo.empty()) return;
+  a.Mostra();
+  esito.mostrato = true;
+
+  QSet<QString> codici;
+  QSet<qint64> chiavi;
+  principale.forEach("SELECT key, Item0 FROM Prodotti", {}, [&](const db::Row& r) {
+    if (!r.isNull("Item0")) codici.insert(codice(r, "Item0"));
+    chiavi.insert(r.integer("key"));
+    return true;
+  });
+
+  QStringList nuovi, esclusi;
+  std::vector<const db::Row*> daAggiungere;
+  const long n = static_cast<long>(catalogo.size());
+  long i = 0;
+  for (const db::Row& r : catalogo) {
+    a.Eventi();
+    const bool presente = !r.isNull("Item0") && codici.contains(codice(r, "Item0"));
+    if (!presente) {
+      const qint64 k = r.integer("key");
+      if (chiavi.contains(k)) {
+        esclusi << rigaDisallineata(r.text("Item0"), k, k);
+      } else {
+        daAggiungere.push_back(&r);
+        chiavi.insert(k);
+        if (!r.isNull("Item0")) codici.insert(codice(r, "Item0"));
+        nuovi << "key = " + QString::number(k) + " -- item0 = " + r.text("Item0");
+      }
+    }
+    avanza(a, "Verifica presenza nuovi nel file settimanale ", ++i, n);
+  }
+
+  db::Transaction tx(principale);
+  for (const db::Row* r : daAggiungere)
+    principale.exec(
+        "INSERT INTO Prodotti (key, Item0, isin, tipo, descr, valuta, gestore, descrGestore, categoria, descrCategoria, "
+        "flagElab) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+        {r->value("key"), r->value("Item0"), r->value("isin"), r->value("tipo"), r->value("descr"), r->value("valuta"),
+         r->value("gestore"), r->value("descrGestore"), r->value("categoria"), r->value("descrCategoria"),
+         r->value("flagElab")});
+  tx.commit();
+
+  scriviReport(kNuovi, nuovi);
+  if (!esclusi.isEmpty()) aggiungiReport(kDisallineati, esclusi);
+  esito.nuovi = static_cast<int>(nuovi.size());
+  esito.esclusi = static_cast<int>(esclusi.size());
+}
+
+bool nuovoAllineamentoProdotti(const Avanzamento& a, EsitoVerifica* esito) {
+  EsitoVerifica e;
+  bool ok = true;
+  try {
+    verificaProdottiScaduti(a, e);
+    aggiungiProdottiNuovi(a, e);
+  } catch (const db::Error& err) {
+    mostraErrore(err);
+    ok = false;
+  }
+  if (e.mostrato) a.Fine();
+  if (esito) *esito = e;
+  return ok;
+}
+
+}  // namespace products

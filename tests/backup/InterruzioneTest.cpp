@@ -1,0 +1,59 @@
+// A save whose process is ended abruptly while it compacts the database in use leaves that
+// database whole: its journal gives the old pages back at the next open.
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QProcess>
+
+#include "tests/backup/Fixture.h"
+
+using namespace backuptest;
+
+TEST_F(Salvataggi, ASaveKilledWhileCompactingLeavesTheDatabaseWhole) {
+  // Enough rows that the compaction in place takes a while, and free pages it gives back.
+  {
+    db::Connection cn = principale();
+    db::Transaction tx(cn);
+    for (int i = 0; i < 60000; ++i)
+      cn.exec("INSERT INTO Noteport (codPort, nota) VALUES (?, ?)", {i, QString(400, QChar('a' + i % 26))});
+    tx.commit();
+  }
+  principale().exec("DELETE FROM Noteport WHERE codPort < 20000");
+  const qint64 note = conta(database(), "Noteport");
+  const qint64 libere = pagineLibere(database());
+  ASSERT_GT(libere, 1000);
+  db::closeAll();
+
+  const QString giornale = database() + "-journal";
+  const QDateTime intatto = QFileInfo(database()).lastModified();
+  QProcess salvatore;
+  salvatore.setProgram(QString::fromUtf8(BRIXO_SALVATORE));
+  salvatore.setArguments({inst().programFolder()});
+  salvatore.start();
+  ASSERT_TRUE(salvatore.waitForStarted());
+  // Ended once the compaction in place has begun to rewrite the file, its journal beside it.
+  bool interrotto = false;
+  QElapsedTimer t;
+  t.start();
+  while (salvatore.state() == QProcess::Running && t.elapsed() < 120000) {
+    if (QFileInfo(giornale).size() > 0 && QFileInfo(database()).lastModified() != intatto) {
+      salvatore.kill();
+      interrotto = true;
+      break;
+    }
+  }
+  salvatore.waitForFinished();
+  ASSERT_TRUE(interrotto) << "the save ended before it could be interrupted: "
+                          << salvatore.readAllStandardOutput().toStdString();
+  EXPECT_TRUE(QFileInfo::exists(giornale));
+
+  // The next workstation to open the file plays the journal back.
+  {
+    db::Connection cn = db::open("ripresa", database());
+    EXPECT_EQ(cn.scalar("PRAGMA integrity_check").toString(), "ok");
+    EXPECT_EQ(cn.scalar("SELECT COUNT(*) FROM Noteport").toLongLong(), note);
+    EXPECT_EQ(cn.scalar("SELECT COUNT(*) FROM nomi").toLongLong(), 30);
+    EXPECT_EQ(cn.scalar("PRAGMA freelist_count").toLongLong(), libere);  // the old file, as it was
+  }
+  db::close("ripresa");
+  EXPECT_FALSE(QFileInfo::exists(giornale));
+}

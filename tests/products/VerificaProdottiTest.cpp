@@ -1,0 +1,148 @@
+// "Verifica Prodotti": copies that left the catalogue or changed key, new catalogue products,
+// and the three report files.
+#include "products/maintenance/Verifica.h"
+#include "tests/products/Manutenzione.h"
+
+namespace productstest {
+namespace {
+
+using products::EsitoVerifica;
+using products::nuovoAllineamentoProdotti;
+using testsupport::Contains;
+
+struct VerificaTest : ManutenzioneTest {
+  EsitoVerifica esegui() {
+    EsitoVerifica e;
+    EXPECT_TRUE(nuovoAllineamentoProdotti(reg.avanzamento(), &e));
+    return e;
+  }
+  static void nuovaChiave(qint64 key, qint64 oldKey) {
+    prodotti().exec("INSERT INTO ProdottiNEW (key, oldKey) VALUES (?, ?)", {key, oldKey});
+  }
+  static void valoreCatalogo(qint64 key, const QDate& d, double v) {
+    prodotti().exec("INSERT INTO ValoriProdotti (key, data, valore) VALUES (?, ?, ?)", {key, d, v});
+  }
+  static void valoreManuale(qint64 key, const QDate& d, double v) {
+    principale().exec("INSERT INTO ValoriProdPers (key, data, valore) VALUES (?, ?, ?)", {key, d, v});
+  }
+};
+
+// Only personal products: step 1 has nothing to do, step 2 copies the whole catalogue; a second
+// run adds nothing and leaves an empty list of new products.
+TEST_F(VerificaTest, PersonalOnlyThenASecondRun) {
+  copia({.key = 3000001, .item0 = "P1"});
+  catalogo({.key = 10, .item0 = "A10", .descr = "Fondo è"});
+  catalogo({.key = 11, .item0 = "Aè11"});
+  auto e = esegui();
+  EXPECT_EQ(e.nuovi, 2);
+  EXPECT_EQ(file("ProdottiScaduti.txt"), "<assente>");
+  EXPECT_EQ(file("ProdottiNuovi.txt"), "key = 10 -- item0 = A10\r\nkey = 11 -- item0 = Aè11\r\n");
+  EXPECT_EQ(campo(principale(), 10, "descr").toString(), "Fondo è");
+  EXPECT_EQ(reg.info.last(), "Verifica presenza nuovi nel file settimanale 2/2");
+  EXPECT_EQ(reg.percentuali.last(), "100");
+  EXPECT_TRUE(reg.finito);
+
+  e = esegui();
+  EXPECT_EQ(e.nuovi, 0);
+  EXPECT_EQ(file("ProdottiNuovi.txt"), "");
+  EXPECT_EQ(file("ProdottiScaduti.txt"), "");
+  EXPECT_EQ(file("ProdottiDisallineati.txt"), "");
+}
+
+// Step 1, case by case: a code held under another key is only reported; a used product with no
+// counting ProdottiNEW row (none, or oldKey 0) is reported and stays with its movements.
+TEST_F(VerificaTest, CopiesThatMovedOrLeft) {
+  catalogo({.key = 20, .item0 = "A10"});
+  copia({.key = 10, .item0 = "a10"});  // the code compared without regard to case
+  copia({.key = 30, .item0 = "GONE30"});
+  copia({.key = 31, .item0 = "GONE31"});
+  movimento(30);
+  movimento(31);
+  nuovaChiave(31, 0);
+  const auto e = esegui();
+  EXPECT_EQ(e.disallineati, 1);
+  EXPECT_EQ(e.scaduti, 2);
+  EXPECT_EQ(e.riallineati, 0);
+  for (qint64 k : {10, 30, 31}) EXPECT_EQ(conta(principale(), "SELECT COUNT(*) FROM Prodotti WHERE key = ?", {k}), 1);
+  EXPECT_EQ(conta(principale(), "SELECT COUNT(*) FROM ProdottiMovimenti WHERE codprod IN (30, 31)"), 2);
+  EXPECT_EQ(file("ProdottiDisallineati.txt"), "- item0 = a10 -- key in dbbrixo = 10 key in ProdottiMDB = 20\r\n");
+  EXPECT_EQ(file("ProdottiScaduti.txt"), "key = 30 -- item0 = GONE30\r\nkey = 31 -- item0 = GONE31\r\n");
+  // Step 2 then adds the catalogue's product under its own code only: "A10" is already there.
+  EXPECT_EQ(e.nuovi, 0);
+}
+
+// An unused copy that left the catalogue becomes the first personal product, 3000001: its
+// manual values follow it, and the catalogue's values join them where it holds none.
+TEST_F(VerificaTest, UnusedCopyBecomesAPersonalProduct) {
+  copia({.key = 40, .item0 = "GONE40", .descr = "Vecchio fondo"});
+  valoreCatalogo(40, QDate(2019, 1, 4), 10.5);
+  valoreCatalogo(40, QDate(2019, 1, 11), 10.7);
+  valoreManuale(40, QDate(2019, 1, 11), 99);
+  const auto e = esegui();
+  EXPECT_EQ(e.personali, 1);
+  EXPECT_EQ(conta(principale(), "SELECT COUNT(*) FROM Prodotti WHERE key = 40"), 0);
+  EXPECT_EQ(campo(principale(), 3000001, "descr").toString(), "Vecchio fondo");
+  const auto valori = principale().query("SELECT data, valore FROM ValoriProdPers WHERE key = 3000001 ORDER BY data");
+  ASSERT_EQ(valori.size(), 2u);
+  EXPECT_EQ(valori[0].number("valore"), 10.5);
+  EXPECT_EQ(valori[1].number("valore"), 99);  // the manual value of the date stands
+  EXPECT_EQ(conta(principale(), "SELECT COUNT(*) FROM ValoriProdPers WHERE key = 40"), 0);
+  EXPECT_EQ(file("ProdottiScaduti.txt"), "key = 40 -- item0 = GONE40\r\n");
+}
+
+// A used copy whose key left the catalogue moves to the key ProdottiNEW names: manual values,
+// movements and proposal elements; the copy goes, step 2 adds the new key, and the running units
+// of a portfolio that already held the new key are computed again over both.
+TEST_F(VerificaTest, UsedCopyMovesToTheNewKey) {
+  copia({.key = 50, .item0 = "OLD50"});
+  catalogo({.key = 60, .item0 = "NEW60"});
+  nuovaChiave(50, 60);
+  movimento(60, 1, QDate(2018, 1, 5), 10);
+  movimento(50, 1, QDate(2018, 2, 5), 5);
+  movimento(50, 2, QDate(2018, 2, 5), 7);
+  principale().exec("UPDATE ProdottiMovimenti SET quoteDopoOp = quote");  // as each was saved alone
+  principale().exec("INSERT INTO AssetElementi (keyTestata, codProd) VALUES (1, 50)");
+  valoreManuale(50, QDate(2019, 1, 4), 3);
+  const auto e = esegui();
+  EXPECT_EQ(e.riallineati, 1);
+  EXPECT_EQ(e.nuovi, 1);
+  EXPECT_EQ(conta(principale(), "SELECT COUNT(*) FROM Prodotti WHERE key = 50"), 0);
+  EXPECT_EQ(campo(principale(), 60, "item0").toString(), "NEW60");
+  EXPECT_EQ(conta(principale(), "SELECT COUNT(*) FROM ProdottiMovimenti WHERE codprod = 60"), 3);
+  EXPECT_EQ(conta(principale(), "SELECT COUNT(*) FROM AssetElementi WHERE codProd = 60"), 1);
+  EXPECT_EQ(conta(principale(), "SELECT COUNT(*) FROM ValoriProdPers WHERE key = 60"), 1);
+  EXPECT_EQ(principale().scalar("SELECT quoteDopoOp FROM ProdottiMovimenti WHERE codPort = 1 AND datope = '2018-02-05'")
+                .toDouble(),
+            15);
+  EXPECT_EQ(principale().scalar("SELECT quoteDopoOp FROM ProdottiMovimenti WHERE codPort = 2").toDouble(), 7);
+}
+
+// Step 2 cannot take a catalogue product whose key the main database uses for another code: it
+// is left out and reported with the other misaligned products.
+TEST_F(VerificaTest, NewProductOnAKeyInUse) {
+  copia({.key = 3000001, .item0 = "P1"});
+  catalogo({.key = 3000001, .item0 = "X1"});
+  catalogo({.key = 70, .item0 = "A70"});
+  const auto e = esegui();
+  EXPECT_EQ(e.nuovi, 1);
+  EXPECT_EQ(e.esclusi, 1);
+  EXPECT_EQ(campo(principale(), 3000001, "item0").toString(), "P1");
+  EXPECT_EQ(file("ProdottiDisallineati.txt"),
+            "- item0 = X1 -- key in dbbrixo = 3000001 key in ProdottiMDB = 3000001\r\n");
+}
+
+// A write refused halfway undoes the step: the copies stay as they were, no report is written.
+TEST_F(VerificaTest, AFailedStepChangesNothing) {
+  copia({.key = 40, .item0 = "GONE40"});
+  copia({.key = 41, .item0 = "GONE41"});
+  principale().exec(
+      "CREATE TRIGGER rifiuta BEFORE UPDATE ON Prodotti WHEN NEW.key = 3000002 BEGIN SELECT RAISE(ABORT, 'no'); END");
+  prompter->expectMsgBox(Contains("Errore n. "));
+  EXPECT_FALSE(nuovoAllineamentoProdotti(reg.avanzamento()));
+  EXPECT_EQ(conta(principale(), "SELECT COUNT(*) FROM Prodotti WHERE key IN (40, 41)"), 2);
+  EXPECT_EQ(file("ProdottiScaduti.txt"), "<assente>");
+  EXPECT_TRUE(reg.finito);
+}
+
+}  // namespace
+}  // namespace productstest
