@@ -13,6 +13,7 @@
 #include <cstdio>
 
 #include "app/sample/Anagrafica.h"
+#include "app/sample/Incarichi.h"
 #include "app/sample/Sample.h"
 #include "platform/db/Db.h"
 #include "platform/settings/Settings.h"
@@ -78,6 +79,7 @@ int main(int argc, char** argv) {
     shell::preparaInstallazione(inst);
     if (fresh && !empty) sample::riempiUfficioEsempio(inst.cartellaProgramma, inst.cartellaDati);
     if (fresh && !empty) sample::riempiAnagraficaEsempio(inst.cartellaDati);
+    if (fresh && !empty) sample::riempiIncarichiEsempio(inst.cartellaDati);
   } catch (const db::Error& e) {
     std::fprintf(stderr, "%s\n", e.what());
     return 1;

@@ -1,11 +1,19 @@
 #pragma once
-// The mandates as the other registries read them: the current mandate and its clients, whether
-// a name is a client of some mandate, and the client sheet.
+// The mandates as every form reads them: the current mandate and the small lookups on the
+// mandate tables, the code a mandate receives, the clients of a mandate.
 //
-//   leggiIncarico(7);                         // mandate 7: codiceIncaricoCorrente "2020-0003"
-//   nomiIncarico(7)                           // -> {12, 40}: keyNome of its IncarichiNomi rows
-//   nominativiPortafoglio(21)                 // -> 2: the holders of portfolio 21
-// A read that fails throws db::Error.
+//   leggiIncarico(7);          // mandate 7 becomes the current one: codiceIncaricoCorrente
+//                              // "2020-0003", dataAperturaIncaricoCorrente "02/03/2020", ...
+//   oggettiIncarico(7)         // objects 3 and 5: "Personal Selection Funds + altri"
+//   nuovoCodiceIncarico({2019, 5, 2})   // 2019-0009 the highest of 2019 -> "2019-0010"
+//   nomiIncarico(7)            // -> {12, 40}: keyNome of its IncarichiNomi rows
+//
+// Each routine reads the main database (cnDbBrixo) and writes no row. A read that fails
+// throws db::Error; a routine that fills shared variables has then cleared them first.
+#include <QDate>
+#include <QString>
+#include <array>
+#include <optional>
 #include <vector>
 
 #include <QtGlobal>
@@ -14,16 +22,59 @@
 
 namespace mandates {
 
-// Empties the current-mandate variables (key 0, code and title ""), then fills them from the
-// Incarichi row with that key when there is one: the key, the trimmed code and the title.
-void leggiIncarico(qint64 key);
+// A mandate as the current-mandate variables hold it: texts trimmed, dates dd/mm/yyyy ("" for
+// a state date the row does not have).
+struct Incarico {
+  qint64 key = 0;
+  QString codice, titolo;
+  qint64 codOggetto = 0;
+  QString noteOggetto;
+  qint64 tipoIncarico = 0;
+  QString dataApertura;
+  qint64 codStato = 0;
+  QString dataStato;
+  qint64 codConsulente = 0;
+  qint64 incontriAnnoMIN = 0, incontriAnnoMAX = 0;
+};
+
+// Empties the current-mandate variables, then, when Incarichi has a row with that key, fills
+// them from it and returns it. Without the row (key 0, a deleted mandate) they stay empty.
+std::optional<Incarico> leggiIncarico(qint64 key);
+
+// The short text of a mandate's objects: the description of its first object (in column order,
+// codOggetto to codOggetto8, skipping the empty ones), followed by " + altri" when it has
+// another; "" for a mandate without objects or without a row.
+QString oggettiIncarico(qint64 key);
+// The same from the eight descriptions of the object columns ("" for an empty column).
+QString sintesiOggetti(const std::array<QString, 8>& descrizioni);
+
+// The title as stored (not trimmed); nothing without the row.
+std::optional<QString> titoloIncarico(qint64 key);
+// The state (codStato) of the mandate; -1 without the row.
+qint64 statoIncarico(qint64 key);
+
+// True when the name `keyNome` is a client of at least one mandate (a row of IncarichiNomi).
+bool esistonoIncarichiNominativo(qint64 keyNome);
+// The IncarichiNomi rows of the name, also left in numIncarichiNominativo (0 for none).
+qint64 contaIncarichiNominativo(qint64 keyNome);
 
 // The client codes (keyNome) of a mandate, in ascending order; none for a mandate without
 // clients or without a row.
 std::vector<qint64> nomiIncarico(qint64 keyIncarico);
 
-// True when the name `keyNome` is a client of at least one mandate (a row of IncarichiNomi).
-bool esistonoIncarichiNominativo(qint64 keyNome);
+// The code the next mandate of the opening date's year receives: the year, a hyphen and the
+// number after the highest code of that year (codes compared as text, empty codes never
+// counting), four digits with leading zeros:
+//   none of 2019 -> "2019-0001"; highest "2019-0099" -> "2019-0100";
+//   highest "2019-ABCD" (typed by hand: no leading digit reads 0) -> "2019-0001".
+// It reads through the caller's connection, inside the caller's write transaction when there
+// is one (the filing of the last mandatory document stores the code in the same transaction).
+// A year whose highest number is 9999 has no code left: db::Error 3163, whose description is
+// the message to show. An invalid date throws db::Error 13.
+QString nuovoCodiceIncarico(const QDate& dataApertura);
+// The code that follows `piuAlto`, the highest code of `anno` ("" when the year has none).
+// Nothing when the number would need five digits.
+std::optional<QString> codiceSuccessivo(int anno, const QString& piuAlto);
 
 // The client sheet of a name, with its print preview. Not in this version: it answers as a
 // window that is not there ("La finestra "Scheda" non è disponibile ...") and returns false.

@@ -2,7 +2,8 @@
 
 namespace mandates {
 
-// Adds the mandates' shared state to the resets the program and the tests run.
+// Registers the mandates' windows and adds their shared state to the resets the program and
+// the tests run.
 void registerServices();
 
 }  // namespace mandates

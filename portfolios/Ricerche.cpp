@@ -51,16 +51,6 @@ RigaPortafoglio riga(const db::Row& r, int n) {
   return c;
 }
 
-// For a text of plain ASCII letters the database picks the rows that hold it (letters folded
-// as Qt folds them); each row found is checked again in memory. A text with any other
-// character gets no condition: every row of the state is read and checked.
-QString condizioneTesto(const char* colonna, const QString& cercato, QVariantList& parametri) {
-  for (QChar ch : cercato)
-    if (ch.unicode() >= 128) return QString();
-  parametri << cercato;
-  return " AND instr(lower(p." + QString::fromLatin1(colonna) + "), lower(?)) > 0";
-}
-
 // The state condition and its value.
 QString condizioneStato(const std::optional<qint64>& stato, QVariantList& parametri) {
   if (!stato) return QString();
@@ -93,12 +83,12 @@ std::vector<RigaPortafoglio> ricercaStringa(const QString& testo, std::optional<
   QVariantList parametri;
   const char* colonna = campo == Campo::Titolo ? "titoloPort" : "oggetto";
   QString sql = QString(kSelect) + "WHERE 1 = 1" + condizioneStato(stato, parametri);
-  sql += condizioneTesto(colonna, testo, parametri) + " ORDER BY p.titoloPort";  // values in this order
+  sql += db::containsCondition("p." + QString::fromLatin1(colonna), testo, parametri) + " ORDER BY p.titoloPort";  // values in this order
   const int indice = campo == Campo::Titolo ? kTitolo : kOggetto;
   std::vector<RigaPortafoglio> out;
   principale().forEach(sql, parametri, [&](const db::Row& r) {
     const QString valore = cella(r, indice);
-    if (valore.isEmpty() || !valore.contains(testo, Qt::CaseInsensitive)) return true;
+    if (!db::containsText(valore, testo)) return true;
     RigaPortafoglio c = riga(r, static_cast<int>(out.size()) + 1);
     if (campo == Campo::Titolo && cella(r, kDataStato).isEmpty())
       c[13] = text::displayFromIso(cella(r, kApertura));
@@ -209,7 +199,7 @@ RicercaListban cercaListban(std::optional<qint64> stato, const QString& Bancapar
   std::vector<db::Row> righe;
   if (ovunque) {
     QVariantList parametri = parametriStato;
-    const QString sql = select + condizioneTesto("titoloPort", cercato, parametri) + " ORDER BY p.titoloPort";
+    const QString sql = select + db::containsCondition("p.titoloPort", cercato, parametri) + " ORDER BY p.titoloPort";
     righe = cn.query(sql, parametri);
   }
   esito.Bancapar = testo;
@@ -225,7 +215,7 @@ RicercaListban cercaListban(std::optional<qint64> stato, const QString& Bancapar
     }
   }
   for (const db::Row& r : righe) {
-    if (ovunque && !cella(r, 1).contains(cercato, Qt::CaseInsensitive)) continue;
+    if (ovunque && !db::containsText(cella(r, 1), cercato)) continue;
     esito.righe.push_back(rigaListban(r));
   }
   esito.esito = esito.righe.empty() ? RicercaListban::Nessuno : RicercaListban::Trovati;

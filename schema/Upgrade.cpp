@@ -488,8 +488,8 @@ void aggLunghZeroCodice15() {
   step([](const db::Connection& cn) { attempt([&] { allowEmptyText(cn, "Incarichi", "codice"); }); });
 }
 
-// True when every mandatory contract-document model (kind 1 or 2) has a document filed
-// for the mandate; false as well when there is no such model.
+}  // namespace
+
 bool documentiObbligatoriCompleti(const db::Connection& cn, const QVariant& keyIncarico) {
   const auto r = cn.first(
       "SELECT count(*) AS modelli, "
@@ -499,6 +499,8 @@ bool documentiObbligatoriCompleti(const db::Connection& cn, const QVariant& keyI
   const qint64 modelli = r->integer("modelli");
   return modelli > 0 && r->integer("compilati") >= modelli;
 }
+
+namespace {
 
 // Every mandate whose mandatory documents are not all filed goes back to the state before
 // the contract (4, "PreContratto"), without a code.

@@ -9,7 +9,12 @@
 // is therefore left unchanged by every chain, but for the upkeep that runs at every start
 // (empty values set to 0, the synonyms of the imports, the old causal codes).
 #include <QString>
+#include <QVariant>
 #include <functional>
+
+namespace db {
+class Connection;
+}
 
 namespace schema {
 
@@ -40,6 +45,11 @@ void aggEscludiAggQuotidiani16();
 // personal products and the classification of the names; the upgrade then stops there
 // and the version row must be left as it was.
 bool aggiorna15_16(const QString& codTerminaleCorrente);
+
+// True when every mandatory contract-document model (ContrattoDoc of kind 1 or 2) has a
+// document filed for the mandate (Documenti.keyIncarico and keyDocContratto); false as well
+// when there is no such model. The version upgrade's check of every mandate, on `cn`.
+bool documentiObbligatoriCompleti(const db::Connection& cn, const QVariant& keyIncarico);
 
 // `data` of the row cod = 1 of `Versione` in the main database; "" when the row is
 // missing or the date empty. Throws db::Error when the table cannot be read.

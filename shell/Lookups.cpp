@@ -185,6 +185,9 @@ QString descrPCT(qint64 key) {
 
 QString descrFunzioneIncarico(int key) { return descrizione(principale(), "IncarichiFunzioni", "key", key, "descr"); }
 QString descrQualificaIncarico(int key) { return descrizione(principale(), "IncarichiQualifiche", "key", key, "descr"); }
+QString descrOggettoIncarico(int key) { return descrizione(principale(), "IncarichiOggetto", "key", key, "descr"); }
+QString descrTipoIncarico(int key) { return descrizione(principale(), "IncarichiTipo", "key", key, "descr"); }
+QString descrStatoIncarico(int key) { return descrizione(principale(), "IncarichiStato", "key", key, "descr"); }
 QString descrParentela(int codParentela) {
   return descrizione(principale(), "Parentele", "codParentela", codParentela, "descriz");
 }

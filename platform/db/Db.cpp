@@ -687,4 +687,15 @@ QString quoteId(const QString& identifier) {
   return '"' + s + '"';
 }
 
+QString containsCondition(const QString& column, const QString& text, QVariantList& params) {
+  for (QChar ch : text)
+    if (ch.unicode() >= 128) return QString();
+  params << text;
+  return " AND instr(lower(" + column + "), lower(?)) > 0";
+}
+
+bool containsText(const QString& value, const QString& text) {
+  return !value.isEmpty() && value.contains(text, Qt::CaseInsensitive);
+}
+
 }  // namespace db

@@ -249,4 +249,13 @@ void abandonWriteTransactions() noexcept;
 // Quotes an identifier for SQL text ("name"); identifiers never come from outside input.
 QString quoteId(const QString& identifier);
 
+// The search of a text anywhere in a column, without regard to case. SQLite folds the case of
+// ASCII letters only, so for a text of ASCII characters this gives the condition that lets the
+// database pick the rows that may hold it (" AND instr(lower(col), lower(?)) > 0", the text
+// appended to `params`); for any other text it gives "" and every row is read. Either way the
+// caller keeps only the rows whose value holds the text as Qt folds case (containsText).
+//   sql += db::containsCondition("p.titoloPort", "ROS", params);   // finds "Rossi", "rosso"
+QString containsCondition(const QString& column, const QString& text, QVariantList& params);
+bool containsText(const QString& value, const QString& text);
+
 }  // namespace db

@@ -57,11 +57,12 @@ CodePicker::CodePicker(Impostazione impostazione, QWidget* parent)
 }
 
 void CodePicker::riempi(const std::vector<Riga>& righe) {
-  Grid1_->setRows(std::max<int>(1, static_cast<int>(righe.size())));
-  for (int n = 0; n < static_cast<int>(righe.size()); ++n) {
-    Grid1_->setTextMatrix(n, 0, righe[n].codice);
-    Grid1_->setTextMatrix(n, 1, righe[n].descrizione);
-  }
+  std::vector<QStringList> celle;
+  celle.reserve(righe.size());
+  for (const Riga& r : righe) celle.push_back({r.codice, r.descrizione});
+  Grid1_->fill(celle);
+  if (celle.empty()) Grid1_->setRows(1);
+  Grid1_->setRow(0);
 }
 
 void CodePicker::Grid1_Click() {

@@ -173,8 +173,10 @@ void onCaptionClick(QWidget* caption, std::function<void()> fn) {
   caption->installEventFilter(new CaptionClickFilter(caption, std::move(fn)));
 }
 
+void keyPressTyping(QLineEdit* box) { box->installEventFilter(new SearchFilter(box)); }
+
 void searchTyping(QLineEdit* box) {
-  box->installEventFilter(new SearchFilter(box));
+  keyPressTyping(box);
   dropDelete(box);
 }
 
@@ -281,5 +283,14 @@ void setCaptionRed(QAbstractButton* button, bool red) {
 }
 
 bool captionRed(const QAbstractButton* button) { return button->styleSheet().contains("255, 0, 0"); }
+
+void selectByData(QComboBox* list, const std::optional<qint64>& codice) {
+  list->setCurrentIndex(codice ? list->findData(*codice) : -1);
+}
+
+std::optional<qint64> chosenData(const QComboBox* list, const std::optional<qint64>& kept) {
+  if (list->currentIndex() < 0) return kept;
+  return list->currentData().toLongLong();
+}
 
 }  // namespace forms

@@ -11,6 +11,7 @@
 #include <QColor>
 #include <QString>
 #include <functional>
+#include <optional>
 
 class QAbstractButton;
 class QComboBox;
@@ -26,6 +27,8 @@ void upperCaseTyping(QLineEdit* box);
 // ">", "?", "@".
 //   forms::keyTyping(txtRicerca);   // "a_b" typed reads "A?B"
 void keyTyping(QLineEdit* box);
+// The same rule for the keys typed only: text pasted into the box stays as it is.
+void keyPressTyping(QLineEdit* box);
 QChar keyChar(QChar c);
 QString keyText(const QString& typed);
 void selectAllOnClick(QLineEdit* box);
@@ -71,6 +74,13 @@ void onCaptionClick(QWidget* caption, std::function<void()> fn);
 void clearsOther(QLineEdit* box, QLineEdit* other, const QString& zeroText);
 // A box only the program writes: the Delete key and every typed character are dropped.
 void programOnly(QLineEdit* box);
+// A list whose entries carry codes as item data: the entry of code `codice` chosen, none (-1)
+// when the list has no such entry or there is no code; and the code of the entry chosen, or
+// `kept` (a code loaded that the list has no entry for) when none is.
+//   forms::selectByData(cbStato, 8);          // no entry 8: none chosen
+//   forms::chosenData(cbStato, 8)             // -> 8, until the user chooses an entry
+void selectByData(QComboBox* list, const std::optional<qint64>& codice);
+std::optional<qint64> chosenData(const QComboBox* list, const std::optional<qint64>& kept);
 // Only the small letters a..z turned into capitals (accented letters stay as they are).
 QString upperAz(const QString& s);
 

@@ -22,6 +22,8 @@
 #include <vector>
 
 #include "platform/forms/DateBox.h"
+#include "platform/forms/Entry.h"
+#include "platform/grid/FlexGrid.h"
 #include "platform/screen/Screen.h"
 
 namespace forms {
@@ -296,6 +298,26 @@ QWidget* makeSpinner(QWidget* parent, const QString& name) {
     frecce->addWidget(b);
   }
   return w;
+}
+
+QGroupBox* makeModi(QWidget* parent, QRadioButton* (&inmod)[3], std::function<void(int)> click) {
+  auto* frame = make<QGroupBox>(parent, "Frame2");
+  auto* modi = new QVBoxLayout(frame);
+  inmod[1] = make<QRadioButton>(frame, "inmod_1", "Inserimento");
+  inmod[2] = make<QRadioButton>(frame, "inmod_2", "Modifica");
+  inmod[2]->setChecked(true);
+  setCaptionRed(inmod[1], true);
+  for (int i : {1, 2}) {
+    modi->addWidget(inmod[i]);
+    QObject::connect(inmod[i], &QRadioButton::clicked, frame, [click, i] { click(i); });
+  }
+  return frame;
+}
+
+void svuotaGriglia(grid::FlexGrid* g) {
+  g->setRows(2);
+  if (g->TextMatrix(1, 0).isEmpty()) return;
+  for (int c = 0; c < g->Cols(); ++c) g->setTextMatrix(1, c, QString());
 }
 
 QFrame* makeWaitBand(QWidget* parent) {

@@ -21,6 +21,10 @@ class QLineEdit;
 class QRadioButton;
 class QWidget;
 
+namespace grid {
+class FlexGrid;
+}
+
 namespace forms {
 
 // A control made with its parent and its name (the objectName other windows and the tests
@@ -89,6 +93,12 @@ struct SelezioneUltimiData {
   QDateEdit *dtpDataDA, *dtpDataA;
 };
 SelezioneUltimiData makeSelezioneUltimiData(QWidget* parent, const QString& captionDa, const QString& captionA);
+// The frame `Frame2` of a card's two modes: `inmod_1` "Inserimento" and `inmod_2` "Modifica",
+// the latter chosen and the former's caption red; a click on either runs `click` with its index.
+//   forms::makeModi(ricerca, inmod_, [this](int i) { inmod_Click(i); });  // inmod_[1], inmod_[2]
+QGroupBox* makeModi(QWidget* parent, QRadioButton* (&inmod)[3], std::function<void(int)> click);
+// A list cut to its heading and one row, which is blanked when it holds something.
+void svuotaGriglia(grid::FlexGrid* griglia);
 // The frame the window manager draws around a window: known once the window manager has drawn
 // it; before, the usual size of a title bar and borders.
 QMargins frameMargins(const QWidget* window);

@@ -44,17 +44,6 @@ const char* const kSelezionati = "Portafogli selezionati n.ro  ";
 const char* const kInserimento = "Non sono possibili ricerche in inserimento";
 const char* const kMemorizzato = "Memorizzato portafoglio e nomi collegati";
 
-// Selects the item whose code is `codice`; none when it has no item (or no code).
-void selezionaCodice(QComboBox* combo, const std::optional<qint64>& codice) {
-  combo->setCurrentIndex(codice ? combo->findData(*codice) : -1);
-}
-
-// The code of the item selected, or the code loaded when no item is.
-std::optional<qint64> codiceScelto(const QComboBox* combo, const std::optional<qint64>& caricato) {
-  if (combo->currentIndex() < 0) return caricato;
-  return combo->currentData().toLongLong();
-}
-
 void mostraErrore(const db::Error& e) { ui::msgBox(e.isRefusedValue() ? e.description() : db::saveErrorText(e)); }
 
 // A click selects the whole text of these boxes.
@@ -101,17 +90,7 @@ void Portafo::costruisci() {
   // Search area.
   auto* fraRicerca = forms::make<QGroupBox>(this, "fraRicerca");
   auto* ricerca = new QHBoxLayout(fraRicerca);
-  auto* Frame2 = forms::make<QGroupBox>(fraRicerca, "Frame2");
-  auto* modi = new QVBoxLayout(Frame2);
-  inmod_[1] = forms::make<QRadioButton>(Frame2, "inmod_1", "Inserimento");
-  inmod_[2] = forms::make<QRadioButton>(Frame2, "inmod_2", "Modifica");
-  inmod_[2]->setChecked(true);
-  forms::setCaptionRed(inmod_[1], true);
-  for (int i : {1, 2}) {
-    modi->addWidget(inmod_[i]);
-    connect(inmod_[i], &QRadioButton::clicked, this, [this, i] { inmod_Click(i); });
-  }
-  ricerca->addWidget(Frame2);
+  ricerca->addWidget(forms::makeModi(fraRicerca, inmod_, [this](int i) { inmod_Click(i); }));
   sin_ = forms::make<QGroupBox>(fraRicerca, "sin", "Ricerca Portafogli per");
   auto* sinL = new QHBoxLayout(sin_);
   SSC_RicercaTitolo_ = forms::make<QPushButton>(sin_, "SSC_RicercaTitolo", "Iniz.titolo");
@@ -453,15 +432,8 @@ void Portafo::intestaGrigliaNomi() {
   }
 }
 
-// The grid cut to the heading and one row, which is blanked when it holds something.
-static void svuota(grid::FlexGrid* g) {
-  g->setRows(2);
-  if (!g->TextMatrix(1, 0).isEmpty())
-    for (int c = 0; c < g->Cols(); ++c) g->setTextMatrix(1, c, QString());
-}
-
-void Portafo::pulisciGrigliaPortafogli() { svuota(gridPortafogli_); }
-void Portafo::pulisciGrigliaNomi() { svuota(gridNomi_); }
+void Portafo::pulisciGrigliaPortafogli() { forms::svuotaGriglia(gridPortafogli_); }
+void Portafo::pulisciGrigliaNomi() { forms::svuotaGriglia(gridNomi_); }
 
 void Portafo::pulisciCampiPortafoglio() {
   auto stato = [this] {
@@ -607,15 +579,15 @@ void Portafo::caricaPortafoglio() {
   txtIT_->setText(d->paese);
   txtCinEUR_->setText(d->cineur);
   txtCIN_->setText(d->cin);
-  selezionaCodice(cbBanche_, d->bancaIst);
+  forms::selectByData(cbBanche_, d->bancaIst);
   txtCab_->setText(d->cab);
   txtNcc_->setText(d->cc);
   txtSede_->setText(d->sede);
   txtNDG_->setText(d->NDG);
   codcomu_->setText(d->codcomu);
-  selezionaCodice(cbStato_, d->stato);
-  selezionaCodice(cbTipologie_, d->tipologia);
-  selezionaCodice(cbConsTitolare_, d->consuTitolare);
+  forms::selectByData(cbStato_, d->stato);
+  forms::selectByData(cbTipologie_, d->tipologia);
+  forms::selectByData(cbConsTitolare_, d->consuTitolare);
   cbTipoGestione_->setCurrentIndex(d->tipoGestione && *d->tipoGestione >= 0 && *d->tipoGestione <= 2
                                        ? static_cast<int>(*d->tipoGestione)
                                        : -1);
@@ -703,15 +675,15 @@ void Portafo::controllaTipoGestione() {
 bool Portafo::leggiCampi(DatiPortafoglio& d, std::vector<Titolare>& titolari) {
   d.titoloPort = txtTitolo_->text();
   d.oggetto = txtOggetto_->text();
-  d.bancaIst = codiceScelto(cbBanche_, bancaCaricata_);
+  d.bancaIst = forms::chosenData(cbBanche_, bancaCaricata_);
   d.cc = txtNcc_->text();
   d.cab = txtCab_->text();
   d.NDG = txtNDG_->text();
   d.sede = txtSede_->text();
   d.freqReport = cbFreqReport_->currentText();
-  d.consuTitolare = codiceScelto(cbConsTitolare_, consulenteCaricato_);
-  d.tipologia = codiceScelto(cbTipologie_, tipologiaCaricata_);
-  d.stato = codiceScelto(cbStato_, statoCaricato_);
+  d.consuTitolare = forms::chosenData(cbConsTitolare_, consulenteCaricato_);
+  d.tipologia = forms::chosenData(cbTipologie_, tipologiaCaricata_);
+  d.stato = forms::chosenData(cbStato_, statoCaricato_);
   d.datapertura = dtpDataApertura_->date();
   d.dataStato = dtpDataStato_->date();
   d.paese = txtIT_->text();

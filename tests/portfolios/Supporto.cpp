@@ -1,8 +1,6 @@
 #include "tests/portfolios/Supporto.h"
 
-#include <QAbstractButton>
 #include <QCoreApplication>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "platform/forms/Forms.h"
@@ -38,26 +36,6 @@ void Ufficio::portafoglio(const sample::Scheda& s) const {
 }
 
 QWidget* carta() { return forms::show("Portafo"); }
-
-void rispondiNominsMin(qint64 cnom) {
-  quandoAperta("NominsMin", [cnom](QWidget* f) {
-    if (cnom == 0) {
-      testsupport::control<QAbstractButton>(f, "SS_Rientro")->click();
-      return;
-    }
-    forms::setControlText(f, "listanom", QString::number(cnom));
-    testsupport::control<QAbstractButton>(f, "percod")->click();
-    testsupport::control<QAbstractButton>(f, "modifi")->click();
-  });
-}
-
-void quandoAperta(const QString& nome, std::function<void(QWidget*)> azione) {
-  QTimer::singleShot(0, [nome, azione] {
-    QWidget* w = forms::loaded(nome);
-    ASSERT_TRUE(w) << nome.toStdString();
-    azione(w);
-  });
-}
 
 void eventi() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 

@@ -11,6 +11,7 @@
 #include "platform/db/Db.h"
 #include "shell/Databases.h"
 #include "tests/support/Installation.h"
+#include "tests/support/Widgets.h"
 
 class QWidget;
 
@@ -33,10 +34,12 @@ QWidget* carta();
 
 // The name picker, as soon as it shows, finds name `cnom` by its code and hands it back with
 // "Mem./Scelta"; 0: "Annulla", no name.
-void rispondiNominsMin(qint64 cnom);
+inline void rispondiNominsMin(qint64 cnom) { testsupport::pickName(cnom); }
 
 // Runs `azione` on the modal window `nome` as soon as it is shown (the window must show).
-void quandoAperta(const QString& nome, std::function<void(QWidget*)> azione);
+inline void quandoAperta(const QString& nome, std::function<void(QWidget*)> azione) {
+  testsupport::whenShown(nome, std::move(azione));
+}
 
 // Lets the windows closed so far go, as the event loop does between two clicks; then whether
 // window `nome` is gone.

@@ -130,6 +130,28 @@ std::vector<forms::Seam> tabella() {
       {"avanzamentoMenugen", "Menugen", "lblRiepilogo"},
       {"avanzamentoMenugen", "Menugen", "SSC_Rientra"},
       {"Amministratore", "elencoProdRFNulli", "fMarca", false, 0, true},
+      // The mandate card: the forms that show one mandate on it (by its key), the pickers that
+      // hand a qualification or function back, what the card writes into the pickers.
+      {"InquInca", "Incarichi", "SSCodIncarico"},
+      {"InquInca", "Incarichi", "txtRicercaGenerale"},
+      {"InquInca", "Incarichi", "ricercaGenerale", true, 1},
+      {"InquInca", "Incarichi", "selezionaRiga", true, 1},
+      {"IncarichiXNome", "Incarichi", "SSCodIncarico"},
+      {"IncarichiXNome", "Incarichi", "txtRicercaGenerale"},
+      {"IncarichiXNome", "Incarichi", "ricercaGenerale", true, 1},
+      {"IncarichiXNome", "Incarichi", "selezionaRiga", true, 1},
+      {"IncarichiXNome", "Incarichi", "inmod_1"},
+      {"IncarichiXNome", "Incarichi", "txtTitoloIncarico"},
+      {"IncarichiXNome", "Incarichi", "gridNomi"},
+      {"AgendaAttivitaPOPUP", "Incarichi", "SSCodIncarico"},
+      {"AgendaAttivitaPOPUP", "Incarichi", "txtRicercaGenerale"},
+      {"AgendaAttivitaPOPUP", "Incarichi", "ricercaGenerale", true, 1},
+      {"AgendaAttivitaPOPUP", "Incarichi", "selezionaRiga", true, 1},
+      {"SelQualificaIncarico", "Incarichi", "tmp", false, 0, true},
+      {"SelFunzioneIncarico", "Incarichi", "tmp", false, 0, true},
+      {"Incarichi", "SelQualificaIncarico", "old"},
+      {"Incarichi", "SelFunzioneIncarico", "old"},
+      {"Incarichi", "Calenda", "cale"},
   };
   t.insert(t.end(), altre.begin(), altre.end());
   const std::vector<forms::Seam> cassa = movements::cuciture();

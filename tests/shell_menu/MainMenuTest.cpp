@@ -393,8 +393,8 @@ TEST_F(MainMenu, ViewButtonsOpenTheirViewAndUnloadTheMenu) {
     // A view that is not there yet: a clear message, and the menu stays.
     ScriptedPrompter p;
     mostra();
-    p.expectMsgBox(forms::unavailableMessage("Incarichi"));
-    QTest::mouseClick(controllo<QPushButton>("SSCommand14"), Qt::LeftButton);
+    p.expectMsgBox(forms::unavailableMessage("Agenda"));
+    QTest::mouseClick(controllo<QPushButton>("SSCommand15"), Qt::LeftButton);
     QCoreApplication::processEvents();
     EXPECT_TRUE(menu());
   }

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QTest>
+#include <QTimer>
 
+#include "platform/forms/Forms.h"
 #include "platform/grid/FlexGrid.h"
 
 namespace testsupport {
@@ -40,6 +43,10 @@ void doubleClickCell(grid::FlexGrid* g, int row, int col) {
   QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, p);
 }
 
+void rightClickCell(grid::FlexGrid* g, int row, int col) {
+  QTest::mouseClick(g->viewport(), Qt::RightButton, {}, cellCentre(g, row, col));
+}
+
 void currentCell(grid::FlexGrid* g, int row, int col) {
   g->setRow(row);
   g->setCol(col);
@@ -63,6 +70,26 @@ void runEventsFor(int ms) {
   QElapsedTimer t;
   t.start();
   while (t.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 50);
+}
+
+void whenShown(const QString& name, std::function<void(QWidget*)> action) {
+  QTimer::singleShot(0, [name, action] {
+    QWidget* w = forms::loaded(name);
+    ASSERT_TRUE(w) << name.toStdString();
+    action(w);
+  });
+}
+
+void pickName(qint64 cnom) {
+  whenShown("NominsMin", [cnom](QWidget* f) {
+    if (cnom == 0) {
+      control<QAbstractButton>(f, "SS_Rientro")->click();
+      return;
+    }
+    forms::setControlText(f, "listanom", QString::number(cnom));
+    control<QAbstractButton>(f, "percod")->click();
+    control<QAbstractButton>(f, "modifi")->click();
+  });
 }
 
 }  // namespace testsupport

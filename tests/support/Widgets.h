@@ -4,11 +4,13 @@
 //   auto* grid = testsupport::control<grid::FlexGrid>(form, "Grid1");
 //   testsupport::clickCell(grid, 2, 1);        // a real click: current cell, Click signal
 //   testsupport::doubleClickCell(grid, 2, 1);  // click, then double click, as the mouse does
+//   testsupport::rightClickCell(grid, 2, 1);   // the right button on a cell
 //   testsupport::currentCell(grid, 2, 1);      // the current cell as the program sets it
 //   testsupport::typeInto(grid, "15");          // key presses to the control
 //   testsupport::closeBox(form);                 // the close box of the window's frame
 #include <QString>
 #include <QWidget>
+#include <functional>
 
 namespace grid {
 class FlexGrid;
@@ -25,10 +27,18 @@ T* control(QWidget* form, const QString& name) {
 
 void clickCell(grid::FlexGrid* grid, int row, int col);
 void doubleClickCell(grid::FlexGrid* grid, int row, int col);
+void rightClickCell(grid::FlexGrid* grid, int row, int col);
 // Makes (row, col) the grid's current cell through its Row and Col, without a click.
 void currentCell(grid::FlexGrid* grid, int row, int col);
 // Sends each character of `keys` as a key press to the widget ("\b" is Backspace).
 void typeInto(QWidget* widget, const QString& keys);
+// Runs `action` on the modal window registered as `name` as soon as it is shown (it must be
+// loaded by then), from the event loop of its modal run.
+//   testsupport::whenShown("Calenda", [](QWidget* w) { forms::call(w, "cale_Click", {day}); });
+void whenShown(const QString& name, std::function<void(QWidget*)> action);
+// The name picker NominsMin, as soon as it shows, finds name `cnom` by its code and hands it back
+// ("Mem./Scelta"); 0 leaves it with "Annulla", no name.
+void pickName(qint64 cnom);
 // The window system's close box: a spontaneous close event (the program's own close() sends
 // none); when the window accepts it, the window closes.
 void closeBox(QWidget* window);

@@ -1,0 +1,150 @@
+// Mandate benchmark: the mandate card's search and the loading of a listed mandate over the
+// portfolio benchmark's office with thousands of mandates, side by side with the bare reads
+// they stand on.
+//
+//   mandates_bench [mandates=5000] [runs=30]
+//
+// It creates a main database with the program's own schema code, the portfolio benchmark's
+// 2,000 names and 3,000 portfolios, and `mandates` mandates (one to three objects each, types,
+// the four states, two advisors, a note on one in three) with one to three clients each, then
+// times:
+//   - "Iniz.titolo" with an empty text (every mandate, 25 columns):
+//       the bare SELECT of Incarichi joined with its lookup tables (types, advisors, states and
+//       the eight objects), read through Qt SQL forward only, every column read;
+//       the rows as the window gets them (mandates::cercaIncarichi);
+//       the window's button with the grid filled;
+//   - a selection (a listed mandate loaded with its clients):
+//       the bare SELECT of the mandate's IncarichiNomi rows joined with the names, the
+//       qualifications and the functions;
+//       the window's selezionaRiga of that row.
+// Each figure is the median of `runs` runs, after one run that is not counted.
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <cstdio>
+
+#include "app/sample/Incarichi.h"
+#include "bench/engine/Ufficio.h"
+#include "bench/portfolios/UfficioPortafogli.h"
+#include "mandates/RicercaIncarichi.h"
+#include "mandates/Register.h"
+#include "mandates/forms/Incarichi.h"
+#include "platform/db/Db.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/ui/Ui.h"
+#include "schema/Schema.h"
+#include "shell/Databases.h"
+
+namespace {
+
+using benchufficio::letturaNuda;
+using benchufficio::mediana;
+
+void riga(const char* cosa, double ms, double base) { std::printf("| %-46s | %9.3f | %5.2f |\n", cosa, ms, ms / base); }
+
+void riempiIncarichi(int incarichi, int clienti) {
+  db::Connection cn(shell::cnDbBrixo);
+  const char* temi[] = {"Consulenza", "Pianificazione", "Successione", "Previdenza", "Trattativa"};
+  db::Transaction tx(cn);
+  sample::Incarichi inc(shell::cnDbBrixo);
+  for (int i = 1; i <= incarichi; ++i) {
+    const int titolare = (i * 13) % clienti + 1;
+    sample::Incarico m{i, QString("%1-%2").arg(2010 + i % 12).arg(i, 4, 10, QChar('0')),
+                       QString("%1 %2 - cliente %3").arg(temi[i % 5]).arg(i).arg(titolare)};
+    m.oggetti.clear();
+    for (int o = 0; o <= i % 3; ++o) m.oggetti.push_back((i + o * 3) % 7 + 1);
+    if (i % 3 == 0) m.noteOggetto = QString("Nota dell'incarico %1 sulla situazione patrimoniale").arg(i);
+    m.tipoIncarico = i % 2 + 1;
+    m.dataApertura = QDate(2010, 1, 4).addDays(i % 4000);
+    m.codStato = i % 4 + 1;
+    m.dataStato = i % 5 == 0 ? QDate() : m.dataApertura.addDays(30);
+    m.codConsulente = i % 2 + 1;
+    m.incontriAnnoMIN = i % 4 + 1;
+    m.incontriAnnoMAX = i % 4 + 8;
+    inc.incarico(m);
+    const int n = i % 3 + 1;
+    for (int h = 0; h < n; ++h)
+      inc.cliente({i, (titolare - 1 + h * 97) % clienti + 1, h == 0 ? 1 : h + 1, h + 1, m.dataApertura});
+  }
+  tx.commit();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  const int incarichi = argc > 1 ? std::atoi(argv[1]) : 5000;
+  const int runs = argc > 2 ? std::atoi(argv[2]) : 30;
+  const int clienti = 2000, portafogli = 3000;
+  QTemporaryDir temp;
+  const QString path = QDir(temp.path()).filePath("dbBrixo.mdb");
+  schema::createDatabase(schema::DbFile::Main, path);
+  db::Connection cn = db::open(shell::cnDbBrixo, path);
+  mandates::registerServices();
+  benchufficio::riempiNomiPortafogli(clienti, portafogli);
+  riempiIncarichi(incarichi, clienti);
+
+  const QString elenco =
+      "SELECT i.key, i.codice, i.Titolo, i.codOggetto, i.noteOggetto, i.tipoIncarico, i.dataApertura, "
+      "i.codConsulente, i.incontriAnnoMIN, i.incontriAnnoMAX, i.codStato, i.dataStato, i.codOggetto2, "
+      "i.codOggetto3, i.codOggetto4, i.codOggetto5, i.codOggetto6, i.codOggetto7, i.codOggetto8, "
+      "t.descr, c.nome, s.descr, o1.descr, o2.descr, o3.descr, o4.descr, o5.descr, o6.descr, o7.descr, o8.descr "
+      "FROM Incarichi i LEFT JOIN IncarichiTipo t ON t.key = i.tipoIncarico "
+      "LEFT JOIN Consulenti c ON c.cod = i.codConsulente LEFT JOIN IncarichiStato s ON s.key = i.codStato "
+      "LEFT JOIN IncarichiOggetto o1 ON o1.key = i.codOggetto LEFT JOIN IncarichiOggetto o2 ON o2.key = i.codOggetto2 "
+      "LEFT JOIN IncarichiOggetto o3 ON o3.key = i.codOggetto3 LEFT JOIN IncarichiOggetto o4 ON o4.key = i.codOggetto4 "
+      "LEFT JOIN IncarichiOggetto o5 ON o5.key = i.codOggetto5 LEFT JOIN IncarichiOggetto o6 ON o6.key = i.codOggetto6 "
+      "LEFT JOIN IncarichiOggetto o7 ON o7.key = i.codOggetto7 LEFT JOIN IncarichiOggetto o8 ON o8.key = i.codOggetto8 "
+      "ORDER BY i.Titolo, i.key";
+  const QString nomi =
+      "SELECT n.keyNome, n.codQualifica, n.keyFunzione, n.dataInizio, n.dataFine, x.cog, x.nom, q.descr, f.descr "
+      "FROM IncarichiNomi n LEFT JOIN nomi x ON x.cnom = n.keyNome "
+      "LEFT JOIN IncarichiQualifiche q ON q.key = n.codQualifica LEFT JOIN IncarichiFunzioni f ON f.key = n.keyFunzione "
+      "WHERE n.keyIncarico = ? ORDER BY n.keyNome";
+
+  benchufficio::SempreSi si;
+  ui::setPrompter(&si);
+  mandates::Incarichi scheda;
+  auto* ricerca = scheda.findChild<QLineEdit*>("txtRicercaGenerale");
+  auto* griglia = scheda.findChild<grid::FlexGrid*>("gridIncarichi");
+
+  std::printf("names: %d, portfolios: %d, mandates: %d, runs: %d (median, ms)\n\n", clienti, portafogli, incarichi,
+              runs);
+  std::printf("| %-46s | %9s | %5s |\n", "", "ms", "x bare");
+  std::printf("|%s|%s|%s|\n", QByteArray(48, '-').constData(), QByteArray(10, '-').append(':').constData(),
+              QByteArray(6, '-').append(':').constData());
+
+  int righe = 0;
+  const double nuda = mediana(runs, [&] { righe = letturaNuda(elenco, {}); });
+  size_t trovate = 0;
+  const double servizio = mediana(runs, [&] {
+    trovate = mandates::cercaIncarichi(mandates::ModoRicerca::InizioTitolo, "", std::nullopt).size();
+  });
+  const double finestra = mediana(runs, [&] {
+    ricerca->setText("");
+    scheda.SSC_RicercaTitolo_Click();
+  });
+  std::printf("| %-46s | %9s | %5s |\n", QString("\"Iniz.titolo\", empty text: %1 rows").arg(righe).toUtf8().constData(),
+              "", "");
+  riga("  bare SELECT joined with its lookup tables", nuda, nuda);
+  riga("  rows with their 25 texts", servizio, nuda);
+  riga("  the window's search with the grid filled", finestra, nuda);
+  riga("  of which filling the grid", finestra - servizio, nuda);
+  if (trovate != static_cast<size_t>(righe) || griglia->Rows() != righe + 1)
+    std::printf("  (mismatch: service %zu rows, grid %d rows)\n", trovate, griglia->Rows() - 1);
+
+  // A selection: the mandate of the middle row with its clients.
+  const int r = righe / 2;
+  const qint64 key = griglia->TextMatrix(r, 1).toLongLong();
+  int clientiLetti = 0;
+  const double nudaNomi = mediana(runs, [&] { clientiLetti = letturaNuda(nomi, {key}); });
+  const double selezione = mediana(runs, [&] { scheda.selezionaRiga(r); });
+  std::printf("| %-46s | %9s | %5s |\n",
+              QString("selection of row %1: %2 clients").arg(r).arg(clientiLetti).toUtf8().constData(), "", "");
+  riga("  bare SELECT of its clients joined", nudaNomi, nudaNomi);
+  riga("  the window's selection", selezione, nudaNomi);
+  ui::setPrompter(nullptr);
+  return 0;
+}
