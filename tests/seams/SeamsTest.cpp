@@ -121,6 +121,15 @@ std::vector<forms::Seam> tabella() {
       {"Nomins", "Incarichi", "txtTitoloIncarico"},
       {"Nomins", "Incarichi", "dtpDataApertura"},
       {"Nomins", "Incarichi", "gridNomi"},
+      // The upkeep runs of the catalogue copies write their progress into the main menu's frame;
+      // the administrator panel offers the marking of the incomplete bond data.
+      {"avanzamentoMenugen", "Menugen", "Form_Load", true},
+      {"avanzamentoMenugen", "Menugen", "DownloadProgress", true, 1},
+      {"avanzamentoMenugen", "Menugen", "fraInfo"},
+      {"avanzamentoMenugen", "Menugen", "lblInfo"},
+      {"avanzamentoMenugen", "Menugen", "lblRiepilogo"},
+      {"avanzamentoMenugen", "Menugen", "SSC_Rientra"},
+      {"Amministratore", "elencoProdRFNulli", "fMarca", false, 0, true},
       // The mandate card: the forms that show one mandate on it (by its key), the pickers that
       // hand a qualification or function back, what the card writes into the pickers.
       {"InquInca", "Incarichi", "SSCodIncarico"},
@@ -143,15 +152,6 @@ std::vector<forms::Seam> tabella() {
       {"Incarichi", "SelQualificaIncarico", "old"},
       {"Incarichi", "SelFunzioneIncarico", "old"},
       {"Incarichi", "Calenda", "cale"},
-      // The upkeep runs of the catalogue copies write their progress into the main menu's frame;
-      // the administrator panel offers the marking of the incomplete bond data.
-      {"avanzamentoMenugen", "Menugen", "Form_Load", true},
-      {"avanzamentoMenugen", "Menugen", "DownloadProgress", true, 1},
-      {"avanzamentoMenugen", "Menugen", "fraInfo"},
-      {"avanzamentoMenugen", "Menugen", "lblInfo"},
-      {"avanzamentoMenugen", "Menugen", "lblRiepilogo"},
-      {"avanzamentoMenugen", "Menugen", "SSC_Rientra"},
-      {"Amministratore", "elencoProdRFNulli", "fMarca", false, 0, true},
   };
   t.insert(t.end(), altre.begin(), altre.end());
   const std::vector<forms::Seam> cassa = movements::cuciture();

@@ -66,6 +66,12 @@ void closeBox(QWidget* window) {
   if (e.isAccepted()) window->close();
 }
 
+void runEventsFor(int ms) {
+  QElapsedTimer t;
+  t.start();
+  while (t.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 50);
+}
+
 void whenShown(const QString& name, std::function<void(QWidget*)> action) {
   QTimer::singleShot(0, [name, action] {
     QWidget* w = forms::loaded(name);
@@ -84,12 +90,6 @@ void pickName(qint64 cnom) {
     control<QAbstractButton>(f, "percod")->click();
     control<QAbstractButton>(f, "modifi")->click();
   });
-}
-
-void runEventsFor(int ms) {
-  QElapsedTimer t;
-  t.start();
-  while (t.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 50);
 }
 
 }  // namespace testsupport
