@@ -68,7 +68,7 @@ std::vector<QStringList> righeElenco(int n) {
   return righe;
 }
 
-void disegna() { QApplication::processEvents(); }
+void disegna() { QApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
 
 void intestazioni(grid::FlexGrid& g, int colonne) {
   std::vector<std::pair<QString, int>> h;

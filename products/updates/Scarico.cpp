@@ -1,3 +1,4 @@
+#include "platform/db/Db.h"
 #include "products/updates/Scarico.h"
 
 #include <QCoreApplication>
@@ -36,7 +37,10 @@ int percentuale(qint64 ricevuti, qint64 lunghezza) {
 }
 
 bool scaricaArchivio(const QString& indirizzo, const QString& destinazione, const Visore& v) {
-  QCoreApplication::processEvents();
+  {
+    db::ComputationEvents writesHeld;
+    QCoreApplication::processEvents();
+  }
   if (indirizzo.isEmpty()) {
     ui::msgBox("Manca l'indirizzo del sito degli aggiornamenti: va indicato nel file Brixo.ini, sezione "
                "[Aggiornamenti], voce Indirizzo.",

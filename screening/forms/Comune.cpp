@@ -37,7 +37,10 @@ void riempiGriglia(grid::FlexGrid* g, std::vector<QStringList> righe, std::span<
 Avanzamento avanzamento(QWidget* finestra, std::function<void(int, int)> conteggio) {
   Avanzamento a;
   a.eventi = [vivo = QPointer<QWidget>(finestra)] {
-    QApplication::processEvents();
+    {
+      db::ComputationEvents writesHeld;  // "Stop" goes through, a save elsewhere waits
+      QApplication::processEvents();
+    }
     if (!vivo) throw FinestraChiusa{};
   };
   a.conteggio = std::move(conteggio);

@@ -1,3 +1,4 @@
+#include "platform/db/Db.h"
 #include "products/updates/forms/AggSito.h"
 
 #include <QCloseEvent>
@@ -23,7 +24,11 @@
 namespace products {
 
 namespace {
-void pending() { QCoreApplication::processEvents(); }
+// Repaints between the steps; no save may start from a click meanwhile.
+void pending() {
+  db::ComputationEvents writesHeld;
+  QCoreApplication::processEvents();
+}
 }  // namespace
 
 AggSito::AggSito(QWidget* parent) : QWidget(parent, Qt::Window) {
