@@ -27,6 +27,9 @@
 #include "products/updates/forms/AggSito.h"
 #include "products/updates/forms/AggiornaFile.h"
 #include "products/values/forms/controlloVariazioneProd.h"
+#include "products/maintenance/ControlloXRAY.h"
+#include "products/maintenance/forms/Amministratore.h"
+#include "products/updates/forms/InvioDB.h"
 #include "shell/Hooks.h"
 #include "shell/State.h"
 
@@ -63,6 +66,16 @@ void registerForms() {
   forms::registerForm("frmConfronta", [] { return new frmConfronta; });
   shell::hooks().controllaProdottiRF = [](int modo, long chiave) { return controllaProdottiRF(modo, chiave); };
   shell::addStateReset([] { elencoProdRFNulli::setFMarca(false); });
+
+  // The administrator panel, the send windows and the hidden maintenance button of the main menu.
+  forms::registerForm("Amministratore", [] { return new Amministratore; });
+  forms::registerForm("InvioProdottiXXX", [] { return new InvioProdottiXXX; });
+  forms::registerForm("InvioDB", [] { return new InvioDB; });
+  forms::registerForm("invioFile", [] { return new invioFile; });
+  shell::hooks().valoriSettimanali = [] {
+    verificaValoriDal2019();
+    importaValoriTMP();
+  };
 }
 
 }  // namespace products

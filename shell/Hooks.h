@@ -29,6 +29,14 @@ struct Hooks {
   // Product data maintenance: with mode 0, true when fixed-income products in use have
   // incomplete bond data (the list is then shown by the window "elencoProdRFNulli").
   std::function<bool(int modo, long chiave)> controllaProdottiRF;
+
+  // Product data maintenance: the main menu's hidden button runs the weekly fill of early 2019
+  // and then its import (each ends with its own message).
+  std::function<void()> valoriSettimanali;
+  // Imports: collects the movement descriptions of "importaAltri.txt" into the table causali of
+  // the conversion database (the administrator panel's "Prepara trac. mov."); the imports fill
+  // it from their registration function.
+  std::function<void()> preparaTracciatoMovimenti;
 };
 
 Hooks& hooks();

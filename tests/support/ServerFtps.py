@@ -1,0 +1,61 @@
+#!/usr/bin/python3
+"""A local FTP server over TLS for the tests of the uploads.
+
+    ServerFtps.py CARTELLA CERTIFICATO CHIAVE UTENTE PASSWORD MODO
+
+CARTELLA is the user's home. MODO "tls" requires TLS on the control and data channels (AUTH
+TLS, PROT P), as the upload site does; "chiaro" offers no TLS at all. Once it listens on
+127.0.0.1 it prints "PORTA <n>".
+"""
+import os
+import sys
+import threading
+import time
+
+from pyftpdlib.authorizers import DummyAuthorizer
+from pyftpdlib.handlers import FTPHandler, TLS_DTPHandler, TLS_FTPHandler
+from pyftpdlib.servers import FTPServer
+
+CARTELLA, CERTIFICATO, CHIAVE, UTENTE, PASSWORD, MODO = sys.argv[1:7]
+
+
+class DatiTLS(TLS_DTPHandler):
+    """The data channel of pyftpdlib 1.5.7 closes itself when it is polled before the transfer
+    command arrives; libcurl starts the channel's TLS handshake right after connecting, before
+    STOR, so the handler stays readable while its handshake runs."""
+
+    def readable(self):
+        if self._ssl_accepting or self._ssl_want_read:
+            return True
+        return super().readable()
+
+
+def sorveglia(padre):
+    """Ends the server when the test program that started it is gone."""
+    while os.getppid() == padre:
+        time.sleep(0.5)
+    os._exit(0)
+
+
+def main():
+    threading.Thread(target=sorveglia, args=(os.getppid(),), daemon=True).start()
+    autorizzazioni = DummyAuthorizer()
+    autorizzazioni.add_user(UTENTE, PASSWORD, CARTELLA, perm="elradfmw")
+    if MODO == "tls":
+        gestore = TLS_FTPHandler
+        gestore.certfile = CERTIFICATO
+        gestore.keyfile = CHIAVE
+        gestore.tls_control_required = True
+        gestore.tls_data_required = True
+        gestore.dtp_handler = DatiTLS
+    else:
+        gestore = FTPHandler
+    gestore.authorizer = autorizzazioni
+    gestore.passive_ports = None
+    server = FTPServer(("127.0.0.1", 0), gestore)
+    print("PORTA %d" % server.address[1], flush=True)
+    server.serve_forever()
+
+
+if __name__ == "__main__":
+    main()
