@@ -68,7 +68,7 @@ Esito comprimi(const QString& archivio, const std::vector<VoceZip>& voci, const 
   const int livello = std::clamp(opzioni.livello, 1, 9);
   for (const VoceZip& v : voci) {
     const QByteArray file = QFile::encodeName(v.file);
-    zip_source_t* src = zip_source_file(za, file.constData(), 0, ZIP_LENGTH_TO_END);
+    zip_source_t* src = zip_source_file(za, file.constData(), 0, -1);
     if (!src) return fallisce(erroreZip(za));
     const QByteArray nome = v.nome.toUtf8();
     const zip_int64_t i = zip_file_add(za, nome.constData(), src, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);

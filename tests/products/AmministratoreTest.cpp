@@ -65,7 +65,19 @@ TEST_F(Pannello, ElaborazioneSenzaAllineamentoConUnProdotto) {
   EXPECT_EQ(forms::controlText(w, "lbCont"), "Nr. record letti: 1/1");
   EXPECT_TRUE(QFileInfo::exists(inst.programFile(shell::oggi().toString("yyyy-MM-dd") + "-Prodotti.mdb")));
   EXPECT_TRUE(testsupport::control<QPushButton>(w, "SSC_Rientra")->isEnabled());
-  if (qEnvironmentVariableIsSet("BRIXO_SCHERMATA")) vetrina();
+}
+
+// The panel after a statistics run, kept on screen for a screenshot under Xvfb.
+TEST_F(Pannello, DISABLED_Vetrina) {
+  for (int k = 1; k <= 3; ++k) {
+    prodotto(k);
+    settimanali(k, d(2019, 3, 8), 60, 100 + k, 98);
+  }
+  apri();
+  apriPannello();
+  prompter->expectMsgBox(Contains("Operazione completata\r\nLetti 3 prodotti"));
+  clic("SSC_InsVariazioniPeriodi");
+  vetrina();
 }
 
 TEST_F(Pannello, ElaborazioneSenzaProdottiMostraZero) {

@@ -140,7 +140,8 @@ TEST(VerificaValoriSettimanali, StessaDataNonScriveNiente) {
   // 19 Fridays between: the step (13 - 1) / 19 = 0,63158 (5 decimals).
   EXPECT_TRUE(products::verificaValoriSettimanali(2, QDate(2019, 5, 20), 13, QDate(2019, 1, 4), 1, righe));
   EXPECT_EQ(righe.size(), 21u);
-  EXPECT_DOUBLE_EQ(righe[{2, QDate(2019, 1, 11)}].valore, 13 - 19 * 0.63158);
+  const products::ValoreTMP piuVecchio = righe[{2, QDate(2019, 1, 11)}];
+  EXPECT_DOUBLE_EQ(piuVecchio.valore, 13 - 19 * 0.63158);
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ ServerFtps::ServerFtps(const QStringList& cartelle, Modo modo) {
   const QString script = QString::fromUtf8(BRIXO_SOURCE_DIR) + "/tests/support/ServerFtps.py";
   processo_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
   processo_.start("/usr/bin/python3",
-                  {script, home, cert, chiave, utente(), password(), modo == Modo::Tls ? "tls" : "chiaro"});
+                  {script, home, cert, chiave, utente(), password(), modo == Modo::Tls ? "tls" : modo == Modo::Lento ? "lento" : "chiaro"});
   QDeadlineTimer scadenza(30000);
   while (!scadenza.hasExpired() && processo_.state() != QProcess::NotRunning) {
     if (!processo_.canReadLine() && !processo_.waitForReadyRead(static_cast<int>(scadenza.remainingTime()))) continue;

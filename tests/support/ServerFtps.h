@@ -16,7 +16,7 @@ namespace testsupport {
 
 class ServerFtps {
  public:
-  enum class Modo { Tls, Chiaro };
+  enum class Modo { Tls, Lento, Chiaro };  // Lento: TLS, about 300 KB a second received
   explicit ServerFtps(const QStringList& cartelle, Modo modo = Modo::Tls);
   ~ServerFtps();
   ServerFtps(const ServerFtps&) = delete;

@@ -4,7 +4,8 @@
     ServerFtps.py CARTELLA CERTIFICATO CHIAVE UTENTE PASSWORD MODO
 
 CARTELLA is the user's home. MODO "tls" requires TLS on the control and data channels (AUTH
-TLS, PROT P), as the upload site does; "chiaro" offers no TLS at all. Once it listens on
+TLS, PROT P), as the upload site does; "lento" the same, receiving about 300 KB a second (to see
+an upload under way); "chiaro" offers no TLS at all. Once it listens on
 127.0.0.1 it prints "PORTA <n>".
 """
 import os
@@ -30,6 +31,14 @@ class DatiTLS(TLS_DTPHandler):
         return super().readable()
 
 
+class DatiTLSLenti(DatiTLS):
+    def handle_read(self):
+        time.sleep(0.05)
+        super().handle_read()
+
+    handle_read_event = handle_read
+
+
 def sorveglia(padre):
     """Ends the server when the test program that started it is gone."""
     while os.getppid() == padre:
@@ -41,13 +50,13 @@ def main():
     threading.Thread(target=sorveglia, args=(os.getppid(),), daemon=True).start()
     autorizzazioni = DummyAuthorizer()
     autorizzazioni.add_user(UTENTE, PASSWORD, CARTELLA, perm="elradfmw")
-    if MODO == "tls":
+    if MODO in ("tls", "lento"):
         gestore = TLS_FTPHandler
         gestore.certfile = CERTIFICATO
         gestore.keyfile = CHIAVE
         gestore.tls_control_required = True
         gestore.tls_data_required = True
-        gestore.dtp_handler = DatiTLS
+        gestore.dtp_handler = DatiTLSLenti if MODO == "lento" else DatiTLS
     else:
         gestore = FTPHandler
     gestore.authorizer = autorizzazioni

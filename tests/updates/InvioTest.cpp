@@ -5,9 +5,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "platform/archive/Zip.h"
+#include "platform/db/Db.h"
 #include "platform/forms/Forms.h"
 #include "platform/settings/Settings.h"
 #include "products/updates/Invio.h"
@@ -63,6 +65,7 @@ struct Invio : Aggiornamenti {
       if (r.contains("/WS/")) out << r.section(' ', 1, 1);
     return out;
   }
+  static void vetrina() { QTest::qWait(qEnvironmentVariableIntValue("BRIXO_VETRINA_MS")); }
   // Waits until the send window has closed itself.
   static bool chiusa(const char* nome) {
     for (int i = 0; i < 200 && forms::loaded(nome); ++i) QTest::qWait(25);
@@ -178,6 +181,25 @@ TEST_F(Invio, InvioFileAlSitoDelProduttore) {
   EXPECT_EQ(leggi(caricato("nota remota.txt")), QByteArray("ciao"));
   // A name that would reach another folder is refused before connecting.
   EXPECT_THROW(products::updates::avviaInvioFile(locale, "../fuori.txt", "UPLOAD"), db::Error);
+}
+
+// InvioDB while it uploads (a slow server), kept on screen for a screenshot under Xvfb.
+TEST_F(Invio, DISABLED_Vetrina) {
+  settings::setText(settings::kCodiceInstallazione.name, "UFFICIO3");
+  ServerFtps lento({"brixo/UPLOAD"}, ServerFtps::Modo::Lento);
+  ASSERT_TRUE(lento.avviato());
+  impostaSito(lento);
+  QByteArray casuale;
+  for (int i = 0; i < 3 * 1024 * 1024 / 4; ++i) {
+    const quint32 x = static_cast<quint32>(i) * 2654435761u;
+    casuale.append(reinterpret_cast<const char*>(&x), 4);
+  }
+  scrivi(inst.dataFile("CAUSALI.mdb"), casuale);
+  prompter->expectMsgBox("Operazione di invio database completata");
+  QWidget* w = forms::show("InvioDB");
+  w->resize(640, 360);
+  forms::call(w, "inviadatabaseCAUSALI");
+  vetrina();
 }
 
 TEST(Zip, CommentiDiArchivioEVociLettiDaPython) {
