@@ -169,7 +169,13 @@ SitoInvio sitoInvio(bool conCodice, QStringList* mancanti) {
   s.nomeSito = valore(settings::kInvioNomeSito, mancanti);
   s.indirizzoWeb = valore(settings::kInvioIndirizzoWeb, mancanti);
   s.ftp.fileCA = settings::text(settings::kInvioCA).trimmed();
-  if (conCodice) valore(settings::kCodiceInstallazione, mancanti);
+  if (conCodice) {
+    // The identifier names local files and remote ones: a plain name only.
+    const QString id = valore(settings::kCodiceInstallazione, mancanti);
+    if (!id.isEmpty() && mancanti &&
+        (id.contains('/') || id.contains('\\') || id == "." || id == ".." || id.startsWith('.')))
+      mancanti->append("[Installazione] Codice (un nome semplice, senza barre)");
+  }
   return s;
 }
 

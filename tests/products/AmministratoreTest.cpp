@@ -26,7 +26,11 @@ struct Pannello : AmministrazioneTest {
     shell::hooks().preparaTracciatoMovimenti = nullptr;
     AmministrazioneTest::TearDown();
   }
-  void clic(const char* nome) { QTest::mouseClick(testsupport::controlNamed(w, nome), Qt::LeftButton); }
+  // A click, and the commands it queued (the ways out of the panel).
+  void clic(const char* nome) {
+    QTest::mouseClick(testsupport::controlNamed(w, nome), Qt::LeftButton);
+    QCoreApplication::processEvents();
+  }
   QString riepilogo() const { return forms::controlText(w, "lblRiepilogo"); }
   bool spuntata(const char* nome) const { return testsupport::control<QCheckBox>(w, nome)->isChecked(); }
 };

@@ -89,12 +89,19 @@ Amministratore::Amministratore(QWidget* parent) : QWidget(parent, Qt::Window) {
                  &Amministratore::SSC_CheckProdottiInfoTLXMOT_Click);
   forms::collega(SSC_CheckProdottiRF_, &QPushButton::clicked, this, &Amministratore::SSC_CheckProdottiRF_Click);
   forms::collega(SSC_ControlloValori_, &QPushButton::clicked, this, &Amministratore::SSC_ControlloValori_Click);
-  forms::collega(SSC_InvioProdotti_, &QPushButton::clicked, this, &Amministratore::SSC_InvioProdotti_Click);
+
   forms::collega(SSC_PreparaConverti_, &QPushButton::clicked, this, &Amministratore::SSC_PreparaConverti_Click);
   forms::collega(SSC_PreparaTracMov_, &QPushButton::clicked, this, &Amministratore::SSC_PreparaTracMov_Click);
-  forms::collega(SSCommand1_, &QPushButton::clicked, this, &Amministratore::SSCommand1_Click);
-  forms::collega(SSC_Rientra_, &QPushButton::clicked, this, &Amministratore::SSC_Rientra_Click);
-  forms::exitThrough(this, [this] { SSC_Rientra_Click(); });
+  // The ways out unload the panel: queued, so that the clicked button is not deleted under its
+  // own click.
+  for (const auto& [b, membro] : {std::pair{SSC_InvioProdotti_, &Amministratore::SSC_InvioProdotti_Click},
+                                  std::pair{SSCommand1_, &Amministratore::SSCommand1_Click},
+                                  std::pair{SSC_Rientra_, &Amministratore::SSC_Rientra_Click}})
+    connect(b, &QPushButton::clicked, this, [this, m = membro] { forms::protetto([&] { (this->*m)(); }); },
+            Qt::QueuedConnection);
+  forms::exitThrough(this, [this] {
+    QMetaObject::invokeMethod(this, &Amministratore::SSC_Rientra_Click, Qt::QueuedConnection);
+  });
 
   // Form_Load
   lblInfo_->clear();
