@@ -367,6 +367,17 @@ size_t raccogli(char* dati, size_t size, size_t n, void* ud) {
   return len;
 }
 
+// Runs the transfer and releases the handle, keeping the last answer's code and libcurl's.
+CURLcode esegui(CURL* h, EsitoTrasferimento& esito) {
+  const CURLcode rc = curl_easy_perform(h);
+  long stato = 0;
+  curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &stato);
+  curl_easy_cleanup(h);
+  esito.stato = stato;
+  esito.codice = rc;
+  return rc;
+}
+
 EsitoTrasferimento fallito(int codice, const QString& descrizione) {
   EsitoTrasferimento e;
   e.codice = codice;
@@ -421,12 +432,7 @@ EsitoTrasferimento caricaFtp(const SitoFtp& sito, const QStringList& cartelle, c
         curl_easy_setopt(h, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(c.totale));
         curl_easy_setopt(h, CURLOPT_READFUNCTION, leggiLocale);
         curl_easy_setopt(h, CURLOPT_READDATA, &c);
-        const CURLcode rc = curl_easy_perform(h);
-        long stato = 0;
-        curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &stato);
-        curl_easy_cleanup(h);
-        esito.stato = stato;
-        esito.codice = rc;
+        const CURLcode rc = esegui(h, esito);
         esito.ok = rc == CURLE_OK;
         if (!esito.ok) {
           switch (rc) {
@@ -436,7 +442,7 @@ EsitoTrasferimento caricaFtp(const SitoFtp& sito, const QStringList& cartelle, c
             case CURLE_UPLOAD_FAILED: esito.descrizione = "Il sito ha rifiutato il file"; break;
             default: esito.descrizione = descrizioneErrore(rc);
           }
-          if (stato > 0) esito.descrizione += QString(" (risposta %1)").arg(stato);
+          if (esito.stato > 0) esito.descrizione += QString(" (risposta %1)").arg(esito.stato);
         }
       },
       [&] {
@@ -476,15 +482,10 @@ EsitoTrasferimento chiamaServizio(const QString& base, const QString& percorso, 
         curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT, static_cast<long>(std::min(attesaSec, 30)));
         curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, raccogli);
         curl_easy_setopt(h, CURLOPT_WRITEDATA, &esito.corpo);
-        const CURLcode rc = curl_easy_perform(h);
-        long stato = 0;
-        curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &stato);
-        curl_easy_cleanup(h);
-        esito.stato = stato;
-        esito.codice = rc;
-        esito.ok = rc == CURLE_OK && stato >= 200 && stato < 300;
+        const CURLcode rc = esegui(h, esito);
+        esito.ok = rc == CURLE_OK && esito.stato >= 200 && esito.stato < 300;
         if (rc != CURLE_OK) esito.descrizione = descrizioneErrore(rc);
-        else if (!esito.ok) esito.descrizione = QString("Il servizio del sito ha risposto con l'errore %1").arg(stato);
+        else if (!esito.ok) esito.descrizione = QString("Il servizio del sito ha risposto con l'errore %1").arg(esito.stato);
       },
       {});
   return esito;
