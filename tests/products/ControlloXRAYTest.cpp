@@ -2,6 +2,7 @@
 // import.
 #include "products/maintenance/ControlloXRAY.h"
 
+#include "shell/Hooks.h"
 #include "tests/products/Amministrazione.h"
 
 namespace productstest {
@@ -130,6 +131,15 @@ TEST_F(Settimanali, RiempimentoDelDueMila19EImportazione) {
   prompter->expectMsgBox("Operazione completata. num stop = 2");
   products::verificaValoriDal2019();
   EXPECT_EQ(tmp().filter("2019-05-10"), QStringList{"50 2019-05-10 99 'U'"});
+}
+
+// The main menu's hidden button reaches both through the hook the products register.
+TEST_F(Settimanali, IlGancioDelMenuRiempieEImporta) {
+  apri();
+  ASSERT_TRUE(shell::hooks().valoriSettimanali);
+  prompter->expectMsgBox("Operazione completata. num stop = 0");
+  prompter->expectMsgBox("Operazione completata");
+  shell::hooks().valoriSettimanali();
 }
 
 TEST(VerificaValoriSettimanali, StessaDataNonScriveNiente) {
