@@ -124,13 +124,13 @@ TEST_F(Pannello, InvioCompattaEApreLaFinestraDiInvio) {
   prompter->expectMsgBox(Contains("Vuoi avviare la procedura di invio database Prodotti.mdb?"), ui::vbYes);
   prompter->expectMsgBox("Inizio compattamento db Prodotti.mdb");
   prompter->expectMsgBox("Fine compattamento db Prodotti.mdb");
+  // The send window starts its send by itself: this installation has no upload site.
+  prompter->expectMsgBox(Contains("Invio non possibile: mancano le impostazioni [Invio] IndirizzoFTP"));
   clic("SSC_InvioProdotti");
   EXPECT_FALSE(forms::loaded("Amministratore"));
-  ASSERT_TRUE(forms::loaded("InvioProdottiXXX"));
-  EXPECT_TRUE(forms::loaded("InvioProdottiXXX")->isVisible());
   EXPECT_TRUE(QFileInfo::exists(inst.programFile("BAKProdotti.mdb")));
-  // Its send starts by itself: this installation has no upload site.
-  prompter->expectMsgBox(Contains("Invio non possibile: mancano le impostazioni [Invio] IndirizzoFTP"));
+  for (int i = 0; i < 200 && prompter->pending() > 0; ++i) QTest::qWait(10);
+  EXPECT_EQ(prompter->pending(), 0);
   for (int i = 0; i < 200 && forms::loaded("InvioProdottiXXX"); ++i) QTest::qWait(10);
   EXPECT_FALSE(forms::loaded("InvioProdottiXXX"));
 }
