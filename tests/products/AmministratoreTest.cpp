@@ -43,7 +43,7 @@ TEST_F(Pannello, AperturaCaselleESegnalazioni) {
   EXPECT_EQ(riepilogo(), "");
   EXPECT_EQ(forms::controlText(w, "lblInfo"), "");
   EXPECT_EQ(engine::state().segnalaValoriMancanti, 0);
-  clic("chkSegnala");
+  testsupport::control<QCheckBox>(w, "chkSegnala")->click();
   EXPECT_EQ(engine::state().segnalaValoriMancanti, 1);
   forms::unload("Amministratore");
   EXPECT_EQ(engine::state().segnalaValoriMancanti, 0);
@@ -56,7 +56,7 @@ TEST_F(Pannello, ElaborazioneSenzaAllineamentoConUnProdotto) {
   prodotto(2);  // no value: with the warnings left on, no box either
   apri();
   apriPannello();
-  clic("chkTipoData");
+  testsupport::control<QCheckBox>(w, "chkTipoData")->click();
   prompter->expectMsgBox(Contains("Operazione completata\r\nLetti 1 prodotti\r\nElaborati 1 prodotti\r\nData inizio = "));
   clic("SSC_InsVariazioniPeriodi");
   EXPECT_EQ(riepilogo(),

@@ -1,6 +1,7 @@
 #pragma once
-// An installation for the administrator's runs: the value packs hold 2008..2015, the products
-// database 2016 up to the products date 08/03/2019, today is 31/03/2019; the panel's progress
+// An installation for the administrator's runs: the products database holds 2016 up to the
+// products date 08/03/2019 and no value pack is open (a pack without values of a product would
+// give the value search a row of 0 at its end), today is 31/03/2019; the panel's progress
 // recorded when a run is called without the panel.
 #include <gtest/gtest.h>
 
@@ -44,7 +45,6 @@ struct AmministrazioneTest : ::testing::Test {
   static QDate d(int y, int m, int g) { return QDate(y, m, g); }
 
   void SetUp() override {
-    for (int n = 0; n < 8; ++n) cat.periodoPacchetto(n, d(2008 + n, 1, 1), d(2008 + n, 12, 31));
     cat.periodoProdotti(d(2016, 1, 1), d(2019, 3, 8));
     cat.categoria(1, "Azionari");
     shell::impostaOggi(d(2019, 3, 31));

@@ -52,8 +52,8 @@ TEST_F(Statistiche, PeriodiValoriEScartiCalcolatiAMano) {
   EXPECT_EQ(e.letti, 8);
   EXPECT_EQ(e.elaborati, 5);
   EXPECT_EQ(reg.massimo, 9);
-  EXPECT_EQ(reg.conteggi.last(), "Nr. record letti: 8/8");
-  EXPECT_EQ(reg.info.last(), "Nr. record elaborati per Variazioni Periodi - 5/8");
+  EXPECT_EQ(reg.conteggi.value(reg.conteggi.size() - 1), "Nr. record letti: 8/8");
+  EXPECT_EQ(reg.info.value(reg.info.size() - 1), "Nr. record elaborati per Variazioni Periodi - 5/8");
 
   for (int k = 1; k <= 9; ++k) EXPECT_EQ(campo(k, "flagProdValorizzati").toInt(), k == 8 ? 0 : 1) << k;
   EXPECT_EQ(periodi(1), (QList<QVariant>{0, 42, 91, 182, 365, 365, 10.0, 25.0, 10.0, -12.0, -12.0}));

@@ -8,6 +8,7 @@ TLS, PROT P), as the upload site does; "lento" the same, receiving about 300 KB 
 an upload under way); "chiaro" offers no TLS at all. Once it listens on
 127.0.0.1 it prints "PORTA <n>".
 """
+import logging
 import os
 import sys
 import threading
@@ -15,6 +16,7 @@ import time
 
 from pyftpdlib.authorizers import DummyAuthorizer
 from pyftpdlib.handlers import FTPHandler, TLS_DTPHandler, TLS_FTPHandler
+from pyftpdlib.log import config_logging
 from pyftpdlib.servers import FTPServer
 
 CARTELLA, CERTIFICATO, CHIAVE, UTENTE, PASSWORD, MODO = sys.argv[1:7]
@@ -48,6 +50,7 @@ def sorveglia(padre):
 
 def main():
     threading.Thread(target=sorveglia, args=(os.getppid(),), daemon=True).start()
+    config_logging(level=logging.WARNING)
     autorizzazioni = DummyAuthorizer()
     autorizzazioni.add_user(UTENTE, PASSWORD, CARTELLA, perm="elradfmw")
     if MODO in ("tls", "lento"):
