@@ -355,8 +355,13 @@ size_t leggiLocale(char* buffer, size_t size, size_t n, void* ud) {
   auto* c = static_cast<Caricamento*>(ud);
   const qint64 letti = c->file.read(buffer, static_cast<qint64>(size * n));
   if (letti < 0) return CURL_READFUNC_ABORT;
-  c->inviati += letti;
   return static_cast<size_t>(letti);
+}
+
+// The bytes the transfer has sent so far.
+int inviatiFinora(void* ud, curl_off_t, curl_off_t, curl_off_t, curl_off_t inviati) {
+  static_cast<Caricamento*>(ud)->inviati = static_cast<qint64>(inviati);
+  return 0;
 }
 
 size_t raccogli(char* dati, size_t size, size_t n, void* ud) {
@@ -432,6 +437,9 @@ EsitoTrasferimento caricaFtp(const SitoFtp& sito, const QStringList& cartelle, c
         curl_easy_setopt(h, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(c.totale));
         curl_easy_setopt(h, CURLOPT_READFUNCTION, leggiLocale);
         curl_easy_setopt(h, CURLOPT_READDATA, &c);
+        curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
+        curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, inviatiFinora);
+        curl_easy_setopt(h, CURLOPT_XFERINFODATA, &c);
         const CURLcode rc = esegui(h, esito);
         esito.ok = rc == CURLE_OK;
         if (!esito.ok) {
