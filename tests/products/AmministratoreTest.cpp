@@ -195,6 +195,24 @@ TEST_F(Sinonimi, ScelteDelProdottoPerIsin) {
   EXPECT_FALSE(db::Connection(shell::cnConverti).isOpen());
 }
 
+// A failure while writing is shown, writes nothing and leaves the conversion database closed.
+TEST_F(Sinonimi, UnErroreNonLasciaApertoConverti) {
+  comune(10, "IT10", 0);
+  comune(11, "IT11", 0);
+  apri();
+  sinonimo(1, "IT10");
+  sinonimo(2, "IT11");
+  {
+    db::Connection cn = db::open("blocca-converti", inst.programFile("Converti.mdb"));
+    cn.exec("CREATE TRIGGER blocca BEFORE UPDATE ON CONVERTI WHEN NEW.nr = 2 BEGIN SELECT RAISE(ABORT, 'riga bloccata'); END");
+    db::close("blocca-converti");
+  }
+  prompter->expectMsgBox(Contains("riga bloccata"));
+  EXPECT_EQ(products::applicaConverti(), -1);
+  EXPECT_FALSE(db::Connection(shell::cnConverti).isOpen());
+  EXPECT_EQ(sinonimi().first(), "1|IT10|77|vecchio|XXX|9");
+}
+
 TEST_F(Sinonimi, TabellaVuotaSoloIlMessaggio) {
   apri();
   prompter->expectMsgBox("operazione completata");

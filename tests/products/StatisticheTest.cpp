@@ -4,6 +4,8 @@
 #include "engine/State.h"
 #include "tests/products/Amministrazione.h"
 
+using testsupport::Contains;
+
 namespace productstest {
 namespace {
 
@@ -144,6 +146,33 @@ TEST_F(Statistiche, ColonnaDelFlagPresenteOAggiunta) {
   EXPECT_EQ(campo(1, "flagProdValorizzati").toInt(), 0);
   prodotti().exec("ALTER TABLE Prodotti DROP COLUMN flagProdValorizzati");
   products::aggiungiFlagProdValorizzati();
+  EXPECT_EQ(campo(1, "flagProdValorizzati").toInt(), 0);
+}
+
+// A failure while the run writes is shown, and the run writes nothing: the rows of the products
+// before the failing one are rolled back with it.
+TEST_F(Statistiche, UnErroreInScritturaEMostratoENonScriveNiente) {
+  for (int k : {1, 2}) {
+    prodotto(k);
+    cat.valore(k, d(2019, 1, 25), 100);
+    cat.valore(k, d(2019, 3, 8), 110);
+  }
+  apri();
+  prodotti().exec("UPDATE Prodotti SET flagProdValorizzati = 1, VarMese = 7");
+  prodotti().exec("CREATE TRIGGER blocca BEFORE UPDATE OF VarMese ON Prodotti WHEN NEW.key = 2 "
+                  "BEGIN SELECT RAISE(ABORT, 'riga bloccata'); END");
+  prompter->expectMsgBox(Contains("riga bloccata"));
+  const EsitoVariazioni e = products::variazioniProdotti(reg.pannello());
+  EXPECT_FALSE(e.ok);
+  EXPECT_EQ(e.elaborati, 0);
+  EXPECT_EQ(campo(1, "VarMese").toDouble(), 7);
+
+  prodotti().exec("DROP TRIGGER blocca");
+  prodotti().exec("CREATE TRIGGER blocca BEFORE UPDATE OF flagProdValorizzati ON Prodotti WHEN NEW.flagProdValorizzati = 1 "
+                  "AND NEW.key = 2 BEGIN SELECT RAISE(ABORT, 'riga bloccata'); END");
+  products::aggiungiFlagProdValorizzati();
+  prompter->expectMsgBox(Contains("riga bloccata"));
+  EXPECT_FALSE(products::marcaProdottiValorizzati(reg.pannello()));
   EXPECT_EQ(campo(1, "flagProdValorizzati").toInt(), 0);
 }
 
