@@ -9,10 +9,11 @@ an upload under way); "chiaro" offers no TLS at all. Once it listens on
 127.0.0.1 it prints "PORTA <n>".
 """
 import logging
-import os
 import sys
-import threading
 import time
+
+sys.dont_write_bytecode = True  # no cache beside the sources
+import Sorveglianza  # noqa: E402
 
 from pyftpdlib.authorizers import DummyAuthorizer
 from pyftpdlib.handlers import FTPHandler, TLS_DTPHandler, TLS_FTPHandler
@@ -41,15 +42,8 @@ class DatiTLSLenti(DatiTLS):
     handle_read_event = handle_read
 
 
-def sorveglia(padre):
-    """Ends the server when the test program that started it is gone."""
-    while os.getppid() == padre:
-        time.sleep(0.5)
-    os._exit(0)
-
-
 def main():
-    threading.Thread(target=sorveglia, args=(os.getppid(),), daemon=True).start()
+    Sorveglianza.avvia()
     config_logging(level=logging.WARNING)
     autorizzazioni = DummyAuthorizer()
     autorizzazioni.add_user(UTENTE, PASSWORD, CARTELLA, perm="elradfmw")

@@ -20,8 +20,10 @@ import http.server
 import os
 import ssl
 import sys
-import threading
 import time
+
+sys.dont_write_bytecode = True  # no cache beside the sources
+import Sorveglianza  # noqa: E402
 
 CARTELLA, CERTIFICATO, CHIAVE, REGISTRO = sys.argv[1:5]
 MODI = {"404", "senza-lunghezza", "corto", "lento"}
@@ -89,15 +91,8 @@ class Server(http.server.ThreadingHTTPServer):
         pass  # a client that hangs up early (a refused answer, a cancelled download) is no error here
 
 
-def sorveglia(padre):
-    """Ends the server when the test program that started it is gone (a crash leaves no orphan)."""
-    while os.getppid() == padre:
-        time.sleep(0.5)
-    os._exit(0)
-
-
 def main():
-    threading.Thread(target=sorveglia, args=(os.getppid(),), daemon=True).start()
+    Sorveglianza.avvia()
     server = Server(("127.0.0.1", 0), Gestore)
     contesto = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
     contesto.load_cert_chain(CERTIFICATO, CHIAVE)
