@@ -9,7 +9,6 @@
 #include "platform/ui/Ui.h"
 #include "products/maintenance/Comune.h"
 #include "shell/Databases.h"
-#include "shell/Lookups.h"
 
 namespace products {
 
@@ -45,27 +44,40 @@ bool controlloValoriXRAY(const AvanzamentoPannello& p) {
   try {
     for (const int f : kFasce) manutenzione::scriviReport(nomeFile(f), {});
     const db::Connection cn = prodotti();
-    std::vector<qint64> chiavi;
-    for (const db::Row& r : cn.query("SELECT key FROM Prodotti ORDER BY key")) chiavi.push_back(r.integer("key"));
+    // Every product with the texts of its header, read at once (the lookups by key give the same
+    // texts: the catalogue's row and code tables).
+    struct Prodotto {
+      qint64 key;
+      QString testata;
+    };
+    std::vector<Prodotto> chiavi;
+    for (const db::Row& r : cn.query("SELECT p.key, p.isin, p.descr, p.valuta, g.descr AS dg, c.descr AS dc FROM Prodotti p "
+                                     "LEFT JOIN ProdottiGestori g ON g.key = p.gestore "
+                                     "LEFT JOIN ProdottiCategoria c ON c.key = p.categoria ORDER BY p.key")) {
+      QString gestore = text::trim(r.text("dg")), categoria = text::trim(r.text("dc"));
+      if (gestore.isEmpty()) gestore = QString(8, ' ');
+      if (categoria.isEmpty()) categoria = QString(6, ' ');
+      chiavi.push_back({r.integer("key"), r.text("key") + " - " + text::trim(r.text("isin")) + " - " +
+                                              text::trim(r.text("descr")) + " - " + gestore + " - " + categoria +
+                                              " - " + text::trim(r.text("valuta"))});
+    }
     const qint64 n = static_cast<qint64>(chiavi.size());
-    db::ReadScope lettura({shell::cnProdotti});
     for (qint64 k = 1; k <= n; ++k) {
-      const qint64 key = chiavi[static_cast<size_t>(k - 1)];
+      const Prodotto& prodotto = chiavi[static_cast<size_t>(k - 1)];
+      const qint64 key = prodotto.key;
       std::vector<double> valori;
-      QStringList righe;
+      QStringList date;
+      if (k % 32 == 1) eventi();  // the panel repaints every 32 keys
       for (const db::Row& r : cn.query("SELECT data, valore FROM ValoriProdotti WHERE key = ? ORDER BY data DESC LIMIT 20", {key})) {
-        eventi();
-        valori.push_back(r.number("valore"));
-        righe << "\t" + text::displayFromIso(r.text("data")) + " " + text::numberToText(valori.back());
+        valori.push_back(r.value(1).toDouble());
+        date << r.value(0).toString();
       }
       if (const int f = fasciaSalto(valori)) {
-        QString gestore = shell::descrGestoreProdotto(key), categoria = shell::descrCategoriaProdotto(key);
-        if (gestore.isEmpty()) gestore = QString(8, ' ');
-        if (categoria.isEmpty()) categoria = QString(6, ' ');
+        QStringList righe;
+        for (qsizetype i = 0; i < date.size(); ++i)
+          righe << "\t" + text::displayFromIso(date[i]) + " " + text::numberToText(valori[static_cast<size_t>(i)]);
         QStringList& b = blocchi[f];
-        b << QString::number(key) + " - " + shell::isinProdotto(key) + " - " + shell::descrProdotto(key) + " - " + gestore +
-                 " - " + categoria + " - " + shell::valutaProdotto(key);
-        b << righe << QString();
+        b << prodotto.testata << righe << QString();
       }
       p.Info("Avvio Controllo Valori - " + QString::number(k) + "/" + QString::number(n));
       p.Avanza(static_cast<int>(std::nearbyint(static_cast<double>(k) * 100.0 / static_cast<double>(n))));
