@@ -80,6 +80,10 @@ std::vector<forms::Seam> tabella() {
       // its name to the views of the name and to the mandate card.
       {"Inqunom", "Nomins", "listanom"},
       {"Inqunom", "Nomins", "percod_Click", true},
+      // The name picker: the windows that open it write the text to search into its box.
+      {"Agenda", "ListNom", "codnome"},
+      {"Attivita", "ListNom", "codnome"},
+      {"qryDoc", "ListNom", "codnome"},
       {"Portxnome", "Nomins", "code"},
       {"ListaProfili", "Nomins", "SSC_Profili_Click", true},
       // The profile form goes back to the client's list; the list and the asset allocation
