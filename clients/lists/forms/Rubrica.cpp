@@ -154,10 +154,9 @@ void Rubrica::impostaGriglia() {
 }
 
 void Rubrica::pulisciGriglia() {
-  for (int r = 1; r < Grid1_->Rows(); ++r) {
-    if (Grid1_->TextMatrix(r, 0).isEmpty()) break;
-    for (int c = 0; c < 8; ++c) Grid1_->setTextMatrix(r, c, QString());
-  }
+  // The listed rows emptied at once; the row count stays.
+  if (Grid1_->Rows() < 2 || Grid1_->TextMatrix(1, 0).isEmpty()) return;
+  Grid1_->fill(std::vector<QStringList>(static_cast<size_t>(Grid1_->Rows() - 1)));
 }
 
 void Rubrica::Form_Activate() {
