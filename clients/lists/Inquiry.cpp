@@ -1,6 +1,7 @@
 #include "clients/lists/Inquiry.h"
 
 #include "clients/Nomi.h"
+#include "clients/lists/Comune.h"
 #include "mandates/Incarichi.h"
 #include "mandates/Lettori.h"
 #include "platform/db/Db.h"
@@ -16,7 +17,6 @@ db::Connection principale() { return db::Connection(shell::cnDbBrixo); }
 const char* const kColonne =
     "SELECT n.cnom, n.cog, n.nom, n.dana, n.indi, n.citta, n.tel, n.email, n.attiv, n.prof, n.TipoClass, "
     "p.prof AS descrProf FROM nomi n LEFT JOIN professioni p ON p.codpro = n.prof ";
-const char* const kOrdineNome = " ORDER BY trim(coalesce(n.cog, '')) || ' ' || trim(coalesce(n.nom, '')) COLLATE NOCASE, n.cnom";
 
 // The query of a search: its condition and order, the text bound.
 struct Interrogazione {
@@ -125,7 +125,7 @@ EsitoInquiry cercaNomiInquiry(RicercaInquiry ricerca, const QString& testo, cons
     riga.reserve(kColonneInquiry);
     riga << QString::number(esito.righe.size() + 1) << QString() << QString::number(cnom)
          << text::trim(r.text("cog")) + " " + r.text("nom") << QString()
-         << text::toDisplay(r.isNull("dana") ? QDate() : text::fromIso(r.text("dana")))
+         << dataNascita(r)
          << text::trim(r.text("descrProf")) << QString() << r.text("indi") << r.text("citta") << QString()
          << QString() << r.text("tel") << r.text("email")
          << (conConti ? QString::number(incarichi) : QString()) << (conConti ? QString::number(portafogli) : QString());

@@ -1,5 +1,6 @@
 #include "clients/lists/ListaNomi.h"
 
+#include "clients/lists/Comune.h"
 #include "platform/db/Db.h"
 #include "platform/text/Text.h"
 #include "shell/Databases.h"
@@ -29,7 +30,7 @@ EsitoListaNomi cercaListaNomi(const QString& testo) {
     if (!esito.breve && !db::containsText(text::trim(r.text("cog") + " " + r.text("nom")), cercato)) return true;
     esito.righe.push_back({QString::number(esito.righe.size() + 1), QString::number(r.integer("cnom")),
                            text::trim(r.text("cog")) + " " + text::trim(r.text("nom")),
-                           text::toDisplay(r.isNull("dana") ? QDate() : text::fromIso(r.text("dana"))),
+                           dataNascita(r),
                            r.isNull("prof") ? QString() : text::trim(r.text("descrProf"))});
     return true;
   });

@@ -1,6 +1,7 @@
 #include "clients/lists/Rubrica.h"
 
 #include "clients/Nomi.h"
+#include "clients/lists/Comune.h"
 #include "platform/db/Db.h"
 #include "platform/text/Text.h"
 #include "shell/Databases.h"
@@ -13,7 +14,6 @@ namespace {
 const char* const kColonne =
     "SELECT n.cnom, n.cog, n.nom, n.citta, n.tel, n.fax, n.cellulare, n.email, p.Profrid FROM nomi n "
     "LEFT JOIN professioni p ON p.codpro = n.prof ";
-const char* const kOrdine = " ORDER BY trim(coalesce(n.cog, '')) || ' ' || trim(coalesce(n.nom, '')) COLLATE NOCASE, n.cnom";
 
 QString contatto(const db::Row& r, const char* colonna) {
   if (r.isNull(colonna)) return " ";
@@ -52,7 +52,7 @@ EsitoRubrica cercaRubrica(RicercaRubrica ricerca, const QString& a, const QStrin
   }
   const bool filtro = soloConContatti && ricerca != RicercaRubrica::Stringa;
   bool trovate = false;
-  db::Connection(shell::cnDbBrixo).forEach(kColonne + dove + kOrdine, parametri, [&](const db::Row& r) {
+  db::Connection(shell::cnDbBrixo).forEach(kColonne + dove + kOrdineNome, parametri, [&](const db::Row& r) {
     trovate = true;
     if (filtro && vuoto(r.text("tel")) && vuoto(r.text("fax")) && vuoto(r.text("cellulare")) && vuoto(r.text("email")))
       return true;
