@@ -1,4 +1,5 @@
 // The address labels: the lines of a name, rows of three, and the print from the inquiry.
+#include <QCoreApplication>
 #include <QDialog>
 
 #include "clients/lists/Etichette.h"
@@ -80,6 +81,7 @@ class Etichette : public Liste {
   }
   // The labels printed, the modal preview closed as soon as it shows.
   void stampa() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // the preview closed before
     testsupport::whenShown("Viewer", [this](QWidget* w) {
       modale = w->isModal() || w->windowModality() != Qt::NonModal;
       w->close();

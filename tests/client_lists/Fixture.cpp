@@ -4,11 +4,13 @@
 
 #include "shell/Databases.h"
 #include "shell/Oggi.h"
+#include "shell/State.h"
 
 namespace listetest {
 
 Liste::Liste() {
   inst.openDatabases();
+  shell::state().nomeUfficio = "Studio Prova";  // as the main menu loads it
   ana = std::make_unique<sample::Anagrafica>(shell::cnDbBrixo);
   ana->professione({1, "Impiegato", "Sig.", "N", 10});
   ana->professione({2, "Medico", "Dott.", "N", 20});

@@ -56,7 +56,7 @@ TEST_F(Picker, SearchesOnTheTextHandedOver) {
     EXPECT_EQ(conta, c.conta);
   }
   QStringList riga;
-  apri("ROSSI", [&](QWidget* w) {
+  apri("ROSSI M", [&](QWidget* w) {
     for (int c = 0; c < 5; ++c) riga << griglia(w, "Grid1")->TextMatrix(1, c);
     premi(w, "cmannu");
   });
