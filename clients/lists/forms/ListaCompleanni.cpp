@@ -42,6 +42,8 @@ listaCompleanni::listaCompleanni(QWidget* parent) : QWidget(parent, Qt::Window) 
   auto* cmrie = forms::make<QPushButton>(Frame1, "cmrie", "Rientra");
   cmrie->setToolTip("Torna al quadro precedente");
   f->addWidget(cmrie, 0, 5);
+  f->setColumnStretch(4, 0);
+  f->setColumnStretch(6, 1);
   alto->addWidget(Frame1, 1);
   auto* Command1 = forms::make<QPushButton>(this, "Command1", "-");
   Command1->setMaximumWidth(30);

@@ -87,7 +87,9 @@ void Rubrica::costruisci() {
   g2->addWidget(par_);
   g2->addWidget(arr_);
   g2->addWidget(SSCommand2);
-  alto->addWidget(iniziali);
+  // The two searches by text under the letters, so that the window fits a narrow screen.
+  auto* medio = new QHBoxLayout;
+  medio->addWidget(iniziali);
 
   auto* stringa = forms::make<QGroupBox>(this, "SSFrame2", "Stringa su tel/fax/cell./e-mail");
   auto* g3 = new QHBoxLayout(stringa);
@@ -96,7 +98,8 @@ void Rubrica::costruisci() {
   SSCommand1->setToolTip("Ricerca per gruppo consecutivo di cifre");
   g3->addWidget(stri_);
   g3->addWidget(SSCommand1);
-  alto->addWidget(stringa);
+  medio->addWidget(stringa);
+  medio->addStretch(1);
   for (QLineEdit* b : {par_, arr_, stri_}) {
     b->setStyleSheet(kRosa);
     forms::upperCaseTyping(b);
@@ -114,12 +117,14 @@ void Rubrica::costruisci() {
   g4->addWidget(SSCommand3);
   tista_[1]->setChecked(true);
   alto->addWidget(stampa);
+  alto->addStretch(1);
 
   auto* Command1 = forms::make<QPushButton>(this, "Command1", "-");
   Command1->setMaximumWidth(30);
   alto->addWidget(Command1, 0, Qt::AlignTop);
   for (QPushButton* b : {SSCommand1, SSCommand2, SSCommand3, Command1}) b->setAutoDefault(false);
   colonna->addLayout(alto);
+  colonna->addLayout(medio);
 
   Grid1_ = forms::make<grid::FlexGrid>(this, "Grid1");
   Grid1_->setMinimumSize(900, 360);
