@@ -141,9 +141,20 @@ int main(int argc, char** argv) {
     pagine = static_cast<int>(doc.pages.size());
     report::writePdf(doc, pdf);
   });
+  // Its steps, for where the time goes.
+  clients::lists::EtichetteComposte composte;
+  const double componi = mediana(runs, [&] { composte = clients::lists::componiEtichette(codici); });
+  const double scrivi = mediana(runs, [&] { clients::lists::scriviEtiche(composte); });
+  report::Document doc;
+  const double impagina = mediana(runs, [&] { doc = report::build(definizione, rapp); });
+  const double disegna = mediana(runs, [&] { report::writePdf(doc, pdf); });
   std::printf("| %-46s | %9s | %5s |\n",
               QString("labels of %1 names to PDF, %2 pages").arg(righe).arg(pagine).toUtf8().constData(), "", "");
   riga("  bare read of their rows", nuda3, nuda3);
   riga("  composed, staged, laid out and drawn", servizio3, nuda3);
+  riga("    composed (the lines of each name)", componi, nuda3);
+  riga("    written into etiche", scrivi, nuda3);
+  riga("    laid out", impagina, nuda3);
+  riga("    drawn to PDF", disegna, nuda3);
   return 0;
 }

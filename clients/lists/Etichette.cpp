@@ -1,5 +1,8 @@
 #include "clients/lists/Etichette.h"
 
+#include <algorithm>
+#include <unordered_map>
+
 #include "platform/db/Db.h"
 #include "platform/text/Text.h"
 #include "shell/Databases.h"
@@ -56,28 +59,57 @@ std::vector<RigaEtiche> righeEtiche(const std::vector<Etichetta>& etichette) {
   return out;
 }
 
+namespace {
+
+// The codes bound in one statement at most.
+constexpr int kPerLettura = 500;
+
+// The rows of `sql` (whose condition ends with "IN (") for the codes, read in groups, by the code
+// in the column `chiave`.
+std::unordered_map<qint64, db::Row> righePerCodice(const db::Connection& cn, const QString& sql, const char* chiave,
+                                                  const std::vector<qint64>& codici) {
+  std::unordered_map<qint64, db::Row> out;
+  for (size_t i = 0; i < codici.size(); i += kPerLettura) {
+    const size_t fine = std::min(codici.size(), i + kPerLettura);
+    QVariantList valori;
+    QStringList segni;
+    for (size_t j = i; j < fine; ++j) {
+      valori << codici[j];
+      segni << "?";
+    }
+    for (db::Row& r : cn.query(sql + segni.join(", ") + ")", valori)) out.emplace(r.integer(chiave), std::move(r));
+  }
+  return out;
+}
+
+}  // namespace
+
 EtichetteComposte componiEtichette(const std::vector<qint64>& codici) {
   const db::Connection cn(shell::cnDbBrixo);
+  // The alternative addresses and the names of the codes, read at once; a profession without its
+  // row leaves the form of address without a title.
+  const auto alternativi = righePerCodice(
+      cn, "SELECT codnom, rig1, rig2, rig3, rig4 FROM nomiindr WHERE tipoind = 'I' AND codnom IN (", "codnom", codici);
+  const auto nomi = righePerCodice(cn,
+                                   "SELECT n.cnom, n.nodi, n.cog, n.nom, n.indi, n.cap, n.citta, n.prov, p.Profrid "
+                                   "FROM nomi n LEFT JOIN professioni p ON p.codpro = n.prof WHERE n.cnom IN (",
+                                   "cnom", codici);
   EtichetteComposte out;
   out.etichette.reserve(codici.size());
   for (qint64 codice : codici) {
-    if (const auto alt =
-            cn.first("SELECT rig1, rig2, rig3, rig4 FROM nomiindr WHERE codnom = ? AND tipoind = 'I'", {codice})) {
-      out.etichette.push_back(righeIndirizzoAlternativo(
-          {alt->value("rig1"), alt->value("rig2"), alt->value("rig3"), alt->value("rig4")}));
+    if (const auto alt = alternativi.find(codice); alt != alternativi.end()) {
+      const db::Row& r = alt->second;
+      out.etichette.push_back(righeIndirizzoAlternativo({r.value("rig1"), r.value("rig2"), r.value("rig3"), r.value("rig4")}));
       continue;
     }
-    // A profession without its row leaves the form of address without a title.
-    const auto r = cn.first(
-        "SELECT n.nodi, n.cog, n.nom, n.indi, n.cap, n.citta, n.prov, p.Profrid FROM nomi n "
-        "LEFT JOIN professioni p ON p.codpro = n.prof WHERE n.cnom = ?",
-        {codice});
-    if (!r) {
+    const auto nome = nomi.find(codice);
+    if (nome == nomi.end()) {
       out.mancante = codice;
       return out;
     }
-    out.etichette.push_back(righeEtichetta({r->text("nodi"), r->text("cog"), r->text("nom"), r->text("indi"),
-                                            r->text("cap"), r->text("citta"), r->text("prov"), r->text("Profrid")}));
+    const db::Row& r = nome->second;
+    out.etichette.push_back(righeEtichetta({r.text("nodi"), r.text("cog"), r.text("nom"), r.text("indi"), r.text("cap"),
+                                            r.text("citta"), r.text("prov"), r.text("Profrid")}));
   }
   return out;
 }
