@@ -848,7 +848,17 @@ void Incarichi::SSC_DocContratti_Click() { nonDisponibile("ContrattiCheck"); }
 void Incarichi::SSCommand2_Click() { nonDisponibile("Allegati"); }
 void Incarichi::Cmprat_Click() { nonDisponibile("PortxIncarico"); }
 void Incarichi::SSC_EliminaIncarico_Click() { nonDisponibile("IncaricoCancella"); }
-void Incarichi::SSC_TabelleQualInca_Click() { nonDisponibile("TabIncaricoQualificheFunzioni"); }
-void Incarichi::cmdBanche_Click() { nonDisponibile("TabIncaOggetto"); }
+void Incarichi::SSC_TabelleQualInca_Click() {
+  shell::state().formChiamante = "Incarichi";
+  forms::showModal("TabIncaricoQualificheFunzioni");
+  shell::state().formChiamante.clear();
+}
+
+void Incarichi::cmdBanche_Click() {
+  shell::state().formChiamante = "INCARICHI";
+  forms::showModal("TabIncaOggetto");
+  shell::state().formChiamante.clear();
+  riempiCombo(-1);
+}
 
 }  // namespace mandates
