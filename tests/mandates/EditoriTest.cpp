@@ -3,6 +3,7 @@
 // the mandate card.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QLineEdit>
 
 #include "platform/forms/CodeTableEditor.h"

@@ -23,6 +23,7 @@
 #include "tests/support/Widgets.h"
 
 using namespace mandatestest;
+using testsupport::Contains;
 using testsupport::control;
 using testsupport::ScriptedPrompter;
 
