@@ -256,4 +256,24 @@ std::vector<QStringList> nominativiIncarico(qint64 key) {
   return out;
 }
 
+NominativiConConteggio nominativiConConteggio(qint64 key) {
+  NominativiConConteggio n;
+  n.righe = nominativiIncarico(key);
+  if (n.righe.empty()) {
+    n.conteggio = "Non ci sono nomi memorizzati per l'Incarico selezionato!";
+    return n;
+  }
+  leggiIncarico(key);
+  n.conteggio = "Nominativi collegati all'Incarico '" + state().titoloIncaricoCorrente + "' : n.ro " +
+                QString::number(n.righe.size());
+  return n;
+}
+
+QString anteprimaNota(const QString& nota) {
+  const QString n = text::trim(nota);
+  if (n.isEmpty()) return "Nessuna nota presente";
+  if (n.size() <= 20) return n;
+  return n.left(20) + "...";
+}
+
 }  // namespace mandates

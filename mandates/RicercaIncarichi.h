@@ -41,6 +41,18 @@ QString nessunIncarico(ModoRicerca modo, const QString& testo, const QString& fi
 // number 1..n, "cog nom" ("" when the name has no row), qualification, function, start and end
 // dates (dd/mm/yyyy, "" for none), then the client code, the qualification and function keys.
 std::vector<QStringList> nominativiIncarico(qint64 key);
+// The same with the line under the list: "Non ci sono nomi memorizzati per l'Incarico
+// selezionato!" for none, else the mandate made current and "Nominativi collegati all'Incarico
+// '<title>' : n.ro <n>".
+struct NominativiConConteggio {
+  std::vector<QStringList> righe;
+  QString conteggio;
+};
+NominativiConConteggio nominativiConConteggio(qint64 key);
+
+// The preview of a mandate's note: "Nessuna nota presente" for a blank one, the trimmed note up
+// to 20 characters, else its first 20 followed by "...".
+QString anteprimaNota(const QString& nota);
 
 // ---- the mandate picker ----------------------------------------------------------------------
 //

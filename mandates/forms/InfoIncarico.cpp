@@ -115,13 +115,6 @@ InfoIncarico::InfoIncarico(QWidget* parent) : QDialog(parent) {
 
 QLabel* InfoIncarico::valore(const char* nome) { return findChild<QLabel*>(nome); }
 
-QString InfoIncarico::anteprima(const QString& nota) {
-  const QString n = text::trim(nota);
-  if (n.isEmpty()) return "Nessuna nota presente";
-  if (n.size() <= 20) return n;
-  return n.left(20) + "...";
-}
-
 void InfoIncarico::caricaDati() {
   MandatesState& m = state();
   try {
@@ -140,28 +133,20 @@ void InfoIncarico::caricaDati() {
   valore("lbIncontriMAX")->setText(QString::number(m.incontriAnnoMaxIncaricoCorrente));
   valore("lbDataStato")->setText(m.dataStatoIncaricoCorrente);
   txtDescrizioneOggetto_->setPlainText(m.noteOggettoIncaricoCorrente);
-  valore("lbAnteprimaDescr")->setText(anteprima(m.noteOggettoIncaricoCorrente));
+  valore("lbAnteprimaDescr")->setText(anteprimaNota(m.noteOggettoIncaricoCorrente));
 }
 
 void InfoIncarico::Form_Activate() {
-  const qint64 key = text::trim(SSCodIncarico_->text()).toLongLong();
-  std::vector<QStringList> righe;
+  NominativiConConteggio nomi;
   try {
-    righe = nominativiIncarico(key);
-    if (!righe.empty()) leggiIncarico(key);
+    nomi = nominativiConConteggio(text::trim(SSCodIncarico_->text()).toLongLong());
   } catch (const db::Error& e) {
     ui::msgBox(db::saveErrorText(e));
     return;
   }
   forms::svuotaGriglia(gridNomi_);
-  if (righe.empty()) {
-    lblNomiCont_->setText("Non ci sono nomi memorizzati per l'Incarico selezionato!");
-    return;
-  }
-  const int n = static_cast<int>(righe.size());
-  gridNomi_->fill(std::move(righe));
-  lblNomiCont_->setText("Nominativi collegati all'Incarico '" + state().titoloIncaricoCorrente + "' : n.ro " +
-                        QString::number(n));
+  lblNomiCont_->setText(nomi.conteggio);
+  if (!nomi.righe.empty()) gridNomi_->fill(std::move(nomi.righe));
 }
 
 void InfoIncarico::gridNomi_Click() {
@@ -176,7 +161,7 @@ void InfoIncarico::gridNomi_Click() {
 void InfoIncarico::cmdVediNote_Click() { fraNote_->show(); }
 
 void InfoIncarico::cmdNascondiNote_Click() {
-  valore("lbAnteprimaDescr")->setText(anteprima(txtDescrizioneOggetto_->toPlainText()));
+  valore("lbAnteprimaDescr")->setText(anteprimaNota(txtDescrizioneOggetto_->toPlainText()));
   fraNote_->hide();
 }
 

@@ -24,10 +24,6 @@ class InfoIncarico : public QDialog {
  public:
   explicit InfoIncarico(QWidget* parent = nullptr);
 
-  // The note's preview: "Nessuna nota presente" for a blank note, the note up to 20
-  // characters, else its first 20 followed by "...".
-  static QString anteprima(const QString& nota);
-
  public slots:
   void caricaDati();
   void Form_Activate();  // lists the clients of the mandate in SSCodIncarico
