@@ -77,6 +77,7 @@ IncarichiXNome::IncarichiXNome(QWidget* parent) : QDialog(parent) {
   forms::exitThrough(this, [this] { SSC_Rientra_Click(); });
 
   // Load.
+  gridIncarichi_->setFixedCols(1);
   gridIncarichi_->setHeadings({{"Nr.", 600},
                                {"key", 1},
                                {"Codice", 1500},
@@ -90,7 +91,6 @@ IncarichiXNome::IncarichiXNome(QWidget* parent) : QDialog(parent) {
                                {"keyStato", 1},
                                {"Stato", 2500},
                                {"Data Stato", 1000}});
-  gridIncarichi_->setFixedCols(1);
   forms::svuotaGriglia(gridIncarichi_);
   gridIncarichi_->setRow(0);
 }

@@ -98,6 +98,7 @@ InfoIncarico::InfoIncarico(QWidget* parent) : QDialog(parent) {
   forms::exitThrough(this, [this] { cmannu_Click(); });
 
   // Load.
+  gridNomi_->setFixedCols(1);
   gridNomi_->setHeadings({{"Nr.", 500},
                           {"Nome", 3000},
                           {"Qualifica", 1500},
@@ -107,7 +108,6 @@ InfoIncarico::InfoIncarico(QWidget* parent) : QDialog(parent) {
                           {"codnome", 1},
                           {"codqualifica", 1},
                           {"codfunzione", 1}});
-  gridNomi_->setFixedCols(1);
   forms::svuotaGriglia(gridNomi_);
   caricaDati();
   fraNote_->hide();

@@ -124,6 +124,7 @@ InquInca::InquInca(QWidget* parent) : QWidget(parent, Qt::Window) {
   chkTutteDate_->setChecked(true);
   chkTutteDate_Click();
   fraNote_->hide();
+  gridIncarichi_->setFixedCols(1);
   gridIncarichi_->setHeadings({{"Nr.", 500},          {"key", 1},           {"Codice", 900},     {"Titolo", 3000},
                                {"Oggetto", 4500},     {"codOggetto", 1},    {"N", 300},          {"note", 1},
                                {"Tipo", 1500},        {"codTipo", 1},       {"Data Aper.", 1300}, {"Cons. Titolare", 2000},
@@ -131,7 +132,6 @@ InquInca::InquInca(QWidget* parent) : QWidget(parent, Qt::Window) {
                                {"codconsu", 1},       {"codStato", 1},      {"codOggetto2", 1},  {"codOggetto3", 1},
                                {"codOggetto4", 1},    {"codOggetto5", 1},   {"codOggetto6", 1},  {"codOggetto7", 1},
                                {"codOggetto8", 1}});
-  gridIncarichi_->setFixedCols(1);
   forms::svuotaGriglia(gridIncarichi_);
   riempiComboInquiry();
 }
@@ -220,7 +220,8 @@ void InquInca::gridIncarichi_DblClick() {
                      "\".\nVuoi vedere la sua anagrafica?",
                  ui::vbYesNo) != ui::vbYes)
     return;
-  if (apriSchedaIncarico(key)) forms::unload("InquInca");
+  // Closed rather than unloaded: the grid's double click is still being handled.
+  if (apriSchedaIncarico(key)) close();
 }
 
 void InquInca::cmdNascondiNote_Click() { fraNote_->hide(); }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLineEdit>
 
 #include "platform/forms/CodeTableEditor.h"
@@ -21,6 +22,13 @@ using testsupport::control;
 using testsupport::ScriptedPrompter;
 
 namespace {
+
+// True once the window has gone: its exit runs at the next turn of events, its deletion after.
+bool chiusa(const QString& nome) {
+  QCoreApplication::processEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  return forms::loaded(nome) == nullptr;
+}
 
 QStringList colonna(QWidget* w, const QString& g, int c) {
   grid::FlexGrid* grid = griglia(w, g);
@@ -168,6 +176,7 @@ TEST_F(Editori, QualificationsAndFunctionsSideBySide) {
   testsupport::doubleClickCell(griglia(t, "gridQualifiche"), 1, 2);
   p.expectMsgBox("Vuoi veramente cancellare la funzione: Attore?", ui::vbYes);
   testsupport::doubleClickCell(griglia(t, "Grid1"), 2, 2);
+  clic(t, "inmod_1");  // the double click's first click chose the row for a change
   forms::setControlText(t, "descr", "Garante");
   p.expectMsgBox("Inserito nuovo record in tabella Funzioni");
   clic(t, "modifi");
@@ -175,13 +184,15 @@ TEST_F(Editori, QualificationsAndFunctionsSideBySide) {
 
   // An order typed into the qualifications is stored when the functions' list takes the focus.
   grid::FlexGrid* q = griglia(t, "gridQualifiche");
+  QApplication::setActiveWindow(t);
+  q->setFocus();
   testsupport::clickCell(q, 4, 0);
   testsupport::typeInto(q, "\\5");
-  testsupport::clickCell(griglia(t, "Grid1"), 1, 2);
+  griglia(t, "Grid1")->setFocus();
   EXPECT_EQ(conta("SELECT Seque FROM IncarichiQualifiche WHERE key = 4"), 5);
 
   clic(t, "Rientra");
-  EXPECT_FALSE(forms::loaded("TabIncaricoQualificheFunzioni"));
+  EXPECT_TRUE(chiusa("TabIncaricoQualificheFunzioni"));
   EXPECT_TRUE(forms::loaded("TabelleGen"));
 }
 
@@ -221,6 +232,7 @@ TEST_F(Editori, FromTheCardTheExitOnlyCloses) {
   // From the hub its close box leads back to the hub.
   QWidget* t = oggetti();
   testsupport::closeBox(t);
+  EXPECT_TRUE(chiusa("TabIncaOggetto"));
   EXPECT_TRUE(forms::loaded("TabelleGen"));
 }
 

@@ -17,7 +17,7 @@ using testsupport::ScriptedPrompter;
 
 namespace {
 
-struct Scheda : ::testing::Test {
+struct SchedaCliente : ::testing::Test {
   Ufficio u;
   db::Connection cn = u.cn();
   db::Connection rapp{shell::cnRapp2000};
@@ -43,7 +43,7 @@ struct Scheda : ::testing::Test {
   }
 };
 
-TEST_F(Scheda, ActivitiesThenAppointmentsWithTheirRowValues) {
+TEST_F(SchedaCliente, ActivitiesThenAppointmentsWithTheirRowValues) {
   // 7 April 2024 is a Sunday.
   attivita(1, "2024-04-07", "09:30:00", "10:15:00", "Revisione \"piano\" dell'anno", " l'incontro ", 3);
   attivita(1, "2024-04-08", "00:00:00", "23:59:00", "Telefonata", "   ");
@@ -62,7 +62,7 @@ TEST_F(Scheda, ActivitiesThenAppointmentsWithTheirRowValues) {
   EXPECT_EQ(righe(colonne), attese);
 }
 
-TEST_F(Scheda, RegistryColumnsOfACompanyAndOfAMissingName) {
+TEST_F(SchedaCliente, RegistryColumnsOfACompanyAndOfAMissingName) {
   appuntamento(3, "2024-04-09", "08:00:00", "Visita", "x");
   appuntamento(44, "2024-04-10", "08:00:00", "Senza anagrafica", QVariant());
   mandates::compilaSchedaCliente(3);
@@ -73,7 +73,7 @@ TEST_F(Scheda, RegistryColumnsOfACompanyAndOfAMissingName) {
             (std::vector<QStringList>{{"Scheda per: ", "", "", "", "", "Senza anagrafica"}}));
 }
 
-TEST_F(Scheda, PreviewOpensEvenWithoutRowsAndTheReportDraws) {
+TEST_F(SchedaCliente, PreviewOpensEvenWithoutRowsAndTheReportDraws) {
   u.cn().exec("UPDATE nomi SET indi = 'Via Roma 1', citta = 'Roma', tel = '06 123' WHERE cnom = 1");
   EXPECT_TRUE(mandates::creaSchedaNominativo(2));
   EXPECT_TRUE(forms::loaded("Viewer"));
@@ -95,7 +95,7 @@ TEST_F(Scheda, PreviewOpensEvenWithoutRowsAndTheReportDraws) {
   forms::unload("Viewer");
 }
 
-TEST_F(Scheda, AFailureIsShownAndGivesFalse) {
+TEST_F(SchedaCliente, AFailureIsShownAndGivesFalse) {
   rapp.exec("DROP TABLE schedaCliente");
   ScriptedPrompter p;
   p.expectMsgBox(Contains("\ngenerato da creaSchedaNominativo x cod 1"));
@@ -103,7 +103,7 @@ TEST_F(Scheda, AFailureIsShownAndGivesFalse) {
   EXPECT_FALSE(forms::loaded("Viewer"));
 }
 
-TEST_F(Scheda, PulisciPortNomRemovesOnlyTheHoldersOfCodeZero) {
+TEST_F(SchedaCliente, PulisciPortNomRemovesOnlyTheHoldersOfCodeZero) {
   for (const auto& [port, nome] : {std::pair{1, 0}, {1, 7}, {2, 0}, {3, 4}})
     cn.exec("INSERT INTO portNom (codPort, cnom) VALUES (?, ?)", {port, nome});
   mandates::pulisciPortNom();

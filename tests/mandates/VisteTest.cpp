@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
@@ -30,6 +31,12 @@ using testsupport::ScriptedPrompter;
 namespace {
 
 QDate d(int y, int m, int g) { return QDate(y, m, g); }
+
+// True once the window has gone (a closed window is deleted at the next turn of events).
+bool chiusa(const QString& nome) {
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  return forms::loaded(nome) == nullptr;
+}
 
 // The keys listed in column `col` of a grid, from row 1.
 QStringList chiavi(QWidget* w, const QString& griglia, int col) {
@@ -130,7 +137,7 @@ TEST_F(Picker, ClicksAndLeavingGiveTheCallerItsKey) {
   testsupport::whenShown("ListInca", [](QWidget* w) { testsupport::clickCell(griglia(w, "Grid1"), 2, 2); });
   forms::showModal("ListInca");
   EXPECT_EQ(m.keyIncaricoCorrente, 2);
-  EXPECT_FALSE(forms::loaded("ListInca"));
+  EXPECT_TRUE(chiusa("ListInca"));
 
   // The empty row of a search that found nothing picks nothing, the picker stays; "Rientra"
   // then gives 0.
@@ -239,7 +246,7 @@ TEST_F(Info, NameClickPicksAndRientraKeepsAnEarlierPick) {
   forms::showModal("infoIncarico");
   EXPECT_EQ(s.codNomeScelto, "12");
   EXPECT_EQ(s.nomeScelto, "Abate Carla");
-  EXPECT_FALSE(forms::loaded("infoIncarico"));
+  EXPECT_TRUE(chiusa("infoIncarico"));
 }
 
 TEST_F(Info, PortfolioCardViewButton) {
@@ -317,7 +324,7 @@ TEST_F(DiUnNome, LeftClickYesOpensTheCardOnTheClickedMandateByKey) {
   ASSERT_TRUE(s);
   EXPECT_EQ(testo(s, "SSCodIncarico"), "2");
   EXPECT_EQ(testo(s, "txtTitoloIncarico"), "Rossi");
-  EXPECT_FALSE(forms::loaded("IncarichiXNome"));
+  EXPECT_TRUE(chiusa("IncarichiXNome"));
 }
 
 TEST_F(DiUnNome, RightClickListsOnTheCardWithoutLoading) {
@@ -332,7 +339,7 @@ TEST_F(DiUnNome, RightClickListsOnTheCardWithoutLoading) {
   ASSERT_TRUE(s);
   EXPECT_EQ(chiavi(s, "gridIncarichi", 1), (QStringList{"1", "2"}));
   EXPECT_EQ(testo(s, "txtTitoloIncarico"), "");
-  EXPECT_FALSE(forms::loaded("IncarichiXNome"));
+  EXPECT_TRUE(chiusa("IncarichiXNome"));
 }
 
 TEST_F(DiUnNome, PickingCallersGetTheKeyOrZero) {
@@ -366,7 +373,7 @@ TEST_F(DiUnNome, NewMandateForACompanyKeepsTheTrailingBlank) {
   EXPECT_EQ(riga(s, "gridNomi", 1),
             (QStringList{"1", "Beta Spa ", "", "Non definito", testo(s, "dtpDataApertura"), "", "4", "0", "1"}));
   EXPECT_TRUE(control<QAbstractButton>(s, "inmod_1")->isChecked());
-  EXPECT_FALSE(forms::loaded("IncarichiXNome"));
+  EXPECT_TRUE(chiusa("IncarichiXNome"));
 }
 
 // ---- InquInca ---------------------------------------------------------------------------------
@@ -475,7 +482,7 @@ TEST_F(Inquiry, DoubleClickOpensTheCardByKey) {
   QWidget* s = forms::loaded("Incarichi");
   ASSERT_TRUE(s);
   EXPECT_EQ(testo(s, "SSCodIncarico"), "5");
-  EXPECT_FALSE(forms::loaded("InquInca"));
+  EXPECT_TRUE(chiusa("InquInca"));
 }
 
 TEST_F(Inquiry, DoubleClickOnTheEmptyRowDoesNothing) {
