@@ -463,6 +463,20 @@ std::vector<Table> staging() {
                {},
                {}});
 
+  // The client sheet (report "schedaNome"): the rows of the last sheet, each with the client's
+  // registry data and one activity or appointment. Descriptions and notes are memos.
+  {
+    QList<Column> c = {{"codNome", Type::Long}};
+    for (const char* n : {"myNome", "mySesso", "myIndirizzo", "myCap", "myCitta", "myCodfisc", "myPartitaiva",
+                          "myDatanascita", "myTelefono", "myCellulare", "myEmail", "myCodPorta", "myGiorno", "myData",
+                          "myOra_iniz", "myOra_fine"})
+      c.push_back({n, Type::Text, 255});
+    c.push_back({"myDescr", Type::Memo});
+    c.push_back({"myNote", Type::Memo});
+    c.push_back({"Tipo", Type::Text, 20});
+    t.push_back({"schedaCliente", c, {}, {}, {}});
+  }
+
   return t;
 }
 

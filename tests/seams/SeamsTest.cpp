@@ -156,6 +156,20 @@ std::vector<forms::Seam> tabella() {
       {"Incarichi", "SelQualificaIncarico", "old"},
       {"Incarichi", "SelFunzioneIncarico", "old"},
       {"Incarichi", "Calenda", "cale"},
+      // The mandate views as the appointment, activity and document forms open them: the
+      // picker, the information view (a name picker too) and the mandates of a name.
+      {"AgendaInsAppu", "ListInca", "txtcodNome"},
+      {"AgendaInsAppu", "ListInca", "txtIncarico"},
+      {"AgendaInsAppu", "ListInca", "SSC_RicercaCod_Click", true},
+      {"qryDoc", "ListInca", "txtIncarico"},
+      {"qryDoc", "ListInca", "SSC_RicercaCod_Click", true},
+      {"AgendaInsAppu", "infoIncarico", "SSCodIncarico"},
+      {"AgendaInsAppu", "infoIncarico", "fraInfo"},
+      {"AgendaInsAppu", "infoIncarico", "caricaDati", true},
+      {"AgendaInsAppu", "IncarichiXNome", "codNome"},
+      {"AgendaInsAppu", "IncarichiXNome", "lbNominativo"},
+      {"AgendaInsAppu", "IncarichiXNome", "SSC_NewInca"},
+      {"AgendaInsAppu", "IncarichiXNome", "ricercaIncarichi", true},
   };
   t.insert(t.end(), altre.begin(), altre.end());
   const std::vector<forms::Seam> cassa = movements::cuciture();
