@@ -67,6 +67,11 @@ Allegati::Allegati(QWidget* parent)
   g->addWidget(Grid3_);
   colonna->addWidget(sotto, 1);
   connect(rientra, &QPushButton::clicked, this, &Allegati::SSCommand1_Click);
+  // A card that writes another owner into the open window lists that owner's documents, even
+  // when the window is the active one already.
+  connect(cnom_, &QLineEdit::textChanged, this, [this] {
+    if (isVisible()) Form_Activate();
+  });
 
   // Load
   resize(1000, 600);

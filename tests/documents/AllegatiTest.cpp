@@ -2,6 +2,7 @@
 // controls on a temporary archive.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -24,6 +25,10 @@ using testsupport::ScriptedPrompter;
 namespace {
 
 enum { kNr, kData, kDescr, kNome, kProgr, kEsten, kBl, kCodNome, kPercorso };
+
+// Two double clicks on different rows in a row: the pause keeps the first click of the second
+// from completing the first as the mouse would.
+void pausa() { QTest::qWait(QApplication::doubleClickInterval() + 20); }
 
 QCheckBox* box(QWidget* f, int n) { return control<QCheckBox>(f, QString("Check%1").arg(n)); }
 
@@ -109,6 +114,7 @@ TEST(Allegati, DeletesAndMarksTheRow) {
   u.cn().exec("UPDATE Documenti SET blocco = 'X' WHERE cnom = 'N00012' AND prodoc = '00003'");
   QFile::remove(u.file("N00012A00002.docx"));
   QWidget* f = allegati("N00012");
+  pausa();  // the window's own activation has come and gone
   grid::FlexGrid* g = griglia(f);
   ScriptedPrompter p;
   box(f, 1)->click();
@@ -124,15 +130,20 @@ TEST(Allegati, DeletesAndMarksTheRow) {
   EXPECT_FALSE(box(f, 1)->isChecked());
   EXPECT_EQ(u.righe("N00012"), 2);
 
+  // The next activation lists the documents left, renumbered: Delega first, its file missing.
+  forms::call(f, "Form_Activate");
+  EXPECT_EQ(cella(f, 1, kDescr), "Delega");
   box(f, 1)->click();
-  for (int volta = 0; volta < 2; ++volta) {
-    p.expectMsgBox("Sei sicuro di voler cancellare Delega?", ui::vbYes);
+  pausa();
+  for (const char* titolo : {"Delega", "E L I M I N A T O"}) {
+    p.expectMsgBox(QString("Sei sicuro di voler cancellare %1?").arg(titolo), ui::vbYes);
     p.expectMsgBox("Errore nr. 53 File non trovato");
-    testsupport::doubleClickCell(g, 2, kDescr);
+    testsupport::doubleClickCell(g, 1, kDescr);
+    EXPECT_EQ(cella(f, 1, kDescr), " E L I M I N A T O");
+    EXPECT_EQ(u.righe("N00012"), 1);
     box(f, 1)->setChecked(true);
+    pausa();
   }
-  EXPECT_EQ(cella(f, 2, kDescr), " E L I M I N A T O");
-  EXPECT_EQ(u.righe("N00012"), 1);
 
   // An empty row: nothing at all.
   allegati("P00099", "Nessuno");
@@ -199,6 +210,8 @@ TEST(Allegati, CopyTakesTheClickedRowAcrossTheReload) {
   ASSERT_TRUE(copia.open(QIODevice::ReadOnly));
   EXPECT_EQ(copia.readAll(), "Contratto");
   // "Annulla" copies nothing and leaves the box ticked.
+  box(f, 4)->click();
+  pausa();
   pickerCartella("", "");
   testsupport::doubleClickCell(griglia(f), 2, kDescr);
   EXPECT_TRUE(box(f, 4)->isChecked());
@@ -284,14 +297,13 @@ TEST(Allegati, AttachesIntoTheFirstFreeRow) {
   pickerFile(u.sorgenti());
   p.expectMsgBox("File \"" + u.sorgenti() + "\" non trovato!\r\nMemorizzazione non possibile!");
   control<QPushButton>(f, "Cmalle")->click();
-  forms::setControlText(f, "desdocu", "Sola lettura");
-  QFile::setPermissions(u.archivio(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+  forms::setControlText(f, "desdocu", "Archivio guasto");
+  QDir().mkpath(u.file("N00012A00005.pdf") + "/dentro");  // the stored name cannot be written
   pickerFile(sorgente);
   p.expectMsgBox(Contains("Operazione non riuscita. Possibili errori : "));
   control<QPushButton>(f, "Cmalle")->click();
-  QFile::setPermissions(u.archivio(), QFileDevice::Permissions(0x7700));
   EXPECT_EQ(u.righe("N00012"), 4);
-  EXPECT_FALSE(QFile::exists(u.file("N00012A00005.pdf")));
+  EXPECT_EQ(QDir(u.archivio()).entryList({".nuovo*"}, QDir::Files | QDir::Hidden), QStringList());
 
   // The picker cancelled: nothing.
   pickerFile("");

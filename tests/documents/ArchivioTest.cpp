@@ -93,9 +93,19 @@ TEST(Archivio, ARefusedOrFailedFilingLeavesNeitherRowNorFile) {
   EXPECT_EQ(archiviaDa("N00001", u.sorgenti() + "/manca.pdf").stato, EsitoArchiviazione::SorgenteNonTrovata);
   nienteLasciato();
 
-  QFile::setPermissions(u.archivio(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+  // An archive that cannot receive the file (a file stands where its folder should be).
+  QDir(u.archivio()).removeRecursively();
+  QFile(u.archivio()).open(QIODevice::WriteOnly);
   EXPECT_EQ(archiviaDa("N00001", pdf).stato, EsitoArchiviazione::CopiaFallita);
-  QFile::setPermissions(u.archivio(), QFileDevice::Permissions(0x7700));
+  EXPECT_EQ(u.righe(), 0);
+  QFile::remove(u.archivio());
+  QDir().mkpath(u.archivio());
+  // A file of the stored name that cannot be replaced: the row is rolled back, the copy removed.
+  QDir().mkpath(u.file("N00001A00001.pdf") + "/dentro");
+  EXPECT_EQ(archiviaDa("N00001", pdf).stato, EsitoArchiviazione::CopiaFallita);
+  EXPECT_EQ(u.righe(), 0);
+  EXPECT_EQ(QDir(u.archivio()).entryList(QDir::Files | QDir::Hidden), QStringList());
+  QDir(u.file("N00001A00001.pdf")).removeRecursively();
   nienteLasciato();
 
   // Numbers run to 99999.
@@ -154,13 +164,13 @@ TEST(Archivio, LockCopyAndDeletion) {
   EXPECT_EQ(diritti(fuori + "/Mia copia.pdf"), 0600);
 
   // A file that cannot be removed keeps its row; a missing one is reported and the row goes.
-  QFile::setPermissions(u.archivio(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+  QFile::remove(f);
+  QDir().mkpath(f + "/dentro");
   auto e = cancella("N00001", "00001", ".pdf");
   EXPECT_FALSE(e.riuscita);
   EXPECT_EQ(e.messaggio, "Errore nr. 70 Autorizzazione negata");
   EXPECT_EQ(u.righe(), 1);
-  QFile::setPermissions(u.archivio(), QFileDevice::Permissions(0x7700));
-  QFile::remove(f);
+  QDir(f).removeRecursively();
   e = cancella("N00001", "00001", ".pdf");
   EXPECT_TRUE(e.riuscita);
   EXPECT_EQ(e.messaggio, "Errore nr. 53 File non trovato");

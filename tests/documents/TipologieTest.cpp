@@ -4,6 +4,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include "documents/Tipologie.h"
 #include "platform/forms/Forms.h"
@@ -20,6 +21,7 @@ using testsupport::ScriptedPrompter;
 namespace {
 
 void inserisci(QWidget* f, const QString& descr, ScriptedPrompter& p) {
+  control<QRadioButton>(f, "inmod_1")->click();
   forms::setControlText(f, "descr", descr);
   p.expectMsgBox("Inserito nuovo record");
   control<QPushButton>(f, "modifi")->click();
@@ -43,6 +45,7 @@ TEST(TabTipoDoc, KeysAreTheLowestFreeUpTo150) {
 
   u.cn().exec("WITH RECURSIVE n(i) AS (SELECT 6 UNION ALL SELECT i + 1 FROM n WHERE i < 150) "
               "INSERT INTO CartelleDoc (Keycartella, descartella) SELECT i, 'Tipo ' || i FROM n");
+  control<QRadioButton>(f, "inmod_1")->click();
   forms::setControlText(f, "descr", "Troppi");
   p.expectMsgBox("Tabella piena: non si possono inserire più di 150 tipologie");
   control<QPushButton>(f, "modifi")->click();

@@ -29,7 +29,7 @@ struct Archivio : Ufficio {
   Archivio() {
     cn().exec("INSERT INTO nomi (cnom, cog, nom) VALUES (3, 'Rossi', 'Mario')");
     cn().exec("INSERT INTO Portafogli (codPort, titoloPort) VALUES (7, 'Gestione Rossi')");
-    cn().exec("INSERT INTO Incarichi (key, Titolo) VALUES (12, 'Consulenza 2024')");
+    cn().exec("INSERT INTO Incarichi (key, Titolo, dataApertura) VALUES (12, 'Consulenza 2024', '2024-01-02')");
     cn().exec("INSERT INTO CartelleDoc (Keycartella, descartella) VALUES (4, 'Fatture')");
     documento("N00003", 1, "2024-03-01", "Contratto Rossi");
     documento("N00003", 2, "2023-05-10", "contratto 2023");
@@ -190,16 +190,16 @@ TEST(qryDoc, ANameWithoutDatesAndTheRefinementsOfItsRows) {
 
 TEST(qryDoc, TheNameCellTellsTheOwnerAndBadDatesReadToday) {
   Archivio u;
-  u.documento("N00003", 3, "31/02/2020", "Data sbagliata", ".pdf", false);
+  u.documento("N00003", 3, "31/02/2020", "Data sbagliata in nota", ".pdf", false);
   QWidget* f = forms::show("qryDoc");
   ScriptedPrompter p;
-  forms::setControlText(f, "txtStringa", "a");
-  p.expectMsgBox("Data invalida in Data sbagliata");
+  forms::setControlText(f, "txtStringa", "n");
+  p.expectMsgBox("Data invalida in Data sbagliata in nota");
   clic(f, "SSRicercaStringa");
   grid::FlexGrid* g = griglia(f);
   int sbagliata = 0, portafoglio = 0, incarico = 0;
   for (int r = 1; r < g->Rows(); ++r) {
-    if (g->TextMatrix(r, kDescr) == "Data sbagliata") sbagliata = r;
+    if (g->TextMatrix(r, kDescr) == "Data sbagliata in nota") sbagliata = r;
     if (g->TextMatrix(r, kCodNome) == "P00007") portafoglio = r;
     if (g->TextMatrix(r, kCodNome) == "I00012") incarico = r;
   }
@@ -229,6 +229,7 @@ TEST(qryDoc, AttachesOnlyForAChosenOwner) {
   tipo(f, 4);
   forms::setControlText(f, "txtRicercaPortNom", "fat");
   testsupport::whenShown("ListTipoDoc", [](QWidget* w) { testsupport::clickCell(griglia(w, "Grid1"), 1, 2); });
+  p.expectMsgBox("Nessun documento trovato!");  // none this month
   clic(f, "cmdTrova");
   EXPECT_EQ(forms::controlText(f, "cnom"), "V00004");
   EXPECT_EQ(shell::state().descrTipoDocScelto, "Fatture");
