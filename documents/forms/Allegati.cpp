@@ -106,14 +106,9 @@ void Allegati::caricaAllegati() {
   }
   const bool troppi = static_cast<int>(documenti.size()) > kMaxAllegati;
   if (troppi) documenti.resize(kMaxAllegati);
-  std::vector<QStringList> righe;
-  righe.reserve(documenti.size());
   QStringList dateInvalide;
-  const QDate oggi = shell::oggi();
-  for (const Documento& d : documenti)
-    righe.push_back(celleDocumento(d, static_cast<int>(righe.size()) + 1, oggi, &dateInvalide));
-  riempiGriglia(std::move(righe));
-  for (const QString& titolo : dateInvalide) ui::msgBox("Data invalida in " + titolo);
+  riempiGriglia(righeDocumenti(documenti, dateInvalide));
+  mostraDateInvalide(dateInvalide);
   if (troppi) ui::msgBox("Caricato il max consentito dalla griglia");
 }
 

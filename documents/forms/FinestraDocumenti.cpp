@@ -106,6 +106,20 @@ void FinestraDocumenti::gri3() {
 
 void FinestraDocumenti::svuotaGrigliaDocumenti() { forms::svuotaGriglia(Grid3_); }
 
+std::vector<QStringList> FinestraDocumenti::righeDocumenti(const std::vector<Documento>& documenti,
+                                                           QStringList& dateInvalide) {
+  std::vector<QStringList> righe;
+  righe.reserve(documenti.size());
+  const QDate oggi = shell::oggi();
+  for (const Documento& d : documenti)
+    righe.push_back(celleDocumento(d, static_cast<int>(righe.size()) + 1, oggi, &dateInvalide));
+  return righe;
+}
+
+void FinestraDocumenti::mostraDateInvalide(const QStringList& titoli) {
+  for (const QString& titolo : titoli) ui::msgBox("Data invalida in " + titolo);
+}
+
 void FinestraDocumenti::riempiGriglia(std::vector<QStringList>&& righe) {
   if (righe.empty()) {
     svuotaGrigliaDocumenti();
@@ -221,54 +235,30 @@ void FinestraDocumenti::cancedoc() {
   Check1_->setChecked(false);
 }
 
-void FinestraDocumenti::blocca() {
-  const int r = Grid3_->Row();
-  if (!rigaConDocumento(r)) return;
-  if (Grid3_->TextMatrix(r, kBl) == "X") {
-    ui::msgBox("File già bloccato");
-    return;
-  }
-  const QString titolo = Grid3_->TextMatrix(r, kDescrizione);
-  candes_->setText(titolo);
-  if (ui::msgBox("Se blocchi il documento \"" + text::trim(titolo) + "\" lo rendi non modificabile .\r" +
-                     "Un'eventuale modifica comporta la creazione di una copia del file stesso\rProcedo ?",
-                 ui::vbYesNo | ui::vbDefaultButton2, "Brixo") != ui::vbYes)
-    return;
-  candoc_->setText(percorsoRiga(r));
-  EsitoOperazione e;
-  try {
-    e = documents::blocca(Grid3_->TextMatrix(r, kCodNome), Grid3_->TextMatrix(r, kProgr),
-                          Grid3_->TextMatrix(r, kEsten));
-  } catch (const db::Error& err) {
-    ui::msgBox(db::saveErrorText(err));
-    return;
-  }
-  if (!e.riuscita) {
-    ui::msgBox(e.messaggio);
-    return;
-  }
-  Grid3_->setTextMatrix(r, kBl, "X");
-  Check2_->setChecked(false);
-  ui::msgBox("Bloccato il documento");
-}
+void FinestraDocumenti::blocca() { cambiaBlocco(true); }
+void FinestraDocumenti::sblocca() { cambiaBlocco(false); }
 
-void FinestraDocumenti::sblocca() {
+// Lock and unlock: the same steps, their own texts and box.
+void FinestraDocumenti::cambiaBlocco(bool blocca) {
   const int r = Grid3_->Row();
   if (!rigaConDocumento(r)) return;
-  if (Grid3_->TextMatrix(r, kBl) != "X") {
-    ui::msgBox("File già sbloccato");
+  if ((Grid3_->TextMatrix(r, kBl) == "X") == blocca) {
+    ui::msgBox(blocca ? "File già bloccato" : "File già sbloccato");
     return;
   }
   const QString titolo = Grid3_->TextMatrix(r, kDescrizione);
   candes_->setText(titolo);
-  if (ui::msgBox("Se sblocchi il documento " + text::trim(titolo) + " lo rendi nuovamente modificabile .\rProcedo ?",
-                 ui::vbYesNo | ui::vbDefaultButton2, "Brixo") != ui::vbYes)
-    return;
+  const QString domanda =
+      blocca ? "Se blocchi il documento \"" + text::trim(titolo) + "\" lo rendi non modificabile .\r" +
+                   "Un'eventuale modifica comporta la creazione di una copia del file stesso\rProcedo ?"
+             : "Se sblocchi il documento " + text::trim(titolo) + " lo rendi nuovamente modificabile .\rProcedo ?";
+  if (ui::msgBox(domanda, ui::vbYesNo | ui::vbDefaultButton2, "Brixo") != ui::vbYes) return;
   candoc_->setText(percorsoRiga(r));
+  const QString cnom = Grid3_->TextMatrix(r, kCodNome), prodoc = Grid3_->TextMatrix(r, kProgr);
+  const QString exten = Grid3_->TextMatrix(r, kEsten);
   EsitoOperazione e;
   try {
-    e = documents::sblocca(Grid3_->TextMatrix(r, kCodNome), Grid3_->TextMatrix(r, kProgr),
-                           Grid3_->TextMatrix(r, kEsten));
+    e = blocca ? documents::blocca(cnom, prodoc, exten) : documents::sblocca(cnom, prodoc, exten);
   } catch (const db::Error& err) {
     ui::msgBox(db::saveErrorText(err));
     return;
@@ -277,9 +267,9 @@ void FinestraDocumenti::sblocca() {
     ui::msgBox(e.messaggio);
     return;
   }
-  Grid3_->setTextMatrix(r, kBl, QString());
-  Check3_->setChecked(false);
-  ui::msgBox("Sbloccato il documento");
+  Grid3_->setTextMatrix(r, kBl, blocca ? QString("X") : QString());
+  (blocca ? Check2_ : Check3_)->setChecked(false);
+  ui::msgBox(blocca ? "Bloccato il documento" : "Sbloccato il documento");
 }
 
 void FinestraDocumenti::apridoc() {

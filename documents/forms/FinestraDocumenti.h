@@ -24,6 +24,8 @@ class FlexGrid;
 
 namespace documents {
 
+struct Documento;
+
 class FinestraDocumenti : public QWidget {
   Q_OBJECT
  public:
@@ -72,8 +74,11 @@ class FinestraDocumenti : public QWidget {
 
   // ---- what the windows use ----
   void svuotaGrigliaDocumenti();  // headings and one blank row
-  // Fills the grid with the rows, numbered from 1; a date that is not a date reads today and
-  // says "Data invalida in " with the title. Returns the rows shown.
+  // The grid rows of the documents, numbered from 1; a date that is not a date reads today and
+  // its title goes to `dateInvalide`, which mostraDateInvalide then names ("Data invalida in ").
+  static std::vector<QStringList> righeDocumenti(const std::vector<Documento>& documenti, QStringList& dateInvalide);
+  static void mostraDateInvalide(const QStringList& titoli);
+  // The rows into the grid at once; none: the headings and one blank row.
   void riempiGriglia(std::vector<QStringList>&& righe);
   void azzeraModifica();  // rigaper -1, alla 0: a pending edit is dropped
   bool rigaConDocumento(int riga) const;
@@ -96,6 +101,7 @@ class FinestraDocumenti : public QWidget {
 
  private:
   void esclusivo(QCheckBox* scelto);
+  void cambiaBlocco(bool blocca);
   void modo(const QString& m);
   Differenze differenze_;
   QString modoPicker_ = "D";

@@ -325,19 +325,15 @@ void qryDoc::caricaDocumenti() {
     ui::msgBox("Nessun documento trovato!", ui::vbInformation);
     return;
   }
-  std::vector<QStringList> righe;
-  righe.reserve(documenti.size());
   QStringList dateInvalide;
-  const QDate oggi = shell::oggi();
-  for (const Documento& d : documenti)
-    righe.push_back(celleDocumento(d, static_cast<int>(righe.size()) + 1, oggi, &dateInvalide));
+  std::vector<QStringList> righe = righeDocumenti(documenti, dateInvalide);
   contaDocumenti = static_cast<int>(righe.size());
   righe_ = righe;
   gridTMP_->fill(righe_);
   riempiGriglia(std::move(righe));
   testiCercati = txtStringa_->text();
   lblCont_->setText(kContatore + QString::number(contaDocumenti));
-  for (const QString& titolo : dateInvalide) ui::msgBox("Data invalida in " + titolo);
+  mostraDateInvalide(dateInvalide);
 }
 
 void qryDoc::clickColonna(int riga, int colonna) {
