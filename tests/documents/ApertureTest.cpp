@@ -6,8 +6,10 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "app/sample/Anagrafica.h"
 #include "app/sample/Incarichi.h"
 #include "platform/forms/Forms.h"
+#include "shell/Hooks.h"
 #include "shell/State.h"
 #include "tests/documents/Supporto.h"
 #include "tests/support/ScriptedPrompter.h"
@@ -51,7 +53,10 @@ struct Vetrina : ::testing::Test {
   Ufficio u;
   Vetrina() {
     shell::state().nomeUfficio = "Studio Rossi & Associati";
-    u.cn().exec("INSERT INTO nomi (cnom, cog, nom) VALUES (7, 'Rossi', 'Mario')");
+    shell::hooks().caricaMesiProvince();
+    sample::Anagrafica ana(shell::cnDbBrixo);
+    ana.professione({1, "Impiegato", "Sig.", "N", 10});
+    ana.nome({7, "Rossi", "Mario"});
     const char* titoli[] = {"Contratto di consulenza", "Questionario di profilatura", "Documento d'identità",
                             "Delega alla banca", "Estratto conto febbraio", "Rendiconto 2023"};
     for (int i = 0; i < 6; ++i)
