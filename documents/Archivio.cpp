@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QMimeDatabase>
 #include <QRegularExpression>
+#include <QSqlRecord>
 #include <QUuid>
 #include <cstdio>
 #include <limits>
@@ -47,21 +48,46 @@ bool estensioneValida(const QString& exten) {
          !exten.contains('/') && !exten.contains('\\');
 }
 
-Documento daRiga(const db::Row& r) {
+// The columns of a Documenti row, found once per query: lists read thousands of rows.
+struct Colonne {
+  int cnom, prodoc, datdoc, desdoc, patdoc, exten, blocco;
+  explicit Colonne(const QSqlRecord& r)
+      : cnom(r.indexOf("cnom")), prodoc(r.indexOf("prodoc")), datdoc(r.indexOf("datdoc")),
+        desdoc(r.indexOf("desdoc")), patdoc(r.indexOf("patdoc")), exten(r.indexOf("exten")),
+        blocco(r.indexOf("blocco")) {}
+};
+
+Documento daRiga(const db::Row& r, const Colonne& c) {
   Documento d;
-  d.cnom = r.text("cnom");
-  d.prodoc = r.text("prodoc");
-  d.datdoc = r.text("datdoc");
-  d.desdoc = r.text("desdoc");
-  d.patdoc = r.text("patdoc");
-  d.exten = r.text("exten");
-  d.blocco = r.text("blocco");
-  d.cnomNullo = r.isNull("cnom");
-  d.prodocNullo = r.isNull("prodoc");
-  d.desdocNullo = r.isNull("desdoc");
-  d.extenNullo = r.isNull("exten");
-  d.patdocNullo = r.isNull("patdoc");
+  const QVariant cnom = r.value(c.cnom), prodoc = r.value(c.prodoc), desdoc = r.value(c.desdoc),
+                 patdoc = r.value(c.patdoc), exten = r.value(c.exten);
+  d.cnom = cnom.toString();
+  d.prodoc = prodoc.toString();
+  d.datdoc = r.value(c.datdoc).toString();
+  d.desdoc = desdoc.toString();
+  d.patdoc = patdoc.toString();
+  d.exten = exten.toString();
+  d.blocco = r.value(c.blocco).toString();
+  d.cnomNullo = cnom.isNull();
+  d.prodocNullo = prodoc.isNull();
+  d.desdocNullo = desdoc.isNull();
+  d.extenNullo = exten.isNull();
+  d.patdocNullo = patdoc.isNull();
   return d;
+}
+
+// Every row of a query on Documenti, `tieni` choosing which.
+std::vector<Documento> leggiDocumenti(const QString& sql, const QVariantList& p,
+                                      const std::function<bool(const Documento&)>& tieni = {}) {
+  std::vector<Documento> righe;
+  std::optional<Colonne> colonne;
+  db::Connection(shell::cnDbBrixo).forEach(sql, p, [&](const db::Row& r) {
+    if (!colonne) colonne.emplace(r.record());
+    Documento d = daRiga(r, *colonne);
+    if (!tieni || tieni(d)) righe.push_back(std::move(d));
+    return true;
+  });
+  return righe;
 }
 
 // Renames over an existing file, as the archive replaces a file of the stored name.
@@ -313,13 +339,7 @@ bool modificaDocumento(const QString& cnom, const QString& prodoc, const QDate& 
 }
 
 std::vector<Documento> documentiProprietario(const QString& cnom, int limite) {
-  std::vector<Documento> righe;
-  principale().forEach("SELECT * FROM Documenti WHERE cnom = ? ORDER BY prodoc LIMIT ?", {cnom, limite + 1},
-                       [&](const db::Row& r) {
-                         righe.push_back(daRiga(r));
-                         return true;
-                       });
-  return righe;
+  return leggiDocumenti("SELECT * FROM Documenti WHERE cnom = ? ORDER BY prodoc LIMIT ?", {cnom, limite + 1});
 }
 
 std::vector<Documento> cerca(const Ricerca& r) {
@@ -338,12 +358,8 @@ std::vector<Documento> cerca(const Ricerca& r) {
   }
   if (!r.testo.isEmpty()) sql += db::containsCondition("desdoc", r.testo, p);
   sql += " ORDER BY datdoc, desdoc, exten";
-  std::vector<Documento> righe;
-  principale().forEach(sql, p, [&](const db::Row& riga) {
-    if (r.testo.isEmpty() || db::containsText(riga.text("desdoc"), r.testo)) righe.push_back(daRiga(riga));
-    return true;
-  });
-  return righe;
+  if (r.testo.isEmpty()) return leggiDocumenti(sql, p);
+  return leggiDocumenti(sql, p, [&](const Documento& d) { return db::containsText(d.desdoc, r.testo); });
 }
 
 QStringList celleDocumento(const Documento& d, int numero, const QDate& oggi, QStringList* dateInvalide) {

@@ -87,8 +87,6 @@ qryDoc::qryDoc(QWidget* parent) : FinestraDocumenti({}, parent) {
   colonna->addWidget(ricerca);
 
   colonna->addWidget(Grid3_, 1);
-  gridTMP_ = forms::make<grid::FlexGrid>(this, "gridTMP");
-  gridTMP_->hide();
   lblCont_ = forms::make<QLabel>(this, "lblCont");
   colonna->addWidget(lblCont_);
 
@@ -115,8 +113,6 @@ qryDoc::qryDoc(QWidget* parent) : FinestraDocumenti({}, parent) {
   if (shell::state().schermoPiccolo == 0) forms::sizeToWorkArea(this, 100, true);
   flag = 0;
   gri3();
-  gridTMP_->setHeadings({{"Nr.", 500}, {"Data", 1300}, {"Descrizione documento", 5200}, {"Nome doc.", 1300},
-                         {"Progr.", 1}, {"Esten.", 500}, {"Bl", 250}, {"Cod nome", 1}, {"Percorso doc.", 5200}});
   cbScelta_->addItems({"Tutti i Documenti", "Documenti legati a Nomi", "Documenti legati a Incarichi",
                        "Documenti legati a Portafogli", "Documenti legati a Tipologie"});
   cbScelta_->setCurrentIndex(0);
@@ -143,12 +139,11 @@ void qryDoc::bordo(bool piatto) {
   txtRicercaPortNom_->setReadOnly(piatto);  // typing is ignored while an owner is chosen
 }
 
-void qryDoc::svuotaGrigliaAppoggio() { forms::svuotaGriglia(gridTMP_); }
+void qryDoc::svuotaGrigliaAppoggio() { righe_.clear(); }
 
 void qryDoc::canceda() {
   svuotaGrigliaDocumenti();
   svuotaGrigliaAppoggio();
-  righe_.clear();
   testiCercati.clear();
   ricerca_ = Ricerca{};
   txtStringa_->clear();
@@ -307,7 +302,6 @@ void qryDoc::caricaDocumenti() {
     righe_ = std::move(tenute);
     contaDocumenti = static_cast<int>(righe_.size());
     riempiGriglia(std::vector<QStringList>(righe_));
-    gridTMP_->fill(righe_);
     testiCercati = testiCercati.isEmpty() ? txtStringa_->text() : testiCercati + " + " + txtStringa_->text();
     lblCont_->setText(kContatore + QString::number(contaDocumenti) + " per \"" + testiCercati + "\"");
     return;
@@ -329,7 +323,6 @@ void qryDoc::caricaDocumenti() {
   std::vector<QStringList> righe = righeDocumenti(documenti, dateInvalide);
   contaDocumenti = static_cast<int>(righe.size());
   righe_ = righe;
-  gridTMP_->fill(righe_);
   riempiGriglia(std::move(righe));
   testiCercati = txtStringa_->text();
   lblCont_->setText(kContatore + QString::number(contaDocumenti));

@@ -56,7 +56,6 @@ class qryDoc : public FinestraDocumenti {
   QDateEdit* dtpDataA_;
   QLineEdit* txtStringa_;
   QLineEdit* cnom_;
-  grid::FlexGrid* gridTMP_;
   QLabel* lblCont_;
   QGroupBox* fraInseri_;
   shell::MenuNavigazione* menu_;
@@ -65,7 +64,9 @@ class qryDoc : public FinestraDocumenti {
   int contaDocumenti = 0;
   QString testiCercati;
   Ricerca ricerca_;  // the last search (the old strSql)
-  std::vector<QStringList> righe_;  // the rows on show, as gridTMP holds them
+  // The rows on show as the search gave them (the old hidden grid gridTMP): a text search
+  // refines these.
+  std::vector<QStringList> righe_;
 };
 
 }  // namespace documents
