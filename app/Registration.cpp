@@ -4,6 +4,7 @@
 #include "allocation/RegisterProfili.h"
 #include "backup/Register.h"
 #include "clients/Register.h"
+#include "documents/Register.h"
 #include "engine/Register.h"
 #include "imports/Register.h"
 #include "mandates/Register.h"
@@ -32,6 +33,8 @@ void registerAll() {
   revaluation::registerForms();
   backup::registerForms();
   screening::registerForms();
+  // The document archive.
+  documents::registerForms();
 }
 
 }  // namespace app

@@ -835,7 +835,19 @@ void Incarichi::nonDisponibile(const QString& finestra) { ui::msgBox(forms::unav
 
 void Incarichi::SSC_AgendaAttivita_Click() { nonDisponibile("IncarichiAgendaAttivita"); }
 void Incarichi::SSC_DocContratti_Click() { nonDisponibile("ContrattiCheck"); }
-void Incarichi::SSCommand2_Click() { nonDisponibile("Allegati"); }
+void Incarichi::SSCommand2_Click() {
+  // A mandate not saved yet has no key to file its documents under.
+  if (txtTitoloIncarico_->text().isEmpty() || SSCodIncarico_->text().isEmpty()) {
+    ui::msgBox("Non hai selezionato o inserito un Incarico", ui::vbExclamation);
+    return;
+  }
+  QWidget* allegati = forms::load("Allegati");
+  if (!allegati) return;
+  forms::setControlText(allegati, "nunome", "Documenti collegati all'Incarico");
+  forms::setControlText(allegati, "propri", txtTitoloIncarico_->text());
+  forms::setControlText(allegati, "cnom", "I" + text::zeroPad(SSCodIncarico_->text().toLongLong(), 5));
+  forms::show("Allegati");
+}
 void Incarichi::Cmprat_Click() { nonDisponibile("PortxIncarico"); }
 void Incarichi::SSC_EliminaIncarico_Click() { nonDisponibile("IncaricoCancella"); }
 void Incarichi::SSC_TabelleQualInca_Click() {

@@ -282,6 +282,23 @@ std::vector<forms::Seam> tabella() {
       {"scambioProdotti", "Fondi", "SSC_Ricerca_Click", true},
   };
   t.insert(t.end(), catalogo.begin(), catalogo.end());
+  // The document archive: the archive search's pickers, the pickers of the document windows,
+  // the documents window the three cards open.
+  const std::vector<forms::Seam> documenti = {
+      {"qryDoc", "ListNom", "codnome"},
+      {"qryDoc", "ListInca", "txtIncarico"},
+      {"qryDoc", "ListInca", "SSC_RicercaCod_Click", true},
+      {"qryDoc", "Listban", "Bancapar"},
+      {"qryDoc", "ListTipoDoc", "codTipoDoc"},
+      {"Allegati", "Altralle", "Prove"},
+      {"Allegati", "Copydoc", "lbprove"},
+      {"Allegati", "Copydoc", "Nocopy"},
+      {"Incarichi", "Allegati", "nunome"},
+      {"Incarichi", "Allegati", "propri"},
+      {"Incarichi", "Allegati", "cnom"},
+      {"Altralle", "ContrattiCheck", "propri"},
+  };
+  t.insert(t.end(), documenti.begin(), documenti.end());
   return t;
 }
 
