@@ -1,5 +1,6 @@
 #include "app/Registration.h"
 
+#include "agenda/Register.h"
 #include "allocation/Register.h"
 #include "allocation/RegisterProfili.h"
 #include "backup/Register.h"
@@ -32,6 +33,7 @@ void registerAll() {
   revaluation::registerForms();
   backup::registerForms();
   screening::registerForms();
+  agenda::registerForms();
 }
 
 }  // namespace app
