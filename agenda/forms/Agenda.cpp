@@ -1,6 +1,7 @@
 #include "agenda/forms/Agenda.h"
 
 #include <QAction>
+#include <algorithm>
 #include <QApplication>
 #include <QDateEdit>
 #include <QGridLayout>

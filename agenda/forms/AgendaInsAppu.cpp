@@ -291,7 +291,7 @@ void AgendaInsAppu::SSC_InsAtt_Click() {
   const QTime ora(dtpOra_->time().hour(), dtpOra_->time().minute());
   if (auto* da = qobject_cast<QTimeEdit*>(forms::findControl(att, "dtpOraDA"))) da->setTime(ora);
   if (auto* a = qobject_cast<QTimeEdit*>(forms::findControl(att, "dtpOraA"))) a->setTime(ora.addSecs(5 * 60));
-  forms::setControlText(att, "lbDurata", QString::number(ora.secsTo(ora.addSecs(5 * 60)) / 60));
+  forms::setControlText(att, "lbDurata", "5");  // the minutes from the start to the end
   const qint64 respo = scelte_->consulente().value_or(0);
   forms::setVariable(att, "id2", respo);
   if (auto* cb = qobject_cast<QComboBox*>(forms::findControl(att, "cbConsulenti"))) forms::selectByData(cb, respo);

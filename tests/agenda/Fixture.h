@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <memory>
 
+#include "agenda/Register.h"
 #include "app/sample/Agenda.h"
 #include "app/sample/Anagrafica.h"
 #include "app/sample/Incarichi.h"
@@ -55,6 +56,7 @@ class AgendaFixture : public ::testing::Test {
   void TearDown() override {
     prompter.reset();
     forms::unloadAll();
+    agenda::registerForms();  // the real windows again, over what a test registered in their place
     shell::impostaOggi(QDate());
     inst.reset();
   }

@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "mandates/Incarichi.h"
 #include "mandates/State.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/Kit.h"
@@ -50,7 +51,7 @@ StandIn::StandIn(const QString& nome) : QDialog(nullptr) {
     l->addWidget(forms::make<QGroupBox>(this, "fraInfo"));
   }
   if (nome == "AgendaAttivita") label("lbInfoIncarico");
-  if (nome == "Attivita") box("txtKeyInca");
+  if (nome == "Attivita" || nome == "Agenda") box("txtKeyInca");
   if (nome == "AgendaAttivitaPOPUP") {
     for (const char* c : {"txtFlagAttApp", "txtCodAppuAtt", "txtDD", "txtCodAttivita", "txtCodTipoAtt", "txtCodInca",
                           "txtIncontro", "txtCodNom", "txtScheda", "txtCodConsu"})
@@ -94,7 +95,10 @@ void StandIn::ricercaIncarichi() {
   annota("ricercaIncarichi", forms::controlText(this, "codNome"));
   mandates::state().keyIncaricoCorrente = 0;
 }
-void StandIn::caricaDati() { annota("caricaDati", forms::controlText(this, "SSCodIncarico")); }
+void StandIn::caricaDati() {
+  annota("caricaDati", forms::controlText(this, "SSCodIncarico"));
+  mandates::leggiIncarico(mandates::state().keyIncaricoCorrente);
+}
 void StandIn::visualizzaOrari() { annota("visualizzaOrari"); }
 
 void StandIn::showEvent(QShowEvent* e) {
