@@ -23,6 +23,7 @@ class AppuntamentoTest : public AgendaFixture {
  protected:
   // A new appointment as the list opens it, registered for "Agenda" unless told otherwise.
   QWidget* nuovo(const QString& chiamante = "Agenda") {
+    pulisci();
     shell::state().formChiamante = chiamante;
     QWidget* d = forms::load("AgendaInsAppu");
     forms::call(d, "InizializzaForm");
@@ -32,6 +33,7 @@ class AppuntamentoTest : public AgendaFixture {
   }
   // A stored appointment opened in modify mode.
   QWidget* modifica(qint64 key, const sample::AppuntamentoEsempio& a) {
+    pulisci();
     QWidget* d = forms::load("AgendaInsAppu");
     forms::setControlText(d, "lblCodKey", QString::number(key));
     forms::setControlText(d, "dtpData", a.data.toString("dd/MM/yyyy"));
@@ -100,7 +102,7 @@ TEST_F(AppuntamentoTest, StoreChecksInOrder) {
     click(d, "SSC_Memorizza");
     EXPECT_EQ(prompter->pending(), 0);
     EXPECT_EQ(quanti(), k.memorizzato ? 1 : 0);
-    EXPECT_EQ(forms::loaded("AgendaInsAppu") == nullptr, k.memorizzato);
+    EXPECT_EQ(!aperta("AgendaInsAppu"), k.memorizzato);
     if (k.memorizzato) {
       const db::Row r = *cn().first("SELECT * FROM Agenda");
       EXPECT_EQ(r.text("descr"), text::trim(k.descr));
@@ -113,6 +115,7 @@ TEST_F(AppuntamentoTest, StoreChecksInOrder) {
       EXPECT_EQ(r.integer("luogo"), 1);
     }
     forms::unload("AgendaInsAppu");
+    pulisci();
   }
 }
 
@@ -224,12 +227,12 @@ TEST_F(AppuntamentoTest, DeleteRefreshesTheNameSheetWhoeverOpened) {
   prompter->expectMsgBox("Vuoi veramente eliminare questo appuntamento?", ui::vbYes)
       .expectMsgBox("Appuntamento non trovato nel database!");
   click(d, "SSC_Cancella");
-  EXPECT_FALSE(forms::loaded("AgendaInsAppu"));
+  EXPECT_FALSE(aperta("AgendaInsAppu"));
   forms::unload("AgendaAttivita");
   d = modifica(key, a);
   prompter->expectMsgBox("Vuoi veramente eliminare questo appuntamento?", ui::vbNo);
   click(d, "SSC_Cancella");
-  EXPECT_TRUE(forms::loaded("AgendaInsAppu"));
+  EXPECT_TRUE(aperta("AgendaInsAppu"));
 }
 
 TEST_F(AppuntamentoTest, ClosingRefreshesTheRegisteredCallerWhenOpen) {
@@ -277,6 +280,7 @@ TEST_F(AppuntamentoTest, StoreRefreshesBothSheetListsWithTheMandate) {
   p->impostaNome("7", "Rossi Mario");
   p->impostaIncarico("5", "Famiglia Rossi");
   p->opzioniSecondoIncarico(false);
+  p->impostaIncontro(1);
   riempi(d, "Revisione");
   shell::state().formChiamante = "AgendaAttivita";
   prompter->expectMsgBox(Contains("definita come \"LIBERA\""), ui::vbYes);
@@ -293,7 +297,7 @@ TEST_F(AppuntamentoTest, HandOverToTheActivityDialog) {
   forms::setControlText(d, "txtKeyInca", "5");
   forms::setControlText(d, "lbCodInca", "Famiglia Rossi");
   click(d, "SSC_InsAtt");
-  EXPECT_FALSE(forms::loaded("AgendaInsAppu"));
+  EXPECT_FALSE(aperta("AgendaInsAppu"));
   QWidget* att = forms::loaded("AttivitaIns");
   ASSERT_TRUE(att);
   EXPECT_TRUE(att->isVisible());

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -46,6 +47,8 @@ class AgendaFixture : public ::testing::Test {
     ag.codice(3, 2, "Pianificazione", 20);
     ag.tipo(3, "Telefonate", 30);
     sample::Anagrafica ana("cnDbBrixo");
+    cn().exec("DELETE FROM professioni");
+    ana.professione({1, "Impiegato", "Sig.", "N", 10});
     ana.nome({7, "Rossi", "Mario"});
     ana.nome({8, "Verdi", "Anna"});
     sample::Incarichi inc("cnDbBrixo");
@@ -62,6 +65,13 @@ class AgendaFixture : public ::testing::Test {
   }
 
   static db::Connection cn() { return db::Connection("cnDbBrixo"); }
+  // The windows closed meanwhile are gone once their deferred deletion has run.
+  static void pulisci() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+  static bool aperta(const QString& nome) {
+    pulisci();
+    QWidget* w = forms::loaded(nome);
+    return w && w->isVisible();
+  }
   static sample::Agenda agenda() { return sample::Agenda("cnDbBrixo"); }
   template <class T = QWidget>
   static T* c(QWidget* form, const QString& name) {

@@ -159,6 +159,7 @@ TEST_F(ListaTest, ClicksOnTheGrid) {
   EXPECT_EQ(text(p, "txtIncontro"), "1");
   EXPECT_EQ(text(p, "cmdSchedaAgendaAttivita"), "Vedi Scheda Attività per l'Incarico");
   forms::unload("AgendaAttivitaPOPUP");
+  scelte->selezionaConsulente(1);
   // "N": the note form with the row's note; the list searches again once it is closed.
   testsupport::whenShown("AgendaNote", [](QWidget* n) {
     EXPECT_EQ(forms::controlText(n, "txtNote"), "Vecchia");
@@ -176,7 +177,7 @@ TEST_F(ListaTest, ClicksOnTheGrid) {
   EXPECT_EQ(g->Rows(), 2);
   EXPECT_EQ(text(l, "lblCont"), "");
   testsupport::clickCell(g, 1, 6);
-  EXPECT_FALSE(forms::loaded("AgendaAttivitaPOPUP"));
+  EXPECT_FALSE(aperta("AgendaAttivitaPOPUP"));
 }
 
 TEST_F(ListaTest, NewAppointmentWithTheListsNameAndMandateFixed) {

@@ -9,6 +9,7 @@ namespace {
 class NoteTest : public AgendaFixture {
  protected:
   QWidget* apri(const QString& nome, qint64 key, const QString& nota, const QString& inca = "0") {
+    pulisci();
     QWidget* n = forms::load(nome);
     forms::setControlText(n, "lblcodKey", QString::number(key));
     forms::setControlText(n, "txtNote", nota);
@@ -38,12 +39,12 @@ TEST_F(NoteTest, StoreEmptyAndKeepWhole) {
   EXPECT_EQ(text(n, "txtNote"), "typed");
   prompter->expectMsgBox("Sei proprio sicuro di cancellare l'intera nota?", ui::vbYes);
   click(n, "SSC_CancNota");
-  EXPECT_FALSE(forms::loaded("AgendaNote"));
+  EXPECT_FALSE(aperta("AgendaNote"));
   EXPECT_EQ(cn().scalar("SELECT nota FROM Agenda WHERE key = ?", {k}).toString(), "");
   // A row deleted meanwhile: nothing written, the form closes.
   n = apri("AgendaNote", 999, "x");
   click(n, "SSC_MemorizzaNota");
-  EXPECT_FALSE(forms::loaded("AgendaNote"));
+  EXPECT_FALSE(aperta("AgendaNote"));
 }
 
 TEST_F(NoteTest, RefreshByFormChiamanteWhenItCloses) {

@@ -15,10 +15,11 @@ class TabAttivitaTest : public AgendaFixture {
  protected:
   QWidget* apriDalHub() {
     forms::show("TabelleGen");
-    click(forms::loaded("TabelleGen"), "SSCommand3");
+    forms::call(forms::loaded("TabelleGen"), "SSCommand3_Click");
     QWidget* e = forms::loaded("TabAttivita");
+    QCoreApplication::processEvents();  // its activation, before anything is typed
     EXPECT_TRUE(e);
-    EXPECT_FALSE(forms::loaded("TabelleGen"));
+    EXPECT_FALSE(aperta("TabelleGen"));
     return e;
   }
   static grid::FlexGrid* tipi(QWidget* e) { return c<grid::FlexGrid>(e, "flxTipoAttivita"); }
@@ -170,8 +171,8 @@ TEST_F(TabAttivitaTest, ModifyThenTheEmptyBoxesAfterADelete) {
 TEST_F(TabAttivitaTest, RientraGoesBackToTheHub) {
   QWidget* e = apriDalHub();
   click(e, "cmannu");
-  EXPECT_TRUE(forms::loaded("TabelleGen"));
-  EXPECT_FALSE(forms::loaded("TabAttivita"));
+  EXPECT_TRUE(aperta("TabelleGen"));
+  EXPECT_FALSE(aperta("TabAttivita"));
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ TEST_F(Vetrina, DISABLED_Agenda) {
   } else if (quale == "TabAttivita") {
     forms::unloadAll();
     forms::show("TabelleGen");
-    click(forms::loaded("TabelleGen"), "SSCommand3");
+    forms::call(forms::loaded("TabelleGen"), "SSCommand3_Click");
   }
   testsupport::runEventsFor(4000);
 }
