@@ -1,16 +1,13 @@
 #include "shell/TabelleCodici.h"
 
 namespace shell {
-namespace {
 
-std::set<qint64> codiciDi(const db::Connection& cn, const QString& tabella, const QString& colonna) {
+std::set<qint64> codiciUsati(const db::Connection& cn, const QString& tabella, const QString& colonna) {
   std::set<qint64> out;
   for (const db::Row& r : cn.query(QStringLiteral("SELECT %1 AS c FROM %2").arg(colonna, tabella)))
     out.insert(r.integer("c"));
   return out;
 }
-
-}  // namespace
 
 std::optional<int> codiceLibero(const std::set<qint64>& usati) {
   for (int c = 1; c <= kCodiceMassimo; ++c)
@@ -37,7 +34,7 @@ std::vector<db::Row> caricaTabella(const TabellaCodici& t, const QString& dove, 
 
 std::optional<int> inserisciCodice(const db::Connection& cn, const TabellaCodici& t, const QVariantMap& valori,
                                    const std::set<qint64>& riservati) {
-  std::set<qint64> usati = codiciDi(cn, t.tabella, t.colCodice);
+  std::set<qint64> usati = codiciUsati(cn, t.tabella, t.colCodice);
   usati.insert(riservati.begin(), riservati.end());
   const std::optional<int> cod = codiceLibero(usati);
   if (!cod) return std::nullopt;

@@ -25,6 +25,8 @@ inline constexpr int kSequenzaNuova = 22222;
 inline constexpr const char* kTuttiICodiciUsati =
     "Tutti i codici da 1 a 150 sono già usati: nessun nuovo record inserito.";
 
+// The codes a column of a table holds, read through `cn` (inside the caller's transaction).
+std::set<qint64> codiciUsati(const db::Connection& cn, const QString& tabella, const QString& colonna);
 // The lowest code from 1 to 150 not in `usati`; nullopt when all are taken.
 std::optional<int> codiceLibero(const std::set<qint64>& usati);
 

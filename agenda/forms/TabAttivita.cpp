@@ -319,18 +319,25 @@ void TabAttivita::inserisciAttivita() {
   riempiGrigliaAttivita();
 }
 
-void TabAttivita::modificaTipo() {
-  const qint64 key = txtCodTipoAtt_->text().toLongLong();
+// The description of the row whose key stands in `chiave` rewritten by `scrivi`; false (after
+// its message) when there is no such row or the write failed.
+bool TabAttivita::modifica(QLineEdit* chiave, const std::function<bool(qint64)>& scrivi) {
   try {
-    if (txtCodTipoAtt_->text().isEmpty() || !agenda::modificaTipo(key, txtDescrTipoAtt_->text())) {
+    if (chiave->text().isEmpty() || !scrivi(chiave->text().toLongLong())) {
       ui::msgBox("Non esiste il record da modificare");
-      return;
+      return false;
     }
   } catch (const db::Error& e) {
     ui::msgBox(db::saveErrorText(e));
-    return;
+    return false;
   }
   ui::msgBox("Eseguita modifica");
+  return true;
+}
+
+void TabAttivita::modificaTipo() {
+  const qint64 key = txtCodTipoAtt_->text().toLongLong();
+  if (!modifica(txtCodTipoAtt_, [&](qint64 k) { return agenda::modificaTipo(k, txtDescrTipoAtt_->text()); })) return;
   keyTipoSelezionato = key;
   pulisciTipo();
   svuota(flxAttivita_);
@@ -340,16 +347,7 @@ void TabAttivita::modificaTipo() {
 
 void TabAttivita::modificaAttivita() {
   const qint64 key = txtCodAtt_->text().toLongLong();
-  try {
-    if (txtCodAtt_->text().isEmpty() || !agenda::modificaCodice(key, txtDescrAtt_->text())) {
-      ui::msgBox("Non esiste il record da modificare");
-      return;
-    }
-  } catch (const db::Error& e) {
-    ui::msgBox(db::saveErrorText(e));
-    return;
-  }
-  ui::msgBox("Eseguita modifica");
+  if (!modifica(txtCodAtt_, [&](qint64 k) { return agenda::modificaCodice(k, txtDescrAtt_->text()); })) return;
   keyAttivitaSelezionata = key;
   pulisciAttivita();
   riempiGrigliaAttivita();

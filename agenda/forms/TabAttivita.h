@@ -7,6 +7,7 @@
 //
 // The rules and the writes are agenda/Codici.h's; this window fills and reads its controls.
 #include <QDialog>
+#include <functional>
 
 class QGroupBox;
 class QLineEdit;
@@ -56,6 +57,7 @@ class TabAttivita : public QDialog {
   void inserisciAttivita();
   void modificaTipo();
   void modificaAttivita();
+  bool modifica(QLineEdit* chiave, const std::function<bool(qint64)>& scrivi);
   void pulisciTipo();
   void pulisciAttivita();
   void modoTipo(bool modifica);

@@ -6,16 +6,6 @@
 #include "shell/Databases.h"
 
 namespace products {
-namespace {
-
-std::set<qint64> codiciDi(const db::Connection& cn, const QString& tabella, const QString& colonna) {
-  std::set<qint64> out;
-  for (const db::Row& r : cn.query(QStringLiteral("SELECT %1 AS c FROM %2").arg(colonna, tabella)))
-    out.insert(r.integer("c"));
-  return out;
-}
-
-}  // namespace
 
 // ---- banks -------------------------------------------------------------------------------------
 const TabellaCodici& tabellaBanche() {
@@ -93,7 +83,7 @@ std::vector<MacroClasse> elencoMacroClassi() {
 std::optional<int> inserisciMacroClasse(const QString& descrizione) {
   const db::Connection cn(shell::cnDbBrixo);
   db::Transaction tx(cn);  // the codes named by classes read in the insert's write transaction
-  const std::set<qint64> nominati = codiciDi(cn, "TipologieUtente", "codMACRO");
+  const std::set<qint64> nominati = shell::codiciUsati(cn, "TipologieUtente", "codMACRO");
   const std::optional<int> cod = inserisciCodice(tabellaMacroClassi(), {{"descrizione", descrizione.trimmed()}}, nominati);
   tx.commit();
   return cod;

@@ -25,7 +25,7 @@ TEST_F(Vetrina, DISABLED_Agenda) {
     forms::show("TabelleGen");
     forms::call(forms::loaded("TabelleGen"), "SSCommand3_Click");
   }
-  testsupport::runEventsFor(4000);
+  testsupport::runEventsFor(15000);
 }
 
 }  // namespace
