@@ -152,34 +152,38 @@ EsitoRicerca cercaAppuntamenti(const FiltriAgenda& f) {
 
   EsitoRicerca out;
   qint64 precedente = -1;
+  // The columns by their place in the statement above: read once per row, by index.
+  enum { kKey, kData, kOra, kRespo, kCodNome, kCodAtt, kTipoAtt, kLuogo, kDescr, kNota, kIncarico, kIncontro, kCog, kNom,
+         kTitolo, kDescrCod };
   cn().forEach(sql, v, [&](const db::Row& r) {
     ++out.letti;
-    const qint64 n = r.integer("codNome");
-    const qint64 m = r.integer("codIncarico");
+    const qint64 n = r.value(kCodNome).toLongLong();
+    const qint64 m = r.value(kIncarico).toLongLong();
     const qint64 p = precedente;
     precedente = n;
     if (!mostraRiga(f.filtro, n, m, p)) return true;
-    const QDate data = text::fromIso(r.text("data"));
-    const QString nota = r.text("nota");
-    const QString codAtt = QString::number(r.integer("codattivita"));
+    const QDate data = QDate::fromString(r.value(kData).toString().left(10), Qt::ISODate);
+    const QString codAtt = QString::number(r.value(kCodAtt).toLongLong());
+    const bool conNome = !r.value(kCog).isNull() || !r.value(kNom).isNull();
     out.righe.push_back({QString::number(out.righe.size() + 1),
-                         QString::number(r.integer("key")),
+                         QString::number(r.value(kKey).toLongLong()),
                          text::formatDateVb(data, "ddd"),
                          text::formatDateVb(data, "dd/mm/yy"),
-                         oraDa(r.text("ora")).toString("HH:mm"),
-                         nomeDa(r),
-                         r.text("descr"),
-                         text::trim(nota).isEmpty() ? QString() : QStringLiteral("*"),
-                         QString::number(r.integer("luogo")),
+                         oraDa(r.value(kOra).toString()).toString("HH:mm"),
+                         conNome ? text::trim(r.value(kCog).toString()) + " " + text::trim(r.value(kNom).toString())
+                                 : QString(),
+                         r.value(kDescr).toString(),
+                         text::trim(r.value(kNota).toString()).isEmpty() ? QString() : QStringLiteral("*"),
+                         QString::number(r.value(kLuogo).toLongLong()),
                          codAtt,
-                         QString::number(r.integer("TipoAtt")),
+                         QString::number(r.value(kTipoAtt).toLongLong()),
                          QString::number(m),
-                         QString::number(r.integer("respo")),
-                         r.text("titolo"),
-                         QString::number(r.integer("IncontroAnno")),
+                         QString::number(r.value(kRespo).toLongLong()),
+                         r.value(kTitolo).toString(),
+                         QString::number(r.value(kIncontro).toLongLong()),
                          QString::number(n),
                          codAtt,
-                         r.text("descrCod")});
+                         r.value(kDescrCod).toString()});
     return true;
   });
   return out;

@@ -129,7 +129,7 @@ int main(int argc, char** argv) {
     const double finestra = mediana(runs, [&] { lista.ricerca(); });
     std::printf("| %-46s | %9s | %5s |\n", QString("%1 of advisor 3: %2 rows").arg(p.nome).arg(righe).toUtf8().constData(),
                 "", "");
-    riga("  bare SELECT joined with names, mandates, codes", bare, bare);
+    riga("  bare SELECT with its three joins", bare, bare);
     riga("  rows with their 18 texts", servizio, bare);
     riga("  the list's search with the grid filled", finestra, bare);
     riga("  of which filling the grid", finestra - servizio, bare);
