@@ -76,7 +76,11 @@ Agenda::Agenda(QWidget* parent) : QWidget(parent, Qt::Window) {
 void Agenda::costruisci() {
   auto* col = new QVBoxLayout(this);
   menu_ = shell::MenuNavigazione::applica(this, "Agenda");
-  if (QAction* help = menu_->voce("help")) connect(help, &QAction::triggered, this, &Agenda::help_Click);
+  if (QAction* help = menu_->voce("help")) {
+    help->setVisible(true);
+    help->setEnabled(true);
+    connect(help, &QAction::triggered, this, &Agenda::help_Click);
+  }
   connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this, &Agenda::help_Click);
 
   auto* condizioni = new QGroupBox("Condizioni per la ricerca", this);

@@ -1,10 +1,12 @@
 // The appointments list: its search with each filter, the counter's texts, the clicks on the
 // grid and the new appointment with the list's name and mandate fixed.
 #include <QAbstractButton>
+#include <QAction>
 #include <QRadioButton>
 
 #include "agenda/forms/PannelloScelte.h"
 #include "platform/grid/FlexGrid.h"
+#include "shell/MenuNavigazione.h"
 #include "tests/agenda/Fixture.h"
 
 namespace agendatest {
@@ -205,10 +207,20 @@ TEST_F(ListaTest, NewAppointmentWithTheListsNameAndMandateFixed) {
   EXPECT_EQ(text(l, "lblCont"), "Appuntamenti trovati nr. 1");
 }
 
-TEST_F(ListaTest, HelpAndMenu) {
+TEST_F(ListaTest, HelpIsOfferedAndTheMenuLeadsOn) {
   QWidget* l = apri();
-  EXPECT_TRUE(forms::hasMember(l, "help_Click"));
-  EXPECT_TRUE(forms::hasMember(l, "ricerca"));
+  QAction* help = l->findChild<QAction*>("help");
+  ASSERT_TRUE(help);
+  EXPECT_TRUE(help->isVisible());
+  EXPECT_TRUE(help->isEnabled());
+  // "Agenda appuntamenti" names the list itself: nothing happens.
+  auto* menu = l->findChild<shell::MenuNavigazione*>();
+  ASSERT_TRUE(menu);
+  menu->esegui("mnuAgenda");
+  EXPECT_TRUE(aperta("Agenda"));
+  menu->esegui("menu");
+  EXPECT_FALSE(aperta("Agenda"));
+  EXPECT_TRUE(aperta("Menugen"));
 }
 
 }  // namespace
