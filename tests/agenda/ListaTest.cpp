@@ -2,6 +2,8 @@
 // grid and the new appointment with the list's name and mandate fixed.
 #include <QAbstractButton>
 #include <QAction>
+#include <QHeaderView>
+#include <QTest>
 #include <QRadioButton>
 
 #include "agenda/forms/PannelloScelte.h"
@@ -137,6 +139,11 @@ TEST_F(ListaTest, ClicksOnTheGrid) {
   QWidget* l = apri();
   click(l, "SSC_Ricerca");
   auto* g = c<grid::FlexGrid>(l, "flxGridAgenda");
+  // The heading does nothing.
+  QHeaderView* testata = g->horizontalHeader();
+  QTest::mouseClick(testata->viewport(), Qt::LeftButton, {},
+                    QPoint(testata->sectionViewportPosition(5) + 5, testata->height() / 2));
+  EXPECT_FALSE(aperta("AgendaAttivitaPOPUP"));
   // Another column: the pop-up with the row's own advisor, even after the list's advisor changed.
   scelte->selezionaConsulente(2);
   testsupport::clickCell(g, 1, 6);
