@@ -60,6 +60,17 @@ Pannello pannello(QWidget* p, const QString& titolo, const QString& g, const QSt
 
 void svuota(grid::FlexGrid* g) { forms::svuotaGriglia(g); }
 
+// "Record cancellato" after a deletion, or its refusal by the use found: true when deleted.
+bool esitoCancellazione(Uso uso, const char* inAttivita, const char* inAgenda) {
+  if (uso == Uso::Libero) {
+    ui::msgBox("Record cancellato", ui::vbInformation);
+    return true;
+  }
+  ui::msgBox(QString("Impossibile cancellare!\n") + QString::fromUtf8(uso == Uso::Attivita ? inAttivita : inAgenda),
+             ui::vbExclamation);
+  return false;
+}
+
 }  // namespace
 
 TabAttivita::TabAttivita(QWidget* parent) : QDialog(parent) {
@@ -380,16 +391,10 @@ void TabAttivita::flxTipoAttivita_DblClick() {
                      "?\nQuesta operazione cancellerà anche tutte le attività\ncollegate!",
                  ui::vbYesNo) == ui::vbNo)
     return;
-  switch (cancellaTipo(flxTipoAttivita_->TextMatrix(riga, 1).toLongLong())) {
-    case Uso::Attivita:
-      ui::msgBox("Impossibile cancellare!\nTipo di Attività presente nelle Attività svolte", ui::vbExclamation);
-      return;
-    case Uso::Agenda:
-      ui::msgBox("Impossibile cancellare!\nTipo di Attività presente negli appuntamenti in Agenda", ui::vbExclamation);
-      return;
-    case Uso::Libero: break;
-  }
-  ui::msgBox("Record cancellato", ui::vbInformation);
+  if (!esitoCancellazione(cancellaTipo(flxTipoAttivita_->TextMatrix(riga, 1).toLongLong()),
+                          "Tipo di Attività presente nelle Attività svolte",
+                          "Tipo di Attività presente negli appuntamenti in Agenda"))
+    return;
   riempiGrigliaTipi();
   txtCodTipoAtt_->clear();
   riempiGrigliaAttivita();
@@ -414,16 +419,9 @@ void TabAttivita::flxAttivita_DblClick() {
     riempiGrigliaAttivita();
     return;
   }
-  switch (cancellaCodice(txtCodAtt_->text().toLongLong(), flxAttivita_->TextMatrix(riga, 1).toLongLong())) {
-    case Uso::Attivita:
-      ui::msgBox("Impossibile cancellare!\nAttività presente nelle Attività svolte", ui::vbExclamation);
-      return;
-    case Uso::Agenda:
-      ui::msgBox("Impossibile cancellare!\nAttivita presente negli appuntamenti in Agenda", ui::vbExclamation);
-      return;
-    case Uso::Libero: break;
-  }
-  ui::msgBox("Record cancellato", ui::vbInformation);
+  if (!esitoCancellazione(cancellaCodice(txtCodAtt_->text().toLongLong(), flxAttivita_->TextMatrix(riga, 1).toLongLong()),
+                          "Attività presente nelle Attività svolte", "Attivita presente negli appuntamenti in Agenda"))
+    return;
   riempiGrigliaAttivita();
   keyAttivitaSelezionata = 0;
   pulisciAttivita();
