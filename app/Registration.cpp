@@ -1,5 +1,6 @@
 #include "app/Registration.h"
 
+#include "agenda/Register.h"
 #include "allocation/Register.h"
 #include "allocation/RegisterProfili.h"
 #include "backup/Register.h"
@@ -35,6 +36,7 @@ void registerAll() {
   screening::registerForms();
   // The document archive.
   documents::registerForms();
+  agenda::registerForms();
 }
 
 }  // namespace app

@@ -7,6 +7,7 @@
 #include <QMap>
 #include <iostream>
 
+#include "agenda/Register.h"
 #include "allocation/Register.h"
 #include "platform/forms/Forms.h"
 #include "movements/Register.h"
@@ -299,6 +300,9 @@ std::vector<forms::Seam> tabella() {
       {"Altralle", "ContrattiCheck", "propri"},
   };
   t.insert(t.end(), documenti.begin(), documenti.end());
+  // The agenda: its pickers, dialog, note and pop-up, the hand-over and the refreshes.
+  const std::vector<forms::Seam> agenda = agenda::cuciture();
+  t.insert(t.end(), agenda.begin(), agenda.end());
   return t;
 }
 
