@@ -1,0 +1,159 @@
+#include "imports/Anagrafiche.h"
+
+#include <QDate>
+#include <QVariantMap>
+
+#include "clients/Nomi.h"
+#include "imports/PaginaCliente.h"
+#include "imports/Portafoglio.h"
+#include "imports/Tracciato.h"
+#include "platform/db/Db.h"
+#include "platform/text/Text.h"
+#include "schema/Schema.h"
+#include "shell/Databases.h"
+
+namespace imports {
+namespace {
+
+db::Connection principale() { return db::Connection(shell::cnDbBrixo); }
+
+const QDate kInizioTitolarita(2000, 1, 1);
+
+QString cella(const QStringList& r, int c) { return r.value(c); }
+bool vuota(const QString& s) { return text::trim(s).isEmpty(); }
+
+QString riga(size_t i) { return "riga " + QString::number(i + 1) + ": "; }
+
+// The columns the page gives, each with the grid column it comes from.
+struct DaCella {
+  const char* colonna;
+  int cella;
+};
+constexpr DaCella kDaPagina[] = {{"indi", nomi::kIndirizzoRes}, {"sesso", nomi::kSesso},    {"citta", nomi::kCittaRes},
+                                 {"cap", nomi::kCapRes},        {"codfis", nomi::kCodFis},  {"iva", nomi::kIva},
+                                 {"luna", nomi::kLuogoNasc},    {"tel", nomi::kTelRes},     {"prov", nomi::kProvRes},
+                                 {"cellulare", nomi::kCellulare}, {"email", nomi::kEmail}};
+
+// The columns of a new client.
+QVariantMap colonneNuovo(const QStringList& r) {
+  const CognomeNome cn = separaCognomeNome(cella(r, nomi::kDenominazione));
+  const QString blank(" ");
+  QVariantMap m{{"cog", cn.cognome}, {"nom", cn.nome},   {"codcomu", "0"}, {"codnas", "0"},     {"prof", 1},
+                {"atto", blank},     {"stafis", blank},  {"attiv", 0},     {"prg", 0},          {"fax", blank},
+                {"nodi", "N"},       {"indalt", blank},  {"TipoClass", 1}};
+  for (const DaCella& c : kDaPagina) m.insert(c.colonna, cella(r, c.cella));
+  const QString nascita = cella(r, nomi::kDataNasc);
+  m.insert("dana", vuota(nascita) ? QVariant() : QVariant(text::parseDate(text::trim(nascita))));
+  return m;
+}
+
+// The columns a client found takes: only what the page gives.
+QVariantMap colonneTrovato(const QStringList& r) {
+  const CognomeNome cn = separaCognomeNome(cella(r, nomi::kDenominazione));
+  QVariantMap m;
+  if (!vuota(cn.cognome)) m.insert("cog", cn.cognome);
+  if (!vuota(cn.nome)) m.insert("nom", cn.nome);
+  for (const DaCella& c : kDaPagina)
+    if (!vuota(cella(r, c.cella))) m.insert(c.colonna, cella(r, c.cella));
+  const QString nascita = cella(r, nomi::kDataNasc);
+  if (!vuota(nascita)) m.insert("dana", text::parseDate(text::trim(nascita)));
+  return m;
+}
+
+bool daMemorizzare(const QStringList& r) { return !escluso(cella(r, nomi::kE)) && !vuota(cella(r, nomi::kNr)); }
+
+}  // namespace
+
+qint64 nominativoDaCodFis(const QString& codfis) {
+  if (vuota(codfis)) return 0;
+  const auto r = principale().first("SELECT cnom FROM nomi WHERE codfis = ? ORDER BY cnom LIMIT 1", {codfis});
+  return r ? r->integer("cnom") : 0;
+}
+
+int contaNominativiPortafoglio(qint64 codPort) {
+  return principale().scalar("SELECT count(*) FROM portNom WHERE codPort = ?", {codPort}).toInt();
+}
+
+std::optional<QString> controllaAnagrafiche(const DatiAnagrafiche& d) {
+  for (size_t i = 0; i < d.righe.size(); ++i) {
+    const QStringList& r = d.righe[i];
+    if (!daMemorizzare(r)) continue;
+    const QString nascita = text::trim(cella(r, nomi::kDataNasc));
+    if (!nascita.isEmpty() && !text::parseDate(nascita).isValid())
+      return riga(i) + "la data di nascita \"" + nascita + "\" di " + cella(r, nomi::kDenominazione) +
+             " non è una data.";
+    if (vuota(cella(r, nomi::kDenominazione))) return riga(i) + "manca la denominazione.";
+    try {
+      schema::checkValues(schema::DbFile::Main, "nomi", colonneNuovo(r));
+    } catch (const db::Error& e) {
+      return riga(i) + cella(r, nomi::kDenominazione) + ": " + e.description();
+    }
+  }
+  return std::nullopt;
+}
+
+EsitoAnagrafiche memorizzaAnagrafiche(const DatiAnagrafiche& d, const PortafoglioAnagrafiche& p) {
+  EsitoAnagrafiche esito;
+  if (p.collega) {
+    if (const auto rifiuto = controllaAnagrafiche(d)) {
+      esito.errore = *rifiuto;
+      return esito;
+    }
+  }
+  const db::Connection cn = principale();
+  try {
+    db::Transaction tx(cn);
+    qint64 codPort = p.codPort;
+    if (codPort <= 0) {
+      NuovoPortafoglio np;
+      np.ndg = d.ndg;
+      np.titolo = p.titoloNuovo;
+      np.dataApertura = kInizioTitolarita;
+      np.tipoGestione = 2;
+      np.tipologia = codTipologiaDaDescr(d.profilo);
+      codPort = creaPortafoglioImportato(np, 0);
+    }
+    if (p.collega) {
+      for (size_t i = 0; i < d.righe.size(); ++i) {
+        const QStringList& r = d.righe[i];
+        if (!daMemorizzare(r)) continue;
+        const QString codfis = cella(r, nomi::kCodFis);
+        qint64 cnom = 0;
+        if (!vuota(codfis)) {
+          const auto trovato =
+              cn.first("SELECT cnom FROM nomi WHERE codfis = ? ORDER BY cnom LIMIT 1", {codfis});
+          if (trovato) cnom = trovato->integer("cnom");
+        }
+        if (cnom == 0) {
+          cnom = clients::nuovoCodiceNome(cn);
+          QVariantMap m = colonneNuovo(r);
+          m.insert("cnom", cnom);
+          cn.insert("nomi", m);
+          ++esito.nuovi;
+        } else {
+          const QVariantMap m = colonneTrovato(r);
+          if (!m.isEmpty()) cn.update("nomi", m, "cnom = ?", {cnom});
+          ++esito.riscritti;
+        }
+        if (cn.first("SELECT 1 FROM portNom WHERE codPort = ? AND cnom = ?", {codPort, cnom})) continue;
+        cn.insert("portNom", {{"codPort", codPort},
+                              {"cnom", cnom},
+                              {"perc", 0.0},
+                              {"qualifica", i == 0 ? 1 : 2},
+                              {"parentela", 0},
+                              {"datini", kInizioTitolarita},
+                              {"datfin", QVariant()}});
+        ++esito.collegati;
+      }
+    }
+    tx.commit();
+    esito.codPort = codPort;
+    esito.riuscita = true;
+  } catch (const db::Error& e) {
+    esito = EsitoAnagrafiche{};
+    esito.errore = e.description();
+  }
+  return esito;
+}
+
+}  // namespace imports
