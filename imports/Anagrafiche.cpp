@@ -114,6 +114,7 @@ EsitoAnagrafiche memorizzaAnagrafiche(const DatiAnagrafiche& d, const Portafogli
       codPort = creaPortafoglioImportato(np, 0);
     }
     if (p.collega) {
+      qint64 prossimo = 0;  // the code of the next new client: read once, then the one after
       for (size_t i = 0; i < d.righe.size(); ++i) {
         const QStringList& r = d.righe[i];
         if (!daMemorizzare(r)) continue;
@@ -125,7 +126,7 @@ EsitoAnagrafiche memorizzaAnagrafiche(const DatiAnagrafiche& d, const Portafogli
           if (trovato) cnom = trovato->integer("cnom");
         }
         if (cnom == 0) {
-          cnom = clients::nuovoCodiceNome(cn);
+          cnom = prossimo = prossimo == 0 ? clients::nuovoCodiceNome(cn) : clients::codiceSuccessivo(prossimo);
           QVariantMap m = colonneNuovo(r);
           m.insert("cnom", cnom);
           cn.insert("nomi", m);
