@@ -5,7 +5,7 @@
 #include <map>
 #include <tuple>
 
-#include "engine/Comune.h"
+#include "engine/State.h"
 #include "imports/Portafoglio.h"
 #include "imports/Tracciato.h"
 #include "platform/db/Db.h"

@@ -102,7 +102,9 @@ TEST_P(CasiPagina, Reading) {
   QStringList nomiLetti;
   for (const PersonaLetta& p : pg.persone) nomiLetti << campo(p, nomi::kDenominazione);
   EXPECT_EQ(nomiLetti, c.nomi);
-  if (!pg.persone.empty()) EXPECT_EQ(campo(pg.persone[0], c.colonna), c.valore);
+  if (!pg.persone.empty()) {
+    EXPECT_EQ(campo(pg.persone[0], c.colonna), c.valore);
+  }
   EXPECT_EQ(pg.descrizione, c.descrizione);
   EXPECT_EQ(pg.ndg, c.ndg);
   EXPECT_EQ(pg.profilo, c.profilo);
@@ -124,49 +126,55 @@ QStringList conRiga(QStringList r, int indice, const QString& testo) {
 
 const QString kTesta = "Cliente: ROSSI MARIO Ndg: 4711 a b c rischio: ALTO";
 
+CasoPagina caso(const char* nome, QStringList righe, QStringList nomiLetti = {}, int colonna = nomi::kDenominazione,
+                QString valore = {}, QString descrizione = {}, QString ndg = {}, QString profilo = {}, int riga = 0,
+                QString chiave = {}) {
+  return {nome, righe, nomiLetti, colonna, valore, descrizione, ndg, profilo, riga, chiave};
+}
+
 std::vector<CasoPagina> casiPagina() {
   std::vector<CasoPagina> v;
-  v.push_back({"FileVuoto", {}, {}});
-  v.push_back({"SoloRigheVuote", {"", "   ", ""}, {}});
-  v.push_back({"SenzaCliente", {"Codice fiscale: CF0001 Professione: X"}, {}});
+  v.push_back(caso("FileVuoto", {}, {}));
+  v.push_back(caso("SoloRigheVuote", {"", "   ", ""}, {}));
+  v.push_back(caso("SenzaCliente", {"Codice fiscale: CF0001 Professione: X"}, {}));
   // Two blanks: the value is the empty word; the office telephone keeps the earlier one.
-  v.push_back({"DueSpaziSvuotano", {kTesta + " Professione:  IMPIEGATO"}, {"ROSSI MARIO"}, nomi::kProfessione, "",
-               "ROSSI MARIO", "4711", "ALTO"});
-  v.push_back({"DueSpaziUfficio", {kTesta, "Tel. domicilio: 1 Tel. residenza: 2 Tel. ufficio:  4"}, {"ROSSI MARIO"},
-               nomi::kTelUff, "", "ROSSI MARIO", "4711", "ALTO"});
+  v.push_back(caso("DueSpaziSvuotano", {kTesta + " Professione:  IMPIEGATO"}, {"ROSSI MARIO"}, nomi::kProfessione, "",
+               "ROSSI MARIO", "4711", "ALTO"));
+  v.push_back(caso("DueSpaziUfficio", {kTesta, "Tel. domicilio: 1 Tel. residenza: 2 Tel. ufficio:  4"}, {"ROSSI MARIO"},
+               nomi::kTelUff, "", "ROSSI MARIO", "4711", "ALTO"));
   // A tab after the key: "Cliente:" is not found.
-  v.push_back({"TabDopoChiave", {"Cliente:\tROSSI MARIO Ndg: 4711 a b c rischio: ALTO"}, {}});
-  v.push_back({"LuogoDiDueParole", {kTesta + " Data nascita: 01/01/1950 Luogo nascita: REGGIO CALABRIA"}, {"ROSSI MARIO"},
-               nomi::kLuogoNasc, "REGGIO", "ROSSI MARIO", "4711", "ALTO"});
+  v.push_back(caso("TabDopoChiave", {"Cliente:\tROSSI MARIO Ndg: 4711 a b c rischio: ALTO"}, {}));
+  v.push_back(caso("LuogoDiDueParole", {kTesta + " Data nascita: 01/01/1950 Luogo nascita: REGGIO CALABRIA"}, {"ROSSI MARIO"},
+               nomi::kLuogoNasc, "REGGIO", "ROSSI MARIO", "4711", "ALTO"));
   // "Email:" last on its line: the reading stops there, naming the line and the key.
-  v.push_back({"EmailUltima",
+  v.push_back(caso("EmailUltima",
                {kTesta, "Anagrafica", "-", "Cliente: VERDI LUCA Ndg: 9 a b c d e",
                 "Tel. domicilio: 1 Tel. residenza: 2 Tel. ufficio: 3 Tel. cell.: 333 Email:"},
-               {"ROSSI MARIO"}, nomi::kDenominazione, "ROSSI MARIO", "VERDI LUCA", "9", "ALTO", 5, "Email:"});
-  v.push_back({"CittaMancante", {kTesta, "Indirizzo: VIA VERDI 3 Cap: 20100"}, {}, nomi::kDenominazione, "",
-               "ROSSI MARIO", "4711", "ALTO", 2, "Citta:"});
+               {"ROSSI MARIO"}, nomi::kDenominazione, "ROSSI MARIO", "VERDI LUCA", "9", "ALTO", 5, "Email:"));
+  v.push_back(caso("CittaMancante", {kTesta, "Indirizzo: VIA VERDI 3 Cap: 20100"}, {}, nomi::kDenominazione, "",
+               "ROSSI MARIO", "4711", "ALTO", 2, "Citta:"));
   // A title among the last two lines: the last person is not written.
-  v.push_back({"TitoloInFondo", {"Anagrafica", "-", kTesta, "Residenza", "-"}, {}, nomi::kDenominazione, "",
-               "ROSSI MARIO", "4711", "ALTO", 4, "Residenza"});
+  v.push_back(caso("TitoloInFondo", {"Anagrafica", "-", kTesta, "Residenza", "-"}, {}, nomi::kDenominazione, "",
+               "ROSSI MARIO", "4711", "ALTO", 4, "Residenza"));
   // The sex is the line's last but one character: a blank when the line ends with the letter.
-  v.push_back({"SessoCarattere", {kTesta + " F"}, {"ROSSI MARIO"}, nomi::kSesso, " ", "ROSSI MARIO", "4711", "ALTO"});
+  v.push_back(caso("SessoCarattere", {kTesta + " F"}, {"ROSSI MARIO"}, nomi::kSesso, " ", "ROSSI MARIO", "4711", "ALTO"));
   // "rischio:" only five words after "Ndg:".
-  v.push_back({"RischioFuoriPosto", {"Cliente: ROSSI MARIO Ndg: 4711 a b rischio: ALTO x"}, {"ROSSI MARIO"},
-               nomi::kDenominazione, "ROSSI MARIO", "ROSSI MARIO", "4711", ""});
-  v.push_back({"DueAnagrafiche",
+  v.push_back(caso("RischioFuoriPosto", {"Cliente: ROSSI MARIO Ndg: 4711 a b rischio: ALTO x"}, {"ROSSI MARIO"},
+               nomi::kDenominazione, "ROSSI MARIO", "ROSSI MARIO", "4711", ""));
+  v.push_back(caso("DueAnagrafiche",
                {"Anagrafica", "-", kTesta + " Codice fiscale: CF1", "Anagrafica", "-",
                 "Cliente: BIANCHI ANNA Ndg: 4800 a b c rischio: BASSO Codice fiscale: CF2"},
-               {"ROSSI MARIO", "BIANCHI ANNA"}, nomi::kCodFis, "CF1", "BIANCHI ANNA", "4800", "BASSO"});
+               {"ROSSI MARIO", "BIANCHI ANNA"}, nomi::kCodFis, "CF1", "BIANCHI ANNA", "4800", "BASSO"));
   // Sections whose account line ends with the profile: no labels; the account's name becomes
   // a row at the first holder's title.
-  v.push_back({"ContoFinisceColProfilo",
+  v.push_back(caso("ContoFinisceColProfilo",
                conRiga(sezioni(), 3, "Cliente: ROSSI MARIO E BIANCHI ANNA Ndg: 4711 Profilo di rischio: MEDIO"),
-               {"ROSSI MARIO E BIANCHI ANNA", "ROSSI MARIO", "BIANCHI ANNA"}});
+               {"ROSSI MARIO E BIANCHI ANNA", "ROSSI MARIO", "BIANCHI ANNA"}));
   // The third "Indirizzo:" appends to the domicile and replaces its postcode and province.
-  v.push_back({"TerzoIndirizzo",
+  v.push_back(caso("TerzoIndirizzo",
                {kTesta, "Indirizzo: VIA A Citta: X Cap: 1 Provincia: AA", "Indirizzo: VIA B Citta: Y Cap: 2 Provincia: BB",
                 "Indirizzo: VIA C Citta: Z Cap: 3 Provincia: CC"},
-               {"ROSSI MARIO"}, nomi::kIndirizzoDom, "VIA B VIA C", "ROSSI MARIO", "4711", "ALTO"});
+               {"ROSSI MARIO"}, nomi::kIndirizzoDom, "VIA B VIA C", "ROSSI MARIO", "4711", "ALTO"));
   return v;
 }
 

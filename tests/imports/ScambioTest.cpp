@@ -145,6 +145,7 @@ TEST(GestionePatrimoniale, MarkStoreRepeatAndRefuse) {
   p.expectMsgBox(kEsiste);
   testsupport::whenShown("ListbanNDG", [](QWidget* w) { testsupport::clickCell(griglia(w, "Grid1"), 1, 1); });
   premi(f, "SSC_Verifica");
+  testsupport::currentCell(prod, 2, 2);
   premi(f, "cmdGestPatrimoniale");
   p.expectMsgBox(Contains("Modifica del tipo di gestione da 'Totale/Prodotti' a 'Globale' non possibile!"));
   p.expectMsgBox("Memorizzazione interrotta!");
