@@ -86,13 +86,7 @@ EsitoGPM memorizzaGPM(const DatiGPM& d) {
   try {
     const std::vector<MovimentoGPM> righe = righeGPM(d);
     db::Transaction tx(cn);
-    NuovoPortafoglio np;
-    np.ndg = d.ndg;
-    np.titolo = d.titoloPort;
-    np.dataApertura = dataTracciato(d.dataPrimoMov);
-    np.tipoGestione = 0;
-    np.tipologia = codTipologiaDaDescr(d.profilo);
-    const qint64 codPort = creaPortafoglioImportato(np, d.codPort);
+    const qint64 codPort = portafoglioTracciato(d.ndg, d.titoloPort, d.profilo, d.dataPrimoMov, 0, d.codPort);
     std::map<Impronta, int> presenti;
     for (const db::Row& r : cn.query("SELECT datope, importo, descri FROM Movimenti WHERE codport = ?", {codPort}))
       ++presenti[impronta(text::fromIso(r.text("datope")), r.number("importo"), r.text("descri"))];

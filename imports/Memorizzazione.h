@@ -34,6 +34,10 @@
 
 #include "movements/Pct.h"
 
+namespace db {
+class Connection;
+}
+
 namespace imports {
 
 struct RigaGriglia {
@@ -87,5 +91,9 @@ std::optional<int> azioneCausale(const QString& descrizione);
 
 Piano preparaMemorizzazione(const DatiMemorizzazione& d);
 EsitoMemorizzazione memorizza(const DatiMemorizzazione& d, const Piano& p);
+
+// The personal value of a product at a date, replacing the one stored (inside the caller's
+// transaction).
+void scriviValorePersonale(const db::Connection& cn, qint64 key, const QDate& data, double valore);
 
 }  // namespace imports

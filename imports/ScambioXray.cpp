@@ -6,6 +6,7 @@
 #include <QSet>
 
 #include "engine/Riferimenti.h"
+#include "imports/Memorizzazione.h"
 #include "platform/db/Db.h"
 #include "platform/files/Files.h"
 #include "platform/text/Text.h"
@@ -248,11 +249,8 @@ EsitoValori memorizzaValori(const std::vector<QStringList>& prodotti, const std:
     const db::Connection principale(shell::cnDbBrixo), catalogo(shell::cnProdotti);
     db::Transaction txPrincipale(principale);
     db::Transaction txCatalogo(catalogo);
-    for (const Valore& v : daProdotti) {
-      const qint64 key = static_cast<qint64>(text::val(v.chiave));
-      if (principale.exec("UPDATE ValoriProdPers SET valore = ? WHERE key = ? AND data = ?", {v.valore, key, v.data}) == 0)
-        principale.exec("INSERT INTO ValoriProdPers (key, data, valore) VALUES (?, ?, ?)", {key, v.data, v.valore});
-    }
+    for (const Valore& v : daProdotti)
+      scriviValorePersonale(principale, static_cast<qint64>(text::val(v.chiave)), v.data, v.valore);
     for (const Valore& v : daValute) {
       if (catalogo.exec("UPDATE ValoriValute SET valore = ? WHERE valuta = ? AND data = ?", {v.valore, v.chiave, v.data}) ==
           0)

@@ -169,7 +169,8 @@ std::vector<CasoPagina> casiPagina() {
   // a row at the first holder's title.
   v.push_back(caso("ContoFinisceColProfilo",
                conRiga(sezioni(), 3, "Cliente: ROSSI MARIO E BIANCHI ANNA Ndg: 4711 Profilo di rischio: MEDIO"),
-               {"ROSSI MARIO E BIANCHI ANNA", "ROSSI MARIO", "BIANCHI ANNA"}));
+               {"ROSSI MARIO E BIANCHI ANNA", "ROSSI MARIO", "BIANCHI ANNA"}, nomi::kDenominazione,
+               "ROSSI MARIO E BIANCHI ANNA"));
   // The third "Indirizzo:" appends to the domicile and replaces its postcode and province.
   v.push_back(caso("TerzoIndirizzo",
                {kTesta, "Indirizzo: VIA A Citta: X Cap: 1 Provincia: AA", "Indirizzo: VIA B Citta: Y Cap: 2 Provincia: BB",
