@@ -1,6 +1,7 @@
 #include "imports/Anagrafiche.h"
 
 #include <QDate>
+#include <QHash>
 #include <QVariantMap>
 
 #include "clients/Nomi.h"
@@ -115,18 +116,19 @@ EsitoAnagrafiche memorizzaAnagrafiche(const DatiAnagrafiche& d, const Portafogli
     }
     if (p.collega) {
       qint64 prossimo = 0;  // the code of the next new client: read once, then the one after
+      // The clients by fiscal code (compared without regard to case), the lowest code of each,
+      // read once; the clients this store creates join them.
+      QHash<QString, qint64> perCodFis;
+      for (const db::Row& r : cn.query("SELECT cnom, codfis FROM nomi WHERE trim(codfis) <> '' ORDER BY cnom DESC"))
+        perCodFis.insert(r.text("codfis").toCaseFolded(), r.integer("cnom"));
       for (size_t i = 0; i < d.righe.size(); ++i) {
         const QStringList& r = d.righe[i];
         if (!daMemorizzare(r)) continue;
         const QString codfis = cella(r, nomi::kCodFis);
-        qint64 cnom = 0;
-        if (!vuota(codfis)) {
-          const auto trovato =
-              cn.first("SELECT cnom FROM nomi WHERE codfis = ? ORDER BY cnom LIMIT 1", {codfis});
-          if (trovato) cnom = trovato->integer("cnom");
-        }
+        qint64 cnom = vuota(codfis) ? 0 : perCodFis.value(codfis.toCaseFolded(), 0);
         if (cnom == 0) {
           cnom = prossimo = prossimo == 0 ? clients::nuovoCodiceNome(cn) : clients::codiceSuccessivo(prossimo);
+          if (!vuota(codfis)) perCodFis.insert(codfis.toCaseFolded(), cnom);
           QVariantMap m = colonneNuovo(r);
           m.insert("cnom", cnom);
           cn.insert("nomi", m);

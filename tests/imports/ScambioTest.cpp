@@ -18,8 +18,10 @@
 #include "platform/forms/Forms.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/process/Process.h"
+#include "platform/text/Text.h"
 #include "shell/Databases.h"
 #include "shell/Hooks.h"
+#include "shell/Lookups.h"
 #include "shell/Oggi.h"
 #include "shell/State.h"
 #include "tests/support/Installation.h"
@@ -447,21 +449,47 @@ TEST(ScambioXray, AFailingProductsDatabaseLeavesTheMainOneAsBefore) {
   EXPECT_EQ(u.cn().scalar("SELECT count(*) FROM ValoriProdPers").toInt(), 0);
 }
 
-// The exchange window opened from the portfolio composition after a check, for a look by eye:
-//   BRIXO_SCHERMATA=importaXRAY screenshot out.png 8 build/tests/imports/test_imports
+// The exchange window opened from the portfolio composition of the sample office, after a
+// check of a value file, for a look by eye:
+//   BRIXO_SCHERMATA=importaXRAY screenshot out.png 20 build/tests/imports/test_imports
 //       --gtest_also_run_disabled_tests --gtest_filter='*Vetrina*'
 TEST(ScambioXray, DISABLED_Vetrina) {
   if (qEnvironmentVariable("BRIXO_SCHERMATA") != "importaXRAY") GTEST_SKIP();
-  Ufficio u(catalogoScambio);
-  u.file("MarketPro/importaBrixoPortafoglio.txt",
-         {"10,5\t11\t01/03/2024\t05/03/2024\t0\t0\t0\t501", "0\t0\t01/03/2024\t01/03/2024\t98,5\t99\t0\t502",
-          "NULL\tnull\tx\ty\t7\t8\t0\t503", "5\t5\t04/03/2024\t \t5\t5\t1,0875\tUSD=X"});
+  testsupport::TempInstallation inst;
+  sample::riempiUfficioEsempio(inst.programFolder(), inst.dataFolder());
+  inst.openDatabases();
+  shell::state().nomeUfficio = "Studio Esempio";
   ScriptedPrompter p;
   p.answerTheRestWith(ui::vbOK);
-  shell::state().formChiamante = "ricporta";
-  QWidget* f = forms::show("importaXRAY");
-  f->setWindowTitle("Esportazione composizione portafoglio \"Rossi Mario\" (BrixoPortafoglio.lpe)");
+  // Each catalogue product stands for itself in the list file.
+  db::Connection(shell::cnProdotti).exec("UPDATE Prodotti SET item0 = CAST(key AS TEXT)");
+  db::Connection(shell::cnProdotti)
+      .exec("INSERT OR REPLACE INTO DenomValute (CodValuta, nome, Item0) VALUES ('USD', 'Dollaro USA', 'USD=X')");
+  QWidget* r = forms::show("Ricporta");
+  ASSERT_TRUE(r);
+  shell::state().flagNavigazione = 1;
+  forms::setControlText(r, "codporta", "1");
+  forms::setControlText(r, "Bancapar", shell::titoloPortafoglio(1));
+  forms::call(r, "Command5_Click");
+  premi(r, "SSCommand1");
+  testsupport::runEventsFor(500);
+  premi(r, "SSC_XRAY");
+  QWidget* f = forms::loaded("importaXRAY");
+  ASSERT_TRUE(f);
+  QStringList righe;
+  const engine::EngineState& s = engine::state();
+  for (int i = 0; i < s.numElencoCondiviso; ++i)
+    if (s.elencoCondiviso[static_cast<size_t>(i)][0].isValid())
+      righe << QString("%1\t%2\t18/03/2024\t19/03/2024\t0\t0\t0\t%3")
+                   .arg(text::numberToText(10 + i), text::numberToText(10.5 + i),
+                        s.elencoCondiviso[static_cast<size_t>(i)][0].toString());
+  righe << "0\t0\t19/03/2024\t \t0\t0\t1,0875\tUSD=X";
+  QDir(inst.programFolder()).mkpath("MarketPro");
+  QFile file(QDir(inst.programFolder()).filePath("MarketPro/importaBrixoPortafoglio.txt"));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(righe.join("\r\n").toUtf8());
+  file.close();
   premi(f, "SSC_Verifica");
   f->showMaximized();
-  testsupport::runEventsFor(7000);
+  testsupport::runEventsFor(15000);
 }
