@@ -75,8 +75,9 @@ struct Ufficio {
     f.write(righe.join("\r\n").toLatin1());
   }
   void portafoglio(int cod, const QString& ndg, const QString& titolo = "CONTO ROSSI") const {
-    cn().exec("INSERT INTO Portafogli (codPort, titoloPort, NDG, stato, datapertura, tipoGestione) VALUES (?, ?, ?, 1, "
-              "'2005-01-01', 2)",
+    cn().exec("INSERT INTO Portafogli (codPort, titoloPort, oggetto, NDG, stato, dataStato, datapertura, tipoGestione, "
+              "tipologia, consuTitolare, bancaIst, paese, cineur, cin) VALUES (?, ?, ' ', ?, 1, '2005-01-01', "
+              "'2005-01-01', 2, 1, 1, 1, ' ', ' ', ' ')",
               {cod, titolo, ndg});
   }
   void nome(qint64 cnom, const QString& codfis, const QString& cog = "ROSSI") const {
@@ -318,9 +319,19 @@ TEST(ImportaAnagrafiche, FileCommandsAndReturn) {
   // With an empty label "Memorizza Anag." does nothing at all.
   premi(f, "SSC_Memorizza");
   ASSERT_EQ(p.pending(), 0);
-  // The close box acts as "Rientra".
+  // The close box acts as "Rientra": the services window comes back.
+  forms::registerForm("Ripristi", [] {
+    auto* w = new QWidget(nullptr, Qt::Window);
+    w->setObjectName("Ripristi");
+    return w;
+  });
   testsupport::closeBox(f);
+  testsupport::runEventsFor(100);
   EXPECT_FALSE(forms::loaded("importaAnagrafiche"));
+  ASSERT_TRUE(forms::loaded("Ripristi"));
+  EXPECT_TRUE(forms::loaded("Ripristi")->isVisible());
+  forms::unload("Ripristi");
+  forms::unregisterForm("Ripristi");
 }
 
 // The window left on screen after the sections page, for a look by eye:
