@@ -344,5 +344,6 @@ TEST(ImportaAnagrafiche, DISABLED_Vetrina) {
   p.answerTheRestWith(ui::vbOK);
   QWidget* f = verificato(u);
   f->showMaximized();
+  f->resize(1260, 720);
   testsupport::runEventsFor(7000);
 }

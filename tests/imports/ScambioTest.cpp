@@ -491,5 +491,6 @@ TEST(ScambioXray, DISABLED_Vetrina) {
   file.close();
   premi(f, "SSC_Verifica");
   f->showMaximized();
+  f->resize(1260, 720);
   testsupport::runEventsFor(15000);
 }
