@@ -2,9 +2,11 @@
 
 #include <QDate>
 #include <QHash>
+#include <QSet>
 #include <QVariantMap>
 
 #include "clients/Nomi.h"
+#include "imports/Memorizzazione.h"
 #include "imports/PaginaCliente.h"
 #include "imports/Portafoglio.h"
 #include "imports/Tracciato.h"
@@ -59,6 +61,13 @@ QVariantMap colonneTrovato(const QStringList& r) {
   const QString nascita = cella(r, nomi::kDataNasc);
   if (!vuota(nascita)) m.insert("dana", text::parseDate(text::trim(nascita)));
   return m;
+}
+
+// The columns of a new client's row, in the order a QVariantMap keeps them (its keys sorted).
+QStringList colonneNomi() {
+  QVariantMap m = colonneNuovo(QStringList(nomi::kColonne));
+  m.insert("cnom", 0);
+  return m.keys();
 }
 
 bool daMemorizzare(const QStringList& r) { return !escluso(cella(r, nomi::kE)) && !vuota(cella(r, nomi::kNr)); }
@@ -121,6 +130,8 @@ EsitoAnagrafiche memorizzaAnagrafiche(const DatiAnagrafiche& d, const Portafogli
       QHash<QString, qint64> perCodFis;
       for (const db::Row& r : cn.query("SELECT cnom, codfis FROM nomi WHERE trim(codfis) <> '' ORDER BY cnom DESC"))
         perCodFis.insert(r.text("codfis").toCaseFolded(), r.integer("cnom"));
+      QSet<qint64> creati, collegati;  // by this store
+      std::vector<QVariantList> nuoviNomi, nuoviLegami;
       for (size_t i = 0; i < d.righe.size(); ++i) {
         const QStringList& r = d.righe[i];
         if (!daMemorizzare(r)) continue;
@@ -131,23 +142,35 @@ EsitoAnagrafiche memorizzaAnagrafiche(const DatiAnagrafiche& d, const Portafogli
           if (!vuota(codfis)) perCodFis.insert(codfis.toCaseFolded(), cnom);
           QVariantMap m = colonneNuovo(r);
           m.insert("cnom", cnom);
-          cn.insert("nomi", m);
+          nuoviNomi.push_back(m.values());  // in the order of its keys, as colonneNomi()
+          creati.insert(cnom);
           ++esito.nuovi;
+        } else if (creati.contains(cnom)) {
+          // The same fiscal code again on the page: the client made a few rows above takes what
+          // this row gives.
+          const QStringList colonne = colonneNomi();
+          const qsizetype posizione = colonne.indexOf("cnom");
+          for (QVariantList& riga : nuoviNomi) {
+            if (riga.at(posizione).toLongLong() != cnom) continue;
+            const QVariantMap pagina = colonneTrovato(r);
+            for (auto c = pagina.cbegin(); c != pagina.cend(); ++c) riga[colonne.indexOf(c.key())] = c.value();
+          }
+          ++esito.riscritti;
         } else {
           const QVariantMap m = colonneTrovato(r);
           if (!m.isEmpty()) cn.update("nomi", m, "cnom = ?", {cnom});
           ++esito.riscritti;
         }
-        if (cn.first("SELECT 1 FROM portNom WHERE codPort = ? AND cnom = ?", {codPort, cnom})) continue;
-        cn.insert("portNom", {{"codPort", codPort},
-                              {"cnom", cnom},
-                              {"perc", 0.0},
-                              {"qualifica", i == 0 ? 1 : 2},
-                              {"parentela", 0},
-                              {"datini", kInizioTitolarita},
-                              {"datfin", QVariant()}});
-        ++esito.collegati;
+        if (collegati.contains(cnom)) continue;
+        if (!creati.contains(cnom) && cn.first("SELECT 1 FROM portNom WHERE codPort = ? AND cnom = ?", {codPort, cnom}))
+          continue;
+        collegati.insert(cnom);
+        nuoviLegami.push_back({codPort, cnom, 0.0, i == 0 ? 1 : 2, 0, text::toIso(kInizioTitolarita), QVariant()});
       }
+      inserisciRighe(cn, "nomi", colonneNomi(), nuoviNomi);
+      inserisciRighe(cn, "portNom", {"codPort", "cnom", "perc", "qualifica", "parentela", "datini", "datfin"},
+                     nuoviLegami);
+      esito.collegati = static_cast<int>(nuoviLegami.size());
     }
     tx.commit();
     esito.codPort = codPort;

@@ -249,8 +249,28 @@ EsitoValori memorizzaValori(const std::vector<QStringList>& prodotti, const std:
     const db::Connection principale(shell::cnDbBrixo), catalogo(shell::cnProdotti);
     db::Transaction txPrincipale(principale);
     db::Transaction txCatalogo(catalogo);
-    for (const Valore& v : daProdotti)
-      scriviValorePersonale(principale, static_cast<qint64>(text::val(v.chiave)), v.data, v.valore);
+    // The values stored already at the dates of the file, read once: a new one is only inserted.
+    QSet<QPair<qint64, QString>> presenti;
+    QSet<QDate> date;
+    for (const Valore& v : daProdotti) date.insert(v.data);
+    for (const QDate& d : date)
+      for (const db::Row& r : principale.query("SELECT key FROM ValoriProdPers WHERE data = ?", {d}))
+        presenti.insert({r.integer("key"), text::toIso(d)});
+    std::vector<QVariantList> nuovi;
+    QHash<QPair<qint64, QString>, size_t> inNuovi;  // a key and date met twice: the last value
+    for (const Valore& v : daProdotti) {
+      const qint64 key = static_cast<qint64>(text::val(v.chiave));
+      const QPair<qint64, QString> chiave{key, text::toIso(v.data)};
+      if (presenti.contains(chiave)) {
+        scriviValorePersonale(principale, key, v.data, v.valore);
+      } else if (const auto it = inNuovi.constFind(chiave); it != inNuovi.cend()) {
+        nuovi[*it][2] = v.valore;
+      } else {
+        inNuovi.insert(chiave, nuovi.size());
+        nuovi.push_back({key, chiave.second, v.valore});
+      }
+    }
+    inserisciRighe(principale, "ValoriProdPers", {"key", "data", "valore"}, nuovi);
     for (const Valore& v : daValute) {
       if (catalogo.exec("UPDATE ValoriValute SET valore = ? WHERE valuta = ? AND data = ?", {v.valore, v.chiave, v.data}) ==
           0)

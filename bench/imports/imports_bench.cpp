@@ -109,9 +109,9 @@ void valoriEAnagrafiche(int runs, const std::function<void()>& riapri) {
     QSqlQuery q(prod.sql());
     q.prepare("INSERT INTO Prodotti (key, Item0, descr, isin, valuta, tipo, gestore) VALUES (?, ?, ?, ?, 'EUR', ?, 1)");
     for (int i = 0; i < kValori; ++i) {
-      // Catalogue row 100000 + i carries as its maker's code the product 200000 + i.
+      // Each catalogue product carries its own key as its maker's code.
       q.bindValue(0, 100000 + i);
-      q.bindValue(1, QString::number(200000 + i));
+      q.bindValue(1, QString::number(100000 + i));
       q.bindValue(2, QString("PRODOTTO %1").arg(i));
       q.bindValue(3, QString("IT9%1").arg(i, 9, 10, QChar('0')));
       q.bindValue(4, QString::number(i % 3 == 0 ? 1 : i % 3 == 1 ? 12 : 20));
@@ -137,7 +137,7 @@ void valoriEAnagrafiche(int runs, const std::function<void()>& riapri) {
     QSqlQuery ins(cn.sql());
     ins.prepare("INSERT INTO ValoriProdPers (key, data, valore) VALUES (?, ?, ?)");
     for (int i = 0; i < kValori; ++i) {
-      ins.bindValue(0, 200000 + i);
+      ins.bindValue(0, 100000 + i);
       ins.bindValue(1, "2024-03-05");
       ins.bindValue(2, 11.25);
       ins.exec();
