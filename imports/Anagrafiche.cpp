@@ -84,7 +84,11 @@ int contaNominativiPortafoglio(qint64 codPort) {
   return principale().scalar("SELECT count(*) FROM portNom WHERE codPort = ?", {codPort}).toInt();
 }
 
-std::optional<QString> controllaAnagrafiche(const DatiAnagrafiche& d) {
+namespace {
+
+// The checks of every row to store; the columns of each row as a new client, when asked.
+std::optional<QString> controlla(const DatiAnagrafiche& d, std::vector<QVariantMap>* colonne) {
+  if (colonne) colonne->assign(d.righe.size(), {});
   for (size_t i = 0; i < d.righe.size(); ++i) {
     const QStringList& r = d.righe[i];
     if (!daMemorizzare(r)) continue;
@@ -93,19 +97,29 @@ std::optional<QString> controllaAnagrafiche(const DatiAnagrafiche& d) {
       return riga(i) + "la data di nascita \"" + nascita + "\" di " + cella(r, nomi::kDenominazione) +
              " non è una data.";
     if (vuota(cella(r, nomi::kDenominazione))) return riga(i) + "manca la denominazione.";
+    QVariantMap m = colonneNuovo(r);
+    // What may not fit comes from the page: the names and the texts of its cells.
+    QVariantMap daPagina{{"cog", m.value("cog")}, {"nom", m.value("nom")}};
+    for (const DaCella& c : kDaPagina) daPagina.insert(c.colonna, m.value(c.colonna));
     try {
-      schema::checkValues(schema::DbFile::Main, "nomi", colonneNuovo(r));
+      schema::checkValues(schema::DbFile::Main, "nomi", daPagina);
     } catch (const db::Error& e) {
       return riga(i) + cella(r, nomi::kDenominazione) + ": " + e.description();
     }
+    if (colonne) (*colonne)[i] = std::move(m);
   }
   return std::nullopt;
 }
 
+}  // namespace
+
+std::optional<QString> controllaAnagrafiche(const DatiAnagrafiche& d) { return controlla(d, nullptr); }
+
 EsitoAnagrafiche memorizzaAnagrafiche(const DatiAnagrafiche& d, const PortafoglioAnagrafiche& p) {
   EsitoAnagrafiche esito;
+  std::vector<QVariantMap> preparate;  // each row's columns as a new client
   if (p.collega) {
-    if (const auto rifiuto = controllaAnagrafiche(d)) {
+    if (const auto rifiuto = controlla(d, &preparate)) {
       esito.errore = *rifiuto;
       return esito;
     }
@@ -140,7 +154,7 @@ EsitoAnagrafiche memorizzaAnagrafiche(const DatiAnagrafiche& d, const Portafogli
         if (cnom == 0) {
           cnom = prossimo = prossimo == 0 ? clients::nuovoCodiceNome(cn) : clients::codiceSuccessivo(prossimo);
           if (!vuota(codfis)) perCodFis.insert(codfis.toCaseFolded(), cnom);
-          QVariantMap m = colonneNuovo(r);
+          QVariantMap& m = preparate[i];
           m.insert("cnom", cnom);
           nuoviNomi.push_back(m.values());  // in the order of its keys, as colonneNomi()
           creati.insert(cnom);
