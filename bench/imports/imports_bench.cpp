@@ -172,24 +172,26 @@ void valoriEAnagrafiche(int runs, const std::function<void()>& riapri) {
     cn.exec("INSERT INTO Portafogli (codPort, titoloPort, NDG, stato, datapertura, tipoGestione) VALUES (2, 'CONTO', "
             "'777', 1, '2000-01-01', 2)");
     QSqlQuery nomi(cn.sql()), link(cn.sql());
+    // Every column bound, as the store binds them: the same rows, without the checks.
     nomi.prepare("INSERT INTO nomi (cnom, cog, nom, dana, indi, sesso, citta, codcomu, cap, codfis, iva, codnas, luna, "
                  "tel, prof, atto, stafis, attiv, prg, fax, nodi, indalt, prov, cellulare, email, TipoClass) VALUES "
-                 "(?, ?, 'MARIO', '1960-02-01', 'VIA VERDI 3', 'M', 'MILANO', '0', '20100', ?, '', '0', '', '02 222', "
-                 "1, ' ', ' ', 0, 0, ' ', 'N', ' ', 'MI', '333 444', 'm@x.it', 1)");
-    link.prepare("INSERT INTO portNom (codPort, cnom, perc, qualifica, parentela, datini) VALUES (2, ?, 0, 2, 0, "
-                 "'2000-01-01')");
+                 "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    link.prepare("INSERT INTO portNom (codPort, cnom, perc, qualifica, parentela, datini, datfin) VALUES "
+                 "(?, ?, ?, ?, ?, ?, ?)");
     for (int i = 0; i < kPersone; ++i) {
-      nomi.bindValue(0, i + 1);
-      nomi.bindValue(1, QString("ROSSI%1").arg(i));
-      nomi.bindValue(2, QString("CF%1").arg(i, 10, 10, QChar('0')));
+      const QVariantList valori{i + 1, QString("ROSSI%1").arg(i), "MARIO", "1960-02-01", "VIA VERDI 3", "M", "MILANO",
+                                "0", "20100", QString("CF%1").arg(i, 10, 10, QChar('0')), "", "0", "", "02 222", 1, " ",
+                                " ", 0, 0, " ", "N", " ", "MI", "333 444", "m@x.it", 1};
+      for (int c = 0; c < valori.size(); ++c) nomi.bindValue(c, valori[c]);
       nomi.exec();
-      link.bindValue(0, i + 1);
+      const QVariantList legame{2, i + 1, 0.0, i == 0 ? 1 : 2, 0, "2000-01-01", QVariant()};
+      for (int c = 0; c < legame.size(); ++c) link.bindValue(c, legame[c]);
       link.exec();
     }
     tx.commit();
   });
   tabella("Client page of 500 persons");
-  riga("bare INSERTs into nomi and portNom, one tx", nudoNomi, nudoNomi);
+  riga("bare INSERTs into nomi and portNom, every column bound, one tx", nudoNomi, nudoNomi);
   riga("store (imports::memorizzaAnagrafiche: portfolio, clients, links)", anagrafiche, nudoNomi);
   riga("reading the page (imports::leggiPaginaCliente)", lettura, nudoNomi);
   std::printf("\nGoal: the store within 2x of the bare INSERTs: %s\n", anagrafiche <= 2 * nudoNomi ? "met" : "missed");
