@@ -80,6 +80,15 @@ void disegnaSerie(chart::Chart* c, const std::vector<Punto>& serie, const QStrin
   c->ridisegna();
 }
 
+const Punto* puntoCliccato(const std::vector<Punto>& serie, const chart::Parte& parte, QLabel* lblInfo) {
+  if (parte.tipo != chart::Parte::Punto) return nullptr;
+  if (parte.punto < 1 || parte.punto > static_cast<int>(serie.size())) {
+    lblInfo->setText("Clicca sul grafico per i dati");
+    return nullptr;
+  }
+  return &serie[static_cast<size_t>(parte.punto - 1)];
+}
+
 void erroreSerie() {
   ui::msgBox("Errore in PopolaGrafico() - Impossibile aggiornare i dati\r\nErrore n. 13 Tipo non corrispondente");
 }

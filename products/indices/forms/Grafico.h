@@ -15,6 +15,7 @@ class QWidget;
 
 namespace chart {
 class Chart;
+struct Parte;
 }
 namespace grid {
 class FlexGrid;
@@ -49,6 +50,10 @@ std::vector<std::pair<QString, QString>> testiSerie(const grid::FlexGrid* g, int
 // Arial 8, on the scale given.
 void disegnaSerie(chart::Chart* c, const std::vector<Punto>& serie, const QString& titolo, const QString& nota,
                   const Scala& s);
+
+// The point of the series a click on the chart hit; none for a click beside the points, and none
+// (with the prompt back in `lblInfo`) for a point beyond the series.
+const Punto* puntoCliccato(const std::vector<Punto>& serie, const chart::Parte& parte, QLabel* lblInfo);
 
 // The message of a series that cannot be built from the grid (its blank row).
 void erroreSerie();

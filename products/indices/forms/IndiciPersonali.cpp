@@ -22,6 +22,7 @@
 #include "products/indices/Personali.h"
 #include "shell/Lookups.h"
 #include "engine/Riferimenti.h"
+#include "shell/Finestre.h"
 #include "shell/State.h"
 
 namespace products::indices {

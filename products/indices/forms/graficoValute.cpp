@@ -131,14 +131,8 @@ void graficoValute::PopolaGrafico() {
 }
 
 void graficoValute::MSChart1_Click(const chart::Parte& parte) {
-  if (parte.tipo != chart::Parte::Punto) return;
-  const int k = parte.punto;
-  if (k < 1 || k > static_cast<int>(serie_.size())) {
-    grafico_.lblInfo->setText("Clicca sul grafico per i dati");
-    return;
-  }
-  const Punto& p = serie_[static_cast<size_t>(k - 1)];
-  grafico_.lblInfo->setText(testoPuntoCambio(p.data, p.valore, codiceMostrato(cbValute_->currentText())));
+  if (const Punto* p = puntoCliccato(serie_, parte, grafico_.lblInfo))
+    grafico_.lblInfo->setText(testoPuntoCambio(p->data, p->valore, codiceMostrato(cbValute_->currentText())));
 }
 
 void graficoValute::SSC_Avvia_Click() {

@@ -81,14 +81,8 @@ void valoriIndici::PopolaGrafico() {
 }
 
 void valoriIndici::MSChart1_Click(const chart::Parte& parte) {
-  if (parte.tipo != chart::Parte::Punto) return;
-  const int k = parte.punto;
-  if (k < 1 || k > static_cast<int>(serie_.size())) {
-    grafico_.lblInfo->setText("Clicca sul grafico per i dati");
-    return;
-  }
-  const Punto& p = serie_[static_cast<size_t>(k - 1)];
-  grafico_.lblInfo->setText("Valore Indice in data " + p.data + ": " + text::formatUnits(p.valore));
+  if (const Punto* p = puntoCliccato(serie_, parte, grafico_.lblInfo))
+    grafico_.lblInfo->setText("Valore Indice in data " + p->data + ": " + text::formatUnits(p->valore));
 }
 
 void valoriIndici::SSC_VediValIndici_Click() { alternaValori(valori_.fraValori, SSC_VediValIndici_); }
