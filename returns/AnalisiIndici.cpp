@@ -162,7 +162,7 @@ Inflazione analisiInflazione(const revaluation::Tabelle& t, const std::vector<Fl
   r.R = text::roundHalfEven(s.somma, 5);
   r.Rn = text::roundHalfEven(Rn, 5);
   r.Rg = text::roundHalfEven(annualizza(Rn, G, M), 5);
-  r.I = comeMostrato(r.R) - comeMostrato(C);
+  r.I = r.R - comeMostrato(C);  // R as shown, with its 5 decimals
   r.media = annualizza(r.I, G, M);
   return r;
 }

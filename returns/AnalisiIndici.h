@@ -28,8 +28,8 @@
 //   the index MWRR = sum(Gk) 36500 / (G M).
 //
 // Inflation: R = the flows revalued to the month of A by the price index; Rn = V - R;
-// Rg = Rn 36500 / (G M); the three rounded to 5 decimals, halves to even; I = R - C (both as
-// shown), mean inflation I 36500 / (G M). A flow without a coefficient gives no figures but its
+// Rg = Rn 36500 / (G M); the three rounded to 5 decimals, halves to even, and shown so; I = R - C
+// (both as shown), mean inflation I 36500 / (G M). A flow without a coefficient gives no figures but its
 // message.
 //
 // Risk-free (BOT): one row per flow (its date, amount, the rate in force then), one row at each

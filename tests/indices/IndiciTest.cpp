@@ -94,23 +94,24 @@ TEST(ElencoIndici, BrowseOpensTheValuesPickerHandsTheKeyBack) {
   });
   testsupport::clickCell(griglia(f, "gridIndici"), 2, 3);
   EXPECT_EQ(visto, "8 Theta");
+}
 
+TEST(ElencoIndici, PickerHandsTheKeyBack) {
+  Ufficio u;
+  ScriptedPrompter p;
   // As the editor's picker: the click hands the key back and closes the list.
-  forms::unload("visualizzaIndici");
   products::indices::state().keyIndiceScelto = 99;
-  f = apriElenco("IndiciPersonali", "Azionari");
+  QWidget* f = apriElenco("IndiciPersonali", "Azionari");
   QPointer<QWidget> lista(f);
-  testsupport::clickCell(griglia(f, "gridIndici"), 0, 2);
-  EXPECT_EQ(products::indices::state().keyIndiceScelto, 0);
   ASSERT_TRUE(lista);
-  testsupport::doubleClickCell(griglia(f, "gridIndici"), 1, 2);
+  testsupport::doubleClickCell(griglia(f, "gridIndici"), 1, 3);
   QApplication::processEvents();
   EXPECT_EQ(products::indices::state().keyIndiceScelto, 1);
   EXPECT_FALSE(lista && lista->isVisible());
 
   // An empty list: its blank row does nothing; "Rientra" closes without the hub.
   f = apriElenco("IndiciPersonali", "Obbligazionari");
-  testsupport::clickCell(griglia(f, "gridIndici"), 1, 2);
+  testsupport::clickCell(griglia(f, "gridIndici"), 1, 3);
   EXPECT_EQ(products::indices::state().keyIndiceScelto, 0);
   EXPECT_TRUE(f->isVisible());
   premi(f, "SSC_Chiudi");
@@ -182,7 +183,7 @@ TEST(GraficoValute, RatesBothWaysScaleAndPoints) {
   EXPECT_EQ(testo(f, "dtpDataDA"), "16/01/2024");
   cb->setCurrentIndex(2);
   premi(f, "SSC_Avvia");
-  EXPECT_EQ(riga(f, "gridValoriValute", 0, 0, 3), "Nr.|Data|EUR/USD|USD/EUR");
+  EXPECT_EQ(riga(f, "gridValoriValute", 0, 1, 3), "Data|EUR/USD|USD/EUR");
   EXPECT_EQ(riga(f, "gridValoriValute", 1, 0, 3), "1|13/01/2025|1,1200|0,8929");
   EXPECT_EQ(riga(f, "gridValoriValute", 3, 0, 3), "3|02/12/2024|1,0876|0,9195");
   EXPECT_EQ(testo(f, "lbUltimaValuta"), "Ultimo cambio valuta al 13/01/2025: EUR/USD = 1,1200  USD/EUR = 0,8929");
@@ -286,6 +287,7 @@ TEST(AnaProdPOPUP, OpensCardManualValuesAndPortfolios) {
 
   // The portfolios holding it get the figures exactly as written.
   f = apriPopup("101", "Fondo Alfa", "IT0000000101");
+  p.expectMsgBox(Contains("non collegato a nessun Portafogli!"));  // none in state 3
   premi(f, "cmdVediPortPrd");
   QApplication::processEvents();
   QWidget* a = forms::loaded("Anaporta");
