@@ -280,8 +280,7 @@ TEST(AnalisiIndiciVista, PeriodChecks) {
   EXPECT_EQ(testo(a, "lbMWRR"), prima);
 }
 
-// Disabled for the same click on the editor's list of stored indices (PersonaliTest.cpp).
-TEST(AnalisiIndiciVista, DISABLED_SelectStoreAndReopen) {
+TEST(AnalisiIndiciVista, SelectStoreAndReopen) {
   Vista u;
   ScriptedPrompter p;
   QWidget* a = apri();
@@ -303,7 +302,7 @@ TEST(AnalisiIndiciVista, DISABLED_SelectStoreAndReopen) {
   QApplication::processEvents();
   EXPECT_TRUE(a->isVisible());
   EXPECT_EQ(testo(a, "fraIndicePers"), "Analisi con Indice Personale \"Misto\"");
-  EXPECT_EQ(riga(a, "gridIndiciDetail", 1, 1, 6), "101||Fondo Alfa|EUR|P|70");
+  EXPECT_EQ(riga(a, "gridIndiciDetail", 1, 1, 6), "101|1|Fondo Alfa|EUR|P|70");  // its master key too
   EXPECT_EQ(riga(a, "gridIndiciDetail", 1, 9, 9), "9.800,00");  // 816,67 units x 12
 
   p.expectMsgBox("Vuoi associare l'Indice personalizzato \"Misto\"", ui::vbYes);

@@ -7,10 +7,12 @@
 
 #include "engine/Riferimenti.h"
 #include "engine/State.h"
+#include "platform/db/Db.h"
 #include "platform/forms/Forms.h"
 #include "platform/grid/FlexGrid.h"
 #include "products/indices/Indici.h"
 #include "products/indices/Personali.h"
+#include "shell/Databases.h"
 #include "shell/State.h"
 #include "tests/indices/Fixture.h"
 #include "tests/support/ScriptedPrompter.h"
@@ -130,9 +132,7 @@ TEST(IndiciPersonali, WeightsAddUpExactly) {
   }
 }
 
-// Disabled: a click at the centre of the name column of the stored indices (right after the hidden
-// key column) does not reach the grid under the offscreen platform yet.
-TEST(IndiciPersonali, DISABLED_RemoveModifyAndDelete) {
+TEST(IndiciPersonali, RemoveModifyAndDelete) {
   Ufficio u;
   ScriptedPrompter p;
   u.cn().exec("INSERT INTO IndiciPersonaliMaster (key, denominazione) VALUES (1, 'A'), (2, 'B')");
@@ -186,8 +186,7 @@ TEST(IndiciPersonali, DISABLED_RemoveModifyAndDelete) {
   EXPECT_EQ(products::indices::memorizzaIndice(0, "C", {{101, "P", 100}}), 1);
 }
 
-// Disabled for the same click as above.
-TEST(IndiciPersonali, DISABLED_FailedStoreKeepsTheOldIndexAndKeysStayUnique) {
+TEST(IndiciPersonali, FailedStoreKeepsTheOldIndexAndKeysStayUnique) {
   Ufficio u;
   ScriptedPrompter p;
   u.cn().exec("INSERT INTO IndiciPersonaliMaster (key, denominazione) VALUES (1, 'A')");
@@ -209,6 +208,8 @@ TEST(IndiciPersonali, DISABLED_FailedStoreKeepsTheOldIndexAndKeysStayUnique) {
   testsupport::SecondaPostazione altra(
       u.inst.dataFile("dbBrixo.mdb"),
       "INSERT INTO IndiciPersonaliMaster (key, denominazione) SELECT MAX(key) + 1, 'Altra' FROM IndiciPersonaliMaster");
+  db::setBusyTimeout(3000);  // a workstation's wait on a busy file
+  db::open(shell::cnDbBrixo, u.inst.dataFile("dbBrixo.mdb"));
   altra.tieni(400);
   const qint64 k = products::indices::memorizzaIndice(0, "Questa", {{101, "P", 100}});
   EXPECT_TRUE(altra.attendi().tutteRiuscite());
