@@ -188,6 +188,10 @@ analisiIndici::analisiIndici(QWidget* parent) : QWidget(parent, Qt::Window) {
   info->addWidget(fraIndicePers_, 2, 0, 1, 2);
   info->addWidget(Frame6, 0, 2, 3, 1);
   info->setRowStretch(2, 1);
+  // The buttons' column as narrow as its buttons: the width goes to the figures and the composition.
+  Frame6->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
+  info->setColumnStretch(0, 1);
+  info->setColumnStretch(1, 1);
   colonna->addWidget(fraInfo_, 1);
 
   gridTMP_ = forms::make<grid::FlexGrid>(this, "gridTMP");
@@ -195,7 +199,7 @@ analisiIndici::analisiIndici(QWidget* parent) : QWidget(parent, Qt::Window) {
   gridTMP_->hide();
   gridFreeRISK_->hide();
   fraAttendi_ = forms::makeWaitBand(this);
-  resize(1200, 720);
+  resize(1240, 720);
 
   forms::collega(SSC_SelIndiciPersonali, &QPushButton::clicked, this, &analisiIndici::SSC_SelIndiciPersonali_Click);
   forms::collega(SSC_MemIndiciPersonali, &QPushButton::clicked, this, &analisiIndici::SSC_MemIndiciPersonali_Click);

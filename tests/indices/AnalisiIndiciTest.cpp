@@ -196,6 +196,7 @@ QWidget* apri() {
     forms::call(a, "caricaIndicePersonale", {k});
     forms::call(a, "calcoli");
     forms::setControlText(a, "txtindicePers", engine::nomeIndicePers(k));
+    forms::setControlText(a, "fraIndicePers", "Analisi con Indice Personale \"" + engine::nomeIndicePers(k) + "\"");
   }
   shell::state().formChiamante = "GestioneGlobale";
   forms::show("analisiIndici");
@@ -342,4 +343,22 @@ TEST(AnalisiIndiciVista, CompositionErrorIsReported) {
   forms::call(a, "calcoli");
   EXPECT_EQ(riga(a, "gridIndiciDetail", 1, 9, 9), "");  // nothing half done
   EXPECT_EQ(testo(a, "lbTotValoreIndicePers"), "0,00");
+}
+
+// Windows left on screen for a look by eye under a virtual display:
+//   BRIXO_SCHERMATA=IndiciPersonali|analisiIndici \
+//     screenshot out.png 8 build/tests/indices/test_indices --gtest_filter='Schermate.*'
+// Without BRIXO_SCHERMATA the test is skipped.
+TEST(Schermate, PersonalIndexWindows) {
+  const QString quale = qEnvironmentVariable("BRIXO_SCHERMATA");
+  if (quale != "IndiciPersonali" && quale != "analisiIndici") GTEST_SKIP() << "BRIXO_SCHERMATA";
+  Vista u;
+  ScriptedPrompter p;
+  u.cn().exec("UPDATE Portafogli SET keyIndicePers = 1 WHERE codPort = 1");
+  QWidget* a = apri();
+  if (quale == "IndiciPersonali") {
+    premi(a, "SSC_SelIndiciPersonali");
+    testsupport::clickCell(griglia(forms::loaded("IndiciPersonali"), "gridIndiciMaster"), 1, 2);
+  }
+  testsupport::runEventsFor(15000);
 }

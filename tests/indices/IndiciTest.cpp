@@ -317,3 +317,32 @@ TEST(AnaProdPOPUP, IsinBoxAndClipboard) {
   EXPECT_EQ(QGuiApplication::clipboard()->text(), "ISIN non presente");
   EXPECT_TRUE(forms::loaded("AnaProdPOPUP"));
 }
+
+// Windows left on screen for a look by eye under a virtual display:
+//   BRIXO_SCHERMATA=visualizzaIndici|valoriIndici|graficoValute|AnaProdPOPUP \
+//     screenshot out.png 8 build/tests/indices/test_indices --gtest_filter='Schermate.*'
+// Without BRIXO_SCHERMATA the test is skipped.
+TEST(Schermate, IndicesWindows) {
+  const QString quale = qEnvironmentVariable("BRIXO_SCHERMATA");
+  if (quale.isEmpty() || quale == "IndiciPersonali" || quale == "analisiIndici") GTEST_SKIP() << "BRIXO_SCHERMATA";
+  Ufficio u;
+  ScriptedPrompter p;
+  if (quale == "visualizzaIndici") {
+    apriElenco("TabelleGen", "TUTTI");
+  } else if (quale == "valoriIndici") {
+    QWidget* v = forms::load("valoriIndici");
+    forms::setControlText(v, "codIndice", "1");
+    forms::setControlText(v, "lbIndice", "Alfa Europa");
+    v->show();
+    premi(v, "SSC_VediValIndici");
+  } else if (quale == "graficoValute") {
+    p.expectMsgBox(Contains("Non esitono valori"));
+    p.expectMsgBox(Contains("PopolaGrafico"));
+    QWidget* f = forms::show("graficoValute");
+    control<QComboBox>(f, "cbValute")->setCurrentIndex(2);
+    premi(f, "SSC_Avvia");
+  } else if (quale == "AnaProdPOPUP") {
+    apriPopup("101", "Fondo Alfa", "IT0000000101");
+  }
+  testsupport::runEventsFor(15000);
+}
