@@ -4,7 +4,7 @@
 // personal index of 10 components (5 products, 5 indices) over 10,000 cash flows, beside its
 // engine calls alone (the unit value of each component at each distinct flow date).
 //
-//   indices_bench [products=20] [years=10] [runs=5] [folder]
+//   indices_bench [products=10] [years=10] [runs=5] [folder]
 //
 // It stands on the engine benchmark's office (its products and values) and adds the indices and
 // the flows. Today is 29/12/2023, the office's last day of values.
@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
   app::registerAll();
   QTemporaryDir temporanea;
   const benchufficio::Argomenti a = benchufficio::apriDaArgomenti(
-      app.arguments().mid(1), 10, 5, "indices_bench [products=20] [years=10] [runs=5] [folder]", temporanea.path());
+      app.arguments(), 10, 5, "indices_bench [products=10] [years=10] [runs=5] [folder]", temporanea.path());
   shell::impostaOggi(kOggi);
   preparaIndici(a.anni);
 
