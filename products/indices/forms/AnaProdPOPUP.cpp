@@ -1,9 +1,7 @@
 #include "products/indices/forms/AnaProdPOPUP.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -57,12 +55,7 @@ AnaProdPOPUP::AnaProdPOPUP(QWidget* parent) : QWidget(parent, Qt::Window) {
   colonna->addWidget(Frame1);
   resize(340, 300);
 
-  // What the program writes into the ISIN box is also its tag; the user only selects and copies.
-  connect(txtIsin_, &QLineEdit::textChanged, this, [this](const QString& t) {
-    if (!txtIsin_->isModified()) txtIsin_->setProperty("Tag", t);
-  });
-  txtIsin_->installEventFilter(this);
-  forms::whenLeft(txtIsin_, [this] { txtIsin_LostFocus(); });
+  forms::copyOnly(txtIsin_);
 
   forms::collega(cmdValoriProdotti, &QPushButton::clicked, this, &AnaProdPOPUP::cmdValoriProdotti_Click);
   forms::collega(cmdInsValoriMan, &QPushButton::clicked, this, &AnaProdPOPUP::cmdInsValoriMan_Click);
@@ -130,29 +123,10 @@ void AnaProdPOPUP::apriPortafogliProdotto() {
   forms::show("Anaporta");
 }
 
-void AnaProdPOPUP::cmdPulisciData_Click() {
-  QClipboard* c = QGuiApplication::clipboard();
-  c->clear();
-  c->setText(txtIsin_->text());
-}
+void AnaProdPOPUP::cmdPulisciData_Click() { forms::copyToClipboard(txtIsin_->text()); }
 
 void AnaProdPOPUP::cmdEsci_Click() { chiudi(); }
 
-void AnaProdPOPUP::txtIsin_LostFocus() {
-  if (text::trim(txtIsin_->text()).isEmpty()) {
-    txtIsin_->setText(txtIsin_->property("Tag").toString());
-    txtIsin_->setModified(false);
-  }
-}
-
-bool AnaProdPOPUP::eventFilter(QObject* watched, QEvent* e) {
-  if (watched == txtIsin_ && e->type() == QEvent::KeyPress) {
-    auto* k = static_cast<QKeyEvent*>(e);
-    if (k->matches(QKeySequence::Copy)) return false;
-    // A key that types a character is dropped; the keys that type none (arrows, Delete) work.
-    if (!k->text().isEmpty() && k->key() != Qt::Key_Delete) return true;
-  }
-  return QWidget::eventFilter(watched, e);
-}
+void AnaProdPOPUP::txtIsin_LostFocus() { forms::keepCopyOnlyText(txtIsin_); }
 
 }  // namespace products::indices

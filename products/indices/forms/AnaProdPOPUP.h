@@ -43,9 +43,6 @@ class AnaProdPOPUP : public QWidget {
   void cmdEsci_Click();
   void txtIsin_LostFocus();
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   void apriValoriProdotto();
   void apriValoriManuali();
