@@ -72,11 +72,10 @@ void AnaProdPOPUP::chiudi() {
 
 void AnaProdPOPUP::eseguiEChiudi(void (AnaProdPOPUP::*azione)()) {
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  struct Ripristina {
-    ~Ripristina() { QApplication::restoreOverrideCursor(); }
-  } ripristina;
-  (this->*azione)();
+  {
+    ui::HourglassGuard clessidra;
+    (this->*azione)();
+  }
   chiudi();
 }
 
