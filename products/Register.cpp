@@ -4,7 +4,6 @@
 #include "products/card/forms/ListaMedieCat.h"
 #include "products/card/forms/valoriProdotti.h"
 #include "products/catalogue/forms/ListProdF.h"
-// [indices]
 #include "products/indices/Indici.h"
 #include "products/indices/forms/AnaProdPOPUP.h"
 #include "products/indices/forms/IndiciPersonali.h"
@@ -70,7 +69,7 @@ void registerForms() {
   forms::registerForm("frmConfronta", [] { return new frmConfronta; });
   shell::hooks().controllaProdottiRF = [](int modo, long chiave) { return controllaProdottiRF(modo, chiave); };
   shell::addStateReset([] { elencoProdRFNulli::setFMarca(false); });
-  // [indices] the market indices, the currencies, the personal indices and the analysis pop-up.
+  // The market indices, the currencies, the personal indices and the analysis pop-up.
   forms::registerForm("visualizzaIndici", [] { return new indices::visualizzaIndici; });
   forms::registerForm("valoriIndici", [] { return new indices::valoriIndici; });
   forms::registerForm("graficoValute", [] { return new indices::graficoValute; });
