@@ -33,9 +33,9 @@ struct Hooks {
   // Product data maintenance: the main menu's hidden button runs the weekly fill of early 2019
   // and then its import (each ends with its own message).
   std::function<void()> valoriSettimanali;
-  // Imports: collects the movement descriptions of "importaAltri.txt" into the table causali of
-  // the conversion database (the administrator panel's "Prepara trac. mov."); the imports fill
-  // it from their registration function.
+  // Imports: the administrator's collection of the movement descriptions of the statement
+  // Temp/importaAltri.txt into the delivered causal-code table of Converti.mdb; it shows its
+  // own closing or error message (imports/CausaliTracciato.h).
   std::function<void()> preparaTracciatoMovimenti;
 };
 

@@ -20,10 +20,11 @@ namespace {
 
 struct Pannello : AmministrazioneTest {
   QWidget* w = nullptr;
+  const std::function<void()> tracciato = shell::hooks().preparaTracciatoMovimenti;  // the imports' own
   void apriPannello() { w = forms::show("Amministratore"); }
   void TearDown() override {
     forms::unloadAll();
-    shell::hooks().preparaTracciatoMovimenti = nullptr;
+    shell::hooks().preparaTracciatoMovimenti = tracciato;
     AmministrazioneTest::TearDown();
   }
   // A click, and the commands it queued (the ways out of the panel).
@@ -138,6 +139,8 @@ TEST_F(Pannello, InvioCompattaEApreLaFinestraDiInvio) {
 TEST_F(Pannello, TracciatoMovimentiPerGancio) {
   apri();
   apriPannello();
+  EXPECT_TRUE(tracciato);  // the imports hand it over from their registration
+  shell::hooks().preparaTracciatoMovimenti = nullptr;
   prompter->expectMsgBox("La preparazione del tracciato movimenti non è disponibile in questa versione di Brixo.");
   clic("SSC_PreparaTracMov");
   int chiamate = 0;
