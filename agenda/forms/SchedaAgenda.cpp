@@ -321,7 +321,13 @@ void SchedaAgenda::selezionaIncarico(const QString& key, const QString& codice, 
 
 void SchedaAgenda::predisponiUnicoIncarico() {
   caricaIncarichi();
-  if (!v_.diNome || Grid1_->Rows() != 2 || Grid1_->TextMatrix(1, 1).isEmpty()) return;
+  if (!v_.diNome) return;
+  if (Grid1_->Rows() != 2 || Grid1_->TextMatrix(1, 1).isEmpty()) {
+    // No mandate or several: the name's records without a mandate.
+    ricercaAgenda(0);
+    ricercaAttivita(0);
+    return;
+  }
   const qint64 key = qint64(text::val(Grid1_->TextMatrix(1, 1)));
   mandates::leggiIncarico(key);
   const auto& m = mandates::state();
