@@ -1,6 +1,7 @@
 #include "agenda/AttivitaSvolte.h"
 
 #include <QRegularExpression>
+#include <array>
 
 #include "agenda/Appuntamenti.h"
 #include "agenda/Periodo.h"
@@ -22,7 +23,41 @@ bool soloCifre(const QString& s) {
   return cifre.match(s).hasMatch();
 }
 
-QDate dataDa(const QVariant& v) { return QDate::fromString(v.toString().left(10), Qt::ISODate); }
+// The stored ISO date, read without a format parser (the lists read thousands of them).
+QDate dataDa(const QVariant& v) {
+  const QString t = v.toString();
+  if (t.size() < 10 || t[4] != '-' || t[7] != '-') return QDate::fromString(t.left(10), Qt::ISODate);
+  return QDate(QStringView(t).left(4).toInt(), QStringView(t).mid(5, 2).toInt(), QStringView(t).mid(8, 2).toInt());
+}
+
+// The abbreviated weekday ("ddd") from a table of the seven names, made once.
+QString giorno(const QDate& d) {
+  static const std::array<QString, 7> nomi = [] {
+    std::array<QString, 7> n;
+    const QDate lunedi(2024, 1, 1);
+    for (int i = 0; i < 7; ++i) n[i] = text::formatDateVb(lunedi.addDays(i), "ddd");
+    return n;
+  }();
+  return d.isValid() ? nomi[d.dayOfWeek() - 1] : QString();
+}
+
+QString dueCifre(int n) { return n < 10 ? QString('0') + QChar('0' + n) : QString::number(n); }
+
+// "dd/mm/yy" and "dd/mm/yyyy".
+QString dataBreve(const QDate& d) {
+  return d.isValid() ? dueCifre(d.day()) + '/' + dueCifre(d.month()) + '/' + dueCifre(d.year() % 100) : QString();
+}
+QString dataLunga(const QDate& d) {
+  return d.isValid() ? dueCifre(d.day()) + '/' + dueCifre(d.month()) + '/' + QString::number(d.year()) : QString();
+}
+
+// "hh:mm" of a stored time ("HH:MM:SS", or a date and time of an older store).
+QString oraBreve(const QVariant& v) {
+  const QString t = v.toString();
+  if (t.size() == 8 && t[2] == ':') return t.left(5);
+  const QTime o = oraDa(t);
+  return o.isValid() ? o.toString("HH:mm") : QString();
+}
 
 const char* kSelezione =
     "SELECT a.*, n.cnom AS ncnom, n.cog AS cog, n.nom AS nom FROM Attivita a LEFT JOIN nomi n ON n.cnom = a.codNome ";
@@ -68,6 +103,9 @@ QVariantMap colonne(const Attivita& a) {
           {"codIncarico", a.codIncarico},
           {"IncontroAnno", a.incontroAnno}};
 }
+
+// "#,##0.00"; the frequent zero without the format's parse.
+QString importo(double v) { return v == 0.0 ? QStringLiteral("0,00") : text::formatMoney(v); }
 
 QString nota(const QVariant& v) { return text::trim(v.toString()).isEmpty() ? QString() : QStringLiteral("*"); }
 
@@ -220,10 +258,10 @@ EsitoAttivita cercaAttivita(const FiltriAttivita& f) {
     const QString codAtt = QString::number(r.value(kCodAtt).toLongLong());
     out.righe.push_back({QString::number(out.righe.size() + 1),
                          QString::number(r.value(kKey).toLongLong()),
-                         text::formatDateVb(data, "ddd"),
-                         text::formatDateVb(data, "dd/mm/yy"),
-                         oraDa(r.value(kIniz).toString()).toString("HH:mm"),
-                         oraDa(r.value(kFine).toString()).toString("HH:mm"),
+                         giorno(data),
+                         dataBreve(data),
+                         oraBreve(r.value(kIniz)),
+                         oraBreve(r.value(kFine)),
                          testoDurata(minuti),
                          r.value(kCnom).isNull() ? QString()
                                                  : text::trim(r.value(kCog).toString()) + " " +
@@ -234,15 +272,15 @@ EsitoAttivita cercaAttivita(const FiltriAttivita& f) {
                          sf,
                          r.value(kTitolo).toString(),
                          r.value(kDescrCod).toString(),
-                         text::formatMoney(ant),
-                         text::formatMoney(spese),
+                         importo(ant),
+                         importo(spese),
                          QString::number(respo),
                          codNome,
                          codAtt,
                          codNome,
                          QString::number(r.value(kTipo).toLongLong()),
                          consulente,
-                         text::formatMoney(fee),
+                         importo(fee),
                          QString::number(m),
                          QString::number(r.value(kIncontro).toLongLong())});
     out.minuti += minuti;
@@ -272,8 +310,7 @@ std::vector<QStringList> righeAgendaScheda(std::optional<qint64> codNome, qint64
     const QDate data = dataDa(r.value(1));
     const qint64 respo = r.value(8).toLongLong();
     out.push_back({QString::number(out.size() + 1), QString::number(r.value(0).toLongLong()),
-                   text::formatDateVb(data, "ddd"), text::toDisplay(data),
-                   oraDa(r.value(2).toString()).toString("HH:mm"), r.value(3).toString(), nota(r.value(4)),
+                   giorno(data), dataLunga(data), oraBreve(r.value(2)), r.value(3).toString(), nota(r.value(4)),
                    QString::number(r.value(5).toLongLong()), r.value(11).toString(),
                    QString::number(r.value(7).toLongLong()), QString::number(respo),
                    QString::number(r.value(6).toLongLong()),
@@ -301,11 +338,10 @@ std::vector<QStringList> righeAttivitaScheda(std::optional<qint64> codNome, qint
   cn().forEach(sql, v, [&](const db::Row& r) {
     const QDate data = dataDa(r.value(1));
     out.push_back({QString::number(out.size() + 1), QString::number(r.value(0).toLongLong()),
-                   text::formatDateVb(data, "ddd"), text::toDisplay(data),
-                   oraDa(r.value(2).toString()).toString("HH:mm"), oraDa(r.value(3).toString()).toString("HH:mm"),
+                   giorno(data), dataLunga(data), oraBreve(r.value(2)), oraBreve(r.value(3)),
                    r.value(4).toString(), nota(r.value(5)), QString::number(r.value(6).toLongLong()),
-                   r.value(7).toString(), r.value(15).toString(), text::formatMoney(r.value(9).toDouble()),
-                   text::formatMoney(r.value(10).toDouble()), QString::number(r.value(11).toLongLong()),
+                   r.value(7).toString(), r.value(15).toString(), importo(r.value(9).toDouble()),
+                   importo(r.value(10).toDouble()), QString::number(r.value(11).toLongLong()),
                    QString::number(r.value(12).toLongLong()), QString::number(r.value(8).toLongLong()),
                    QString::number(r.value(13).toLongLong()), QString::number(r.value(14).toLongLong())});
     return true;
