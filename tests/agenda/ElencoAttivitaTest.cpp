@@ -242,6 +242,16 @@ TEST_F(ElencoAttivitaTest, PopupCardsByKeyAndSheets) {
   EXPECT_EQ(shell::state().codNomeScelto, "7");
   EXPECT_EQ(text(s, "lblContAttivita"), "Attività trovate nr. 3 ");  // of every advisor
   EXPECT_EQ(text(s, "lbInfoIncarico"), "Nessun Incarico selezionato");
+  // The client sheet's print leaves the pop-up open; without a name it does nothing.
+  QWidget* p = popup(0, 0);
+  click(p, "cmdSchedaNome");
+  EXPECT_FALSE(forms::loaded("Viewer"));
+  click(p, "cmdSchedaNome");
+  p = popup(0, 7);
+  click(p, "cmdSchedaNome");
+  EXPECT_TRUE(forms::loaded("Viewer"));
+  EXPECT_TRUE(aperta("AgendaAttivitaPOPUP"));
+  forms::unload("Viewer");
   // A name that is gone opens nothing and leaves the pop-up.
   forms::unload("AgendaAttivita");
   click(popup(0, 99), "cmdSchedaAgendaAttivita");
