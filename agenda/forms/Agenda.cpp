@@ -18,6 +18,7 @@
 
 #include "agenda/Appuntamenti.h"
 #include "agenda/Periodo.h"
+#include "agenda/forms/KitAgenda.h"
 #include "agenda/forms/PannelloScelte.h"
 #include "agenda/forms/RigaPopup.h"
 #include "platform/forms/Entry.h"
@@ -266,10 +267,7 @@ void Agenda::ricerca() {
 
 bool Agenda::eventFilter(QObject* watched, QEvent* event) {
   // Keys typed while the list has the focus are dropped.
-  if (watched == flxGridAgenda_ && event->type() == QEvent::KeyPress) {
-    auto* k = static_cast<QKeyEvent*>(event);
-    if (!k->text().isEmpty()) return true;
-  }
+  if (watched == flxGridAgenda_ && carattereDigitato(event)) return true;
   return QWidget::eventFilter(watched, event);
 }
 
@@ -283,14 +281,9 @@ void Agenda::flxGridAgenda_Click() {
 void Agenda::apriNota(int riga) {
   lblCodKey_->setText(flxGridAgenda_->TextMatrix(riga, 1));
   const std::optional<Appuntamento> a = leggiAppuntamento(lblCodKey_->text().toLongLong());
-  QWidget* nota = forms::load("AgendaNote");
-  if (!nota) return;
-  forms::setControlText(nota, "lblcodKey", lblCodKey_->text());
-  forms::setControlText(nota, "txtNote", a ? a->nota : QString());
-  forms::setControlText(nota, "fraNote", "Appunt. del: " + flxGridAgenda_->TextMatrix(riga, 3) + " " +
-                                             flxGridAgenda_->TextMatrix(riga, 4) + " \"" +
-                                             flxGridAgenda_->TextMatrix(riga, 6) + "\"");
-  forms::showModal("AgendaNote");
+  apriNotaModale("AgendaNote", lblCodKey_->text(), a ? a->nota : QString(),
+                 "Appunt. del: " + flxGridAgenda_->TextMatrix(riga, 3) + " " + flxGridAgenda_->TextMatrix(riga, 4) +
+                     " \"" + flxGridAgenda_->TextMatrix(riga, 6) + "\"");
   ricerca();
 }
 

@@ -14,6 +14,7 @@
 
 #include "agenda/AttivitaSvolte.h"
 #include "agenda/Richiami.h"
+#include "agenda/forms/KitAgenda.h"
 #include "agenda/forms/PannelloScelte.h"
 #include "platform/forms/Entry.h"
 #include "platform/forms/Forms.h"
@@ -40,14 +41,10 @@ AttivitaIns::AttivitaIns(QWidget* parent) : QDialog(parent) {
   auto* f1 = new QVBoxLayout(Frame1);
 
   auto* quando = new QHBoxLayout;
-  quando->addWidget(new QLabel("Data ", Frame1));
-  dtpData_ = forms::makeDateBox(Frame1, "dtpData");
-  quando->addWidget(dtpData_);
-  gio_ = forms::make<QLabel>(Frame1, "gio");
-  gio_->setMinimumWidth(30);
-  quando->addWidget(gio_);
-  QWidget* UpDown1 = forms::makeSpinner(Frame1, "UpDown1");
-  quando->addWidget(UpDown1);
+  const RigaData data = rigaData(Frame1, quando);
+  dtpData_ = data.dtpData;
+  gio_ = data.gio;
+  QWidget* UpDown1 = data.UpDown1;
   auto* orari = new QGroupBox("Orari", Frame1);
   auto* o = new QHBoxLayout(orari);
   o->addWidget(new QLabel("Iniz.", orari));
@@ -85,35 +82,20 @@ AttivitaIns::AttivitaIns(QWidget* parent) : QDialog(parent) {
   txtSpese_ = forms::make<QLineEdit>(Frame1, "txtSpese");
   importi->addWidget(txtSpese_);
   destra->addLayout(importi);
-  destra->addWidget(new QLabel("Descrizione", Frame1));
-  txtDescrizione_ = forms::make<QLineEdit>(Frame1, "txtDescrizione");
-  txtDescrizione_->setMaxLength(70);
-  destra->addWidget(txtDescrizione_);
-  auto* fraNote = new QGroupBox("Note", Frame1);
-  auto* fn = new QVBoxLayout(fraNote);
-  txtNote_ = forms::make<QPlainTextEdit>(fraNote, "txtNote");
-  forms::limitLength(txtNote_, 5000);
-  fn->addWidget(txtNote_);
-  destra->addWidget(fraNote);
+  const DescrizioneNote dn = descrizioneENote(Frame1, destra);
+  txtDescrizione_ = dn.txtDescrizione;
+  txtNote_ = dn.txtNote;
   centro->addLayout(destra, 1);
   f1->addLayout(centro);
   col->addWidget(Frame1);
 
-  lblCodKey_ = forms::make<QLabel>(this, "lblCodKey");
-  lblCodKey_->hide();
-  flxGridAtt_ = forms::make<grid::FlexGrid>(this, "flxGridAtt");
-  flxGridAtt_->setMinimumHeight(140);
-  col->addWidget(flxGridAtt_);
-  lblCont_ = forms::make<QLabel>(this, "lblCont");
-  col->addWidget(lblCont_);
+  const OrarioGiorno orario = orarioGiorno(this, col, "flxGridAtt", 140);
+  lblCodKey_ = orario.lblCodKey;
+  flxGridAtt_ = orario.griglia;
+  lblCont_ = orario.lblCont;
 
   auto* bottoni = new QHBoxLayout;
-  auto bottone = [&](const QString& n, const QString& t, const QString& tip) {
-    auto* b = forms::make<QPushButton>(this, n, t);
-    b->setToolTip(tip);
-    bottoni->addWidget(b);
-    return b;
-  };
+  auto bottone = [&](const QString& n, const QString& t, const QString& tip) { return agenda::bottone(this, bottoni, n, t, tip); };
   auto* mem = bottone("SSC_Memorizza", "Memorizza", "Memorizza l'attività");
   auto* canc = bottone("SSC_Cancella", "Elimina", "Elimina l'attività dall'archivio");
   bottoni->addStretch();

@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "agenda/AttivitaSvolte.h"
+#include "agenda/forms/KitAgenda.h"
 #include "agenda/forms/PannelloScelte.h"
 #include "agenda/forms/RigaPopup.h"
 #include "platform/forms/Forms.h"
@@ -221,9 +222,7 @@ void ElencoAttivita::ricerca() {
 // ---- grid ------------------------------------------------------------------------------------------------
 
 bool ElencoAttivita::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == flxGridAtt_ && event->type() == QEvent::KeyPress) {
-    if (!static_cast<QKeyEvent*>(event)->text().isEmpty()) return true;
-  }
+  if (watched == flxGridAtt_ && carattereDigitato(event)) return true;
   return QWidget::eventFilter(watched, event);
 }
 
@@ -237,14 +236,9 @@ void ElencoAttivita::flxGridAtt_Click() {
 void ElencoAttivita::apriNota(int riga) {
   lblCodKey_->setText(flxGridAtt_->TextMatrix(riga, 1));
   const std::optional<Attivita> a = leggiAttivita(lblCodKey_->text().toLongLong());
-  QWidget* nota = forms::load("AttivitaNote");
-  if (!nota) return;
-  forms::setControlText(nota, "lblcodKey", lblCodKey_->text());
-  forms::setControlText(nota, "txtNote", a ? a->nota : QString());
-  forms::setControlText(nota, "fraNote", "Attiv. del: " + flxGridAtt_->TextMatrix(riga, 3) + " " +
-                                             flxGridAtt_->TextMatrix(riga, 4) + " \"" +
-                                             flxGridAtt_->TextMatrix(riga, 8) + "\"");
-  forms::showModal("AttivitaNote");
+  apriNotaModale("AttivitaNote", lblCodKey_->text(), a ? a->nota : QString(),
+                 "Attiv. del: " + flxGridAtt_->TextMatrix(riga, 3) + " " + flxGridAtt_->TextMatrix(riga, 4) + " \"" +
+                     flxGridAtt_->TextMatrix(riga, 8) + "\"");
   ricerca();
 }
 
