@@ -117,13 +117,9 @@ void Agenda::costruisci() {
   scelte_ = new PannelloScelte(this, Modulo::Agenda);
   riga->addWidget(scelte_, 1);
   auto* comandi = new QVBoxLayout;
-  auto* ric = forms::make<QPushButton>(condizioni, "SSC_Ricerca", "Ricerca");
-  ric->setToolTip("Ricerca gli appuntamenti secondo i parametri inseriti");
-  auto* ins = forms::make<QPushButton>(condizioni, "SSC_InseriAppu", "Ins. App.");
-  ins->setToolTip("Inserisce un nuovo appuntamento");
+  auto* ric = bottone(condizioni, comandi, "SSC_Ricerca", "Ricerca", "Ricerca gli appuntamenti secondo i parametri inseriti");
+  auto* ins = bottone(condizioni, comandi, "SSC_InseriAppu", "Ins. App.", "Inserisce un nuovo appuntamento");
   auto* Command1 = forms::make<QPushButton>(condizioni, "Command1", "-");
-  comandi->addWidget(ric);
-  comandi->addWidget(ins);
   comandi->addWidget(Command1);
   comandi->addStretch();
   riga->addLayout(comandi);

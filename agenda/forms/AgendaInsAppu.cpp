@@ -168,16 +168,12 @@ void AgendaInsAppu::dtpData_Change() {
 }
 
 void AgendaInsAppu::UpDown1_UpClick() {
-  inCambio_ = true;
-  dtpData_->setDate(dtpData_->date().addDays(1));
-  inCambio_ = false;
+  spostaData(dtpData_, 1, inCambio_);
   dtpData_Change();
 }
 
 void AgendaInsAppu::UpDown1_DownClick() {
-  inCambio_ = true;
-  dtpData_->setDate(dtpData_->date().addDays(-1));
-  inCambio_ = false;
+  spostaData(dtpData_, -1, inCambio_);
   dtpData_Change();
 }
 

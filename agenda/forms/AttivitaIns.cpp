@@ -215,16 +215,12 @@ void AttivitaIns::dtpData_Change() {
 }
 
 void AttivitaIns::UpDown1_UpClick() {
-  inCambio_ = true;
-  dtpData_->setDate(dtpData_->date().addDays(1));
-  inCambio_ = false;
+  spostaData(dtpData_, 1, inCambio_);
   dtpData_Change();
 }
 
 void AttivitaIns::UpDown1_DownClick() {
-  inCambio_ = true;
-  dtpData_->setDate(dtpData_->date().addDays(-1));
-  inCambio_ = false;
+  spostaData(dtpData_, -1, inCambio_);
   dtpData_Change();
 }
 

@@ -72,13 +72,9 @@ ElencoAttivita::ElencoAttivita(QWidget* parent) : QWidget(parent, Qt::Window) {
   scelte_->txtKeyInca->setReadOnly(true);  // only the mandate pickers write the key
   riga->addWidget(scelte_, 1);
   auto* comandi = new QVBoxLayout;
-  auto* ric = forms::make<QPushButton>(condizioni, "SSC_Ricerca", "Ricerca");
-  ric->setToolTip("Avvia la ricerca delle Attività svolte");
-  auto* ins = forms::make<QPushButton>(condizioni, "SSC_InseriAtt", "Ins. Att.");
-  ins->setToolTip("Inserisce una nuova Attività");
+  auto* ric = bottone(condizioni, comandi, "SSC_Ricerca", "Ricerca", "Avvia la ricerca delle Attività svolte");
+  auto* ins = bottone(condizioni, comandi, "SSC_InseriAtt", "Ins. Att.", "Inserisce una nuova Attività");
   auto* Command1 = forms::make<QPushButton>(condizioni, "Command1", "-");
-  comandi->addWidget(ric);
-  comandi->addWidget(ins);
   comandi->addWidget(Command1);
   comandi->addStretch();
   riga->addLayout(comandi);
@@ -162,16 +158,12 @@ void ElencoAttivita::cambio_data() { gioda_->setText(text::formatDateVb(dtpDataD
 void ElencoAttivita::cambio_data2() { gioa_->setText(text::formatDateVb(dtpDataA_->date(), "ddd")); }
 
 void ElencoAttivita::UpDown1_Click(int verso) {
-  inCambio_ = true;
-  dtpDataDA_->setDate(dtpDataDA_->date().addDays(verso));
-  inCambio_ = false;
+  spostaData(dtpDataDA_, verso, inCambio_);
   cambio_data();
 }
 
 void ElencoAttivita::UpDown3_Click(int verso) {
-  inCambio_ = true;
-  dtpDataA_->setDate(dtpDataA_->date().addDays(verso));
-  inCambio_ = false;
+  spostaData(dtpDataA_, verso, inCambio_);
   cambio_data2();
 }
 

@@ -50,6 +50,12 @@ OrarioGiorno orarioGiorno(QWidget* form, QBoxLayout* col, const QString& griglia
   return o;
 }
 
+void spostaData(QDateEdit* box, int giorni, bool& inCambio) {
+  inCambio = true;
+  box->setDate(box->date().addDays(giorni));
+  inCambio = false;
+}
+
 QPushButton* bottone(QWidget* form, QBoxLayout* riga, const QString& nome, const QString& testo, const QString& tip) {
   auto* b = forms::make<QPushButton>(form, nome, testo);
   b->setToolTip(tip);

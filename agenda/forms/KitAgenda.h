@@ -42,6 +42,9 @@ struct OrarioGiorno {
 };
 OrarioGiorno orarioGiorno(QWidget* form, QBoxLayout* col, const QString& griglia, int altezza);
 
+// Moves the date box by `giorni` without its change event running (`inCambio` held meanwhile).
+void spostaData(QDateEdit* box, int giorni, bool& inCambio);
+
 QPushButton* bottone(QWidget* form, QBoxLayout* riga, const QString& nome, const QString& testo, const QString& tip);
 
 // The note of a list's row, shown modally: `finestra` ("AgendaNote", "AttivitaNote") with the
