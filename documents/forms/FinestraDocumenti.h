@@ -44,12 +44,12 @@ class FinestraDocumenti : public QWidget {
  public slots:
   void gri3();
   void modifi();
-  void cancedoc();
+  virtual void cancedoc();
   void blocca();
   void sblocca();
   void apridoc();
   void Copia();
-  void ceralle();
+  virtual void ceralle();
 
   void Grid3_Click();
   void Grid3_DblClick();
@@ -59,7 +59,7 @@ class FinestraDocumenti : public QWidget {
   void Check2_Click();
   void Check3_Click();
   void Check4_Click();
-  void Cmalle_Click();
+  virtual void Cmalle_Click();
   void Cmmode_Click();
 
  protected:
