@@ -113,7 +113,8 @@ TEST_F(Collegamenti, PortfoliosAndTheDeletionOfALinkedMandate) {
   clic(s, "SSC_EliminaIncarico");
   auto* stato = control<QComboBox>(s, "cbStato");
   stato->setCurrentIndex(stato->findData(2));
-  u.cn().exec("INSERT INTO Portafogli (codPort, titoloPort, keyIncarico, stato) VALUES (1, 'Rossi', 7, 1)");
+  u.cn().exec("INSERT INTO Portafogli (codPort, titoloPort, datapertura, tipoGestione, tipologia, consuTitolare, "
+              "keyIncarico, stato) VALUES (1, 'Rossi', '2019-05-02', 2, 1, 0, 7, 1)");
   p.expectMsgBox("Esistono uno o più portafogli legati all'Incarico \"Rossi \"casa\"\".\r\n"
                  "Elimina il collegamento a questo Incarico oppure cancellali singolarmente.");
   clic(s, "SSC_EliminaIncarico");
