@@ -339,18 +339,10 @@ void ContrattiCheck::ceralle() {
 
 void ContrattiCheck::cancedoc() {
   const int r = Grid3_->Row();
-  if (!rigaConDocumento(r)) return;
-  if (Grid3_->TextMatrix(r, kBl) == "X") {
-    ui::msgBox("Impossibile cancellare un documento bloccato!", ui::vbExclamation);
-    return;
-  }
+  if (!confermaCancellazione(r)) return;
   const QString titolo = Grid3_->TextMatrix(r, kDescrizione);
   const QString cnom = Grid3_->TextMatrix(r, kCodNome), prodoc = Grid3_->TextMatrix(r, kProgr);
   const QString exten = Grid3_->TextMatrix(r, kEsten);
-  candes_->setText(titolo);
-  if (ui::msgBox("Sei sicuro di voler cancellare " + text::trim(titolo) + "?", ui::vbYesNo | ui::vbDefaultButton2,
-                 "Brixo") != ui::vbYes)
-    return;
   EsitoCancellazione e;
   try {
     const bool declassa = rimozioneDeclassa(chiaveIncarico(), cnom, prodoc);
@@ -367,8 +359,7 @@ void ContrattiCheck::cancedoc() {
   }
   if (!e.messaggio.isEmpty()) ui::msgBox(e.messaggio);
   if (!e.riuscita) return;
-  Grid3_->setTextMatrix(r, kDescrizione, " E L I M I N A T O");
-  Check1_->setChecked(false);
+  segnaEliminato(r);
   caricaModelliObbligatori();
 }
 

@@ -17,6 +17,7 @@
 #include "platform/db/Messaggi.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/Kit.h"
+#include "platform/forms/Tasti.h"
 #include "platform/forms/ListeFile.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/text/Text.h"
@@ -34,15 +35,27 @@ const QString kModifica = "Modifica";
 
 void mostraErrore(const db::Error& e) { ui::msgBox(db::saveErrorText(e)); }
 
-// The typed order of a Sequ. cell: "\" empties it, Backspace takes the last character, any
-// other key is appended.
+// The typed order of a Sequ. cell.
 void tasto(grid::FlexGrid* g, int riga, int colonna, int keyAscii) {
   if (riga < 1 || riga >= g->Rows()) return;
-  QString cella = g->TextMatrix(riga, colonna);
-  if (keyAscii == 92) cella.clear();
-  else if (keyAscii == 8) cella.chop(1);
-  else cella += QChar(keyAscii);
-  g->setTextMatrix(riga, colonna, cella);
+  g->setTextMatrix(riga, colonna, forms::testoDigitato(g->TextMatrix(riga, colonna), keyAscii));
+}
+
+// "Lista/Rin.": the Sequ. cell of the last clicked row stored as the order of `key` (nothing
+// for a key 0); false for a cell that is no number ("Sequenza non numerica").
+void salvaOrdine(grid::FlexGrid* g, int riga, int colonna, const QString& tabella, qint64 key) {
+  bool numero = false;
+  const qint64 seque = text::trim(g->TextMatrix(riga, colonna)).toLongLong(&numero);
+  if (!numero) {
+    ui::msgBox("Sequenza non numerica");
+    return;
+  }
+  if (key <= 0) return;
+  try {
+    salvaSequenza(tabella, key, seque);
+  } catch (const db::Error& e) {
+    mostraErrore(e);
+  }
 }
 
 QPushButton* bottone(QWidget* p, const char* nome, const QString& testo, QLayout* l) {
@@ -170,11 +183,7 @@ void TabDocContratto::Form_Activate() {
 
 bool TabDocContratto::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress && (watched == flxTipoDocumento_ || watched == flxDocumento_)) {
-    auto* k = static_cast<QKeyEvent*>(event);
-    int ascii = -1;
-    if (k->key() == Qt::Key_Backspace) ascii = 8;
-    else if (!k->text().isEmpty() && k->text()[0].unicode() >= 32 && k->text()[0].unicode() != 127)
-      ascii = k->text()[0].unicode();
+    const int ascii = forms::codiceTasto(static_cast<QKeyEvent*>(event));
     if (ascii >= 0) {
       if (watched == flxTipoDocumento_) flxTipoDocumento_KeyPress(ascii);
       else flxDocumento_KeyPress(ascii);
@@ -262,34 +271,13 @@ void TabDocContratto::flxDocumento_KeyPress(int keyAscii) {
 }
 
 void TabDocContratto::SSC_ListaRinTipoDoc_Click() {
-  const QString cella = flxTipoDocumento_->TextMatrix(rigaTipoDoc, kTSeque);
-  bool numero = false;
-  const qint64 seque = text::trim(cella).toLongLong(&numero);
-  if (!numero) {
-    ui::msgBox("Sequenza non numerica");
-  } else if (const qint64 key = static_cast<qint64>(text::val(txtCodTipoDoc_->text())); key > 0) {
-    try {
-      salvaSequenza("ContrattoTipoDoc", key, seque);
-    } catch (const db::Error& e) {
-      mostraErrore(e);
-    }
-  }
+  salvaOrdine(flxTipoDocumento_, rigaTipoDoc, kTSeque, "ContrattoTipoDoc",
+              static_cast<qint64>(text::val(txtCodTipoDoc_->text())));
   caricaTipiDocumento();
 }
 
 void TabDocContratto::SSC_ListaRinDoc_Click() {
-  const QString cella = flxDocumento_->TextMatrix(rigaDoc, kMSeque);
-  bool numero = false;
-  const qint64 seque = text::trim(cella).toLongLong(&numero);
-  if (!numero) {
-    ui::msgBox("Sequenza non numerica");
-  } else if (const qint64 key = static_cast<qint64>(text::val(txtCodDoc_->text())); key > 0) {
-    try {
-      salvaSequenza("ContrattoDoc", key, seque);
-    } catch (const db::Error& e) {
-      mostraErrore(e);
-    }
-  }
+  salvaOrdine(flxDocumento_, rigaDoc, kMSeque, "ContrattoDoc", static_cast<qint64>(text::val(txtCodDoc_->text())));
   caricaModelliContratto();
 }
 
