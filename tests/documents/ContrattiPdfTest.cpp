@@ -145,8 +145,11 @@ TEST_F(Pdf, TheContractPdfNamesTheHolders) {
   const documents::EsitoPdf secondo = documents::produceContractPdf(7, 12);
   EXPECT_NE(secondo.percorso, e.percorso);
   EXPECT_EQ(QFile::permissions(e.percorso) & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
-  if (qEnvironmentVariableIsSet("BRIXO_PDF_IMMAGINE"))
+  // For a look at the page (pdftoppm): BRIXO_PDF_IMMAGINE names where the PDF goes.
+  if (qEnvironmentVariableIsSet("BRIXO_PDF_IMMAGINE")) {
+    QFile::remove(qEnvironmentVariable("BRIXO_PDF_IMMAGINE"));
     QFile::copy(e.percorso, qEnvironmentVariable("BRIXO_PDF_IMMAGINE"));
+  }
   QFile::remove(e.percorso);
   QFile::remove(secondo.percorso);
 }
