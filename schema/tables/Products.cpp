@@ -157,6 +157,8 @@ std::vector<Table> catalogue() {
                {},
                {{"keyData", {"key", "data"}, true}},
                {}});
+  // The types of the market indices (Indici.tipo), delivered with the database.
+  t.push_back({"IndiciTipologia", {{"key", Type::Long, 0, true}, {"descr", Type::Text, 255}}, {"key"}, {}, {}});
   t.push_back({"AggDay", {{"data", Type::Date}}, {}, {{"data", {"data"}, false}}, {}});
 
   t.push_back({"TipoCoupon", {{"key", Type::Long, 0, true}, {"descr", Type::Text, 50}}, {"key"}, {}, {}});
@@ -207,6 +209,15 @@ std::vector<Table> catalogue() {
                 {"valoreCorr", Type::Text, 50}},
                {},
                {{"keyData", {"key", "data"}, true}},
+               {}});
+
+  // The work table of the weekly fill of early 2019 (maintenance): computed Friday values
+  // (Flag " "), the first value of a product's window ("P") and the row processed ("U").
+  t.push_back({"ValoriProdottiTMP",
+               {{"key", Type::Long, 0, true}, {"data", Type::Date, 0, true}, {"valore", Type::Double},
+                {"Flag", Type::Text, 1}},
+               {},
+               {{"keyData", {"key", "data"}, false}},
                {}});
   return t;
 }

@@ -135,6 +135,15 @@ std::vector<forms::Seam> tabella() {
       {"avanzamentoMenugen", "Menugen", "lblRiepilogo"},
       {"avanzamentoMenugen", "Menugen", "SSC_Rientra"},
       {"Amministratore", "elencoProdRFNulli", "fMarca", false, 0, true},
+      // The administrator panel's progress, written by name by the upkeep runs; the send windows
+      // that the services form drives by name.
+      {"avanzamentoPannello", "Amministratore", "ProgressBar1"},
+      {"avanzamentoPannello", "Amministratore", "lblInfo"},
+      {"avanzamentoPannello", "Amministratore", "lbCont"},
+      {"avanzamentoPannello", "Amministratore", "DownloadProgress", true, 1},
+      {"Ripristi", "InvioDB", "inviadatabase", true, 1},
+      {"Ripristi", "InvioDB", "inviadatabaseCAUSALI", true},
+      {"Ripristi", "invioFile", "avviaInvioFile", true, 3},
       // The mandate card: the forms that show one mandate on it (by its key), the pickers that
       // hand a qualification or function back, what the card writes into the pickers.
       {"InquInca", "Incarichi", "SSCodIncarico"},
@@ -319,6 +328,22 @@ std::vector<forms::Seam> tabella() {
   // The agenda: its pickers, dialog, note and pop-up, the hand-over and the refreshes.
   const std::vector<forms::Seam> agenda = agenda::cuciture();
   t.insert(t.end(), agenda.begin(), agenda.end());
+  // The indices list and its values; the products analysis and its pop-up.
+  std::vector<forms::Seam> indici = {
+      {"visualizzaIndici", "valoriIndici", "codIndice"},
+      {"visualizzaIndici", "valoriIndici", "lbIndice"},
+      {"AnaProdPOPUP", "valoriProdotti", "cercaValori", true, 2},
+      {"AnaProdPOPUP", "valoriProdotti", "Variazione10", true},
+      {"AnaProdPOPUP", "valoriProdotti", "generaGrafico", true},
+      {"AnaProdPOPUP", "tabValoriUnitari", "txtcodProd"},
+      {"AnaProdPOPUP", "tabValoriUnitari", "lbDescrValore"},
+  };
+  for (const char* c : {"txtCodProd", "txtDescrGestore", "lbDescrProd", "txtCodIsin", "txtIsin", "txtValUnit",
+                        "txtCodStato", "txtDataInizio", "txtDataFine"})
+    indici.push_back({"Anaprod", "AnaProdPOPUP", c});
+  for (const char* c : {"codprod", "valProdo", "txtCodStato", "datarif", "prodsel", "fraDati"})
+    indici.push_back({"AnaProdPOPUP", "Anaporta", c});
+  t.insert(t.end(), indici.begin(), indici.end());
   return t;
 }
 
