@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <functional>
 
 #include "documents/ModelliContratto.h"
 #include "documents/State.h"
@@ -56,6 +57,22 @@ void salvaOrdine(grid::FlexGrid* g, int riga, int colonna, const QString& tabell
   } catch (const db::Error& e) {
     mostraErrore(e);
   }
+}
+
+// A change of a stored row: "Eseguita modifica" when `salva` found it, else "Non esiste il
+// record da modificare"; a failure of the database is shown. True when stored.
+bool modifica(const std::function<bool()>& salva) {
+  try {
+    if (!salva()) {
+      ui::msgBox("Non esiste il record da modificare");
+      return false;
+    }
+  } catch (const db::Error& e) {
+    mostraErrore(e);
+    return false;
+  }
+  ui::msgBox("Eseguita modifica");
+  return true;
 }
 
 QPushButton* bottone(QWidget* p, const char* nome, const QString& testo, QLayout* l) {
@@ -291,16 +308,7 @@ void TabDocContratto::SSC_InseriModifiTipoDoc_Click() {
   }
   if (flagModificaTipoDoc) {
     const qint64 key = static_cast<qint64>(text::val(txtCodTipoDoc_->text()));
-    try {
-      if (key == 0 || !modificaTipoContratto(key, descr)) {
-        ui::msgBox("Non esiste il record da modificare");
-        return;
-      }
-    } catch (const db::Error& e) {
-      mostraErrore(e);
-      return;
-    }
-    ui::msgBox("Eseguita modifica");
+    if (!modifica([&] { return key != 0 && modificaTipoContratto(key, descr); })) return;
     txtNomefile_->clear();
     pulisciCampiTipoDoc();
     forms::svuotaGriglia(flxDocumento_);
@@ -348,16 +356,7 @@ void TabDocContratto::SSC_InseriModifiDoc_Click() {
     return;
   }
   const qint64 key = static_cast<qint64>(text::val(txtCodDoc_->text()));
-  try {
-    if (key == 0 || !modificaModello(key, txtDescrDoc_->text(), lbPath_->text())) {
-      ui::msgBox("Non esiste il record da modificare");
-      return;
-    }
-  } catch (const db::Error& e) {
-    mostraErrore(e);
-    return;
-  }
-  ui::msgBox("Eseguita modifica");
+  if (!modifica([&] { return key != 0 && modificaModello(key, txtDescrDoc_->text(), lbPath_->text()); })) return;
   pulisciCampiDoc();
   caricaModelliContratto();
   SSC_InseriModifiDoc_->setText(kInserimento);

@@ -170,3 +170,32 @@ TEST_F(Editor, KeysRunOutAt150) {
   EXPECT_EQ(documents::inserisciTipoContratto("Nuovo"), std::nullopt);
   EXPECT_EQ(u.cn().scalar("SELECT COUNT(*) FROM ContrattoTipoDoc").toInt(), 4);
 }
+
+TEST_F(Editor, RenameThenStoreAfterADeleteFindsNoRecord) {
+  apri();
+  tipo(1);
+  modello(2);
+  EXPECT_EQ(testo("SSC_InseriModifiDoc"), "Modifica");
+  auto riempi = [&](const QString& descr) {
+    control<QLineEdit>(f, "txtDescrDoc")->setText(descr);
+    control<QLineEdit>(f, "txtNomefile")->setText("all2.pdf");
+    forms::setControlText(f, "lbPath", "/modelli/all2.pdf");
+  };
+  riempi(" All. 2 rivista ");
+  p.expectMsgBox("Eseguita modifica");
+  premi("SSC_InseriModifiDoc");
+  const auto m = u.cn().first("SELECT * FROM ContrattoDoc WHERE key = 2");
+  EXPECT_EQ(m->text("Descrizione"), "All. 2 rivista");
+  EXPECT_EQ(m->text("path"), "/modelli/all2.pdf");
+  EXPECT_EQ(m->integer("TipoDoc"), 1);
+  EXPECT_EQ(testo("SSC_InseriModifiDoc"), "Inserimento");
+  // A deleted model: the button still reads "Modifica" and the store finds nothing.
+  modello(2);
+  p.expectMsgBox("Vuoi veramente cancellare: All. 2 rivista?", ui::vbYes);
+  p.expectMsgBox("Record cancellato");
+  testsupport::doubleClickCell(griglia(f, "flxDocumento"), 2, 4);
+  EXPECT_EQ(testo("SSC_InseriModifiDoc"), "Modifica");
+  riempi("Di nuovo");
+  p.expectMsgBox("Non esiste il record da modificare");
+  premi("SSC_InseriModifiDoc");
+}
