@@ -20,11 +20,16 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/text/Text.h"
 #include "platform/ui/Ui.h"
+#include "platform/db/Db.h"
+#include "platform/grid/RigheGriglia.h"
+#include "revaluation/Stampe.h"
 #include "revaluation/State.h"
 #include "revaluation/Tassi.h"
 #include "shell/ClsResize.h"
+#include "shell/Databases.h"
 #include "shell/MenuNavigazione.h"
 #include "shell/Oggi.h"
+#include "shell/Preview.h"
 #include "shell/State.h"
 
 namespace revaluation {
@@ -618,16 +623,100 @@ void Rivalu::gri2() {
 
 void Rivalu::puligri2() { svuotaRighe(Grid2_); }
 
+void Rivalu::puligri3() {
+  for (int r = 1; r < Grid3_->Rows(); ++r)
+    if (Grid3_->TextMatrix(r, 0).isEmpty()) {
+      svuotaRighe(Grid3_);
+      return;
+    }
+  Grid3_->fill({QStringList()});
+}
+
+DatiInteressi Rivalu::datiInteressi() const {
+  DatiInteressi d;
+  d.da = intda_->date();
+  d.a = inta_->date();
+  d.capitale = Capiinte_->text();
+  d.maggiorazione = maggi_->text();
+  d.capitalizza = Capi_[1]->isChecked();
+  d.rivalutazione = secon_[1]->isChecked()   ? ModoRivalutazione::AnnoXAnno
+                    : secon_[2]->isChecked() ? ModoRivalutazione::Intera
+                                             : ModoRivalutazione::Senza;
+  d.conMovimenti = comovi_->isChecked();
+  d.tassi = grid::righeTesto(Grid1_);
+  d.movimenti = state().movimentiMonetari;
+  d.meseUltimoIndice = miomese_ + 1;
+  d.annoUltimoIndice = mioanno_;
+  return d;
+}
+
 void Rivalu::SSCommand1_Click() {
-  ui::msgBox("Il calcolo degli interessi non è disponibile in questa versione di Brixo.", ui::vbExclamation);
+  rivinti_->setText("0,00");
+  DatiInteressi d = datiInteressi();
+  const QString controllo = controllaDati(d);
+  if (!controllo.isEmpty()) {
+    ui::msgBox(controllo);
+    return;
+  }
+  if (lepe_[1]->isChecked()) {
+    ordiper();
+    Perso_->hide();
+    d.tassi = grid::righeTesto(Grid1_);
+  }
+  EsitoInteressi e = calcolaInteressi(state().tabelle, d);
+  if (!e.eseguito()) {
+    ui::msgBox(e.messaggio);
+    return;
+  }
+  Grid3_->fill(std::move(e.anni));
+  Grid2_->fill(std::move(e.righe));
+  Capiinte_->setText(e.capitale);
+  Rivalutazione_->setText(e.rivalutazione);
+  rivinti_->setText(e.rivinti);
+  solinte_->setText(e.solinte);
+  inte_->setText(e.inte);
 }
 
 void Rivalu::Stampainte() {
-  ui::msgBox("La stampa degli interessi non è disponibile in questa versione di Brixo.", ui::vbExclamation);
+  TestataInteressi t;
+  t.da = intda_->date();
+  t.a = inta_->date();
+  for (int i = 0; i < 3; ++i)
+    if (secon_[i]->isChecked()) t.rivalutazione = i + 1;
+  for (int i = 0; i < 6; ++i)
+    if (lepe_[i]->isChecked()) t.tassi = i + 1;
+  t.capitalizza = Capi_[1]->isChecked();
+  t.capitale = Capiinte_->text();
+  t.rivalutazioneTotale = Rivalutazione_->text();
+  t.rivinti = rivinti_->text();
+  t.solinte = solinte_->text();
+  t.inte = inte_->text();
+  const std::vector<QStringList> righe = grid::righeTesto(Grid2_);
+  ui::HourglassGuard clessidra;
+  shell::stampaConErrore(
+      "Rptinte", [&righe] { scriviPranou(db::Connection(shell::cnRapp2000), righe); }, false,
+      didascalieInteressi(t));
 }
 
 void Rivalu::Starivalu() {
-  ui::msgBox("La stampa della rivalutazione non è disponibile in questa versione di Brixo.", ui::vbExclamation);
+  DatiStampaRivalutazione d;
+  d.meseDa = meda_->currentText();
+  d.annoDa = annoda_->currentText();
+  d.meseA = mea_->currentText();
+  d.annoA = annoa_->currentText();
+  d.capitale = Capitale_->text();
+  d.percentuale = pcriv_->text();
+  d.rivalutazione = Soloriv_->text();
+  d.capitaleRivalutato = rivaluta_->text();
+  d.capitaleInLire = cava_[1]->isChecked();
+  d.risultatiInLire = riri_[1]->isChecked();
+  const StampaRivalutazione s = didascalieRivalutazione(d);
+  if (!s.messaggio.isEmpty()) {
+    ui::msgBox(s.messaggio);
+    return;
+  }
+  ui::HourglassGuard clessidra;
+  shell::stampaConErrore("Rptriva", [] {}, false, s.didascalie);
 }
 
 }  // namespace revaluation

@@ -28,47 +28,7 @@
 using testsupport::control;
 using testsupport::ScriptedPrompter;
 
-namespace {
-
-// An installation with the tables loaded as the start-up loads them, on a fixed today; with
-// `finoA2017` the index is the one that ended in May 2017.
-struct Finestra {
-  testsupport::TempInstallation inst;
-  ScriptedPrompter p;  // a prompt no test expects fails the test
-  explicit Finestra(const QDate& oggi = QDate(2024, 6, 15), bool finoA2017 = true) {
-    shell::impostaOggi(oggi);
-    shell::state().nomeUfficio = "Studio Prova";
-    shell::hooks().caricaMesiProvince();
-    shell::hooks().caricaTabelleRivalutazione();
-    if (finoA2017) revaluation::state().tabelle = revaluationtest::tabellaFinoA2017();
-    f = forms::show("Rivalu");
-  }
-  ~Finestra() { shell::impostaOggi(QDate()); }
-
-  QString testo(const char* nome) const { return forms::controlText(f, nome); }
-  void scrivi(const char* nome, const QString& t) const { forms::setControlText(f, nome, t); }
-  void clic(const char* nome) const { control<QAbstractButton>(f, nome)->click(); }
-  grid::FlexGrid* griglia(const char* nome = "Grid1") const { return control<grid::FlexGrid>(f, nome); }
-  // The rows of the rate grid, each "Da|A|Tasso".
-  QStringList righe() const {
-    QStringList out;
-    grid::FlexGrid* g = griglia();
-    for (int r = 1; r < g->Rows(); ++r)
-      out << g->TextMatrix(r, 0) + "|" + g->TextMatrix(r, 1) + "|" + g->TextMatrix(r, 2);
-    return out;
-  }
-  bool rosso(const char* nome) const { return forms::captionRed(control<QAbstractButton>(f, nome)); }
-  bool persoVisibile() const { return control<QGroupBox>(f, "Perso")->isVisible(); }
-  void inserisci(const QString& da, const QString& tasso) const {
-    scrivi("int1", da);
-    scrivi("int3", tasso);
-    clic("modifi");
-  }
-
-  QWidget* f = nullptr;
-};
-
-}  // namespace
+using revaluationtest::Finestra;
 
 // ---- the window ---------------------------------------------------------------------------
 
@@ -142,18 +102,6 @@ TEST(Rivalu, OptionGroupsShowTheChosenOneInTheButtonColour) {
   w.scrivi("Capiinte", "abc");
   forms::call(w.f, "Capiinte_LostFocus");
   EXPECT_EQ(w.testo("Capiinte"), "abc");
-}
-
-TEST(Rivalu, PrintAndCashFlowsAreNotYetAvailable) {
-  Finestra w;
-  ScriptedPrompter& p = w.p;
-  p.expectMsgBox("La stampa degli interessi non è disponibile in questa versione di Brixo.");
-  w.clic("sta");
-  w.clic("opsta_2");
-  p.expectMsgBox("La stampa della rivalutazione non è disponibile in questa versione di Brixo.");
-  w.clic("sta");
-  p.expectMsgBox(forms::unavailableMessage("Movime"));
-  w.clic("SSCommand3");
 }
 
 // ---- revaluation of a capital ---------------------------------------------------------------
