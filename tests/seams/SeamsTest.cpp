@@ -264,6 +264,12 @@ std::vector<forms::Seam> tabella() {
       {"scambioProdotti", "Fondi", "SSC_Ricerca_Click", true},
   };
   t.insert(t.end(), catalogo.begin(), catalogo.end());
+  // The cash flows of the interest computation read the monetary window's dates for their warning.
+  const std::vector<forms::Seam> monetarie = {
+      {"Movime", "Rivalu", "intda"},
+      {"Movime", "Rivalu", "inta"},
+  };
+  t.insert(t.end(), monetarie.begin(), monetarie.end());
   return t;
 }
 
