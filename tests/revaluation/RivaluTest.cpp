@@ -527,7 +527,7 @@ TEST(Rivalu, ARefusedComputationKeepsTheOldRows) {
   w.clic("lepe_5");  // prime rates, up to 31/12/2004
   calcola(w, "01/01/2003", "31/12/2004", "1.000,00");
   const QStringList righe = risultati(w);
-  ASSERT_EQ(righe.size(), 2);
+  ASSERT_EQ(righe.size(), 3);  // the rate changes on 15/06/2003 and 30/06/2003
   const QStringList prima = campi(w);
   EXPECT_EQ(prima[2], "1.000,00");
 
