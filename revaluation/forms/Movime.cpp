@@ -17,6 +17,7 @@
 #include "platform/text/Text.h"
 #include "platform/ui/Ui.h"
 #include "revaluation/State.h"
+#include "revaluation/forms/SceltaRiga.h"
 #include "shell/Oggi.h"
 
 namespace revaluation {
@@ -113,17 +114,13 @@ void Movime::Cancello() {
 void Movime::Grid1_DblClick() {
   const int r = Grid1_->Row();
   if (r < 1 || Grid1_->TextMatrix(r, 0).isEmpty()) return;
-  const int scelta = ui::msgBox(
-      "Vuoi modificare la riga ?\rSi : voglio modificare\rNo : esco senza far nulla\rAnnullo : cancello la riga ",
-      ui::vbYesNoCancel);
-  if (scelta == ui::vbYes) {
+  const SceltaRiga scelta = chiediSceltaRiga(true);
+  if (scelta == SceltaRiga::Modifica) {
     forms::setDateOrEmpty(int1_, text::parseDate(Grid1_->TextMatrix(r, 0)));
     int3_->setText(Grid1_->TextMatrix(r, 1));
     agisce_->setCurrentIndex(Grid1_->TextMatrix(r, 2) == "C" ? 0 : 1);
     Cancello();
-  } else if (scelta == ui::vbCancel) {
-    if (ui::msgBox("Sei sicuro di voler cancellare ?", ui::vbYesNo | ui::vbDefaultButton2, "Brixo") != ui::vbYes)
-      return;
+  } else if (scelta == SceltaRiga::Cancella) {
     Cancello();
     forms::setDateOrEmpty(int1_, shell::oggi());
     int3_->setText("0,00");

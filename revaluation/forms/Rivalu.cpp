@@ -25,6 +25,7 @@
 #include "revaluation/Stampe.h"
 #include "revaluation/State.h"
 #include "revaluation/Tassi.h"
+#include "revaluation/forms/SceltaRiga.h"
 #include "shell/ClsResize.h"
 #include "shell/Databases.h"
 #include "shell/MenuNavigazione.h"
@@ -87,6 +88,17 @@ QLineEdit* casella(QWidget* parent, const QString& nome, const QString& testo, i
 
 // Blanks the rows of a grid up to its first row without a first day; Rows stays.
 void svuotaRighe(grid::FlexGrid* g) { g->fill(std::vector<QStringList>(std::max(0, g->Rows() - 1))); }
+
+// Empties a work grid: its rows are blanked when one of them is already empty (Rows stays), else
+// it is cut to the heading and one blank row.
+void pulisci(grid::FlexGrid* g) {
+  for (int r = 1; r < g->Rows(); ++r)
+    if (g->TextMatrix(r, 0).isEmpty()) {
+      svuotaRighe(g);
+      return;
+    }
+  g->fill({QStringList()});
+}
 
 }  // namespace
 
@@ -471,14 +483,7 @@ void Rivalu::gri1() {
   Grid1_->setHeadings({{"Da", 1300}, {"A", 1300}, {"Tasso", 1000}});
 }
 
-void Rivalu::puligri1() {
-  for (int r = 1; r < Grid1_->Rows(); ++r)
-    if (Grid1_->TextMatrix(r, 0).isEmpty()) {
-      svuotaRighe(Grid1_);
-      return;
-    }
-  Grid1_->fill({QStringList()});
-}
+void Rivalu::puligri1() { pulisci(Grid1_); }
 
 void Rivalu::caricaTabella(const std::vector<QStringList>& righe) {
   puligri1();
@@ -575,15 +580,12 @@ void Rivalu::Cancello() {
 void Rivalu::Grid1_DblClick() {
   const int r = Grid1_->Row();
   if (!Perso_->isVisible() || r < 1 || Grid1_->TextMatrix(r, 0).isEmpty()) return;
-  const int scelta = ui::msgBox(
-      "Vuoi modificare la riga ?\rSi : voglio modificare\rNo : esco senza far nulla\rAnnullo : cancello la riga ",
-      ui::vbYesNoCancel);
-  if (scelta == ui::vbYes) {
+  const SceltaRiga scelta = chiediSceltaRiga(false);
+  if (scelta == SceltaRiga::Modifica) {
     forms::setDateOrEmpty(int1_, text::parseDate(Grid1_->TextMatrix(r, 0)));
     int3_->setText(Grid1_->TextMatrix(r, 2));
     Cancello();
-  } else if (scelta == ui::vbCancel) {
-    if (ui::msgBox("Sei sicuro di voler cancellare ?", ui::vbYesNo, "Brixo") != ui::vbYes) return;
+  } else if (scelta == SceltaRiga::Cancella) {
     Cancello();
     forms::setDateOrEmpty(int1_, QDate());
     int3_->setText("0,00");
@@ -623,14 +625,7 @@ void Rivalu::gri2() {
 
 void Rivalu::puligri2() { svuotaRighe(Grid2_); }
 
-void Rivalu::puligri3() {
-  for (int r = 1; r < Grid3_->Rows(); ++r)
-    if (Grid3_->TextMatrix(r, 0).isEmpty()) {
-      svuotaRighe(Grid3_);
-      return;
-    }
-  Grid3_->fill({QStringList()});
-}
+void Rivalu::puligri3() { pulisci(Grid3_); }
 
 DatiInteressi Rivalu::datiInteressi() const {
   DatiInteressi d;
