@@ -20,6 +20,13 @@ namespace {
 const QString kDomanda =
     "Vuoi modificare la riga ?\rSi : voglio modificare\rNo : esco senza far nulla\rAnnullo : cancello la riga ";
 
+// The interest window's dates around every flow of these tests and today, so that leaving the
+// date of a flow warns of nothing.
+void dateAmpie(const Finestra& w) {
+  w.scrivi("intda", "01/01/2000");
+  w.scrivi("inta", "31/12/2030");
+}
+
 // Opens "Movimenti monetari" from the interest frame's button, runs `azione` on it, and leaves
 // it by "Rientro".
 void movimenti(const Finestra& w, const std::function<void(QWidget*)>& azione) {
@@ -55,6 +62,7 @@ QStringList tabella() {
 
 TEST(Movime, FlowsAreKeptInDateOrderAcrossOpenings) {
   Finestra w;
+  dateAmpie(w);
   movimenti(w, [](QWidget* m) {
     EXPECT_EQ(m->windowTitle(), "Movimenti monetari");
     EXPECT_EQ(righe(m), QStringList{"||"});
@@ -111,6 +119,7 @@ TEST(Movime, DateOutsideTheIntervalIsWarnedAbout) {
 
 TEST(Movime, AmountTyping) {
   Finestra w;
+  dateAmpie(w);
   movimenti(w, [](QWidget* m) {
     auto* importo = control<QLineEdit>(m, "int3");
     importo->clear();
@@ -123,6 +132,7 @@ TEST(Movime, AmountTyping) {
 
 TEST(Movime, DoubleClickChangesOrRemovesARow) {
   Finestra w;
+  dateAmpie(w);
   ScriptedPrompter& p = w.p;
   movimenti(w, [&](QWidget* m) {
     auto* g = control<grid::FlexGrid>(m, "Grid1");
@@ -164,6 +174,7 @@ TEST(Movime, DoubleClickChangesOrRemovesARow) {
 
 TEST(Movime, PulisciAsksFirst) {
   Finestra w;
+  dateAmpie(w);
   ScriptedPrompter& p = w.p;
   movimenti(w, [&](QWidget* m) {
     inserisci(m, "01/02/2011", "200");

@@ -14,8 +14,9 @@ using testsupport::ScriptedPrompter;
 
 namespace {
 
-// The rows of Pranou in their order, each "Nuri|Pratica|...|tiriva" (a missing text is empty).
-QStringList pranou() {
+// The rows of Pranou in their order, one a line, each "Nuri|Pratica|...|tiriva" (a missing text
+// is empty).
+std::string pranou() {
   QStringList out;
   db::Connection cn(shell::cnRapp2000);
   for (const db::Row& r : cn.query("SELECT Nuri, Pratica, Titolo, Data, Ultudi, Oggetto, Tipo, Sede, progre, rivalu, "
@@ -24,7 +25,7 @@ QStringList pranou() {
     for (int c = 0; c < 11; ++c) celle << r.value(c).toString();
     out << celle.join('|');
   }
-  return out;
+  return out.join('\n').toStdString();
 }
 
 // The report the preview shows now, as text.
@@ -44,12 +45,15 @@ void calcola(const Finestra& w, const char* da, const char* a, const char* capit
 
 TEST(Stampainte, CopiesTheGridAndItsHeaderToTheReport) {
   Finestra w;
+  w.inst.openDatabases();
   calcola(w, "10/06/2010", "20/02/2012", "10.000,00");
   w.clic("sta");
   ASSERT_TRUE(forms::loaded("Viewer"));
-  EXPECT_EQ(pranou(), (QStringList{"0|10/06/2010|31/12/2010|10.000,00|1|204|55,89||55,89|||",
-                                   "1|01/01/2011|31/12/2011|10.000,00|1,5|365|150,00||205,89|||",
-                                   "2|01/01/2012|20/02/2012|10.000,00|2,5|51|34,93||240,82|||", "3||||||||||"}));
+  EXPECT_EQ(pranou(),
+            "0|10/06/2010|31/12/2010|10.000,00|1|204|55,89||55,89||\n"
+            "1|01/01/2011|31/12/2011|10.000,00|1,5|365|150,00||205,89||\n"
+            "2|01/01/2012|20/02/2012|10.000,00|2,5|51|34,93||240,82||\n"
+            "3||||||||||");
   const QString testo = anteprima("Rptinte");
   for (const char* pezzo : {"Calcolo interessi", "Dal : 10/06/2010", "al : 20/02/2012", "Rivalutazione :  senza",
                             "Tipo interessi: legali", "Capit. annuale interessi : no", "Capitale iniz. :  10.000,00",
@@ -67,7 +71,7 @@ TEST(Stampainte, CopiesTheGridAndItsHeaderToTheReport) {
   w.clic("secon_2");
   w.clic("Capi_2");
   w.clic("sta");
-  EXPECT_EQ(pranou(), QStringList{"0||||||||||"});
+  EXPECT_EQ(pranou(), "0||||||||||");
   const QString vuoto = anteprima("Rptinte");
   EXPECT_TRUE(vuoto.contains("  Int\n")) << vuoto.toStdString();
   EXPECT_TRUE(vuoto.contains("rivalut. anno x anno")) << vuoto.toStdString();
@@ -96,11 +100,12 @@ TEST(Stampainte, HeaderCaptions) {
 // A line without a first day ends the copy; a failure of the table is reported and nothing shown.
 TEST(Stampainte, StopsAtTheFirstLineWithoutADayAndReportsAFailure) {
   Finestra w;
+  w.inst.openDatabases();
   db::Connection cn(shell::cnRapp2000);
   revaluation::scriviPranou(cn, {{"10/06/2010", "31/12/2010", "1.000,00", "1", "204", "5,59", "", "5,59", "", ""},
                                  {"", "31/12/2011", "1.000,00"},
                                  {"01/01/2012", "20/02/2012", "1.000,00"}});
-  EXPECT_EQ(pranou(), (QStringList{"0|10/06/2010|31/12/2010|1.000,00|1|204|5,59||5,59|||", "1||||||||||"}));
+  EXPECT_EQ(pranou(), "0|10/06/2010|31/12/2010|1.000,00|1|204|5,59||5,59||\n1||||||||||");
 
   cn.exec("DROP TABLE Pranou");
   ScriptedPrompter& p = w.p;
@@ -111,6 +116,7 @@ TEST(Stampainte, StopsAtTheFirstLineWithoutADayAndReportsAFailure) {
 
 TEST(Starivalu, HeaderInTheCurrenciesChosen) {
   Finestra w;
+  w.inst.openDatabases();
   w.scrivi("annoda", "1993");
   w.clic("opsta_2");
   struct Caso {
@@ -146,10 +152,11 @@ TEST(Starivalu, HeaderInTheCurrenciesChosen) {
 // The revaluation print shows its header only, and leaves Pranou as the interest print left it.
 TEST(Starivalu, RefusalsAndPranouUntouched) {
   Finestra w;
+  w.inst.openDatabases();
   calcola(w, "10/06/2010", "20/02/2012", "10.000,00");
   w.clic("sta");
-  const QStringList righe = pranou();
-  ASSERT_EQ(righe.size(), 4);
+  const std::string righe = pranou();
+  ASSERT_EQ(QString::fromStdString(righe).count('\n'), 3);
   forms::unload("Viewer");
 
   ScriptedPrompter& p = w.p;
