@@ -79,7 +79,10 @@ void Movime::Form_Load() {
   int3_->setText("0,00");
 }
 
-void Movime::gri1() { Grid1_->setHeadings({{"Da", 1300}, {"Valuta", 1500}, {"Su", 600}}); }
+void Movime::gri1() {
+  Grid1_->setHeadings({{"Da", 1300}, {"Valuta", 1500}, {"Su", 600}});
+  Grid1_->setColAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+}
 
 void Movime::Carigri() {
   const auto& lista = state().movimentiMonetari;

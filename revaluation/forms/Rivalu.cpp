@@ -621,6 +621,7 @@ void Rivalu::gri2() {
                        {"Capit.", 1},
                        {"Rival.", 1},
                        {"Pr. Rival.", 1}});
+  for (int c = 2; c < 13; ++c) Grid2_->setColAlignment(c, Qt::AlignRight | Qt::AlignVCenter);  // figures
 }
 
 void Rivalu::puligri2() { svuotaRighe(Grid2_); }

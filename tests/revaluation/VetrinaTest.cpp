@@ -20,7 +20,8 @@ void aspetta() {
 }
 
 // The capitalised example with three flows listed (left out of the computation).
-void esempio(const Finestra& w) {
+void esempio(Finestra& w) {
+  w.inst.openDatabases();
   revaluation::state().movimentiMonetari = {{QDate(2010, 9, 1), "2500,00", "C"},
                                             {QDate(2011, 3, 15), "-300,00", "I"},
                                             {QDate(2011, 10, 1), "1000,00", "C"}};
