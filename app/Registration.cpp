@@ -1,9 +1,11 @@
 #include "app/Registration.h"
 
+#include "agenda/Register.h"
 #include "allocation/Register.h"
 #include "allocation/RegisterProfili.h"
 #include "backup/Register.h"
 #include "clients/Register.h"
+#include "documents/Register.h"
 #include "engine/Register.h"
 #include "imports/Register.h"
 #include "mandates/Register.h"
@@ -32,6 +34,9 @@ void registerAll() {
   revaluation::registerForms();
   backup::registerForms();
   screening::registerForms();
+  // The document archive.
+  documents::registerForms();
+  agenda::registerForms();
 }
 
 }  // namespace app

@@ -14,6 +14,10 @@
 #include "clients/forms/Professi.h"
 #include "clients/forms/Riccomu.h"
 #include "clients/forms/SelParentela.h"
+#include "clients/lists/forms/Inqunom.h"
+#include "clients/lists/forms/ListNom.h"
+#include "clients/lists/forms/ListaCompleanni.h"
+#include "clients/lists/forms/Rubrica.h"
 #include "platform/forms/Forms.h"
 #include "shell/Hooks.h"
 #include "shell/State.h"
@@ -36,6 +40,11 @@ void registerForms() {
   shell::addStateReset(resetState);
   // The kinship picker of the portfolio card's holders.
   forms::registerForm("SelParentela", [] { return new SelParentela; });
+  // The client lists: the names inquiry, the phone book, the name picker, the birthdays.
+  forms::registerForm("Inqunom", [] { return new Inqunom; });
+  forms::registerForm("Rubrica", [] { return new Rubrica; });
+  forms::registerForm("ListNom", [] { return new ListNom; });
+  forms::registerForm("listaCompleanni", [] { return new listaCompleanni; });
 }
 
 }  // namespace clients

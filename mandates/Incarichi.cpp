@@ -135,11 +135,6 @@ QString nuovoCodiceIncarico(const QDate& dataApertura) {
   return *codice;
 }
 
-bool creaSchedaNominativo(qint64) {
-  ui::msgBox(forms::unavailableMessage("Scheda"), ui::vbExclamation);
-  return false;
-}
-
 int nominativiPortafoglio(qint64 codPort) {
   return static_cast<int>(
       principale().scalar("SELECT COUNT(*) FROM portNom WHERE codPort = ?", {codPort}).toLongLong());

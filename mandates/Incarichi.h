@@ -76,8 +76,9 @@ QString nuovoCodiceIncarico(const QDate& dataApertura);
 // Nothing when the number would need five digits.
 std::optional<QString> codiceSuccessivo(int anno, const QString& piuAlto);
 
-// The client sheet of a name, with its print preview. Not in this version: it answers as a
-// window that is not there ("La finestra "Scheda" non è disponibile ...") and returns false.
+// The client sheet of a name (SchedaCliente.h) staged and shown in the print preview; true
+// when the preview opened. A failure is shown ("<number> <description>", a line break,
+// "generato da creaSchedaNominativo x cod <codNome>") and gives false.
 bool creaSchedaNominativo(qint64 codNome);
 
 // The number of holders (portNom rows) of portfolio `codPort`; 0 for none.

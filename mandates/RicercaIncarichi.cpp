@@ -44,7 +44,8 @@ QString codice(const db::Row& r, int colonna) {
   return v.isNull() ? QStringLiteral("0") : v.toString();
 }
 
-QStringList riga(const db::Row& r, int n) {
+// `dataStatoApertura`: a mandate without a state date shows its opening date there (the card).
+QStringList riga(const db::Row& r, int n, bool dataStatoApertura = true) {
   QStringList c;
   c.reserve(kColonneIncarichi);
   std::array<QString, 8> oggetti;
@@ -58,10 +59,23 @@ QStringList riga(const db::Row& r, int n) {
     << text::trim(testo(r, kDescrTipo)) << codice(r, kTipo) << apertura
     << (consulente == 0 ? QStringLiteral("Nessuna scelta") : text::trim(testo(r, kNomeConsulente)))
     << codice(r, kMin) << codice(r, kMax) << text::trim(testo(r, kDescrStato))
-    << (dataStato.isEmpty() ? apertura : text::displayFromIso(dataStato)) << codice(r, kConsulente)
+    << (dataStato.isEmpty() ? (dataStatoApertura ? apertura : QString()) : text::displayFromIso(dataStato)) << codice(r, kConsulente)
     << codice(r, kStato);
   for (int i = 0; i < 7; ++i) c << codice(r, kCodOggetto2 + i);
   return c;
+}
+
+// The rows of the mandates meeting `condizione` (" AND ..." with its bound values), by title
+// then key; with `colonna` >= 0 only those whose column holds `contiene` (case ignored).
+template <typename F>
+void elenca(const QString& condizione, const QVariantList& parametri, int colonna, const QString& contiene, F&& f) {
+  db::Connection(shell::cnDbBrixo)
+      .forEach(QString(kSelect) + "WHERE 1 = 1" + condizione + " ORDER BY i.Titolo, i.key", parametri,
+               [&](const db::Row& r) {
+                 if (colonna >= 0 && !db::containsText(testo(r, colonna), contiene)) return true;
+                 f(r);
+                 return true;
+               });
 }
 
 }  // namespace
@@ -70,7 +84,7 @@ std::vector<QStringList> cercaIncarichi(ModoRicerca modo, const QString& testoCe
                                         std::optional<qint64> chiave) {
   const QString cercato = text::trim(testoCercato);
   QVariantList parametri;
-  QString sql = QString(kSelect) + "WHERE 1 = 1";
+  QString sql;  // the conditions after WHERE
   const bool conStato = modo == ModoRicerca::InizioTitolo || modo == ModoRicerca::Titolo || modo == ModoRicerca::Oggetto;
   if (conStato && stato) {
     sql += " AND i.codStato = ?";
@@ -103,11 +117,108 @@ std::vector<QStringList> cercaIncarichi(ModoRicerca modo, const QString& testoCe
       break;
   }
   std::vector<QStringList> out;
-  db::Connection(shell::cnDbBrixo).forEach(sql + " ORDER BY i.Titolo, i.key", parametri, [&](const db::Row& r) {
-    if (contiene >= 0 && !db::containsText(testo(r, contiene), cercato)) return true;
-    out.push_back(riga(r, static_cast<int>(out.size()) + 1));
-    return true;
-  });
+  elenca(sql, parametri, contiene, cercato,
+         [&](const db::Row& r) { out.push_back(riga(r, static_cast<int>(out.size()) + 1)); });
+  return out;
+}
+
+EsitoLista listaIncarichi(CampoLista campo, const QString& testoCercato, std::optional<qint64> stato) {
+  const QString colonna = campo == CampoLista::Codice ? "i.codice" : "i.Titolo";
+  const QString cercato = text::trim(testoCercato);
+  QString condizione;
+  QVariantList parametri;
+  if (stato) {
+    condizione += " AND i.codStato = ?";
+    parametri << *stato;
+  }
+  const bool contiene = cercato.size() >= 3;
+  if (contiene) {
+    condizione += db::containsCondition(colonna, cercato, parametri);
+  } else if (!cercato.isEmpty()) {
+    condizione += " AND substr(" + colonna + ", 1, ?) = ? COLLATE NOCASE";
+    parametri << testoCercato.size() << testoCercato;
+  }
+  EsitoLista esito;
+  elenca(condizione, parametri, contiene ? (campo == CampoLista::Codice ? kCodice : kTitolo) : -1, cercato,
+         [&](const db::Row& r) {
+           const QStringList c = riga(r, 0);
+           esito.righe.push_back({c[1], text::trim(c[2]), text::trim(c[3]), c[5], c[4], c[9], c[8], c[10], c[17],
+                                  c[14], c[16], c[11]});
+         });
+  if (!esito.righe.empty()) return esito;
+  esito.esito = EsitoLista::NessunoTrovato;
+  if (!contiene && !cercato.isEmpty()) {
+    // A short text that no row begins with, in a state that has mandates.
+    const bool statoConIncarichi =
+        db::Connection(shell::cnDbBrixo)
+            .first(QString("SELECT 1 FROM Incarichi i WHERE 1 = 1") + (stato ? " AND i.codStato = ?" : "") + " LIMIT 1",
+                   stato ? QVariantList{*stato} : QVariantList{})
+            .has_value();
+    if (statoConIncarichi) esito.esito = EsitoLista::NessunoConIniziale;
+  }
+  return esito;
+}
+
+std::pair<QString, QString> inizialiInquiry(const QString& da, const QString& a) {
+  QString primo = text::trim(da), ultimo = text::trim(a);
+  if (primo.isEmpty()) primo = "A";
+  if (ultimo.isEmpty()) ultimo = "Z";
+  return {primo.left(1).toUpper(), ultimo.left(1).toUpper()};
+}
+
+std::vector<QStringList> ricercaInquiry(const FiltriInquiry& f) {
+  QString condizione;
+  QVariantList parametri;
+  if (f.inizialeDa.compare(f.inizialeA, Qt::CaseInsensitive) == 0) {
+    condizione += " AND substr(i.Titolo, 1, 1) = ? COLLATE NOCASE";
+    parametri << f.inizialeDa;
+  } else {
+    condizione += " AND substr(i.Titolo, 1, 1) COLLATE NOCASE BETWEEN ? AND ?";
+    parametri << f.inizialeDa << f.inizialeA;
+  }
+  const std::pair<const std::optional<qint64>*, const char*> uguali[] = {
+      {&f.consulente, " AND i.codConsulente = ?"}, {&f.tipo, " AND i.tipoIncarico = ?"}, {&f.stato, " AND i.codStato = ?"}};
+  for (const auto& [valore, sql] : uguali)
+    if (*valore) {
+      condizione += sql;
+      parametri << **valore;
+    }
+  if (f.oggetto) {
+    condizione += " AND ? IN (i.codOggetto, i.codOggetto2, i.codOggetto3, i.codOggetto4, i.codOggetto5, "
+                  "i.codOggetto6, i.codOggetto7, i.codOggetto8)";
+    parametri << *f.oggetto;
+  }
+  if (f.date) {
+    condizione += " AND substr(i.dataApertura, 1, 10) BETWEEN ? AND ?";
+    parametri << f.date->first.toString(Qt::ISODate) << f.date->second.toString(Qt::ISODate);
+  }
+  std::vector<QStringList> out;
+  elenca(condizione, parametri, -1, {},
+         [&](const db::Row& r) { out.push_back(riga(r, static_cast<int>(out.size()) + 1, false)); });
+  return out;
+}
+
+std::vector<QStringList> incarichiNominativo(qint64 cnom) {
+  std::vector<QStringList> out;
+  const auto testo = [](const db::Row& r, const char* c) { return text::trim(r.text(c)); };
+  db::Connection(shell::cnDbBrixo)
+      .forEach("SELECT n.keyIncarico, n.keyFunzione, n.codQualifica, n.dataInizio, n.dataFine, i.codice, i.Titolo, "
+               "i.codStato, i.dataStato, f.descr AS funzione, q.descr AS qualifica, s.descr AS stato "
+               "FROM IncarichiNomi n "
+               "LEFT JOIN Incarichi i ON i.key = n.keyIncarico "
+               "LEFT JOIN IncarichiFunzioni f ON f.key = n.keyFunzione "
+               "LEFT JOIN IncarichiQualifiche q ON q.key = n.codQualifica "
+               "LEFT JOIN IncarichiStato s ON s.key = i.codStato "
+               "WHERE n.keyNome = ? ORDER BY n.keyIncarico",
+               {cnom}, [&](const db::Row& r) {
+                 out.push_back({QString::number(out.size() + 1), QString::number(r.integer("keyIncarico")),
+                                testo(r, "codice"), testo(r, "Titolo"), QString::number(r.integer("keyFunzione")),
+                                testo(r, "funzione"), QString::number(r.integer("codQualifica")),
+                                testo(r, "qualifica"), text::displayFromIso(r.text("dataInizio")),
+                                text::displayFromIso(r.text("dataFine")), QString::number(r.integer("codStato")),
+                                testo(r, "stato"), text::displayFromIso(r.text("dataStato"))});
+                 return true;
+               });
   return out;
 }
 
@@ -143,6 +254,26 @@ std::vector<QStringList> nominativiIncarico(qint64 key) {
                    QString::number(nome), QString::number(qualifica), QString::number(funzione)});
   }
   return out;
+}
+
+NominativiConConteggio nominativiConConteggio(qint64 key) {
+  NominativiConConteggio n;
+  n.righe = nominativiIncarico(key);
+  if (n.righe.empty()) {
+    n.conteggio = "Non ci sono nomi memorizzati per l'Incarico selezionato!";
+    return n;
+  }
+  leggiIncarico(key);
+  n.conteggio = "Nominativi collegati all'Incarico '" + state().titoloIncaricoCorrente + "' : n.ro " +
+                QString::number(n.righe.size());
+  return n;
+}
+
+QString anteprimaNota(const QString& nota) {
+  const QString n = text::trim(nota);
+  if (n.isEmpty()) return "Nessuna nota presente";
+  if (n.size() <= 20) return n;
+  return n.left(20) + "...";
 }
 
 }  // namespace mandates

@@ -358,7 +358,9 @@ void aggControlliSalvataggio() {
     const char* tabella;
     const char* indice;
   } indici[] = {{"CartelleDoc", "idcod"}, {"Ufficio", "idcod"}, {"Profili", "key"}, {"Prodotti", "categoria"},
-                {"Prodotti", "gestore"}};
+                {"Prodotti", "gestore"},
+                // the activity types and codes
+                {"TipoAttivita", "primarykey"}, {"AttivitaCod", "primarykey"}};
   for (const auto& i : indici) {
     step([&](const db::Connection& cn) {
       if (!cn.tableExists(i.tabella)) return;

@@ -45,6 +45,9 @@ const std::vector<VoceReport>& tabellaReport() {
       {"dividendiElabora", "cryDivAuto.rpt", "dividendiElabora"},
       {"verificaCalcolaTLX", "cryVerificaCalcolaTLX.rpt", "verificaCalcolaTLX"},
       {"anaListePersonaliTLX", "cryAnaListePersonaliTLX.rpt", "anaListePersonaliTLX"},
+      // The client lists: the address labels and the phone book.
+      {"Rptetiche", "Rptetiche.rpt", "etiche"},
+      {"Car08n", "Car08n.rpt", "stagruppo"},
       // The prints of the monetary window; the revaluation print shows its header only.
       {"Rptinte", "Rptinte.rpt", "Pranou"},
       {"Rptriva", "Rptriva.rpt", "Pranou"},

@@ -37,7 +37,7 @@ struct VoceReport {
   const char* tabella;  // the staging table its printing form fills
 };
 
-// The 30 reports of the preview, in the order they are tried.
+// The reports of the preview, in the order they are tried.
 const std::vector<VoceReport>& tabellaReport();
 // The row of a report name, ignoring case; nullptr when the name is not in the table.
 const VoceReport* cercaReport(const QString& nome);

@@ -16,7 +16,11 @@
 //   - a selection (a listed mandate loaded with its clients):
 //       the bare SELECT of the mandate's IncarichiNomi rows joined with the names, the
 //       qualifications and the functions;
-//       the window's selezionaRiga of that row.
+//       the window's selezionaRiga of that row;
+//   - the inquiry's "Ricerca" with the initials A to Z and every list on "TUTTI", and the mandate
+//     picker's code search with an empty text (every mandate): each beside the same bare SELECT
+//     (for the inquiry with its condition on the title's first character), as rows and as the
+//     window's search with its grid filled.
 // Each figure is the median of `runs` runs, after one run that is not counted.
 #include <QApplication>
 #include <QDir>
@@ -30,6 +34,8 @@
 #include "mandates/RicercaIncarichi.h"
 #include "mandates/Register.h"
 #include "mandates/forms/Incarichi.h"
+#include "mandates/forms/InquInca.h"
+#include "mandates/forms/ListInca.h"
 #include "platform/db/Db.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/Ui.h"
@@ -145,6 +151,41 @@ int main(int argc, char** argv) {
               QString("selection of row %1: %2 clients").arg(r).arg(clientiLetti).toUtf8().constData(), "", "");
   riga("  bare SELECT of its clients joined", nudaNomi, nudaNomi);
   riga("  the window's selection", selezione, nudaNomi);
+
+  // The inquiry A to Z and the picker with an empty text: every mandate, read by the same joined
+  // statement; the inquiry's bare read carries its condition on the initials.
+  const QString inquiryNuda = QString(elenco).replace(
+      "ORDER BY", "WHERE substr(i.Titolo, 1, 1) COLLATE NOCASE BETWEEN 'A' AND 'Z' ORDER BY");
+  int righeInquiry = 0;
+  const double nudaInquiry = mediana(runs, [&] { righeInquiry = letturaNuda(inquiryNuda, {}); });
+  size_t trovateInquiry = 0;
+  const double servizioInquiry =
+      mediana(runs, [&] { trovateInquiry = mandates::ricercaInquiry(mandates::FiltriInquiry{}).size(); });
+  mandates::InquInca inquiry;
+  auto* grigliaInquiry = inquiry.findChild<grid::FlexGrid*>("gridIncarichi");
+  const double finestraInquiry = mediana(runs, [&] { inquiry.ric_Click(); });
+  std::printf("| %-46s | %9s | %5s |\n",
+              QString("inquiry A-Z: %1 rows").arg(righeInquiry).toUtf8().constData(), "", "");
+  riga("  bare SELECT joined with its lookup tables", nudaInquiry, nudaInquiry);
+  riga("  rows with their 25 texts", servizioInquiry, nudaInquiry);
+  riga("  the window's search with the grid filled", finestraInquiry, nudaInquiry);
+  if (trovateInquiry != static_cast<size_t>(righeInquiry) || grigliaInquiry->Rows() != righeInquiry + 1)
+    std::printf("  (mismatch: service %zu rows, grid %d rows)\n", trovateInquiry, grigliaInquiry->Rows() - 1);
+
+  size_t trovateLista = 0;
+  const double servizioLista = mediana(runs, [&] {
+    trovateLista = mandates::listaIncarichi(mandates::CampoLista::Codice, "", std::nullopt).righe.size();
+  });
+  mandates::ListInca lista;
+  auto* grigliaLista = lista.findChild<grid::FlexGrid*>("Grid1");
+  const double finestraLista = mediana(runs, [&] { lista.SSC_RicercaCod_Click(); });
+  std::printf("| %-46s | %9s | %5s |\n", QString("picker, empty text: %1 rows").arg(righe).toUtf8().constData(), "",
+              "");
+  riga("  bare SELECT joined with its lookup tables", nuda, nuda);
+  riga("  rows with their 12 texts", servizioLista, nuda);
+  riga("  the window's search with the grid filled", finestraLista, nuda);
+  if (trovateLista != static_cast<size_t>(righe) || grigliaLista->Rows() != righe + 1)
+    std::printf("  (mismatch: service %zu rows, grid %d rows)\n", trovateLista, grigliaLista->Rows() - 1);
   ui::setPrompter(nullptr);
   return 0;
 }

@@ -455,10 +455,7 @@ void Incarichi::cmdVediNote_Click() {
 }
 
 void Incarichi::cmdNascondiNote_Click() {
-  const QString nota = text::trim(txtDescrizioneOggetto_->toPlainText());
-  if (nota.isEmpty()) lbAnteprimaDescr_->setText(kNessunaNota);
-  else if (nota.size() <= 20) lbAnteprimaDescr_->setText(nota);
-  else lbAnteprimaDescr_->setText(nota.left(20) + "...");
+  lbAnteprimaDescr_->setText(anteprimaNota(txtDescrizioneOggetto_->toPlainText()));
   if (!fraNote_->isHidden()) fraNote_->hide();
 }
 
@@ -573,23 +570,16 @@ void Incarichi::selezionaRiga(int riga) {
 }
 
 void Incarichi::caricaGridNomi() {
-  const qint64 key = text::trim(SSCodIncarico_->text()).toLongLong();
-  std::vector<QStringList> righe;
+  NominativiConConteggio nomi;
   try {
-    righe = nominativiIncarico(key);
-    if (!righe.empty()) leggiIncarico(key);
+    nomi = nominativiConConteggio(text::trim(SSCodIncarico_->text()).toLongLong());
   } catch (const db::Error& e) {
     mostraErrore(e);
     return;
   }
-  if (righe.empty()) {
-    lblNomiCont_->setText("Non ci sono nomi memorizzati per l'Incarico selezionato!");
-    pulisciGridNomi();
-    return;
-  }
-  gridNomi_->fill(righe);
-  lblNomiCont_->setText("Nominativi collegati all'Incarico '" + state().titoloIncaricoCorrente +
-                        "' : n.ro " + QString::number(righe.size()));
+  lblNomiCont_->setText(nomi.conteggio);
+  if (nomi.righe.empty()) pulisciGridNomi();
+  else gridNomi_->fill(std::move(nomi.righe));
 }
 
 void Incarichi::bloccaCodiceStato() {
@@ -845,10 +835,32 @@ void Incarichi::nonDisponibile(const QString& finestra) { ui::msgBox(forms::unav
 
 void Incarichi::SSC_AgendaAttivita_Click() { nonDisponibile("IncarichiAgendaAttivita"); }
 void Incarichi::SSC_DocContratti_Click() { nonDisponibile("ContrattiCheck"); }
-void Incarichi::SSCommand2_Click() { nonDisponibile("Allegati"); }
+void Incarichi::SSCommand2_Click() {
+  // A mandate not saved yet has no key to file its documents under.
+  if (txtTitoloIncarico_->text().isEmpty() || SSCodIncarico_->text().isEmpty()) {
+    ui::msgBox("Non hai selezionato o inserito un Incarico", ui::vbExclamation);
+    return;
+  }
+  QWidget* allegati = forms::load("Allegati");
+  if (!allegati) return;
+  forms::setControlText(allegati, "nunome", "Documenti collegati all'Incarico");
+  forms::setControlText(allegati, "propri", txtTitoloIncarico_->text());
+  forms::setControlText(allegati, "cnom", "I" + text::zeroPad(SSCodIncarico_->text().toLongLong(), 5));
+  forms::show("Allegati");
+}
 void Incarichi::Cmprat_Click() { nonDisponibile("PortxIncarico"); }
 void Incarichi::SSC_EliminaIncarico_Click() { nonDisponibile("IncaricoCancella"); }
-void Incarichi::SSC_TabelleQualInca_Click() { nonDisponibile("TabIncaricoQualificheFunzioni"); }
-void Incarichi::cmdBanche_Click() { nonDisponibile("TabIncaOggetto"); }
+void Incarichi::SSC_TabelleQualInca_Click() {
+  shell::state().formChiamante = "Incarichi";
+  forms::showModal("TabIncaricoQualificheFunzioni");
+  shell::state().formChiamante.clear();
+}
+
+void Incarichi::cmdBanche_Click() {
+  shell::state().formChiamante = "INCARICHI";
+  forms::showModal("TabIncaOggetto");
+  shell::state().formChiamante.clear();
+  riempiCombo(-1);
+}
 
 }  // namespace mandates

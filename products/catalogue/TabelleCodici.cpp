@@ -6,64 +6,6 @@
 #include "shell/Databases.h"
 
 namespace products {
-namespace {
-
-std::set<qint64> codiciDi(const db::Connection& cn, const QString& tabella, const QString& colonna) {
-  std::set<qint64> out;
-  for (const db::Row& r : cn.query(QStringLiteral("SELECT %1 AS c FROM %2").arg(colonna, tabella)))
-    out.insert(r.integer("c"));
-  return out;
-}
-
-}  // namespace
-
-std::optional<int> codiceLibero(const std::set<qint64>& usati) {
-  for (int c = 1; c <= kCodiceMassimo; ++c)
-    if (!usati.count(c)) return c;
-  return std::nullopt;
-}
-
-std::vector<db::Row> caricaTabella(const TabellaCodici& t) {
-  const db::Connection cn(t.connessione);
-  const QString ordine = t.colSequenza.isEmpty() ? t.colCodice : t.colSequenza + ", " + t.colCodice;
-  if (t.colSequenza.isEmpty())
-    return cn.query(QStringLiteral("SELECT * FROM %1 ORDER BY %2").arg(t.tabella, ordine));
-  db::Transaction tx(cn);
-  std::vector<db::Row> righe = cn.query(QStringLiteral("SELECT * FROM %1 ORDER BY %2").arg(t.tabella, ordine));
-  int n = 0;
-  for (const db::Row& r : righe)
-    cn.exec(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?").arg(t.tabella, t.colSequenza, t.colCodice),
-            {++n * 10, r.value(t.colCodice)});
-  tx.commit();
-  // The rows as stored now, in the same order.
-  return cn.query(QStringLiteral("SELECT * FROM %1 ORDER BY %2").arg(t.tabella, ordine));
-}
-
-std::optional<int> inserisciCodice(const TabellaCodici& t, const QVariantMap& valori, const std::set<qint64>& riservati) {
-  const db::Connection cn(t.connessione);
-  db::Transaction tx(cn);
-  std::set<qint64> usati = codiciDi(cn, t.tabella, t.colCodice);
-  usati.insert(riservati.begin(), riservati.end());
-  const std::optional<int> cod = codiceLibero(usati);
-  if (!cod) return std::nullopt;
-  QVariantMap riga = valori;
-  riga[t.colCodice] = *cod;
-  if (!t.colSequenza.isEmpty()) riga[t.colSequenza] = kSequenzaNuova;
-  cn.insert(t.tabella, riga);
-  tx.commit();
-  return cod;
-}
-
-shell::ColonnaSequenza colonnaSequenza(const TabellaCodici& t) {
-  return {t.tabella, t.colCodice, t.colSequenza, t.connessione};
-}
-
-forms::TypedOrder::Store ordineDigitato(const TabellaCodici& t) { return shell::ordineDigitato(colonnaSequenza(t)); }
-
-bool esisteCodice(const TabellaCodici& t, qint64 cod) {
-  return db::Connection(t.connessione).first(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?").arg(t.tabella, t.colCodice), {cod})
-      .has_value();
-}
 
 // ---- banks -------------------------------------------------------------------------------------
 const TabellaCodici& tabellaBanche() {
@@ -141,7 +83,7 @@ std::vector<MacroClasse> elencoMacroClassi() {
 std::optional<int> inserisciMacroClasse(const QString& descrizione) {
   const db::Connection cn(shell::cnDbBrixo);
   db::Transaction tx(cn);  // the codes named by classes read in the insert's write transaction
-  const std::set<qint64> nominati = codiciDi(cn, "TipologieUtente", "codMACRO");
+  const std::set<qint64> nominati = shell::codiciUsati(cn, "TipologieUtente", "codMACRO");
   const std::optional<int> cod = inserisciCodice(tabellaMacroClassi(), {{"descrizione", descrizione.trimmed()}}, nominati);
   tx.commit();
   return cod;

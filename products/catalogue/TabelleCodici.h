@@ -1,7 +1,7 @@
 #pragma once
 // The small code tables of the catalogue the user keeps: banks (`Banche`), asset classes and
 // macro asset classes (`TipologieUtente`, `TipologieUtenteMACRO`) and product managers
-// (`ProdottiGestori` of the products database). They share one scheme:
+// (`ProdottiGestori` of the products database). They share the scheme of shell/TabelleCodici.h:
 // - a new row takes the lowest free code from 1 to 150, found and written in one write
 //   transaction; with all 150 taken the insert is refused, never a second row with one code;
 //     codes 1, 2, 4 taken -> 3;  1..150 taken -> nothing
@@ -15,44 +15,21 @@
 #include <vector>
 
 #include "platform/db/Db.h"
-#include "platform/forms/TypedOrder.h"
-#include "shell/Sequenza.h"
+#include "shell/TabelleCodici.h"
 
 namespace products {
 
-inline constexpr int kCodiceMassimo = 150;
-inline constexpr int kSequenzaNuova = 22222;
-// The refusal of a new row when every code from 1 to 150 is taken.
-inline constexpr const char* kTuttiICodiciUsati =
-    "Tutti i codici da 1 a 150 sono già usati: nessun nuovo record inserito.";
-
-// The lowest code from 1 to 150 not in `usati`; nullopt when all are taken.
-std::optional<int> codiceLibero(const std::set<qint64>& usati);
-
-// ---- one code table ----------------------------------------------------------------------------
-// Where a code table lives; names come from the program, never from outside input.
-struct TabellaCodici {
-  QString connessione;  // shell::cnDbBrixo or shell::cnProdotti
-  QString tabella;
-  QString colCodice;
-  QString colSequenza;  // empty: the table has none
-};
-
-// The rows ordered by sequence (by code without one), each with every column; with a sequence
-// column it is renumbered 10, 20, 30 ... in that order and written back in one transaction.
-std::vector<db::Row> caricaTabella(const TabellaCodici& t);
-
-// Adds a row with the lowest free code and `valori`; the sequence (when any) 22222. Codes
-// in `riservati` count as taken too. Returns the new code, nullopt when all 150 are taken.
-std::optional<int> inserisciCodice(const TabellaCodici& t, const QVariantMap& valori,
-                                   const std::set<qint64>& riservati = {});
-
-// Where the table keeps its typed order, for shell::memorizzaSequenza.
-shell::ColonnaSequenza colonnaSequenza(const TabellaCodici& t);
-// The store of the order typed into a code table's list.
-forms::TypedOrder::Store ordineDigitato(const TabellaCodici& t);
-// Whether the table has a row with that code.
-bool esisteCodice(const TabellaCodici& t, qint64 cod);
+// The scheme the catalogue's tables share is the shell's (shell/TabelleCodici.h).
+using shell::caricaTabella;
+using shell::codiceLibero;
+using shell::colonnaSequenza;
+using shell::esisteCodice;
+using shell::inserisciCodice;
+using shell::kCodiceMassimo;
+using shell::kSequenzaNuova;
+using shell::kTuttiICodiciUsati;
+using shell::ordineDigitato;
+using shell::TabellaCodici;
 
 // ---- banks -------------------------------------------------------------------------------------
 const TabellaCodici& tabellaBanche();

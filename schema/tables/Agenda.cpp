@@ -59,20 +59,23 @@ std::vector<Table> main() {
                {}});
 
   // The activity types; each code of AttivitaCod belongs to one of them.
+  // Keys 1 to 150; the unique index primarykey is the one the save's index check expects. A
+  // new database holds one type with its one code, so that every entry has a type and a code.
   t.push_back({"TipoAttivita",
                {{"key", Type::Short, 0, true}, {"seque", Type::Short}, {"descr", Type::Text, 50}},
                {"key"},
-               {},
-               {}});
+               {{"primarykey", {"key"}, true}},
+               {{{"key", 1}, {"seque", 10}, {"descr", "NON DEFINITA"}}}});
 
+  // Code keys are unique over the whole table, not per type.
   t.push_back({"AttivitaCod",
                {{"key", Type::Short, 0, true},
                 {"TipoAttivita", Type::Short},
                 {"seque", Type::Short},
                 {"descr", Type::Text, 50}},
                {"key"},
-               {},
-               {}});
+               {{"primarykey", {"key"}, true}},
+               {{{"key", 1}, {"TipoAttivita", 1}, {"seque", 10}, {"descr", "NON DEFINITA"}}}});
   return t;
 }
 

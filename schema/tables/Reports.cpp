@@ -439,6 +439,44 @@ std::vector<Table> staging() {
     t.push_back({"Profili", c, {}, {}, {}});
   }
 
+  // The address labels of the names inquiry (report "Rptetiche"): one row per row of three
+  // labels, rigaLP the line L (1-4) of the label P across (1-3); a closing row with nuri only.
+  {
+    QList<Column> c{{"nuri", Type::Long}};
+    for (int linea = 1; linea <= 4; ++linea)
+      for (int posto = 1; posto <= 3; ++posto) c.push_back({QString("riga%1%2").arg(linea).arg(posto), Type::Text, 255});
+    t.push_back({"etiche", c, {}, {{"nuri", {"nuri"}}}, {}});
+  }
+  // A list of names that no window fills; the inquiry can empty it.
+  t.push_back({"innomi",
+               {{"citta", Type::Text, 255},
+                {"cli", Type::Text, 255},
+                {"Cod", Type::Long},
+                {"indi", Type::Text, 255},
+                {"nascita", Type::Text, 255},
+                {"nome", Type::Text, 255},
+                {"Prof", Type::Text, 255},
+                {"udi", Type::Text, 255},
+                {"noprese", Type::Text, 255},
+                {"Nuri", Type::Long}},
+               {},
+               {},
+               {}});
+
+  // The client sheet (report "schedaNome"): the rows of the last sheet, each with the client's
+  // registry data and one activity or appointment. Descriptions and notes are memos.
+  {
+    QList<Column> c = {{"codNome", Type::Long}};
+    for (const char* n : {"myNome", "mySesso", "myIndirizzo", "myCap", "myCitta", "myCodfisc", "myPartitaiva",
+                          "myDatanascita", "myTelefono", "myCellulare", "myEmail", "myCodPorta", "myGiorno", "myData",
+                          "myOra_iniz", "myOra_fine"})
+      c.push_back({n, Type::Text, 255});
+    c.push_back({"myDescr", Type::Memo});
+    c.push_back({"myNote", Type::Memo});
+    c.push_back({"Tipo", Type::Text, 20});
+    t.push_back({"schedaCliente", c, {}, {}, {}});
+  }
+
   // The interest print of the monetary window (report "Rptinte"): one row per line of the
   // result grid, numbered from 0 in Nuri, each cell as the grid shows it, then a closing row
   // with only Nuri. The names do not describe the contents: Pratica and Titolo are the first and

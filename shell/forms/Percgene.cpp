@@ -2,21 +2,19 @@
 
 #include <QComboBox>
 #include <QDir>
-#include <QFileSystemModel>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTreeView>
 #include <QVBoxLayout>
 
 #include "platform/files/Files.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/Kit.h"
+#include "platform/forms/ListeFile.h"
 #include "platform/text/Text.h"
 #include "platform/ui/Ui.h"
 #include "shell/Config.h"
@@ -43,21 +41,16 @@ Percgene::Percgene(QWidget* parent) : QDialog(parent) {
   auto* grid = new QGridLayout;
   auto* unita = new QLabel("Unità", this);
   grid->addWidget(unita, 0, 0);
-  Drive1_ = forms::make<QComboBox>(this, "Drive1");
+  liste_ = new forms::ListeFile(this, {"*.mdb"});
+  Drive1_ = liste_->Drive1();
   grid->addWidget(Drive1_, 0, 1);
   unita->hide();
   Drive1_->hide();
   Labca_ = forms::make<QLabel>(this, "Labca", "Cartella");
   grid->addWidget(Labca_, 1, 0, Qt::AlignTop);
-  model_ = new QFileSystemModel(this);
-  model_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
-  model_->setRootPath(QDir::rootPath());
-  Dir1_ = forms::make<QTreeView>(this, "Dir1");
-  Dir1_->setModel(model_);
-  for (int c = 1; c < model_->columnCount(); ++c) Dir1_->hideColumn(c);
-  Dir1_->header()->hide();
+  Dir1_ = liste_->Dir1();
   grid->addWidget(Dir1_, 1, 1);
-  File1_ = forms::make<QListWidget>(this, "File1");
+  File1_ = liste_->File1();
   grid->addWidget(File1_, 1, 2);
   layout->addLayout(grid);
 
@@ -93,11 +86,10 @@ Percgene::Percgene(QWidget* parent) : QDialog(parent) {
   connect(rientra, &QPushButton::clicked, this, &Percgene::SSCommand1_Click);
   connect(standard_, &QRadioButton::clicked, this, &Percgene::inmod_Click);
   connect(personalizzato_, &QRadioButton::clicked, this, &Percgene::inmod_Click);
-  connect(Dir1_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& i) {
-    cartella_ = model_->filePath(i);
+  connect(liste_, &forms::ListeFile::cartellaCambiata, this, [this](const QString& c) {
+    cartella_ = c;
     Dir1_Change();
   });
-  connect(Drive1_, &QComboBox::currentIndexChanged, this, &Percgene::Drive1_Change);
 
   // Load: the configuration as Config.dat has it.
   ui::setHourglass(false);
@@ -108,8 +100,8 @@ Percgene::Percgene(QWidget* parent) : QDialog(parent) {
   // Shown as written: letter case tells folders apart on this system.
   LabDrive_->setText(s.unitaConfig);
   LabPath_->setText(s.cartellaConfig);
-  // The drive characters play no part in the path here: the list offers the one written.
-  Drive1_->addItem(s.unitaConfig.isEmpty() ? QString("C:") : s.unitaConfig);
+  // The drive characters play no part in the path here: they are written back as they were.
+  unitaConfig_ = s.unitaConfig.isEmpty() ? QString("C:") : s.unitaConfig;
   scegliCartella(percorsoDaConfig(s.cartellaConfig));
   cartellaIniziale_ = LabPath_->text();
   personalizzato_->setChecked(true);
@@ -125,21 +117,13 @@ QString Percgene::cartellaScelta() const { return cartella_; }
 void Percgene::scegliCartella(const QString& folder) {
   if (!QDir(folder).exists()) return;  // a folder that no longer exists leaves the list where it is
   cartella_ = QDir::cleanPath(folder);
-  const QModelIndex i = model_->index(cartella_);
-  if (i.isValid()) {
-    QSignalBlocker block(Dir1_->selectionModel());
-    Dir1_->setCurrentIndex(i);
-    Dir1_->scrollTo(i);
-  }
-  Dir1_Change();
+  liste_->vaiA(cartella_);
 }
 
 void Percgene::Drive1_Change() { Dir1_Change(); }
 
-void Percgene::Dir1_Change() {
-  File1_->clear();
-  File1_->addItems(QDir(cartella_).entryList({"*.mdb"}, QDir::Files, QDir::Name | QDir::IgnoreCase));
-}
+// The lists follow each other by themselves (forms::ListeFile): only the folder is kept here.
+void Percgene::Dir1_Change() {}
 
 void Percgene::inmod_Click() {
   const bool custom = personalizzato_->isChecked();
@@ -163,13 +147,13 @@ void Percgene::SSCommand2_Click() {
     files::makePrivateFolder(cartellaStandard());
     scegliCartella(cartellaStandard());
   }
-  if (!scriviConfig(Drive1_->currentText().left(2) + cartella_)) {
+  if (!scriviConfig(unitaConfig_.left(2) + cartella_)) {
     ui::msgBox(messaggioConfigNonScritto("Config.dat"), ui::vbCritical);
     return;
   }
-  s.unitaScritta = Drive1_->currentText().left(2);
+  s.unitaScritta = unitaConfig_.left(2);
   s.rigaConfig = cartella_;
-  s.unitaConfig = Drive1_->currentText();
+  s.unitaConfig = unitaConfig_;
   s.cartellaConfig = cartella_;
   LabDrive_->setText(s.unitaConfig);
   LabPath_->setText(s.cartellaConfig);

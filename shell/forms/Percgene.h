@@ -6,8 +6,10 @@ class QComboBox;
 class QLabel;
 class QListWidget;
 class QRadioButton;
-class QTreeView;
-class QFileSystemModel;
+
+namespace forms {
+class ListeFile;
+}
 
 namespace shell {
 
@@ -29,14 +31,15 @@ class Percgene : public QDialog {
 
  private:
   QComboBox* Drive1_;
-  QTreeView* Dir1_;
-  QFileSystemModel* model_;
+  forms::ListeFile* liste_;
+  QListWidget* Dir1_;
   QListWidget* File1_;
   QRadioButton* standard_;
   QRadioButton* personalizzato_;
   QLabel* LabDrive_;
   QLabel* LabPath_;
   QLabel* Labca_;
+  QString unitaConfig_;
   QString cartellaIniziale_;
   QString cartella_;
 };

@@ -515,9 +515,11 @@ TEST(Nomins, TheViewsOfTheName) {
   }
   EXPECT_EQ(shell::state().codNomeScelto, "7");
   EXPECT_EQ(forms::loaded("ListaProfili")->windowTitle(), "BRIXO -- Profili di: Rossi Mario");
-  // The client sheet is not in this version.
-  p.expectMsgBox(forms::unavailableMessage("Scheda"));
+  // The client sheet of the name, in the print preview.
   premi(f, "SSC_Scheda");
+  EXPECT_TRUE(forms::loaded("Viewer"));
+  EXPECT_EQ(shell::state().nomeReport, "schedaNome");
+  forms::unload("Viewer");
   // Closing the card closes the lists of its mandates and profiles, not the other views.
   forms::unload("Nomins");
   EXPECT_FALSE(forms::loaded("IncarichiXNome"));

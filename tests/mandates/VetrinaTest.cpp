@@ -7,6 +7,7 @@
 
 #include "platform/forms/Forms.h"
 #include "platform/grid/FlexGrid.h"
+#include "mandates/Incarichi.h"
 #include "shell/State.h"
 #include "tests/mandates/Supporto.h"
 
@@ -55,4 +56,45 @@ TEST_F(Vetrina, DISABLED_SelQualificaIncaricoFromARightClick) {
   grid::FlexGrid* g = griglia(c, "gridNomi");
   testsupport::clickCell(g, 2, 2);
   testsupport::rightClickCell(g, 2, 2);
+}
+
+// The mandate views, each as a user reaches it.
+TEST_F(Vetrina, DISABLED_InquIncaAfterRicerca) {
+  forms::unload("Incarichi");
+  QWidget* q = forms::show("InquInca");
+  forms::setControlText(q, "txtInizialeDA", "a");
+  forms::setControlText(q, "txtInizialeA", "z");
+  clic(q, "ric");
+  testsupport::clickCell(griglia(q, "gridIncarichi"), 2, 6);
+  aspetta();
+}
+
+TEST_F(Vetrina, DISABLED_IncarichiXNomeFromTheClientCard) {
+  forms::unload("Incarichi");
+  QWidget* n = forms::show("Nomins");
+  clic(n, "inmod_2");
+  forms::setControlText(n, "listanom", "1");
+  forms::call(n, "percod_Click");
+  clic(n, "SSC_IncarichiXNome");
+  aspetta();
+}
+
+TEST_F(Vetrina, DISABLED_TabIncaricoQualificheFunzioniFromTheHub) {
+  forms::unload("Incarichi");
+  forms::show("TabelleGen");
+  forms::call(forms::loaded("TabelleGen"), "SSC_TabelleIncarico_Click");
+  aspetta();
+}
+
+TEST_F(Vetrina, DISABLED_SchedaNomePreview) {
+  forms::unload("Incarichi");
+  db::Connection cn = u.cn();
+  cn.exec("UPDATE nomi SET indi = 'Via Roma 1', cap = '00100', citta = 'Roma', tel = '06 1234567', "
+          "email = 'mario.rossi@example.it', codfis = 'RSSMRA61D12H501X' WHERE cnom = 1");
+  cn.exec("INSERT INTO Attivita (codNome, data, orainiz, orafine, descr, nota, CodPorta) VALUES "
+          "(1, '2024-04-07', '09:30:00', '10:15:00', 'Revisione del portafoglio', 'Portare l''estratto conto', 0)");
+  cn.exec("INSERT INTO Agenda (codNome, data, ora, descr, nota, CodPorta) VALUES "
+          "(1, '2024-04-09', '16:00:00', 'Firma del contratto', '', 0)");
+  mandates::creaSchedaNominativo(1);
+  aspetta();
 }

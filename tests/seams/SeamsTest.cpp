@@ -7,6 +7,7 @@
 #include <QMap>
 #include <iostream>
 
+#include "agenda/Register.h"
 #include "allocation/Register.h"
 #include "platform/forms/Forms.h"
 #include "movements/Register.h"
@@ -80,6 +81,10 @@ std::vector<forms::Seam> tabella() {
       // its name to the views of the name and to the mandate card.
       {"Inqunom", "Nomins", "listanom"},
       {"Inqunom", "Nomins", "percod_Click", true},
+      // The name picker: the windows that open it write the text to search into its box.
+      {"Agenda", "ListNom", "codnome"},
+      {"Attivita", "ListNom", "codnome"},
+      {"qryDoc", "ListNom", "codnome"},
       {"Portxnome", "Nomins", "code"},
       {"ListaProfili", "Nomins", "SSC_Profili_Click", true},
       // The profile form goes back to the client's list; the list and the asset allocation
@@ -152,6 +157,20 @@ std::vector<forms::Seam> tabella() {
       {"Incarichi", "SelQualificaIncarico", "old"},
       {"Incarichi", "SelFunzioneIncarico", "old"},
       {"Incarichi", "Calenda", "cale"},
+      // The mandate views as the appointment, activity and document forms open them: the
+      // picker, the information view (a name picker too) and the mandates of a name.
+      {"AgendaInsAppu", "ListInca", "txtcodNome"},
+      {"AgendaInsAppu", "ListInca", "txtIncarico"},
+      {"AgendaInsAppu", "ListInca", "SSC_RicercaCod_Click", true},
+      {"qryDoc", "ListInca", "txtIncarico"},
+      {"qryDoc", "ListInca", "SSC_RicercaCod_Click", true},
+      {"AgendaInsAppu", "infoIncarico", "SSCodIncarico"},
+      {"AgendaInsAppu", "infoIncarico", "fraInfo"},
+      {"AgendaInsAppu", "infoIncarico", "caricaDati", true},
+      {"AgendaInsAppu", "IncarichiXNome", "codNome"},
+      {"AgendaInsAppu", "IncarichiXNome", "lbNominativo"},
+      {"AgendaInsAppu", "IncarichiXNome", "SSC_NewInca"},
+      {"AgendaInsAppu", "IncarichiXNome", "ricercaIncarichi", true},
   };
   t.insert(t.end(), altre.begin(), altre.end());
   const std::vector<forms::Seam> cassa = movements::cuciture();
@@ -264,6 +283,26 @@ std::vector<forms::Seam> tabella() {
       {"scambioProdotti", "Fondi", "SSC_Ricerca_Click", true},
   };
   t.insert(t.end(), catalogo.begin(), catalogo.end());
+  // The document archive: the archive search's pickers, the pickers of the document windows,
+  // the documents window the three cards open.
+  const std::vector<forms::Seam> documenti = {
+      {"qryDoc", "ListNom", "codnome"},
+      {"qryDoc", "ListInca", "txtIncarico"},
+      {"qryDoc", "ListInca", "SSC_RicercaCod_Click", true},
+      {"qryDoc", "Listban", "Bancapar"},
+      {"qryDoc", "ListTipoDoc", "codTipoDoc"},
+      {"Allegati", "Altralle", "Prove"},
+      {"Allegati", "Copydoc", "lbprove"},
+      {"Allegati", "Copydoc", "Nocopy"},
+      {"Incarichi", "Allegati", "nunome"},
+      {"Incarichi", "Allegati", "propri"},
+      {"Incarichi", "Allegati", "cnom"},
+      {"Altralle", "ContrattiCheck", "propri"},
+  };
+  t.insert(t.end(), documenti.begin(), documenti.end());
+  // The agenda: its pickers, dialog, note and pop-up, the hand-over and the refreshes.
+  const std::vector<forms::Seam> agenda = agenda::cuciture();
+  t.insert(t.end(), agenda.begin(), agenda.end());
   // The cash flows of the interest computation read the monetary window's dates for their warning.
   const std::vector<forms::Seam> monetarie = {
       {"Movime", "Rivalu", "intda"},

@@ -59,7 +59,7 @@ TEST_F(Lookups, CodesWithoutARowGiveTheirOwnNoRowValue) {
   EXPECT_EQ(shell::tipoProdotto(555), 0);
   EXPECT_EQ(shell::state().flagRedditoFisso, 0);
   EXPECT_EQ(shell::chiaveProdottoSistema("ZZ"), 0);
-  const QStringList empties = {shell::cognomeNome(1),       shell::descrAttivitaCod(1),   shell::datiConsulente(50, 0),
+  const QStringList empties = {shell::cognomeNome(1),       shell::descrAttivitaCod(99),  shell::datiConsulente(50, 0),
                                shell::descrStatoPortafoglio(8, 0), shell::titoloPortafoglio(999),
                                shell::dataAperturaPortafoglio(999), shell::datiBanca("3", -1), shell::descrMacroClasse(99),
                                shell::descrProfessione(99), shell::descrAttPer("99"), shell::descrPCT(1),

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QThread>
 
+#include "agenda/Register.h"
 #include "platform/db/Db.h"
 #include "platform/files/Files.h"
 #include "platform/forms/Forms.h"
@@ -390,13 +391,15 @@ TEST_F(MainMenu, ViewButtonsOpenTheirViewAndUnloadTheMenu) {
       {"SSCommand12", "Rivalu"},  {"SSCommand4", "Ripristi"},       {"SSCommand7", "TabelleGen"},
       {"SSCommand6", "Percgene"}};
   {
-    // A view that is not there yet: a clear message, and the menu stays.
+    // A view that is not there: a clear message, and the menu stays.
+    forms::unregisterForm("Agenda");
     ScriptedPrompter p;
     mostra();
     p.expectMsgBox(forms::unavailableMessage("Agenda"));
     QTest::mouseClick(controllo<QPushButton>("SSCommand15"), Qt::LeftButton);
     QCoreApplication::processEvents();
     EXPECT_TRUE(menu());
+    agenda::registerForms();
   }
   QStringList viste;
   for (const auto& [b, v] : bottoni)

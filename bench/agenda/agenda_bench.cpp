@@ -1,0 +1,141 @@
+// Appointments list benchmark: the list's search of one advisor's month and year over an office
+// with 20,000 appointments of 10 advisors over five years, 2,000 names and 300 mandates, side by
+// side with the bare read it stands on.
+//
+//   agenda_bench [appointments=20000] [runs=30]
+//
+// It creates a main database with the program's own schema code, the portfolio benchmark's
+// 2,000 names, 300 mandates, 10 advisors, the types and codes, and the appointments (five years
+// from 2020, advisors, names, mandates and codes spread, one in four with a note), then times
+// for a month (May 2022) and a year (2022) of advisor 3:
+//   - the bare SELECT of Agenda joined with the names, the mandates and the codes, every
+//     column read through Qt SQL forward only;
+//   - the rows with their 18 texts as the list gets them (agenda::cercaAppuntamenti);
+//   - the list's "Ricerca" with the grid filled.
+// Each figure is the median of `runs` runs, after one run that is not counted.
+#include <QApplication>
+#include <QDir>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <cstdio>
+
+#include "agenda/Appuntamenti.h"
+#include "agenda/Register.h"
+#include "agenda/forms/Agenda.h"
+#include "agenda/forms/PannelloScelte.h"
+#include "app/sample/Agenda.h"
+#include "app/sample/Incarichi.h"
+#include "bench/engine/Ufficio.h"
+#include "bench/portfolios/UfficioPortafogli.h"
+#include "platform/db/Db.h"
+#include "platform/forms/Forms.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/ui/Ui.h"
+#include "schema/Schema.h"
+#include "shell/Databases.h"
+#include "shell/Oggi.h"
+
+namespace {
+
+using benchufficio::letturaNuda;
+using benchufficio::mediana;
+
+void riga(const char* cosa, double ms, double base) { std::printf("| %-46s | %9.3f | %5.2f |\n", cosa, ms, ms / base); }
+
+void riempiAgenda(int appuntamenti, int clienti) {
+  db::Connection cn(shell::cnDbBrixo);
+  db::Transaction tx(cn);
+  sample::Agenda ag(shell::cnDbBrixo);
+  sample::Incarichi inc(shell::cnDbBrixo);
+  for (int i = 1; i <= 300; ++i) inc.incarico({i, QString("2020-%1").arg(i, 4, 10, QChar('0')), QString("Incarico %1").arg(i)});
+  for (int c = 2; c <= 10; ++c) ag.consulente({c, QString("Consulente %1").arg(c), c * 10, 80.0, 120.0});
+  for (int t = 2; t <= 5; ++t) {
+    ag.tipo(t, QString("Tipo %1").arg(t), t * 10);
+    for (int k = 0; k < 3; ++k) ag.codice(t * 3 + k, t, QString("Codice %1").arg(t * 3 + k), (k + 1) * 10);
+  }
+  const QDate inizio(2020, 1, 1);
+  for (int i = 0; i < appuntamenti; ++i) {
+    const int tipo = i % 4 + 2;
+    sample::AppuntamentoEsempio a;
+    a.data = inizio.addDays((i * 7) % 1826);
+    a.ora = QTime(8 + i % 10, (i % 4) * 15);
+    a.respo = i % 10 + 1;
+    a.codNome = i % 5 == 0 ? 0 : (i * 37) % clienti + 1;
+    a.codattivita = tipo * 3 + i % 3;
+    a.tipoAtt = tipo;
+    a.luogo = 1;
+    a.descr = QString("Appuntamento %1 sul portafoglio e la pianificazione").arg(i);
+    a.nota = i % 4 == 0 ? QString("Nota dell'appuntamento %1").arg(i) : QString();
+    a.codIncarico = i % 3 == 0 ? (i * 11) % 300 + 1 : 0;
+    a.incontroAnno = a.codIncarico != 0 && i % 2 == 0 ? 1 : 0;
+    ag.appuntamento(a);
+  }
+  tx.commit();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  const int appuntamenti = argc > 1 ? std::atoi(argv[1]) : 20000;
+  const int runs = argc > 2 ? std::atoi(argv[2]) : 30;
+  const int clienti = 2000;
+  QTemporaryDir temp;
+  const QString path = QDir(temp.path()).filePath("dbBrixo.mdb");
+  schema::createDatabase(schema::DbFile::Main, path);
+  db::Connection cn = db::open(shell::cnDbBrixo, path);
+  benchufficio::riempiNomiPortafogli(clienti, 10);
+  riempiAgenda(appuntamenti, clienti);
+  shell::impostaOggi(QDate(2022, 5, 16));
+
+  const QString nuda =
+      "SELECT a.key, a.data, a.ora, a.respo, a.codNome, a.codattivita, a.TipoAtt, a.luogo, a.descr, a.nota, "
+      "a.codIncarico, a.IncontroAnno, n.cog, n.nom, i.Titolo, c.descr "
+      "FROM Agenda a LEFT JOIN nomi n ON n.cnom = a.codNome LEFT JOIN Incarichi i ON i.key = a.codIncarico "
+      "LEFT JOIN AttivitaCod c ON c.key = a.codattivita WHERE a.data BETWEEN ? AND ? AND a.respo = ? "
+      "ORDER BY a.data, a.ora";
+
+  benchufficio::SempreSi si;
+  ui::setPrompter(&si);
+  agenda::Agenda lista;
+  auto* scelte = lista.findChild<agenda::PannelloScelte*>();
+  scelte->selezionaConsulente(3);
+  auto* griglia = lista.findChild<grid::FlexGrid*>("flxGridAgenda");
+
+  std::printf("appointments: %d, advisors: 10, names: %d, mandates: 300, runs: %d (median, ms)\n\n", appuntamenti,
+              clienti, runs);
+  std::printf("| %-46s | %9s | %5s |\n", "", "ms", "x bare");
+  std::printf("|%s|%s|%s|\n", QByteArray(48, '-').constData(), QByteArray(10, '-').append(':').constData(),
+              QByteArray(6, '-').append(':').constData());
+
+  struct Periodo {
+    const char* nome;
+    QDate da, a;
+  } periodi[] = {{"a month", {2022, 5, 1}, {2022, 5, 31}}, {"a year", {2022, 1, 1}, {2022, 12, 31}}};
+  for (const Periodo& p : periodi) {
+    int righe = 0;
+    const double bare = mediana(runs, [&] { righe = letturaNuda(nuda, {p.da, p.a, 3}); });
+    agenda::FiltriAgenda f;
+    f.da = p.da;
+    f.a = p.a;
+    f.respo = 3;
+    size_t trovate = 0;
+    const double servizio = mediana(runs, [&] { trovate = agenda::cercaAppuntamenti(f).righe.size(); });
+    lista.findChild<QRadioButton*>("opt_Tempi_1")->setChecked(true);
+    lista.opt_Tempi_Click(1);
+    forms::setControlText(&lista, "dtpDataDA", p.da.toString("dd/MM/yyyy"));
+    forms::setControlText(&lista, "dtpDataA", p.a.toString("dd/MM/yyyy"));
+    const double finestra = mediana(runs, [&] { lista.ricerca(); });
+    std::printf("| %-46s | %9s | %5s |\n", QString("%1 of advisor 3: %2 rows").arg(p.nome).arg(righe).toUtf8().constData(),
+                "", "");
+    riga("  bare SELECT with its three joins", bare, bare);
+    riga("  rows with their 18 texts", servizio, bare);
+    riga("  the list's search with the grid filled", finestra, bare);
+    riga("  of which filling the grid", finestra - servizio, bare);
+    if (trovate != static_cast<size_t>(righe) || griglia->Rows() != righe + 1)
+      std::printf("  (mismatch: service %zu rows, grid %d rows)\n", trovate, griglia->Rows() - 1);
+  }
+  ui::setPrompter(nullptr);
+  return 0;
+}

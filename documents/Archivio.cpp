@@ -1,0 +1,399 @@
+#include "documents/Archivio.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMimeDatabase>
+#include <QRegularExpression>
+#include <QSqlRecord>
+#include <QUuid>
+#include <cstdio>
+#include <limits>
+
+#include "mandates/DocumentiObbligatori.h"
+#include "platform/db/Db.h"
+#include "platform/files/Files.h"
+#include "platform/process/Process.h"
+#include "platform/text/Text.h"
+#include "shell/Databases.h"
+#include "shell/State.h"
+
+namespace documents {
+namespace {
+
+db::Connection principale() { return db::Connection(shell::cnDbBrixo); }
+
+const QString kFileMancante = "Errore nr. 53 File non trovato";
+const QString kAccessoNegato = "Errore nr. 70 Autorizzazione negata";
+const QString kAccessoFile = "Errore nr. 75 Errore di accesso al percorso o al file";
+
+constexpr QFileDevice::Permissions kScrittura =
+    QFileDevice::WriteOwner | QFileDevice::WriteUser | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+constexpr QFileDevice::Permissions kEsecuzione =
+    QFileDevice::ExeOwner | QFileDevice::ExeUser | QFileDevice::ExeGroup | QFileDevice::ExeOther;
+
+bool codiceValido(const QString& cnom) {
+  static const QRegularExpression re("^[NPIVnpiv][0-9]{5}$");
+  return re.match(cnom).hasMatch();
+}
+
+bool numeroValido(const QString& prodoc) {
+  static const QRegularExpression re("^[0-9]{5}$");
+  return re.match(prodoc).hasMatch();
+}
+
+bool estensioneValida(const QString& exten) {
+  if (exten.isEmpty()) return true;
+  return exten.size() >= 2 && exten.size() <= kLunghezzaEstensione && exten.startsWith('.') && exten != ".." &&
+         !exten.contains('/') && !exten.contains('\\');
+}
+
+// The columns of a Documenti row, found once per query: lists read thousands of rows.
+struct Colonne {
+  int cnom, prodoc, datdoc, desdoc, patdoc, exten, blocco;
+  explicit Colonne(const QSqlRecord& r)
+      : cnom(r.indexOf("cnom")), prodoc(r.indexOf("prodoc")), datdoc(r.indexOf("datdoc")),
+        desdoc(r.indexOf("desdoc")), patdoc(r.indexOf("patdoc")), exten(r.indexOf("exten")),
+        blocco(r.indexOf("blocco")) {}
+};
+
+Documento daRiga(const db::Row& r, const Colonne& c) {
+  Documento d;
+  const QVariant cnom = r.value(c.cnom), prodoc = r.value(c.prodoc), desdoc = r.value(c.desdoc),
+                 patdoc = r.value(c.patdoc), exten = r.value(c.exten);
+  d.cnom = cnom.toString();
+  d.prodoc = prodoc.toString();
+  d.datdoc = r.value(c.datdoc).toString();
+  d.desdoc = desdoc.toString();
+  d.patdoc = patdoc.toString();
+  d.exten = exten.toString();
+  d.blocco = r.value(c.blocco).toString();
+  d.cnomNullo = cnom.isNull();
+  d.prodocNullo = prodoc.isNull();
+  d.desdocNullo = desdoc.isNull();
+  d.extenNullo = exten.isNull();
+  d.patdocNullo = patdoc.isNull();
+  return d;
+}
+
+// Every row of a query on Documenti, `tieni` choosing which.
+std::vector<Documento> leggiDocumenti(const QString& sql, const QVariantList& p,
+                                      const std::function<bool(const Documento&)>& tieni = {}) {
+  std::vector<Documento> righe;
+  std::optional<Colonne> colonne;
+  db::Connection(shell::cnDbBrixo).forEach(sql, p, [&](const db::Row& r) {
+    if (!colonne) colonne.emplace(r.record());
+    Documento d = daRiga(r, *colonne);
+    if (!tieni || tieni(d)) righe.push_back(std::move(d));
+    return true;
+  });
+  return righe;
+}
+
+// Renames over an existing file, as the archive replaces a file of the stored name.
+bool rinominaSopra(const QString& da, const QString& a) {
+  return std::rename(QFile::encodeName(da).constData(), QFile::encodeName(a).constData()) == 0;
+}
+
+void rimuoviSeEsiste(const QString& percorso) {
+  if (!percorso.isEmpty() && QFileInfo::exists(percorso)) QFile::remove(percorso);
+}
+
+}  // namespace
+
+QString cartellaArchivio() {
+  return QDir(text::trim(shell::state().percorsoDati)).filePath("Documenti");
+}
+
+QString codiceProprietario(QChar lettera, qint64 chiave) { return QString(lettera) + text::zeroPad(chiave, 5); }
+
+QString titoloPredefinito(const QString& sorgente) {
+  QString t = text::trim(sorgente);
+  t.chop(qMin<qsizetype>(4, t.size()));
+  const qsizetype barra = qMax(t.lastIndexOf('/'), t.lastIndexOf('\\'));
+  if (barra >= 0) t = t.mid(barra + 1);
+  return t.left(kLunghezzaTitolo);
+}
+
+QString estensione(const QString& sorgente) {
+  const QString nome = QFileInfo(text::trim(sorgente)).fileName();
+  const qsizetype punto = nome.lastIndexOf('.');
+  if (punto < 0) return QString();
+  const QString e = nome.mid(punto);
+  return e.size() > kLunghezzaEstensione ? QString() : e;
+}
+
+QString nomeDocumento(const QString& cnom, const QString& prodoc) { return text::trim(cnom) + "A" + text::trim(prodoc); }
+
+QString percorsoArchiviato(const QString& cnom, const QString& prodoc, const QString& exten) {
+  const QString c = text::trim(cnom), p = text::trim(prodoc), e = text::trim(exten);
+  if (!codiceValido(c) || !numeroValido(p) || !estensioneValida(e)) return QString();
+  return files::childPath(cartellaArchivio(), c + "A" + p + e);
+}
+
+QString messaggioPercorsoNonValido(const QString& cnom, const QString& prodoc, const QString& exten) {
+  return "Documento non valido: " + text::trim(cnom) + "A" + text::trim(prodoc) + text::trim(exten) + "\r" +
+         "il file non appartiene all'archivio dei documenti";
+}
+
+int prossimoNumero(const QString& cnom) {
+  const QVariant v =
+      principale().scalar("SELECT prodoc FROM Documenti WHERE cnom = ? ORDER BY prodoc DESC LIMIT 1", {cnom});
+  if (v.isNull()) return 1;
+  return static_cast<int>(text::val(v.toString())) + 1;
+}
+
+EsitoArchiviazione archivia(const Archiviazione& a) {
+  EsitoArchiviazione esito;
+  esito.documento.cnom = a.cnom;
+  const mandates::ProprietarioDocumento chiavi = mandates::decodificaCodiceDocumento(a.cnom);  // throws 13
+  if (!codiceValido(a.cnom)) {
+    esito.stato = EsitoArchiviazione::CodiceNonValido;
+    return esito;
+  }
+  const QFileInfo sorgente(text::trim(a.sorgente));
+  if (!sorgente.isFile()) {
+    esito.stato = EsitoArchiviazione::SorgenteNonTrovata;
+    return esito;
+  }
+  const QString exten = estensione(a.sorgente);
+  const QString titolo =
+      text::trim(a.titolo).isEmpty() ? titoloPredefinito(a.sorgente) : text::trim(a.titolo).left(kLunghezzaTitolo);
+  const QString archivio = cartellaArchivio();
+  if (!files::makePrivateFolder(archivio)) {
+    esito.stato = EsitoArchiviazione::CopiaFallita;
+    return esito;
+  }
+  // The copy first, under a name no document has; the stored name only once the row is in.
+  const QString provvisorio =
+      QDir(archivio).filePath(".nuovo-" + QUuid::createUuid().toString(QUuid::WithoutBraces));
+  if (!files::copyReplacing(sorgente.absoluteFilePath(), provvisorio, true)) {
+    rimuoviSeEsiste(provvisorio);
+    esito.stato = EsitoArchiviazione::CopiaFallita;
+    return esito;
+  }
+  QFile::setPermissions(provvisorio, QFile::permissions(provvisorio) & ~kEsecuzione);
+  QString finale;
+  try {
+    db::Connection cn = principale();
+    db::Transaction tx(cn);
+    int numero = a.numero;
+    if (numero <= 0) {
+      numero = prossimoNumero(a.cnom);
+    } else if (cn.first("SELECT prodoc FROM Documenti WHERE cnom = ? AND prodoc = ?",
+                        {a.cnom, text::zeroPad(numero, 5)})) {
+      throw db::Error(db::err::kDuplicateKey, "Numero di documento già presente per " + a.cnom);
+    }
+    if (numero > kNumeroMassimo) {
+      rimuoviSeEsiste(provvisorio);
+      esito.stato = EsitoArchiviazione::NumeriEsauriti;
+      return esito;
+    }
+    Documento& d = esito.documento;
+    d.cnom = a.cnom;
+    d.prodoc = text::zeroPad(numero, 5);
+    d.datdoc = text::toIso(a.data);
+    d.desdoc = titolo;
+    d.patdoc = archivio.left(255);
+    d.exten = exten;
+    cn.insert("Documenti", {{"desdoc", d.desdoc},
+                            {"patdoc", d.patdoc},
+                            {"cnom", d.cnom},
+                            {"prodoc", d.prodoc},
+                            {"datdoc", a.data},
+                            {"keyNome", chiavi.keyNome},
+                            {"keyPort", chiavi.keyPort},
+                            {"keyIncarico", chiavi.keyIncarico},
+                            {"keyTipo", chiavi.keyTipo},
+                            {"keyDocContratto", a.keyDocContratto},
+                            {"exten", d.exten}});
+    finale = percorsoArchiviato(d.cnom, d.prodoc, d.exten);
+    if (finale.isEmpty() || !rinominaSopra(provvisorio, finale)) {
+      rimuoviSeEsiste(provvisorio);
+      esito.stato = EsitoArchiviazione::CopiaFallita;
+      return esito;  // the transaction rolls back
+    }
+    tx.commit();
+  } catch (...) {
+    rimuoviSeEsiste(provvisorio);
+    if (!finale.isEmpty() && !QFileInfo::exists(provvisorio)) rimuoviSeEsiste(finale);
+    throw;
+  }
+  esito.percorso = finale;
+  return esito;
+}
+
+QString messaggioArchiviazione(const EsitoArchiviazione& e, const QString& sorgente) {
+  switch (e.stato) {
+    case EsitoArchiviazione::Archiviato: return QString();
+    case EsitoArchiviazione::SorgenteNonTrovata:
+      return "File \"" + text::trim(sorgente) + "\" non trovato!\r\nMemorizzazione non possibile!";
+    case EsitoArchiviazione::NumeriEsauriti:
+      return "Raggiunto il numero massimo di documenti (" + QString::number(kNumeroMassimo) +
+             ") per questo proprietario: memorizzazione non possibile!";
+    case EsitoArchiviazione::CodiceNonValido:
+      return "Codice del proprietario non valido: " + e.documento.cnom + "\rMemorizzazione non possibile!";
+    case EsitoArchiviazione::CopiaFallita:
+      return "Operazione non riuscita. Possibili errori : \rnon esiste l'archivio di destinazione per il documento"
+             "\rnon è possibile scrivere nell'archivio";
+  }
+  return QString();
+}
+
+namespace {
+
+// The stored file of a row for an operation that needs it there.
+EsitoOperazione fileDi(const QString& cnom, const QString& prodoc, const QString& exten, QString& percorso) {
+  percorso = percorsoArchiviato(cnom, prodoc, exten);
+  if (percorso.isEmpty()) return {false, messaggioPercorsoNonValido(cnom, prodoc, exten)};
+  if (!QFileInfo(percorso).isFile()) return {false, kFileMancante};
+  return {};
+}
+
+EsitoOperazione cambiaBlocco(const QString& cnom, const QString& prodoc, const QString& exten, bool blocca) {
+  QString percorso;
+  EsitoOperazione e = fileDi(cnom, prodoc, exten, percorso);
+  if (!e.riuscita) return e;
+  const QFileDevice::Permissions prima = QFile::permissions(percorso);
+  const QFileDevice::Permissions dopo =
+      blocca ? (prima & ~kScrittura) : (prima | QFileDevice::WriteOwner | QFileDevice::WriteUser);
+  if (!QFile::setPermissions(percorso, dopo)) return {false, kAccessoNegato};
+  try {
+    principale().exec("UPDATE Documenti SET blocco = ? WHERE cnom = ? AND prodoc = ?",
+                      {blocca ? QString("X") : QString(""), text::trim(cnom), text::trim(prodoc)});
+  } catch (...) {
+    QFile::setPermissions(percorso, prima);  // the file as the row still says
+    throw;
+  }
+  return {};
+}
+
+}  // namespace
+
+EsitoOperazione blocca(const QString& cnom, const QString& prodoc, const QString& exten) {
+  return cambiaBlocco(cnom, prodoc, exten, true);
+}
+
+EsitoOperazione sblocca(const QString& cnom, const QString& prodoc, const QString& exten) {
+  return cambiaBlocco(cnom, prodoc, exten, false);
+}
+
+EsitoCancellazione cancella(const QString& cnom, const QString& prodoc, const QString& exten) {
+  EsitoCancellazione esito;
+  const QString percorso = percorsoArchiviato(cnom, prodoc, exten);
+  if (percorso.isEmpty()) return {false, messaggioPercorsoNonValido(cnom, prodoc, exten), 0};
+  const QFileInfo info(percorso);
+  if (info.exists() || info.isSymLink()) {
+    if (!QFile::remove(percorso)) return {false, kAccessoNegato, 0};
+  } else {
+    esito.messaggio = kFileMancante;
+  }
+  esito.righe = principale().exec("DELETE FROM Documenti WHERE cnom = ? AND prodoc = ?",
+                                  {text::trim(cnom), text::trim(prodoc)});
+  return esito;
+}
+
+EsitoOperazione copiaFuori(const QString& cnom, const QString& prodoc, const QString& exten, bool bloccato,
+                           const QString& cartella, const QString& nome) {
+  const QString destinazione = files::childPath(cartella, nome + text::trim(exten));
+  if (destinazione.isEmpty()) return {false, "Nome del documento da copiare non valido: " + nome};
+  const QString percorso = percorsoArchiviato(cnom, prodoc, exten);
+  if (percorso.isEmpty()) return {false, messaggioPercorsoNonValido(cnom, prodoc, exten)};
+  if (!QFileInfo(percorso).isFile()) return {false, "Manca il documento da copiare"};
+  if (!files::copyReplacing(percorso, destinazione, true)) return {false, kAccessoFile};
+  QFileDevice::Permissions diritti = QFile::permissions(destinazione) & ~kEsecuzione;
+  if (bloccato) diritti &= ~kScrittura;
+  QFile::setPermissions(destinazione, diritti);
+  return {};
+}
+
+bool apribile(const QString& percorso) {
+  const QFileInfo info(percorso);
+  if (!info.isFile() || info.isExecutable()) return false;
+  static const char* const eseguibili[] = {
+      "application/x-executable",      "application/x-sharedlib",  "application/x-pie-executable",
+      "application/x-shellscript",     "application/x-desktop",    "application/x-ms-dos-executable",
+      "application/x-msdownload",      "application/x-msi",        "application/x-perl",
+      "text/x-python",                 "text/x-python3",           "application/x-python-bytecode",
+      "application/x-java-archive",    "application/x-ruby",       "application/x-csh",
+      "application/vnd.microsoft.portable-executable",             "application/x-ms-shortcut",
+      "application/x-bat",             "application/x-executable-script"};
+  QMimeDatabase mime;
+  for (const QMimeType& tipo : {mime.mimeTypeForFile(info, QMimeDatabase::MatchContent),
+                                mime.mimeTypeForFile(info, QMimeDatabase::MatchExtension)}) {
+    for (const char* e : eseguibili)
+      if (tipo.inherits(e)) return false;
+  }
+  return true;
+}
+
+bool apri(const QString& percorso) { return apribile(percorso) && process::openDocument(percorso); }
+
+bool modificaDocumento(const QString& cnom, const QString& prodoc, const QDate& data, const QString& titolo) {
+  db::Connection cn = principale();
+  db::Transaction tx(cn);
+  const int n = cn.exec("UPDATE Documenti SET datdoc = ?, desdoc = ? WHERE cnom = ? AND prodoc = ?",
+                        {data, text::trim(titolo), text::trim(cnom), text::trim(prodoc)});
+  tx.commit();
+  return n > 0;
+}
+
+std::vector<Documento> documentiProprietario(const QString& cnom, int limite) {
+  return leggiDocumenti("SELECT * FROM Documenti WHERE cnom = ? ORDER BY prodoc LIMIT ?", {cnom, limite + 1});
+}
+
+std::vector<Documento> cerca(const Ricerca& r) {
+  QString sql = "SELECT * FROM Documenti WHERE 1 = 1";
+  QVariantList p;
+  if (r.conDate) {
+    sql += " AND datdoc BETWEEN ? AND ?";
+    p << text::toIso(r.da) << text::toIso(r.a);
+  }
+  if (!r.cnom.isEmpty()) {
+    sql += " AND cnom = ?";
+    p << r.cnom;
+  } else if (!r.lettera.isNull()) {
+    sql += " AND substr(cnom, 1, 1) = ?";
+    p << QString(r.lettera);
+  }
+  if (!r.testo.isEmpty()) sql += db::containsCondition("desdoc", r.testo, p);
+  sql += " ORDER BY datdoc, desdoc, exten";
+  if (r.testo.isEmpty()) return leggiDocumenti(sql, p);
+  return leggiDocumenti(sql, p, [&](const Documento& d) { return db::containsText(d.desdoc, r.testo); });
+}
+
+QStringList celleDocumento(const Documento& d, int numero, const QDate& oggi, QStringList* dateInvalide) {
+  QDate data = text::fromIso(d.datdoc);
+  if (!data.isValid()) {
+    if (dateInvalide) dateInvalide->append(text::trim(d.desdoc));
+    data = oggi;
+  }
+  return {QString::number(numero),
+          text::toDisplay(data),
+          d.desdocNullo ? QString(" ") : text::trim(d.desdoc),
+          nomeDocumento(d.cnom, d.prodoc),
+          d.prodocNullo ? QString("0") : d.prodoc,
+          d.extenNullo ? QString(" ") : d.exten,
+          d.blocco == "X" ? QString("X") : QString(),
+          d.cnomNullo ? QString(" ") : d.cnom,
+          d.patdocNullo ? QString(" ") : d.patdoc};
+}
+
+std::vector<int> righeCheContengono(const std::vector<QStringList>& righe, const QString& testo) {
+  const QString t = text::trim(testo);
+  std::vector<int> tenute;
+  for (int i = 0; i < static_cast<int>(righe.size()); ++i)
+    if (righe[i].size() > 2 && righe[i][2].contains(t, Qt::CaseInsensitive)) tenute.push_back(i);
+  return tenute;
+}
+
+QStringList cancellaDocumentiProprietario(const QString& cnom) {
+  QStringList rimasti;
+  for (const Documento& d : documentiProprietario(cnom, std::numeric_limits<int>::max() - 1)) {
+    const EsitoCancellazione e = cancella(d.cnom, d.prodoc, d.exten);
+    if (!e.riuscita) rimasti << nomeDocumento(d.cnom, d.prodoc) + text::trim(d.exten);
+  }
+  return rimasti;
+}
+
+}  // namespace documents

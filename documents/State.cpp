@@ -1,0 +1,12 @@
+#include "documents/State.h"
+
+namespace documents {
+
+DocumentsState& state() {
+  static DocumentsState s;
+  return s;
+}
+
+void resetState() { state() = DocumentsState{}; }
+
+}  // namespace documents
