@@ -508,6 +508,26 @@ std::vector<Table> staging() {
     for (int i = 2; i <= 8; ++i) allegatoA.push_back({"codoggetto" + QString::number(i), Type::Short});
     t.push_back({"contrattoAllegatoA", allegatoA, {}, {}, {}});
   }
+  // The interest print of the monetary window (report "Rptinte"): one row per line of the
+  // result grid, numbered from 0 in Nuri, each cell as the grid shows it, then a closing row
+  // with only Nuri. The names do not describe the contents: Pratica and Titolo are the first and
+  // last day, Data the capital, Ultudi the rate, Oggetto the days, Tipo the interest, Sede the
+  // revaluation, progre the accumulated interest, rivalu and tiriva the cash flow and its kind.
+  t.push_back({"Pranou",
+               {{"Nuri", Type::Long},
+                {"Pratica", Type::Text, 20},
+                {"Titolo", Type::Text, 20},
+                {"Data", Type::Text, 40},
+                {"Ultudi", Type::Text, 40},
+                {"Oggetto", Type::Text, 20},
+                {"Tipo", Type::Text, 40},
+                {"Sede", Type::Text, 40},
+                {"progre", Type::Text, 40},
+                {"rivalu", Type::Text, 255},
+                {"tiriva", Type::Text, 10}},
+               {},
+               {},
+               {}});
 
   return t;
 }

@@ -344,6 +344,12 @@ std::vector<forms::Seam> tabella() {
   for (const char* c : {"codprod", "valProdo", "txtCodStato", "datarif", "prodsel", "fraDati"})
     indici.push_back({"AnaProdPOPUP", "Anaporta", c});
   t.insert(t.end(), indici.begin(), indici.end());
+  // The cash flows of the interest computation read the monetary window's dates for their warning.
+  const std::vector<forms::Seam> monetarie = {
+      {"Movime", "Rivalu", "intda"},
+      {"Movime", "Rivalu", "inta"},
+  };
+  t.insert(t.end(), monetarie.begin(), monetarie.end());
   return t;
 }
 
