@@ -33,6 +33,9 @@
 #include "products/updates/forms/AggSito.h"
 #include "products/updates/forms/AggiornaFile.h"
 #include "products/values/forms/controlloVariazioneProd.h"
+#include "products/maintenance/ControlloXRAY.h"
+#include "products/maintenance/forms/Amministratore.h"
+#include "products/updates/forms/InvioDB.h"
 #include "shell/Hooks.h"
 #include "shell/State.h"
 
@@ -77,6 +80,16 @@ void registerForms() {
   forms::registerForm("AnaProdPOPUP", [] { return new indices::AnaProdPOPUP; });
   shell::addStateReset(indices::resetState);
   shell::hooks().azzeraVarGlobali.push_back(indices::resetState);
+
+  // The administrator panel, the send windows and the hidden maintenance button of the main menu.
+  forms::registerForm("Amministratore", [] { return new Amministratore; });
+  forms::registerForm("InvioProdottiXXX", [] { return new InvioProdottiXXX; });
+  forms::registerForm("InvioDB", [] { return new InvioDB; });
+  forms::registerForm("invioFile", [] { return new invioFile; });
+  shell::hooks().valoriSettimanali = [] {
+    verificaValoriDal2019();
+    importaValoriTMP();
+  };
 }
 
 }  // namespace products

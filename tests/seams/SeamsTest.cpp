@@ -135,6 +135,15 @@ std::vector<forms::Seam> tabella() {
       {"avanzamentoMenugen", "Menugen", "lblRiepilogo"},
       {"avanzamentoMenugen", "Menugen", "SSC_Rientra"},
       {"Amministratore", "elencoProdRFNulli", "fMarca", false, 0, true},
+      // The administrator panel's progress, written by name by the upkeep runs; the send windows
+      // that the services form drives by name.
+      {"avanzamentoPannello", "Amministratore", "ProgressBar1"},
+      {"avanzamentoPannello", "Amministratore", "lblInfo"},
+      {"avanzamentoPannello", "Amministratore", "lbCont"},
+      {"avanzamentoPannello", "Amministratore", "DownloadProgress", true, 1},
+      {"Ripristi", "InvioDB", "inviadatabase", true, 1},
+      {"Ripristi", "InvioDB", "inviadatabaseCAUSALI", true},
+      {"Ripristi", "invioFile", "avviaInvioFile", true, 3},
       // The mandate card: the forms that show one mandate on it (by its key), the pickers that
       // hand a qualification or function back, what the card writes into the pickers.
       {"InquInca", "Incarichi", "SSCodIncarico"},
