@@ -8,6 +8,7 @@
 #include "backup/forms/Diffrec3.h"
 #include "backup/forms/Ripristi.h"
 #include "backup/forms/Svuota.h"
+#include "backup/forms/Zipdb.h"
 #include "backup/forms/Ultsal.h"
 #include "platform/forms/Forms.h"
 #include "shell/Hooks.h"
@@ -25,6 +26,7 @@ void registerForms() {
   // The services form and its tools.
   forms::registerForm("Ripristi", [] { return new Ripristi; });
   forms::registerForm("Svuota", [] { return new Svuota; });
+  forms::registerForm("Zipdb", [] { return new Zipdb; });
   shell::hooks().caricaElencoTabelle = caricaElencoTabelle;
 }
 

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
 #include <csignal>
 #include <map>
@@ -138,5 +139,30 @@ bool openDocument(const QString& pathOrUrl) {
 }
 
 void setDocumentOpener(std::function<bool(const QString&)> opener) { g_opener = std::move(opener); }
+
+QString locateSystem(const QString& name) {
+  if (name.isEmpty() || name.contains('/')) return QString();
+  return QStandardPaths::findExecutable(name);
+}
+
+qint64 startSystem(const QString& name, const QStringList& args, QString* error) {
+  reapFinished();
+  const QString exe = locateSystem(name);
+  if (exe.isEmpty()) {
+    if (error) *error = QString("Impossibile trovare il programma %1 nel sistema").arg(name);
+    return 0;
+  }
+  QProcess p;
+  p.setProgram(exe);
+  p.setArguments(args);
+  p.setStandardInputFile(QProcess::nullDevice());
+  qint64 pid = 0;
+  if (!p.startDetached(&pid) || pid <= 0) {
+    if (error) *error = QString("Impossibile avviare il programma %1").arg(name);
+    return 0;
+  }
+  started()[pid] = {baseName(name), pid};
+  return pid;
+}
 
 }  // namespace process

@@ -113,6 +113,7 @@ TEST_F(Servizi, EachToolOpensByNameBesideOverOrInPlaceOfTheHub) {
 }
 
 TEST_F(Servizi, AToolNotRegisteredYetGivesTheRegistrysMessage) {
+  sostituiti_ << "Zipdb";
   forms::unregisterForm("Zipdb");
   ScriptedPrompter p;
   p.expectMsgBox(forms::unavailableMessage("Zipdb"));
