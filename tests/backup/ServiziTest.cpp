@@ -33,6 +33,16 @@ class StandIn : public QDialog {
   }
 };
 
+// The upload window: records the call the services form makes on it.
+class InvioFinto : public QWidget {
+  Q_OBJECT
+ public:
+  InvioFinto() { setObjectName("InvioDB"); }
+  QVariantList chiamate;
+ public slots:
+  void inviadatabase(bool mostraMessaggi) { chiamate << mostraMessaggi; }
+};
+
 class Servizi : public Salvataggi {
  protected:
   void SetUp() override {
@@ -110,6 +120,25 @@ TEST_F(Servizi, EachToolOpensByNameBesideOverOrInPlaceOfTheHub) {
     if (h) EXPECT_EQ(h->isVisible(), c.modo != Nasconde);
     forms::unloadAll();
   }
+}
+
+TEST_F(Servizi, InviaDBAsksThenCallsTheUploadWithMessagesAndLeaves) {
+  sostituiti_ << "InvioDB";
+  forms::registerForm("InvioDB", [] { return new InvioFinto; });
+  const QString domanda = "Vuoi avviare la procedura di invio database?\r\nL'operazione potrebbe durare alcuni minuti.";
+  ScriptedPrompter p;
+  p.expectMsgBox(domanda, ui::vbNo);
+  clicca("SSC_InviaDB");
+  EXPECT_FALSE(forms::loaded("InvioDB"));
+  EXPECT_EQ(p.lastStyle() & ui::vbDefaultButton2, ui::vbDefaultButton2);
+  p.expectMsgBox(domanda, ui::vbYes);
+  clicca("SSC_InviaDB");
+  EXPECT_EQ(p.pending(), 0);
+  auto* invio = dynamic_cast<InvioFinto*>(forms::loaded("InvioDB"));
+  ASSERT_TRUE(invio);
+  EXPECT_EQ(invio->chiamate, QVariantList({true}));
+  QApplication::processEvents();
+  EXPECT_FALSE(forms::loaded("Ripristi"));
 }
 
 TEST_F(Servizi, AToolNotRegisteredYetGivesTheRegistrysMessage) {
@@ -361,3 +390,5 @@ TEST_F(Scambio, PosizionamKeepsConfigInConfigcpAndNamesTheSavedCopy) {
   EXPECT_EQ(files::firstLine(programma("Config.dat")), "C:" + QDir::cleanPath(programma("salvo")));
   EXPECT_TRUE(shell::programEnded());
 }
+
+#include "ServiziTest.moc"
