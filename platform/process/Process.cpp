@@ -41,6 +41,17 @@ void reapFinished() {
   }
 }
 
+// Starts the prepared program without waiting and records it under `name`.
+qint64 avviaStaccato(QProcess& p, const QString& name, QString* error) {
+  qint64 pid = 0;
+  if (!p.startDetached(&pid) || pid <= 0) {
+    if (error) *error = QString("Impossibile avviare il programma %1").arg(name);
+    return 0;
+  }
+  started()[pid] = {baseName(name), pid};
+  return pid;
+}
+
 }  // namespace
 
 void setProgramFolder(const QString& folder) { g_folder = folder; }
@@ -79,13 +90,7 @@ qint64 start(const QString& name, const QStringList& args, bool hidden, QString*
   reapFinished();
   QProcess p;
   if (!prepare(p, name, args, hidden, error, workingFolder)) return 0;
-  qint64 pid = 0;
-  if (!p.startDetached(&pid) || pid <= 0) {
-    if (error) *error = QString("Impossibile avviare il programma %1").arg(name);
-    return 0;
-  }
-  started()[pid] = {baseName(name), pid};
-  return pid;
+  return avviaStaccato(p, name, error);
 }
 
 int startAndWait(const QString& name, const QStringList& args, bool hidden, QString* error,
@@ -156,13 +161,7 @@ qint64 startSystem(const QString& name, const QStringList& args, QString* error)
   p.setProgram(exe);
   p.setArguments(args);
   p.setStandardInputFile(QProcess::nullDevice());
-  qint64 pid = 0;
-  if (!p.startDetached(&pid) || pid <= 0) {
-    if (error) *error = QString("Impossibile avviare il programma %1").arg(name);
-    return 0;
-  }
-  started()[pid] = {baseName(name), pid};
-  return pid;
+  return avviaStaccato(p, name, error);
 }
 
 }  // namespace process
