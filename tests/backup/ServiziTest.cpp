@@ -11,6 +11,7 @@
 #include "backup/Salvataggio.h"
 #include "backup/Servizi.h"
 #include "engine/State.h"
+#include "platform/process/Process.h"
 #include "platform/forms/Kit.h"
 #include "shell/Accounts.h"
 #include "tests/backup/Fixture.h"
@@ -282,6 +283,44 @@ TEST_F(Servizi, AMissingUpdaterIsReportedAndTheProgramGoesOn) {
   clicca("cmdAggSila");
   EXPECT_EQ(p.pending(), 0);
   EXPECT_FALSE(shell::programEnded());
+}
+
+TEST_F(Servizi, TheUpdateCopiesTheProgramStartsTheUpdaterAndEndsTheProgram) {
+  const QString aggiorna = backup::cartellaAggiorna();
+  QDir().mkpath(aggiorna);
+  shelltest::writeText(QDir(aggiorna).filePath("BX0617.rar"), "r");
+  shelltest::writeText(programma("Brixo"), "programma");
+  shelltest::writeText(programma("Brixo_OLD"), "vecchio");
+  shelltest::writeText(programma("BrixoAgg"), "#!/bin/sh\nexit 0\n");
+  QFile::setPermissions(programma("BrixoAgg"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  ScriptedPrompter p;
+  p.expectMsgBox(Contains("L'aggiornamento comporta la chiusura immediata"), ui::vbYes);  // an archive: no warning
+  clicca("cmdAggSila");
+  EXPECT_EQ(p.pending(), 0);
+  EXPECT_EQ(contenuto(programma("Brixo_OLD")), "programma");
+  EXPECT_TRUE(shell::programEnded());
+  EXPECT_EQ(marcatore(), "N");
+  QDir(aggiorna).removeRecursively();
+}
+
+TEST_F(Servizi, RemoteSupportWithoutItsProgramOpensThePageOrSaysItCannot) {
+  QStringList aperti;
+  bool riesce = true;
+  process::setDocumentOpener([&](const QString& a) {
+    aperti << a;
+    return riesce;
+  });
+  const QString manca = "Il programma non trovato in " + shell::state().percorsoProgramma +
+                        "\r\nApro direttamente la pagina del sito dove scaricare e avviare il programma.";
+  ScriptedPrompter p;
+  p.expectMsgBox(manca);
+  clicca("SSC_ScaricaTV");
+  riesce = false;
+  p.expectMsgBox(manca).expectMsgBox("Spiacente, non riesco a collegarmi al sito 'www.brixo.it'");
+  clicca("SSC_ScaricaTV");
+  process::setDocumentOpener(nullptr);
+  EXPECT_EQ(p.pending(), 0);
+  EXPECT_EQ(aperti, QStringList({settings::text(backup::kPaginaTeleassistenza), settings::text(backup::kPaginaTeleassistenza)}));
 }
 
 TEST_F(Servizi, ToolsThatChangeTheDatabaseAreTheManagersOnly) {
