@@ -477,6 +477,38 @@ std::vector<Table> staging() {
     t.push_back({"schedaCliente", c, {}, {}, {}});
   }
 
+
+  // The contract documents produced as PDF: one staging table per model (1 to 9), each with
+  // the print header, advisor and footer lines and the logo, then the model's own columns;
+  // every production leaves exactly one row.
+  {
+    const auto comuni = [] {
+      QList<Column> c;
+      for (const char* n : {"intestaRiga1", "intestaRiga2", "intestaRiga3", "datiConsuRiga1", "datiConsuRiga2",
+                            "datiConsuRiga3", "datiConsuRiga4", "piedeRiga1", "piedeRiga2", "pathLogo"})
+        c.push_back({n, Type::Text, 255});
+      return c;
+    };
+    for (const char* n : {"contrattoPre1", "contrattoPre2", "contrattoPre3", "contrattoPre4", "contrattoAllegatoB"})
+      t.push_back({n, comuni(), {}, {}, {}});
+    QList<Column> ricevuta = comuni();
+    ricevuta.push_back({"intestatari", Type::Memo});
+    t.push_back({"contrattoRicevutaPre", ricevuta, {}, {}, {}});
+    QList<Column> classificazione = comuni();
+    classificazione.push_back({"intestatario", Type::Memo});
+    classificazione.push_back({"qualificaAssegnata", Type::Text, 255});
+    t.push_back({"contrattoClassfClienti", classificazione, {}, {}, {}});
+    QList<Column> contratto = comuni();
+    contratto.push_back({"cliente", Type::Memo});
+    contratto.push_back({"intestatari", Type::Memo});
+    t.push_back({"contratto", contratto, {}, {}, {}});
+    QList<Column> allegatoA = comuni();
+    allegatoA.push_back({"tipoIncarico", Type::Short});
+    allegatoA.push_back({"codoggetto", Type::Short});
+    for (int i = 2; i <= 8; ++i) allegatoA.push_back({"codoggetto" + QString::number(i), Type::Short});
+    t.push_back({"contrattoAllegatoA", allegatoA, {}, {}, {}});
+  }
+
   return t;
 }
 

@@ -309,6 +309,22 @@ std::vector<forms::Seam> tabella() {
       {"Altralle", "ContrattiCheck", "propri"},
   };
   t.insert(t.end(), documenti.begin(), documenti.end());
+  // The contract documents and the mandate's deletion: what the mandate card writes and calls.
+  const std::vector<forms::Seam> contratti = {
+      {"Incarichi", "ContrattiCheck", "txtkeyInca"},
+      {"Incarichi", "ContrattiCheck", "fraTipoDoc"},
+      {"Incarichi", "ContrattiCheck", "txtDataApertura"},
+      {"Incarichi", "IncaricoCancella", "txtcodinca"},
+      {"Incarichi", "IncaricoCancella", "lblAvviso"},
+      {"Incarichi", "IncarichiAgendaAttivita", "lbInfoIncarico"},
+      {"Incarichi", "IncarichiAgendaAttivita", "codIncarico"},
+      {"Incarichi", "PortxIncarico", "codNom"},
+      {"Incarichi", "PortxIncarico", "ricPortafogli", true},
+      {"ContrattiCheck", "Altralle", "Prove"},
+      {"ContrattiCheck", "Copydoc", "lbprove"},
+      {"ContrattiCheck", "Copydoc", "Nocopy"},
+  };
+  t.insert(t.end(), contratti.begin(), contratti.end());
   // The agenda: its pickers, dialog, note and pop-up, the hand-over and the refreshes.
   const std::vector<forms::Seam> agenda = agenda::cuciture();
   t.insert(t.end(), agenda.begin(), agenda.end());
