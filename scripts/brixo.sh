@@ -14,10 +14,13 @@ build="$root/build"
 # of the downloads run a local HTTPS server (python3) with a certificate made by openssl; the
 # tests of the uploads run a local FTP server over TLS (python3-pyftpdlib with python3-openssl).
 # Zip archives with comments are written with libzip (libzip-dev).
+# The archive of the database goes to support by mail through the desktop's mail program
+# (xdg-email, of xdg-utils).
 packages=(build-essential cmake ninja-build pkg-config ca-certificates
           qt6-base-dev qt6-charts-dev libqt6opengl6-dev libqt6sql6-sqlite qt6-translations-l10n
           libgl1-mesa-dev libcurl4-openssl-dev libarchive-dev libsodium-dev libzip-dev
-          libgtest-dev poppler-utils python3 openssl python3-pyftpdlib python3-openssl)
+          libgtest-dev poppler-utils python3 openssl python3-pyftpdlib python3-openssl
+          xdg-utils)
 
 fail() {
   echo "brixo.sh: $1" >&2

@@ -116,9 +116,15 @@ void aggiornaVersioneConfig(const QString& versi, const QString& daversi) {
   if (!aggconfig(versi, daversi)) ui::msgBox("Non esiste il file versioni su dbconfig", ui::vbOKOnly, "Menu");
 }
 
-void avviaAggiornatore() {
+bool avviaAggiornatore() {
+  if (process::locate("BrixoAgg").isEmpty()) {
+    ui::msgBox("Manca programma BrixoAgg");
+    return false;
+  }
   QString errore;
-  if (!process::start("BrixoAgg", {}, false, &errore)) ui::msgBox(errore, ui::vbExclamation);
+  if (process::start("BrixoAgg", {}, false, &errore)) return true;
+  ui::msgBox(errore, ui::vbExclamation);
+  return false;
 }
 
 CaricamentoMenugen caricaMenugen() {

@@ -45,7 +45,8 @@ bool passoCaricamento(const QString& passo, const std::function<void()>& azione)
 // database has no version row.
 void aggiornaVersioneConfig(const QString& versi, const QString& daversi);
 
-// Starts the updater of the program folder, not awaited; a clear message when it is missing.
-void avviaAggiornatore();
+// Starts the updater of the program folder, not awaited; a clear message when it is missing
+// (false then).
+bool avviaAggiornatore();
 
 }  // namespace shell

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
 #include <csignal>
 #include <map>
@@ -38,6 +39,17 @@ void reapFinished() {
     if (::kill(static_cast<pid_t>(it->first), 0) != 0) it = started().erase(it);
     else ++it;
   }
+}
+
+// Starts the prepared program without waiting and records it under `name`.
+qint64 avviaStaccato(QProcess& p, const QString& name, QString* error) {
+  qint64 pid = 0;
+  if (!p.startDetached(&pid) || pid <= 0) {
+    if (error) *error = QString("Impossibile avviare il programma %1").arg(name);
+    return 0;
+  }
+  started()[pid] = {baseName(name), pid};
+  return pid;
 }
 
 }  // namespace
@@ -78,13 +90,7 @@ qint64 start(const QString& name, const QStringList& args, bool hidden, QString*
   reapFinished();
   QProcess p;
   if (!prepare(p, name, args, hidden, error, workingFolder)) return 0;
-  qint64 pid = 0;
-  if (!p.startDetached(&pid) || pid <= 0) {
-    if (error) *error = QString("Impossibile avviare il programma %1").arg(name);
-    return 0;
-  }
-  started()[pid] = {baseName(name), pid};
-  return pid;
+  return avviaStaccato(p, name, error);
 }
 
 int startAndWait(const QString& name, const QStringList& args, bool hidden, QString* error,
@@ -138,5 +144,24 @@ bool openDocument(const QString& pathOrUrl) {
 }
 
 void setDocumentOpener(std::function<bool(const QString&)> opener) { g_opener = std::move(opener); }
+
+QString locateSystem(const QString& name) {
+  if (name.isEmpty() || name.contains('/')) return QString();
+  return QStandardPaths::findExecutable(name);
+}
+
+qint64 startSystem(const QString& name, const QStringList& args, QString* error) {
+  reapFinished();
+  const QString exe = locateSystem(name);
+  if (exe.isEmpty()) {
+    if (error) *error = QString("Impossibile trovare il programma %1 nel sistema").arg(name);
+    return 0;
+  }
+  QProcess p;
+  p.setProgram(exe);
+  p.setArguments(args);
+  p.setStandardInputFile(QProcess::nullDevice());
+  return avviaStaccato(p, name, error);
+}
 
 }  // namespace process

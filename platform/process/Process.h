@@ -38,4 +38,10 @@ bool openDocument(const QString& pathOrUrl);
 // Tests replace the desktop opener (nullptr restores it).
 void setDocumentOpener(std::function<bool(const QString&)> opener);
 
+// Programs of the system (found on PATH, as "xdg-email"): the file that starts `name`, or an
+// empty text when there is none; and its start without waiting (0 with *error set when it is
+// missing or does not start). Arguments are a list, no shell is involved.
+QString locateSystem(const QString& name);
+qint64 startSystem(const QString& name, const QStringList& args, QString* error = nullptr);
+
 }  // namespace process

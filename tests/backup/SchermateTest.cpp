@@ -1,5 +1,5 @@
 // The save's windows left on screen for a look by eye under a virtual display:
-//   BRIXO_SCHERMATA=seqsal|Diffrec3|Ultsal|Dbsalva|Diffrec screenshot out.png 15
+//   BRIXO_SCHERMATA=seqsal|Diffrec3|Ultsal|Dbsalva|Diffrec|Ripristi|RipristiSalvato|Svuota|Zipdb screenshot out.png 15
 //       build/tests/backup/test_backup --gtest_filter='*Schermate*'
 // Without BRIXO_SCHERMATA the test is skipped.
 
@@ -51,6 +51,21 @@ TEST_F(Salvataggi, SchermateDelSalvataggio) {
     principale().exec("DELETE FROM nomi WHERE cnom > 20");
     QTimer::singleShot(12000, [] { forms::unload("Diffrec"); });
     backup::vero_salvo();
+    return;
+  }
+  // The services form, on the database in use or on the saved copy, and the emptying.
+  if (quale == "Zipdb") {  // after "Crea archivio"
+    QDir().mkpath(programma("aggiorna"));
+    shelltest::writeText(programma("aggiorna/vuoto.zip"), "");
+    QWidget* z = forms::show("Zipdb");
+    forms::call(z, "cmdElabora_Click");
+    testsupport::runEventsFor(12000);
+    return;
+  }
+  if (quale == "RipristiSalvato") {
+    shell::state().suDbSalvato = 1;
+    forms::show("Ripristi");
+    testsupport::runEventsFor(12000);
     return;
   }
   forms::show(quale);

@@ -80,8 +80,10 @@ TEST_F(Parameters, TheLinesAreReadSavedAndReloaded) {
   EXPECT_EQ(s.contrattiInPDF, 0);
 
   // "Rientro" shows the services form again.
-  p.expectMsgBox(forms::unavailableMessage("Ripristi"));
   premi(w, "SSCommand1");
+  ASSERT_TRUE(forms::loaded("Ripristi"));
+  EXPECT_TRUE(forms::loaded("Ripristi")->isVisible());
+  forms::unload("Ripristi");
 
   shell::leggiParametriStampa();
   EXPECT_EQ(s.contrattiInPDF, 0);

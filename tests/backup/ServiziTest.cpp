@@ -1,0 +1,433 @@
+// The services form: its two states, each tool reached by name, the folder of update archives,
+// the updater's newer copy, MarketPro, the accounts, the administrator box, the manager-only
+// tools, and the move onto the saved copy and back.
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include "app/Registration.h"
+#include "backup/Copie.h"
+#include "backup/Salvataggio.h"
+#include "backup/Servizi.h"
+#include "engine/State.h"
+#include "platform/process/Process.h"
+#include "platform/forms/Kit.h"
+#include "shell/Accounts.h"
+#include "tests/backup/Fixture.h"
+
+using namespace backuptest;
+using testsupport::Contains;
+using testsupport::ScriptedPrompter;
+
+namespace {
+
+// A window registered under a name, which a modal one closes as soon as it shows.
+class StandIn : public QDialog {
+ public:
+  explicit StandIn(const QString& nome, std::function<void()> allaApertura = {}) {
+    setObjectName(nome);
+    if (allaApertura) forms::onShown(this, [this, allaApertura] {
+        allaApertura();
+        QTimer::singleShot(0, this, [this] { close(); });
+      });
+  }
+};
+
+// The upload window: records the call the services form makes on it.
+class InvioFinto : public QWidget {
+  Q_OBJECT
+ public:
+  InvioFinto() { setObjectName("InvioDB"); }
+  QVariantList chiamate;
+ public slots:
+  void inviadatabase(bool mostraMessaggi) { chiamate << mostraMessaggi; }
+};
+
+class Servizi : public Salvataggi {
+ protected:
+  void SetUp() override {
+    Salvataggi::SetUp();
+    forms::throwOnMissingNames();
+  }
+  void TearDown() override {
+    forms::unloadAll();
+    // The program's own windows come back for the tests that follow.
+    for (const QString& n : sostituiti_) forms::unregisterForm(n);
+    if (!sostituiti_.isEmpty()) app::registerAll();
+    Salvataggi::TearDown();
+  }
+  // Registers a stand-in under a name (one not registered yet keeps it for the test only).
+  void sostituisci(const QString& nome, std::function<void()> allaApertura = {}) {
+    sostituiti_ << nome;
+    forms::registerForm(nome, [nome, allaApertura] { return new StandIn(nome, allaApertura); });
+  }
+  QWidget* hub() { return forms::show("Ripristi"); }
+  void clicca(const QString& nome) { testsupport::control<QPushButton>(hub(), nome)->click(); }
+  static QStringList righe(const QString& file) {
+    QFile f(file);
+    f.open(QIODevice::ReadOnly);
+    return QString::fromUtf8(f.readAll()).split("\r\n", Qt::SkipEmptyParts);
+  }
+  QStringList sostituiti_;
+};
+
+}  // namespace
+
+TEST_F(Servizi, TheHubOnTheDatabaseInUseAndOnTheSavedCopy) {
+  shell::state().nomeUfficio = "Studio Prova";
+  for (int salvato : {0, 1}) {
+    shell::state().suDbSalvato = salvato;
+    QWidget* f = hub();
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->windowTitle(), "BRIXO -- Studio Prova         SERVIZI DB");
+    EXPECT_EQ(forms::controlText(f, "lbPercorsoProg"), shell::state().percorsoProgramma);
+    EXPECT_EQ(forms::controlText(f, "lblPercorsoDatabase"), shell::state().percorsoDbBrixo);
+    EXPECT_EQ(testsupport::control<QPushButton>(f, "Falso")->isEnabled(), salvato == 0);
+    EXPECT_EQ(testsupport::control<QPushButton>(f, "reale")->isEnabled(), salvato == 1);
+    auto* salvata = testsupport::control<QLabel>(f, "salvata");
+    EXPECT_EQ(salvata->isVisible(), salvato == 1);
+    forms::call(f, "Timer1_Timer");
+    EXPECT_EQ(salvata->isVisible(), false);  // blinks on the saved copy, stays hidden otherwise
+    forms::unload("Ripristi");
+  }
+}
+
+TEST_F(Servizi, EachToolOpensByNameBesideOverOrInPlaceOfTheHub) {
+  enum Modo { Modale, Accanto, AlPosto, Nasconde };
+  struct Caso {
+    const char* bottone;
+    const char* finestra;
+    Modo modo;
+  };
+  const Caso casi[] = {
+      {"SSC_Confronta", "frmConfronta", Modale},         {"Termina", "termi", Modale},
+      {"SSCommand4", "Ultsal", Modale},                  {"cmdCopiaFD", "Zipdb", Accanto},
+      {"SSC_SvuotaDB", "Svuota", Accanto},               {"SSC_Parametri", "ParametriSistema", AlPosto},
+      {"SSC_VediMyConverti", "TabMyConverti", AlPosto},  {"SSC_ImportaTracciato", "importaAltri", Nasconde},
+      {"SSC_ImportaDaror", "importaDaror", Nasconde},    {"SSC_ImportaAnagrafica", "importaAnagrafiche", Nasconde},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.bottone);
+    bool aperta = false;
+    sostituisci(c.finestra, c.modo == Modale ? std::function<void()>([&] { aperta = true; }) : nullptr);
+    ScriptedPrompter p;
+    clicca(c.bottone);
+    QApplication::processEvents();
+    if (c.modo == Modale) EXPECT_TRUE(aperta);
+    else EXPECT_TRUE(forms::loaded(c.finestra) && forms::loaded(c.finestra)->isVisible());
+    QWidget* h = forms::loaded("Ripristi");
+    EXPECT_EQ(h != nullptr, c.modo != AlPosto);
+    if (h) EXPECT_EQ(h->isVisible(), c.modo != Nasconde);
+    forms::unloadAll();
+  }
+}
+
+TEST_F(Servizi, InviaDBAsksThenCallsTheUploadWithMessagesAndLeaves) {
+  sostituiti_ << "InvioDB";
+  forms::registerForm("InvioDB", [] { return new InvioFinto; });
+  const QString domanda = "Vuoi avviare la procedura di invio database?\r\nL'operazione potrebbe durare alcuni minuti.";
+  ScriptedPrompter p;
+  p.expectMsgBox(domanda, ui::vbNo);
+  clicca("SSC_InviaDB");
+  EXPECT_FALSE(forms::loaded("InvioDB"));
+  EXPECT_EQ(p.lastStyle() & ui::vbDefaultButton2, ui::vbDefaultButton2);
+  p.expectMsgBox(domanda, ui::vbYes);
+  clicca("SSC_InviaDB");
+  EXPECT_EQ(p.pending(), 0);
+  auto* invio = dynamic_cast<InvioFinto*>(forms::loaded("InvioDB"));
+  ASSERT_TRUE(invio);
+  EXPECT_EQ(invio->chiamate, QVariantList({true}));
+  QApplication::processEvents();
+  EXPECT_FALSE(forms::loaded("Ripristi"));
+}
+
+TEST_F(Servizi, AToolNotRegisteredYetGivesTheRegistrysMessage) {
+  sostituiti_ << "Zipdb";
+  forms::unregisterForm("Zipdb");
+  ScriptedPrompter p;
+  p.expectMsgBox(forms::unavailableMessage("Zipdb"));
+  clicca("cmdCopiaFD");
+  EXPECT_EQ(p.pending(), 0);
+  EXPECT_TRUE(forms::loaded("Ripristi")->isVisible());
+}
+
+TEST_F(Servizi, SvuotaAggiornaDeletesTheArchivesOnlyAndSaysWhenThereAreNone) {
+  const QString cartella = backup::cartellaAggiorna();
+  ASSERT_TRUE(cartella.startsWith(QFileInfo(inst().root()).absoluteFilePath()) || cartella.contains("Aggiorna"));
+  QDir().mkpath(cartella);
+  shelltest::writeText(QDir(cartella).filePath("leggimi.txt"), "x");
+  const QString vuota = "La cartella \"Aggiorna\" è vuota!\r\nSi consiglia di verificare se esistono aggiornamenti "
+                        "recenti sul sito";
+  ScriptedPrompter p;
+  p.expectMsgBox(vuota);
+  clicca("SSC_SvuotaAgg");
+  EXPECT_EQ(p.pending(), 0);
+  EXPECT_EQ(p.lastStyle() & 0xF0, ui::vbExclamation);
+  for (const char* n : {"BX2024.rar", "dati.RAR"}) shelltest::writeText(QDir(cartella).filePath(n), "r");
+  p.expectMsgBox("Sei proprio sicuro di voler svuotare la cartella \"Aggiorna\"?", ui::vbNo);
+  clicca("SSC_SvuotaAgg");
+  EXPECT_EQ(backup::archiviAggiornamento(cartella).size(), 2);
+  p.expectMsgBox("Sei proprio sicuro di voler svuotare la cartella \"Aggiorna\"?", ui::vbYes)
+      .expectMsgBox("La cartella \"Aggiorna\" è stata svuotata. \r\nSi consiglia di verificare se esistono "
+                    "aggiornamenti recenti sul sito");
+  clicca("SSC_SvuotaAgg");
+  EXPECT_EQ(p.pending(), 0);
+  EXPECT_TRUE(backup::archiviAggiornamento(cartella).isEmpty());
+  EXPECT_TRUE(QFile::exists(QDir(cartella).filePath("leggimi.txt")));
+  QDir(cartella).removeRecursively();
+}
+
+TEST_F(Servizi, TheDataRootIsCutAfterTheFirstSeparatorFromTheFourthCharacter) {
+  EXPECT_EQ(backup::radiceDati("D:\\Studio\\Dati"), "D:\\Studio\\");
+  EXPECT_EQ(backup::radiceDati("/srv/brixo/dati"), "/srv/");
+  EXPECT_EQ(backup::radiceDati("D:\\Dati"), "");
+}
+
+TEST_F(Servizi, TheUpdatersNewerCopyCountsByTheDayOnly) {
+  const QString agg = programma("BrixoAgg"), nuovo = programma("BrixoAgg.new");
+  const auto data = [](const QString& file, const QDateTime& quando) {
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    f.setFileTime(quando, QFileDevice::FileModificationTime);
+  };
+  shelltest::writeText(agg, "vecchio");
+  shelltest::writeText(nuovo, "nuovo");
+  data(agg, QDateTime(QDate(2024, 5, 17), QTime(8, 0)));
+  data(nuovo, QDateTime(QDate(2024, 5, 17), QTime(18, 0)));  // same day, later hour
+  EXPECT_FALSE(backup::rinnovaAggiornatore(shell::state().percorsoProgramma));
+  EXPECT_EQ(contenuto(agg), "vecchio");
+  data(nuovo, QDateTime(QDate(2024, 5, 18), QTime(7, 0)));
+  ScriptedPrompter p;
+  hub();  // the load replaces it
+  EXPECT_EQ(contenuto(agg), "nuovo");
+  EXPECT_TRUE(QFile::exists(nuovo));
+}
+
+TEST_F(Servizi, MarketProListsUsedCatalogueProductsOrEndsSilently) {
+  sostituisci("importaXRAY");
+  db::Connection cn = principale();
+  cn.exec("INSERT INTO ProdottiMovimenti (codProd, codPort) VALUES (3000001, 1), (3000000, 1)");
+  cn.exec("INSERT INTO AssetElementi (codProd) VALUES (3000002)");
+  ScriptedPrompter p;
+  clicca("SSC_ImportaXRAY");
+  EXPECT_FALSE(forms::loaded("importaXRAY"));  // personal products only: no message, no form
+  EXPECT_TRUE(forms::loaded("Ripristi"));
+  cn.exec("INSERT INTO ProdottiMovimenti (codProd, codPort) VALUES (12, 1), (5, 2)");
+  cn.exec("INSERT INTO AssetElementi (codProd) VALUES (12)");
+  clicca("SSC_ImportaXRAY");
+  ASSERT_TRUE(forms::loaded("importaXRAY"));
+  EXPECT_EQ(forms::loaded("importaXRAY")->windowTitle(), "Esportazione prodotti utilizzati  (BrixoUtilizzati.lpe)");
+  EXPECT_EQ(engine::state().numElencoCondiviso, 2);
+  EXPECT_EQ(engine::state().elencoCondiviso[0][0].toString(), "5");
+  EXPECT_EQ(engine::state().elencoCondiviso[1][0].toString(), "12");
+  EXPECT_EQ(shell::state().formChiamante, "Ripristi");
+  QApplication::processEvents();
+  EXPECT_FALSE(forms::loaded("Ripristi"));
+}
+
+TEST_F(Servizi, DichUtentiWithoutAccountsAndForAUserAndForTheManager) {
+  int password = 0;
+  sostituisci("Password", [&] { ++password; });
+  QString prove;
+  QString ruolo;
+  // "prove" is the login's own hidden box: the stand-in has one too.
+  sostituiti_ << "Chiaveut";
+  forms::registerForm("Chiaveut", [&] {
+    auto* d = new StandIn("Chiaveut", [&] {
+      prove = forms::controlText(forms::loaded("Chiaveut"), "prove");
+      shell::state().valoreRitorno = ruolo;
+    });
+    forms::make<QLineEdit>(d, "prove");
+    return d;
+  });
+  ScriptedPrompter p;
+  p.expectMsgBox("La prima volta devi inserire il gestore");
+  clicca("passa");
+  EXPECT_EQ(password, 1);
+  ASSERT_TRUE(shell::inserisciUtente("Gestore", "S").ok);
+  for (const char* r : {"8888", "0000", "9999"}) {
+    ruolo = r;
+    if (ruolo == "8888") p.expectMsgBox("Solo il gestore può accedere alla funzione");
+    clicca("passa");
+    EXPECT_EQ(prove, "I");
+  }
+  EXPECT_EQ(p.pending(), 0);
+  EXPECT_EQ(password, 2);
+}
+
+TEST_F(Servizi, TheAdministratorBoxRefusesCancelAndAWrongPasswordAndOpensOnTheRightOne) {
+  sostituisci("Amministratore");
+  ScriptedPrompter p;
+  p.expectInput("Inserisci la password", "", false, "BRIXO Funzioni amministratore")
+      .expectMsgBox("Password non corretta!");  // none set: even a right-looking one is refused
+  clicca("SSC_FunzAmministratore");
+  settings::setText(backup::kPasswordAmministratore.name, shell::hashPassword("SEGRETO"));
+  p.expectInput("Inserisci la password", "", false).expectMsgBox("Password non corretta!");
+  clicca("SSC_FunzAmministratore");
+  p.expectInput("Inserisci la password", "sbagliata").expectMsgBox("Password non corretta!");
+  clicca("SSC_FunzAmministratore");
+  EXPECT_FALSE(forms::loaded("Amministratore"));
+  p.expectInput("Inserisci la password", "segreto");
+  clicca("SSC_FunzAmministratore");
+  EXPECT_EQ(p.pending(), 0);
+  EXPECT_TRUE(p.lastInputMasked());
+  EXPECT_TRUE(forms::loaded("Amministratore"));
+}
+
+TEST_F(Servizi, AMissingUpdaterIsReportedAndTheProgramGoesOn) {
+  ScriptedPrompter p;
+  p.expectMsgBox("L'aggiornamento comporta la chiusura immediata del programma. Vuoi proseguire?", ui::vbYes)
+      .expectMsgBox(Contains("Manca la cartella standard "), ui::vbYes)
+      .expectMsgBox("Manca programma BrixoAgg");
+  clicca("cmdAggSila");
+  EXPECT_EQ(p.pending(), 0);
+  EXPECT_FALSE(shell::programEnded());
+}
+
+TEST_F(Servizi, TheUpdateCopiesTheProgramStartsTheUpdaterAndEndsTheProgram) {
+  const QString aggiorna = backup::cartellaAggiorna();
+  QDir().mkpath(aggiorna);
+  shelltest::writeText(QDir(aggiorna).filePath("BX0617.rar"), "r");
+  shelltest::writeText(programma("Brixo"), "programma");
+  shelltest::writeText(programma("Brixo_OLD"), "vecchio");
+  shelltest::writeText(programma("BrixoAgg"), "#!/bin/sh\nexit 0\n");
+  QFile::setPermissions(programma("BrixoAgg"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  ScriptedPrompter p;
+  p.expectMsgBox(Contains("L'aggiornamento comporta la chiusura immediata"), ui::vbYes);  // an archive: no warning
+  clicca("cmdAggSila");
+  EXPECT_EQ(p.pending(), 0);
+  EXPECT_EQ(contenuto(programma("Brixo_OLD")), "programma");
+  EXPECT_TRUE(shell::programEnded());
+  EXPECT_EQ(marcatore(), "N");
+  QDir(aggiorna).removeRecursively();
+}
+
+TEST_F(Servizi, RemoteSupportWithoutItsProgramOpensThePageOrSaysItCannot) {
+  QStringList aperti;
+  bool riesce = true;
+  process::setDocumentOpener([&](const QString& a) {
+    aperti << a;
+    return riesce;
+  });
+  const QString manca = "Il programma non trovato in " + shell::state().percorsoProgramma +
+                        "\r\nApro direttamente la pagina del sito dove scaricare e avviare il programma.";
+  ScriptedPrompter p;
+  p.expectMsgBox(manca);
+  clicca("SSC_ScaricaTV");
+  riesce = false;
+  p.expectMsgBox(manca).expectMsgBox("Spiacente, non riesco a collegarmi al sito 'www.brixo.it'");
+  clicca("SSC_ScaricaTV");
+  process::setDocumentOpener(nullptr);
+  EXPECT_EQ(p.pending(), 0);
+  EXPECT_EQ(aperti, QStringList({settings::text(backup::kPaginaTeleassistenza), settings::text(backup::kPaginaTeleassistenza)}));
+}
+
+TEST_F(Servizi, ToolsThatChangeTheDatabaseAreTheManagersOnly) {
+  ASSERT_TRUE(shell::inserisciUtente("Gestore", "S").ok);
+  ASSERT_TRUE(shell::inserisciUtente("Bianchi", "N").ok);
+  shell::state().contaUtente = static_cast<long>(shell::cercaUtente("Bianchi")->conta);
+  shell::state().suDbSalvato = 1;
+  ScriptedPrompter p;
+  for (const char* b : {"SSC_SvuotaDB", "reale", "nullo", "SSC_LunghZero", "cmdAggSila"}) {
+    SCOPED_TRACE(b);
+    p.expectMsgBox("Solo il gestore può accedere alla funzione");
+    clicca(b);
+    EXPECT_EQ(p.pending(), 0);
+  }
+  EXPECT_FALSE(forms::loaded("Svuota"));
+  EXPECT_FALSE(shell::programEnded());
+}
+
+// ---- the saved copy and back ------------------------------------------------------------------
+
+class Scambio : public Servizi {
+ protected:
+  void SetUp() override {
+    Servizi::SetUp();
+    config_ = contenuto(programma("Config.dat"));
+    QDir().mkpath(programma("salvo"));
+    // The saved copy: the database in use with one name fewer.
+    backup::compatta(database(), backup::copiaSalvata(0));
+    esegui(backup::copiaSalvata(0), "DELETE FROM nomi WHERE cnom = 1");
+    shell::state().suDbSalvato = 1;
+    // As on the saved copy: Config.dat names salvo, Configcp.dat the database in use.
+    QFile::copy(programma("Config.dat"), programma("Configcp.dat"));
+    files::writeLines(programma("Config.dat"), {"C:" + programma("salvo")});
+  }
+  // The run ended closes the databases: open them again as a new start would.
+  void riapri() {
+    shell::clearProgramEnded();
+    const_cast<testsupport::TempInstallation&>(inst()).openDatabases();
+  }
+  QByteArray config_;
+};
+
+TEST_F(Scambio, NoOrYesThenNoRestoresConfigAndLeavesTheDatabase) {
+  for (int secondo : {0, 1}) {
+    files::writeLines(programma("Config.dat"), {"C:" + programma("salvo")});
+    ScriptedPrompter p;
+    p.expectMsgBox(Contains("Vuoi sostituire il Database danneggiato"), secondo ? ui::vbYes : ui::vbNo);
+    if (secondo) p.expectMsgBox(Contains("irrimediabilmente perso"), ui::vbNo);
+    p.expectMsgBox("Il Database originario non è stato sostituito\rDevi riavviare riaprendo il programma");
+    clicca("reale");
+    EXPECT_EQ(p.pending(), 0);
+    EXPECT_EQ(contenuto(programma("Config.dat")), config_);
+    EXPECT_EQ(conta(database(), "nomi"), 30);  // the shutdown writes into it, nothing replaces it
+    EXPECT_TRUE(shell::programEnded());
+    riapri();
+  }
+}
+
+TEST_F(Scambio, YesToBothPutsTheSavedCopyInPlaceByteForByte) {
+  const QByteArray cp = contenuto(programma("Configcp.dat"));
+  ScriptedPrompter p;
+  p.expectMsgBox(Contains("Vuoi sostituire il Database danneggiato"), ui::vbYes)
+      .expectMsgBox(Contains("irrimediabilmente perso"), ui::vbYes)
+      .expectMsgBox("Il Database danneggiato è stato sostituito da quello di salvataggio  \r"
+                    "Devi riavviare riaprendo il programma");
+  clicca("reale");
+  EXPECT_EQ(p.pending(), 0);
+  EXPECT_TRUE(shell::programEnded());
+  EXPECT_EQ(contenuto(database()), contenuto(backup::copiaSalvata(0)));
+  EXPECT_EQ(conta(database(), "nomi"), 29);
+  EXPECT_EQ(contenuto(programma("Configcp.dat")), cp);
+  EXPECT_EQ(contenuto(programma("Config.dat")), config_);
+}
+
+TEST_F(Scambio, ReplacementIsRefusedWhileAnotherWorkstationWorksOrTheCopyIsDamaged) {
+  esegui(database(), "INSERT INTO terminali (nuterm, descr, accspe) VALUES ('999', 'Altro', 1)");
+  ScriptedPrompter p;
+  p.expectMsgBox(Contains("Vuoi sostituire"), ui::vbYes)
+      .expectMsgBox(Contains("irrimediabilmente"), ui::vbYes)
+      .expectMsgBox(Contains("Altri terminali stanno lavorando sul Database"));
+  clicca("reale");
+  EXPECT_EQ(p.pending(), 0);
+  EXPECT_EQ(conta(database(), "nomi"), 30);
+  riapri();
+  esegui(database(), "DELETE FROM terminali WHERE nuterm = '999'");
+  shelltest::writeText(backup::copiaSalvata(0), "non un database");
+  p.expectMsgBox(Contains("Vuoi sostituire"), ui::vbYes)
+      .expectMsgBox(Contains("irrimediabilmente"), ui::vbYes)
+      .expectMsgBox(Contains("non è leggibile o è danneggiato"));
+  clicca("reale");
+  EXPECT_EQ(p.pending(), 0);
+  EXPECT_EQ(conta(database(), "nomi"), 30);
+  EXPECT_EQ(leggi(database(), "PRAGMA quick_check").toString(), "ok");
+}
+
+TEST_F(Scambio, PosizionamKeepsConfigInConfigcpAndNamesTheSavedCopy) {
+  shell::state().suDbSalvato = 0;
+  files::writeLines(programma("Config.dat"), {"C:/altrove/dati"});
+  shelltest::writeText(programma("Configcp.dat"), "vecchia copia\r\n");
+  const QByteArray prima = contenuto(programma("Config.dat"));
+  ScriptedPrompter p;
+  p.expectMsgBox(Contains("Hai cambiato la Configurazione per vedere il Dbase di salvataggio"));
+  clicca("Falso");
+  EXPECT_EQ(p.pending(), 0);
+  EXPECT_EQ(contenuto(programma("Configcp.dat")), prima);
+  EXPECT_EQ(files::firstLine(programma("Config.dat")), "C:" + QDir::cleanPath(programma("salvo")));
+  EXPECT_TRUE(shell::programEnded());
+}
+
+#include "ServiziTest.moc"

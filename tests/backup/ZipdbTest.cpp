@@ -1,0 +1,158 @@
+// The zip archive of the main database and its sending by e-mail.
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include "backup/ArchivioZip.h"
+#include "backup/Servizi.h"
+#include "platform/grid/FlexGrid.h"
+#include "tests/backup/Fixture.h"
+
+using namespace backuptest;
+using testsupport::Contains;
+using testsupport::ScriptedPrompter;
+
+namespace {
+
+class Archivio : public Salvataggi {
+ protected:
+  void SetUp() override {
+    Salvataggi::SetUp();
+    forms::throwOnMissingNames();
+    percorso_ = qgetenv("PATH");
+    shell::state().nomeUfficio = "Studio Prova";
+  }
+  void TearDown() override {
+    qputenv("PATH", percorso_);
+    forms::unloadAll();
+    Salvataggi::TearDown();
+  }
+  QWidget* zipdb() { return forms::show("Zipdb"); }
+  void nome(QWidget* f, const QString& p) { testsupport::control<QLineEdit>(f, "txtNomeFile")->setText(p); }
+  void clicca(QWidget* f, const QString& b) { testsupport::control<QPushButton>(f, b)->click(); }
+  static QStringList nomiInElenco(QWidget* f) {
+    auto* g = testsupport::control<grid::FlexGrid>(f, "LstFiles");
+    QStringList out;
+    for (int r = 1; r < g->Rows(); ++r)
+      if (!g->TextMatrix(r, 0).isEmpty()) out << g->TextMatrix(r, 0);
+    out.sort();
+    return out;
+  }
+  static QString cella(QWidget* f, const QString& nome, int col) {
+    auto* g = testsupport::control<grid::FlexGrid>(f, "LstFiles");
+    for (int r = 1; r < g->Rows(); ++r)
+      if (g->TextMatrix(r, 0) == nome) return g->TextMatrix(r, col);
+    return "<assente>";
+  }
+  QByteArray percorso_;
+};
+
+}  // namespace
+
+TEST_F(Archivio, TheDefaultFolderMissingCreatesNothing) {
+  ScriptedPrompter p;
+  QWidget* f = zipdb();
+  EXPECT_EQ(forms::controlText(f, "txtNomeFile"), programma("aggiorna/zipbrixo.zip"));
+  EXPECT_FALSE(testsupport::control<QPushButton>(f, "cmdEMail")->isEnabled());
+  p.expectMsgBox("Cartella inesistente!!");
+  clicca(f, "cmdElabora");
+  EXPECT_EQ(p.pending(), 0);
+  EXPECT_FALSE(QFile::exists(programma("aggiorna/zipbrixo.zip")));
+}
+
+TEST_F(Archivio, CreationAppendsZipListsTheArchivesAndWritesBothComments) {
+  const QString cartella = programma("aggiorna");
+  QDir().mkpath(cartella);
+  shelltest::writeText(QDir(cartella).filePath("vuoto.zip"), "");
+  shelltest::writeText(QDir(cartella).filePath("MAIUSCOLO.ZIP"), "x");
+  ScriptedPrompter p;
+  QWidget* f = zipdb();
+  EXPECT_EQ(nomiInElenco(f), QStringList({"vuoto.zip"}));
+  EXPECT_EQ(cella(f, "vuoto.zip", 3), "");  // a zero-byte file: an empty size
+  for (const auto& [scritto, atteso] : {std::pair<QString, QString>{"copia", "copia.zip"}, {"Copia.ZIP", "Copia.ZIP.zip"}}) {
+    nome(f, QDir(cartella).filePath(scritto));
+    p.expectMsgBox("Copia degli archivi creata in " + cartella);
+    clicca(f, "cmdElabora");
+    EXPECT_EQ(forms::controlText(f, "txtNomeFile"), QDir(cartella).filePath(atteso));
+    EXPECT_TRUE(QFile::exists(QDir(cartella).filePath(atteso)));
+  }
+  EXPECT_EQ(p.pending(), 0);
+  EXPECT_TRUE(testsupport::control<QPushButton>(f, "cmdEMail")->isEnabled());
+  EXPECT_EQ(nomiInElenco(f), QStringList({"Copia.ZIP.zip", "copia.zip", "vuoto.zip"}));
+  EXPECT_EQ(cella(f, "copia.zip", 1), QFileInfo(QDir(cartella).filePath("copia.zip")).lastModified().toString("dd-MM-yy"));
+  EXPECT_NE(cella(f, "copia.zip", 3), "");
+  // What another program reads of it: the entry and both comments.
+  QProcess py;
+  py.start("python3", {"-c",
+                       "import sys, zipfile\n"
+                       "z = zipfile.ZipFile(sys.argv[1])\n"
+                       "print(z.comment.decode())\n"
+                       "i = z.infolist()[0]\n"
+                       "print(i.filename)\n"
+                       "print(i.comment.decode())\n"
+                       "print(z.testzip())\n",
+                       QDir(cartella).filePath("copia.zip")});
+  ASSERT_TRUE(py.waitForFinished(20000));
+  EXPECT_EQ(QString::fromUtf8(py.readAllStandardOutput()).split('\n'),
+            QStringList({"Salvataggio archivi in: " + cartella, "dbBrixo.mdb", "archivio: " + database(), "None", ""}));
+}
+
+TEST_F(Archivio, AnExistingArchiveAnsweredNoIsKept) {
+  const QString cartella = programma("aggiorna");
+  QDir().mkpath(cartella);
+  const QString zip = QDir(cartella).filePath("zipbrixo.zip");
+  shelltest::writeText(zip, "vecchio");
+  ScriptedPrompter p;
+  QWidget* f = zipdb();
+  p.expectMsgBox("Archivio esistente!!\r\nSarà cancellato e sostituito dal nuovo!!\r\nConfermi?", ui::vbNo)
+      .expectMsgBox("Operazione annullata!!");
+  clicca(f, "cmdElabora");
+  EXPECT_EQ(p.pending(), 0);
+  EXPECT_EQ(contenuto(zip), "vecchio");
+  p.expectMsgBox(Contains("Archivio esistente!!"), ui::vbYes)
+      .expectMsgBox("Cancellazione eseguita!")
+      .expectMsgBox(Contains("Copia degli archivi creata in "));
+  clicca(f, "cmdElabora");
+  EXPECT_EQ(p.pending(), 0);
+  EXPECT_TRUE(contenuto(zip).startsWith("PK"));
+}
+
+TEST_F(Archivio, TheMailGoesThroughXdgEmailOrSaysTheModuleIsMissing) {
+  const QString cartella = programma("aggiorna");
+  QDir().mkpath(cartella);
+  QTemporaryDir bin;
+  const QString registro = QDir(bin.path()).filePath("argomenti.txt");
+  const QString script = QDir(bin.path()).filePath("xdg-email");
+  shelltest::writeText(script, ("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" + registro + "'\n").toUtf8());
+  QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  qputenv("PATH", bin.path().toUtf8() + ":" + percorso_);
+  ScriptedPrompter p;
+  QWidget* f = zipdb();
+  p.expectMsgBox(Contains("Copia degli archivi creata in "));
+  clicca(f, "cmdElabora");
+  clicca(f, "cmdEMail");
+  for (int i = 0; i < 100 && !QFile::exists(registro); ++i) testsupport::runEventsFor(50);
+  testsupport::runEventsFor(100);
+  EXPECT_EQ(QString::fromUtf8(contenuto(registro)).split('\n', Qt::SkipEmptyParts),
+            QStringList({"--utf8", "--subject", "BRIXO.MDB di: Studio Prova", "--attach",
+                         programma("aggiorna/zipbrixo.zip"), settings::text(backup::kEmailAssistenza)}));
+  // Without the mail program.
+  qputenv("PATH", bin.path().toUtf8() + "/nessuno");
+  p.expectMsgBox(backup::messaggioModuloMancante());
+  clicca(f, "cmdEMail");
+  // An archive deleted from outside the program.
+  QFile::remove(programma("aggiorna/zipbrixo.zip"));
+  p.expectMsgBox("Archivio compresso non generato!!");
+  clicca(f, "cmdEMail");
+  EXPECT_EQ(p.pending(), 0);
+}
+
+TEST_F(Archivio, LeavingTheBoxWithAMissingFolderKeepsTheFocus) {
+  ScriptedPrompter p;
+  QWidget* f = zipdb();
+  nome(f, "/nessuna/cartella/copia.zip");
+  p.expectMsgBox("Cartella inesistente!!");
+  forms::call(f, "txtNomeFile_LostFocus");
+  EXPECT_EQ(p.pending(), 0);
+}
