@@ -1,6 +1,9 @@
 #include "products/Register.h"
 
 #include "platform/forms/Forms.h"
+#include "products/analysis/forms/Anaprod.h"
+#include "products/analysis/forms/IndiciCedole.h"
+#include "products/analysis/forms/dividendiElabora.h"
 #include "products/card/forms/ListaMedieCat.h"
 #include "products/card/forms/valoriProdotti.h"
 #include "products/catalogue/forms/ListProdF.h"
@@ -63,6 +66,10 @@ void registerForms() {
   forms::registerForm("frmConfronta", [] { return new frmConfronta; });
   shell::hooks().controllaProdottiRF = [](int modo, long chiave) { return controllaProdottiRF(modo, chiave); };
   shell::addStateReset([] { elencoProdRFNulli::setFMarca(false); });
+  // The views of the products held, of the dividends and of the coupon reference rates.
+  forms::registerForm("dividendiElabora", [] { return new analysis::dividendiElabora; });
+  forms::registerForm("Anaprod", [] { return new analysis::Anaprod; });
+  forms::registerForm("IndiciCedole", [] { return new analysis::IndiciCedole; });
 }
 
 }  // namespace products
