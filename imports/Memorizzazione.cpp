@@ -207,11 +207,6 @@ std::set<qint64> cancellaPeriodo(const db::Connection& cn, const DatiMemorizzazi
   return toccati;
 }
 
-void scriviValorePersonale(const db::Connection& cn, qint64 key, const QDate& data, double valore) {
-  if (cn.exec("UPDATE ValoriProdPers SET valore = ? WHERE key = ? AND data = ?", {valore, key, data}) == 0)
-    cn.exec("INSERT INTO ValoriProdPers (key, data, valore) VALUES (?, ?, ?)", {key, data, valore});
-}
-
 void registraCausali(const std::vector<CausaleNuova>& nuove) {
   if (nuove.empty() || !db::isOpen(shell::cnCausali)) return;
   const db::Connection cn(shell::cnCausali);
@@ -224,6 +219,25 @@ void registraCausali(const std::vector<CausaleNuova>& nuove) {
 
 }  // namespace
 
+void scriviValorePersonale(const db::Connection& cn, qint64 key, const QDate& data, double valore) {
+  if (cn.exec("UPDATE ValoriProdPers SET valore = ? WHERE key = ? AND data = ?", {valore, key, data}) == 0)
+    cn.exec("INSERT INTO ValoriProdPers (key, data, valore) VALUES (?, ?, ?)", {key, data, valore});
+}
+
+void inserisciRighe(const db::Connection& cn, const QString& tabella, const QStringList& colonne,
+                    const std::vector<QVariantList>& righe) {
+  const int perBlocco = std::max(1, std::min(100, 900 / static_cast<int>(colonne.size())));
+  const QString segnaposti = "(" + QStringList(colonne.size(), "?").join(", ") + ")";
+  const QString testa = "INSERT INTO " + tabella + " (" + colonne.join(", ") + ") VALUES ";
+  for (size_t inizio = 0; inizio < righe.size(); inizio += static_cast<size_t>(perBlocco)) {
+    const size_t fine = std::min(righe.size(), inizio + static_cast<size_t>(perBlocco));
+    QVariantList valori;
+    valori.reserve(static_cast<qsizetype>((fine - inizio) * static_cast<size_t>(colonne.size())));
+    for (size_t r = inizio; r < fine; ++r) valori += righe[r];
+    cn.exec(testa + QStringList(static_cast<qsizetype>(fine - inizio), segnaposti).join(", "), valori);
+  }
+}
+
 EsitoMemorizzazione memorizza(const DatiMemorizzazione& d, const Piano& p) {
   EsitoMemorizzazione esito;
   {
@@ -235,13 +249,7 @@ EsitoMemorizzazione memorizza(const DatiMemorizzazione& d, const Piano& p) {
       bool pctToccati = !p.pct.empty();
       if (d.codPort > 0) toccati = cancellaPeriodo(cn, d, pctToccati);
 
-      NuovoPortafoglio np;
-      np.ndg = d.ndg;
-      np.titolo = d.titoloPort;
-      np.dataApertura = dataTracciato(d.dataPrimoMov);
-      np.tipoGestione = 2;
-      np.tipologia = codTipologiaDaDescr(d.profilo);
-      const qint64 codPort = creaPortafoglioImportato(np, d.codPort);
+      const qint64 codPort = portafoglioTracciato(d.ndg, d.titoloPort, d.profilo, d.dataPrimoMov, 2, d.codPort);
 
       for (const MovimentoDaScrivere& m : p.movimenti) {
         cn.exec("INSERT INTO ProdottiMovimenti (datope, codport, codprod, importo, codpac, codPCT, quote, cedDiv, "

@@ -1,5 +1,7 @@
 #include "imports/Portafoglio.h"
 
+#include "imports/Tracciato.h"
+
 #include "platform/db/Db.h"
 #include "platform/text/Text.h"
 #include "portfolios/Ricerche.h"
@@ -70,6 +72,17 @@ qint64 creaPortafoglioImportato(const NuovoPortafoglio& p, qint64 codPort) {
     if (e.description().endsWith(" nella generazione del portafoglio!")) throw;
     errore(e.number(), e.description());
   }
+}
+
+qint64 portafoglioTracciato(const QString& ndg, const QString& titolo, const QString& profilo,
+                            const QString& dataPrimoMov, int tipoGestione, qint64 codPort) {
+  NuovoPortafoglio np;
+  np.ndg = ndg;
+  np.titolo = titolo;
+  np.dataApertura = dataTracciato(dataPrimoMov);
+  np.tipoGestione = tipoGestione;
+  np.tipologia = codTipologiaDaDescr(profilo);
+  return creaPortafoglioImportato(np, codPort);
 }
 
 }  // namespace imports

@@ -29,4 +29,10 @@ struct NuovoPortafoglio {
 // date, a code past 32767, a title or NDG longer than its column, a failing write.
 qint64 creaPortafoglioImportato(const NuovoPortafoglio& p, qint64 codPort);
 
+// The portfolio of a verified statement, through creaPortafoglioImportato: its customer's NDG
+// and title, the typology of its risk-profile word, opened at its earliest movement
+// (dd/mm/yyyy as the statement writes it).
+qint64 portafoglioTracciato(const QString& ndg, const QString& titolo, const QString& profilo,
+                            const QString& dataPrimoMov, int tipoGestione, qint64 codPort);
+
 }  // namespace imports

@@ -101,15 +101,11 @@ class Lettore {
   }
 
   void intestazione(const QString& riga, int fisica) {
-    const qsizetype p = riga.indexOf("Intestazione:", 0, kNoCase);
-    if (p < 0) throw Interruzione{5, "manca \"Intestazione:\" nella riga del cliente."};
     Intestazione i;
     i.riga = fisica;
-    const int lunghezza = static_cast<int>(p) + 1 - 6;  // between "NDG:" and "Intestazione:"
-    if (lunghezza > 0) i.ndg = text::trim(text::mid(riga, 5, lunghezza));
+    if (!clienteTracciato(riga, i.ndg, i.titolo))
+      throw Interruzione{5, "manca \"Intestazione:\" nella riga del cliente."};
     if (i.ndg.isEmpty()) throw Interruzione{5, "manca il codice NDG del cliente."};
-    const qsizetype q = riga.indexOf("e:", 0, kNoCase);
-    i.titolo = riga.mid(q + 3);
     i.periodoDa = periodoDa_;
     i.periodoA = periodoA_;
     i.da = dataTracciato(periodoDa_);
@@ -153,34 +149,29 @@ class Lettore {
     m.titolo = titolo_;
     m.rigaFile = fisica;
     const QStringList campi = riga.split(' ');
-    int posizione = 0;
-    for (qsizetype c = 1; c < campi.size(); ++c) {
-      const QString& campo = campi.at(c);
-      double v = 0;
-      if (posizione == 0) {
-        if (campo.indexOf('/') == 2) {
-          const QDate d = dataTracciato(campo);
-          if (!d.isValid()) throw Interruzione{13, "la data \"" + campo + "\" non è valida."};
-          m.data = campo;
-          if (!primaData_.isValid() || d < primaData_) {
-            primaData_ = d;
-            t_.dataPrimoMov = campo;
-          }
-        } else if (numero(campo, v)) {
-          posizione = 1;
-          m.valori[0] = v;
-        } else if (!campo.isEmpty()) {
-          m.tipo = text::trim(m.tipo + ' ' + campo);
-        }
-        continue;
+    const FaseDescrizione fase = faseDescrizione(campi);
+    m.tipo = fase.descrizione;
+    for (const QString& campo : fase.date) {
+      const QDate d = dataTracciato(campo);
+      if (!d.isValid()) throw Interruzione{13, "la data \"" + campo + "\" non è valida."};
+      m.data = campo;
+      if (!primaData_.isValid() || d < primaData_) {
+        primaData_ = d;
+        t_.dataPrimoMov = campo;
       }
-      ++posizione;
-      if (posizione <= 7) {
-        if (numero(campo, v)) m.valori[static_cast<size_t>(posizione - 1)] = v;
-      } else if (posizione == 8) {
-        if (valutaValida(campo)) m.valuta = campo;
-      } else {
-        break;
+    }
+    if (fase.primoNumero > 0) {
+      m.valori[0] = fase.valore;
+      int posizione = 1;
+      for (qsizetype c = fase.primoNumero + 1; c < campi.size() && posizione < 8; ++c) {
+        const QString& campo = campi.at(c);
+        ++posizione;
+        double v = 0;
+        if (posizione <= 7) {
+          if (numero(campo, v)) m.valori[static_cast<size_t>(posizione - 1)] = v;
+        } else if (valutaValida(campo)) {
+          m.valuta = campo;
+        }
       }
     }
 
@@ -230,6 +221,33 @@ QDate dataTracciato(const QString& testo) {
       parti[p] = parti[p] * 10 + (c.unicode() - u'0');
     }
   return QDate(parti[2], parti[1], parti[0]);  // invalid when the day does not exist
+}
+
+FaseDescrizione faseDescrizione(const QStringList& campi) {
+  FaseDescrizione f;
+  for (qsizetype c = 1; c < campi.size(); ++c) {
+    const QString& campo = campi.at(c);
+    if (campo.indexOf('/') == 2) {
+      f.date << campo;
+    } else if (numero(campo, f.valore)) {
+      f.primoNumero = c;
+      return f;
+    } else if (!campo.isEmpty()) {
+      f.descrizione = text::trim(f.descrizione + ' ' + campo);
+    }
+  }
+  f.valore = 0;
+  return f;
+}
+
+bool clienteTracciato(const QString& riga, QString& ndg, QString& titolo) {
+  const qsizetype p = riga.indexOf("Intestazione:", 0, kNoCase);
+  if (p < 0) return false;
+  const int lunghezza = static_cast<int>(p) + 1 - 6;  // between "NDG:" and "Intestazione:"
+  ndg = lunghezza > 0 ? text::trim(text::mid(riga, 5, lunghezza)) : QString();
+  const qsizetype q = riga.indexOf("e:", 0, kNoCase);
+  titolo = riga.mid(q + 3);
+  return true;
 }
 
 Ricerche ricercheDatabase() {

@@ -108,6 +108,24 @@ QStringList testiIncerto(const TitoloIncerto& t);     // 7 columns
 // A date as the statement writes it: exactly dd/mm/yyyy, and a day that exists.
 QDate dataTracciato(const QString& testo);
 
+// The description phase of a movement line cut at every single blank, its first field
+// skipped: fields whose first "/" is their third character are dates, other fields that are no
+// number are description words (joined by one blank), the first number ends the phase.
+//   {"01/03/2010", "01/03/2010", "Sottoscrizione", "quote", "1.000,00", ...}
+//   -> dates {"01/03/2010"}, "Sottoscrizione quote", first number at 4 (1000)
+struct FaseDescrizione {
+  QString descrizione;
+  QStringList date;           // in their order
+  qsizetype primoNumero = -1;  // the index of the first number; -1 when the line has none
+  double valore = 0;           // that number
+};
+FaseDescrizione faseDescrizione(const QStringList& campi);
+
+// The customer of "NDG: 00123 Intestazione: ROSSI MARIO": the text between "NDG:" and
+// "Intestazione:", trimmed, and the holder title after "e:" and one blank, as it stands.
+// False when the line has no "Intestazione:".
+bool clienteTracciato(const QString& riga, QString& ndg, QString& titolo);
+
 }  // namespace imports
 
 namespace imports {

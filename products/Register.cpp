@@ -7,6 +7,12 @@
 #include "products/card/forms/ListaMedieCat.h"
 #include "products/card/forms/valoriProdotti.h"
 #include "products/catalogue/forms/ListProdF.h"
+#include "products/indices/Indici.h"
+#include "products/indices/forms/AnaProdPOPUP.h"
+#include "products/indices/forms/IndiciPersonali.h"
+#include "products/indices/forms/graficoValute.h"
+#include "products/indices/forms/valoriIndici.h"
+#include "products/indices/forms/visualizzaIndici.h"
 #include "products/catalogue/forms/TabBanche.h"
 #include "products/catalogue/forms/TabMyConverti.h"
 #include "products/catalogue/forms/TabMyConvertiPOPUP.h"
@@ -66,6 +72,14 @@ void registerForms() {
   forms::registerForm("frmConfronta", [] { return new frmConfronta; });
   shell::hooks().controllaProdottiRF = [](int modo, long chiave) { return controllaProdottiRF(modo, chiave); };
   shell::addStateReset([] { elencoProdRFNulli::setFMarca(false); });
+  // The market indices, the currencies, the personal indices and the analysis pop-up.
+  forms::registerForm("visualizzaIndici", [] { return new indices::visualizzaIndici; });
+  forms::registerForm("valoriIndici", [] { return new indices::valoriIndici; });
+  forms::registerForm("graficoValute", [] { return new indices::graficoValute; });
+  forms::registerForm("IndiciPersonali", [] { return new indices::IndiciPersonali; });
+  forms::registerForm("AnaProdPOPUP", [] { return new indices::AnaProdPOPUP; });
+  shell::addStateReset(indices::resetState);
+  shell::hooks().azzeraVarGlobali.push_back(indices::resetState);
   // The views of the products held, of the dividends and of the coupon reference rates.
   forms::registerForm("dividendiElabora", [] { return new analysis::dividendiElabora; });
   forms::registerForm("Anaprod", [] { return new analysis::Anaprod; });

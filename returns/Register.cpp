@@ -7,6 +7,7 @@
 #include "returns/forms/GraficoTipoUtente.h"
 #include "returns/forms/REG_Auto.h"
 #include "returns/forms/analisiVarianza.h"
+#include "returns/forms/analisiIndici.h"
 #include "returns/forms/Ricporta.h"
 #include "returns/forms/Rendieffe.h"
 #include "returns/forms/RicportaPOPUP.h"
@@ -31,6 +32,7 @@ void registerForms() {
   forms::registerForm("analisiVarianza", [] { return new analisiVarianza; });
   forms::registerForm("graficoRicPorta", [] { return new graficoRicPorta; });
   forms::registerForm("GraficoTipoUtente", [] { return new GraficoTipoUtente; });
+  forms::registerForm("analisiIndici", [] { return new analisiIndici; });
   shell::hooks().azzeraVarGlobali.push_back(resetState);
   shell::addStateReset(resetState);
 }
@@ -72,6 +74,9 @@ std::vector<forms::Seam> cuciture() {
   t.push_back({"Deptito", "analisiIndici", "avviaRivalu", true, 2});
   t.push_back({"Deptito", "analisiIndici", "avviaFreeRisk", true, 1});
   t.push_back({"Deptito", "analisiIndici", "caricaIndicePersonale", true, 1});
+  // The comparison and the personal-index editor hand an index to each other.
+  t.push_back({"IndiciPersonali", "analisiIndici", "riceviIndice", true, 3});
+  t.push_back({"analisiIndici", "IndiciPersonali", "preparaModifica", true, 3});
   // The product return view: the views it goes back to, the cards it opens; the product pop-up
   // of the composition views and what it writes and calls on the return view.
   t.push_back({"Rendieffe", "scepop", "numero"});

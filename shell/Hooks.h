@@ -29,6 +29,11 @@ struct Hooks {
   // Product data maintenance: with mode 0, true when fixed-income products in use have
   // incomplete bond data (the list is then shown by the window "elencoProdRFNulli").
   std::function<bool(int modo, long chiave)> controllaProdottiRF;
+
+  // Imports: the administrator's collection of the movement descriptions of the statement
+  // Temp/importaAltri.txt into the delivered causal-code table of Converti.mdb; it shows its
+  // own closing or error message (imports/CausaliTracciato.h).
+  std::function<void()> preparaTracciatoMovimenti;
 };
 
 Hooks& hooks();

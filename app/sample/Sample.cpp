@@ -55,7 +55,10 @@ void Catalogo::valuta(const QString& codice, const QString& nome, const QString&
 void Catalogo::cambio(const QString& valuta, const QDate& day, double unitsPerEuro) { rates_.emplace_back(valuta, day, unitsPerEuro); }
 void Catalogo::obbligazione(const Obbligazione& o) { bonds_.push_back(o); }
 void Catalogo::indiceCedola(int key, const QDate& day, double value) { couponIndices_.emplace_back(key, day, value); }
-void Catalogo::indice(int key, const QString& descr, const QString& valuta) { indices_.emplace_back(key, descr, valuta); }
+void Catalogo::indice(int key, const QString& descr, const QString& valuta, int tipo, const QString& flag) {
+  indices_.emplace_back(key, descr, valuta, tipo, flag);
+}
+void Catalogo::tipologiaIndice(int key, const QString& descr) { codes_.emplace_back("IndiciTipologia", key, descr); }
 void Catalogo::valoreIndice(int key, const QDate& day, double value) { indexValues_.emplace_back(key, day, value); }
 void Catalogo::prodotto(const Prodotto& p) { products_.push_back(p); }
 void Catalogo::tipoCoupon(int key, const QString& descr) { codes_.emplace_back("TipoCoupon", key, descr); }
@@ -146,9 +149,9 @@ void Catalogo::scrivi() {
     for (const Obbligazione& o : bonds_) scriviObbligazione(prod, o, true);
     for (const auto& [key, day, value] : couponIndices_)
       prod.exec("INSERT INTO IndiciCedole (key, data, valore) VALUES (?, ?, ?)", {key, day, value});
-    for (const auto& [key, descr, valuta] : indices_)
-      prod.exec("INSERT OR REPLACE INTO Indici (key, descr, valuta, tipo, flag) VALUES (?, ?, ?, 0, 'x')",
-                {key, descr, valuta.isEmpty() ? QVariant() : QVariant(valuta)});
+    for (const auto& [key, descr, valuta, tipo, flag] : indices_)
+      prod.exec("INSERT OR REPLACE INTO Indici (key, descr, valuta, tipo, flag) VALUES (?, ?, ?, ?, ?)",
+                {key, descr, valuta.isEmpty() ? QVariant() : QVariant(valuta), tipo, flag});
     for (const auto& [key, day, value] : indexValues_)
       prod.exec("INSERT OR REPLACE INTO ValoriIndici (key, data, valore) VALUES (?, ?, ?)", {key, day, value});
     for (const auto& [table, key, descr] : codes_)

@@ -81,7 +81,9 @@ class Catalogo {
   void cambio(const QString& valuta, const QDate& day, double unitsPerEuro);
   void obbligazione(const Obbligazione& o);          // the maker's bond data
   void indiceCedola(int key, const QDate& day, double value);  // IndiciCedole
-  void indice(int key, const QString& descr, const QString& valuta);  // Indici
+  // Indici: of type `tipo`, listed when its flag is "x".
+  void indice(int key, const QString& descr, const QString& valuta, int tipo = 0, const QString& flag = "x");
+  void tipologiaIndice(int key, const QString& descr);  // IndiciTipologia
   void valoreIndice(int key, const QDate& day, double value);         // ValoriIndici
   // What the product card reads of the products database beside the values.
   void tipoCoupon(int key, const QString& descr);    // TipoCoupon: key 3 admits a zero rate
@@ -113,7 +115,7 @@ class Catalogo {
   std::vector<std::tuple<QString, QDate, double>> rates_;
   std::vector<Obbligazione> bonds_;
   std::vector<std::tuple<int, QDate, double>> couponIndices_;
-  std::vector<std::tuple<int, QString, QString>> indices_;
+  std::vector<std::tuple<int, QString, QString, int, QString>> indices_;
   std::vector<std::tuple<int, QDate, double>> indexValues_;
   std::vector<std::tuple<QString, int, QString>> codes_;  // table, key, descr
   std::vector<std::tuple<qint64, QDate, QDate, double>> coupons_;

@@ -17,6 +17,14 @@
 //     transaction.
 // The database is restored from a copy before every store. Each figure is the median of `runs`
 // runs, after one run that is not counted.
+//
+// Then the two other imports, each beside the bare INSERTs it stands on:
+//   - a value file of 20,000 catalogue products and a rate (imports::leggiValori, the lookups of
+//     each line included, then imports::memorizzaValori) against one prepared INSERT a value
+//     into ValoriProdPers, in one transaction;
+//   - a client page of 500 persons (imports::leggiPaginaCliente, then
+//     imports::memorizzaAnagrafiche: a new portfolio, 500 clients and their links) against one
+//     prepared INSERT a client into nomi and one a link into portNom, in one transaction.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -26,7 +34,10 @@
 #include <cstdio>
 
 #include "bench/engine/Ufficio.h"
+#include "imports/Anagrafiche.h"
 #include "imports/Memorizzazione.h"
+#include "imports/PaginaCliente.h"
+#include "imports/ScambioXray.h"
 #include "imports/Tracciato.h"
 #include "imports/Register.h"
 #include "platform/db/Db.h"
@@ -80,6 +91,111 @@ void copia(const QString& da, const QString& a) {
 }
 
 void riga(const char* cosa, double ms, double base) { std::printf("| %-62s | %9.2f | %6.2f |\n", cosa, ms, ms / base); }
+
+constexpr int kValori = 20000;
+constexpr int kPersone = 500;
+
+void tabella(const char* titolo) {
+  std::printf("\n%s\n\n| %-62s | %9s | %6s |\n", titolo, "what", "ms", "x bare");
+  std::printf("|%s|%s|%s|\n", QString(64, '-').toUtf8().constData(), QString(11, '-').toUtf8().constData(),
+              QString(8, '-').toUtf8().constData());
+}
+
+// The value file of 20,000 products and the client page of 500 persons.
+void valoriEAnagrafiche(int runs, const std::function<void()>& riapri) {
+  {
+    const db::Connection prod(shell::cnProdotti);
+    db::Transaction tx(prod);
+    QSqlQuery q(prod.sql());
+    q.prepare("INSERT INTO Prodotti (key, Item0, descr, isin, valuta, tipo, gestore) VALUES (?, ?, ?, ?, 'EUR', ?, 1)");
+    for (int i = 0; i < kValori; ++i) {
+      // Each catalogue product carries its own key as its maker's code.
+      q.bindValue(0, 100000 + i);
+      q.bindValue(1, QString::number(100000 + i));
+      q.bindValue(2, QString("PRODOTTO %1").arg(i));
+      q.bindValue(3, QString("IT9%1").arg(i, 9, 10, QChar('0')));
+      q.bindValue(4, QString::number(i % 3 == 0 ? 1 : i % 3 == 1 ? 12 : 20));
+      q.exec();
+    }
+    prod.exec("INSERT INTO DenomValute (CodValuta, nome, Item0) VALUES ('USD', 'Dollaro USA', 'USD=X')");
+    tx.commit();
+  }
+  QStringList file;
+  for (int i = 0; i < kValori; ++i)
+    file << QString("10,5\t11,25\t01/03/2024\t05/03/2024\t98,5\t99\t0\t%1").arg(100000 + i);
+  file << "0\t0\t04/03/2024\t \t0\t0\t1,0875\tUSD=X";
+  imports::LetturaValori letti;
+  const double controllo = mediana(runs, [&] { letti = imports::leggiValori(file, QDate(2024, 3, 20)); });
+  if (letti.errore) benchufficio::muori(letti.errore->descrizione);
+  const double memorizza = mediana(runs, riapri, [&] {
+    const imports::EsitoValori e = imports::memorizzaValori(letti.prodotti, letti.valute);
+    if (!e.riuscita || e.prodotti != kValori) benchufficio::muori("valori: " + e.errore);
+  });
+  const double nudoValori = mediana(runs, riapri, [&] {
+    const db::Connection cn(shell::cnDbBrixo);
+    db::Transaction tx(cn);
+    QSqlQuery ins(cn.sql());
+    ins.prepare("INSERT INTO ValoriProdPers (key, data, valore) VALUES (?, ?, ?)");
+    for (int i = 0; i < kValori; ++i) {
+      ins.bindValue(0, 100000 + i);
+      ins.bindValue(1, "2024-03-05");
+      ins.bindValue(2, 11.25);
+      ins.exec();
+    }
+    tx.commit();
+  });
+  tabella("Value file of 20,000 products and one rate");
+  riga("bare INSERTs into ValoriProdPers, one tx", nudoValori, nudoValori);
+  riga("store (imports::memorizzaValori, both databases)", memorizza, nudoValori);
+  riga("check of the file (imports::leggiValori, 6 lookups a line)", controllo, nudoValori);
+  std::printf("\nGoal: the store within 2x of the bare INSERTs: %s\n", memorizza <= 2 * nudoValori ? "met" : "missed");
+
+  QStringList pagina = {"Dati del singolo o della cointestazione", "Anagrafica", "-",
+                        "Cliente: CONTO DI PROVA Ndg: 777 Profilo di rischio: Prudente x"};
+  for (int i = 0; i < kPersone; ++i)
+    pagina << "Dati del singolo" << "Anagrafica" << "-"
+           << QString("Cliente: ROSSI%1 MARIO Ndg: %1 Sesso: M Codice fiscale: CF%2 Data nascita: 01/02/1960").arg(i).arg(i, 10, 10, QChar('0'))
+           << "Residenza" << "-" << "Indirizzo: VIA VERDI 3 Citta: MILANO Cap: 20100 Provincia: MI" << "Telefoni/Email" << "-"
+           << "Tel. domicilio: 06 111 Tel. residenza: 02 222 Tel. ufficio: 02333 Tel. cell.: 333 444 Email: m@x.it";
+  imports::PaginaCliente letta;
+  const double lettura = mediana(runs, [&] { letta = imports::leggiPaginaCliente(pagina); });
+  if (letta.interruzione || letta.persone.size() != kPersone) benchufficio::muori("pagina");
+  imports::DatiAnagrafiche d{letta.ndg, letta.descrizione, letta.profilo, {}};
+  for (size_t i = 0; i < letta.persone.size(); ++i) d.righe.push_back(imports::testiPersona(static_cast<int>(i) + 1, letta.persone[i]));
+  const double anagrafiche = mediana(runs, riapri, [&] {
+    const imports::EsitoAnagrafiche e = imports::memorizzaAnagrafiche(d, {0, d.descrizione, true});
+    if (!e.riuscita || e.nuovi != kPersone) benchufficio::muori("anagrafiche: " + e.errore);
+  });
+  const double nudoNomi = mediana(runs, riapri, [&] {
+    const db::Connection cn(shell::cnDbBrixo);
+    db::Transaction tx(cn);
+    cn.exec("INSERT INTO Portafogli (codPort, titoloPort, NDG, stato, datapertura, tipoGestione) VALUES (2, 'CONTO', "
+            "'777', 1, '2000-01-01', 2)");
+    QSqlQuery nomi(cn.sql()), link(cn.sql());
+    // Every column bound, as the store binds them: the same rows, without the checks.
+    nomi.prepare("INSERT INTO nomi (cnom, cog, nom, dana, indi, sesso, citta, codcomu, cap, codfis, iva, codnas, luna, "
+                 "tel, prof, atto, stafis, attiv, prg, fax, nodi, indalt, prov, cellulare, email, TipoClass) VALUES "
+                 "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    link.prepare("INSERT INTO portNom (codPort, cnom, perc, qualifica, parentela, datini, datfin) VALUES "
+                 "(?, ?, ?, ?, ?, ?, ?)");
+    for (int i = 0; i < kPersone; ++i) {
+      const QVariantList valori{i + 1, QString("ROSSI%1").arg(i), "MARIO", "1960-02-01", "VIA VERDI 3", "M", "MILANO",
+                                "0", "20100", QString("CF%1").arg(i, 10, 10, QChar('0')), "", "0", "", "02 222", 1, " ",
+                                " ", 0, 0, " ", "N", " ", "MI", "333 444", "m@x.it", 1};
+      for (int c = 0; c < valori.size(); ++c) nomi.bindValue(c, valori[c]);
+      nomi.exec();
+      const QVariantList legame{2, i + 1, 0.0, i == 0 ? 1 : 2, 0, "2000-01-01", QVariant()};
+      for (int c = 0; c < legame.size(); ++c) link.bindValue(c, legame[c]);
+      link.exec();
+    }
+    tx.commit();
+  });
+  tabella("Client page of 500 persons");
+  riga("bare INSERTs into nomi and portNom, every column bound, one tx", nudoNomi, nudoNomi);
+  riga("store (imports::memorizzaAnagrafiche: portfolio, clients, links)", anagrafiche, nudoNomi);
+  riga("reading the page (imports::leggiPaginaCliente)", lettura, nudoNomi);
+  std::printf("\nGoal: the store within 2x of the bare INSERTs: %s\n", anagrafiche <= 2 * nudoNomi ? "met" : "missed");
+}
 
 }  // namespace
 
@@ -235,6 +351,8 @@ int main(int argc, char** argv) {
   riga("\"Verifica dati\" of importaAltri: reading and the grids filled", finestra, nudo);
   std::printf("\nGoal: store within 2x of the bare work: %s; reading under 1 s: %s\n", store <= 2 * nudo ? "met" : "missed",
               std::max(lettura, finestra) < 1000 ? "met" : "missed");
+
+  valoriEAnagrafiche(runs, riapri);
   db::closeAll();
   return 0;
 }

@@ -18,6 +18,7 @@
 #include <algorithm>
 
 #include "engine/Riferimenti.h"
+#include "imports/Gpm.h"
 #include "imports/Memorizzazione.h"
 #include "imports/Portafoglio.h"
 #include "platform/db/Db.h"
@@ -206,7 +207,7 @@ ImportaTracciato::ImportaTracciato(const QString& nome, QWidget* parent)
   cmdCopiaMem_ = forms::make<QPushButton>(fraId, "cmdCopiaMem", "M");
   cmdCopiaMem_->setToolTip("Copia in memoria il codice ISIN");
   cmdGestPatrimoniale_ = forms::make<QPushButton>(fraId, "cmdGestPatrimoniale", "GPM");
-  cmdGestPatrimoniale_->setToolTip("Copia in memoria il codice ISIN");
+  cmdGestPatrimoniale_->setToolTip("Segna il prodotto selezionato come Gestione Patrimoniale");
   lid->addWidget(cmdRicercaIsinDbBrixo_, 1, 2);
   lid->addWidget(cmdRicercaTitoloDbBrixo_, 1, 3);
   lid->addWidget(cmdCopiaMem_, 0, 4);
@@ -223,12 +224,16 @@ ImportaTracciato::ImportaTracciato(const QString& nome, QWidget* parent)
   if (altri_) {
     auto* gpm = forms::make<QGroupBox>(this, "fraGestPatrimoniale", "Gestione Patrimoniale");
     auto* lg = new QHBoxLayout(gpm);
-    lg->addWidget(forms::make<QPushButton>(gpm, "cmdPulisciGestPatrimoniale", "P"));
-    lg->addWidget(forms::make<QLabel>(gpm, "lbDenominazioneGPM"));
+    auto* pulisci = forms::make<QPushButton>(gpm, "cmdPulisciGestPatrimoniale", "P");
+    lg->addWidget(pulisci);
+    lbDenominazioneGPM_ = forms::make<QLabel>(gpm, "lbDenominazioneGPM");
+    lg->addWidget(lbDenominazioneGPM_);
     SSC_MemorizzaGPM_ = forms::make<QPushButton>(gpm, "SSC_MemorizzaGPM", "Memorizza GPM");
     lg->addWidget(SSC_MemorizzaGPM_);
     lg->addStretch();
     principale->addWidget(gpm);
+    connect(pulisci, &QPushButton::clicked, this, &ImportaTracciato::cmdPulisciGestPatrimoniale_Click);
+    connect(SSC_MemorizzaGPM_, &QPushButton::clicked, this, &ImportaTracciato::SSC_MemorizzaGPM_Click);
   }
 
   connect(SSC_Nuovo_, &QPushButton::clicked, this, &ImportaTracciato::SSC_Nuovo_Click);
@@ -243,6 +248,7 @@ ImportaTracciato::ImportaTracciato(const QString& nome, QWidget* parent)
   connect(cmdRicercaIsinDbBrixo_, &QPushButton::clicked, this, &ImportaTracciato::cmdRicercaIsinDbBrixo_Click);
   connect(cmdRicercaTitoloDbBrixo_, &QPushButton::clicked, this, &ImportaTracciato::cmdRicercaTitoloDbBrixo_Click);
   connect(cmdCopiaMem_, &QPushButton::clicked, this, &ImportaTracciato::cmdCopiaMem_Click);
+  connect(cmdGestPatrimoniale_, &QPushButton::clicked, this, &ImportaTracciato::cmdGestPatrimoniale_Click);
   forms::onShown(this, [this] { Form_Activate(); });
   forms::onActivated(this, [this] { Form_Activate(); });
   forms::exitThrough(this, [this] { SS_Rientro_Click(); });
@@ -714,10 +720,7 @@ void ImportaTracciato::SSC_Memorizza_Click() {
   d.da = dtpDataDA_->date();
   d.a = dtpDataA_->date();
   d.valoriUnitari = chkMemorizzValUnit_->isChecked();
-  for (QStringList& celle : grid::righeTesto(gridImportaMov_)) {
-    const auto sort = static_cast<size_t>(text::val(celle.value(mov::kSort)));
-    d.movimenti.push_back({std::move(celle), sort < righeFile_.size() ? righeFile_[sort] : 0});
-  }
+  d.movimenti = righeMovimenti();
 
   Piano piano;
   try {
@@ -758,6 +761,67 @@ void ImportaTracciato::SSC_Memorizza_Click() {
   lbInfoPortDbBrixo_->clear();
   azzeraImportazione();
   pulisciGriglie();
+}
+
+std::vector<RigaGriglia> ImportaTracciato::righeMovimenti() const {
+  std::vector<RigaGriglia> righe;
+  for (QStringList& celle : grid::righeTesto(gridImportaMov_)) {
+    const auto sort = static_cast<size_t>(text::val(celle.value(mov::kSort)));
+    righe.push_back({std::move(celle), sort < righeFile_.size() ? righeFile_[sort] : 0});
+  }
+  return righe;
+}
+
+// ---- the asset-management line ("GPM") ----------------------------------------------------------
+
+// Marks the product of the current row of the products grid as an asset-management line.
+void ImportaTracciato::cmdGestPatrimoniale_Click() {
+  if (!lbDenominazioneGPM_) return;
+  const int r = gridImportaProd_->Row();
+  if (r < 1 || r >= gridImportaProd_->Rows()) return;
+  const QString denominazione = gridImportaProd_->TextMatrix(r, prod::kDenominazione);
+  if (denominazione.isEmpty()) {
+    ui::msgBox("Selezionare nella lista dei prodotti la linea di Gestione Patrimoniale.", ui::vbExclamation);
+    return;
+  }
+  lbDenominazioneGPM_->setText(denominazione);
+  SSC_MemorizzaGPM_->setVisible(true);
+  SSC_Memorizza_->setEnabled(false);
+}
+
+void ImportaTracciato::cmdPulisciGestPatrimoniale_Click() {
+  lbDenominazioneGPM_->clear();
+  SSC_MemorizzaGPM_->setVisible(false);
+  SSC_Memorizza_->setEnabled(true);
+}
+
+void ImportaTracciato::SSC_MemorizzaGPM_Click() {
+  DatiGPM d;
+  d.codPort = static_cast<qint64>(text::val(txtCodPort_->text()));
+  d.ndg = txtNDG_->text();
+  d.titoloPort = txtTitoloPort_->text();
+  d.profilo = txtProfilo_->text();
+  d.dataPrimoMov = txtDataPrimoMovRiga_->text();
+  d.denominazione = lbDenominazioneGPM_->text();
+  d.movimenti = righeMovimenti();
+  if (const auto rifiuto = controllaGPM(d)) {
+    ui::msgBox(*rifiuto, ui::vbExclamation);
+    ui::msgBox("Memorizzazione interrotta!", ui::vbInformation);
+    return;
+  }
+  impostaComandi(false);
+  const EsitoGPM esito = memorizzaGPM(d);
+  impostaComandi(true);
+  if (!esito.riuscita) {
+    ui::msgBox("Memorizzazione interrotta!\r\n" + esito.errore, ui::vbInformation);
+    return;
+  }
+  txtCodPort_->setText(QString::number(esito.codPort));
+  QString messaggio = "Memorizzati " + QString::number(esito.memorizzati) + " movimenti a GPM per " + tra(d.denominazione);
+  if (esito.presenti > 0)
+    messaggio += "\r\nMovimenti già presenti nel portafoglio, non ripetuti: " + QString::number(esito.presenti);
+  ui::msgBox(messaggio, ui::vbInformation);
+  azzeraImportazione();
 }
 
 // ---- the extras of importaDaror ---------------------------------------------------------------

@@ -7,6 +7,7 @@
 // frame that play no part in the reading: the portfolio always comes from the NDG.
 #include <QWidget>
 
+#include "imports/Memorizzazione.h"
 #include "imports/Tracciato.h"
 
 class QCheckBox;
@@ -47,6 +48,9 @@ class ImportaTracciato : public QWidget {
   void cmdPulisciPort_Click();
   void SSC_CreaPathDocumento_Click();
   void SSC_PulisciPathDocumento_Click();
+  void cmdGestPatrimoniale_Click();
+  void cmdPulisciGestPatrimoniale_Click();
+  void SSC_MemorizzaGPM_Click();
 
   void azzeraImportazione();
   void pulisciGriglie();
@@ -61,6 +65,7 @@ class ImportaTracciato : public QWidget {
   void riempiGriglie(const Tracciato& t);
   void impostaComandi(bool attivi);
   void svuotaSceltaProdotto();
+  std::vector<RigaGriglia> righeMovimenti() const;
 
   bool altri_;
   QLineEdit *txtNDG_, *txtTitoloPort_, *txtCodPort_, *txtProfilo_, *txtDataPrimoMovRiga_, *txtNumRigaClick_,
@@ -74,6 +79,7 @@ class ImportaTracciato : public QWidget {
   QPushButton *SSC_Nuovo_, *SSC_Verifica_, *SSC_Memorizza_, *SSC_ApriDoc_, *SS_Rientro_, *Command1_,
       *cmdRicercaTitoloDbBrixo_, *cmdRicercaIsinDbBrixo_, *cmdCopiaMem_, *cmdGestPatrimoniale_;
   QPushButton* SSC_MemorizzaGPM_ = nullptr;
+  QLabel* lbDenominazioneGPM_ = nullptr;
   QLineEdit *codPorta_ = nullptr, *txtPortafoglio_ = nullptr;
   grid::FlexGrid *gridImportaMov_, *gridImportaProd_, *gridIncerti_;
   std::vector<int> righeFile_;  // the statement line of each movement, by its "Sort"

@@ -1,6 +1,8 @@
 #include "platform/forms/Entry.h"
 
 #include <QAbstractButton>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
@@ -74,6 +76,19 @@ class TypingFilter : public QObject {
   QLineEdit* box_;
   bool decimal_, signed_;
   std::function<void()> onEnter_;
+};
+
+// A key that types a character is dropped; the keys that type none (arrows, Delete) and the copy
+// keys work.
+class CopyOnlyFilter : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() != QEvent::KeyPress) return false;
+    auto* k = static_cast<QKeyEvent*>(e);
+    if (k->matches(QKeySequence::Copy)) return false;
+    return !k->text().isEmpty() && k->key() != Qt::Key_Delete;
+  }
 };
 
 class FocusFilter : public QObject {
@@ -199,6 +214,27 @@ void selectAllOnFocus(QLineEdit* box) {
 
 void whenLeft(QWidget* control, std::function<void()> fn) {
   control->installEventFilter(new FocusFilter(control, QEvent::FocusOut, std::move(fn)));
+}
+
+void copyOnly(QLineEdit* box) {
+  QObject::connect(box, &QLineEdit::textChanged, box, [box](const QString& t) {
+    if (!box->isModified()) box->setProperty("Tag", t);
+  });
+  box->installEventFilter(new CopyOnlyFilter(box));
+  whenLeft(box, [box] { keepCopyOnlyText(box); });
+}
+
+void keepCopyOnlyText(QLineEdit* box) {
+  if (box->text().trimmed().isEmpty()) {
+    box->setText(box->property("Tag").toString());
+    box->setModified(false);
+  }
+}
+
+void copyToClipboard(const QString& text) {
+  QClipboard* c = QGuiApplication::clipboard();
+  c->clear();
+  c->setText(text);
 }
 
 void whenEntered(QWidget* control, std::function<void()> fn) {

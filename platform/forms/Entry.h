@@ -8,6 +8,7 @@
 //   forms::numberTyping(txtTasso);     // an Italian decimal number: "." typed becomes ","
 //   forms::whenLeft(txtTasso, [] { ... });  // runs as the focus leaves the box
 //   forms::searchTyping(Bancapar);     // a search text: typed small letters become capitals
+//   forms::copyOnly(txtIsin);          // only selected and copied from
 #include <QColor>
 #include <QString>
 #include <functional>
@@ -51,6 +52,16 @@ void selectAllOnFocus(QLineEdit* box);
 // Runs `fn` each time the focus leaves the control for another of its window (the check of an
 // entry being left); another window becoming active is no leaving.
 void whenLeft(QWidget* control, std::function<void()> fn);
+// A box the program writes and the user only selects and copies from (a code shown for
+// copying): keys that type a character are dropped (arrows, Delete and the copy keys work); what
+// the program writes is kept as the box's "Tag", and a box emptied by hand takes it back as the
+// focus leaves it (keepCopyOnlyText, also the window's own LostFocus member).
+//   forms::copyOnly(txtIsin);
+//   forms::copyToClipboard(txtIsin->text());   // "ISIN in memoria"
+void copyOnly(QLineEdit* box);
+void keepCopyOnlyText(QLineEdit* box);
+// The clipboard holds `text` alone.
+void copyToClipboard(const QString& text);
 // Runs `fn` each time the control gets the focus.
 void whenEntered(QWidget* control, std::function<void()> fn);
 // Moves the focus from `control` to the next control that takes it, as Tab does.

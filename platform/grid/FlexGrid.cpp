@@ -66,9 +66,41 @@ void FlexGrid::setFixedRows(int n) {
   horizontalHeader()->setVisible(n == 1);
 }
 
+// Widths belong to the grid's columns: the view's columns are those after the fixed one, so a
+// change of FixedCols moves each column's width, hidden state and given width along with it (a
+// grid given its headings first keeps them on the same columns). A column leaving the fixed
+// place fits its texts.
 void FlexGrid::setFixedCols(int n) {
   n = std::clamp(n, 0, 1);
-  model_->setFixed(FixedRows(), n);
+  const int before = FixedCols();
+  if (n != before) {
+    struct Larghezza {
+      bool hidden = false;
+      int pixels = 0;
+      int given = 0;
+    };
+    std::vector<Larghezza> per(Cols());
+    for (int col = before; col < Cols(); ++col) {
+      const int c = col - before;
+      per[col] = {isColumnHidden(c), columnWidth(c), c < int(givenWidths_.size()) ? givenWidths_[c] : 0};
+    }
+    model_->setFixed(FixedRows(), n);
+    givenWidths_.assign(std::max(0, Cols() - n), 0);
+    for (int col = n; col < Cols(); ++col) {
+      const int c = col - n;
+      const Larghezza& l = per[col];
+      givenWidths_[c] = l.given;
+      setColumnHidden(c, l.hidden);
+      if (l.hidden) continue;
+      if (col < before) {
+        setColumnWidth(c, horizontalHeader()->defaultSectionSize());
+        if (FixedRows() > 0) fit(0, col);
+        fitColumns(col, col);
+      } else {
+        setColumnWidth(c, l.pixels);
+      }
+    }
+  }
   verticalHeader()->setVisible(n == 1);
 }
 

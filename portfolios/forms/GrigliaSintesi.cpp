@@ -40,7 +40,7 @@ void intesta(grid::FlexGrid* g, const std::vector<int>& larghezze, const std::ve
   for (size_t c = 0; c < larghezze.size(); ++c)
     h.push_back({c < std::size(kIntestazioni) ? QString(kIntestazioni[c]) : QString(), larghezze[c]});
   for (const auto& [c, t] : intestazioni) h[c].first = t;
-  g->setFixedCols(1);  // before the headings: the fixed column shifts the others
+  g->setFixedCols(1);
   g->setHeadings(h);
 }
 

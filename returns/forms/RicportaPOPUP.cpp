@@ -1,9 +1,7 @@
 #include "returns/forms/RicportaPOPUP.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -64,12 +62,7 @@ RicportaPOPUP::RicportaPOPUP(QWidget* parent) : QWidget(parent, Qt::Window) {
   for (QPushButton* b : {cmdDetRendieffe, cmdValoriProdotti, cmdInsValoriMan, cmdPulisciData, cmdEsci}) f->addWidget(b);
   colonna->addWidget(Frame1);
 
-  // What the program writes into the ISIN box is also its tag; the user only selects and copies.
-  connect(txtIsin_, &QLineEdit::textChanged, this, [this](const QString& t) {
-    if (!txtIsin_->isModified()) txtIsin_->setProperty("Tag", t);
-  });
-  txtIsin_->installEventFilter(this);
-  forms::whenLeft(txtIsin_, [this] { txtIsin_LostFocus(); });
+  forms::copyOnly(txtIsin_);
 
   forms::collega(cmdDetRendieffe, &QPushButton::clicked, this, &RicportaPOPUP::cmdDetRendieffe_Click);
   forms::collega(cmdValoriProdotti, &QPushButton::clicked, this, &RicportaPOPUP::cmdValoriProdotti_Click);
@@ -147,29 +140,10 @@ void RicportaPOPUP::apriValoriManuali() {
   forms::show("tabValoriUnitari");
 }
 
-void RicportaPOPUP::cmdPulisciData_Click() {
-  QClipboard* c = QGuiApplication::clipboard();
-  c->clear();
-  c->setText(txtIsin_->text());
-}
+void RicportaPOPUP::cmdPulisciData_Click() { forms::copyToClipboard(txtIsin_->text()); }
 
 void RicportaPOPUP::cmdEsci_Click() { chiudi(); }
 
-void RicportaPOPUP::txtIsin_LostFocus() {
-  if (text::trim(txtIsin_->text()).isEmpty()) {
-    txtIsin_->setText(txtIsin_->property("Tag").toString());
-    txtIsin_->setModified(false);
-  }
-}
-
-bool RicportaPOPUP::eventFilter(QObject* watched, QEvent* e) {
-  if (watched == txtIsin_ && e->type() == QEvent::KeyPress) {
-    auto* k = static_cast<QKeyEvent*>(e);
-    if (k->matches(QKeySequence::Copy)) return false;
-    // A key that types a character is dropped; the keys that type none (arrows, Delete) work.
-    if (!k->text().isEmpty() && k->key() != Qt::Key_Delete) return true;
-  }
-  return QWidget::eventFilter(watched, e);
-}
+void RicportaPOPUP::txtIsin_LostFocus() { forms::keepCopyOnlyText(txtIsin_); }
 
 }  // namespace returns

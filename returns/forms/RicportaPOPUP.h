@@ -30,9 +30,6 @@ class RicportaPOPUP : public QWidget {
   void cmdEsci_Click();
   void txtIsin_LostFocus();
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   void apriRendimentoProdotto();
   void apriSchedaValori();

@@ -157,6 +157,8 @@ std::vector<Table> catalogue() {
                {},
                {{"keyData", {"key", "data"}, true}},
                {}});
+  // The types of the market indices (Indici.tipo), delivered with the database.
+  t.push_back({"IndiciTipologia", {{"key", Type::Long, 0, true}, {"descr", Type::Text, 255}}, {"key"}, {}, {}});
   t.push_back({"AggDay", {{"data", Type::Date}}, {}, {{"data", {"data"}, false}}, {}});
 
   t.push_back({"TipoCoupon", {{"key", Type::Long, 0, true}, {"descr", Type::Text, 50}}, {"key"}, {}, {}});

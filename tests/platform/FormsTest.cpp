@@ -468,6 +468,29 @@ TEST(Grid, AddsAndRemovesRowsWithTheirLooks) {
   EXPECT_EQ(g.Rows(), 3);
 }
 
+// Widths belong to the grid's columns: a grid given its headings (a hidden key among them) before
+// its fixed column keeps each width on its column, and a click at the centre of the column after
+// the hidden one reaches that cell.
+TEST(Grid, FixedColumnSetAfterTheHeadingsKeepsEachWidthOnItsColumn) {
+  grid::FlexGrid g;
+  g.setHeadings({{"Nr.", 400}, {"key", 1}, {"Denominazione", 4000}});
+  g.setFixedCols(1);
+  g.fill({{"1", "7", "Alfa"}, {"2", "9", "Beta"}});
+  EXPECT_EQ(g.ColWidth(1), 0);
+  EXPECT_GE(g.ColWidth(2), 4000 - 15);
+  g.resize(500, 200);
+  g.show();
+  testsupport::clickCell(&g, 2, 2);
+  EXPECT_EQ(g.MouseRow(), 2);
+  EXPECT_EQ(g.MouseCol(), 2);
+  EXPECT_EQ(g.TextMatrix(g.MouseRow(), 1), "9");
+  // Back to no fixed column: the others stay as they were, the first one fits its texts.
+  g.setFixedCols(0);
+  EXPECT_EQ(g.ColWidth(1), 0);
+  EXPECT_GE(g.ColWidth(2), 4000 - 15);
+  EXPECT_GT(g.columnWidth(0), g.horizontalHeader()->fontMetrics().horizontalAdvance("Nr."));
+}
+
 }  // namespace
 
 #include "FormsTest.moc"

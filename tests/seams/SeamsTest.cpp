@@ -316,6 +316,22 @@ std::vector<forms::Seam> tabella() {
   // The agenda: its pickers, dialog, note and pop-up, the hand-over and the refreshes.
   const std::vector<forms::Seam> agenda = agenda::cuciture();
   t.insert(t.end(), agenda.begin(), agenda.end());
+  // The indices list and its values; the products analysis and its pop-up.
+  std::vector<forms::Seam> indici = {
+      {"visualizzaIndici", "valoriIndici", "codIndice"},
+      {"visualizzaIndici", "valoriIndici", "lbIndice"},
+      {"AnaProdPOPUP", "valoriProdotti", "cercaValori", true, 2},
+      {"AnaProdPOPUP", "valoriProdotti", "Variazione10", true},
+      {"AnaProdPOPUP", "valoriProdotti", "generaGrafico", true},
+      {"AnaProdPOPUP", "tabValoriUnitari", "txtcodProd"},
+      {"AnaProdPOPUP", "tabValoriUnitari", "lbDescrValore"},
+  };
+  for (const char* c : {"txtCodProd", "txtDescrGestore", "lbDescrProd", "txtCodIsin", "txtIsin", "txtValUnit",
+                        "txtCodStato", "txtDataInizio", "txtDataFine"})
+    indici.push_back({"Anaprod", "AnaProdPOPUP", c});
+  for (const char* c : {"codprod", "valProdo", "txtCodStato", "datarif", "prodsel", "fraDati"})
+    indici.push_back({"AnaProdPOPUP", "Anaporta", c});
+  t.insert(t.end(), indici.begin(), indici.end());
   return t;
 }
 

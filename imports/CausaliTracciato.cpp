@@ -1,0 +1,113 @@
+#include "imports/CausaliTracciato.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <set>
+
+#include "engine/Valori.h"
+#include "platform/db/Db.h"
+#include "platform/files/Files.h"
+#include "platform/text/FileTesto.h"
+#include "platform/text/Text.h"
+#include "platform/ui/Ui.h"
+#include "shell/Databases.h"
+#include "shell/State.h"
+
+namespace imports {
+namespace {
+
+bool iniziaCon(const QString& trimmed, const QString& marcatore) {
+  return text::left(trimmed, static_cast<int>(marcatore.size())).compare(marcatore, Qt::CaseInsensitive) == 0;
+}
+
+QString messaggioErrore(int numero, const QString& descrizione) {
+  return "Errore n. " + QString::number(numero) + " nell'importazione tracciato\r\n" + descrizione;
+}
+
+}  // namespace
+
+RaccoltaCausali raccogliCausali(const QStringList& righe, const std::function<bool(const QString&)>& valutaValida) {
+  RaccoltaCausali out;
+  std::set<QString> viste;
+  QString ndg, titoloPort, titoloProd;
+  bool clienteLetto = false;
+  qsizetype i = 0;
+  int numero = 0;
+  while (i < righe.size()) {
+    const int fisica = static_cast<int>(i) + 1;
+    QString riga = righe.at(i++);
+    ++numero;
+    if (numero == 2) continue;
+    const QString trimmed = text::trim(riga);
+    if (iniziaCon(trimmed, "Prodotto:")) {
+      const qsizetype barra = riga.indexOf('/');
+      titoloProd = barra < 0 ? trimmed : text::trim(riga.mid(barra + 1));
+      continue;
+    }
+    if (iniziaCon(trimmed, "NDG:") && !clienteLetto) {
+      if (!clienteTracciato(riga, ndg, titoloPort)) {
+        out.errore = ErroreLettura{5, fisica, "riga " + QString::number(fisica) +
+                                                  ": manca \"Intestazione:\" nella riga del cliente."};
+        return out;
+      }
+      clienteLetto = true;
+      continue;
+    }
+    if (!dataTracciato(text::left(trimmed, 10)).isValid()) continue;
+    if (!valutaValida(text::right(riga, 3))) {
+      if (i >= righe.size()) {
+        out.errore = ErroreLettura{62, fisica, "riga " + QString::number(fisica) + ": il movimento continua oltre "
+                                                                                   "la fine del file."};
+        return out;
+      }
+      riga += ' ' + righe.at(i++);
+    }
+    const FaseDescrizione fase = faseDescrizione(riga.split(' '));
+    if (fase.primoNumero < 0) continue;
+    if (!viste.insert(fase.descrizione.toCaseFolded()).second) continue;
+    out.causali.push_back({fase.descrizione, titoloPort, titoloProd, ndg});
+  }
+  return out;
+}
+
+int preparaTracciatoMovimenti() {
+  if (!shell::apriConverti()) return -1;
+  struct Chiusura {
+    ~Chiusura() { shell::chiudiConverti(); }
+  } chiusura;
+  const QString cartella = QDir(shell::state().percorsoProgramma).filePath("Temp");
+  files::makePrivateFolder(cartella);
+  QFile f(QDir(cartella).filePath(kFileTracciato));
+  if (!f.open(QIODevice::ReadOnly)) {
+    ui::msgBox(messaggioErrore(53, "Impossibile leggere il file " + f.fileName() + "."));
+    return -1;
+  }
+  const QStringList righe = text::righeFileTesto(f.readAll());
+  f.close();
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  const RaccoltaCausali r = raccogliCausali(righe, [](const QString& c) { return engine::valutaValida(c); });
+  if (r.errore) {
+    ui::msgBox(messaggioErrore(r.errore->numero, r.errore->descrizione));
+    return -1;
+  }
+  int aggiunte = 0;
+  try {
+    const db::Connection cn(shell::cnConverti);
+    db::Transaction tx(cn);
+    for (const CausaleRaccolta& c : r.causali) {
+      if (cn.first("SELECT 1 FROM causali WHERE TitoloMovF = ? LIMIT 1", {c.titoloMovF})) continue;
+      cn.exec("INSERT INTO causali (TitoloMovF, azione, titoloPort, titoloProd, NDG) VALUES (?, 0, ?, ?, ?)",
+              {c.titoloMovF, c.titoloPort, c.titoloProd, c.ndg});
+      ++aggiunte;
+    }
+    tx.commit();
+  } catch (const db::Error& e) {
+    ui::msgBox(messaggioErrore(e.number(), e.description()));
+    return -1;
+  }
+  ui::msgBox("operazione completata");
+  return aggiunte;
+}
+
+}  // namespace imports

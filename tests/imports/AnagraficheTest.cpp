@@ -1,0 +1,349 @@
+// The client records import window on a fresh office: the page read into the grid, the portfolio
+// of the page's NDG decided through its questions and the picker, the persons stored as clients
+// and holders, and what a refusal or a failure midway leaves behind.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "imports/PaginaCliente.h"
+#include "platform/db/Db.h"
+#include "platform/forms/Forms.h"
+#include "platform/grid/FlexGrid.h"
+#include "platform/process/Process.h"
+#include "shell/Databases.h"
+#include "shell/State.h"
+#include "tests/support/Installation.h"
+#include "tests/support/ScriptedPrompter.h"
+#include "tests/support/Widgets.h"
+
+using testsupport::Contains;
+using testsupport::control;
+using testsupport::ScriptedPrompter;
+
+namespace {
+
+const QString kCompletata = "Memorizzazione completata";
+const QString kEsiste = QString::fromUtf8(
+    "Esiste uno o più Portafogli \"In Vita\" con il codice NDG \"%1\"\r\nVuoi creare un nuovo Portafogli con lo stesso "
+    "NDG?\r\nAltrimenti si dovrà scegliere uno già esistente.");
+const QString kCollega = QString::fromUtf8(
+    "Per il portafoglio già esistente \"%1\"\r\nnon esistono nominativi già collegati!\r\nVuoi collegare quelli "
+    "mostrati in griglia?");
+
+// The sections page: an account of two holders.
+QStringList pagina(const QString& ndg = "4711") {
+  return {"Dati del singolo o della cointestazione",
+          "Anagrafica",
+          "-",
+          "Cliente: ROSSI MARIO E BIANCHI ANNA Ndg: " + ndg + " Profilo di rischio: MEDIO x",
+          "Dati del singolo",
+          "Anagrafica",
+          "-",
+          "Cliente: ROSSI MARIO Ndg: 4712 Sesso: M Codice fiscale: CF0001 Data nascita: 01/02/1960",
+          "Residenza",
+          "-",
+          "Indirizzo: VIA VERDI 3 Citta: MILANO Cap: 20100 Provincia: MI",
+          "Dati del singolo",
+          "Anagrafica",
+          "-",
+          "Cliente: BIANCHI ANNA Ndg: 4713 Sesso: F Codice fiscale: CF0002"};
+}
+
+struct Ufficio {
+  testsupport::TempInstallation inst;
+  Ufficio() {
+    inst.openDatabases();
+    shell::state().nomeUfficio = "Studio Prova";
+    cn().exec("DELETE FROM nomi");
+    cn().exec("INSERT INTO Tipologie (codTipologia, descr) VALUES (9, 'Medio')");
+    process::setDocumentOpener([](const QString&) { return true; });
+  }
+  ~Ufficio() {
+    forms::unloadAll();
+    process::setDocumentOpener(nullptr);
+  }
+  db::Connection cn() const { return db::Connection(shell::cnDbBrixo); }
+  int conta(const QString& tabella) const { return cn().scalar("SELECT count(*) FROM " + tabella).toInt(); }
+  void scrivi(const QStringList& righe) const {
+    QDir(inst.programFolder()).mkpath("Temp");
+    QFile f(QDir(inst.programFolder()).filePath("Temp/importaAnagrafica.txt"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(righe.join("\r\n").toLatin1());
+  }
+  void portafoglio(int cod, const QString& ndg, const QString& titolo = "CONTO ROSSI") const {
+    cn().exec("INSERT INTO Portafogli (codPort, titoloPort, oggetto, NDG, stato, dataStato, datapertura, tipoGestione, "
+              "tipologia, consuTitolare, bancaIst, paese, cineur, cin) VALUES (?, ?, ' ', ?, 1, '2005-01-01', "
+              "'2005-01-01', 2, 1, 1, 1, ' ', ' ', ' ')",
+              {cod, titolo, ndg});
+  }
+  void nome(qint64 cnom, const QString& codfis, const QString& cog = "ROSSI") const {
+    cn().exec("INSERT INTO nomi (cnom, cog, nom, codfis, prof, TipoClass, codcomu, tel, email, nodi) VALUES "
+              "(?, ?, 'MARIO', ?, 5, 3, 'F205', '06 9', 'old@x', 'N')",
+              {cnom, cog, codfis});
+  }
+  // The links of a portfolio: "cnom:qualifica", by client.
+  QStringList titolari(int codPort) const {
+    QStringList out;
+    for (const db::Row& r : cn().query("SELECT cnom, qualifica FROM portNom WHERE codPort = ? ORDER BY cnom", {codPort}))
+      out << QString::number(r.integer("cnom")) + ":" + QString::number(r.integer("qualifica"));
+    return out;
+  }
+};
+
+void premi(QWidget* f, const char* b) { control<QPushButton>(f, b)->click(); }
+grid::FlexGrid* griglia(QWidget* f) { return control<grid::FlexGrid>(f, "gridImportaNomi"); }
+
+QWidget* verificato(Ufficio& u, const QStringList& righe = pagina()) {
+  u.scrivi(righe);
+  QWidget* f = forms::show("importaAnagrafiche");
+  premi(f, "SSC_Verifica");
+  return f;
+}
+
+}  // namespace
+
+TEST(ImportaAnagrafiche, VerifyThenStoreIntoANewPortfolio) {
+  Ufficio u;
+  ScriptedPrompter p;
+  QWidget* f = verificato(u);
+  EXPECT_EQ(f->windowTitle(), "BRIXO -- Studio Prova         Importazione Anagrafiche");
+  auto* g = griglia(f);
+  ASSERT_EQ(g->Rows(), 3);
+  EXPECT_EQ(g->TextMatrix(0, imports::nomi::kProvNasc), "Prov. Nasc");
+  EXPECT_EQ(g->TextMatrix(2, imports::nomi::kNr), "2");
+  EXPECT_EQ(g->TextMatrix(1, imports::nomi::kCittaRes), "MILANO");
+  EXPECT_EQ(forms::controlText(f, "lbPortDescr"), "ROSSI MARIO E BIANCHI ANNA");
+  EXPECT_EQ(forms::controlText(f, "lbPortNDG"), "4711");
+  EXPECT_EQ(forms::controlText(f, "lbPortProfilo"), "MEDIO");
+
+  p.expectMsgBox(kCompletata);
+  premi(f, "SSC_Memorizza");
+  ASSERT_EQ(p.pending(), 0);
+  const auto port = u.cn().first("SELECT * FROM Portafogli");
+  ASSERT_TRUE(port);
+  EXPECT_EQ(port->text("titoloPort"), "ROSSI MARIO E BIANCHI ANNA");
+  EXPECT_EQ(port->text("NDG"), "4711");
+  EXPECT_EQ(port->text("datapertura"), "2000-01-01");
+  EXPECT_EQ(port->integer("tipoGestione"), 2);
+  EXPECT_EQ(port->integer("tipologia"), 9);  // "MEDIO" is the typology "Medio"
+  const qint64 cod = port->integer("codPort");
+  EXPECT_EQ(forms::controlText(f, "txtCodPort"), QString::number(cod));
+  const auto rossi = u.cn().first("SELECT * FROM nomi WHERE codfis = 'CF0001'");
+  ASSERT_TRUE(rossi);
+  EXPECT_EQ(rossi->integer("cnom"), 1);  // an empty table: the first code
+  EXPECT_EQ(rossi->text("cog") + "|" + rossi->text("nom"), "ROSSI|MARIO");
+  EXPECT_EQ(rossi->text("dana"), "1960-02-01");
+  EXPECT_EQ(rossi->text("indi") + "|" + rossi->text("citta") + "|" + rossi->text("cap") + "|" + rossi->text("prov"),
+            "VIA VERDI 3|MILANO|20100|MI");
+  EXPECT_EQ(rossi->integer("prof"), 1);
+  EXPECT_EQ(rossi->integer("TipoClass"), 1);
+  EXPECT_EQ(rossi->text("codcomu") + rossi->text("codnas") + rossi->text("nodi") + rossi->text("fax"), "00N ");
+  EXPECT_TRUE(u.cn().first("SELECT 1 FROM nomi WHERE cnom = 2 AND codfis = 'CF0002' AND dana IS NULL"));
+  EXPECT_EQ(u.titolari(static_cast<int>(cod)), QStringList({"1:1", "2:2"}));
+  const auto link = u.cn().first("SELECT * FROM portNom WHERE cnom = 2");
+  EXPECT_EQ(link->text("datini"), "2000-01-01");
+  EXPECT_TRUE(link->isNull("datfin"));
+  EXPECT_EQ(link->number("perc"), 0);
+}
+
+TEST(ImportaAnagrafiche, OneLivePortfolioYesCreatesASecondOneAndAsksToLink) {
+  for (const bool collega : {false, true}) {
+    Ufficio u;
+    u.portafoglio(7, "4711");
+    ScriptedPrompter p;
+    QWidget* f = verificato(u);
+    p.expectMsgBox(kEsiste.arg("4711"), ui::vbYes);
+    p.expectMsgBox(kCollega.arg("ROSSI MARIO E BIANCHI ANNA#2"), collega ? ui::vbYes : ui::vbNo);
+    if (collega) p.expectMsgBox(kCompletata);
+    premi(f, "SSC_Memorizza");
+    ASSERT_EQ(p.pending(), 0);
+    const auto nuovo = u.cn().first("SELECT * FROM Portafogli WHERE codPort = 8");
+    ASSERT_TRUE(nuovo);
+    EXPECT_EQ(nuovo->text("titoloPort"), "ROSSI MARIO E BIANCHI ANNA#2");
+    EXPECT_EQ(u.conta("nomi"), collega ? 2 : 0);
+    EXPECT_EQ(u.titolari(8), collega ? QStringList({"1:1", "2:2"}) : QStringList());
+  }
+}
+
+TEST(ImportaAnagrafiche, NoOpensThePickerOfWhatTheCountFound) {
+  Ufficio u;
+  u.portafoglio(3, "00123");  // the page's NDG 123 by value
+  ScriptedPrompter p;
+  QWidget* f = verificato(u, pagina("123"));
+  // Closed without a choice: nothing is stored.
+  p.expectMsgBox(kEsiste.arg("123"), ui::vbNo);
+  p.expectMsgBox("Nessun Portafoglio selezionato!\r\nImpossibile continuare!");
+  testsupport::whenShown("ListbanNDG", [](QWidget* w) { testsupport::closeBox(w); });
+  premi(f, "SSC_Memorizza");
+  ASSERT_EQ(p.pending(), 0);
+  EXPECT_EQ(u.conta("nomi"), 0);
+  // Picked: it has no holders, so the link question comes.
+  p.expectMsgBox(kEsiste.arg("123"), ui::vbNo);
+  p.expectMsgBox(kCollega.arg("CONTO ROSSI"), ui::vbYes);
+  p.expectMsgBox(kCompletata);
+  testsupport::whenShown("ListbanNDG", [](QWidget* w) {
+    testsupport::clickCell(control<grid::FlexGrid>(w, "Grid1"), 1, 1);
+  });
+  premi(f, "SSC_Memorizza");
+  ASSERT_EQ(p.pending(), 0);
+  EXPECT_EQ(u.titolari(3), QStringList({"1:1", "2:2"}));
+  EXPECT_EQ(u.conta("Portafogli"), 1);
+}
+
+TEST(ImportaAnagrafiche, AnExistingClientKeepsItsCodeAndWhatThePageLacks) {
+  Ufficio u;
+  u.portafoglio(3, "4711");
+  u.nome(40, "CF0001", "ROSSO");
+  u.nome(99999, "RISERVATO", "RISERVATO");
+  u.cn().exec("INSERT INTO portNom (codPort, cnom, perc, qualifica, parentela, datini) VALUES (3, 40, 50, 3, 0, "
+              "'2001-01-01')");
+  ScriptedPrompter p;
+  QWidget* f = verificato(u);
+  // Holders present: no question after the choice.
+  p.expectMsgBox(kEsiste.arg("4711"), ui::vbNo);
+  p.expectMsgBox(kCompletata);
+  testsupport::whenShown("ListbanNDG", [](QWidget* w) {
+    testsupport::clickCell(control<grid::FlexGrid>(w, "Grid1"), 1, 1);
+  });
+  premi(f, "SSC_Memorizza");
+  ASSERT_EQ(p.pending(), 0);
+  const auto c = u.cn().first("SELECT * FROM nomi WHERE cnom = 40");
+  ASSERT_TRUE(c);
+  EXPECT_EQ(c->text("cog"), "ROSSI");  // what the page gives is rewritten
+  EXPECT_EQ(c->text("sesso"), "M");
+  EXPECT_EQ(c->integer("prof"), 5);  // the rest stays
+  EXPECT_EQ(c->integer("TipoClass"), 3);
+  EXPECT_EQ(c->text("codcomu") + "|" + c->text("tel") + "|" + c->text("email"), "F205|06 9|old@x");
+  // The new client takes the code after the highest ordinary one, not after 99999.
+  EXPECT_TRUE(u.cn().first("SELECT 1 FROM nomi WHERE cnom = 41 AND codfis = 'CF0002'"));
+  EXPECT_EQ(u.titolari(3), QStringList({"40:3", "41:2"}));  // the link of 40 unchanged
+}
+
+TEST(ImportaAnagrafiche, ExclusionsRepeatedAndBlankFiscalCodes) {
+  Ufficio u;
+  u.nome(5, "");  // a client without a fiscal code is never matched by a blank one
+  QStringList righe = pagina();
+  righe << "Dati del singolo" << "Anagrafica" << "-" << "Cliente: ROSSI MARIO Ndg: 1 Codice fiscale: CF0001"
+        << "Dati del singolo" << "Anagrafica" << "-" << "Cliente: NERI PIA Ndg: 2 Codice fiscale: "
+        << "Dati del singolo" << "Anagrafica" << "-" << "Cliente: BIANCHI ANNA MARIA Ndg: 4 Codice fiscale: CF0002"
+        << "Dati del singolo" << "Anagrafica" << "-" << "Cliente: NERO Ndg: 3";
+  ScriptedPrompter p;
+  QWidget* f = verificato(u, righe);
+  ASSERT_EQ(griglia(f)->Rows(), 7);
+  griglia(f)->setTextMatrix(1, imports::nomi::kE, "E");  // ROSSI MARIO left out the first time
+  p.expectMsgBox(kCompletata);
+  premi(f, "SSC_Memorizza");
+  ASSERT_EQ(p.pending(), 0);
+  // Row 3 (CF0001 again) creates ROSSI; row 1 excluded, so nobody is qualification 1; row 5
+  // finds the client row 2 created and rewrites it, its link already there.
+  EXPECT_EQ(u.titolari(1), QStringList({"6:2", "7:2", "8:2", "9:2"}));
+  EXPECT_TRUE(u.cn().first("SELECT 1 FROM nomi WHERE cnom = 6 AND cog = 'BIANCHI' AND nom = 'ANNA MARIA'"));
+  EXPECT_TRUE(u.cn().first("SELECT 1 FROM nomi WHERE cnom = 8 AND cog = 'NERI' AND nom = 'PIA'"));
+  EXPECT_TRUE(u.cn().first("SELECT 1 FROM nomi WHERE cnom = 9 AND cog = 'NERO' AND nom = ' '"));
+  EXPECT_EQ(u.cn().scalar("SELECT codfis FROM nomi WHERE cnom = 5").toString(), "");
+}
+
+TEST(ImportaAnagrafiche, ARowThatCannotBeStoredIsNamedAndNothingIsWritten) {
+  Ufficio u;
+  QStringList righe = pagina();
+  righe[7] = "Cliente: ROSSI MARIO Ndg: 4712 Sesso: M Codice fiscale: CF0001 Data nascita: 31/02/1960";
+  ScriptedPrompter p;
+  QWidget* f = verificato(u, righe);
+  p.expectMsgBox(Contains("Memorizzazione interrotta!\r\nriga 1: la data di nascita \"31/02/1960\""));
+  premi(f, "SSC_Memorizza");
+  ASSERT_EQ(p.pending(), 0);
+  EXPECT_EQ(u.conta("Portafogli") + u.conta("nomi") + u.conta("portNom"), 0);
+}
+
+TEST(ImportaAnagrafiche, AFailureMidwayLeavesEveryTableAsBefore) {
+  Ufficio u;
+  u.nome(40, "CF0001");
+  u.cn().exec("CREATE TRIGGER rifiuta BEFORE INSERT ON portNom WHEN NEW.cnom = 41 BEGIN SELECT RAISE(ABORT, "
+              "'collegamento rifiutato'); END");
+  ScriptedPrompter p;
+  QWidget* f = verificato(u);
+  p.expectMsgBox(Contains("Memorizzazione interrotta!\r\n"));
+  premi(f, "SSC_Memorizza");
+  ASSERT_EQ(p.pending(), 0);
+  EXPECT_EQ(u.conta("Portafogli"), 0);
+  EXPECT_EQ(u.conta("nomi"), 1);
+  EXPECT_EQ(u.conta("portNom"), 0);
+  EXPECT_EQ(u.cn().scalar("SELECT cog || nom FROM nomi").toString(), "ROSSIMARIO");
+  EXPECT_EQ(u.cn().scalar("SELECT prof FROM nomi").toInt(), 5);
+}
+
+TEST(ImportaAnagrafiche, AStoppedReadingNamesItsLineAndCannotBeStored) {
+  Ufficio u;
+  QStringList righe = pagina();
+  righe << "Telefoni/Email" << "-" << "Tel. domicilio: 1 Tel. residenza: 2 Tel. ufficio: 3 Tel. cell.: 333 Email:";
+  ScriptedPrompter p;
+  p.expectMsgBox(Contains("riga 18: manca la parola dopo \"Email:\""));
+  QWidget* f = verificato(u, righe);
+  EXPECT_EQ(griglia(f)->Rows(), 2);  // ROSSI MARIO read; BIANCHI ANNA open when it stopped
+  EXPECT_EQ(griglia(f)->TextMatrix(1, imports::nomi::kDenominazione), "ROSSI MARIO");
+  p.expectMsgBox(Contains("Correggere il file e ripetere la verifica"));
+  premi(f, "SSC_Memorizza");
+  ASSERT_EQ(p.pending(), 0);
+  EXPECT_EQ(u.conta("Portafogli") + u.conta("nomi"), 0);
+}
+
+TEST(ImportaAnagrafiche, FileCommandsAndReturn) {
+  Ufficio u;
+  ScriptedPrompter p;
+  QStringList aperti;
+  process::setDocumentOpener([&aperti](const QString& file) {
+    aperti << QFileInfo(file).fileName();
+    return true;
+  });
+  QWidget* f = forms::show("importaAnagrafiche");
+  // Missing file: the reading says so; "Nuovo doc." makes the folder and the file, asking nothing.
+  p.expectMsgBox("Il file di importazione non esiste!\r\nSi prega di crearlo exnovo");
+  premi(f, "SSC_Verifica");
+  premi(f, "SSC_Nuovo");
+  EXPECT_EQ(aperti, QStringList({"importaAnagrafica.txt"}));
+  p.expectMsgBox("Impossibile aprire un file vuoto.");
+  premi(f, "SSC_ApriDoc");
+  // A filled file: "Nuovo doc." asks; No keeps it, unopened, but the window is emptied.
+  u.scrivi(pagina());
+  premi(f, "SSC_Verifica");
+  EXPECT_EQ(griglia(f)->Rows(), 3);
+  p.expectMsgBox(Contains("Attenzione! Il file di importazione \"importaAnagrafica.txt\""), ui::vbNo);
+  premi(f, "SSC_Nuovo");
+  EXPECT_EQ(aperti.size(), 1);
+  EXPECT_EQ(griglia(f)->Rows(), 2);
+  EXPECT_EQ(forms::controlText(f, "lbPortNDG"), "");
+  // With an empty label "Memorizza Anag." does nothing at all.
+  premi(f, "SSC_Memorizza");
+  ASSERT_EQ(p.pending(), 0);
+  // The close box acts as "Rientra": the services window comes back.
+  forms::registerForm("Ripristi", [] {
+    auto* w = new QWidget(nullptr, Qt::Window);
+    w->setObjectName("Ripristi");
+    return w;
+  });
+  testsupport::closeBox(f);
+  testsupport::runEventsFor(100);
+  EXPECT_FALSE(forms::loaded("importaAnagrafiche"));
+  ASSERT_TRUE(forms::loaded("Ripristi"));
+  EXPECT_TRUE(forms::loaded("Ripristi")->isVisible());
+  forms::unload("Ripristi");
+  forms::unregisterForm("Ripristi");
+}
+
+// The window left on screen after the sections page, for a look by eye:
+//   BRIXO_SCHERMATA=importaAnagrafiche screenshot out.png 8 build/tests/imports/test_imports
+//       --gtest_also_run_disabled_tests --gtest_filter='*Vetrina*'
+TEST(ImportaAnagrafiche, DISABLED_Vetrina) {
+  if (qEnvironmentVariable("BRIXO_SCHERMATA") != "importaAnagrafiche") GTEST_SKIP();
+  Ufficio u;
+  ScriptedPrompter p;
+  p.answerTheRestWith(ui::vbOK);
+  QWidget* f = verificato(u);
+  f->showMaximized();
+  f->resize(1260, 720);
+  testsupport::runEventsFor(7000);
+}
