@@ -3,7 +3,7 @@
 // valuation of each listed product; and the search of 1,000 dividends, beside its
 // detentoriProdotto calls alone.
 //
-//   analysis_bench [products=200] [years=2] [runs=5] [folder]
+//   analysis_bench [products=200] [years=10] [runs=5] [folder]
 //
 // It stands on the engine benchmark's office (its products and values) and adds the portfolios,
 // the movements and the dividends. Today is 29/12/2023, the office's last day of values.
@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
   app::registerAll();
   QTemporaryDir temporanea;
   const benchufficio::Argomenti a = benchufficio::apriDaArgomenti(
-      app.arguments(), 200, 5, "analysis_bench [products=200] [years=2] [runs=5] [folder]", temporanea.path());
+      app.arguments(), 200, 5, "analysis_bench [products=200] [years=10] [runs=5] [folder]", temporanea.path());
   shell::impostaOggi(kOggi);
   prepara(a.prodotti);
   const QString oggi = text::toDisplay(kOggi);

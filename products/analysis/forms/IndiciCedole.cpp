@@ -55,6 +55,7 @@ IndiciCedole::IndiciCedole(QWidget* parent) : QWidget(parent, Qt::Window) {
        "lbInflazioneITAVal", text::formatMoney(ita.tasso));
   riga(inflazione, "Inflazione EUR", "lbInflazioneEURData", meseAnnoInflazione(QString::number(eur.mese)),
        "lbInflazioneEURVal", text::formatMoney(eur.tasso));
+  layout->setSizeConstraint(QLayout::SetFixedSize);
   shell::sempreInPrimoPiano(this, true);
 }
 
