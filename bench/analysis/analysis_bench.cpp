@@ -41,7 +41,7 @@ void prepara(int prodotti) {
     // years, some selling out.
     for (int i = 0; i < kMovimenti; ++i) {
       const int port = 2 + i % kPortafogli;
-      const int prod = 1 + (i * 7 + port) % prodotti;
+      const int prod = 1 + (i / kPortafogli * 13 + port * 7) % prodotti;
       const QDate g = kOggi.addDays(-(i % 700));
       const double dopo = i % 11 == 0 ? 0 : 10 + i % 50;
       esegui(m, "INSERT INTO ProdottiMovimenti (datope, codPort, codprod, importo, quote, cedDiv, quoteDopoOp, "
@@ -80,6 +80,7 @@ int main(int argc, char** argv) {
     for (const QStringList& r : es.righe) listati.push_back(r[1].toLongLong());
   });
   const double nuda = mediana(a.runs, [&] {
+    const db::ReadScope letture({shell::cnDbBrixo, shell::cnProdotti});
     benchufficio::letturaNuda("SELECT codprod, codport, quoteDopoOp FROM ProdottiMovimenti WHERE datope <= ? "
                               "ORDER BY codprod, codport, datope DESC, key DESC",
                               {text::toIso(kOggi)});
@@ -105,6 +106,7 @@ int main(int argc, char** argv) {
              "ORDER BY key, dataPagamento DESC",
              {text::toIso(f.da), text::toIso(f.a)});
   const double detentori = mediana(a.runs, [&] {
+    const db::ReadScope letture({shell::cnDbBrixo, shell::cnProdotti});
     for (const db::Row& d : dividendi)
       engine::detentoriProdotto(d.value("key").toLongLong(), text::displayFromIso(d.value("dataPagamento").toString()),
                                 0);

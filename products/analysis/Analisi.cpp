@@ -39,13 +39,13 @@ std::vector<Detenuto> prodottiDetenuti(const QDate& riferimento, int stato) {
       .forEach("SELECT codprod, codport, quoteDopoOp FROM ProdottiMovimenti WHERE datope <= ? "
                "ORDER BY codprod, codport, datope DESC, key DESC",
                {text::toIso(riferimento)}, [&](const db::Row& r) {
-                 const qint64 codPort = r.value("codport").toLongLong();
+                 const qint64 codPort = r.value(1).toLongLong();
                  if (stato != 0) {
                    auto it = statoDi.find(codPort);
                    if (it == statoDi.end()) it = statoDi.insert(codPort, shell::statoPortafoglio(codPort));
                    if (*it != stato) return true;
                  }
-                 const qint64 codProd = r.value("codprod").toLongLong();
+                 const qint64 codProd = r.value(0).toLongLong();
                  if (!primo && codProd == corrente && codPort == ultimoPort) return true;
                  if (primo || codProd != corrente) {
                    if (!primo && p.portafogli > 0) out.push_back(p);
@@ -54,7 +54,7 @@ std::vector<Detenuto> prodottiDetenuti(const QDate& riferimento, int stato) {
                    p = Detenuto{codProd, 0, 0};
                  }
                  ultimoPort = codPort;
-                 const double quote = r.value("quoteDopoOp").toDouble();
+                 const double quote = r.value(2).toDouble();
                  if (text::roundHalfEven(quote, 4) != 0) {
                    ++p.portafogli;
                    p.quote += quote;
@@ -80,6 +80,7 @@ QString giorno(const QString& data, const char* senza) {
 EsitoAnalisi calcolaAnalisi(const QDate& riferimento, int stato, qint64 settimane,
                             const std::function<void(int, double)>& progresso) {
   EsitoAnalisi es;
+  const db::ReadScope letture({shell::cnDbBrixo, shell::cnProdotti});
   const db::Connection principale(shell::cnDbBrixo);
   if (!principale.first("SELECT key FROM ProdottiMovimenti WHERE datope <= ?", {text::toIso(riferimento)})) {
     es.fine = EsitoAnalisi::Fine::NessunMovimento;

@@ -1,5 +1,8 @@
 #include "products/analysis/Dividendi.h"
 
+#include <QHash>
+#include <QSet>
+
 #include "engine/Movimenti.h"
 #include "engine/Obbligazioni.h"
 #include "engine/State.h"
@@ -17,14 +20,31 @@ namespace {
 enum Col { cNr, cCodProd, cIsin, cDescr, cCodPort, cPortafoglio, cStato, cData, cNetto, cEseg, cQuote, cValUnit,
            cValuta, cCambio, cLordo, cImposta, cDataDbl };
 
-bool esisteDividendoVicino(qint64 codPort, qint64 codProd, const QDate& pagamento) {
-  return db::Connection(shell::cnDbBrixo)
-      .first("SELECT key FROM ProdottiMovimenti WHERE codPort = ? AND codprod = ? AND cedDiv = 2 "
-             "AND datope >= ? AND datope <= ?",
-             {codPort, codProd, text::toIso(pagamento.addDays(-5)), text::toIso(pagamento.addDays(20))})
-      .has_value();
+// Of the portfolios given, those with a dividend movement of the product from 5 days before to
+// 20 days after the payment date: one statement per 500 portfolios, on the index by portfolio,
+// product and date.
+QSet<qint64> dividendiVicini(const std::vector<std::array<QVariant, 2>>& detentori, qint64 codProd,
+                             const QDate& pagamento) {
+  QSet<qint64> out;
+  const db::Connection cn(shell::cnDbBrixo);
+  constexpr size_t kBlocco = 500;
+  for (size_t i = 0; i < detentori.size(); i += kBlocco) {
+    const size_t n = std::min(kBlocco, detentori.size() - i);
+    QVariantList parametri;
+    QStringList segnaposti;
+    for (size_t j = i; j < i + n; ++j) {
+      parametri << detentori[j][0];
+      segnaposti << "?";
+    }
+    parametri << codProd << text::toIso(pagamento.addDays(-5)) << text::toIso(pagamento.addDays(20));
+    for (const db::Row& r : cn.query("SELECT DISTINCT codPort FROM ProdottiMovimenti WHERE codPort IN (" +
+                                         segnaposti.join(", ") +
+                                         ") AND codprod = ? AND cedDiv = 2 AND datope >= ? AND datope <= ?",
+                                     parametri))
+      out.insert(r.value(0).toLongLong());
+  }
+  return out;
 }
-
 
 std::vector<QVariantMap> righeStaging(const std::vector<QStringList>& righe, const QString& intestazione,
                                       const QString& pathLogo) {
@@ -56,11 +76,14 @@ std::vector<QVariantMap> righeStaging(const std::vector<QStringList>& righe, con
 
 void cercaDividendi(const FiltroDividendi& f, std::vector<QStringList>& righe,
                     const std::function<void(int)>& progresso) {
+  const db::ReadScope letture({shell::cnDbBrixo, shell::cnProdotti});
   const std::vector<db::Row> dividendi = db::Connection(shell::cnProdotti)
       .query("SELECT key, dataPagamento, valore, valuta FROM Dividendi WHERE dataPagamento >= ? AND "
              "dataPagamento <= ? ORDER BY key, dataPagamento DESC",
              {text::toIso(f.da), text::toIso(f.a)});
   engine::EngineState& s = engine::state();
+  // A portfolio's title and present state read once per search.
+  QHash<qint64, std::pair<QString, QString>> portafogli;
   for (const db::Row& d : dividendi) {
     if (progresso) progresso(static_cast<int>(righe.size()));
     const qint64 key = d.value("key").toLongLong();
@@ -74,28 +97,37 @@ void cercaDividendi(const FiltroDividendi& f, std::vector<QStringList>& righe,
                                                          s.elencoCondiviso.begin() + s.numElencoCondiviso);
     const QString descr = shell::descrProdotto(key);
     const QString isin = shell::isinProdotto(key);
+    // The rate, the tax rate and the movements near the date are those of the dividend: read
+    // once for all its holders.
+    const double unitarioEuro = engine::convertiInEuro(valuta, valore, data);
+    const double cambio = s.cambioUsato;
+    double aliquota = 0;
+    if (f.ritenuta) {
+      engine::aliquotaFiscale(shell::tipoProdotto(key), data);
+      aliquota = s.aliquota;
+    }
+    const QSet<qint64> vicini = dividendiVicini(detentori, key, pagamento);
+    const QString valoreTesto = text::formatMoney(valore);
+    const QString dataNumero = QString::number(text::dateNumber(pagamento));
     for (const auto& det : detentori) {
       const qint64 codPort = det[0].toLongLong();
       const double quote = det[1].toDouble();
-      const double unitarioEuro = engine::convertiInEuro(valuta, valore, data);
-      const double cambio = s.cambioUsato;
       const double lordo = unitarioEuro * quote;
-      double imposta = 0;
-      if (f.ritenuta) {
-        engine::aliquotaFiscale(shell::tipoProdotto(key), data);
-        imposta = lordo - lordo * (100 - s.aliquota) / 100;
-      }
+      const double imposta = f.ritenuta ? lordo - lordo * (100 - aliquota) / 100 : 0;
       const double netto = lordo - imposta;
-      const QString esito = esisteDividendoVicino(codPort, key, pagamento) ? "no" : "SI";
+      const QString esito = vicini.contains(codPort) ? "no" : "SI";
       if (f.esegui == Esecuzione::DaEseguire && esito != "SI") continue;
       if (f.esegui == Esecuzione::GiaEsistenti && esito != "no") continue;
+      auto port = portafogli.find(codPort);
+      if (port == portafogli.end())
+        port = portafogli.insert(codPort, {shell::titoloPortafoglio(codPort),
+                                           shell::descrStatoPortafoglio(shell::statoPortafoglio(codPort), 1)});
       QStringList r;
       r << QString::number(righe.size() + 1) << QString::number(key) << isin << descr << QString::number(codPort)
-        << shell::titoloPortafoglio(codPort)
-        << shell::descrStatoPortafoglio(shell::statoPortafoglio(codPort), 1) << data << text::formatMoney(netto)
-        << esito << text::formatNumber(quote, "#,##0.00000") << text::formatMoney(valore) << valuta
+        << port->first << port->second << data << text::formatMoney(netto)
+        << esito << text::formatNumber(quote, "#,##0.00000") << valoreTesto << valuta
         << text::formatNumber(cambio, "#,##0.00000") << text::formatMoney(lordo) << text::formatMoney(imposta)
-        << QString::number(text::dateNumber(pagamento));
+        << dataNumero;
       righe.push_back(std::move(r));
       if (progresso) progresso(static_cast<int>(righe.size()));
     }
