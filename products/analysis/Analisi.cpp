@@ -207,17 +207,8 @@ void stagingAnalisi(const std::vector<QStringList>& righe, const QString& intest
 }
 
 int elencoMarketPro(const std::vector<QStringList>& righe) {
-  engine::EngineState& s = engine::state();
-  s.elencoCondiviso.assign(righe.size(), {});
-  s.numElencoCondiviso = static_cast<int>(righe.size());
-  int esportati = 0;
-  for (size_t i = 0; i < righe.size(); ++i) {
-    const QString key = text::trim(cella(righe[i], cCodice));
-    if (key.isEmpty() || text::val(key) >= static_cast<double>(engine::primaChiavePersonale)) continue;
-    s.elencoCondiviso[i] = {key, cella(righe[i], cValuta)};
-    ++esportati;
-  }
-  return esportati;
+  engine::state().numElencoCondiviso = static_cast<int>(righe.size());
+  return engine::elencoEsportazione(righe, cCodice, cValuta);
 }
 
 }  // namespace products::analysis
