@@ -10,16 +10,6 @@ namespace {
 
 db::Connection cn() { return db::Connection(shell::cnDbBrixo); }
 
-QString testoOra(const QTime& t) { return QTime(t.hour(), t.minute()).toString("HH:mm:ss"); }
-
-QTime oraDa(const QString& stored) {
-  // "HH:MM:SS", or a date and time of an older store.
-  const QString s = stored.size() > 8 ? stored.right(8) : stored;
-  QTime t = QTime::fromString(s, "HH:mm:ss");
-  if (!t.isValid()) t = QTime::fromString(s, "HH:mm");
-  return t;
-}
-
 QString nomeDa(const db::Row& r) {
   if (r.isNull("cog") && r.isNull("nom")) return QString();
   return text::trim(r.text("cog")) + " " + text::trim(r.text("nom"));
@@ -61,6 +51,16 @@ QVariantMap colonne(const Appuntamento& a) {
 }
 
 }  // namespace
+
+QString testoOra(const QTime& t) { return QTime(t.hour(), t.minute()).toString("HH:mm:ss"); }
+
+QTime oraDa(const QString& stored) {
+  // "HH:MM:SS", or a date and time of an older store.
+  const QString s = stored.size() > 8 ? stored.right(8) : stored;
+  QTime t = QTime::fromString(s, "HH:mm:ss");
+  if (!t.isValid()) t = QTime::fromString(s, "HH:mm");
+  return t;
+}
 
 std::vector<Appuntamento> appuntamentiDelGiorno(const QDate& data, std::optional<qint64> respo) {
   QString sql = QString(kSelezione) + "WHERE a.data = ?";

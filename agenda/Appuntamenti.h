@@ -14,6 +14,10 @@
 
 namespace agenda {
 
+// A time of day as stored ("HH:MM:SS", whole minutes) and back (also from an older date and time).
+QString testoOra(const QTime& t);
+QTime oraDa(const QString& stored);
+
 struct Appuntamento {
   qint64 key = 0;  // given by the database; 0 for a new one
   QDate data;

@@ -3,6 +3,10 @@
 #include "agenda/Richiami.h"
 #include "agenda/forms/Agenda.h"
 #include "agenda/forms/AgendaInsAppu.h"
+#include "agenda/forms/AttivitaIns.h"
+#include "agenda/forms/ElencoAttivita.h"
+#include "agenda/forms/RigaPopup.h"
+#include "agenda/forms/SchedaAgenda.h"
 #include "agenda/forms/NotaForm.h"
 #include "agenda/forms/TabAttivita.h"
 
@@ -14,6 +18,12 @@ void registerForms() {
   forms::registerForm("TabAttivita", [] { return new TabAttivita; });
   forms::registerForm("AgendaNote", [] { return new NotaForm(notaAppuntamento()); });
   forms::registerForm("AttivitaNote", [] { return new NotaForm(notaAttivita()); });
+  // The activities, the agenda sheets and the row pop-up.
+  forms::registerForm("AttivitaIns", [] { return new AttivitaIns; });
+  forms::registerForm("Attivita", [] { return new ElencoAttivita; });
+  forms::registerForm("AgendaAttivita", [] { return new SchedaAgenda(schedaNome()); });
+  forms::registerForm("IncarichiAgendaAttivita", [] { return new SchedaAgenda(schedaIncarico()); });
+  forms::registerForm("AgendaAttivitaPOPUP", [] { return new AgendaAttivitaPOPUP; });
 }
 
 std::vector<forms::Seam> cuciture() {
@@ -66,8 +76,23 @@ std::vector<forms::Seam> cuciture() {
                         "txtIncontro", "txtCodNom", "cmdAnagraficaNome", "txtScheda", "cmdSchedaAgendaAttivita",
                         "txtCodConsu"})
     t.push_back({"Agenda", "AgendaAttivitaPOPUP", c});
+  // The pop-up opens the entry dialogs, the cards and the sheets.
+  for (const char* d : {"AgendaInsAppu", "AttivitaIns"}) {
+    for (const char* c : {"lblCodKey", "dtpData", "txtKeyInca", "lbCodInca", "optIncontro_0", "optIncontro_1"})
+      t.push_back({"AgendaAttivitaPOPUP", d, c});
+    for (const char* m : {"InizializzaForm", "visualizzaOrari"}) t.push_back({"AgendaAttivitaPOPUP", d, m, true});
+  }
+  t.push_back({"AgendaAttivitaPOPUP", "AgendaInsAppu", "SSC_InsAtt"});
+  t.push_back({"AgendaAttivitaPOPUP", "AttivitaIns", "optSi"});
+  t.push_back({"AgendaAttivitaPOPUP", "Nomins", "listanom"});
+  t.push_back({"AgendaAttivitaPOPUP", "Nomins", "percod_Click", true});
+  for (const char* c : {"lblcodNome", "lbNome", "lbTelefono", "lbCell", "lbEmail"})
+    t.push_back({"AgendaAttivitaPOPUP", "AgendaAttivita", c});
+  t.push_back({"AgendaAttivitaPOPUP", "AgendaAttivita", "caricaIncarichi", true});
+  t.push_back({"AgendaAttivitaPOPUP", "IncarichiAgendaAttivita", "lbInfoIncarico"});
+  t.push_back({"AgendaAttivitaPOPUP", "IncarichiAgendaAttivita", "codIncarico"});
   // The refreshes of the dialogs and notes.
-  for (const auto* tabella : {&chiusuraAgendaInsAppu(), &memorizzazioneAgendaInsAppu(), &chiusuraAttivitaIns(),
+  for (const auto* tabella : {&chiusuraAgendaInsAppu(), &memorizzazioneAgendaInsAppu(), &memorizzazioneAttivitaIns(), &chiusuraAttivitaIns(),
                               &chiusuraAgendaNote(), &chiusuraAttivitaNote()})
     for (const Richiamo& r : *tabella)
       for (const PassoRichiamo& p : r.passi)

@@ -50,6 +50,16 @@ const std::vector<PassoRichiamo>& eliminazioneAgendaInsAppu() {
   return p;
 }
 
+const std::vector<Richiamo>& memorizzazioneAttivitaIns() {
+  static const std::vector<Richiamo> t = {
+      {"AgendaAttivita",
+       {incaricoSelezionato(), chiama("AgendaAttivita", "ricercaAgenda", true),
+        chiama("AgendaAttivita", "ricercaAttivita", true)}},
+      {"Attivita", {chiama("Attivita", "ricerca", false)}},
+  };
+  return t;
+}
+
 const std::vector<Richiamo>& chiusuraAttivitaIns() {
   static const std::vector<Richiamo> t = {
       {"Agenda", {chiama("Agenda", "ricerca", false)}},

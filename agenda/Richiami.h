@@ -40,6 +40,8 @@ const std::vector<Richiamo>& chiusuraAgendaInsAppu();
 const std::vector<Richiamo>& memorizzazioneAgendaInsAppu();
 // The steps of a deletion, whoever opened the dialog: the sheet of a name.
 const std::vector<PassoRichiamo>& eliminazioneAgendaInsAppu();
+// AttivitaIns when it stores, by formChiamante at that moment.
+const std::vector<Richiamo>& memorizzazioneAttivitaIns();
 // AttivitaIns when it closes, by the registered caller ("" for an opening that did not register).
 const std::vector<Richiamo>& chiusuraAttivitaIns();
 // The note forms when they close, by formChiamante at that moment.

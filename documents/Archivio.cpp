@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QSqlRecord>
 #include <QUuid>
+#include <algorithm>
 #include <cstdio>
 #include <limits>
 
@@ -178,8 +179,20 @@ EsitoArchiviazione archivia(const Archiviazione& a) {
     db::Connection cn = principale();
     db::Transaction tx(cn);
     int numero = a.numero;
-    if (numero <= 0) {
+    std::optional<Documento> vecchio;
+    if (numero <= 0 && a.numeraPerIncarico > 0) {
+      numero = static_cast<int>(std::max(
+          text::val(cn.scalar("SELECT MAX(prodoc) FROM Documenti WHERE keyIncarico = ?", {a.numeraPerIncarico})
+                        .toString()),
+          text::val(cn.scalar("SELECT MAX(prodoc) FROM Documenti WHERE cnom = ?", {a.cnom}).toString()))) + 1;
+    } else if (numero <= 0) {
       numero = prossimoNumero(a.cnom);
+    } else if (a.sostituisci) {
+      if (const auto r = cn.first("SELECT exten FROM Documenti WHERE cnom = ? AND prodoc = ?",
+                                  {a.cnom, text::zeroPad(numero, 5)})) {
+        vecchio = Documento{};
+        vecchio->exten = r->text("exten");
+      }
     } else if (cn.first("SELECT prodoc FROM Documenti WHERE cnom = ? AND prodoc = ?",
                         {a.cnom, text::zeroPad(numero, 5)})) {
       throw db::Error(db::err::kDuplicateKey, "Numero di documento già presente per " + a.cnom);
@@ -196,17 +209,22 @@ EsitoArchiviazione archivia(const Archiviazione& a) {
     d.desdoc = titolo;
     d.patdoc = archivio.left(255);
     d.exten = exten;
-    cn.insert("Documenti", {{"desdoc", d.desdoc},
-                            {"patdoc", d.patdoc},
-                            {"cnom", d.cnom},
-                            {"prodoc", d.prodoc},
-                            {"datdoc", a.data},
-                            {"keyNome", chiavi.keyNome},
-                            {"keyPort", chiavi.keyPort},
-                            {"keyIncarico", chiavi.keyIncarico},
-                            {"keyTipo", chiavi.keyTipo},
-                            {"keyDocContratto", a.keyDocContratto},
-                            {"exten", d.exten}});
+    const QVariantMap valori{{"desdoc", d.desdoc},
+                             {"patdoc", d.patdoc},
+                             {"cnom", d.cnom},
+                             {"prodoc", d.prodoc},
+                             {"datdoc", a.data},
+                             {"keyNome", chiavi.keyNome},
+                             {"keyPort", chiavi.keyPort},
+                             {"keyIncarico", chiavi.keyIncarico},
+                             {"keyTipo", chiavi.keyTipo},
+                             {"keyDocContratto", a.keyDocContratto},
+                             {"exten", d.exten}};
+    if (vecchio)
+      cn.update("Documenti", valori, "cnom = ? AND prodoc = ?", {d.cnom, d.prodoc});
+    else
+      cn.insert("Documenti", valori);
+    if (a.nellaTransazione) a.nellaTransazione(cn);
     finale = percorsoArchiviato(d.cnom, d.prodoc, d.exten);
     if (finale.isEmpty() || !rinominaSopra(provvisorio, finale)) {
       rimuoviSeEsiste(provvisorio);
@@ -214,6 +232,10 @@ EsitoArchiviazione archivia(const Archiviazione& a) {
       return esito;  // the transaction rolls back
     }
     tx.commit();
+    if (vecchio && vecchio->exten != d.exten) {
+      const QString precedente = percorsoArchiviato(d.cnom, d.prodoc, vecchio->exten);
+      if (!precedente.isEmpty()) rimuoviSeEsiste(precedente);
+    }
   } catch (...) {
     rimuoviSeEsiste(provvisorio);
     if (!finale.isEmpty() && !QFileInfo::exists(provvisorio)) rimuoviSeEsiste(finale);
@@ -340,6 +362,10 @@ bool modificaDocumento(const QString& cnom, const QString& prodoc, const QDate& 
 
 std::vector<Documento> documentiProprietario(const QString& cnom, int limite) {
   return leggiDocumenti("SELECT * FROM Documenti WHERE cnom = ? ORDER BY prodoc LIMIT ?", {cnom, limite + 1});
+}
+
+std::vector<Documento> documentiDove(const QString& condizione, const QVariantList& p) {
+  return leggiDocumenti("SELECT * FROM Documenti WHERE " + condizione, p);
 }
 
 std::vector<Documento> cerca(const Ricerca& r) {

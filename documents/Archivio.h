@@ -26,6 +26,9 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+
+#include "platform/db/Db.h"
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -67,6 +70,15 @@ struct Archiviazione {
   QDate data;           // datdoc
   qint64 keyDocContratto = 0;
   int numero = 0;       // 0: the owner's next number; else the number given (contract filing)
+  // Contract filing: numbers run per mandate (the highest of the mandate's rows, whatever their
+  // owner code, or of the owner code, + 1) when > 0 and `numero` is 0.
+  qint64 numeraPerIncarico = 0;
+  // With `numero`: the row of that number is overwritten (title, date, folder, extension) and
+  // its stored file replaced; a stored file of another extension is removed after the commit.
+  bool sostituisci = false;
+  // Runs inside the filing's write transaction, after the row is written (the mandate's state
+  // step); what it throws rolls the filing back whole.
+  std::function<void(const db::Connection&)> nellaTransazione;
 };
 struct EsitoArchiviazione {
   enum Stato {
@@ -122,6 +134,8 @@ bool modificaDocumento(const QString& cnom, const QString& prodoc, const QDate& 
 // The documents of one owner by number; at most `limite` + 1 rows are read (so that a caller
 // knows there were more).
 std::vector<Documento> documentiProprietario(const QString& cnom, int limite);
+// The rows meeting `condizione` (a condition written in the code, its values bound in `p`).
+std::vector<Documento> documentiDove(const QString& condizione, const QVariantList& p);
 // The archive search: the kind (0 every owner, else the letter), one owner's code, the date
 // interval (when `conDate`) and a text contained in the title, without regard to case; by
 // date, title and extension. Every value bound.

@@ -91,6 +91,10 @@ qint64 statoIncarico(qint64 key) {
   return r ? r->integer("codStato") : -1;
 }
 
+bool portafogliIncarico(qint64 key) {
+  return principale().first("SELECT 1 FROM Portafogli WHERE keyIncarico = ? LIMIT 1", {key}).has_value();
+}
+
 bool esistonoIncarichiNominativo(qint64 keyNome) {
   return principale().first("SELECT 1 FROM IncarichiNomi WHERE keyNome = ? LIMIT 1", {keyNome}).has_value();
 }

@@ -52,6 +52,8 @@ QString sintesiOggetti(const std::array<QString, 8>& descrizioni);
 std::optional<QString> titoloIncarico(qint64 key);
 // The state (codStato) of the mandate; -1 without the row.
 qint64 statoIncarico(qint64 key);
+// Whether a portfolio names the mandate (Portafogli.keyIncarico).
+bool portafogliIncarico(qint64 key);
 
 // True when the name `keyNome` is a client of at least one mandate (a row of IncarichiNomi).
 bool esistonoIncarichiNominativo(qint64 keyNome);

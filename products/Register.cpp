@@ -36,6 +36,9 @@
 #include "products/updates/forms/AggSito.h"
 #include "products/updates/forms/AggiornaFile.h"
 #include "products/values/forms/controlloVariazioneProd.h"
+#include "products/maintenance/ControlloXRAY.h"
+#include "products/maintenance/forms/Amministratore.h"
+#include "products/updates/forms/InvioDB.h"
 #include "shell/Hooks.h"
 #include "shell/State.h"
 
@@ -80,6 +83,17 @@ void registerForms() {
   forms::registerForm("AnaProdPOPUP", [] { return new indices::AnaProdPOPUP; });
   shell::addStateReset(indices::resetState);
   shell::hooks().azzeraVarGlobali.push_back(indices::resetState);
+
+  // The administrator panel, the send windows and the hidden maintenance button of the main menu.
+  forms::registerForm("Amministratore", [] { return new Amministratore; });
+  forms::registerForm("InvioProdottiXXX", [] { return new InvioProdottiXXX; });
+  forms::registerForm("InvioDB", [] { return new InvioDB; });
+  forms::registerForm("invioFile", [] { return new invioFile; });
+  shell::hooks().valoriSettimanali = [] {
+    verificaValoriDal2019();
+    importaValoriTMP();
+  };
+
   // The views of the products held, of the dividends and of the coupon reference rates.
   forms::registerForm("dividendiElabora", [] { return new analysis::dividendiElabora; });
   forms::registerForm("Anaprod", [] { return new analysis::Anaprod; });

@@ -94,6 +94,14 @@ Coefficiente coefficienteRivalutazione(const Tabelle& t, int meseDa, int annoDa,
   return c;
 }
 
+Coefficiente coefficienteConMessaggio(const Tabelle& t, int meseDa, int annoDa, int meseA, int annoA) {
+  Coefficiente c = coefficienteRivalutazione(t, meseDa, annoDa, meseA, annoA);
+  if (c.valore != 0 || !c.messaggio.isEmpty()) return c;
+  c.messaggio = indiceMese(t, meseDa, annoDa) == 0 ? messaggioMeseNonValido(meseDa, annoDa)
+                                                   : messaggioMeseNonValido(meseA, annoA);
+  return c;
+}
+
 SommaRivalutata rivalutaImporti(const Tabelle& t, const std::vector<ImportoDatato>& righe, const QDate& riferimento) {
   SommaRivalutata s;
   for (int i = 0; i < int(righe.size()); ++i) {
@@ -127,13 +135,8 @@ bool devalutazione(const DatiCapitale& d) {
 }
 
 EsitoCapitale rivalutaCapitale(const Tabelle& t, const DatiCapitale& d) {
-  const Coefficiente c = coefficienteRivalutazione(t, d.meseDa, d.annoDa, d.meseA, d.annoA);
-  if (c.valore == 0) {
-    // A month without an index: the target's own message, else the month that lacks one.
-    if (!c.messaggio.isEmpty()) return rifiuto(c.messaggio);
-    if (indiceMese(t, d.meseDa, d.annoDa) == 0) return rifiuto(messaggioMeseNonValido(d.meseDa, d.annoDa));
-    return rifiuto(messaggioMeseNonValido(d.meseA, d.annoA));
-  }
+  const Coefficiente c = coefficienteConMessaggio(t, d.meseDa, d.annoDa, d.meseA, d.annoA);
+  if (c.valore == 0) return rifiuto(c.messaggio);
   double k = text::roundHalfEven(c.valore, 3);
   if (d.annoDa < 1992 || (d.annoDa == 1992 && d.meseDa == 1)) k *= 1.0009;
   k = text::roundHalfEven(k, 4);

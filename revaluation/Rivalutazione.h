@@ -46,6 +46,9 @@ struct Coefficiente {
   QString messaggio;
 };
 Coefficiente coefficienteRivalutazione(const Tabelle& t, int meseDa, int annoDa, int meseA, int annoA);
+// The same, with a message whenever it is 0: the target's own, else that of the start month when
+// it has no index, else that of the target month.
+Coefficiente coefficienteConMessaggio(const Tabelle& t, int meseDa, int annoDa, int meseA, int annoA);
 
 // The index of a month in the table (not presumed), 0 when it has none.
 double indiceMese(const Tabelle& t, int mese, int anno);

@@ -1,9 +1,10 @@
 #pragma once
 // The shared state of the monetary functions: the tables loaded at start-up (read-only from
-// then on) and the conventional rates the user enters, which live for the whole run, survive
-// the closing of the window and are never stored. resetState() gives each test a clean start.
+// then on), and the conventional rates and cash flows the user enters, which live for the
+// whole run, survive the closing of the windows and are never stored. resetState() gives each test a clean start.
 #include <vector>
 
+#include "revaluation/Movimenti.h"
 #include "revaluation/Tabelle.h"
 #include "revaluation/Tassi.h"
 
@@ -12,6 +13,7 @@ namespace revaluation {
 struct RevaluationState {
   Tabelle tabelle;
   std::vector<TassoConvenzionale> tassiConvenzionali;
+  std::vector<MovimentoMonetario> movimentiMonetari;  // the cash flows of the interest computation
 };
 
 RevaluationState& state();

@@ -11,11 +11,13 @@ build="$root/build"
 
 # Everything configuring, building, running and testing need on a minimal Debian 12.
 # Qt 6 Charts needs the CMake files of Qt 6 OpenGL (libqt6opengl6-dev) to be found. The tests
-# of the downloads run a local HTTPS server (python3) with a certificate made by openssl.
+# of the downloads run a local HTTPS server (python3) with a certificate made by openssl; the
+# tests of the uploads run a local FTP server over TLS (python3-pyftpdlib with python3-openssl).
+# Zip archives with comments are written with libzip (libzip-dev).
 packages=(build-essential cmake ninja-build pkg-config ca-certificates
           qt6-base-dev qt6-charts-dev libqt6opengl6-dev libqt6sql6-sqlite qt6-translations-l10n
-          libgl1-mesa-dev libcurl4-openssl-dev libarchive-dev libsodium-dev
-          libgtest-dev poppler-utils python3 openssl)
+          libgl1-mesa-dev libcurl4-openssl-dev libarchive-dev libsodium-dev libzip-dev
+          libgtest-dev poppler-utils python3 openssl python3-pyftpdlib python3-openssl)
 
 fail() {
   echo "brixo.sh: $1" >&2

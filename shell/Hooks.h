@@ -30,6 +30,9 @@ struct Hooks {
   // incomplete bond data (the list is then shown by the window "elencoProdRFNulli").
   std::function<bool(int modo, long chiave)> controllaProdottiRF;
 
+  // Product data maintenance: the main menu's hidden button runs the weekly fill of early 2019
+  // and then its import (each ends with its own message).
+  std::function<void()> valoriSettimanali;
   // Imports: the administrator's collection of the movement descriptions of the statement
   // Temp/importaAltri.txt into the delivered causal-code table of Converti.mdb; it shows its
   // own closing or error message (imports/CausaliTracciato.h).

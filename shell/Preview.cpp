@@ -48,6 +48,9 @@ const std::vector<VoceReport>& tabellaReport() {
       // The client lists: the address labels and the phone book.
       {"Rptetiche", "Rptetiche.rpt", "etiche"},
       {"Car08n", "Car08n.rpt", "stagruppo"},
+      // The prints of the monetary window; the revaluation print shows its header only.
+      {"Rptinte", "Rptinte.rpt", "Pranou"},
+      {"Rptriva", "Rptriva.rpt", "Pranou"},
   };
   return t;
 }
@@ -64,7 +67,8 @@ std::shared_ptr<report::Document> preparaReport(const QString& nome, QString* fi
   const QString folder = files::inFolder(state().percorsoProgramma, "RPTBRIXO");
   const QString path = files::inFolder(folder, QString::fromLatin1(voce->file));
   if (file) *file = path;
-  const report::Definition def = report::loadDefinition(path);
+  report::Definition def = report::loadDefinition(path);
+  report::setCaptions(def, state().didascalieReport);
 
   // The report reads the staging tables of the report database of the program folder.
   const QString rapporti = programFile("rapp2000.mdb");
@@ -120,10 +124,11 @@ void rimuoviCartellaRPT() {
 }
 
 std::optional<std::pair<int, QString>> stampa(const QString& nome, const std::function<void()>& riempi,
-                                              bool modale) {
+                                              bool modale, const QMap<QString, QString>& didascalie) {
   try {
     riempi();
     state().nomeReport = nome;
+    state().didascalieReport = didascalie;
     mostraViewer(modale);
   } catch (const db::Error& e) {
     return std::make_pair(e.number(), e.description());
@@ -137,8 +142,9 @@ void segnalaErroreStampa(const std::optional<std::pair<int, QString>>& errore) {
   if (errore) ui::msgBox(QString(erroreStampa) + "\r\n" + QString::number(errore->first) + "- " + errore->second);
 }
 
-void stampaConErrore(const QString& nomeReport, const std::function<void()>& riempi, bool modale) {
-  segnalaErroreStampa(stampa(nomeReport, riempi, modale));
+void stampaConErrore(const QString& nomeReport, const std::function<void()>& riempi, bool modale,
+                     const QMap<QString, QString>& didascalie) {
+  segnalaErroreStampa(stampa(nomeReport, riempi, modale, didascalie));
 }
 
 }  // namespace shell

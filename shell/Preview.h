@@ -42,7 +42,8 @@ const std::vector<VoceReport>& tabellaReport();
 // The row of a report name, ignoring case; nullptr when the name is not in the table.
 const VoceReport* cercaReport(const QString& nome);
 
-// The report named `nome` laid out over the staging tables of rapp2000.mdb; nullptr when the
+// The report named `nome` laid out over the staging tables of rapp2000.mdb, its named text
+// items captioned from state().didascalieReport; nullptr when the
 // name is not in the table. *file receives the report file opened. Throws report::Error when
 // the file is missing or unreadable or its tables cannot be read.
 std::shared_ptr<report::Document> preparaReport(const QString& nome, QString* file = nullptr);
@@ -55,15 +56,18 @@ void mostraViewer(bool modale = false);
 // Fills the staging tables with `riempi`, then sets nomeReport and shows the preview of `nome`.
 // A failure of either comes back as its number (0 for the report's own) and description.
 // `modale`: the preview is shown modally and the call returns when it is closed.
+// `didascalie`: the captions of the report's named text items (the labels of its header),
+// handed over in state().didascalieReport.
 std::optional<std::pair<int, QString>> stampa(const QString& nome, const std::function<void()>& riempi,
-                                              bool modale = false);
+                                              bool modale = false, const QMap<QString, QString>& didascalie = {});
 
 // A print that failed: erroreStampa, its number, "- " and its description, OK only. Nothing
 // when it went well.
 void segnalaErroreStampa(const std::optional<std::pair<int, QString>>& errore);
 
 // stampa, then segnalaErroreStampa.
-void stampaConErrore(const QString& nomeReport, const std::function<void()>& riempi, bool modale = false);
+void stampaConErrore(const QString& nomeReport, const std::function<void()>& riempi, bool modale = false,
+                     const QMap<QString, QString>& didascalie = {});
 
 // Deletes every row of the staging table stagruppo. A failure reaches the caller (db::Error).
 void svuotaStagruppo();

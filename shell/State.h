@@ -8,6 +8,7 @@
 // resetAllStates() walks, from its registration function:
 //
 //   shell::addStateReset(clients::resetState);
+#include <QMap>
 #include <QString>
 #include <array>
 #include <functional>
@@ -49,6 +50,9 @@ struct ShellState {
   QString stampaDatiConsuRiga1, stampaDatiConsuRiga2, stampaDatiConsuRiga3, stampaDatiConsuRiga4;
   QString stampaPiedeRiga1, stampaPiedeRiga2;
   QString percorsoLogo, nomeReport;
+  // The captions of the named text items of the report nomeReport names, set with it by a print
+  // that sets the labels of its report's header (shell::stampa).
+  QMap<QString, QString> didascalieReport;
   // opzioniStampa[print][option], 1-based; an empty text is an option without a row.
   std::array<std::array<QString, 21>, 21> opzioniStampa;
 

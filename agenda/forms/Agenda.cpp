@@ -18,7 +18,9 @@
 
 #include "agenda/Appuntamenti.h"
 #include "agenda/Periodo.h"
+#include "agenda/forms/KitAgenda.h"
 #include "agenda/forms/PannelloScelte.h"
+#include "agenda/forms/RigaPopup.h"
 #include "platform/forms/Entry.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/Kit.h"
@@ -115,13 +117,9 @@ void Agenda::costruisci() {
   scelte_ = new PannelloScelte(this, Modulo::Agenda);
   riga->addWidget(scelte_, 1);
   auto* comandi = new QVBoxLayout;
-  auto* ric = forms::make<QPushButton>(condizioni, "SSC_Ricerca", "Ricerca");
-  ric->setToolTip("Ricerca gli appuntamenti secondo i parametri inseriti");
-  auto* ins = forms::make<QPushButton>(condizioni, "SSC_InseriAppu", "Ins. App.");
-  ins->setToolTip("Inserisce un nuovo appuntamento");
+  auto* ric = bottone(condizioni, comandi, "SSC_Ricerca", "Ricerca", "Ricerca gli appuntamenti secondo i parametri inseriti");
+  auto* ins = bottone(condizioni, comandi, "SSC_InseriAppu", "Ins. App.", "Inserisce un nuovo appuntamento");
   auto* Command1 = forms::make<QPushButton>(condizioni, "Command1", "-");
-  comandi->addWidget(ric);
-  comandi->addWidget(ins);
   comandi->addWidget(Command1);
   comandi->addStretch();
   riga->addLayout(comandi);
@@ -265,10 +263,7 @@ void Agenda::ricerca() {
 
 bool Agenda::eventFilter(QObject* watched, QEvent* event) {
   // Keys typed while the list has the focus are dropped.
-  if (watched == flxGridAgenda_ && event->type() == QEvent::KeyPress) {
-    auto* k = static_cast<QKeyEvent*>(event);
-    if (!k->text().isEmpty()) return true;
-  }
+  if (watched == flxGridAgenda_ && carattereDigitato(event)) return true;
   return QWidget::eventFilter(watched, event);
 }
 
@@ -282,55 +277,26 @@ void Agenda::flxGridAgenda_Click() {
 void Agenda::apriNota(int riga) {
   lblCodKey_->setText(flxGridAgenda_->TextMatrix(riga, 1));
   const std::optional<Appuntamento> a = leggiAppuntamento(lblCodKey_->text().toLongLong());
-  QWidget* nota = forms::load("AgendaNote");
-  if (!nota) return;
-  forms::setControlText(nota, "lblcodKey", lblCodKey_->text());
-  forms::setControlText(nota, "txtNote", a ? a->nota : QString());
-  forms::setControlText(nota, "fraNote", "Appunt. del: " + flxGridAgenda_->TextMatrix(riga, 3) + " " +
-                                             flxGridAgenda_->TextMatrix(riga, 4) + " \"" +
-                                             flxGridAgenda_->TextMatrix(riga, 6) + "\"");
-  forms::showModal("AgendaNote");
+  apriNotaModale("AgendaNote", lblCodKey_->text(), a ? a->nota : QString(),
+                 "Appunt. del: " + flxGridAgenda_->TextMatrix(riga, 3) + " " + flxGridAgenda_->TextMatrix(riga, 4) +
+                     " \"" + flxGridAgenda_->TextMatrix(riga, 6) + "\"");
   ricerca();
 }
 
 void Agenda::apriPopup(int riga) {
   auto cella = [&](int c) { return flxGridAgenda_->TextMatrix(riga, c); };
-  ui::setHourglass(true);
-  QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-  QWidget* p = forms::load("AgendaAttivitaPOPUP");
-  if (!p) {
-    ui::setHourglass(false);
-    return;
-  }
-  const qint64 inca = qint64(text::val(cella(11)));
-  const qint64 nome = qint64(text::val(cella(15)));
-  forms::setControlText(p, "cmdModificaAttivitaAgenda", "Modifica appuntamento");
-  forms::setControlText(p, "txtFlagAttApp", "Agenda");
-  forms::setControlText(p, "txtCodAppuAtt", cella(1));
-  forms::setControlText(p, "fraDescrizione", "Per l'appuntamento in data " + cella(3) + " alle ore " + cella(4));
-  forms::setControlText(p, "txtDD", cella(3));
-  forms::setControlText(p, "lbDescr", cella(6));
-  forms::setControlText(p, "txtCodAttivita", cella(9));
-  forms::setControlText(p, "txtCodTipoAtt", cella(10));
-  forms::setControlText(p, "txtCodInca", QString::number(inca));
-  if (QWidget* b = forms::findControl(p, "cmdAnagraficaIncarico")) b->setEnabled(inca != 0);
-  forms::setControlText(p, "txtIncontro", cella(14));
-  forms::setControlText(p, "txtCodNom", QString::number(nome));
-  if (QWidget* b = forms::findControl(p, "cmdAnagraficaNome")) b->setEnabled(nome != 0);
-  QString scheda, testo = "Vedi Scheda Attività";
-  if (inca != 0) {
-    scheda = "incarico";
-    testo = "Vedi Scheda Attività per l'Incarico";
-  } else if (nome != 0) {
-    scheda = "nominativo";
-    testo = "Vedi Scheda Attività per per il nominativo";
-  }
-  forms::setControlText(p, "txtScheda", scheda);
-  forms::setControlText(p, "cmdSchedaAgendaAttivita", testo);
-  if (QWidget* b = forms::findControl(p, "cmdSchedaAgendaAttivita")) b->setEnabled(inca != 0 || nome != 0);
-  forms::setControlText(p, "txtCodConsu", cella(12));
-  forms::show("AgendaAttivitaPOPUP");
-  ui::setHourglass(false);
+  RecordPopup r;
+  r.key = cella(1);
+  r.data = cella(3);
+  r.ora = cella(4);
+  r.descr = cella(6);
+  r.codAttivita = cella(9);
+  r.tipoAtt = cella(10);
+  r.codIncarico = qint64(text::val(cella(11)));
+  r.consulente = cella(12);
+  r.incontro = cella(14);
+  r.codNome = qint64(text::val(cella(15)));
+  apriRigaPopup(r);
 }
 
 // ---- new appointment -------------------------------------------------------------------------------------

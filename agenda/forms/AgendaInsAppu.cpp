@@ -16,6 +16,7 @@
 
 #include "agenda/Appuntamenti.h"
 #include "agenda/Richiami.h"
+#include "agenda/forms/KitAgenda.h"
 #include "agenda/forms/PannelloScelte.h"
 #include "platform/forms/Entry.h"
 #include "platform/forms/Forms.h"
@@ -35,14 +36,10 @@ AgendaInsAppu::AgendaInsAppu(QWidget* parent) : QDialog(parent) {
   auto* col = new QVBoxLayout(this);
 
   auto* quando = new QHBoxLayout;
-  quando->addWidget(new QLabel("Data ", this));
-  dtpData_ = forms::makeDateBox(this, "dtpData");
-  quando->addWidget(dtpData_);
-  gio_ = forms::make<QLabel>(this, "gio");
-  gio_->setMinimumWidth(30);
-  quando->addWidget(gio_);
-  QWidget* UpDown1 = forms::makeSpinner(this, "UpDown1");
-  quando->addWidget(UpDown1);
+  const RigaData data = rigaData(this, quando);
+  dtpData_ = data.dtpData;
+  gio_ = data.gio;
+  QWidget* UpDown1 = data.UpDown1;
   quando->addSpacing(20);
   quando->addWidget(new QLabel("Ora", this));
   dtpOra_ = forms::make<QTimeEdit>(this, "dtpOra");
@@ -55,34 +52,19 @@ AgendaInsAppu::AgendaInsAppu(QWidget* parent) : QDialog(parent) {
   scelte_ = new PannelloScelte(this, Modulo::AgendaInsAppu);
   centro->addWidget(scelte_);
   auto* destra = new QVBoxLayout;
-  destra->addWidget(new QLabel("Descrizione", this));
-  txtDescrizione_ = forms::make<QLineEdit>(this, "txtDescrizione");
-  txtDescrizione_->setMaxLength(70);
-  destra->addWidget(txtDescrizione_);
-  auto* fraNote = new QGroupBox("Note", this);
-  auto* fn = new QVBoxLayout(fraNote);
-  txtNote_ = forms::make<QPlainTextEdit>(fraNote, "txtNote");
-  forms::limitLength(txtNote_, 5000);
-  fn->addWidget(txtNote_);
-  destra->addWidget(fraNote);
+  const DescrizioneNote dn = descrizioneENote(this, destra);
+  txtDescrizione_ = dn.txtDescrizione;
+  txtNote_ = dn.txtNote;
   centro->addLayout(destra, 1);
   col->addLayout(centro);
 
-  lblCodKey_ = forms::make<QLabel>(this, "lblCodKey");
-  lblCodKey_->hide();
-  flxGridAppu_ = forms::make<grid::FlexGrid>(this, "flxGridAppu");
-  flxGridAppu_->setMinimumHeight(160);
-  col->addWidget(flxGridAppu_);
-  lblCont_ = forms::make<QLabel>(this, "lblCont");
-  col->addWidget(lblCont_);
+  const OrarioGiorno orario = orarioGiorno(this, col, "flxGridAppu", 160);
+  lblCodKey_ = orario.lblCodKey;
+  flxGridAppu_ = orario.griglia;
+  lblCont_ = orario.lblCont;
 
   auto* bottoni = new QHBoxLayout;
-  auto bottone = [&](const QString& n, const QString& t, const QString& tip) {
-    auto* b = forms::make<QPushButton>(this, n, t);
-    b->setToolTip(tip);
-    bottoni->addWidget(b);
-    return b;
-  };
+  auto bottone = [&](const QString& n, const QString& t, const QString& tip) { return agenda::bottone(this, bottoni, n, t, tip); };
   auto* mem = bottone("SSC_Memorizza", "Memorizza", "Memorizza l'appuntamento");
   auto* insAtt = bottone("SSC_InsAtt", "Ins. in Attività", "Per inserire l'appuntamento nelle Attività svolte");
   auto* canc = bottone("SSC_Cancella", "Elimina", "Elimina l'appuntamento dall'archivio");
@@ -186,16 +168,12 @@ void AgendaInsAppu::dtpData_Change() {
 }
 
 void AgendaInsAppu::UpDown1_UpClick() {
-  inCambio_ = true;
-  dtpData_->setDate(dtpData_->date().addDays(1));
-  inCambio_ = false;
+  spostaData(dtpData_, 1, inCambio_);
   dtpData_Change();
 }
 
 void AgendaInsAppu::UpDown1_DownClick() {
-  inCambio_ = true;
-  dtpData_->setDate(dtpData_->date().addDays(-1));
-  inCambio_ = false;
+  spostaData(dtpData_, -1, inCambio_);
   dtpData_Change();
 }
 

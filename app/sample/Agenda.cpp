@@ -63,4 +63,25 @@ qint64 Agenda::attivita(qint64 respo, const QDate& data, qint64 tipoAtt, qint64 
   return cn.lastInsertId();
 }
 
+qint64 Agenda::attivita(const AttivitaEsempio& a) const {
+  const db::Connection cn(name_);
+  cn.insert("Attivita", {{"respo", a.respo},
+                         {"data", a.data},
+                         {"orainiz", QTime(a.da.hour(), a.da.minute()).toString("HH:mm:ss")},
+                         {"orafine", QTime(a.a.hour(), a.a.minute()).toString("HH:mm:ss")},
+                         {"codNome", a.codNome},
+                         {"TipoAtt", a.tipoAtt},
+                         {"codattivita", a.codattivita},
+                         {"durata", a.durata},
+                         {"SF", a.sf},
+                         {"Anticipazioni", a.anticipazioni},
+                         {"Spese", a.spese},
+                         {"luogo", a.luogo},
+                         {"descr", a.descr},
+                         {"nota", a.nota},
+                         {"codIncarico", a.codIncarico},
+                         {"IncontroAnno", a.incontroAnno}});
+  return cn.lastInsertId();
+}
+
 }  // namespace sample

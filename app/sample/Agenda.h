@@ -36,6 +36,24 @@ struct AppuntamentoEsempio {
   int incontroAnno = 0;
 };
 
+// An activity as the entry dialog stores it.
+struct AttivitaEsempio {
+  QDate data;
+  QTime da = {9, 0}, a = {10, 0};
+  qint64 respo = 1;
+  qint64 codNome = 0;
+  qint64 codattivita = 1;
+  qint64 tipoAtt = 1;
+  QString durata = "60";
+  QString sf = "S";
+  double anticipazioni = 0, spese = 0;
+  qint64 luogo = 1;
+  QString descr = "Svolta";
+  QString nota = {};
+  qint64 codIncarico = 0;
+  int incontroAnno = 0;
+};
+
 class Agenda {
  public:
   explicit Agenda(QString connection);
@@ -45,6 +63,7 @@ class Agenda {
   void codice(qint64 key, qint64 tipo, const QString& descr, int seque) const;
   qint64 appuntamento(const AppuntamentoEsempio& a) const;  // the key given
   qint64 attivita(qint64 respo, const QDate& data, qint64 tipoAtt, qint64 codattivita) const;
+  qint64 attivita(const AttivitaEsempio& a) const;  // the key given
 
  private:
   QString name_;

@@ -12,6 +12,7 @@
 #include "platform/db/Messaggi.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/Kit.h"
+#include "platform/forms/Tasti.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/text/Text.h"
 #include "platform/ui/Ui.h"
@@ -68,11 +69,7 @@ void FinestraDocumenti::Check4_Click() { esclusivo(Check4_); }
 
 bool FinestraDocumenti::eventFilter(QObject* watched, QEvent* event) {
   if (watched == Grid3_ && event->type() == QEvent::KeyPress) {
-    auto* k = static_cast<QKeyEvent*>(event);
-    int ascii = -1;
-    if (k->key() == Qt::Key_Backspace) ascii = 8;
-    else if (!k->text().isEmpty() && k->text()[0].unicode() >= 32 && k->text()[0].unicode() != 127)
-      ascii = k->text()[0].unicode();
+    const int ascii = forms::codiceTasto(static_cast<QKeyEvent*>(event));
     if (ascii >= 0) {
       Grid3_KeyPress(ascii);
       return true;
@@ -172,11 +169,7 @@ void FinestraDocumenti::Grid3_KeyPress(int keyAscii) {
     return;
   }
   alla = 1;
-  QString cella = Grid3_->TextMatrix(rigaper, c);
-  if (keyAscii == 92) cella.clear();
-  else if (keyAscii == 8) cella.chop(1);
-  else cella += QChar(keyAscii);
-  Grid3_->setTextMatrix(rigaper, c, cella);
+  Grid3_->setTextMatrix(rigaper, c, forms::testoDigitato(Grid3_->TextMatrix(rigaper, c), keyAscii));
 }
 
 void FinestraDocumenti::Grid3_LostFocus() {
@@ -209,18 +202,26 @@ void FinestraDocumenti::modifi() {
 
 // ---- the operations ----------------------------------------------------------------------------
 
-void FinestraDocumenti::cancedoc() {
-  const int r = Grid3_->Row();
-  if (!rigaConDocumento(r)) return;
+bool FinestraDocumenti::confermaCancellazione(int r) {
+  if (!rigaConDocumento(r)) return false;
   if (Grid3_->TextMatrix(r, kBl) == "X") {
     ui::msgBox("Impossibile cancellare un documento bloccato!", ui::vbExclamation);
-    return;
+    return false;
   }
   const QString titolo = Grid3_->TextMatrix(r, kDescrizione);
   candes_->setText(titolo);
-  if (ui::msgBox("Sei sicuro di voler cancellare " + text::trim(titolo) + "?", ui::vbYesNo | ui::vbDefaultButton2,
-                 "Brixo") != ui::vbYes)
-    return;
+  return ui::msgBox("Sei sicuro di voler cancellare " + text::trim(titolo) + "?", ui::vbYesNo | ui::vbDefaultButton2,
+                    "Brixo") == ui::vbYes;
+}
+
+void FinestraDocumenti::segnaEliminato(int r) {
+  Grid3_->setTextMatrix(r, kDescrizione, kEliminato);
+  Check1_->setChecked(false);
+}
+
+void FinestraDocumenti::cancedoc() {
+  const int r = Grid3_->Row();
+  if (!confermaCancellazione(r)) return;
   candoc_->setText(percorsoRiga(r));
   EsitoCancellazione e;
   try {
@@ -231,8 +232,7 @@ void FinestraDocumenti::cancedoc() {
   }
   if (!e.messaggio.isEmpty()) ui::msgBox(e.messaggio);
   if (!e.riuscita) return;
-  Grid3_->setTextMatrix(r, kDescrizione, kEliminato);
-  Check1_->setChecked(false);
+  segnaEliminato(r);
 }
 
 void FinestraDocumenti::blocca() { cambiaBlocco(true); }

@@ -44,12 +44,12 @@ class FinestraDocumenti : public QWidget {
  public slots:
   void gri3();
   void modifi();
-  void cancedoc();
+  virtual void cancedoc();
   void blocca();
   void sblocca();
   void apridoc();
   void Copia();
-  void ceralle();
+  virtual void ceralle();
 
   void Grid3_Click();
   void Grid3_DblClick();
@@ -59,7 +59,7 @@ class FinestraDocumenti : public QWidget {
   void Check2_Click();
   void Check3_Click();
   void Check4_Click();
-  void Cmalle_Click();
+  virtual void Cmalle_Click();
   void Cmmode_Click();
 
  protected:
@@ -83,6 +83,9 @@ class FinestraDocumenti : public QWidget {
   void azzeraModifica();  // rigaper -1, alla 0: a pending edit is dropped
   bool rigaConDocumento(int riga) const;
   QString percorsoRiga(int riga) const;  // the stored file of a grid row; "" when it names none
+  // The deletion's first steps on a row: a document there, not locked, the user's Yes.
+  bool confermaCancellazione(int riga);
+  void segnaEliminato(int riga);  // the title cell " E L I M I N A T O", Check1 unticked
 
   grid::FlexGrid* Grid3_;
   QCheckBox* Check1_;

@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -35,6 +36,7 @@
 #include "shell/Lookups.h"
 #include "shell/MenuNavigazione.h"
 #include "shell/Oggi.h"
+#include "shell/Program.h"
 #include "shell/State.h"
 
 namespace mandates {
@@ -62,6 +64,12 @@ Incarichi::Incarichi(QWidget* parent) : QWidget(parent, Qt::Window), stato_(shel
   setObjectName("Incarichi");
   costruisci();
   menu_ = shell::MenuNavigazione::applica(this, "Incarichi");
+  if (QAction* help = menu_->voce("help")) {
+    help->setVisible(true);
+    help->setEnabled(true);
+    connect(help, &QAction::triggered, this, &Incarichi::help_Click);
+  }
+  connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this, &Incarichi::help_Click);
   forms::exitThrough(this, [this] { menu_->esegui("menu"); });
   forms::onShown(this, [this] { Form_Activate(); });
   forms::onActivated(this, [this] { Form_Activate(); });
@@ -831,25 +839,121 @@ void Incarichi::scegliData(int colonna) {
 
 // ---- the linked forms -----------------------------------------------------------------------
 
-void Incarichi::nonDisponibile(const QString& finestra) { ui::msgBox(forms::unavailableMessage(finestra)); }
 
-void Incarichi::SSC_AgendaAttivita_Click() { nonDisponibile("IncarichiAgendaAttivita"); }
-void Incarichi::SSC_DocContratti_Click() { nonDisponibile("ContrattiCheck"); }
+// The key of the mandate on the card: 0 when none was selected or saved (or it was deleted).
+qint64 Incarichi::chiaveScheda() const { return SSCodIncarico_->text().toLongLong(); }
+
+void Incarichi::SSC_AgendaAttivita_Click() {
+  if (SSCodIncarico_->text().isEmpty()) {
+    ui::msgBox("Incarico non selezionato");
+    return;
+  }
+  state().keyIncaricoCorrente = chiaveScheda();
+  QWidget* agenda = forms::load("IncarichiAgendaAttivita");
+  if (!agenda) return;
+  forms::setControlText(agenda, "lbInfoIncarico",
+                        "Incarico: \"" + txtCodiceIncarico_->text() + " " + txtTitoloIncarico_->text() + "\"");
+  forms::setControlText(agenda, "codIncarico", SSCodIncarico_->text());
+  forms::show("IncarichiAgendaAttivita");
+}
+
+void Incarichi::SSC_DocContratti_Click() {
+  if (SSCodIncarico_->text().isEmpty()) {
+    ui::msgBox("Incarico non selezionato");
+    return;
+  }
+  QWidget* contratti = forms::load("ContrattiCheck");
+  if (!contratti) return;
+  forms::setControlText(contratti, "txtkeyInca", SSCodIncarico_->text());
+  forms::setControlText(contratti, "fraTipoDoc",
+                        "Incarico: " + txtCodiceIncarico_->text() + "  \"" + txtTitoloIncarico_->text() + "\"");
+  forms::setControlText(contratti, "txtDataApertura", text::toDisplay(dtpDataApertura_->date()));
+  forms::showModal("ContrattiCheck");
+  pulisciGridNomi();
+  pulisciCampi();
+  ricercaGenerale(6);
+}
+
 void Incarichi::SSCommand2_Click() {
-  // A mandate not saved yet has no key to file its documents under.
-  if (txtTitoloIncarico_->text().isEmpty() || SSCodIncarico_->text().isEmpty()) {
+  if (txtTitoloIncarico_->text().isEmpty()) {
     ui::msgBox("Non hai selezionato o inserito un Incarico", ui::vbExclamation);
+    return;
+  }
+  // A mandate not saved yet, or deleted, has no key to file its documents under.
+  if (SSCodIncarico_->text().isEmpty()) {
+    ui::msgBox("Salvare l'Incarico prima di collegarvi dei documenti", ui::vbExclamation);
     return;
   }
   QWidget* allegati = forms::load("Allegati");
   if (!allegati) return;
   forms::setControlText(allegati, "nunome", "Documenti collegati all'Incarico");
   forms::setControlText(allegati, "propri", txtTitoloIncarico_->text());
-  forms::setControlText(allegati, "cnom", "I" + text::zeroPad(SSCodIncarico_->text().toLongLong(), 5));
+  forms::setControlText(allegati, "cnom", "I" + text::zeroPad(chiaveScheda(), 5));
   forms::show("Allegati");
 }
-void Incarichi::Cmprat_Click() { nonDisponibile("PortxIncarico"); }
-void Incarichi::SSC_EliminaIncarico_Click() { nonDisponibile("IncaricoCancella"); }
+
+void Incarichi::Cmprat_Click() {
+  if (SSCodIncarico_->text().isEmpty()) {
+    ui::msgBox("Incarico non selezionato", ui::vbExclamation);
+    return;
+  }
+  try {
+    if (!portafogliIncarico(chiaveScheda())) {
+      ui::msgBox("Nessun Portafoglio per l'incarico scelto.", ui::vbInformation);
+      return;
+    }
+  } catch (const db::Error& e) {
+    mostraErrore(e);
+    return;
+  }
+  QWidget* vista = forms::load("PortxIncarico");
+  if (!vista) return;
+  forms::setControlText(vista, "codNom", SSCodIncarico_->text());
+  forms::call(vista, "ricPortafogli");
+  forms::show("PortxIncarico");
+}
+
+void Incarichi::SSC_EliminaIncarico_Click() {
+  if (SSCodIncarico_->text().isEmpty()) {
+    ui::msgBox("Incarico non selezionato");
+    return;
+  }
+  if (cbStato_->currentData().toLongLong() != 2) {
+    ui::msgBox("E' possibile cancellare solo un Incarico chiuso/archiviato!", ui::vbExclamation);
+    return;
+  }
+  const qint64 key = chiaveScheda();
+  try {
+    if (portafogliIncarico(key)) {
+      ui::msgBox("Esistono uno o più portafogli legati all'Incarico \"" + txtTitoloIncarico_->text() +
+                     "\".\r\nElimina il collegamento a questo Incarico oppure cancellali singolarmente.",
+                 ui::vbInformation);
+      Cmprat_Click();
+      return;
+    }
+  } catch (const db::Error& e) {
+    mostraErrore(e);
+    return;
+  }
+  QWidget* cancella = forms::load("IncaricoCancella");
+  if (!cancella) return;
+  forms::setControlText(cancella, "txtcodinca", SSCodIncarico_->text());
+  forms::setControlText(cancella, "lblAvviso", "All'Incarico \"" + txtTitoloIncarico_->text() +
+                                                   "\" sono collegati i seguenti record.");
+  forms::showModal("IncaricoCancella");
+  pulisciCampi();
+  pulisciGridIncarichi();
+  pulisciGridNomi();
+  // A mandate that is gone leaves no key for the buttons to act on.
+  try {
+    if (statoIncarico(key) == -1) SSCodIncarico_->clear();
+  } catch (const db::Error& e) {
+    mostraErrore(e);
+  }
+}
+
+void Incarichi::help_Click() { shell::apriHelp(); }
+
 void Incarichi::SSC_TabelleQualInca_Click() {
   shell::state().formChiamante = "Incarichi";
   forms::showModal("TabIncaricoQualificheFunzioni");

@@ -100,6 +100,7 @@ class Incarichi : public QWidget {
   void SSC_EliminaIncarico_Click();
   void SSC_TabelleQualInca_Click();
   void cmdBanche_Click();
+  void help_Click();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -126,7 +127,7 @@ class Incarichi : public QWidget {
   bool incontriValidi(bool lasciandoMax);
   void scegliCodice(int colonna);
   void scegliData(int colonna);
-  void nonDisponibile(const QString& finestra);
+  qint64 chiaveScheda() const;
 
   shell::MenuNavigazione* menu_ = nullptr;
   std::unique_ptr<shell::ClsResize> resize_;

@@ -1,4 +1,5 @@
 #include "platform/forms/Kit.h"
+#include "platform/forms/Tasti.h"
 
 #include <QDateEdit>
 #include <QDialog>
@@ -318,6 +319,19 @@ void svuotaGriglia(grid::FlexGrid* g) {
   g->setRows(2);
   if (g->TextMatrix(1, 0).isEmpty()) return;
   for (int c = 0; c < g->Cols(); ++c) g->setTextMatrix(1, c, QString());
+}
+
+int codiceTasto(const QKeyEvent* tasto) {
+  if (tasto->key() == Qt::Key_Backspace) return 8;
+  const QString t = tasto->text();
+  if (!t.isEmpty() && t[0].unicode() >= 32 && t[0].unicode() != 127) return t[0].unicode();
+  return -1;
+}
+
+QString testoDigitato(const QString& cella, int keyAscii) {
+  if (keyAscii == 92) return QString();
+  if (keyAscii == 8) return cella.left(std::max<qsizetype>(0, cella.size() - 1));
+  return cella + QChar(keyAscii);
 }
 
 QFrame* makeWaitBand(QWidget* parent) {

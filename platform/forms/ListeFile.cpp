@@ -36,6 +36,9 @@ std::vector<ListeFile::Unita> ListeFile::unita() {
       continue;
     if (std::none_of(u.begin(), u.end(), [&](const Unita& x) { return x.radice == r; })) u.push_back({r, r});
   }
+  // The root is always there, even where the mount table cannot be read (a chroot without /proc):
+  // every folder then has a drive.
+  if (std::none_of(u.begin(), u.end(), [](const Unita& x) { return x.radice == "/"; })) u.push_back({"/", "/"});
   return u;
 }
 

@@ -9,7 +9,9 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QTimer>
 #include <QUrl>
+#include <algorithm>
 #include <mutex>
 
 #include "platform/files/Files.h"
@@ -294,5 +296,207 @@ void Scarico::annulla() {
 }
 
 bool Scarico::inCorso() const { return lavoro_ && !lavoro_->finito; }
+
+// ---- FTP upload and web-service call -----------------------------------------------------
+
+namespace {
+
+// Runs `lavoro` on a thread of its own; the calling thread's events run meanwhile, and `ogni`
+// runs on it every 50 ms and once at the end.
+void suFiloProprio(const std::function<void()>& lavoro, const std::function<void()>& ogni) {
+  inizializzaCurl();
+  std::atomic<bool> finito{false};
+  std::thread t([&] {
+    lavoro();
+    finito = true;
+  });
+  {
+    QEventLoop loop;
+    QTimer timer;
+    timer.setInterval(static_cast<int>(kAvanzamentoMs));
+    QObject::connect(&timer, &QTimer::timeout, &loop, [&] {
+      if (ogni) ogni();
+      if (finito) loop.quit();
+    });
+    timer.start();
+    if (!finito) loop.exec();
+  }
+  t.join();
+  if (ogni) ogni();
+}
+
+// The certificate checks of every transfer: peer and host name, the system's authorities and
+// the caller's extra file.
+void verificaCertificato(CURL* h, const QByteArray& fileCA) {
+  curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
+  curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
+  if (!fileCA.isEmpty()) {
+    curl_easy_setopt(h, CURLOPT_CAINFO, fileCA.constData());
+    if (QFileInfo(kCartellaCA).isDir()) curl_easy_setopt(h, CURLOPT_CAPATH, kCartellaCA);
+  }
+}
+
+// A remote folder or file name: one plain name, nothing that could reach another folder or
+// add a command.
+bool nomeRemotoValido(const QString& n) {
+  if (n.isEmpty() || n == "." || n == "..") return false;
+  for (const QChar c : n)
+    if (c == '/' || c == '\\' || c.unicode() < 0x20 || c.unicode() == 0x7f) return false;
+  return true;
+}
+
+struct Caricamento {
+  QFile file;
+  std::atomic<qint64> inviati{0};
+  qint64 totale = 0;
+};
+
+size_t leggiLocale(char* buffer, size_t size, size_t n, void* ud) {
+  auto* c = static_cast<Caricamento*>(ud);
+  const qint64 letti = c->file.read(buffer, static_cast<qint64>(size * n));
+  if (letti < 0) return CURL_READFUNC_ABORT;
+  return static_cast<size_t>(letti);
+}
+
+// The bytes the transfer has sent so far.
+int inviatiFinora(void* ud, curl_off_t, curl_off_t, curl_off_t, curl_off_t inviati) {
+  static_cast<Caricamento*>(ud)->inviati = static_cast<qint64>(inviati);
+  return 0;
+}
+
+size_t raccogli(char* dati, size_t size, size_t n, void* ud) {
+  auto* corpo = static_cast<QByteArray*>(ud);
+  const size_t len = size * n;
+  if (corpo->size() + static_cast<qsizetype>(len) > (1 << 20)) return 0;  // an answer is small
+  corpo->append(dati, static_cast<qsizetype>(len));
+  return len;
+}
+
+// Runs the transfer and releases the handle, keeping the last answer's code and libcurl's.
+CURLcode esegui(CURL* h, EsitoTrasferimento& esito) {
+  const CURLcode rc = curl_easy_perform(h);
+  long stato = 0;
+  curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &stato);
+  curl_easy_cleanup(h);
+  esito.stato = stato;
+  esito.codice = rc;
+  return rc;
+}
+
+EsitoTrasferimento fallito(int codice, const QString& descrizione) {
+  EsitoTrasferimento e;
+  e.codice = codice;
+  e.descrizione = descrizione;
+  return e;
+}
+
+}  // namespace
+
+EsitoTrasferimento caricaFtp(const SitoFtp& sito, const QStringList& cartelle, const QString& nomeRemoto,
+                             const QString& locale, const std::function<void(qint64, qint64)>& avanzamento) {
+  const QUrl url(sito.indirizzo.trimmed(), QUrl::StrictMode);
+  const QString schema = url.scheme().toLower();
+  if (!url.isValid() || url.host().isEmpty())
+    return fallito(CURLE_URL_MALFORMAT, descrizioneErrore(CURLE_URL_MALFORMAT) + ": " + sito.indirizzo);
+  if (schema != "ftp" && schema != "ftps")
+    return fallito(CURLE_UNSUPPORTED_PROTOCOL, "Indirizzo non ammesso: si trasferisce soltanto con ftp protetto da TLS");
+  QByteArray percorso = "/";
+  for (const QString& n : cartelle + QStringList{nomeRemoto}) {
+    if (!nomeRemotoValido(n)) return fallito(CURLE_URL_MALFORMAT, "Nome di cartella o di file remoto non valido: " + n);
+    percorso += QUrl::toPercentEncoding(n) + "/";
+  }
+  percorso.chop(1);
+  QByteArray indirizzo = schema.toLatin1() + "://" + QUrl::toAce(url.host());
+  if (url.port() > 0) indirizzo += ":" + QByteArray::number(url.port());
+  indirizzo += percorso;
+
+  Caricamento c;
+  c.file.setFileName(locale);
+  if (!c.file.open(QIODevice::ReadOnly))
+    return fallito(CURLE_READ_ERROR, "Impossibile leggere il file da trasferire " + QDir::toNativeSeparators(locale));
+  c.totale = c.file.size();
+
+  EsitoTrasferimento esito;
+  const QByteArray utente = sito.utente.toUtf8(), password = sito.password.toUtf8();
+  const QByteArray fileCA = QFile::encodeName(sito.fileCA);
+  suFiloProprio(
+      [&] {
+        CURL* h = curl_easy_init();
+        curl_easy_setopt(h, CURLOPT_URL, indirizzo.constData());
+        curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "ftp,ftps");
+        curl_easy_setopt(h, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
+        curl_easy_setopt(h, CURLOPT_FTP_SSL_CCC, static_cast<long>(CURLFTPSSL_CCC_NONE));
+        verificaCertificato(h, fileCA);
+        curl_easy_setopt(h, CURLOPT_USERNAME, utente.constData());
+        curl_easy_setopt(h, CURLOPT_PASSWORD, password.constData());
+        curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT, static_cast<long>(sito.attesaConnessioneSec));
+        curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, static_cast<long>(sito.attesaSilenzioSec));
+        curl_easy_setopt(h, CURLOPT_UPLOAD, 1L);
+        curl_easy_setopt(h, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(c.totale));
+        curl_easy_setopt(h, CURLOPT_READFUNCTION, leggiLocale);
+        curl_easy_setopt(h, CURLOPT_READDATA, &c);
+        curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
+        curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, inviatiFinora);
+        curl_easy_setopt(h, CURLOPT_XFERINFODATA, &c);
+        const CURLcode rc = esegui(h, esito);
+        esito.ok = rc == CURLE_OK;
+        if (!esito.ok) {
+          switch (rc) {
+            case CURLE_USE_SSL_FAILED: esito.descrizione = "Il sito non offre una connessione protetta (TLS)"; break;
+            case CURLE_LOGIN_DENIED: esito.descrizione = "Utente o password del sito non accettati"; break;
+            case CURLE_REMOTE_ACCESS_DENIED: esito.descrizione = "Cartella del sito non raggiungibile o accesso negato"; break;
+            case CURLE_UPLOAD_FAILED: esito.descrizione = "Il sito ha rifiutato il file"; break;
+            default: esito.descrizione = descrizioneErrore(rc);
+          }
+          if (esito.stato > 0) esito.descrizione += QString(" (risposta %1)").arg(esito.stato);
+        }
+      },
+      [&] {
+        if (avanzamento) avanzamento(c.inviati, c.totale);
+      });
+  return esito;
+}
+
+QString indirizzoServizio(const QString& base, const QString& percorso, const QString& parametro, const QString& valore) {
+  QString b = base.trimmed();
+  if (!b.endsWith('/')) b += '/';
+  const QByteArray radice = QUrl(b + percorso).toEncoded();
+  return QString::fromLatin1(radice + "?" + QUrl::toPercentEncoding(parametro) + "=" + QUrl::toPercentEncoding(valore));
+}
+
+EsitoTrasferimento chiamaServizio(const QString& base, const QString& percorso, const QString& parametro,
+                                  const QString& valore, const QString& fileCA, int attesaSec) {
+  const QString testo = indirizzoServizio(base, percorso, parametro, valore);
+  const QUrl url(testo, QUrl::StrictMode);
+  if (!url.isValid() || url.host().isEmpty())
+    return fallito(CURLE_URL_MALFORMAT, descrizioneErrore(CURLE_URL_MALFORMAT) + ": " + testo);
+  if (url.scheme().compare("https", Qt::CaseInsensitive) != 0)
+    return fallito(CURLE_UNSUPPORTED_PROTOCOL, descrizioneErrore(CURLE_UNSUPPORTED_PROTOCOL) + ": " + testo);
+  const QByteArray indirizzo = testo.toLatin1();
+  const QByteArray ca = QFile::encodeName(fileCA);
+  EsitoTrasferimento esito;
+  suFiloProprio(
+      [&] {
+        CURL* h = curl_easy_init();
+        curl_easy_setopt(h, CURLOPT_URL, indirizzo.constData());
+        curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "https");
+        curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
+        curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+        verificaCertificato(h, ca);
+        curl_easy_setopt(h, CURLOPT_USERAGENT, "Brixo");
+        curl_easy_setopt(h, CURLOPT_TIMEOUT, static_cast<long>(attesaSec));
+        curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT, static_cast<long>(std::min(attesaSec, 30)));
+        curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, raccogli);
+        curl_easy_setopt(h, CURLOPT_WRITEDATA, &esito.corpo);
+        const CURLcode rc = esegui(h, esito);
+        esito.ok = rc == CURLE_OK && esito.stato >= 200 && esito.stato < 300;
+        if (rc != CURLE_OK) esito.descrizione = descrizioneErrore(rc);
+        else if (!esito.ok) esito.descrizione = QString("Il servizio del sito ha risposto con l'errore %1").arg(esito.stato);
+      },
+      {});
+  return esito;
+}
 
 }  // namespace net

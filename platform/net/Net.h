@@ -17,6 +17,7 @@
 #include <QList>
 #include <QObject>
 #include <QPair>
+#include <QStringList>
 #include <QString>
 #include <atomic>
 #include <functional>
@@ -109,5 +110,47 @@ class Scarico : public QObject {
 
 // The Italian description of an error number of the transfer.
 QString descrizioneErrore(int codice);
+
+// ---- FTP upload and web-service call ----------------------------------------------------
+// Both run on a thread of their own while the calling thread waits with its events running
+// (the send windows stay painted and the user can work in other windows), and both report
+// the outcome plainly: a failure is never taken for success.
+
+// A site reached by FTP. The address is "ftp://host[:port]" (or "ftps://" for implicit TLS);
+// TLS is required on the control and data channels whatever the scheme (AUTH TLS, PROT P),
+// and the certificate is checked as for https. A server that does not offer TLS is refused
+// before the user name and password are sent. The password is never logged.
+struct SitoFtp {
+  QString indirizzo;
+  QString utente;
+  QString password;
+  QString fileCA;  // extra authority file; empty: the system's only
+  int attesaConnessioneSec = 30;
+  int attesaSilenzioSec = 60;
+};
+
+struct EsitoTrasferimento {
+  bool ok = false;
+  int codice = 0;       // libcurl's error number, 0 when none
+  long stato = 0;       // the last FTP or HTTP answer's code (226, 530, 200, 404...)
+  QString descrizione;  // the error in Italian
+  QByteArray corpo;     // the web service's answer (chiamaServizio)
+};
+
+// Stores the local file `locale` as `nomeRemoto` inside the remote folders `cartelle`, one
+// after the other from the login folder ({"SITO", "UPLOAD"}: CWD SITO, CWD UPLOAD, STOR).
+// `avanzamento(inviati, totale)` runs on the calling thread, at most every 50 ms and at the
+// end. A local file that cannot be read fails before connecting.
+//   caricaFtp(sito, {"brixo", "UPLOAD"}, "Prodotti.zip", "/prog/Aggiorna/Prodotti.zip", {})
+EsitoTrasferimento caricaFtp(const SitoFtp& sito, const QStringList& cartelle, const QString& nomeRemoto,
+                             const QString& locale, const std::function<void(qint64, qint64)>& avanzamento);
+
+// A GET of a web service: `base` (https, ending with "/" or not) + `percorso` + "?" + `parametro`
+// + "=" + `valore`, the value percent-encoded ("A B&C" travels as "A%20B%26C"). Succeeds only
+// with an HTTP 2xx answer within `attesaSec` seconds in all; the body is in `corpo`.
+EsitoTrasferimento chiamaServizio(const QString& base, const QString& percorso, const QString& parametro,
+                                  const QString& valore, const QString& fileCA, int attesaSec = 60);
+// The address chiamaServizio calls, as it goes on the wire.
+QString indirizzoServizio(const QString& base, const QString& percorso, const QString& parametro, const QString& valore);
 
 }  // namespace net

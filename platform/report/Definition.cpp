@@ -120,7 +120,9 @@ class Reader {
     it.kind = kinds.value(type);
     const QString at = where + " (" + type + ")";
     switch (it.kind) {
-      case ItemKind::Text: allow(o, at, {"type", "x", "y", "w", "h", "text", "font", "align", "valign", "color", "canGrow"}); break;
+      case ItemKind::Text:
+        allow(o, at, {"type", "name", "x", "y", "w", "h", "text", "font", "align", "valign", "color", "canGrow"});
+        break;
       case ItemKind::Field:
         allow(o, at, {"type", "x", "y", "w", "h", "column", "format", "font", "align", "valign", "color", "canGrow"});
         break;
@@ -147,6 +149,7 @@ class Reader {
     it.lineWidth = number(o, "width", at, 0.2);
     it.canGrow = boolean(o, "canGrow", at);
     it.text = string(o, "text", at, it.kind == ItemKind::PageNumber ? "Pagina {pagina} di {pagine}" : QString());
+    it.name = string(o, "name", at);
     it.column = string(o, "column", at, it.kind == ItemKind::Picture ? "pathLogo" : QString());
     it.format = string(o, "format", at);
     const bool numeric = it.kind == ItemKind::Sum || it.kind == ItemKind::Count || it.kind == ItemKind::Average ||
@@ -340,6 +343,23 @@ Definition loadDefinition(const QString& path) {
   Definition d = parseDefinition(f.readAll(), QFileInfo(path).fileName());
   d.path = path;
   return d;
+}
+
+void setCaptions(Definition& def, const QMap<QString, QString>& captions) {
+  if (captions.isEmpty()) return;
+  QMap<QString, QString> byName;
+  for (auto it = captions.begin(); it != captions.end(); ++it) byName.insert(it.key().toLower(), it.value());
+  auto band = [&](Band& b) {
+    for (Section& s : b)
+      for (Item& it : s.items)
+        if (it.kind == ItemKind::Text && !it.name.isEmpty() && byName.contains(it.name.toLower()))
+          it.text = byName.value(it.name.toLower());
+  };
+  for (Band* b : {&def.reportHeader, &def.pageHeader, &def.detail, &def.pageFooter, &def.reportFooter}) band(*b);
+  for (Group& g : def.groups) {
+    band(g.header);
+    band(g.footer);
+  }
 }
 
 }  // namespace report

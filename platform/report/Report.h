@@ -21,6 +21,7 @@
 // holds (277 - 30) / 10 = 24 (a band that does not fit whole goes to the next page).
 #include <QColor>
 #include <QImage>
+#include <QMap>
 #include <QMarginsF>
 #include <QRectF>
 #include <QSizeF>
@@ -68,6 +69,7 @@ struct Item {
   ItemKind kind = ItemKind::Text;
   QRectF rect;            // mm, from the left margin and the top of the band
   QString text;           // Text; PageNumber: "Pagina {pagina} di {pagine}"
+  QString name;           // Text: the name a print gives its caption by (setCaptions)
   QString column;         // Field, Sum, Count, Average, Picture
   QString format;         // "#,##0.00" (numbers) or "dd/mm/yyyy" (dates); empty: as stored
   Font font;
@@ -127,6 +129,12 @@ struct Definition {
 Definition loadDefinition(const QString& path);
 // The same from the text of a definition (`origin` names it in messages).
 Definition parseDefinition(const QByteArray& json, const QString& origin);
+
+// Gives the text items named in `captions` (names compared without regard to case) the text
+// the print sets, as a print sets the labels of its header before it shows the report:
+//   {"type": "text", "name": "da", "text": "Label1", ...}  +  {{"da", "Dal : 10/06/2010"}}
+// A name the definition lacks changes nothing; an item not named keeps its own text.
+void setCaptions(Definition& def, const QMap<QString, QString>& captions);
 
 // ---- data -----------------------------------------------------------------------------------
 

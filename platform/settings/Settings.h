@@ -31,6 +31,25 @@ inline constexpr Key kUpdateSiteCA{"Aggiornamenti/CertificatoCA", ""};
 // The maker's public key (base64) that the update archives' signatures are checked against.
 inline constexpr Key kUpdateSignKey{"Aggiornamenti/ChiaveFirma", ""};
 
+// The upload site, where the products database and the database in use are sent: its FTP
+// address ("ftp://host[:port]"; TLS is always required), user and password, the site name
+// (the first remote folder of every send), the web base address of its unpacking service
+// (https, ending with "/") and a certificate authority trusted beside the system's. The maker's
+// file site of the one-file upload: FTP address, user, password, site folder and authority.
+// The installation identifier names the uploaded copies of the database in use.
+inline constexpr Key kInvioFtp{"Invio/IndirizzoFTP", ""};
+inline constexpr Key kInvioUtente{"Invio/Utente", ""};
+inline constexpr Key kInvioPassword{"Invio/Password", ""};
+inline constexpr Key kInvioNomeSito{"Invio/NomeSito", ""};
+inline constexpr Key kInvioIndirizzoWeb{"Invio/IndirizzoWeb", ""};
+inline constexpr Key kInvioCA{"Invio/CertificatoCA", ""};
+inline constexpr Key kSitoFileFtp{"SitoFile/IndirizzoFTP", ""};
+inline constexpr Key kSitoFileUtente{"SitoFile/Utente", ""};
+inline constexpr Key kSitoFilePassword{"SitoFile/Password", ""};
+inline constexpr Key kSitoFileCartella{"SitoFile/Cartella", ""};
+inline constexpr Key kSitoFileCA{"SitoFile/CertificatoCA", ""};
+inline constexpr Key kCodiceInstallazione{"Installazione/Codice", ""};
+
 // The settings file: <program folder>/Brixo.ini unless set otherwise (tests).
 void setFile(const QString& iniPath);
 QString file();

@@ -30,12 +30,16 @@ struct Avanzamento {
 // Pending events run with user input held, so that no click starts a save meanwhile.
 Avanzamento avanzamentoMenugen();
 
-// The administrator panel's progress: ProgressBar1's maximum, lblInfo and DownloadProgress.
+// The administrator panel's progress: ProgressBar1's maximum, lblInfo and DownloadProgress
+// (and lbCont, the products read by the statistics run).
 struct AvanzamentoPannello {
   std::function<void(int)> massimo;
   std::function<void(const QString&)> info;
   std::function<void(int)> avanza;
   std::function<void()> eventi;
+  std::function<void(const QString&)> conteggio;
+
+  void Conteggio(const QString& t) const { if (conteggio) conteggio(t); }
 
   void Massimo(int n) const { if (massimo) massimo(n); }
   void Info(const QString& t) const { if (info) info(t); }

@@ -20,11 +20,17 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/text/Text.h"
 #include "platform/ui/Ui.h"
+#include "platform/db/Db.h"
+#include "platform/grid/RigheGriglia.h"
+#include "revaluation/Stampe.h"
 #include "revaluation/State.h"
 #include "revaluation/Tassi.h"
+#include "revaluation/forms/SceltaRiga.h"
 #include "shell/ClsResize.h"
+#include "shell/Databases.h"
 #include "shell/MenuNavigazione.h"
 #include "shell/Oggi.h"
+#include "shell/Preview.h"
 #include "shell/State.h"
 
 namespace revaluation {
@@ -82,6 +88,17 @@ QLineEdit* casella(QWidget* parent, const QString& nome, const QString& testo, i
 
 // Blanks the rows of a grid up to its first row without a first day; Rows stays.
 void svuotaRighe(grid::FlexGrid* g) { g->fill(std::vector<QStringList>(std::max(0, g->Rows() - 1))); }
+
+// Empties a work grid: its rows are blanked when one of them is already empty (Rows stays), else
+// it is cut to the heading and one blank row.
+void pulisci(grid::FlexGrid* g) {
+  for (int r = 1; r < g->Rows(); ++r)
+    if (g->TextMatrix(r, 0).isEmpty()) {
+      svuotaRighe(g);
+      return;
+    }
+  g->fill({QStringList()});
+}
 
 }  // namespace
 
@@ -466,14 +483,7 @@ void Rivalu::gri1() {
   Grid1_->setHeadings({{"Da", 1300}, {"A", 1300}, {"Tasso", 1000}});
 }
 
-void Rivalu::puligri1() {
-  for (int r = 1; r < Grid1_->Rows(); ++r)
-    if (Grid1_->TextMatrix(r, 0).isEmpty()) {
-      svuotaRighe(Grid1_);
-      return;
-    }
-  Grid1_->fill({QStringList()});
-}
+void Rivalu::puligri1() { pulisci(Grid1_); }
 
 void Rivalu::caricaTabella(const std::vector<QStringList>& righe) {
   puligri1();
@@ -570,15 +580,12 @@ void Rivalu::Cancello() {
 void Rivalu::Grid1_DblClick() {
   const int r = Grid1_->Row();
   if (!Perso_->isVisible() || r < 1 || Grid1_->TextMatrix(r, 0).isEmpty()) return;
-  const int scelta = ui::msgBox(
-      "Vuoi modificare la riga ?\rSi : voglio modificare\rNo : esco senza far nulla\rAnnullo : cancello la riga ",
-      ui::vbYesNoCancel);
-  if (scelta == ui::vbYes) {
+  const SceltaRiga scelta = chiediSceltaRiga(false);
+  if (scelta == SceltaRiga::Modifica) {
     forms::setDateOrEmpty(int1_, text::parseDate(Grid1_->TextMatrix(r, 0)));
     int3_->setText(Grid1_->TextMatrix(r, 2));
     Cancello();
-  } else if (scelta == ui::vbCancel) {
-    if (ui::msgBox("Sei sicuro di voler cancellare ?", ui::vbYesNo, "Brixo") != ui::vbYes) return;
+  } else if (scelta == SceltaRiga::Cancella) {
     Cancello();
     forms::setDateOrEmpty(int1_, QDate());
     int3_->setText("0,00");
@@ -614,20 +621,98 @@ void Rivalu::gri2() {
                        {"Capit.", 1},
                        {"Rival.", 1},
                        {"Pr. Rival.", 1}});
+  for (int c = 2; c < 13; ++c) Grid2_->setColAlignment(c, Qt::AlignRight | Qt::AlignVCenter);  // figures
 }
 
 void Rivalu::puligri2() { svuotaRighe(Grid2_); }
 
+void Rivalu::puligri3() { pulisci(Grid3_); }
+
+DatiInteressi Rivalu::datiInteressi() const {
+  DatiInteressi d;
+  d.da = intda_->date();
+  d.a = inta_->date();
+  d.capitale = Capiinte_->text();
+  d.maggiorazione = maggi_->text();
+  d.capitalizza = Capi_[1]->isChecked();
+  d.rivalutazione = secon_[1]->isChecked()   ? ModoRivalutazione::AnnoXAnno
+                    : secon_[2]->isChecked() ? ModoRivalutazione::Intera
+                                             : ModoRivalutazione::Senza;
+  d.conMovimenti = comovi_->isChecked();
+  d.tassi = grid::righeTesto(Grid1_);
+  d.movimenti = state().movimentiMonetari;
+  d.meseUltimoIndice = miomese_ + 1;
+  d.annoUltimoIndice = mioanno_;
+  return d;
+}
+
 void Rivalu::SSCommand1_Click() {
-  ui::msgBox("Il calcolo degli interessi non è disponibile in questa versione di Brixo.", ui::vbExclamation);
+  rivinti_->setText("0,00");
+  DatiInteressi d = datiInteressi();
+  const QString controllo = controllaDati(d);
+  if (!controllo.isEmpty()) {
+    ui::msgBox(controllo);
+    return;
+  }
+  if (lepe_[1]->isChecked()) {
+    ordiper();
+    Perso_->hide();
+    d.tassi = grid::righeTesto(Grid1_);
+  }
+  EsitoInteressi e = calcolaInteressi(state().tabelle, d);
+  if (!e.eseguito()) {
+    ui::msgBox(e.messaggio);
+    return;
+  }
+  Grid3_->fill(std::move(e.anni));
+  Grid2_->fill(std::move(e.righe));
+  Capiinte_->setText(e.capitale);
+  Rivalutazione_->setText(e.rivalutazione);
+  rivinti_->setText(e.rivinti);
+  solinte_->setText(e.solinte);
+  inte_->setText(e.inte);
 }
 
 void Rivalu::Stampainte() {
-  ui::msgBox("La stampa degli interessi non è disponibile in questa versione di Brixo.", ui::vbExclamation);
+  TestataInteressi t;
+  t.da = intda_->date();
+  t.a = inta_->date();
+  for (int i = 0; i < 3; ++i)
+    if (secon_[i]->isChecked()) t.rivalutazione = i + 1;
+  for (int i = 0; i < 6; ++i)
+    if (lepe_[i]->isChecked()) t.tassi = i + 1;
+  t.capitalizza = Capi_[1]->isChecked();
+  t.capitale = Capiinte_->text();
+  t.rivalutazioneTotale = Rivalutazione_->text();
+  t.rivinti = rivinti_->text();
+  t.solinte = solinte_->text();
+  t.inte = inte_->text();
+  const std::vector<QStringList> righe = grid::righeTesto(Grid2_);
+  ui::HourglassGuard clessidra;
+  shell::stampaConErrore(
+      "Rptinte", [&righe] { scriviPranou(db::Connection(shell::cnRapp2000), righe); }, false,
+      didascalieInteressi(t));
 }
 
 void Rivalu::Starivalu() {
-  ui::msgBox("La stampa della rivalutazione non è disponibile in questa versione di Brixo.", ui::vbExclamation);
+  DatiStampaRivalutazione d;
+  d.meseDa = meda_->currentText();
+  d.annoDa = annoda_->currentText();
+  d.meseA = mea_->currentText();
+  d.annoA = annoa_->currentText();
+  d.capitale = Capitale_->text();
+  d.percentuale = pcriv_->text();
+  d.rivalutazione = Soloriv_->text();
+  d.capitaleRivalutato = rivaluta_->text();
+  d.capitaleInLire = cava_[1]->isChecked();
+  d.risultatiInLire = riri_[1]->isChecked();
+  const StampaRivalutazione s = didascalieRivalutazione(d);
+  if (!s.messaggio.isEmpty()) {
+    ui::msgBox(s.messaggio);
+    return;
+  }
+  ui::HourglassGuard clessidra;
+  shell::stampaConErrore("Rptriva", [] {}, false, s.didascalie);
 }
 
 }  // namespace revaluation

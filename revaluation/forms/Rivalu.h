@@ -14,6 +14,7 @@
 #include <QWidget>
 #include <memory>
 
+#include "revaluation/Interessi.h"
 #include "revaluation/Rivalutazione.h"
 
 class QCheckBox;
@@ -90,11 +91,13 @@ class Rivalu : public QWidget {
   // The interest computation and the prints.
   void gri2();
   void puligri2();
+  void puligri3();
   void SSCommand1_Click();
   void Stampainte();
   void Starivalu();
 
  private:
+  DatiInteressi datiInteressi() const;
   void costruisci();
   void Form_Load();
   std::optional<DatiCapitale> datiCapitale();

@@ -210,6 +210,15 @@ std::vector<Table> catalogue() {
                {},
                {{"keyData", {"key", "data"}, true}},
                {}});
+
+  // The work table of the weekly fill of early 2019 (maintenance): computed Friday values
+  // (Flag " "), the first value of a product's window ("P") and the row processed ("U").
+  t.push_back({"ValoriProdottiTMP",
+               {{"key", Type::Long, 0, true}, {"data", Type::Date, 0, true}, {"valore", Type::Double},
+                {"Flag", Type::Text, 1}},
+               {},
+               {{"keyData", {"key", "data"}, false}},
+               {}});
   return t;
 }
 

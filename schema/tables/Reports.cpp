@@ -478,6 +478,58 @@ std::vector<Table> staging() {
   }
 
 
+  // The contract documents produced as PDF: one staging table per model (1 to 9), each with
+  // the print header, advisor and footer lines and the logo, then the model's own columns;
+  // every production leaves exactly one row.
+  {
+    const auto comuni = [] {
+      QList<Column> c;
+      for (const char* n : {"intestaRiga1", "intestaRiga2", "intestaRiga3", "datiConsuRiga1", "datiConsuRiga2",
+                            "datiConsuRiga3", "datiConsuRiga4", "piedeRiga1", "piedeRiga2", "pathLogo"})
+        c.push_back({n, Type::Text, 255});
+      return c;
+    };
+    for (const char* n : {"contrattoPre1", "contrattoPre2", "contrattoPre3", "contrattoPre4", "contrattoAllegatoB"})
+      t.push_back({n, comuni(), {}, {}, {}});
+    QList<Column> ricevuta = comuni();
+    ricevuta.push_back({"intestatari", Type::Memo});
+    t.push_back({"contrattoRicevutaPre", ricevuta, {}, {}, {}});
+    QList<Column> classificazione = comuni();
+    classificazione.push_back({"intestatario", Type::Memo});
+    classificazione.push_back({"qualificaAssegnata", Type::Text, 255});
+    t.push_back({"contrattoClassfClienti", classificazione, {}, {}, {}});
+    QList<Column> contratto = comuni();
+    contratto.push_back({"cliente", Type::Memo});
+    contratto.push_back({"intestatari", Type::Memo});
+    t.push_back({"contratto", contratto, {}, {}, {}});
+    QList<Column> allegatoA = comuni();
+    allegatoA.push_back({"tipoIncarico", Type::Short});
+    allegatoA.push_back({"codoggetto", Type::Short});
+    for (int i = 2; i <= 8; ++i) allegatoA.push_back({"codoggetto" + QString::number(i), Type::Short});
+    t.push_back({"contrattoAllegatoA", allegatoA, {}, {}, {}});
+  }
+  // The interest print of the monetary window (report "Rptinte"): one row per line of the
+  // result grid, numbered from 0 in Nuri, each cell as the grid shows it, then a closing row
+  // with only Nuri. The names do not describe the contents: Pratica and Titolo are the first and
+  // last day, Data the capital, Ultudi the rate, Oggetto the days, Tipo the interest, Sede the
+  // revaluation, progre the accumulated interest, rivalu and tiriva the cash flow and its kind.
+  t.push_back({"Pranou",
+               {{"Nuri", Type::Long},
+                {"Pratica", Type::Text, 20},
+                {"Titolo", Type::Text, 20},
+                {"Data", Type::Text, 40},
+                {"Ultudi", Type::Text, 40},
+                {"Oggetto", Type::Text, 20},
+                {"Tipo", Type::Text, 40},
+                {"Sede", Type::Text, 40},
+                {"progre", Type::Text, 40},
+                {"rivalu", Type::Text, 255},
+                {"tiriva", Type::Text, 10}},
+               {},
+               {},
+               {}});
+
+
   // The dividend list (report "dividendiElabora"): one row per listed dividend movement, in the
   // order shown, with the heading of the range of payment dates.
   t.push_back({"dividendiElabora",

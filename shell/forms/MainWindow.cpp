@@ -210,6 +210,11 @@ Menugen::Menugen(QWidget* parent) : QMainWindow(parent) {
   fondo->addWidget(twitter);
   colonna->addLayout(fondo);
 
+  // A maintenance button that no code shows (the weekly fill of early 2019 and its import).
+  auto* Command1 = bottone(centro, "Command1", "Command1");
+  Command1->setVisible(false);
+  connect(Command1, &QPushButton::clicked, this, &Menugen::Command1_Click, Qt::QueuedConnection);
+
   const std::pair<QPushButton*, void (Menugen::*)()> azioni[] = {
       {SSCommand1_, &Menugen::SSCommand1_Click}, {SSCommand14, &Menugen::SSCommand14_Click},
       {SSCommand8, &Menugen::SSCommand8_Click},  {SSCommand15, &Menugen::SSCommand15_Click},
@@ -411,6 +416,10 @@ void Menugen::apriVista(const QString& nome) {
   eseguiProtetto([&] {
     if (forms::show(nome)) forms::unload("Menugen");
   });
+}
+
+void Menugen::Command1_Click() {
+  if (hooks().valoriSettimanali) hooks().valoriSettimanali();
 }
 
 void Menugen::SSCommand1_Click() { apriVista("Nomins"); }

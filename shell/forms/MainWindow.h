@@ -68,6 +68,8 @@ class Menugen : public QMainWindow {
   void SSC_Twitter_Click();
   void mnuHelp_Click();
   void Command2_Click();
+  // The hidden maintenance button: the weekly fill of early 2019, then its import.
+  void Command1_Click();
   void Timer1_Timer();
   void Timer3_Timer();
 

@@ -267,17 +267,11 @@ TEST_F(ControlloValori, TwoPrintsStageOnlyTheRowsOfTheCurrentGrid) {
 
 TEST_F(ControlloValori, RientraGoesBackToTheAdministrationPanelByName) {
   forms::show("controlloVariazioneProd");
-  forms::registerForm("Amministratore", [] {
-    auto* w = new QWidget;
-    w->setObjectName("Amministratore");
-    return w;
-  });
   QTest::mouseClick(testsupport::controlNamed(finestra(), "SSC_Rientra"), Qt::LeftButton);
   QCoreApplication::processEvents();
   EXPECT_TRUE(forms::loaded("Amministratore"));
   EXPECT_FALSE(forms::loaded("controlloVariazioneProd"));
   forms::unload("Amministratore");
-  forms::unregisterForm("Amministratore");
 }
 
 TEST_F(ControlloValori, AKeyWhoseValuesCannotBeReadIsPassedOver) {

@@ -269,6 +269,21 @@ TEST(ReportLayout, FieldFormats) {
   }
 }
 
+// A print sets the captions of the labels it names; the others keep their own text.
+TEST(ReportLayout, NamedLabelsTakeThePrintsCaptions) {
+  const QByteArray json = R"({"reportHeader": {"height": 10, "items": [
+      {"type": "text", "name": "da", "text": "Label1", "x": 0, "w": 40, "h": 5},
+      {"type": "text", "name": "tipin", "text": "Int", "x": 50, "w": 40, "h": 5},
+      {"type": "text", "text": "Rivalutazione :", "x": 100, "w": 40, "h": 5}]}})";
+  report::Definition def = report::parseDefinition(json, "caso.rpt");
+  report::setCaptions(def, {{"DA", "Dal : 10/06/2010"}, {"nessuno", "x"}});
+  EXPECT_EQ(report::pageText(report::layout(def, {}), 0).toStdString(), "Dal : 10/06/2010  Int  Rivalutazione :");
+  // Only a text item has a name.
+  EXPECT_THROW(report::parseDefinition(R"({"detail": {"items": [{"type": "field", "column": "c", "name": "n"}]}})",
+                                       "caso.rpt"),
+               report::Error);
+}
+
 TEST(ReportLayout, GroupOnANewPageAndGrowingText) {
   const QByteArray json = R"({"source": {"table": "t"},
       "reportHeader": {"height": 10, "items": [{"type": "text", "text": "Titolo", "w": 50, "h": 5}]},

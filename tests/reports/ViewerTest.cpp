@@ -80,7 +80,7 @@ TEST_F(ViewerFixture, ReportNamesAreLookedUpWithoutRegardToCase) {
     EXPECT_FALSE(ui::hourglass());
   }
   EXPECT_EQ(viewer()->windowTitle(), "Brixo -- Anteprima di stampa");
-  ASSERT_EQ(shell::tabellaReport().size(), 30u);
+  ASSERT_EQ(shell::tabellaReport().size(), 32u);
   EXPECT_STREQ(shell::cercaReport("rendieffetlx")->file, "cryRendieffeTLX.rpt");
 }
 

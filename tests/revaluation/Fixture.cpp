@@ -1,9 +1,16 @@
 #include "tests/revaluation/Fixture.h"
 
+#include <QGroupBox>
+
 #include "clients/Comuni.h"
 #include "clients/State.h"
+#include "platform/forms/Entry.h"
+#include "platform/grid/FlexGrid.h"
 #include "platform/text/Text.h"
 #include "revaluation/State.h"
+#include "shell/Hooks.h"
+#include "shell/Oggi.h"
+#include "shell/State.h"
 
 namespace revaluationtest {
 
@@ -50,6 +57,39 @@ revaluation::Tabelle tabellaFinoA2017() {
                        {2017, 6, 101.3, "101,3", "Giugno      2017   "},
                        {2017, 7, 101.4, "101,4", "Luglio      2017   "}}};
   return t;
+}
+
+QStringList righe(const grid::FlexGrid* g, int colonne) {
+  QStringList out;
+  for (int r = 1; r < g->Rows(); ++r) {
+    QStringList celle;
+    for (int c = 0; c < colonne; ++c) celle << g->TextMatrix(r, c);
+    out << celle.join('|');
+  }
+  return out;
+}
+
+Finestra::Finestra(const QDate& oggi, bool finoA2017) {
+  shell::impostaOggi(oggi);
+  shell::state().nomeUfficio = "Studio Prova";
+  shell::hooks().caricaMesiProvince();
+  shell::hooks().caricaTabelleRivalutazione();
+  if (finoA2017) revaluation::state().tabelle = tabellaFinoA2017();
+  f = forms::show("Rivalu");
+}
+
+Finestra::~Finestra() { shell::impostaOggi(QDate()); }
+
+grid::FlexGrid* Finestra::griglia(const char* nome) const { return testsupport::control<grid::FlexGrid>(f, nome); }
+QStringList Finestra::righe() const { return revaluationtest::righe(griglia(), 3); }
+bool Finestra::rosso(const char* nome) const {
+  return forms::captionRed(testsupport::control<QAbstractButton>(f, nome));
+}
+bool Finestra::persoVisibile() const { return testsupport::control<QGroupBox>(f, "Perso")->isVisible(); }
+void Finestra::inserisci(const QString& da, const QString& tasso) const {
+  scrivi("int1", da);
+  scrivi("int3", tasso);
+  clic("modifi");
 }
 
 }  // namespace revaluationtest

@@ -28,47 +28,7 @@
 using testsupport::control;
 using testsupport::ScriptedPrompter;
 
-namespace {
-
-// An installation with the tables loaded as the start-up loads them, on a fixed today; with
-// `finoA2017` the index is the one that ended in May 2017.
-struct Finestra {
-  testsupport::TempInstallation inst;
-  ScriptedPrompter p;  // a prompt no test expects fails the test
-  explicit Finestra(const QDate& oggi = QDate(2024, 6, 15), bool finoA2017 = true) {
-    shell::impostaOggi(oggi);
-    shell::state().nomeUfficio = "Studio Prova";
-    shell::hooks().caricaMesiProvince();
-    shell::hooks().caricaTabelleRivalutazione();
-    if (finoA2017) revaluation::state().tabelle = revaluationtest::tabellaFinoA2017();
-    f = forms::show("Rivalu");
-  }
-  ~Finestra() { shell::impostaOggi(QDate()); }
-
-  QString testo(const char* nome) const { return forms::controlText(f, nome); }
-  void scrivi(const char* nome, const QString& t) const { forms::setControlText(f, nome, t); }
-  void clic(const char* nome) const { control<QAbstractButton>(f, nome)->click(); }
-  grid::FlexGrid* griglia(const char* nome = "Grid1") const { return control<grid::FlexGrid>(f, nome); }
-  // The rows of the rate grid, each "Da|A|Tasso".
-  QStringList righe() const {
-    QStringList out;
-    grid::FlexGrid* g = griglia();
-    for (int r = 1; r < g->Rows(); ++r)
-      out << g->TextMatrix(r, 0) + "|" + g->TextMatrix(r, 1) + "|" + g->TextMatrix(r, 2);
-    return out;
-  }
-  bool rosso(const char* nome) const { return forms::captionRed(control<QAbstractButton>(f, nome)); }
-  bool persoVisibile() const { return control<QGroupBox>(f, "Perso")->isVisible(); }
-  void inserisci(const QString& da, const QString& tasso) const {
-    scrivi("int1", da);
-    scrivi("int3", tasso);
-    clic("modifi");
-  }
-
-  QWidget* f = nullptr;
-};
-
-}  // namespace
+using revaluationtest::Finestra;
 
 // ---- the window ---------------------------------------------------------------------------
 
@@ -142,18 +102,6 @@ TEST(Rivalu, OptionGroupsShowTheChosenOneInTheButtonColour) {
   w.scrivi("Capiinte", "abc");
   forms::call(w.f, "Capiinte_LostFocus");
   EXPECT_EQ(w.testo("Capiinte"), "abc");
-}
-
-TEST(Rivalu, PrintAndCashFlowsAreNotYetAvailable) {
-  Finestra w;
-  ScriptedPrompter& p = w.p;
-  p.expectMsgBox("La stampa degli interessi non è disponibile in questa versione di Brixo.");
-  w.clic("sta");
-  w.clic("opsta_2");
-  p.expectMsgBox("La stampa della rivalutazione non è disponibile in questa versione di Brixo.");
-  w.clic("sta");
-  p.expectMsgBox(forms::unavailableMessage("Movime"));
-  w.clic("SSCommand3");
 }
 
 // ---- revaluation of a capital ---------------------------------------------------------------
@@ -529,4 +477,115 @@ TEST(Rivalu, SixtyConventionalRates) {
   forms::call(w.f, "ordiper");
   EXPECT_EQ(w.righe()[58], "01/11/2004|30/11/2004|58,00");
   EXPECT_EQ(revaluation::state().tassiConvenzionali.size(), 60u);
+}
+
+// ---- interest computation -------------------------------------------------------------------
+
+namespace {
+
+void calcola(const Finestra& w, const char* da, const char* a, const char* capitale) {
+  w.scrivi("intda", da);
+  w.scrivi("inta", a);
+  w.scrivi("Capiinte", capitale);
+  w.clic("SSCommand1");
+}
+
+// The result grid's rows, "Da|A|Capitale|Tasso|Giorni|Interessi|Rivalut.|Progr. int.|Movim.|Tipo".
+QStringList risultati(const Finestra& w) { return revaluationtest::righe(w.griglia("Grid2"), 10); }
+
+QStringList campi(const Finestra& w) {
+  return {w.testo("Capiinte"), w.testo("Rivalutazione"), w.testo("rivinti"), w.testo("solinte"), w.testo("inte")};
+}
+
+}  // namespace
+
+TEST(Rivalu, ComputesTheInterestIntoTheGridAndTheFields) {
+  Finestra w;
+  calcola(w, "10/06/2010", "20/02/2012", "10000");
+  EXPECT_EQ(risultati(w), (QStringList{"10/06/2010|31/12/2010|10000|1|204|55,89||55,89||",
+                                       "01/01/2011|31/12/2011|10.000,00|1,5|365|150,00||205,89||",
+                                       "01/01/2012|20/02/2012|10.000,00|2,5|51|34,93||240,82||"}));
+  EXPECT_EQ(campi(w), (QStringList{"10.000,00", "0,00", "10.000,00", "240,82", "10.240,82"}));
+  EXPECT_EQ(revaluationtest::righe(w.griglia("Grid3"), 2), QStringList{"10/06/2010|31-12-2099"});
+  // The revaluation columns and the progressive interest are hidden, yet hold their texts.
+  for (int c : {7, 10, 11, 12}) EXPECT_EQ(w.griglia("Grid2")->ColWidth(c), 0) << c;
+  EXPECT_GT(w.griglia("Grid2")->ColWidth(5), 0);
+
+  w.clic("Capi_2");
+  calcola(w, "10/06/2010", "20/02/2012", "10.000,00");
+  EXPECT_EQ(risultati(w), (QStringList{"10/06/2010|31/12/2010|10.000,00|1|204|55,89||55,89||",
+                                       "01/01/2011|31/12/2011|10.055,89|1,5|365|150,84||150,84||",
+                                       "01/01/2012|20/02/2012|10.206,73|2,5|51|35,65||35,65||"}));
+  EXPECT_EQ(campi(w), (QStringList{"10.000,00", "0,00", "10.206,73", "35,65", "10.242,38"}));
+  EXPECT_EQ(revaluationtest::righe(w.griglia("Grid3"), 2).size(), 3);
+}
+
+// After a refusal the rows and the fields stay as they were, but for the final capital.
+TEST(Rivalu, ARefusedComputationKeepsTheOldRows) {
+  Finestra w;
+  ScriptedPrompter& p = w.p;
+  w.clic("lepe_5");  // prime rates, up to 31/12/2004
+  calcola(w, "01/01/2003", "31/12/2004", "1.000,00");
+  const QStringList righe = risultati(w);
+  ASSERT_EQ(righe.size(), 3);  // the rate changes on 15/06/2003 and 30/06/2003
+  const QStringList prima = campi(w);
+  EXPECT_EQ(prima[2], "1.000,00");
+
+  struct Caso {
+    const char *da, *a, *opzione;
+    QString messaggio;
+  } casi[] = {
+      {"01/01/2003", "01/01/2005", "secon_1", "Data fine non compresa in tabella interessi"},
+      {"31/12/1946", "31/12/2004", "secon_3",
+       "Se richiedi la rivalutazione ' Data da ' non può essere inferiore a 1-1-1947"},
+      {"01/01/2003", "31/12/2004", "secon_1", "Capitale iniziale non valido!"},
+  };
+  for (const Caso& c : casi) {
+    w.clic(c.opzione);
+    p.expectMsgBox(c.messaggio);
+    calcola(w, c.da, c.a, c.messaggio.startsWith("Capitale") ? "abc" : "1.000,00");
+    EXPECT_EQ(risultati(w), righe) << c.messaggio.toStdString();
+    EXPECT_EQ(w.testo("rivinti"), "0,00");
+    EXPECT_EQ(w.testo("solinte"), prima[3]);
+  }
+  // Choosing a rate table empties the result grid.
+  w.clic("lepe_1");
+  EXPECT_EQ(risultati(w).front(), "|||||||||");
+}
+
+TEST(Rivalu, ConventionalRatesAndCashFlowsInTheComputation) {
+  Finestra w;
+  ScriptedPrompter& p = w.p;
+  w.clic("lepe_2");
+  p.expectMsgBox("Dati incompleti su interessi personalizzati")
+      .expectMsgBox("Prima data in griglia interessi superiore a data partenza calcolo interessi o mancante");
+  calcola(w, "01/06/2010", "31/12/2010", "10.000,00");
+
+  w.inserisci("01/01/2010", "2");
+  revaluation::state().movimentiMonetari = {{QDate(2010, 10, 1), "1000,00", "C"}};
+  calcola(w, "01/06/2010", "31/12/2010", "10.000,00");
+  EXPECT_FALSE(w.persoVisibile());
+  EXPECT_EQ(w.righe(), QStringList{"01/01/2010|31/12/2099|2,00"});
+  EXPECT_EQ(risultati(w), (QStringList{"01/06/2010|30/09/2010|10.000,00|2|121|66,30||66,30||",
+                                       "01/10/2010|31/12/2010|11.000,00|2|92|55,45||121,75|1000,00|C"}));
+  EXPECT_EQ(campi(w), (QStringList{"10.000,00", "0,00", "11.000,00", "121,75", "11.121,75"}));
+
+  // "Con Movimenti" not ticked: the flow is left out.
+  w.clic("comovi");
+  calcola(w, "01/06/2010", "31/12/2010", "10.000,00");
+  EXPECT_EQ(risultati(w), QStringList{"01/06/2010|31/12/2010|10.000,00|2|213|116,71||116,71||"});
+}
+
+// Year by year on the index up to May 2017: 2011 runs from January 2011 (101,2) to January 2012
+// (104,4), 1,031621, and is credited on 1 January 2012; the half of 2012 runs to July (105,9),
+// 1,014368 on 10.316,21, and joins the final capital only.
+TEST(Rivalu, YearByYearRevaluationThroughTheWindow) {
+  Finestra w;
+  w.clic("secon_2");
+  calcola(w, "01/01/2011", "30/06/2012", "10.000,00");
+  EXPECT_EQ(risultati(w), (QStringList{"01/01/2011|31/12/2011|10.000,00|1,5|364|149,59|316,21|149,59||",
+                                       "01/01/2012|30/06/2012|10.316,21|2,5|182|128,60|148,22|278,19||"}));
+  EXPECT_EQ(campi(w), (QStringList{"10.000,00", "464,43", "10.464,43", "278,19", "10.742,62"}));
+  EXPECT_EQ(w.griglia("Grid2")->TextMatrix(2, 10), "10.316,21");
+  EXPECT_EQ(w.griglia("Grid2")->TextMatrix(2, 12), "148,22");
 }

@@ -135,6 +135,15 @@ std::vector<forms::Seam> tabella() {
       {"avanzamentoMenugen", "Menugen", "lblRiepilogo"},
       {"avanzamentoMenugen", "Menugen", "SSC_Rientra"},
       {"Amministratore", "elencoProdRFNulli", "fMarca", false, 0, true},
+      // The administrator panel's progress, written by name by the upkeep runs; the send windows
+      // that the services form drives by name.
+      {"avanzamentoPannello", "Amministratore", "ProgressBar1"},
+      {"avanzamentoPannello", "Amministratore", "lblInfo"},
+      {"avanzamentoPannello", "Amministratore", "lbCont"},
+      {"avanzamentoPannello", "Amministratore", "DownloadProgress", true, 1},
+      {"Ripristi", "InvioDB", "inviadatabase", true, 1},
+      {"Ripristi", "InvioDB", "inviadatabaseCAUSALI", true},
+      {"Ripristi", "invioFile", "avviaInvioFile", true, 3},
       // The mandate card: the forms that show one mandate on it (by its key), the pickers that
       // hand a qualification or function back, what the card writes into the pickers.
       {"InquInca", "Incarichi", "SSCodIncarico"},
@@ -313,6 +322,22 @@ std::vector<forms::Seam> tabella() {
       {"Altralle", "ContrattiCheck", "propri"},
   };
   t.insert(t.end(), documenti.begin(), documenti.end());
+  // The contract documents and the mandate's deletion: what the mandate card writes and calls.
+  const std::vector<forms::Seam> contratti = {
+      {"Incarichi", "ContrattiCheck", "txtkeyInca"},
+      {"Incarichi", "ContrattiCheck", "fraTipoDoc"},
+      {"Incarichi", "ContrattiCheck", "txtDataApertura"},
+      {"Incarichi", "IncaricoCancella", "txtcodinca"},
+      {"Incarichi", "IncaricoCancella", "lblAvviso"},
+      {"Incarichi", "IncarichiAgendaAttivita", "lbInfoIncarico"},
+      {"Incarichi", "IncarichiAgendaAttivita", "codIncarico"},
+      {"Incarichi", "PortxIncarico", "codNom"},
+      {"Incarichi", "PortxIncarico", "ricPortafogli", true},
+      {"ContrattiCheck", "Altralle", "Prove"},
+      {"ContrattiCheck", "Copydoc", "lbprove"},
+      {"ContrattiCheck", "Copydoc", "Nocopy"},
+  };
+  t.insert(t.end(), contratti.begin(), contratti.end());
   // The agenda: its pickers, dialog, note and pop-up, the hand-over and the refreshes.
   const std::vector<forms::Seam> agenda = agenda::cuciture();
   t.insert(t.end(), agenda.begin(), agenda.end());
@@ -332,6 +357,12 @@ std::vector<forms::Seam> tabella() {
   for (const char* c : {"codprod", "valProdo", "txtCodStato", "datarif", "prodsel", "fraDati"})
     indici.push_back({"AnaProdPOPUP", "Anaporta", c});
   t.insert(t.end(), indici.begin(), indici.end());
+  // The cash flows of the interest computation read the monetary window's dates for their warning.
+  const std::vector<forms::Seam> monetarie = {
+      {"Movime", "Rivalu", "intda"},
+      {"Movime", "Rivalu", "inta"},
+  };
+  t.insert(t.end(), monetarie.begin(), monetarie.end());
   return t;
 }
 

@@ -470,6 +470,24 @@ TEST_F(MainMenu, ExitDoesNothingWhileAnUploadRuns) {
   EXPECT_EQ(testo("lbAttendi"), "Attendere prego");
 }
 
+// The maintenance button that no code shows runs the weekly fill and its import through the
+// products' hook.
+TEST_F(MainMenu, HiddenCommand1RunsTheWeeklyFill) {
+  ScriptedPrompter p;
+  mostra();
+  auto* Command1 = controllo<QPushButton>("Command1");
+  ASSERT_NE(Command1, nullptr);
+  EXPECT_FALSE(Command1->isVisible());
+  EXPECT_EQ(Command1->text(), "Command1");
+  const auto registrato = shell::hooks().valoriSettimanali;
+  int chiamate = 0;
+  shell::hooks().valoriSettimanali = [&] { ++chiamate; };
+  Command1->click();
+  QCoreApplication::processEvents();
+  shell::hooks().valoriSettimanali = registrato;
+  EXPECT_EQ(chiamate, 1);
+}
+
 TEST_F(MainMenu, SaveButton) {
   ScriptedPrompter p;
   mostra();

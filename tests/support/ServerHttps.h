@@ -15,6 +15,12 @@
 
 namespace testsupport {
 
+// What the local servers share: a certificate for localhost made by openssl (its own authority),
+// and the start of a server script under Debian's python3, which prints "PORTA <n>" once it
+// listens; the port, or 0 when it did not start within 30 s.
+bool certificatoLocale(const QString& certificato, const QString& chiave);
+int avviaServerPython(QProcess& processo, const QString& script, const QStringList& argomenti);
+
 class ServerHttps {
  public:
   explicit ServerHttps(const QString& cartella);

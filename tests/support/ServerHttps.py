@@ -11,14 +11,19 @@ choose how the answer goes wrong; it is then left out of the file's path:
     /corto/...            the file's length announced, half of it sent, the connection closed
     /lento/...            the file in pieces of 64 KiB, 0.2 s apart
 
+A path under "/WS/" is a web service: it answers 200 with a short text (under "/404/WS/" the
+404 page).
+
 Every request is appended to REGISTRO as "GET <path> Range=<Range header>".
 """
 import http.server
 import os
 import ssl
 import sys
-import threading
 import time
+
+sys.dont_write_bytecode = True  # no cache beside the sources
+import Sorveglianza  # noqa: E402
 
 CARTELLA, CERTIFICATO, CHIAVE, REGISTRO = sys.argv[1:5]
 MODI = {"404", "senza-lunghezza", "corto", "lento"}
@@ -46,6 +51,14 @@ class Gestore(http.server.BaseHTTPRequestHandler):
         modo = parti[0] if len(parti) > 1 and parti[0] in MODI else ""
         resto = parti[1] if modo else self.path.lstrip("/")
         percorso = os.path.normpath(os.path.join(CARTELLA, *resto.split("/")))
+        if not modo and resto.startswith("WS/"):
+            risposta = b"<string>OK</string>"
+            self.send_response(200)
+            self.send_header("Content-Type", "text/xml")
+            self.send_header("Content-Length", str(len(risposta)))
+            self.end_headers()
+            self.wfile.write(risposta)
+            return
         if modo == "404" or not percorso.startswith(CARTELLA + os.sep) or not os.path.isfile(percorso):
             return self.rispondi_404()
         dimensione = os.path.getsize(percorso)
@@ -78,15 +91,8 @@ class Server(http.server.ThreadingHTTPServer):
         pass  # a client that hangs up early (a refused answer, a cancelled download) is no error here
 
 
-def sorveglia(padre):
-    """Ends the server when the test program that started it is gone (a crash leaves no orphan)."""
-    while os.getppid() == padre:
-        time.sleep(0.5)
-    os._exit(0)
-
-
 def main():
-    threading.Thread(target=sorveglia, args=(os.getppid(),), daemon=True).start()
+    Sorveglianza.avvia()
     server = Server(("127.0.0.1", 0), Gestore)
     contesto = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
     contesto.load_cert_chain(CERTIFICATO, CHIAVE)

@@ -64,6 +64,9 @@ AvanzamentoPannello avanzamentoPannello(const QString& pannello) {
     if (QWidget* p = forms::loaded(pannello)) forms::call(p, "DownloadProgress", {QString::number(i)});
   };
   a.eventi = eventiSenzaInput;
+  a.conteggio = [pannello](const QString& t) {
+    if (QWidget* p = forms::loaded(pannello)) forms::setControlText(p, "lbCont", t);
+  };
   return a;
 }
 
