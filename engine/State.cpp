@@ -1,6 +1,7 @@
 #include "engine/State.h"
 
 #include "engine/Comune.h"
+#include "platform/text/Text.h"
 
 namespace engine {
 namespace {
@@ -50,6 +51,20 @@ void azzeraRisultati() {
   fresh.nomiTipoIndice = s.nomiTipoIndice;
   fresh.periodiPacchetti = std::move(s.periodiPacchetti);
   s = std::move(fresh);
+}
+
+int elencoEsportazione(const std::vector<QStringList>& righe, int colChiave, int colValuta) {
+  EngineState& s = state();
+  s.elencoCondiviso.assign(righe.size(), {});
+  int esportati = 0;
+  for (size_t i = 0; i < righe.size(); ++i) {
+    const QStringList& r = righe[i];
+    const QString key = text::trim(colChiave < r.size() ? r[colChiave] : QString());
+    if (key.isEmpty() || text::val(key) >= static_cast<double>(primaChiavePersonale)) continue;
+    s.elencoCondiviso[i] = {key, colValuta < r.size() ? r[colValuta] : QString()};
+    ++esportati;
+  }
+  return esportati;
 }
 
 }  // namespace engine

@@ -205,4 +205,12 @@ void resetState();  // everything, for tests
 // loaded at start and the pickers' choices stay.
 void azzeraRisultati();
 
+// The list handed to the MarketPro exchange window from the rows of a product list: elencoCondiviso
+// gets one entry per row (row i at index i), column 0 the key text of column `colChiave` and
+// column 1 the currency of column `colValuta`; a row without a key, or with a key from 3000000
+// on (not in the maker's catalogue), leaves its entry empty. Returns the entries filled; the
+// count numElencoCondiviso is the caller's.
+//   five rows, the second a personal product: entries 0, 2, 3, 4 filled, returns 4
+int elencoEsportazione(const std::vector<QStringList>& righe, int colChiave, int colValuta);
+
 }  // namespace engine

@@ -1,6 +1,9 @@
 #include "products/Register.h"
 
 #include "platform/forms/Forms.h"
+#include "products/analysis/forms/Anaprod.h"
+#include "products/analysis/forms/IndiciCedole.h"
+#include "products/analysis/forms/dividendiElabora.h"
 #include "products/card/forms/ListaMedieCat.h"
 #include "products/card/forms/valoriProdotti.h"
 #include "products/catalogue/forms/ListProdF.h"
@@ -90,6 +93,11 @@ void registerForms() {
     verificaValoriDal2019();
     importaValoriTMP();
   };
+
+  // The views of the products held, of the dividends and of the coupon reference rates.
+  forms::registerForm("dividendiElabora", [] { return new analysis::dividendiElabora; });
+  forms::registerForm("Anaprod", [] { return new analysis::Anaprod; });
+  forms::registerForm("IndiciCedole", [] { return new analysis::IndiciCedole; });
 }
 
 }  // namespace products

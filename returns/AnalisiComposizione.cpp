@@ -91,18 +91,7 @@ void composizioneDaGriglia(const RigheGriglia& righe) {
   s.numProdComposizione = static_cast<long>(righe.size());
 }
 
-int elencoEsportazione(const RigheGriglia& righe) {
-  engine::EngineState& s = engine::state();
-  s.elencoCondiviso.assign(righe.size(), {});
-  int esportati = 0;
-  for (size_t i = 0; i < righe.size(); ++i) {
-    const QString key = text::trim(cella(righe[i], cCodice));
-    if (key.isEmpty() || text::val(key) >= static_cast<double>(engine::primaChiavePersonale)) continue;
-    s.elencoCondiviso[i] = {key, cella(righe[i], cValuta)};
-    ++esportati;
-  }
-  return esportati;
-}
+int elencoEsportazione(const RigheGriglia& righe) { return engine::elencoEsportazione(righe, cCodice, cValuta); }
 
 QStringList rigaVarianza(const QStringList& riga) {
   QStringList v;

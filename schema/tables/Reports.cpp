@@ -529,6 +529,60 @@ std::vector<Table> staging() {
                {},
                {}});
 
+
+  // The dividend list (report "dividendiElabora"): one row per listed dividend movement, in the
+  // order shown, with the heading of the range of payment dates.
+  t.push_back({"dividendiElabora",
+               {{"nr", Type::Long},
+                {"intestazione", Type::Text, 255},
+                {"myCodprod", Type::Long},
+                {"myIsin", Type::Text, 50},
+                {"myDescrizione", Type::Text, 255},
+                {"myCodPort", Type::Long},
+                {"myPortafoglio", Type::Text, 255},
+                {"myStato", Type::Text, 255},
+                {"myDataDiv", Type::Text, 10},
+                {"myImportoNettoEUR", Type::Double},
+                {"myEseg", Type::Text, 2},
+                {"myQuote", Type::Double},
+                {"myValuta", Type::Text, 10},
+                {"myCambio", Type::Double},
+                {"myImportoLordoEUR", Type::Double},
+                {"myImpostaEUR", Type::Double},
+                {"myDataDbl", Type::Double},
+                {"pathLogo", Type::Text, 255}},
+               {},
+               {},
+               {}});
+
+  // The analysis of the products held (report "anaProdTipoUte"): one row per listed product
+  // with a value date, in the order shown.
+  t.push_back({"analisiProd",
+               {{"intestazione", Type::Text, 255},
+                {"sottotitolo", Type::Text, 255},
+                {"codice", Type::Long},
+                {"gestore", Type::Text, 255},
+                {"denominazione", Type::Text, 255},
+                {"isin", Type::Text, 50},
+                {"valuta", Type::Text, 10},
+                {"numPort", Type::Text, 10},
+                {"dataVal", Type::Text, 10},
+                {"valTot", Type::Double},
+                {"quote", Type::Double},
+                {"peso", Type::Double},
+                {"valUnit", Type::Double},
+                {"codTipologia", Type::Long},
+                {"Tipologia", Type::Text, 255},
+                {"codCategoria", Type::Long},
+                {"Categoria", Type::Text, 255},
+                {"codTipoCli", Type::Long},
+                {"assetClass", Type::Text, 255},
+                {"dal", Type::Text, 10},
+                {"variazione", Type::Double},
+                {"pathLogo", Type::Text, 255}},
+               {},
+               {},
+               {}});
   return t;
 }
 

@@ -326,14 +326,7 @@ TEST_F(RedditoFisso, ThePseudoProductHasNoValuesAndClosingStopsTheSearch) {
   griglia(w)->setTextMatrix(1, 2, "3000000");
   prompter->expectMsgBox("Non esistono valori per il prodotto selezionato!");
   testsupport::clickCell(griglia(w), 1, 3);
-  // "Indici Cedole" before the coupon-indices window is registered: the registry's message.
-  prompter->expectMsgBox(testsupport::Contains("IndiciCedole"));
-  forms::call(w, "cmdVediEuribor_Click");
-  forms::registerForm("IndiciCedole", [] {
-    auto* f = new QWidget(nullptr, Qt::Window);
-    f->setObjectName("IndiciCedole");
-    return f;
-  });
+  // "Indici Cedole" shows the reference rates view, which the window unloads with itself.
   forms::call(w, "cmdVediEuribor_Click");
   ASSERT_NE(forms::loaded("IndiciCedole"), nullptr);
   QTimer::singleShot(0, w, [this] { testsupport::closeBox(w); });
@@ -341,7 +334,6 @@ TEST_F(RedditoFisso, ThePseudoProductHasNoValuesAndClosingStopsTheSearch) {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(forms::loaded("verificaCalcolaTLX"), nullptr);
   EXPECT_EQ(forms::loaded("IndiciCedole"), nullptr);
-  forms::unregisterForm("IndiciCedole");
 }
 
 TEST_F(RedditoFisso, DISABLED_Vetrina) {

@@ -292,6 +292,19 @@ std::vector<forms::Seam> tabella() {
       {"scambioProdotti", "Fondi", "SSC_Ricerca_Click", true},
   };
   t.insert(t.end(), catalogo.begin(), catalogo.end());
+  // The products held analysis writes the product's pop-up before showing it.
+  const std::vector<forms::Seam> analisiProdotti = {
+      {"Anaprod", "AnaProdPOPUP", "txtCodProd"},
+      {"Anaprod", "AnaProdPOPUP", "txtDescrGestore"},
+      {"Anaprod", "AnaProdPOPUP", "lbDescrProd"},
+      {"Anaprod", "AnaProdPOPUP", "txtCodIsin"},
+      {"Anaprod", "AnaProdPOPUP", "txtValUnit"},
+      {"Anaprod", "AnaProdPOPUP", "txtCodStato"},
+      {"Anaprod", "AnaProdPOPUP", "txtDataInizio"},
+      {"Anaprod", "AnaProdPOPUP", "txtDataFine"},
+      {"Anaprod", "AnaProdPOPUP", "txtIsin"},
+  };
+  t.insert(t.end(), analisiProdotti.begin(), analisiProdotti.end());
   // The document archive: the archive search's pickers, the pickers of the document windows,
   // the documents window the three cards open.
   const std::vector<forms::Seam> documenti = {

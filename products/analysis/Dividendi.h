@@ -1,0 +1,58 @@
+#pragma once
+// The dividends of the products database turned into dividend movements of the portfolios that
+// held the product on the payment date (`dividendiElabora`): the search, the store and the
+// staging rows of the print.
+//
+// A listed row has 17 cells (grid columns; "Nr." is column 0):
+//   0 Nr.  1 CodProd  2 ISIN  3 Descrizione  4 codport  5 Portafoglio  6 Stato  7 Data div.
+//   8 Importo Netto €  9 Eseg.  10 Quote  11 Val.Unit.  12 Valu.  13 Cambio  14 Importo Lordo €
+//   15 Imposta €  16 datadbl (the payment date as a day number)
+//
+// Amounts of one holder, with the dividend per unit converted to euro (6 decimals):
+//   gross = unit dividend in euro x units held (not rounded)
+//   tax   = gross - gross x (100 - aliquota) / 100 with the tax option, else 0; net = gross - tax
+//   0,50 EUR on 100 units paid on 15/06/2012 (aliquota 20): gross 50,00, tax 10,00, net 40,00;
+//   paid on 15/06/2011 (12.5): tax 6,25, net 43,75.
+// A row is "no" when a dividend movement (cedDiv 2) of the same portfolio and product is dated
+// from 5 days before to 20 days after the payment date, else "SI".
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+namespace products::analysis {
+
+inline constexpr int kColonneDividendi = 17;
+
+enum class Esecuzione { DaEseguire, GiaEsistenti, Tutti };
+
+struct FiltroDividendi {
+  QDate da, a;        // payment dates, both included
+  int stato = 0;      // present state of the portfolio, 0 for every state
+  bool ritenuta = true;
+  Esecuzione esegui = Esecuzione::DaEseguire;
+};
+
+// Appends the rows found to `righe` in the order of the search (ascending product key, later
+// payment dates first, ascending portfolio code), numbered from righe.size() + 1; `progresso`
+// runs before each dividend and after each row listed (with the rows so far). A failure of the
+// database throws db::Error and leaves the rows listed so far in `righe`.
+void cercaDividendi(const FiltroDividendi& filtro, std::vector<QStringList>& righe,
+                    const std::function<void(int)>& progresso = {});
+
+// Stores the rows reading exactly "SI" as dividend movements, from the figures as listed (net
+// and tax with 2 decimals, units with 5), in one transaction: a row whose portfolio already has a
+// dividend movement of the product on exactly the payment date is skipped. Returns how many were
+// inserted. A failure throws db::Error and stores nothing.
+//   a listed net of "1.234,56" is stored as importo -1234.56
+int memorizzaDividendi(const std::vector<QStringList>& righe);
+
+// The heading of the print: "Lista dividendi da 01/03/2012 al 31/05/2012".
+QString intestazioneDividendi(const QDate& da, const QDate& a);
+// Refills the staging table dividendiElabora with one row per listed row, in the order given.
+// A cell that is no number where a number is due (the empty row of an empty list) throws
+// db::Error 13 before anything is written.
+void stagingDividendi(const std::vector<QStringList>& righe, const QString& intestazione, const QString& pathLogo);
+
+}  // namespace products::analysis

@@ -1,0 +1,224 @@
+// The dividend list: which holders a dividend reaches and with what figures, the outcome near
+// the payment date, the store in one transaction, and the print of the list as shown.
+#include "tests/analysis/Fixture.h"
+
+using namespace analisitest;
+
+namespace {
+
+struct Dividendi : AnalisiTest {
+  // Every case of the table on its own product (keys 101..), held by portfolio 1 unless said.
+  void SetUp() override {
+    AnalisiTest::SetUp();
+    sample::Catalogo cat = catalogo();
+    for (int k = 101; k <= 116; ++k) {
+      sample::Prodotto p{k, "Titolo " + QString::number(k), "IT0000000" + QString::number(k)};
+      if (k == 104) p.tipo = 25;
+      cat.prodotto(p);
+      cat.valore(k, d(2011, 1, 3), 10.0);
+    }
+    cat.valuta("USD", "Dollaro USA");
+    cat.valuta("GBP", "Sterlina");
+    cat.cambio("USD", d(2012, 6, 5), 1.25);   // 10 days before the payment
+    cat.cambio("USD", d(2012, 6, 20), 1.60);  // 5 days after: the nearer
+    cat.cambio("GBP", d(2012, 6, 10), 1.25);  // 5 days either side: the earlier
+    cat.cambio("GBP", d(2012, 6, 20), 1.60);
+    const QDate pag(2012, 6, 15);
+    cat.dividendo(101, pag, 0.5);
+    cat.dividendo(102, d(2011, 12, 31), 0.5);
+    cat.dividendo(103, d(2012, 1, 1), 0.5);
+    for (int k : {104, 105, 106, 107, 108, 109, 110, 111}) cat.dividendo(k, pag, 0.5);
+    cat.dividendo(112, pag, 1.0, "USD");
+    cat.dividendo(113, pag, 1.0, "GBP");
+    cat.dividendo(114, pag, 1.0);
+    cat.dividendo(115, pag, 1.0);  // held by portfolio 4, closed today
+    cat.dividendo(116, pag, 12.3456);
+    cat.scrivi();
+    sample::Ufficio& u = ufficio();
+    u.portafoglio({1, "Uno"});
+    u.portafoglio({2, "Due"});
+    u.portafoglio({3, "Tre"});
+    u.portafoglio({4, "Quattro", 2});
+    for (int k = 101; k <= 113; ++k)
+      if (k != 110 && k != 111) movimento(1, k, d(2011, 1, 10), 100);
+    movimento(1, 105, d(2012, 6, 10), 100, 2);  // 5 days before: "no"
+    movimento(1, 106, d(2012, 6, 9), 100, 2);   // 6 days before: "SI"
+    movimento(1, 107, d(2012, 7, 5), 100, 2);   // 20 days after: "no"
+    movimento(1, 108, d(2012, 7, 6), 100, 2);   // 21 days after: "SI"
+    movimento(1, 109, pag, 100, 1);             // a coupon on the date does not count
+    movimento(1, 110, d(2012, 1, 10), 100);
+    movimento(1, 110, d(2012, 3, 1), 0);        // sold out before the payment
+    movimento(1, 111, pag, 100);                // bought on the payment date
+    for (int port : {3, 1, 2}) movimento(port, 114, d(2011, 1, 10), 10 * port);
+    movimento(4, 115, d(2011, 1, 10), 100);
+    movimento(1, 116, d(2011, 1, 10), 100);
+    apri();
+  }
+
+  QWidget* w = nullptr;
+  grid::FlexGrid* g() const { return testsupport::control<grid::FlexGrid>(w, "gridRecordDiv"); }
+  void cerca(const QDate& da, const QDate& a, const QString& esegui = "TUTTI", bool ritenuta = true,
+             const QString& stato = "TUTTI") {
+    if (!w) w = forms::show("dividendiElabora");
+    forms::setControlText(w, "dtpDataDA", text::toDisplay(da));
+    forms::setControlText(w, "dtpDataA", text::toDisplay(a));
+    forms::setControlText(w, "cbEsegui", esegui);
+    forms::setControlText(w, "cbStatoPort", stato);
+    testsupport::control<QRadioButton>(w, ritenuta ? "optRitenuta_0" : "optRitenuta_1")->setChecked(true);
+    clic(w, "SSC_AvviaAnteprima");
+  }
+  int rigaDi(int prod, int port) const {
+    for (int r = 1; r < g()->Rows(); ++r)
+      if (g()->TextMatrix(r, 1) == QString::number(prod) && g()->TextMatrix(r, 4) == QString::number(port)) return r;
+    return -1;
+  }
+};
+
+TEST_F(Dividendi, EachHolderGetsItsFiguresAndOutcome) {
+  cerca(d(2011, 1, 1), d(2012, 12, 31));
+  struct Caso {
+    int prod, port;
+    QStringList atteso;  // Eseg., Quote, Cambio, Lordo, Imposta, Netto
+  };
+  const std::vector<Caso> casi = {
+      {101, 1, {"SI", "100,00000", "1,00000", "50,00", "10,00", "40,00"}},  // 20% in 2012
+      {102, 1, {"SI", "100,00000", "1,00000", "50,00", "6,25", "43,75"}},   // 31/12/2011: 12.5%
+      {103, 1, {"SI", "100,00000", "1,00000", "50,00", "10,00", "40,00"}},  // 01/01/2012: 20%
+      {104, 1, {"SI", "100,00000", "1,00000", "50,00", "6,25", "43,75"}},   // type 25: always 12.5%
+      {105, 1, {"no", "100,00000", "1,00000", "50,00", "10,00", "40,00"}},
+      {106, 1, {"SI", "100,00000", "1,00000", "50,00", "10,00", "40,00"}},
+      {107, 1, {"no", "100,00000", "1,00000", "50,00", "10,00", "40,00"}},
+      {108, 1, {"SI", "100,00000", "1,00000", "50,00", "10,00", "40,00"}},
+      {109, 1, {"SI", "100,00000", "1,00000", "50,00", "10,00", "40,00"}},
+      {111, 1, {"SI", "100,00000", "1,00000", "50,00", "10,00", "40,00"}},
+      {112, 1, {"SI", "100,00000", "1,60000", "62,50", "12,50", "50,00"}},  // the nearer rate
+      {113, 1, {"SI", "100,00000", "1,25000", "80,00", "16,00", "64,00"}},  // a tie: the earlier
+  };
+  for (const Caso& c : casi) {
+    const int r = rigaDi(c.prod, c.port);
+    ASSERT_GT(r, 0) << c.prod;
+    EXPECT_EQ(riga(g(), r, {9, 10, 13, 14, 15, 8}), c.atteso) << c.prod;
+  }
+  EXPECT_EQ(rigaDi(110, 1), -1);  // sold out before the payment
+  // Three holders in ascending portfolio code; products in ascending key; Nr. 1..n.
+  const int r114 = rigaDi(114, 1);
+  EXPECT_EQ(rigaDi(114, 2), r114 + 1);
+  EXPECT_EQ(rigaDi(114, 3), r114 + 2);
+  EXPECT_EQ(g()->TextMatrix(r114 + 2, 10), "30,00000");
+  QStringList chiavi = colonna(g(), 1);
+  QStringList ordinate = chiavi;
+  std::stable_sort(ordinate.begin(), ordinate.end(), [](const QString& a, const QString& b) { return a.toInt() < b.toInt(); });
+  EXPECT_EQ(chiavi, ordinate);
+  EXPECT_EQ(colonna(g(), 0).last(), QString::number(g()->Rows() - 1));
+  EXPECT_EQ(testo(w, "lbCont"), "Dividendi da inserire nr. " + QString::number(g()->Rows() - 1));
+  EXPECT_EQ(g()->TextMatrix(rigaDi(101, 1), 7), "15/06/2012");
+  EXPECT_EQ(g()->TextMatrix(rigaDi(101, 1), 16), QString::number(text::dateNumber(d(2012, 6, 15))));
+  EXPECT_EQ(g()->TextMatrix(rigaDi(101, 1), 6), "In Vita");
+  EXPECT_TRUE(testsupport::control<QPushButton>(w, "SSC_AvviaMemorizza")->isEnabled());
+}
+
+TEST_F(Dividendi, FiltersOfOutcomeTaxStateAndRange) {
+  cerca(d(2012, 6, 15), d(2012, 6, 15), "Già esistenti");
+  EXPECT_EQ(colonna(g(), 1), (QStringList{"105", "107"}));
+  cerca(d(2012, 6, 15), d(2012, 6, 15), "Da eseguire", false);
+  EXPECT_FALSE(colonna(g(), 9).contains("no"));
+  const int r = rigaDi(101, 1);
+  EXPECT_EQ(riga(g(), r, {14, 15, 8}), (QStringList{"50,00", "0,00", "50,00"}));
+  // The present state of the portfolio, whatever it was on the payment date.
+  cerca(d(2012, 6, 15), d(2012, 6, 15), "TUTTI", true, "Estinto");
+  EXPECT_EQ(colonna(g(), 4), (QStringList{"4"}));
+  // The range includes both ends; "Da" after "A" finds nothing.
+  cerca(d(2011, 12, 31), d(2012, 1, 1));
+  EXPECT_EQ(colonna(g(), 1), (QStringList{"102", "103"}));
+  prompter->expectMsgBox("Nessun dividendo trovato secondo i parametri inseriti");
+  cerca(d(2012, 6, 16), d(2012, 6, 14));
+  EXPECT_EQ(g()->Rows(), 2);
+  EXPECT_EQ(g()->TextMatrix(1, 0), "");
+  EXPECT_FALSE(testsupport::control<QPushButton>(w, "SSC_AvviaMemorizza")->isEnabled());
+}
+
+TEST_F(Dividendi, StoreWritesTheListedFiguresOnceInOneTransaction) {
+  cerca(d(2012, 6, 15), d(2012, 6, 15), "Da eseguire", false);
+  const int daScrivere = g()->Rows() - 1;
+  EXPECT_EQ(g()->TextMatrix(rigaDi(116, 1), 8), "1.234,56");
+  // Another workstation stores the dividend of 101 meanwhile: that row is skipped.
+  movimento(1, 101, d(2012, 6, 15), 100, 2);
+  prompter->expectMsgBox("Vuoi veramente memorizzare i dividendi mostrati in tabella?", ui::vbYes);
+  prompter->expectMsgBox("Memorizzazione completata");
+  clic(w, "SSC_AvviaMemorizza");
+  const db::Connection cn = principale();
+  EXPECT_EQ(cn.scalar("SELECT count(*) FROM ProdottiMovimenti WHERE cedDiv = 2 AND datope = '2012-06-15'").toInt(),
+            daScrivere);
+  EXPECT_EQ(cn.scalar("SELECT count(*) FROM ProdottiMovimenti WHERE codprod = 101 AND cedDiv = 2").toInt(), 1);
+  const db::Row m = *cn.first("SELECT * FROM ProdottiMovimenti WHERE codprod = 116 AND cedDiv = 2");
+  EXPECT_DOUBLE_EQ(m.value("importo").toDouble(), -1234.56);
+  EXPECT_DOUBLE_EQ(m.value("quoteDopoOp").toDouble(), 100);
+  EXPECT_DOUBLE_EQ(m.value("quote").toDouble(), 0);
+  EXPECT_DOUBLE_EQ(m.value("imposte").toDouble(), 0);
+  EXPECT_DOUBLE_EQ(m.value("valoreDopoOp").toDouble(), 1000);  // 10,00 a unit
+  EXPECT_EQ(m.value("codPort").toInt(), 1);
+  EXPECT_EQ(g()->Rows(), 2);
+  EXPECT_EQ(g()->TextMatrix(1, 0), "");
+  EXPECT_FALSE(testsupport::control<QPushButton>(w, "SSC_AvviaMemorizza")->isEnabled());
+  // The same search now finds them stored.
+  prompter->expectMsgBox("Nessun dividendo trovato secondo i parametri inseriti");
+  cerca(d(2012, 6, 15), d(2012, 6, 15), "Da eseguire", false);
+  cerca(d(2012, 6, 15), d(2012, 6, 15), "Già esistenti", false);
+  EXPECT_EQ(colonna(g(), 9).count("no"), g()->Rows() - 1);
+}
+
+TEST_F(Dividendi, AFailureHalfwayStoresNothingAndKeepsTheList) {
+  cerca(d(2012, 6, 15), d(2012, 6, 15), "Da eseguire");
+  const int righe = g()->Rows();
+  principale().exec(
+      "CREATE TRIGGER rifiuta AFTER INSERT ON ProdottiMovimenti WHEN NEW.codprod = 106 "
+      "BEGIN SELECT RAISE(ABORT, 'rifiutato'); END");
+  prompter->expectMsgBox("Vuoi veramente memorizzare i dividendi mostrati in tabella?", ui::vbYes);
+  prompter->expectMsgBox(testsupport::Contains("rifiutato"));
+  clic(w, "SSC_AvviaMemorizza");
+  EXPECT_EQ(principale().scalar("SELECT count(*) FROM ProdottiMovimenti WHERE datope = '2012-06-15' AND cedDiv = 2").toInt(),
+            0);
+  EXPECT_EQ(g()->Rows(), righe);
+  EXPECT_TRUE(testsupport::control<QPushButton>(w, "SSC_AvviaMemorizza")->isEnabled());
+}
+
+TEST_F(Dividendi, PrintStagesTheRowsAsShownInTheirOrder) {
+  cerca(d(2012, 6, 15), d(2012, 6, 15));
+  // Sorted by "Descrizione" twice: Z to A.
+  intestazione(g(), 3);
+  intestazione(g(), 3);
+  EXPECT_EQ(g()->TextMatrix(1, 3), "Titolo 116");
+  EXPECT_EQ(g()->TextMatrix(1, 0), "1");
+  forms::setControlText(w, "dtpDataDA", "01/01/2012");
+  forms::setControlText(w, "dtpDataA", "31/12/2012");
+  clic(w, "SSC_Stampa");
+  EXPECT_EQ(shell::state().nomeReport, "dividendiElabora");
+  EXPECT_TRUE(forms::loaded("Viewer"));
+  const db::Connection r = rapp();
+  EXPECT_EQ(r.scalar("SELECT count(*) FROM dividendiElabora").toInt(), g()->Rows() - 1);
+  EXPECT_EQ(r.scalar("SELECT myDescrizione FROM dividendiElabora WHERE nr = 1").toString(), "Titolo 116");
+  EXPECT_EQ(r.scalar("SELECT group_concat(myEseg, ',') FROM (SELECT myEseg FROM dividendiElabora WHERE myCodprod "
+                     "IN (105, 106, 107) ORDER BY nr)")
+                .toString(),
+            "no,SI,no");  // 107, 106, 105 in the order shown
+  EXPECT_DOUBLE_EQ(r.scalar("SELECT myImportoNettoEUR FROM dividendiElabora WHERE myCodprod = 116").toDouble(),
+                   987.65);
+  EXPECT_EQ(r.scalar("SELECT DISTINCT intestazione FROM dividendiElabora").toString(),
+            "Lista dividendi da 01/01/2012 al 31/12/2012");
+  forms::unload("Viewer");
+  // "Data div." sorts by the day number.
+  cerca(d(2011, 1, 1), d(2012, 12, 31));
+  intestazione(g(), 7);
+  EXPECT_EQ(g()->TextMatrix(1, 7), "31/12/2011");
+  EXPECT_EQ(g()->TextMatrix(2, 7), "01/01/2012");
+}
+
+TEST_F(Dividendi, PrintOfAnEmptyListFailsAndOpensNoPreview) {
+  w = forms::show("dividendiElabora");
+  prompter->expectMsgBox(testsupport::Contains("Errore nella generazione della Stampa!"));
+  clic(w, "SSC_Stampa");
+  EXPECT_FALSE(forms::loaded("Viewer"));
+  EXPECT_EQ(rapp().scalar("SELECT count(*) FROM dividendiElabora").toInt(), 0);
+}
+
+}  // namespace
