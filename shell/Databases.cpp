@@ -187,8 +187,9 @@ void apriProdotti() {
       const int r = ui::msgBox("Database di backup dei prodotti non trovato!\r\nSi deve scaricare il Database dei prodotti "
                                "dal sito\r\n" + settings::text(settings::kMakerSite) + "\r\nVuoi andare direttamente alla pagina?",
                                ui::vbYesNo);
-      if (r == ui::vbYes && !process::openDocument(settings::text(settings::kMakerDownloadPage)))
-        ui::msgBox("Spiacente non riesco a collegarmi", ui::vbInformation);
+      if (r == ui::vbYes)
+        process::openDocumentOrSay(settings::text(settings::kMakerDownloadPage), "Spiacente non riesco a collegarmi",
+                                   ui::vbInformation);
       segnaChiusura();
       endProgram();
       return;

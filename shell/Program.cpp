@@ -67,7 +67,7 @@ void apriHelp() {
                ui::vbInformation);
     return;
   }
-  if (!process::openDocument(help)) ui::msgBox("Impossibile aprire la guida in linea.", ui::vbExclamation);
+  process::openDocumentOrSay(help, "Impossibile aprire la guida in linea.", ui::vbExclamation);
 }
 
 void setInstanceLockFolder(const QString& folder) { g_lockFolder = folder; }

@@ -42,8 +42,7 @@ AgendaInsAppu::AgendaInsAppu(QWidget* parent) : QDialog(parent) {
   QWidget* UpDown1 = data.UpDown1;
   quando->addSpacing(20);
   quando->addWidget(new QLabel("Ora", this));
-  dtpOra_ = forms::make<QTimeEdit>(this, "dtpOra");
-  dtpOra_->setDisplayFormat("HH:mm");
+  dtpOra_ = forms::makeTimeBox(this, "dtpOra");
   quando->addWidget(dtpOra_);
   quando->addStretch();
   col->addLayout(quando);

@@ -48,12 +48,10 @@ AttivitaIns::AttivitaIns(QWidget* parent) : QDialog(parent) {
   auto* orari = new QGroupBox("Orari", Frame1);
   auto* o = new QHBoxLayout(orari);
   o->addWidget(new QLabel("Iniz.", orari));
-  dtpOraDA_ = forms::make<QTimeEdit>(orari, "dtpOraDA");
-  dtpOraDA_->setDisplayFormat("HH:mm");
+  dtpOraDA_ = forms::makeTimeBox(orari, "dtpOraDA");
   o->addWidget(dtpOraDA_);
   o->addWidget(new QLabel("Fine", orari));
-  dtpOraA_ = forms::make<QTimeEdit>(orari, "dtpOraA");
-  dtpOraA_->setDisplayFormat("HH:mm");
+  dtpOraA_ = forms::makeTimeBox(orari, "dtpOraA");
   o->addWidget(dtpOraA_);
   o->addWidget(new QLabel("Durata (min)", orari));
   lbDurata_ = forms::make<QLabel>(orari, "lbDurata");

@@ -253,8 +253,8 @@ void Ripristi::SSC_ScaricaTV_Click() {
                  "\r\nApro direttamente la pagina del sito dove scaricare e avviare il programma.",
              ui::vbInformation);
   const QString pagina = settings::text(kPaginaTeleassistenza);
-  if (!process::openDocument(pagina))
-    ui::msgBox("Spiacente, non riesco a collegarmi al sito '" + QUrl(pagina).host() + "'", ui::vbInformation);
+  process::openDocumentOrSay(pagina, "Spiacente, non riesco a collegarmi al sito '" + QUrl(pagina).host() + "'",
+                             ui::vbInformation);
 }
 
 void Ripristi::nullo_Click() {

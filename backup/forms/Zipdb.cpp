@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "backup/ArchivioZip.h"
+#include "platform/forms/Entry.h"
 #include "platform/forms/Kit.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/Ui.h"
@@ -30,7 +31,7 @@ Zipdb::Zipdb(QWidget* parent) : QWidget(parent) {
   auto* riga = new QHBoxLayout;
   txtNomeFile_ = forms::make<QLineEdit>(fraPercorso_, "txtNomeFile");
   txtNomeFile_->setToolTip("Percorso in cui sarà scritto il file compattato");
-  txtNomeFile_->installEventFilter(this);
+  forms::whenLeft(txtNomeFile_, [this] { txtNomeFile_LostFocus(); });
   auto* apri = forms::make<QPushButton>(fraPercorso_, "cmdApriArchivio", "...");
   apri->setToolTip("Seleziona il percorso di scritture del salvataggio");
   connect(apri, &QPushButton::clicked, this, &Zipdb::cmdApriArchivio_Click);
@@ -79,11 +80,6 @@ void Zipdb::impostaPercorsoArchivio() {
 }
 
 void Zipdb::caricaElencoArchivi(const QString& cartella) { LstFiles_->fill(righeArchivi(cartella)); }
-
-bool Zipdb::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == txtNomeFile_ && event->type() == QEvent::FocusOut) txtNomeFile_LostFocus();
-  return QWidget::eventFilter(watched, event);
-}
 
 void Zipdb::txtNomeFile_LostFocus() {
   const QString cartella = cartellaArchivio(txtNomeFile_->text(), cartellaArchivio_);

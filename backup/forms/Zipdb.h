@@ -27,9 +27,6 @@ class Zipdb : public QWidget {
   void SSCommand1_Click();
   void txtNomeFile_LostFocus();
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   void impostaPercorsoArchivio();
   void caricaElencoArchivi(const QString& cartella);

@@ -384,9 +384,8 @@ bool Consulente::eventFilter(QObject* watched, QEvent* event) {
     auto* k = static_cast<QKeyEvent*>(event);
     if (watched == tarstu_ || watched == tarfu_) return tastoTariffa(static_cast<QLineEdit*>(watched), k);
     if ((watched == Cogno_ || watched == nome_) && (k->key() == Qt::Key_Delete || !k->text().isEmpty())) return true;
-  } else if (event->type() == QEvent::FocusOut && isVisible()) {  // a window closing is no leaving
-    const auto reason = static_cast<QFocusEvent*>(event)->reason();
-    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+  } else if (event->type() == QEvent::FocusOut) {
+    if (forms::isLeaving(this, static_cast<QFocusEvent*>(event))) {
       if (watched == fattu_) fattu_LostFocus();
       else if (watched == lettere_) lettere_Validate();
       else if (watched == tarstu_) tarstu_LostFocus();

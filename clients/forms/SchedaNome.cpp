@@ -40,10 +40,7 @@ class UscitaFiltro : public QObject {
     box->installEventFilter(this);
   }
   bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::FocusOut && box_->window()->isVisible()) {
-      const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
-      if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason) protetto(azione_);
-    }
+    if (e->type() == QEvent::FocusOut && forms::isLeaving(box_, static_cast<QFocusEvent*>(e))) protetto(azione_);
     return false;
   }
 

@@ -10,6 +10,7 @@
 #include "documents/Archivio.h"
 #include "documents/State.h"
 #include "platform/db/Messaggi.h"
+#include "platform/forms/Entry.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/Kit.h"
 #include "platform/forms/Tasti.h"
@@ -75,8 +76,7 @@ bool FinestraDocumenti::eventFilter(QObject* watched, QEvent* event) {
       return true;
     }
   } else if (watched == Grid3_ && event->type() == QEvent::FocusOut) {
-    const auto reason = static_cast<QFocusEvent*>(event)->reason();
-    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) Grid3_LostFocus();
+    if (forms::isLeaving(Grid3_, static_cast<QFocusEvent*>(event))) Grid3_LostFocus();
   } else if (event->type() == QEvent::FocusIn) {
     // A box receiving the focus unticks the two it excludes (the copy box excludes none).
     if (watched == Check1_) Check2_->setChecked(false), Check3_->setChecked(false);

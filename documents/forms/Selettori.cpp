@@ -26,8 +26,9 @@ QLabel* disponi(QDialog* d, QVBoxLayout* colonna, forms::ListeFile* liste, const
   lbprove->setAlignment(Qt::AlignCenter);
   colonna->addWidget(lbprove);
   auto* g = new QGridLayout;
-  g->addWidget(new QLabel("Unità", d), 0, 0);
-  g->addWidget(liste->Drive1(), 1, 0);
+  // The drives play no part in a path on this system (the folder list reaches every folder):
+  // the list stays, unseen, as in the data folder's window.
+  liste->Drive1()->hide();
   g->addWidget(new QLabel("Cartelle", d), 2, 0);
   g->addWidget(liste->Dir1(), 3, 0);
   g->addWidget(new QLabel(didascaliaFile, d), 2, 1);

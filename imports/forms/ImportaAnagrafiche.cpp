@@ -33,6 +33,8 @@
 namespace imports {
 namespace {
 
+const char* const kNonApro = "Spiacente non riesco ad aprire il file";
+
 QString tra(const QString& s) { return "\"" + s + "\""; }
 
 const std::vector<std::pair<QString, int>> kColonne = {
@@ -185,7 +187,7 @@ void ImportaAnagrafiche::nuovoFileAnagrafica() {
     ui::msgBox("Impossibile creare il file " + tra(file) + ".", ui::vbExclamation);
     return;
   }
-  if (!process::openDocument(file)) ui::msgBox("Spiacente non riesco ad aprire il file", ui::vbInformation);
+  process::openDocumentOrSay(file, kNonApro, ui::vbInformation);
 }
 
 void ImportaAnagrafiche::apriFileAnagrafica() {
@@ -195,7 +197,7 @@ void ImportaAnagrafiche::apriFileAnagrafica() {
     ui::msgBox("Impossibile aprire un file vuoto.", ui::vbInformation);
     return;
   }
-  if (!esiste || !process::openDocument(file)) ui::msgBox("Spiacente non riesco ad aprire il file", ui::vbInformation);
+  process::openDocumentOrSay(file, kNonApro, ui::vbInformation);
 }
 
 // ---- "Verifica dati" -----------------------------------------------------------------------

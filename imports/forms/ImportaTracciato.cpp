@@ -40,6 +40,8 @@
 namespace imports {
 namespace {
 
+const char* const kNonApro = "Spiacente non riesco ad aprire il file";
+
 const QString kImporta = "ImportaAltri";
 const QString kVirgolette = "\"";
 
@@ -323,7 +325,8 @@ void ImportaTracciato::SSC_Nuovo_Click() {
     QFile::remove(file);
   }
   files::createPrivateFile(file);  // the statement of a client: the owner's alone
-  if (!process::openDocument(file)) ui::msgBox("Spiacente non riesco ad aprire il file", ui::vbInformation);
+  lbInfo_->setText("Nuovo documento: " + process::describeTarget(file));
+  process::openDocumentOrSay(file, kNonApro, ui::vbInformation);
   SSC_Memorizza_->setEnabled(false);
 }
 
@@ -333,8 +336,7 @@ void ImportaTracciato::SSC_ApriDoc_Click() {
     ui::msgBox("Impossibile aprire un file vuoto.", ui::vbInformation);
     return;
   }
-  if (!shell::esisteFile(file) || !process::openDocument(file))
-    ui::msgBox("Spiacente non riesco ad aprire il file", ui::vbInformation);
+  process::openDocumentOrSay(file, kNonApro, ui::vbInformation);
 }
 
 void ImportaTracciato::SS_Rientro_Click() {

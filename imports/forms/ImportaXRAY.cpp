@@ -29,6 +29,8 @@
 namespace imports {
 namespace {
 
+const char* const kNonApro = "Spiacente non riesco ad aprire il file";
+
 QString tra(const QString& s) { return "\"" + s + "\""; }
 
 QString erroreXray(int numero, const QString& descrizione) {
@@ -162,14 +164,14 @@ void ImportaXRAY::SSC_Nuovo_Click() {
     ui::msgBox("Impossibile creare il file " + tra(file) + ".", ui::vbExclamation);
     return;
   }
-  if (!process::openDocument(file)) ui::msgBox("Spiacente non riesco ad aprire il file", ui::vbInformation);
+  process::openDocumentOrSay(file, kNonApro, ui::vbInformation);
   SSC_Memorizza_->setEnabled(false);
 }
 
 void ImportaXRAY::SSC_ApriDoc_Click() {
   const QString file = percorso(false);
-  if (file.isEmpty() || !QFile::exists(file) || !process::openDocument(file))
-    ui::msgBox("Spiacente non riesco ad aprire il file", ui::vbInformation);
+  if (file.isEmpty()) ui::msgBox(kNonApro, ui::vbInformation);
+  else process::openDocumentOrSay(file, kNonApro, ui::vbInformation);
 }
 
 void ImportaXRAY::SSC_Verifica_Click() {

@@ -30,6 +30,7 @@
 #include "movements/Pct.h"
 #include "movements/QuoteProdotti.h"
 #include "movements/ValoreAutomatico.h"
+#include "platform/db/Db.h"
 #include "platform/db/Messaggi.h"
 #include "platform/forms/Entry.h"
 #include "platform/forms/Forms.h"
@@ -803,7 +804,7 @@ void MovProd::messaggioGlobale() {
 }
 
 void MovProd::Command5_Click() {
-  QApplication::processEvents();
+  db::processEventsHoldingWrites();
   shell::ShellState& s = shell::state();
   if (s.flagNavigazione == 0) {
     QWidget* picker = forms::load("Listban");
@@ -924,7 +925,7 @@ void MovProd::cmdTrovaFondi_Click() {
     modifi_->setText("Inserimento");
     cmannu_Click();
   }
-  QApplication::processEvents();
+  db::processEventsHoldingWrites();
   lbl_codProdotto_->setText(QString::number(corrente()));
   if (corrente() != 0) {
     shell::tipoProdotto(corrente());

@@ -210,8 +210,9 @@ void movBan::costruisci() {
     e->setMaximumWidth(160);
     forms::numberTyping(e);
     forms::selectAllOnClick(e);
-    e->installEventFilter(this);
   }
+  forms::whenLeft(importou_, [this] { importou_LostFocus(); });
+  forms::whenLeft(importoe_, [this] { importoe_LostFocus(); });
   dati->addWidget(importou_, 1, 1);
   dati->addWidget(importoe_, 2, 1);
   dati->addWidget(new QLabel("Descrizione", fradati_), 3, 0);
@@ -273,7 +274,7 @@ void movBan::costruisci() {
   forms::searchTyping(Bancapar_);
   Bancapar_->installEventFilter(this);  // after the search typing: it runs first
   forms::selectAllOnClick(numero_);
-  numero_->installEventFilter(this);
+  forms::whenLeft(numero_, [this] { numero_LostFocus(); });
   for (QComboBox* c : {cbTipo_, cbTipoRicerca_, Tipordi_, cbStatoRicerca_}) forms::chooseOnly(c);
   Frame1_->installEventFilter(this);
   grid2_->viewport()->installEventFilter(this);
@@ -758,11 +759,6 @@ bool movBan::eventFilter(QObject* watched, QEvent* e) {
   if (e->type() == QEvent::MouseButtonPress && (watched == Frame1_ || watched == grid2_->viewport()))
     vaiA(static_cast<QMouseEvent*>(e));
   if (watched == Bancapar_ && e->type() == QEvent::KeyPress && portafoglioCaricato()) return true;
-  if (e->type() == QEvent::FocusOut) {
-    if (watched == numero_) numero_LostFocus();
-    if (watched == importou_) importou_LostFocus();
-    if (watched == importoe_) importoe_LostFocus();
-  }
   return QWidget::eventFilter(watched, e);
 }
 

@@ -25,6 +25,8 @@ namespace {
 constexpr double kRaggioPunto = 5.0;
 // At most this many category labels stand under the horizontal axis.
 constexpr int kEtichetteAsse = 8;
+// Room for a label beyond its text: the axis' padding each side and a gap.
+constexpr int kSpazioEtichetta = 24;
 // Points are marked when there are few enough to tell apart.
 constexpr int kPuntiVisibili = 60;
 
@@ -243,14 +245,19 @@ void Chart::etichetteAsse() {
   if (!asseX) return;
   const int n = righe();
   // As many labels as stand whole side by side under the plot: never a cut one ("19/1...").
+  // The axis gives each of its m labels the m + 1th part of its width, less a padding each
+  // side, and cuts a longer label; so m is held to what that width holds whole.
   const QFontMetrics fm(asseX->labelsFont());
   int larga = 0;
   for (const Riga& r : righe_) larga = std::max(larga, fm.horizontalAdvance(r.etichetta));
-  // The plot's width: the view's, less the value axis' labels and the margins.
-  const double piano = std::max(100, width() - 110);
-  const double perPunto = n > 1 ? piano / (n - 1) : piano;
+  // The plot's width: the view's, less the value axis' labels and the margins; or the plot
+  // area's, where it is narrower (drawn already, and not grown since).
+  double piano = std::max(100, width() - 110);
+  const QRectF area = vista_->chart()->plotArea();
+  if (area.width() > 1) piano = std::min(piano, area.width());
+  const int quante = std::max(1, static_cast<int>(piano / (larga + kSpazioEtichetta)) - 1);
   const int passo = std::max({1, static_cast<int>(std::ceil(n / static_cast<double>(kEtichetteAsse))),
-                              static_cast<int>(std::ceil((larga + 16) / std::max(perPunto, 1e-6)))});
+                              static_cast<int>(std::ceil(n / static_cast<double>(quante)))});
   if (passo == passoEtichette_ && asseX->count() > 0) return;
   passoEtichette_ = passo;
   for (const QString& e : asseX->categoriesLabels()) asseX->remove(e);

@@ -339,6 +339,11 @@ ComputationEvents::~ComputationEvents() { --g_computationEvents; }
 
 bool writesHeld() { return g_computationEvents > 0 || g_eventsUnderScope; }
 
+void processEventsHoldingWrites() {
+  ComputationEvents held;
+  QCoreApplication::processEvents();
+}
+
 // ---- Row ----------------------------------------------------------------------
 QVariant Row::value(const QString& column) const {
   const int i = rec_.indexOf(column);

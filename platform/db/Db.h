@@ -219,6 +219,10 @@ class ComputationEvents {
 };
 bool writesHeld();
 Error computationRunningError();
+// Lets pending window events run in the middle of a computation (its wait band painted, its
+// progress shown, "Stop" heard) with writes held, as a ComputationEvents around them: a save a
+// click starts meanwhile is refused before it writes, and the window keeps what was typed.
+void processEventsHoldingWrites();
 
 // BEGIN IMMEDIATE at the outer level, savepoints inside; rolls back on destruction
 // unless committed.

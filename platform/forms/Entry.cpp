@@ -15,8 +15,13 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "platform/forms/DateBox.h"
+
 namespace forms {
 namespace {
+
+// The property of a window whose exit or close is running.
+const char* const kClosing = "forms_inChiusura";
 
 class SelectAllFilter : public QObject {
  public:
@@ -93,14 +98,15 @@ class CopyOnlyFilter : public QObject {
 
 class FocusFilter : public QObject {
  public:
-  FocusFilter(QObject* owner, QEvent::Type type, std::function<void()> fn)
-      : QObject(owner), type_(type), fn_(std::move(fn)) {}
+  FocusFilter(QWidget* control, QEvent::Type type, std::function<void()> fn)
+      : QObject(control), control_(control), type_(type), fn_(std::move(fn)) {
+    if (type == QEvent::FocusOut) setObjectName(kLeaveCheck);
+  }
   bool eventFilter(QObject*, QEvent* e) override {
     if (e->type() != type_) return false;
-    // Another window becoming active, or a popup of the control itself, is no leaving.
     if (type_ == QEvent::FocusOut) {
-      const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
-      if (r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason) return false;
+      if (!isLeaving(control_, static_cast<QFocusEvent*>(e))) return false;
+      confermaDigitato(control_);  // the check reads what was typed into a date or time box as taken
     }
     const auto fn = fn_;  // the check may close the window, and this filter with it
     fn();
@@ -108,6 +114,7 @@ class FocusFilter : public QObject {
   }
 
  private:
+  QWidget* control_;
   QEvent::Type type_;
   std::function<void()> fn_;
 };
@@ -210,6 +217,20 @@ void selectAllOnFocus(QLineEdit* box) {
   box->installEventFilter(new FocusFilter(box, QEvent::FocusIn, [box] {
     QTimer::singleShot(0, box, [box] { box->selectAll(); });
   }));
+}
+
+void setClosing(QWidget* window, bool closing) {
+  if (window) window->setProperty(kClosing, closing);
+}
+
+bool isClosing(const QWidget* control) {
+  const QWidget* w = control->window();
+  return !w->isVisible() || w->property(kClosing).toBool();
+}
+
+bool isLeaving(const QWidget* control, const QFocusEvent* e) {
+  const Qt::FocusReason r = e->reason();
+  return r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason && !isClosing(control);
 }
 
 void whenLeft(QWidget* control, std::function<void()> fn) {

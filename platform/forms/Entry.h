@@ -16,6 +16,7 @@
 
 class QAbstractButton;
 class QComboBox;
+class QFocusEvent;
 class QLineEdit;
 class QPlainTextEdit;
 class QWidget;
@@ -50,8 +51,18 @@ void digitsTyping(QLineEdit* box);
 // The whole text is selected when the box gets the focus.
 void selectAllOnFocus(QLineEdit* box);
 // Runs `fn` each time the focus leaves the control for another of its window (the check of an
-// entry being left); another window becoming active is no leaving.
+// entry being left). No leaving: another window becoming active, a popup of the control itself,
+// and the focus going as the window closes (its exit running, its close, its hiding or
+// destruction: the check would find the window half gone). A date or time box has taken what
+// was typed when `fn` runs. The filter is named kLeaveCheck.
 void whenLeft(QWidget* control, std::function<void()> fn);
+inline constexpr const char* kLeaveCheck = "forms_whenLeft";
+// Whether a focus change out of `control` is a leaving (as whenLeft judges it), for the windows
+// that watch the focus themselves.
+bool isLeaving(const QWidget* control, const QFocusEvent* e);
+// Whether the window of `control` is closing: hidden, or marked while its exit or close runs.
+bool isClosing(const QWidget* control);
+void setClosing(QWidget* window, bool closing);
 // A box the program writes and the user only selects and copies from (a code shown for
 // copying): keys that type a character are dropped (arrows, Delete and the copy keys work); what
 // the program writes is kept as the box's "Tag", and a box emptied by hand takes it back as the

@@ -21,6 +21,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "platform/forms/Entry.h"
 #include "platform/forms/Kit.h"
 #include "platform/text/Text.h"
 #include "platform/ui/Ui.h"
@@ -134,6 +135,7 @@ QWidget* load(const QString& name) {
 QWidget* show(const QString& name) {
   QWidget* w = load(name);
   if (!w) return nullptr;
+  placeOnOpener(w);
   fitToWorkArea(w);
   w->show();
   fitToWorkArea(w);  // again with what showing it did (a window that sizes itself as it shows)
@@ -149,6 +151,7 @@ int showModal(const QString& name) {
   ui::WaitingOnUser attesa("finestra " + name);
   QPointer<QWidget> guard(w);
   ui::keepAboveStayingOnTop(w);
+  placeOnOpener(w);
   fitToWorkArea(w);
   QTimer::singleShot(0, w, [w] { fitToWorkArea(w); });  // once shown, as forms::show does
   if (auto* d = qobject_cast<QDialog*>(w)) {
@@ -197,6 +200,7 @@ void unload(const QString& name) {
   if (!e || !e->instance) return;
   QWidget* w = e->instance.data();
   e->instance = nullptr;
+  setClosing(w, true);  // no leave-the-box check while it goes
   w->close();
   delete w;
 }
@@ -211,7 +215,11 @@ void paintNow(QWidget* form) {
 
 void closeAll() {
   for (const QString& name : loadedNames())
-    if (QWidget* w = loaded(name)) w->close();  // deletion follows, deferred
+    if (QWidget* w = loaded(name)) {
+      setClosing(w, true);
+      w->close();  // deletion follows, deferred
+      setClosing(w, false);
+    }
   if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
     for (QWidget* w : app->topLevelWidgets())
       if (w->isVisible()) w->close();

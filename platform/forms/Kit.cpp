@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -81,10 +82,13 @@ class ExitThrough : public QObject {
         this,
         [this] {
           inExit_ = true;
+          setClosing(form_, true);  // no leave-the-box check runs while the window goes
           QPointer<QObject> alive(this);
           const auto exit = exit_;  // the exit may unload the window, and this with it
           exit();
-          if (alive) inExit_ = false;
+          if (!alive) return;
+          inExit_ = false;
+          setClosing(form_, false);
         },
         Qt::QueuedConnection);
     return true;
@@ -103,7 +107,14 @@ class EscapeCloses : public QObject {
   explicit EscapeCloses(QWidget* form) : QObject(form), form_(form) { form->installEventFilter(this); }
   bool eventFilter(QObject* watched, QEvent* e) override {
     if (watched != form_ || !isEscape(e)) return false;
-    QMetaObject::invokeMethod(form_, &QWidget::close, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        form_,
+        [f = form_] {
+          setClosing(f, true);
+          f->close();  // its deletion, if any, is deferred
+          setClosing(f, false);
+        },
+        Qt::QueuedConnection);
     return true;
   }
 
@@ -253,6 +264,8 @@ QDateEdit* makeOptionalDateBox(QWidget* parent, const QString& name, std::functi
   return d;
 }
 
+QTimeEdit* makeTimeBox(QWidget* parent, const QString& name) { return make<TimeBox>(parent, name); }
+
 QDate dateOf(const QDateEdit* box) {
   const auto* d = qobject_cast<const DateBox*>(box);
   return d ? d->dateOrEmpty() : box->date();
@@ -357,6 +370,22 @@ void sizeToWorkArea(QWidget* window, int percent, bool centre) {
   if (centre)
     window->move(area.x() + (area.width() - size.width() - f.left() - f.right()) / 2,
                  area.y() + (area.height() - size.height() - f.top() - f.bottom()) / 2);
+}
+
+void placeOnOpener(QWidget* window) {
+  const QRect area = screen::workArea();
+  if (!window || !window->isWindow() || window->isVisible() || area.isEmpty()) return;
+  if (window->testAttribute(Qt::WA_Moved)) return;  // its code has placed it
+  if (!window->testAttribute(Qt::WA_Resized)) window->adjustSize();  // the size it will show with
+  QWidget* opener = QApplication::activeModalWidget();
+  if (!opener || opener == window) opener = QApplication::activeWindow();
+  if (opener == window || (opener && !opener->isVisible())) opener = nullptr;
+  const QRect sopra = opener ? opener->frameGeometry() : area;
+  const QSize esterno = window->size().grownBy(frameMargins(window));
+  QPoint p(sopra.center().x() - esterno.width() / 2, sopra.center().y() - esterno.height() / 2);
+  p.setX(std::max(area.x(), std::min(p.x(), area.x() + area.width() - esterno.width())));
+  p.setY(std::max(area.y(), std::min(p.y(), area.y() + area.height() - esterno.height())));
+  window->move(p);
 }
 
 void fitToWorkArea(QWidget* window) {

@@ -14,6 +14,7 @@
 #include <utility>
 
 class QDateEdit;
+class QTimeEdit;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -77,6 +78,9 @@ QDateEdit* makeDateBox(QWidget* parent, const QString& name);
 //   forms::dateOf(int1)                     // -> invalid while empty
 // forms::controlText reads such a box as "" while it is empty, and setControlText("") empties it.
 QDateEdit* makeOptionalDateBox(QWidget* parent, const QString& name, std::function<QDate()> oggi);
+// The time box of every window, shown "HH:mm", taking a time as typed ("1030", "10:30") and
+// refusing one that does not exist with "Ora non corretta!" (forms::TimeBox).
+QTimeEdit* makeTimeBox(QWidget* parent, const QString& name);
 QDate dateOf(const QDateEdit* box);                   // invalid when an optional box is empty
 void setDateOrEmpty(QDateEdit* box, const QDate& date);  // an invalid date empties an optional box
 // The one-day spinner beside a date box: a widget `name` holding the arrows `name`_Up and
@@ -105,6 +109,10 @@ QMargins frameMargins(const QWidget* window);
 // Sizes a window, its frame included, to a percentage of the desktop work area, optionally
 // centred in it.
 void sizeToWorkArea(QWidget* window, int percent, bool centre);
+// A window its code has not placed opens centred on the window that opens it (the active one),
+// or on the work area when there is none, and inside the area: never where the window system
+// would drop it (a corner of the screen). The registry calls it before it first shows a window.
+void placeOnOpener(QWidget* window);
 // A window never opens larger than the desktop work area: its size, frame included, is cut to
 // the area and its frame moved inside it; where its content needs more room than that, the
 // content scrolls (a main window's central widget, or the items of a window's box layout, go

@@ -6,6 +6,7 @@
 
 #include "platform/db/Db.h"
 #include "platform/db/Messaggi.h"
+#include "platform/forms/Entry.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/Ui.h"
 
@@ -36,9 +37,8 @@ bool TypedOrder::eventFilter(QObject* watched, QEvent* event) {
       return true;
     }
   } else if (watched == list_ && event->type() == QEvent::FocusOut) {
-    // A message box or a menu taking the focus does not leave the list.
-    const auto reason = static_cast<QFocusEvent*>(event)->reason();
-    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && onLeft_) onLeft_();
+    // A message box or a menu taking the focus does not leave the list, nor does the window closing.
+    if (onLeft_ && isLeaving(list_, static_cast<QFocusEvent*>(event))) onLeft_();
   }
   return QObject::eventFilter(watched, event);
 }

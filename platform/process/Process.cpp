@@ -1,11 +1,13 @@
 #include "platform/process/Process.h"
 
 #include "platform/files/Files.h"
+#include "platform/ui/Ui.h"
 
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QUrl>
 #include <csignal>
@@ -137,11 +139,83 @@ void stopStartedNamed(const QString& name) {
   for (qint64 pid : victims) stop(pid);
 }
 
-bool openDocument(const QString& pathOrUrl) {
-  if (g_opener) return g_opener(pathOrUrl);
-  const QUrl url = QUrl::fromUserInput(pathOrUrl, QDir::currentPath(), QUrl::AssumeLocalFile);
-  return QDesktopServices::openUrl(url);
+namespace {
+
+int g_openerWait = 2000;
+
+// An address has a scheme ("https:", "mailto:"); anything else is a file, taken whole from the
+// current folder (so that it never reads as an option of the opener).
+bool isAddress(const QString& pathOrUrl) {
+  static const QRegularExpression schema("^[A-Za-z][A-Za-z0-9+.\\-]+:");
+  return schema.match(pathOrUrl).hasMatch() && !QFileInfo(pathOrUrl).exists();
 }
+
+QString openerReason(int exitCode) {
+  switch (exitCode) {
+    case 2: return "il file non esiste";
+    case 3: return "manca un programma del desktop per aprirlo";
+    default: return "nessun programma del desktop apre questo file";
+  }
+}
+
+}  // namespace
+
+bool openDocument(const QString& pathOrUrl, QString* reason) {
+  if (reason) reason->clear();
+  if (!isAddress(pathOrUrl) && !QFileInfo(pathOrUrl).isFile()) {
+    if (reason) *reason = openerReason(2);
+    return false;
+  }
+  if (g_opener) {
+    if (g_opener(pathOrUrl)) return true;
+    if (reason) *reason = openerReason(4);
+    return false;
+  }
+  const QString target = isAddress(pathOrUrl) ? pathOrUrl : QFileInfo(pathOrUrl).absoluteFilePath();
+  const QString opener = locateSystem("xdg-open");
+  if (opener.isEmpty()) {
+    const bool ok = QDesktopServices::openUrl(isAddress(target) ? QUrl(target) : QUrl::fromLocalFile(target));
+    if (!ok && reason) *reason = openerReason(3);
+    return ok;
+  }
+  // The opener ends at once when it fails, or when it has handed the file to the program; on a
+  // desktop where it waits for that program instead, it keeps running: the file is open.
+  auto* p = new QProcess;
+  p->setProgram(opener);
+  p->setArguments({target});
+  p->setStandardInputFile(QProcess::nullDevice());
+  p->setStandardOutputFile(QProcess::nullDevice());
+  p->setStandardErrorFile(QProcess::nullDevice());
+  p->start();
+  if (!p->waitForStarted()) {
+    delete p;
+    if (reason) *reason = openerReason(3);
+    return false;
+  }
+  if (!p->waitForFinished(g_openerWait)) {
+    QObject::connect(p, &QProcess::finished, p, &QObject::deleteLater);  // left to run, reaped when it ends
+    return true;
+  }
+  const bool ok = p->exitStatus() == QProcess::NormalExit && p->exitCode() == 0;
+  if (!ok && reason) *reason = openerReason(p->exitStatus() == QProcess::NormalExit ? p->exitCode() : 4);
+  delete p;
+  return ok;
+}
+
+QString describeTarget(const QString& pathOrUrl) {
+  if (isAddress(pathOrUrl)) return pathOrUrl;
+  const QFileInfo f(pathOrUrl);
+  return QString("\"%1\" nella cartella %2").arg(f.fileName(), QDir::toNativeSeparators(f.absolutePath()));
+}
+
+bool openDocumentOrSay(const QString& pathOrUrl, const QString& message, int style) {
+  QString reason;
+  if (openDocument(pathOrUrl, &reason)) return true;
+  ui::msgBox(message + "\r\n" + describeTarget(pathOrUrl) + "\r\n(" + reason + ")", style);
+  return false;
+}
+
+void setOpenerWait(int ms) { g_openerWait = ms; }
 
 void setDocumentOpener(std::function<bool(const QString&)> opener) { g_opener = std::move(opener); }
 

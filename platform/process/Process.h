@@ -33,10 +33,23 @@ bool stop(qint64 handle);
 void stopStartedNamed(const QString& name);
 bool isRunning(qint64 handle);
 
-// Opens a document or an address with the desktop's default program.
-bool openDocument(const QString& pathOrUrl);
+// Opens a document or an address with the desktop's default program, through the desktop's
+// opener (xdg-open). False when the desktop says it could not: no program for that kind of file,
+// a missing file, an opener that fails within its first seconds (one that keeps running longer
+// is the program showing the file); *reason then says why, in Italian.
+bool openDocument(const QString& pathOrUrl, QString* reason = nullptr);
+// The same, and when nothing opened it the message `message` (the window's own words) followed
+// by what could not be opened and where it lies, and why:
+//   process::openDocumentOrSay(file, "Spiacente non riesco ad aprire il file", ui::vbInformation);
+//   -> "Spiacente non riesco ad aprire il file\r\n"importaAltri.txt" nella cartella
+//       /opt/brixo/Temp\r\n(nessun programma del desktop apre questo file)"
+bool openDocumentOrSay(const QString& pathOrUrl, const QString& message, int style);
+// What a message names: a file's name and its folder, or an address as it stands.
+QString describeTarget(const QString& pathOrUrl);
 // Tests replace the desktop opener (nullptr restores it).
 void setDocumentOpener(std::function<bool(const QString&)> opener);
+// How long the opener is given to fail before the document counts as opened (tests shorten it).
+void setOpenerWait(int ms);
 
 // Programs of the system (found on PATH, as "xdg-email"): the file that starts `name`, or an
 // empty text when there is none; and its start without waiting (0 with *error set when it is

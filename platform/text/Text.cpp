@@ -295,6 +295,16 @@ QString generalDate(const QDateTime& dt) {
 }
 QString timeText(const QTime& t) { return t.toString("HH:mm:ss"); }
 
+QTime parseTime(const QString& typedIn) {
+  static const QRegularExpression forme("^(\\d{1,2})(?:[:.](\\d{2}))?$|^(\\d{1,2})(\\d{2})$");
+  const QRegularExpressionMatch m = forme.match(typedIn.trimmed());
+  if (!m.hasMatch()) return QTime();
+  const bool unite = !m.captured(3).isEmpty();  // "1030", "930"
+  const int ore = (unite ? m.captured(3) : m.captured(1)).toInt();
+  const int minuti = (unite ? m.captured(4) : m.captured(2)).toInt();
+  return QTime(ore, minuti);  // invalid past 23:59
+}
+
 QString monthName(int month) {
   return month >= 1 && month <= 12 ? QString::fromUtf8(kMonths[month - 1]) : QString();
 }

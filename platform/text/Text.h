@@ -61,6 +61,9 @@ bool isDate(const QString& typed);
 // VB's general date format: "16/12/2019 10:23:45", or just the date at midnight.
 QString generalDate(const QDateTime& dt);
 QString timeText(const QTime& t);             // "10:23:45"
+// Parses a typed time of day, hours and minutes: "10:30", "10.30", "9:05", "1030", "930", "9" or
+// "09" (the hour alone); invalid for anything else or a time that does not exist ("2575", "10:61").
+QTime parseTime(const QString& typed);
 // VB's Format of a date with d, dd, ddd, dddd, m, mm, mmm, mmmm, yy, yyyy and literal text:
 // formatDateVb(2019-12-16, "dddd - dd mmm yyyy") -> "lunedì - 16 dic 2019".
 QString formatDateVb(const QDate& d, const QString& pattern);

@@ -187,7 +187,7 @@ void Anaporta::Form_Activate() {
   } fine{this};
   fraAttendi_->show();
   fraAttendi_->repaint();
-  QCoreApplication::processEvents();
+  db::processEventsHoldingWrites();
   analizzaTuttiPortafogli();
   fraAttendi_->hide();
   repaint();
@@ -322,7 +322,7 @@ void Anaporta::griporta_DblClick() {
   if (!codiceValido(codiceScelto_)) return;
   fraAttendi_->show();
   fraAttendi_->repaint();
-  QCoreApplication::processEvents();
+  db::processEventsHoldingWrites();
   griporta_Click();
   if (disegna(static_cast<qint64>(text::val(codiceScelto_)), "Per il portafoglio: " + titoloScelto_)) {
     lblInfoValore_->setText("0,00");

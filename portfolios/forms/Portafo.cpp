@@ -324,7 +324,8 @@ void Portafo::Form_Activate() {
 bool Portafo::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type tipo = event->type();
   if (tipo == QEvent::FocusIn && watched == dtpDataApertura_) aperturaNota_ = dtpDataApertura_->date();
-  if (tipo == QEvent::FocusOut && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
+  if (tipo == QEvent::FocusOut && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason &&
+      !forms::isClosing(this)) {
     if (watched == txtSede_) txtSede_LostFocus();
     else if (watched == txtTitolo_) txtTitolo_LostFocus();
     else if (watched == dtpDataApertura_) dtpDataApertura_LostFocus();

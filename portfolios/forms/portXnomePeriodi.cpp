@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "platform/db/Db.h"
+#include "platform/forms/Entry.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/Kit.h"
 #include "platform/grid/FlexGrid.h"
@@ -56,7 +57,7 @@ portXnomePeriodi::portXnomePeriodi(QWidget* parent) : QWidget(parent) {
   auto* Frame1 = forms::make<QGroupBox>(this, "Frame1");
   auto* riga1 = new QHBoxLayout(Frame1);
   dtpDataDA_ = forms::makeDateBox(Frame1, "dtpDataDA");
-  dtpDataDA_->installEventFilter(this);
+  forms::whenLeft(dtpDataDA_, [this] { dtpDataDA_LostFocus(); });
   lbDataAL_ = forms::make<QLabel>(Frame1, "lbDataAL");
   SSC_Elabora_ = forms::make<QPushButton>(Frame1, "SSC_Elabora", "Elabora");
   SSC_Stampa_ = forms::make<QPushButton>(Frame1, "SSC_Stampa", "Stampa");
@@ -204,11 +205,6 @@ void portXnomePeriodi::DownloadProgress(const QString& perc) { ProgressBar1_->se
 
 void portXnomePeriodi::Form_Activate() {
   setWindowTitle(forms::caption(forms::kNoveSpazi, "Analisi portafogli per nominativo"));
-}
-
-bool portXnomePeriodi::eventFilter(QObject* watched, QEvent* e) {
-  if (watched == dtpDataDA_ && e->type() == QEvent::FocusOut) dtpDataDA_LostFocus();
-  return QWidget::eventFilter(watched, e);
 }
 
 void portXnomePeriodi::dtpDataDA_LostFocus() { dtpDataDA_->setDate(allineaAVenerdi(dtpDataDA_->date())); }

@@ -48,9 +48,6 @@ class portXnomePeriodi : public QWidget {
   void SSC_Stampa_Click();
   void rientro_Click();
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* e) override;
-
  private:
   void azzeraTotali();
   bool calcolaSintesi();

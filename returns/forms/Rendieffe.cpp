@@ -23,6 +23,7 @@
 #include "engine/State.h"
 #include "engine/Valori.h"
 #include "movements/State.h"
+#include "platform/db/Db.h"
 #include "platform/chart/Chart.h"
 #include "platform/db/Messaggi.h"
 #include "platform/forms/Entry.h"
@@ -592,7 +593,7 @@ double Rendieffe::REGPortXPCT(double valore, qint64, qint64, qint64 riga) {
 void Rendieffe::predisponiForm() {
   lbDiCui_->hide();
   lbGuadCorsoSecco_->hide();
-  QCoreApplication::processEvents();
+  db::processEventsHoldingWrites();
   const qint64 cod = codice(), prod = prodotto();
   shell::tipoProdotto(prod);
   cmdScadenza_->setEnabled(shell::state().flagRedditoFisso == 1);
@@ -637,7 +638,7 @@ void Rendieffe::SSC_Visualizza_Click() {
   fraAttendi_->show();
   abilitaComandi(false);
   grid2_->setUpdatesEnabled(false);
-  QCoreApplication::processEvents();
+  db::processEventsHoldingWrites();
 
   Sintesi sintesi;
   {
@@ -651,7 +652,7 @@ void Rendieffe::SSC_Visualizza_Click() {
   grid2_->setUpdatesEnabled(true);
   fraAttendi_->hide();
   abilitaComandi(true);
-  QCoreApplication::processEvents();
+  db::processEventsHoldingWrites();
   mettiRiepilogo(sintesi);
 }
 
@@ -724,13 +725,13 @@ void Rendieffe::mettiRiepilogo(const Sintesi& sintesi) {
 void Rendieffe::disegnaGraficoProdotto() {
   fraAttendi_->show();
   fraAttendi_->repaint();
-  QCoreApplication::processEvents();
+  db::processEventsHoldingWrites();
   const auto serie = serieProdotto(prodotto(), codice(), static_cast<int>(righe_.size()));
   if (!serie) return;
   serie_ = *serie;
   VediDatiChart(kTitoloGrafico, QString());
   fraAttendi_->hide();
-  QCoreApplication::processEvents();
+  db::processEventsHoldingWrites();
 }
 
 void Rendieffe::VediDatiChart(const QString& titolo, const QString& nota) {

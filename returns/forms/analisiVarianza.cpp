@@ -15,6 +15,7 @@
 
 #include "engine/Comune.h"
 #include "engine/State.h"
+#include "platform/db/Db.h"
 #include "platform/chart/Chart.h"
 #include "platform/forms/Entry.h"
 #include "platform/forms/Forms.h"
@@ -119,6 +120,7 @@ analisiVarianza::analisiVarianza() : QWidget(nullptr, Qt::Window) {
     if (p.tipo == chart::Parte::Punto) forms::protetto([&] { grafico_Click(p.punto); });
   });
   gridprodo_->installEventFilter(this);
+  forms::whenLeft(gridprodo_, [this] { formattaQuote(); });
   forms::exitThrough(this, [this] { SSC_Rientra_Click(); });
 
   // Load
@@ -236,7 +238,6 @@ void analisiVarianza::formattaQuote() {
 }
 
 bool analisiVarianza::eventFilter(QObject* watched, QEvent* e) {
-  if (watched == gridprodo_ && e->type() == QEvent::FocusOut) formattaQuote();
   if (watched == gridprodo_ && e->type() == QEvent::KeyPress) {
     auto* k = static_cast<QKeyEvent*>(e);
     const bool cancella = k->key() == Qt::Key_Backspace;
@@ -278,7 +279,7 @@ void analisiVarianza::SSC_Elabora_Click() {
   composizioneDaGriglia(righe);
   pulisciGrigliaVarianza();
   caricaDati(text::toDisplay(dtpDataA_->date()), text::toDisplay(dtpDataDA_->date()));
-  QApplication::processEvents();
+  db::processEventsHoldingWrites();
   PopolaGrafico();
   VediDatiChart();
 }
@@ -357,7 +358,7 @@ QVariant analisiVarianza::caricaDatiVELOCE(const QString& dataA, const QString& 
 }
 
 void analisiVarianza::DownloadProgress(const QString& valore) {
-  QApplication::processEvents();
+  db::processEventsHoldingWrites();
   ProgressBar1_->setValue(static_cast<int>(text::val(valore)));
   ProgressBar1_->repaint();
 }

@@ -37,10 +37,7 @@ void riempiGriglia(grid::FlexGrid* g, std::vector<QStringList> righe, std::span<
 Avanzamento avanzamento(QWidget* finestra, std::function<void(int, int)> conteggio) {
   Avanzamento a;
   a.eventi = [vivo = QPointer<QWidget>(finestra)] {
-    {
-      db::ComputationEvents writesHeld;  // "Stop" goes through, a save elsewhere waits
-      QApplication::processEvents();
-    }
+    db::processEventsHoldingWrites();  // "Stop" goes through, a save elsewhere waits
     if (!vivo) throw FinestraChiusa{};
   };
   a.conteggio = std::move(conteggio);

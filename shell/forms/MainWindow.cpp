@@ -184,7 +184,8 @@ Menugen::Menugen(QWidget* parent) : QMainWindow(parent) {
   SSC_Rientra_->setToolTip("Rientra al Menù Generale");
   SSC_Rientra_->setEnabled(false);  // a run enables it when it ends
   info->addWidget(SSC_Rientra_, 0, Qt::AlignRight);
-  colonna->addWidget(fraInfo_);
+  fraInfo_->hide();
+  forms::floatOver(fraInfo_);  // shown over the commands: showing it moves none of them
 
   // The wait frame.
   fraAttendi_ = forms::make<QFrame>(centro, "fraAttendi");
@@ -507,7 +508,7 @@ void Menugen::SSCommand11_Click() {
 void Menugen::apriIndirizzo(const QString& indirizzo) {
   sempreInPrimoPiano(this, false);
   pending();
-  if (!process::openDocument(indirizzo)) ui::msgBox("Spiacente non riesco a collegarmi");
+  process::openDocumentOrSay(indirizzo, "Spiacente non riesco a collegarmi", ui::vbOKOnly);
 }
 
 void Menugen::SSCommand2_Click() { apriIndirizzo(settings::text(settings::kMakerUpdatePage)); }

@@ -14,8 +14,12 @@ void sempreInPrimoPiano(QWidget* finestra, bool attivo) {
     const bool visibile = finestra->isVisible();
     const QRect posto = finestra->geometry();
     finestra->setWindowFlag(Qt::WindowStaysOnTopHint, attivo);  // hides the window
-    finestra->setGeometry(posto);
-    if (visibile) finestra->show();
+    // A window on screen stays where it was; one not shown yet keeps no place (its inner corner
+    // would go to the screen's corner, its title bar above the screen): it is placed as it shows.
+    if (visibile) {
+      finestra->setGeometry(posto);
+      finestra->show();
+    }
   }
   if (finestra->isVisible()) {
     finestra->raise();

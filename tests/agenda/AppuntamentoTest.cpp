@@ -5,6 +5,7 @@
 #include <QDateEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QTest>
 #include <QTimeEdit>
 #include <QToolButton>
 
@@ -117,6 +118,41 @@ TEST_F(AppuntamentoTest, StoreChecksInOrder) {
     forms::unload("AgendaInsAppu");
     pulisci();
   }
+}
+
+// The time is typed as the advisor writes it, with or without the colon; a time that does not
+// exist is refused with a message and the box keeps the one it had. Before, the box took no digit.
+TEST_F(AppuntamentoTest, TheTimeIsTypedWithOrWithoutTheColon) {
+  QWidget* d = nuovo();
+  auto* ora = c<QTimeEdit>(d, "dtpOra");
+  ora->setTime({8, 0});
+  QApplication::setActiveWindow(d);
+  const struct {
+    const char* digitato;
+    QTime attesa;
+    bool rifiutata;
+  } casi[] = {{"1030", {10, 30}, false}, {"9:05", {9, 5}, false}, {"14.45", {14, 45}, false},
+              {"930", {9, 30}, false},   {"2575", {9, 30}, true},  {"10:61", {9, 30}, true},
+              {"7", {7, 0}, false}};
+  for (const auto& k : casi) {
+    ora->setFocus(Qt::MouseFocusReason);
+    QCoreApplication::processEvents();
+    QTest::keyClicks(ora, k.digitato);
+    if (k.rifiutata) prompter->expectMsgBox("Ora non corretta!");
+    c(d, "txtDescrizione")->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(prompter->pending(), 0) << k.digitato;
+    EXPECT_EQ(ora->time(), k.attesa) << k.digitato;
+    EXPECT_EQ(ora->text(), k.attesa.toString("HH:mm")) << k.digitato;
+  }
+  ora->setFocus(Qt::MouseFocusReason);
+  QCoreApplication::processEvents();
+  QTest::keyClicks(ora, "1715");
+  forms::setControlText(d, "txtDescrizione", "Incontro");
+  prompter->expectMsgBox(Contains("senza Nome"), ui::vbYes);
+  QTest::mouseClick(c(d, "SSC_Memorizza"), Qt::LeftButton);  // the typed time is taken as the box is left
+  EXPECT_EQ(prompter->pending(), 0);
+  EXPECT_EQ(cn().scalar("SELECT ora FROM Agenda").toString(), "17:15:00");
 }
 
 TEST_F(AppuntamentoTest, NoTypeIsRefused) {

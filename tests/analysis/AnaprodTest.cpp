@@ -113,10 +113,10 @@ TEST_F(AnaprodCasi, EachProductHeldIsListedWithItsUnitsAndValue) {
   EXPECT_EQ(g()->TextMatrix(rigaDi(202), 13), "-20,00");
   EXPECT_EQ(g()->CellForeColor(rigaDi(202), 13), kRosso);
   // Weights over the total of the list, and the summary.
-  const double totale = text::parseNumber(testo(w, "txtsommatoria"));
   // 201 1.500, 202 1.000, 204 1.000, 205 -300, 206 0,001, 207 700, 208 1.000, 210 1.000, 211 1.000,
-  // 213 and 214 10 each, 3000001 20; 209 has no value.
-  EXPECT_NEAR(totale, 6940.001, 1e-6);
+  // 213 and 214 10 each, 3000001 20; 209 has no value. Shown as every amount is.
+  EXPECT_EQ(testo(w, "txtsommatoria"), "6.940,00");
+  const double totale = 6940.001;
   EXPECT_EQ(g()->TextMatrix(rigaDi(201), 12), text::formatMoney(1500 / totale * 100));
   EXPECT_EQ(testo(w, "lbprod"), "Prodotti Finanziari trovati 13 per un valore totale di " + text::formatMoney(totale) +
                                     " euro");

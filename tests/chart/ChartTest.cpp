@@ -6,6 +6,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QDate>
+#include <QGraphicsTextItem>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QValueAxis>
@@ -115,7 +116,7 @@ TEST_F(Grafico, EachAxisKeepsItsGridLinePens) {
 }
 
 // Sixty daily dates under a narrow plot: as many labels as stand whole side by side, none cut
-// ("19/1..."), and more of them once the chart is wider.
+// ("19/1...", "16/10/20..."), at whatever width.
 TEST_F(Grafico, TheDateLabelsUnderTheAxisAreNeverCut) {
   std::vector<chart::Riga> righe;
   for (int i = 0; i < 60; ++i) righe.push_back({QDate(2026, 10, 1).addDays(i).toString("dd/MM/yyyy"), {100.0 + i}});
@@ -135,12 +136,21 @@ TEST_F(Grafico, TheDateLabelsUnderTheAxisAreNeverCut) {
     }
     return minima;
   };
-  c.resize(400, 300);
-  disegna();
-  EXPECT_GE(distanzaMinima(), 0);
-  c.resize(1200, 300);
-  QCoreApplication::processEvents();
-  EXPECT_GE(distanzaMinima(), 0);
+  // The labels the axis draws: none shortened with "...".
+  const auto tagliate = [this] {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // the axes of earlier draws go
+    QStringList t;
+    for (QGraphicsItem* i : c.findChild<QChartView*>("vistaGrafico")->scene()->items())
+      if (auto* e = dynamic_cast<QGraphicsTextItem*>(i); e && e->isVisible() && e->toPlainText().endsWith("..."))
+        t << e->toPlainText();
+    return t;
+  };
+  for (const int larghezza : {400, 1200, 560, 900}) {
+    c.resize(larghezza, 300);
+    disegna();
+    EXPECT_GE(distanzaMinima(), 0) << larghezza;
+    EXPECT_EQ(tagliate(), QStringList()) << larghezza;
+  }
 }
 
 }  // namespace

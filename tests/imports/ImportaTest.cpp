@@ -28,6 +28,7 @@
 #include "shell/Databases.h"
 #include "shell/Oggi.h"
 #include "shell/State.h"
+#include "tests/support/Apritore.h"
 #include "tests/support/Installation.h"
 #include "tests/support/ScriptedPrompter.h"
 #include "tests/support/SecondaPostazione.h"
@@ -627,7 +628,8 @@ TEST(ImportaTracciato, NewAndOpenDocument) {
   const QString file = QDir(u.inst.programFolder()).filePath("Temp/importaAltri.txt");
   // "Apri doc." on a missing file, then "Nuovo doc." makes it empty and opens it.
   process::setDocumentOpener([](const QString&) { return false; });
-  p.expectMsgBox("Spiacente non riesco ad aprire il file");
+  p.expectMsgBox("Spiacente non riesco ad aprire il file\r\n\"importaAltri.txt\" nella cartella " +
+                 QFileInfo(file).absolutePath() + "\r\n(il file non esiste)");
   premi(f, "SSC_ApriDoc");
   process::setDocumentOpener([&aperti](const QString& f) {
     aperti << f;
@@ -635,6 +637,8 @@ TEST(ImportaTracciato, NewAndOpenDocument) {
   });
   premi(f, "SSC_Nuovo");
   EXPECT_EQ(aperti, QStringList({file}));
+  EXPECT_EQ(forms::controlText(f, "lbInfo"), "Nuovo documento: \"importaAltri.txt\" nella cartella " +
+                                                 QFileInfo(file).absolutePath());
   EXPECT_EQ(QFileInfo(file).size(), 0);
   EXPECT_EQ(QFile::permissions(file) & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteOther), 0);
   p.expectMsgBox("Impossibile aprire un file vuoto.");
@@ -650,6 +654,27 @@ TEST(ImportaTracciato, NewAndOpenDocument) {
   EXPECT_FALSE(control<QPushButton>(f, "SSC_Memorizza")->isEnabled());
   ASSERT_EQ(p.pending(), 0);
   process::setDocumentOpener(nullptr);
+}
+
+// The desktop's own opener, failing for want of an editor: "Nuovo doc." says so, naming the
+// working file and its folder, as "Apri doc." does; the file stays, made and empty.
+TEST(ImportaTracciato, AnOpenerThatFailsIsToldNamingTheFile) {
+  Ufficio u;
+  ScriptedPrompter p;
+  QWidget* f = apri();
+  const QString file = QDir(u.inst.programFolder()).filePath("Temp/importaAltri.txt");
+  testsupport::Apritore apritore(3);
+  const QString messaggio = "Spiacente non riesco ad aprire il file\r\n\"importaAltri.txt\" nella cartella " +
+                            QFileInfo(file).absolutePath() + "\r\n(manca un programma del desktop per aprirlo)";
+  p.expectMsgBox(messaggio);
+  premi(f, "SSC_Nuovo");
+  EXPECT_EQ(p.pending(), 0);
+  EXPECT_EQ(apritore.aperti(), QStringList{file});
+  EXPECT_TRUE(QFileInfo(file).isFile());
+  u.tracciato(statement());
+  p.expectMsgBox(messaggio);
+  premi(f, "SSC_ApriDoc");
+  EXPECT_EQ(p.pending(), 0);
 }
 
 TEST(ImportaTracciato, TheSecondMemberReadsTheWorkingFileWhateverItsBoxes) {

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <functional>
 #include <QGroupBox>
 
 #include "platform/chart/Chart.h"
 #include "platform/forms/Forms.h"
 #include "platform/grid/FlexGrid.h"
 #include "portfolios/Detentori.h"
+#include "shell/Databases.h"
 #include "shell/State.h"
 #include "tests/inquiry/Fixture.h"
 #include "tests/support/ScriptedPrompter.h"
@@ -133,6 +135,26 @@ TEST_F(Holders, ADoubleClickChartsOnePortfolioAndARightClickOpensVaiA) {
   // "Tutti i port." charts all of them again.
   premi(f, "SSC_VediTUTTI");
   EXPECT_EQ(grafico()->nota(), "Tutti i portafogli");
+}
+
+// A save a click starts while the view computes its list and chart (as it activates, and on a
+// double click) is refused before it writes: the wait band's events hold writes.
+TEST_F(Holders, ASaveLetInWhileTheViewComputesIsRefused) {
+  apri("101", "0");
+  const QString scrittura = "UPDATE Portafogli SET titoloPort = 'Altro' WHERE codPort = 51";
+  const std::function<void()> calcoli[] = {
+      [this] { forms::call(f, "Form_Activate"); },
+      [this] { testsupport::doubleClickCell(griglia(f, "griporta"), 1, 2); },
+  };
+  for (const auto& calcolo : calcoli) {
+    p.expectMsgBox("Calcolo in corso: riprovare al termine");
+    testsupport::SalvataggioPostato s(shell::cnDbBrixo, scrittura);
+    calcolo();
+    EXPECT_TRUE(s.eseguito());
+    EXPECT_FALSE(s.salvato());
+    EXPECT_EQ(p.pending(), 0);
+  }
+  EXPECT_EQ(grafico()->nota(), "Per il portafoglio: Uno");
 }
 
 TEST_F(Holders, AConstantValueAndHoldingDrawFlatLines) {

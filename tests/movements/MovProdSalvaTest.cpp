@@ -595,6 +595,27 @@ TEST(MovProdSalva, ASaveLetInDuringAValuationIsRefusedBeforeItWrites) {
                    15000);
 }
 
+// The same save let in while the view reloads its lists (the portfolio's, the product's): the
+// events the view lets run before the list hold writes, and nothing is stored.
+TEST(MovProdSalva, ASaveLetInWhileTheListsLoadIsRefusedBeforeItWrites) {
+  Salva u;
+  u.mov(kFondo, {2024, 1, 10}, 1000, 100);
+  ScriptedPrompter p;
+  for (const char* lista : {"Command5_Click", "cmdTrovaFondi_Click"}) {
+    SCOPED_TRACE(lista);
+    u.entra(kMarzo, "500,00", "0,00", "40,0000", "0,0000");
+    scrivi(u.f, "txtValoreProdotto", "12,50000");
+    shell::state().flagNavigazione = 1;
+    shell::state().codProdScelto = QString::number(kFondo);
+    engine::state().codProdCorrente = kFondo;
+    p.expectMsgBox("Calcolo in corso: riprovare al termine");
+    QTimer::singleShot(0, u.f, [&] { u.salva(); });
+    forms::call(u.f, lista);
+    EXPECT_EQ(p.pending(), 0);
+    EXPECT_EQ(u.conta("codprod = ?", {kFondo}), 1);
+  }
+}
+
 // Two workstations on one row: while this one has the movement loaded, another stores 2000/200
 // on it. This one's save of its stale copy is refused with nothing written and what was typed
 // kept (before, it put back 1000/100 silently); loaded again, the change goes through, and a

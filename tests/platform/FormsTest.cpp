@@ -212,6 +212,54 @@ TEST(Kit, EnterInADateBoxTakesTheTypedDate) {
   EXPECT_EQ(d->text(), "17/12/2026");
 }
 
+// A date selected and typed over is replaced, wherever the click that brought the focus fell
+// (the day, the month, the year) and however the date was selected: before, a click on the
+// month or the year put the old date back at the first digit typed.
+TEST(Kit, TypingOverASelectedDateReplacesIt) {
+  enum Selezione { Focus, DoppioClic, Trascinata };
+  struct Caso {
+    const char* cliccato;  // the text before the click: the click falls just after it
+    Selezione selezione;
+  };
+  const Caso casi[] = {{"1", Focus},        {"10/0", Focus},      {"10/05/20", Focus},
+                       {"10/0", DoppioClic}, {"10/05/20", Trascinata}};
+  for (const Caso& c : casi) {
+    testsupport::ScriptedPrompter p;
+    QWidget w;
+    auto* l = new QVBoxLayout(&w);
+    QDateEdit* d = forms::makeDateBox(&w, "dtpData");
+    auto* altro = forms::make<QLineEdit>(&w, "altro");
+    l->addWidget(d);
+    l->addWidget(altro);
+    d->setDate(QDate(2020, 5, 10));
+    w.show();
+    QApplication::setActiveWindow(&w);
+    altro->setFocus();
+    QCoreApplication::processEvents();
+    QLineEdit* e = d->findChild<QLineEdit*>();
+    const QFontMetrics fm(e->font());
+    const int y = e->height() / 2;
+    const QPoint punto(e->contentsRect().left() + 3 + fm.horizontalAdvance(c.cliccato), y);
+    QTest::mouseClick(e, Qt::LeftButton, {}, punto);
+    QCoreApplication::processEvents();
+    if (c.selezione == DoppioClic) {
+      QTest::mouseDClick(e, Qt::LeftButton, {}, punto);
+    } else if (c.selezione == Trascinata) {
+      QTest::mousePress(e, Qt::LeftButton, {}, QPoint(e->width() - 2, y));
+      QTest::mouseMove(e, QPoint(1, y));
+      QTest::mouseRelease(e, Qt::LeftButton, {}, QPoint(1, y));
+      e->setSelection(e->text().size(), -e->text().size());  // what the drag selects, whoever draws it
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(e->selectedText(), "10/05/2020") << c.cliccato;  // a double click selects the whole date
+    QTest::keyClicks(d, "15012027");
+    altro->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(p.pending(), 0) << c.cliccato;
+    EXPECT_EQ(d->date(), QDate(2027, 1, 15)) << c.cliccato << " " << c.selezione;
+  }
+}
+
 // An optional date box: left untouched it stays empty without a message; what is typed into it
 // takes what it leaves out from today (as the box is told); emptied by hand it is empty again.
 TEST(Kit, AnOptionalDateBoxStartsFromTodayAndCanBeEmptied) {

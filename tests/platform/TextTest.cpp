@@ -97,6 +97,16 @@ TEST(Text, ConvertsDates) {
   EXPECT_EQ(dateNumber(QDate(1899, 12, 29)), -1);
 }
 
+TEST(Text, ParsesTypedTimes) {
+  const std::pair<const char*, QTime> casi[] = {
+      {"10:30", {10, 30}}, {"10.30", {10, 30}}, {"9:05", {9, 5}}, {"1030", {10, 30}}, {"930", {9, 30}},
+      {"0000", {0, 0}},    {"9", {9, 0}},       {"23:59", {23, 59}},
+      {"2575", {}},        {"10:61", {}},       {"24:00", {}},     {"10:3", {}},      {"10:300", {}},
+      {"", {}},            {"ab", {}},          {"12345", {}},
+  };
+  for (const auto& [testo, attesa] : casi) EXPECT_EQ(parseTime(testo), attesa) << testo;
+}
+
 TEST(Text, VbStringHelpers) {
   EXPECT_EQ(mid("ABCDEF", 2, 3), "BCD");
   EXPECT_EQ(mid("ABCDEF", 4), "DEF");

@@ -9,6 +9,8 @@
 #include "platform/forms/Forms.h"
 #include "platform/text/Text.h"
 #include "products/maintenance/Allineamento.h"
+#include "products/maintenance/Avanzamento.h"
+#include "products/maintenance/Verifica.h"
 #include "tests/products/Manutenzione.h"
 #include "tests/support/Widgets.h"
 
@@ -255,6 +257,34 @@ TEST_F(AllineamentoTest, MainMenuKeepsTheSummary) {
   forms::call(menu, "SSC_Rientra_Click");
   EXPECT_FALSE(frame->isVisible());
   EXPECT_EQ(forms::controlText(menu, "lblRiepilogo"), "Attendere prego...");
+}
+
+// "Verifica Prodotti" writes no summary of its own: its end says the work is done, not
+// "Attendere prego..." at 100 %. The frame shows over the menu's commands: none moves.
+TEST_F(AllineamentoTest, TheMenuFrameOfARunWithoutSummaryEndsDoneAndMovesNoCommand) {
+  files::writeLines(inst.programFile("Confscr.dat"), {"X"});
+  catalogo({.key = 10, .item0 = "A10"});
+  QWidget* menu = forms::show("Menugen");
+  ASSERT_NE(menu, nullptr);
+  QApplication::processEvents();
+  QStringList posti;
+  const auto comandi = [menu] {
+    QStringList p;
+    for (const char* b : {"SSCommand1", "SSCommand4", "SSCommand11", "SSC_FacebookLINK"}) {
+      const QWidget* w = testsupport::controlNamed(menu, b);
+      p << QString("%1 %2,%3").arg(b).arg(w->mapTo(menu, QPoint()).x()).arg(w->mapTo(menu, QPoint()).y());
+    }
+    return p;
+  };
+  posti = comandi();
+  EXPECT_TRUE(products::nuovoAllineamentoProdotti(products::avanzamentoMenugen()));
+  QApplication::processEvents();
+  EXPECT_TRUE(testsupport::controlNamed(menu, "fraInfo")->isVisible());
+  EXPECT_EQ(testsupport::control<QProgressBar>(menu, "ProgressBar1")->value(), 100);
+  EXPECT_EQ(forms::controlText(menu, "lblRiepilogo"), "Operazione completata");
+  EXPECT_EQ(comandi(), posti);
+  forms::call(menu, "SSC_Rientra_Click");
+  EXPECT_EQ(comandi(), posti);
 }
 
 // For a screenshot: the main menu with the summary of an alignment that changed a used product

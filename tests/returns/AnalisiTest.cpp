@@ -17,6 +17,8 @@
 // The daily updates (AggDay) are 27/12 (a Friday), 30/12 and 31/12/2024.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QApplication>
 #include <QChartView>
 #include <QComboBox>
@@ -453,6 +455,26 @@ TEST_F(Varianza, SeriesFiguresAndChart) {
   QWidget* vista = c->findChild<QChartView*>()->viewport();
   QTest::mouseClick(vista, Qt::LeftButton, {}, vista->mapFrom(c, c->posizionePunto(7)));
   EXPECT_EQ(testo(v, "lblInfo"), "In data 31/12/2024  valore: 10.850,0000");
+}
+
+// A save a click starts while the series is computed (the full and the weekly one, their
+// progress let run) is refused before it writes.
+TEST_F(Varianza, ASaveLetInWhileTheSeriesIsComputedIsRefused) {
+  apri();
+  da()->setDate(d(2024, 12, 2));
+  const std::function<void()> calcoli[] = {
+      [this] { premi(v, "SSC_Elabora"); },
+      [this] { forms::call(v, "caricaDatiVELOCE", {"31/12/2024", "02/12/2024"}); },
+  };
+  for (const auto& calcolo : calcoli) {
+    p.expectMsgBox("Calcolo in corso: riprovare al termine");
+    testsupport::SalvataggioPostato s(shell::cnDbBrixo, "UPDATE Portafogli SET titoloPort = 'Altro' WHERE codPort = 1");
+    calcolo();
+    EXPECT_TRUE(s.eseguito());
+    EXPECT_FALSE(s.salvato());
+    EXPECT_EQ(p.pending(), 0);
+  }
+  EXPECT_EQ(gr(v, "gridVarianza")->TextMatrix(1, 1).left(5), "27/12");
 }
 
 TEST_F(Varianza, ProductVolatilityAndTheFastSeries) {

@@ -561,6 +561,34 @@ TEST(Rendieffe, ChartOfUnitValueAndUnits) {
   EXPECT_EQ(testo(f, "fraData"), "In data 02/12/2024");
 }
 
+// A save a click starts while the view prepares itself or computes its rows and chart is
+// refused before it writes: the events the view lets run to paint its wait band hold writes.
+TEST(Rendieffe, ASaveLetInWhileTheViewComputesIsRefused) {
+  Prodotti u;
+  ScriptedPrompter p;
+  const QString scrittura = "UPDATE Portafogli SET titoloPort = 'Altro' WHERE codPort = 2";
+  QWidget* f = nullptr;
+  {
+    p.expectMsgBox("Calcolo in corso: riprovare al termine");
+    testsupport::SalvataggioPostato s(shell::cnDbBrixo, scrittura);
+    f = apri(2, 203, "Fondo Grafico");  // predisponiForm
+    EXPECT_TRUE(s.eseguito());
+    EXPECT_FALSE(s.salvato());
+    EXPECT_EQ(p.pending(), 0);
+  }
+  {
+    p.expectMsgBox("Calcolo in corso: riprovare al termine");
+    testsupport::SalvataggioPostato s(shell::cnDbBrixo, scrittura);
+    premi(f, "SSC_Visualizza");  // the rows, then the chart
+    EXPECT_TRUE(s.eseguito());
+    EXPECT_FALSE(s.salvato());
+    EXPECT_EQ(p.pending(), 0);
+  }
+  EXPECT_EQ(control<chart::Chart>(f, "MSChart1")->righe(), 3);
+  EXPECT_EQ(db::Connection(shell::cnDbBrixo).scalar("SELECT titoloPort FROM Portafogli WHERE codPort = 2").toString(),
+            "Bianchi Anna");
+}
+
 TEST(Rendieffe, AClickOnAConstantSeriesShowsItsValue) {
   returns::SerieProdotto s;
   s.punti = {{"01/10/2024", 0, 50}};

@@ -2,6 +2,7 @@
 // the program goes on with a window on screen (the main menu when no other takes the place of
 // the one left); only the main menu's close box ends it, through the backup question. Every
 // date box of every window takes dates as typed, and no window opens larger than the screen.
+// No check of a box runs while its window closes.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -9,6 +10,7 @@
 
 #include <QApplication>
 #include <QDateEdit>
+#include <QDateTimeEdit>
 #include <QDialog>
 #include <QLabel>
 #include <QPointer>
@@ -20,6 +22,7 @@
 #include "app/sample/Anagrafica.h"
 #include "app/sample/Sample.h"
 #include "platform/forms/DateBox.h"
+#include "platform/forms/Entry.h"
 #include "platform/forms/Forms.h"
 #include "platform/screen/Screen.h"
 #include "platform/ui/Ui.h"
@@ -146,6 +149,63 @@ TEST(Uscite, EveryWindowLeftByItsCloseBoxOrEscapeKeepsTheProgramGoing) {
   }
   EXPECT_TRUE(guasti.isEmpty()) << guasti.join('\n').toStdString();
   EXPECT_GT(provate.size(), 100);  // both ways for each window that opens on its own
+  forms::unloadAll();
+  screen::clearOverride();
+}
+
+// Every window left by its close box or by Escape while a box with a check of its own (a
+// leave-the-box check, a date or time box) holds what was just typed: the check does not run as
+// the window goes, so no message comes and nothing reads a window half gone.
+TEST(Uscite, NoLeaveTheBoxCheckRunsWhileAWindowCloses) {
+  Ufficio u;
+  Rinuncia p;
+  screen::setOverride(1280, 1024, QRect(0, 0, 1280, 984));
+  QTimer modali;
+  QObject::connect(&modali, &QTimer::timeout, [] {
+    if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->reject();
+  });
+  modali.start(20);
+  // The box typed into: the first shown and enabled one whose leaving is checked.
+  const auto casella = [](QWidget* w) -> QWidget* {
+    QList<QWidget*> candidate;
+    for (QObject* f : w->findChildren<QObject*>(forms::kLeaveCheck))
+      if (auto* c = qobject_cast<QWidget*>(f->parent())) candidate << c;
+    for (QDateTimeEdit* d : w->findChildren<QDateTimeEdit*>()) candidate << d;
+    for (QWidget* c : candidate)
+      if (c->isVisibleTo(w) && c->isEnabled() && (c->focusPolicy() & Qt::ClickFocus)) return c;
+    return nullptr;
+  };
+
+  QStringList guasti;
+  int provate = 0;
+  for (const QString& nome : forms::registeredNames()) {
+    if (nome.compare("Menugen", Qt::CaseInsensitive) == 0 || nome == "Chiaveut") continue;
+    for (const bool escape : {false, true}) {
+      forms::unloadAll();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      QWidget* w = forms::show(nome);
+      QCoreApplication::processEvents();
+      if (shell::programEnded() || !w || !w->isVisible()) break;
+      QWidget* c = casella(w);
+      if (!c) break;
+      QApplication::setActiveWindow(w);
+      c->setFocus(Qt::MouseFocusReason);
+      QCoreApplication::processEvents();
+      if (!c->hasFocus()) break;
+      QTest::keyClicks(c, "9");
+      p.domande.clear();
+      if (escape) QTest::keyClick(c, Qt::Key_Escape);
+      else testsupport::closeBox(w);
+      finisci();
+      ++provate;
+      if (!p.domande.isEmpty())
+        guasti << nome + (escape ? " (Esc) " : " (chiusura) ") + c->objectName() + ": " + p.domande.join(" | ");
+      if (shell::programEnded()) break;
+    }
+    if (shell::programEnded()) break;
+  }
+  EXPECT_TRUE(guasti.isEmpty()) << guasti.join('\n').toStdString();
+  EXPECT_GT(provate, 60);
   forms::unloadAll();
   screen::clearOverride();
 }

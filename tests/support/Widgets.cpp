@@ -9,7 +9,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include "platform/db/Db.h"
 #include "platform/forms/Forms.h"
+#include "platform/forms/Protetto.h"
 #include "platform/grid/FlexGrid.h"
 
 namespace testsupport {
@@ -89,6 +91,19 @@ void pickName(qint64 cnom) {
     forms::setControlText(f, "listanom", QString::number(cnom));
     control<QAbstractButton>(f, "percod")->click();
     control<QAbstractButton>(f, "modifi")->click();
+  });
+}
+
+SalvataggioPostato::SalvataggioPostato(const QString& connection, const QString& sql) {
+  QTimer::singleShot(0, [connection, sql, eseguito = eseguito_, salvato = salvato_] {
+    *eseguito = true;
+    forms::protetto([&] {
+      db::Connection cn(connection);
+      db::Transaction t(cn);
+      cn.exec(sql);
+      t.commit();
+      *salvato = true;
+    });
   });
 }
 

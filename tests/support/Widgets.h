@@ -11,6 +11,7 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 namespace grid {
 class FlexGrid;
@@ -44,5 +45,21 @@ void pickName(qint64 cnom);
 void closeBox(QWidget* window);
 // Lets the event loop run for `ms` milliseconds (a window left on screen for a screenshot).
 void runEventsFor(int ms);
+
+// A save a click starts while a window computes: posted now, it runs at the first window events
+// let run, and writes `sql` on `connection` in a transaction, as a window's command does
+// (forms::protetto: a refused save shows its message).
+//   testsupport::SalvataggioPostato s(shell::cnDbBrixo, "UPDATE Portafogli SET ...");
+//   forms::call(w, "predisponiForm");
+//   EXPECT_TRUE(s.eseguito()); EXPECT_FALSE(s.salvato());
+class SalvataggioPostato {
+ public:
+  SalvataggioPostato(const QString& connection, const QString& sql);
+  bool eseguito() const { return *eseguito_; }
+  bool salvato() const { return *salvato_; }
+
+ private:
+  std::shared_ptr<bool> eseguito_ = std::make_shared<bool>(false), salvato_ = std::make_shared<bool>(false);
+};
 
 }  // namespace testsupport

@@ -156,7 +156,7 @@ void Anaprod::intestaGriglia() {
 }
 
 void Anaprod::azzeraAnalisi() {
-  txtsommatoria_->setText("0");
+  txtsommatoria_->setText(text::formatMoney(0));
   svuotaGriglia();
   lbprod_->clear();
   SSC_Stampa_->setEnabled(false);
@@ -220,7 +220,7 @@ void Anaprod::calcolaAnalisi() {
   const std::vector<bool> negativa = es.variazioneNegativa;
   if (n > 0) gridprodo_->fill(std::move(es.righe));
   for (int r = 0; r < n; ++r) gridprodo_->setCellForeColor(r + 1, 13, negativa[r] ? kRosso : kVerdeScuro);
-  txtsommatoria_->setText(text::numberToText(es.totale));
+  txtsommatoria_->setText(text::formatMoney(es.totale));  // shown as every amount; the weights take the run's own
   if (es.fine == EsitoAnalisi::Fine::MancaDescrizione) {
     fraAttendi_->hide();
     ui::msgBox("Manca descrizione prodotto " + QString::number(es.chiaveMancante));

@@ -735,8 +735,9 @@ void valoriProdotti::SSC_SchedaProdotto_Click() {
     return;
   }
   QApplication::processEvents();
-  if (s.url.isEmpty() || !process::openDocument(s.url))
-    ui::msgBox("Spiacente non riesco a scaricare la scheda del prodotto selezionato", ui::vbCritical);
+  const QString messaggio = "Spiacente non riesco a scaricare la scheda del prodotto selezionato";
+  if (s.url.isEmpty()) ui::msgBox(messaggio, ui::vbCritical);
+  else process::openDocumentOrSay(s.url, messaggio, ui::vbCritical);
 }
 
 void valoriProdotti::closeEvent(QCloseEvent* e) {

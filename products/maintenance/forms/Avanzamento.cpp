@@ -10,6 +10,9 @@
 namespace products {
 namespace {
 
+const char* const kAttendere = "Attendere prego...";
+const char* const kCompletata = "Operazione completata";
+
 void eventiSenzaInput() { QApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
 
 // The main menu, loaded (its load run) but not shown when it was not loaded yet.
@@ -41,8 +44,11 @@ Avanzamento avanzamentoMenugen() {
     if (QWidget* m = menu()) forms::call(m, "DownloadProgress", {p});
   };
   a.fine = [] {
-    if (QWidget* m = menu())
-      if (QWidget* b = forms::findControl(m, "SSC_Rientra")) b->setEnabled(true);
+    QWidget* m = menu();
+    if (!m) return;
+    if (QWidget* b = forms::findControl(m, "SSC_Rientra")) b->setEnabled(true);
+    // A run that writes no summary of its own does not leave "Attendere prego..." behind it.
+    if (forms::controlText(m, "lblRiepilogo") == kAttendere) scrivi("lblRiepilogo", kCompletata, true);
   };
   a.eventi = eventiSenzaInput;
   return a;

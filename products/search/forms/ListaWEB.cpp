@@ -72,8 +72,9 @@ void ListaWEB::SSC_Vai_Click() {
     if (!voce->isSelected() || !lstWEB_->isEnabled()) continue;
     marcato = true;
     const QString indirizzo = indirizzi_[voce->data(Qt::UserRole).toInt()];
-    if (!indirizzoApribile(indirizzo) || !process::openDocument(indirizzo))
-      ui::msgBox("Spiacente ma non riesco a collegarmi al link del prodotto selezionato", ui::vbCritical);
+    const QString messaggio = "Spiacente ma non riesco a collegarmi al link del prodotto selezionato";
+    if (!indirizzoApribile(indirizzo)) ui::msgBox(messaggio, ui::vbCritical);
+    else process::openDocumentOrSay(indirizzo, messaggio, ui::vbCritical);
   }
   if (!marcato) ui::msgBox("Nessun link selezionato", ui::vbInformation);
   lstWEB_->update();

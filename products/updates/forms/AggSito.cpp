@@ -25,10 +25,7 @@ namespace products {
 
 namespace {
 // Repaints between the steps; no save may start from a click meanwhile.
-void pending() {
-  db::ComputationEvents writesHeld;
-  QCoreApplication::processEvents();
-}
+void pending() { db::processEventsHoldingWrites(); }
 }  // namespace
 
 AggSito::AggSito(QWidget* parent) : QWidget(parent, Qt::Window) {
