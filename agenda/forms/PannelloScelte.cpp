@@ -94,7 +94,7 @@ void PannelloScelte::costruisci() {
     lblCodice->hide();
     cmdNome = bottone(this, "cmdTrovaNome", "R", v_.tipNomeR);
   } else {
-    lbNome = forms::make<QLabel>(this, "lbNome");
+    lbNome = forms::makeTextField(this, "lbNome");  // a long name never widens the panel
     lbNome->setFrameShape(QFrame::Panel);
     lbNome->setFrameShadow(QFrame::Sunken);
     g->addWidget(lbNome, riga, 1, 1, 3);
@@ -108,7 +108,7 @@ void PannelloScelte::costruisci() {
 
   // The mandate.
   g->addWidget(new QLabel("Incarico", this), riga, 0);
-  lbCodInca = forms::make<QLabel>(this, "lbCodInca");
+  lbCodInca = forms::makeTextField(this, "lbCodInca");  // nor a long mandate title
   lbCodInca->setFrameShape(QFrame::Panel);
   lbCodInca->setFrameShadow(QFrame::Sunken);
   g->addWidget(lbCodInca, riga, 1, 1, 2);

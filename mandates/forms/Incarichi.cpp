@@ -215,9 +215,13 @@ void Incarichi::costruisci() {
   gridNomi_ = forms::make<grid::FlexGrid>(Frame1, "gridNomi");
   basso->addWidget(gridNomi_, 2);
   auto* sottoNomi = new QHBoxLayout;
-  sottoNomi->addWidget(forms::make<QLabel>(
-      Frame1, "Label3", "Per scrivere in griglia : evidenziare con il tasto sinistro e cliccare con il destro"));
-  lblNomiCont_ = forms::make<QLabel>(Frame1, "lblNomiCont");
+  auto* Label3 = forms::make<QLabel>(
+      Frame1, "Label3", "Per scrivere in griglia : evidenziare con il tasto sinistro e cliccare con il destro");
+  Label3->setWordWrap(true);
+  sottoNomi->addWidget(Label3, 1);
+  // The caption names the mandate, however long its title: cut to its room rather than pushed
+  // over the hint and under the button.
+  lblNomiCont_ = forms::makeTextField(Frame1, "lblNomiCont");
   sottoNomi->addWidget(lblNomiCont_, 1);
   auto* SS_InserisciNome = forms::make<QPushButton>(Frame1, "SS_InserisciNome", "Inserisci Nomi");
   SS_InserisciNome->setToolTip("Inserisce i nominativi legati all'Incarico selezionato");
@@ -231,7 +235,8 @@ void Incarichi::costruisci() {
   lblAvvisa_->setStyleSheet("color: red;");
   lblAvvisa_->hide();
   righe->addWidget(nure_);
-  righe->addWidget(lblAvvisa_, 1);
+  righe->addWidget(lblAvvisa_);
+  righe->addStretch(1);  // the buttons stay where they are whatever the counter and the notice say
   struct Bottone {
     const char* nome;
     const char* testo;

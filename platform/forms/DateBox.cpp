@@ -109,6 +109,11 @@ bool CasellaDigitata<Edit>::eventFilter(QObject* watched, QEvent* e) {
 }
 
 template <class Edit>
+bool CasellaDigitata<Edit>::focusNextPrevChild(bool next) {
+  return QWidget::focusNextPrevChild(next);
+}
+
+template <class Edit>
 void CasellaDigitata<Edit>::conferma() {
   QString scritto = this->lineEdit()->text();
   if (prima(scritto)) return;

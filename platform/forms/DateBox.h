@@ -60,6 +60,8 @@ class CasellaDigitata : public Edit {
   void focusInEvent(QFocusEvent* e) override;
   void focusOutEvent(QFocusEvent* e) override;
   bool eventFilter(QObject* watched, QEvent* e) override;
+  // Tab leaves the box, as from any other box (the editor would move from part to part).
+  bool focusNextPrevChild(bool next) override;
 
   bool nelCampo(const QDateTime& v) const;
 };

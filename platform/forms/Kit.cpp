@@ -16,7 +16,11 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QPointer>
+#include <QStyle>
+#include <QToolTip>
+#include <QHelpEvent>
 #include <QToolButton>
 #include <QWidget>
 #include <algorithm>
@@ -218,7 +222,43 @@ class FloatOver : public QObject {
   QWidget* band_;
 };
 
+// A label whose text is cut to its width rather than widening it.
+class CampoTesto : public QLabel {
+ public:
+  using QLabel::QLabel;
+  QSize sizeHint() const override { return larghezzaMinima(QLabel::sizeHint()); }
+  QSize minimumSizeHint() const override { return larghezzaMinima(QLabel::minimumSizeHint()); }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    drawFrame(&p);
+    const QRect r = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    style()->drawItemText(&p, r, QStyle::visualAlignment(layoutDirection(), alignment()), palette(), isEnabled(),
+                          fontMetrics().elidedText(text(), Qt::ElideRight, r.width()), foregroundRole());
+  }
+  bool event(QEvent* e) override {
+    if (e->type() == QEvent::ToolTip && toolTip().isEmpty()) {
+      const QRect r = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+      if (fontMetrics().horizontalAdvance(text()) > r.width())
+        QToolTip::showText(static_cast<QHelpEvent*>(e)->globalPos(), text(), this);
+      else
+        QToolTip::hideText();
+      return true;
+    }
+    return QLabel::event(e);
+  }
+
+ private:
+  QSize larghezzaMinima(QSize s) const {
+    s.setWidth(2 * frameWidth() + 2 * margin() + fontMetrics().horizontalAdvance(QStringLiteral("…")) + 4);
+    return s;
+  }
+};
+
 }  // namespace
+
+QLabel* makeTextField(QWidget* parent, const QString& name) { return make<CampoTesto>(parent, name); }
 
 void setOfficeName(std::function<QString()> source) { officeName() = std::move(source); }
 

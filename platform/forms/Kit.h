@@ -83,6 +83,11 @@ QDateEdit* makeOptionalDateBox(QWidget* parent, const QString& name, std::functi
 QTimeEdit* makeTimeBox(QWidget* parent, const QString& name);
 QDate dateOf(const QDateEdit* box);                   // invalid when an optional box is empty
 void setDateOrEmpty(QDateEdit* box, const QDate& date);  // an invalid date empties an optional box
+// A one-line field the program writes (a name, a title picked elsewhere): its text never widens
+// the window, so the controls around it stay where they are; it is shown whole where it fits,
+// else cut with "…" and whole in its tool tip. text() is always the whole text.
+//   lbCodInca = forms::makeTextField(this, "lbCodInca");
+QLabel* makeTextField(QWidget* parent, const QString& name);
 // The one-day spinner beside a date box: a widget `name` holding the arrows `name`_Up and
 // `name`_Down (tool buttons; their clicked signals are the spinner's UpClick and DownClick).
 QWidget* makeSpinner(QWidget* parent, const QString& name);
