@@ -453,7 +453,8 @@ TEST_F(Scambio, PosizionamKeepsConfigInConfigcpAndNamesTheSavedCopy) {
   shelltest::writeText(programma("Configcp.dat"), "vecchia copia\r\n");
   const QByteArray prima = contenuto(programma("Config.dat"));
   ScriptedPrompter p;
-  p.expectMsgBox(Contains("Hai cambiato la Configurazione per vedere il Dbase di salvataggio"));
+  p.expectMsgBox(Contains("andrà perso"), ui::vbYes)
+      .expectMsgBox(Contains("Hai cambiato la Configurazione per vedere il Dbase di salvataggio"));
   clicca("Falso");
   EXPECT_EQ(p.pending(), 0);
   EXPECT_EQ(contenuto(programma("Configcp.dat")), prima);
@@ -499,7 +500,6 @@ TEST_F(Scambio, OnlyTheManagerMovesOntoTheSavedCopyAfterAWarning) {
 // event; never a password.
 TEST_F(Scambio, EachGuardedEventLeavesItsLineInTheLog) {
   shell::ShellState& s = shell::state();
-  s.descrTerminale = "CASSA 1";
   s.suDbSalvato = 0;
   ASSERT_TRUE(shell::inserisciUtente("GESTORE", "S").ok);
   ASSERT_TRUE(shell::inserisciUtente("BIANCHI", "N").ok);
@@ -577,6 +577,7 @@ TEST_F(Scambio, EachGuardedEventLeavesItsLineInTheLog) {
   };
   for (const auto& c : casi) {
     SCOPED_TRACE(c.evento.toStdString());
+    s.descrTerminale = "CASSA 1";  // a new start reads it again
     s.contaUtente = static_cast<long>(gestore);
     shell::ricordaUtenteCollegato(s.contaUtente, "GESTORE");
     shell::clearProgramEnded();
