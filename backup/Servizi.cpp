@@ -69,11 +69,6 @@ bool gestoreAutorizzato() {
   return u && u->isGestore();
 }
 
-bool passwordAmministratore(const QString& digitata) {
-  const QString hash = settings::text(kPasswordAmministratore);
-  return !hash.trimmed().isEmpty() && shell::verificaPassword(hash, digitata.toUpper());
-}
-
 bool ripristinaConfig() {
   const QString config = shell::programFile("Config.dat");
   const QString copia = QDir(shell::state().percorsoProgramma).filePath("Configcp.dat");

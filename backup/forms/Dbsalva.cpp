@@ -14,6 +14,7 @@
 #include "platform/forms/Kit.h"
 #include "platform/text/Text.h"
 #include "platform/ui/Ui.h"
+#include "shell/Log.h"
 #include "shell/Program.h"
 #include "shell/State.h"
 
@@ -76,9 +77,12 @@ void Dbsalva::SSCommand1_Click() {
     esito = sostituisciDatabase(scelta, database);
   }
   if (esito != EsitoSostituzione::Sostituito) {
+    shell::registraEvento("Ripristino di " + database + " da " + scelta + " non riuscito: " +
+                          messaggioSostituzione(esito, scelta).section('\r', 0, 0));
     ui::msgBox(messaggioSostituzione(esito, scelta), ui::vbExclamation);
     return;
   }
+  shell::registraEvento("Ripristino: " + database + " sostituito con la copia " + scelta);
   ui::msgBox("Hai sostituito il dbase con uno di salvataggio. Ora riavvia il programma");
   try {
     shell::segnaChiusura();
