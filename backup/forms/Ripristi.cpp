@@ -388,12 +388,13 @@ void Ripristi::reale_Click() {
   }
   const QString database = databaseDaConfig();
   shell::chiudiProgramma(false);
-  EsitoScambio esito;
+  Sostituzione esito;
   {
     ui::HourglassGuard clessidra;
     esito = sostituisciConSalvato(database);
   }
-  ui::msgBox(messaggioScambio(esito), esito == EsitoScambio::Sostituito ? ui::vbOKOnly : ui::vbExclamation);
+  ui::msgBox(messaggioScambio(esito),
+             esito.esito == EsitoSostituzione::Sostituito ? ui::vbOKOnly : ui::vbExclamation);
   shell::endProgram();
 }
 
