@@ -48,7 +48,7 @@ enum class EsitoSostituzione {
 
 struct Sostituzione {
   EsitoSostituzione esito = EsitoSostituzione::Sostituito;
-  QStringList terminali;  // AltriAlLavoro: the workstations, by name
+  QStringList terminali = {};  // AltriAlLavoro: the workstations, by name
   // CopiaNonAdatta: what the file lacks; ControlloFallito: where the old database stays when
   // it could not be put back (empty: it is back).
   QString dettaglio = {};
