@@ -9,6 +9,7 @@
 #include "backup/Copie.h"
 #include "shell/Hooks.h"
 #include "tests/backup/Fixture.h"
+#include "tests/support/SecondaPostazione.h"
 
 using namespace backuptest;
 
@@ -78,11 +79,7 @@ TEST_F(Salvataggi, ARestoreKilledAtAnyStepLosesNothing) {
     QProcess ripristino;
     ripristino.start(QString::fromUtf8(BRIXO_RIPRISTINATORE), {inst().programFolder(), backup::copiaSalvata(0), c.passo});
     ASSERT_TRUE(ripristino.waitForStarted());
-    QByteArray letto;
-    while (!letto.contains(QByteArray("passo ") + c.passo) && ripristino.state() == QProcess::Running) {
-      ripristino.waitForReadyRead(100);
-      letto += ripristino.readAllStandardOutput();
-    }
+    const QByteArray letto = testsupport::leggiFino(ripristino, QByteArray("passo ") + c.passo);
     ripristino.kill();
     ripristino.waitForFinished();
     ASSERT_TRUE(letto.contains(QByteArray("passo ") + c.passo)) << letto.toStdString();

@@ -354,11 +354,7 @@ TEST_F(Contratti, AReplacementKilledBeforeItsCommitLosesNothing) {
   QProcess altro;
   altro.start(QString::fromUtf8(BRIXO_SOSTITUTO), {u.inst.programFolder(), "I00012", "1", nuovo});
   ASSERT_TRUE(altro.waitForStarted());
-  QByteArray letto;
-  while (!letto.contains("in transazione") && altro.state() == QProcess::Running) {
-    altro.waitForReadyRead(100);
-    letto += altro.readAllStandardOutput();
-  }
+  const QByteArray letto = testsupport::leggiFino(altro, "in transazione");
   ASSERT_TRUE(letto.contains("in transazione")) << letto.toStdString() << altro.readAllStandardError().toStdString();
   QTest::qWait(200);
   altro.kill();

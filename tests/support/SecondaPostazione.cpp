@@ -34,16 +34,21 @@ EsitoScritture SecondaPostazione::salva(int volte) {
 
 void SecondaPostazione::avvia(int pausaMs) { avviaFino(pausaMs, 0, "pronto"); }
 
+QByteArray leggiFino(QProcess& processo, const QByteArray& riga) {
+  QByteArray letto;
+  while (!letto.contains(riga) && processo.state() == QProcess::Running) {
+    processo.waitForReadyRead(100);
+    letto = processo.peek(processo.bytesAvailable());
+  }
+  return letto;
+}
+
 void SecondaPostazione::avviaFino(int pausaMs, int volte, const char* riga) {
   QFile::remove(dir_.filePath("ferma"));
   processo_.setArguments(argomenti(pausaMs, volte));
   processo_.start();
   EXPECT_TRUE(processo_.waitForStarted());
-  QByteArray letto;
-  while (!letto.contains(riga) && processo_.state() == QProcess::Running) {
-    processo_.waitForReadyRead(100);
-    letto = processo_.peek(processo_.bytesAvailable());
-  }
+  leggiFino(processo_, riga);
 }
 
 // Up to its "tengo" line: the transaction is open.

@@ -14,6 +14,10 @@
 
 namespace testsupport {
 
+// What a helper process has printed, read up to the first output holding `riga` (or its end):
+// the test then knows the process has reached that point.
+QByteArray leggiFino(QProcess& processo, const QByteArray& riga);
+
 struct EsitoScritture {
   int riuscite = 0;
   QStringList errori;     // "errore 3186 1002": number and time of each failed save
