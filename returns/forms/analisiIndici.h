@@ -72,6 +72,7 @@ class analisiIndici : public QWidget {
       *lbSaldoCapInvDescr_, *lbSaldoCapInv_, *lbGuadVirtualeDescr_, *lbGuadVirtuale_, *lbCapInvMedioPer_, *lbMWRR_;
   QLabel *lbCapitaleRivalutato_, *lbRisultatoNetto_, *lbREGNetto_, *lbRivalutazioneISTAT_, *lbInflazioneMedia_;
   QLabel *lbTotInteressi_, *lbBOTRisultato_, *lbRisultatoNettoBOT_, *lbRendMedioBOT_, *lbREGNettoBOT_;
+  QLabel *lbMeseISTAT_, *lbBOTMancante_;
   QLabel *lbTotValoreDescrIndicePers_, *lbTotValoreIndicePers_, *lbTotGuadagnoDescrIndicePers_,
       *lbTotGuadagnoIndicePers_, *lbTotCapInvestitoIndicePers_, *lbTotMWRRIndicePers_;
   QGroupBox *fraInfo_, *fraIndicePers_;
