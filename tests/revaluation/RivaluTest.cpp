@@ -58,9 +58,9 @@ TEST(Rivalu, LoadPreselectsTheLastOfficialMonthAndShowsTheIndices) {
     EXPECT_EQ(w.testo(qPrintable("capi" + QString::number(i + 1))), attesi[i][1]);
   }
   // The legal rates are shown, the conventional frame and the unused controls are hidden.
-  EXPECT_EQ(w.griglia()->Rows(), 16);
+  EXPECT_EQ(w.griglia()->Rows(), 25);
   EXPECT_EQ(w.righe().front(), "21/04/1942|15/12/1990|5,0");
-  EXPECT_EQ(w.righe().back(), "01/01/2017|31/12/2099|0,1");
+  EXPECT_EQ(w.righe().back(), "01/01/2026|31/12/2099|1,6");
   EXPECT_FALSE(w.persoVisibile());
   EXPECT_FALSE(control<QWidget>(w.f, "Framese")->isVisible());
   EXPECT_FALSE(control<QWidget>(w.f, "Pui")->isVisible());

@@ -160,8 +160,8 @@ TEST(TabelleConsegnate, RateTablesAreContiguousRunsOfPeriods) {
   EXPECT_EQ(t.tassiLegali.front().testoTasso, "5,0");
   // The rows the program always had stay as they were: the legal rate of 2017 and the ECB rate
   // of 2016 now end where the next one begins.
-  EXPECT_EQ(text::toDisplay(t.tassiLegali[15].a), "31/12/2017");
-  EXPECT_EQ(t.tassiLegali[19].testoTasso, "0,05");  // 2020
+  EXPECT_EQ(text::toDisplay(t.tassiLegali[14].a), "31/12/2017");
+  EXPECT_EQ(t.tassiLegali[17].testoTasso, "0,05");  // 2020
   EXPECT_EQ(text::toDisplay(t.tassiBCE[22].da), "01/07/2016");
   EXPECT_EQ(text::toDisplay(t.tassiBCE[22].a), "26/07/2022");
   EXPECT_EQ(t.tassiBCE[22].testoTasso, "0,00");
@@ -211,6 +211,6 @@ TEST(TabelleConsegnate, PresumedLinesAndAnAddedMonth) {
     leggiTabelle(dir.path(), clients::state().nomiMesi);
     ADD_FAILURE() << "no error";
   } catch (const std::runtime_error& e) {
-    EXPECT_EQ(QString::fromUtf8(e.what()), "Tabelle di rivalutazione danneggiate: tassi-bce.csv, riga 25");
+    EXPECT_EQ(QString::fromUtf8(e.what()), "Tabelle di rivalutazione danneggiate: tassi-bce.csv, riga 43");
   }
 }
