@@ -327,6 +327,11 @@ qint64 Ufficio::pianoAccumulo(int codPort, int codProd, const QString& descr, co
 
 namespace {
 
+// The coupon types of the sample catalogue (TipoCoupon). Key 1 stands for a type not given yet:
+// the first entry of a new bond, "any" in the bond search, and incomplete bond data; key 3 is
+// the zero coupon, which admits a rate of 0.
+constexpr int kCouponNonDefinito = 1, kCouponFisso = 2, kCouponZero = 3, kCouponVariabile = 4;
+
 // The sample office's movements of one product, with the units held and their value after
 // each one (the program recomputes them whenever a movement is entered).
 struct Operazione {
@@ -375,9 +380,10 @@ Obbligazione esempioScheda(Catalogo& cat, int first, const QDate& today) {
   cat.variazioni(102, {0.04, -0.18, 0.35, 1.05, 1.62});
   cat.variazioni(104, {1.50, -1.10, 3.45, 10.20, 16.35});
   cat.variazioni(107, {0.12, 0.40, 0.75, 1.45, 2.20});
-  cat.tipoCoupon(1, "Fisso");
-  cat.tipoCoupon(2, "Variabile");
-  cat.tipoCoupon(3, "Zero coupon");
+  cat.tipoCoupon(kCouponNonDefinito, "Non definito");
+  cat.tipoCoupon(kCouponFisso, "Fisso");
+  cat.tipoCoupon(kCouponZero, "Zero coupon");
+  cat.tipoCoupon(kCouponVariabile, "Variabile");
   cat.calcoloRateo(1, "Giorni effettivi/365");
   cat.calcoloRateo(2, "Giorni effettivi/effettivi");
   cat.calcoloRateo(3, "30/360");
@@ -401,7 +407,7 @@ Obbligazione esempioScheda(Catalogo& cat, int first, const QDate& today) {
   o.tasso = 2.4;
   o.data1 = "0301";
   o.data2 = "0901";
-  o.tipoCoupon = 2;
+  o.tipoCoupon = kCouponVariabile;
   o.tipoCalcCed = 1;
   o.tipoIndice = 4;
   o.spread = 0.8;
@@ -443,6 +449,7 @@ void esempioProdottiPersonali(Ufficio& uff, const QDate& today) {
   locale.tasso = 3;
   locale.data1 = "0401";
   locale.data2 = "1001";
+  locale.tipoCoupon = kCouponFisso;
   uff.obbligazione(locale);
   const QDate trimestre(today.year() - 2, 1, 1);
   for (int i = 0; i < 8; ++i) {
@@ -487,6 +494,7 @@ void riempiUfficioEsempio(const QString& programFolder, const QString& dataFolde
   btp.cedola = 4;
   btp.tasso = 4;
   btp.data1 = "0615";
+  btp.tipoCoupon = kCouponFisso;
   btp.lottoMinimo = 1000;
   btp.snp = "BBB";
   cat.obbligazione(btp);

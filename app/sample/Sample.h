@@ -86,7 +86,7 @@ class Catalogo {
   void tipologiaIndice(int key, const QString& descr);  // IndiciTipologia
   void valoreIndice(int key, const QDate& day, double value);         // ValoriIndici
   // What the product card reads of the products database beside the values.
-  void tipoCoupon(int key, const QString& descr);    // TipoCoupon: key 3 admits a zero rate
+  void tipoCoupon(int key, const QString& descr);    // TipoCoupon: key 1 incomplete, key 3 admits a zero rate
   void calcoloRateo(int key, const QString& descr);  // CalcoloRateo
   void cedola(qint64 codProd, const QDate& inizio, const QDate& fine, double cedola);  // Cedole
   void dividendo(int key, const QDate& pagamento, double valore, const QString& valuta = "EUR");
