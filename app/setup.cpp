@@ -12,9 +12,7 @@
 #include <QFileInfo>
 #include <cstdio>
 
-#include "app/sample/Anagrafica.h"
-#include "app/sample/Incarichi.h"
-#include "app/sample/Sample.h"
+#include "app/sample/UfficioEsempio.h"
 #include "platform/db/Db.h"
 #include "platform/settings/Settings.h"
 #include "shell/Accounts.h"
@@ -77,9 +75,7 @@ int main(int argc, char** argv) {
   const bool fresh = !QFileInfo::exists(QDir(inst.cartellaDati).filePath("dbBrixo.mdb"));
   try {
     shell::preparaInstallazione(inst);
-    if (fresh && !empty) sample::riempiUfficioEsempio(inst.cartellaProgramma, inst.cartellaDati);
-    if (fresh && !empty) sample::riempiAnagraficaEsempio(inst.cartellaDati);
-    if (fresh && !empty) sample::riempiIncarichiEsempio(inst.cartellaDati);
+    if (fresh && !empty) sample::preparaUfficioEsempio(inst.cartellaProgramma, inst.cartellaDati);
   } catch (const db::Error& e) {
     std::fprintf(stderr, "%s\n", e.what());
     return 1;
