@@ -125,6 +125,7 @@ TEST(UfficioEsempioCompleto, TheMarketIndexIsListedAndCharted) {
   testsupport::ScriptedPrompter p;
   QWidget* hub = forms::show("TabelleGen");
   premi(hub, "SSC_TabIndici");
+  QCoreApplication::processEvents();  // the hub's buttons run queued: the hub closes with them
   QWidget* f = forms::loaded("visualizzaIndici");
   ASSERT_TRUE(f);
   auto* tipologia = control<QComboBox>(f, "cbTipologiaIndici");
