@@ -9,23 +9,13 @@
 #include "backup/Salvataggio.h"
 #include "platform/db/Db.h"
 #include "platform/files/Files.h"
+#include "products/updates/Archivi.h"
 #include "shell/Accounts.h"
 #include "shell/Databases.h"
 #include "shell/Program.h"
 #include "shell/State.h"
 
 namespace backup {
-
-QString radiceDati(const QString& percorsoDati) {
-  for (int i = 3; i < percorsoDati.size(); ++i)
-    if (percorsoDati[i] == '/' || percorsoDati[i] == '\\') return percorsoDati.left(i + 1);
-  return QString();
-}
-
-QString cartellaAggiorna() {
-  const QString radice = radiceDati(shell::state().percorsoDati);
-  return radice.isEmpty() ? QDir::current().filePath("Aggiorna") : QDir(radice).filePath("Aggiorna");
-}
 
 QStringList archiviAggiornamento(const QString& cartella) {
   return QDir(cartella).entryList({"*.rar"}, QDir::Files | QDir::Hidden, QDir::Name);
@@ -57,8 +47,10 @@ bool rinnovaAggiornatore(const QString& cartellaProgramma) {
   return true;
 }
 
-bool haArchivioProgramma(const QString& cartella) {
-  return !QDir(cartella).entryList({"BX*.rar"}, QDir::Files | QDir::Hidden).isEmpty();
+QString archivioProgrammaLocale() {
+  using namespace products::updates;
+  const QString nome = archivioLocalePiuRecente(Tipo::Programma);
+  return nome.isEmpty() ? QString() : QDir(cartellaAggiornamenti()).filePath(nome);
 }
 
 std::vector<qint64> prodottiMarketPro() {

@@ -1,12 +1,11 @@
 #pragma once
-// The services form's own work, without its window: the folder of the downloaded updates and
-// its emptying, the refresh of the updater from its newer copy, the products a MarketPro export
-// lists, who may use the tools that change the database or the program, the administrator's
-// password, and the return from the saved copy ("Scambio").
+// The services form's own work, without its window: the emptying of the update folder, the
+// refresh of the updater from its newer copy and the archive handed to it, the products a
+// MarketPro export lists, who may use the tools that change the database or the program, the
+// administrator's password, and the return from the saved copy ("Scambio").
 //
-// Data root: the data folder cut just after the first separator found from its fourth
-// character on:  "D:/Studio/Dati" -> "D:/Studio/";  "/srv/brixo/dati" -> "/srv/";
-// "D:/Dati" -> "" (no separator after the third character: the current folder).
+// The update folder is the update window's own (products::updates::cartellaAggiornamenti):
+// one function finds it for every window.
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -29,10 +28,6 @@ inline constexpr settings::Key kPaginaTeleassistenza{"Assistenza/PaginaTeleassis
 // The remote-support program of the program folder, started by name.
 inline constexpr const char* kProgrammaTeleassistenza = "TeamViewerQS_it";
 
-QString radiceDati(const QString& percorsoDati);
-// "Aggiorna" under the data root of the data folder in use.
-QString cartellaAggiorna();
-
 // ---- "Svuota Aggiorna" -------------------------------------------------------------------
 // The downloaded archives (*.rar, without regard to case) of the folder, by name.
 QStringList archiviAggiornamento(const QString& cartella);
@@ -45,8 +40,12 @@ QString messaggioAggiorna(bool svuotata);
 // BrixoAgg.new replaces BrixoAgg of the program folder when the updater is missing or its date
 // of last change (the day alone, not the hour) is earlier. BrixoAgg.new stays. True when copied.
 bool rinnovaAggiornatore(const QString& cartellaProgramma);
-// Whether a downloaded program archive (BX*.rar) is in the folder.
-bool haArchivioProgramma(const QString& cartella);
+// The program archive "Agg. BRIXO" hands to the updater BrixoAgg: the newest program archive
+// of the update folder (products::updates::archivioLocalePiuRecente) as a path, or an empty
+// text when there is none. A program name there without a date throws db::Error 13. The
+// archive reaches the updater only through products::updates::consegnaProgramma: its checked
+// private copy named in tmp.dat.
+QString archivioProgrammaLocale();
 
 // ---- MarketPro ------------------------------------------------------------------------------
 // The codes below 3000000 of ProdottiMovimenti and AssetElementi, each once, ascending.

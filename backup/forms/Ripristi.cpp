@@ -27,6 +27,8 @@
 #include "products/maintenance/Allineamento.h"
 #include "products/maintenance/Importa.h"
 #include "products/maintenance/Verifica.h"
+#include "products/updates/Aggiornamento.h"
+#include "products/updates/Archivi.h"
 #include "shell/Accounts.h"
 #include "shell/Config.h"
 #include "shell/Databases.h"
@@ -325,7 +327,7 @@ void Ripristi::SSC_SvuotaDB_Click() {
 }
 
 void Ripristi::SSC_SvuotaAgg_Click() {
-  const QString cartella = cartellaAggiorna();
+  const QString cartella = products::updates::cartellaAggiornamenti();
   const QStringList archivi = archiviAggiornamento(cartella);
   if (archivi.isEmpty()) {
     ui::msgBox(messaggioAggiorna(false), ui::vbExclamation);
@@ -412,14 +414,31 @@ void Ripristi::cmdAggSila_Click() {
   if (ui::msgBox("L'aggiornamento comporta la chiusura immediata del programma. Vuoi proseguire?", ui::vbYesNo) ==
       ui::vbNo)
     return;
-  const QString cartella = cartellaAggiorna();
-  const bool esiste = QDir(cartella).exists();
-  if (!esiste || !haArchivioProgramma(cartella)) {
+  const QString cartella = products::updates::cartellaAggiornamenti();
+  QString archivio;
+  try {
+    archivio = archivioProgrammaLocale();
+  } catch (const db::Error& e) {
+    ui::msgBox("Codice Errore: " + QString::number(e.number()) + "\r\n" + e.description());
+    return;
+  }
+  if (archivio.isEmpty()) {
+    const bool esiste = QDir(cartella).exists();
     const QString riga = esiste ? "Nella cartella " + cartella + " manca il programma scaricato"
                                 : "Manca la cartella standard " + cartella + " .";
     if (ui::msgBox(riga + "\rDovrai indicare il percorso per eseguire l' aggiornamento \rProseguo ?",
                    ui::vbYesNo | ui::vbInformation) == ui::vbNo)
       return;
+    archivio = ui::chooseFile("Archivio del programma BRIXO", esiste ? cartella : QString(),
+                              {{"Programma BRIXO", {"BX*.rar"}}});
+    if (archivio.isEmpty()) return;
+  }
+  // The updater gets the checked private copy only, as from the update window.
+  try {
+    products::updates::consegnaProgramma(archivio);
+  } catch (const db::Error& e) {
+    ui::msgBox(e.description(), ui::vbExclamation);
+    return;
   }
   const QDir programma(shell::state().percorsoProgramma);
   QFile::remove(programma.filePath("Brixo_OLD"));

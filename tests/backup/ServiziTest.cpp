@@ -1,6 +1,6 @@
 // The services form: its two states, each tool reached by name, the folder of update archives,
-// the updater's newer copy, MarketPro, the accounts, the administrator box, the manager-only
-// tools, and the move onto the saved copy and back.
+// the updater's newer copy and the signed program handed to it, MarketPro, the accounts, the
+// administrator box, the manager-only tools, and the move onto the saved copy and back.
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
@@ -13,8 +13,10 @@
 #include "engine/State.h"
 #include "platform/process/Process.h"
 #include "platform/forms/Kit.h"
+#include "products/updates/Archivi.h"
 #include "shell/Accounts.h"
 #include "tests/backup/Fixture.h"
+#include "tests/updates/Fixture.h"
 
 using namespace backuptest;
 using testsupport::Contains;
@@ -153,8 +155,9 @@ TEST_F(Servizi, AToolNotRegisteredYetGivesTheRegistrysMessage) {
 }
 
 TEST_F(Servizi, SvuotaAggiornaDeletesTheArchivesOnlyAndSaysWhenThereAreNone) {
-  const QString cartella = backup::cartellaAggiorna();
-  ASSERT_TRUE(cartella.startsWith(QFileInfo(inst().root()).absoluteFilePath()) || cartella.contains("Aggiorna"));
+  // The update window's folder: beside the data folder.
+  const QString cartella = products::updates::cartellaAggiornamenti();
+  ASSERT_EQ(cartella, QDir(inst().root()).filePath("Dati/Aggiorna"));
   QDir().mkpath(cartella);
   shelltest::writeText(QDir(cartella).filePath("leggimi.txt"), "x");
   const QString vuota = "La cartella \"Aggiorna\" è vuota!\r\nSi consiglia di verificare se esistono aggiornamenti "
@@ -178,10 +181,28 @@ TEST_F(Servizi, SvuotaAggiornaDeletesTheArchivesOnlyAndSaysWhenThereAreNone) {
   QDir(cartella).removeRecursively();
 }
 
-TEST_F(Servizi, TheDataRootIsCutAfterTheFirstSeparatorFromTheFourthCharacter) {
-  EXPECT_EQ(backup::radiceDati("D:\\Studio\\Dati"), "D:\\Studio\\");
-  EXPECT_EQ(backup::radiceDati("/srv/brixo/dati"), "/srv/");
-  EXPECT_EQ(backup::radiceDati("D:\\Dati"), "");
+TEST_F(Servizi, EveryWindowFindsTheUpdateFolderBesideTheDataFolderAtAnyDepth) {
+  const struct {
+    const char* config;
+    QString cartella;
+  } casi[] = {
+      {"C:/dati", QDir::current().filePath("Aggiorna")},  // right under the root: the current folder
+      {"C:/studio/dati", "/studio/Aggiorna"},
+      {"C:/home/studio/dati", "/home/studio/Aggiorna"},
+      {"D:\\srv\\brixo\\studio\\dati", "/srv/brixo/studio/Aggiorna"},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.config);
+    files::writeLines(programma("Config.dat"), {c.config});
+    shell::leggiConfig();
+    EXPECT_EQ(products::updates::cartellaAggiornamenti(), c.cartella);  // the update window's
+    // The services form names the folder it looked in.
+    ScriptedPrompter p;
+    p.expectMsgBox(Contains("L'aggiornamento comporta la chiusura immediata"), ui::vbYes)
+        .expectMsgBox(Contains(" " + c.cartella + " "), ui::vbNo);
+    clicca("cmdAggSila");
+    EXPECT_EQ(p.pending(), 0);
+  }
 }
 
 TEST_F(Servizi, TheUpdatersNewerCopyCountsByTheDayOnly) {
@@ -275,32 +296,118 @@ TEST_F(Servizi, TheAdministratorBoxRefusesCancelAndAWrongPasswordAndOpensOnTheRi
   EXPECT_TRUE(forms::loaded("Amministratore"));
 }
 
-TEST_F(Servizi, AMissingUpdaterIsReportedAndTheProgramGoesOn) {
+// ---- "Agg. BRIXO" ------------------------------------------------------------------------------
+
+class AggBrixo : public Servizi {
+ protected:
+  void SetUp() override {
+    Servizi::SetUp();
+    settings::setText(settings::kUpdateSignKey.name, updatestest::chiavePubblica());
+    QDir().mkpath(aggiorna());
+    shelltest::writeText(programma("Brixo"), "programma");
+    // The updater's stand-in tells which archive it was handed.
+    shelltest::writeText(programma("BrixoAgg"), "#!/bin/sh\ncat tmp.dat > BrixoAgg.tmp; mv BrixoAgg.tmp BrixoAgg.log\n");
+    QFile::setPermissions(programma("BrixoAgg"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  }
+  QString aggiorna(const QString& nome = QString()) const {
+    return QDir(QDir(inst().root()).filePath("Dati/Aggiorna")).filePath(nome);
+  }
+  QString verificato(const QString& nome) const { return QDir(programma("Verificati")).filePath(nome); }
+  // What the updater read from tmp.dat: the archive it was handed.
+  QByteArray consegnato() const {
+    return updatestest::attendiFile(programma("BrixoAgg.log")) ? contenuto(programma("BrixoAgg.log")) : QByteArray();
+  }
+  static void conferma(ScriptedPrompter& p) {
+    p.expectMsgBox("L'aggiornamento comporta la chiusura immediata del programma. Vuoi proseguire?", ui::vbYes);
+  }
+};
+
+TEST_F(AggBrixo, OnlyAProgramSignedByTheMakerUnderItsOwnNameReachesTheUpdater) {
+  const QString archivio = aggiorna("BX01240601.rar");
+  const struct {
+    const char* caso;
+    std::function<void()> prepara;
+    QString motivo;  // empty: accepted
+  } casi[] = {
+      {"unsigned",
+       [&] {
+         updatestest::scriviArchivio(archivio, {{"Brixo", "nuovo"}});
+         QFile::remove(archivio + ".sig");
+       },
+       "manca la sua firma BX01240601.rar.sig"},
+      {"another archive's signature",
+       [&] {
+         updatestest::scriviArchivio(archivio, {{"Brixo", "nuovo"}});
+         updatestest::scriviArchivio(inst().root() + "/altro.rar", {{"Brixo", "altro"}});
+         updatestest::scrivi(archivio + ".sig", updatestest::leggi(inst().root() + "/altro.rar.sig"));
+       },
+       "non porta la firma del produttore"},
+      {"an older program renamed as new",
+       [&] {
+         updatestest::scriviArchivio(aggiorna("BX01190301.rar"), {{"Brixo", "vecchio"}});
+         QFile::remove(archivio);
+         QFile::remove(archivio + ".sig");
+         QFile::rename(aggiorna("BX01190301.rar"), archivio);
+         QFile::rename(aggiorna("BX01190301.rar.sig"), archivio + ".sig");
+       },
+       "non porta la firma del produttore per questo nome"},
+      {"signed", [&] { updatestest::scriviArchivio(archivio, {{"Brixo", "nuovo"}}); }, ""},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.caso);
+    c.prepara();
+    ScriptedPrompter p;
+    conferma(p);  // an archive in the folder: no question on the folder
+    if (!c.motivo.isEmpty()) p.expectMsgBox(Contains("L'archivio BX01240601.rar non viene usato: " + c.motivo));
+    clicca("cmdAggSila");
+    EXPECT_EQ(p.pending(), 0);
+    EXPECT_EQ(shell::programEnded(), c.motivo.isEmpty());
+    if (!c.motivo.isEmpty()) {
+      EXPECT_FALSE(QFile::exists(programma("tmp.dat")));
+      EXPECT_FALSE(QFile::exists(programma("Brixo_OLD")));
+      EXPECT_FALSE(QFile::exists(verificato("BX01240601.rar")));
+    }
+  }
+  // The updater got the checked private copy, not the archive of the shared folder.
+  EXPECT_EQ(consegnato(), (verificato("BX01240601.rar") + "\r\n").toUtf8());
+  EXPECT_EQ(contenuto(verificato("BX01240601.rar")), contenuto(archivio));
+  EXPECT_EQ(updatestest::diritti(programma("Verificati")), 0700);
+  EXPECT_EQ(contenuto(programma("Brixo_OLD")), "programma");
+  EXPECT_EQ(marcatore(), "N");
+}
+
+TEST_F(AggBrixo, WithoutAnArchiveInTheFolderTheUserPointsToOneThatIsCheckedAlike) {
+  QDir(aggiorna()).removeRecursively();
+  const QString altrove = inst().root() + "/chiavetta/BX01240601.rar";
+  QDir().mkpath(inst().root() + "/chiavetta");
+  updatestest::scriviArchivio(altrove, {{"Brixo", "nuovo"}});
+  const QString manca = "Manca la cartella standard " + aggiorna() + " .\rDovrai indicare il percorso per eseguire l' "
+                        "aggiornamento \rProseguo ?";
   ScriptedPrompter p;
-  p.expectMsgBox("L'aggiornamento comporta la chiusura immediata del programma. Vuoi proseguire?", ui::vbYes)
-      .expectMsgBox(Contains("Manca la cartella standard "), ui::vbYes)
-      .expectMsgBox("Manca programma BrixoAgg");
+  // No, or no file chosen: nothing happens.
+  conferma(p);
+  p.expectMsgBox(manca, ui::vbNo);
+  clicca("cmdAggSila");
+  conferma(p);
+  p.expectMsgBox(manca, ui::vbYes).expectFile("");
+  clicca("cmdAggSila");
+  EXPECT_FALSE(QFile::exists(programma("tmp.dat")));
+  // Chosen, but its signature is of other bytes.
+  updatestest::scrivi(altrove, updatestest::leggi(altrove) + "x");
+  conferma(p);
+  p.expectMsgBox(manca, ui::vbYes).expectFile(altrove).expectMsgBox(Contains("non porta la firma del produttore"));
+  clicca("cmdAggSila");
+  EXPECT_FALSE(QFile::exists(programma("tmp.dat")));
+  // Signed, and no updater to start: said, and the program goes on.
+  updatestest::scriviArchivio(altrove, {{"Brixo", "nuovo"}});
+  QFile::remove(programma("BrixoAgg"));
+  conferma(p);
+  p.expectMsgBox(manca, ui::vbYes).expectFile(altrove).expectMsgBox("Manca programma BrixoAgg");
   clicca("cmdAggSila");
   EXPECT_EQ(p.pending(), 0);
   EXPECT_FALSE(shell::programEnded());
-}
-
-TEST_F(Servizi, TheUpdateCopiesTheProgramStartsTheUpdaterAndEndsTheProgram) {
-  const QString aggiorna = backup::cartellaAggiorna();
-  QDir().mkpath(aggiorna);
-  shelltest::writeText(QDir(aggiorna).filePath("BX0617.rar"), "r");
-  shelltest::writeText(programma("Brixo"), "programma");
-  shelltest::writeText(programma("Brixo_OLD"), "vecchio");
-  shelltest::writeText(programma("BrixoAgg"), "#!/bin/sh\nexit 0\n");
-  QFile::setPermissions(programma("BrixoAgg"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-  ScriptedPrompter p;
-  p.expectMsgBox(Contains("L'aggiornamento comporta la chiusura immediata"), ui::vbYes);  // an archive: no warning
-  clicca("cmdAggSila");
-  EXPECT_EQ(p.pending(), 0);
+  EXPECT_EQ(contenuto(programma("tmp.dat")), (verificato("BX01240601.rar") + "\r\n").toUtf8());
   EXPECT_EQ(contenuto(programma("Brixo_OLD")), "programma");
-  EXPECT_TRUE(shell::programEnded());
-  EXPECT_EQ(marcatore(), "N");
-  QDir(aggiorna).removeRecursively();
 }
 
 TEST_F(Servizi, RemoteSupportWithoutItsProgramOpensThePageOrSaysItCannot) {
