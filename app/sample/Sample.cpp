@@ -93,6 +93,17 @@ void Catalogo::serie(int key, const QDate& from, const QDate& to, double first, 
   }
 }
 
+double Catalogo::valoreAl(int key, const QDate& day) const {
+  QDate trovato;
+  double valore = 0;
+  for (const auto& [k, d, v] : values_)
+    if (k == key && d <= day && (!trovato.isValid() || d > trovato)) {
+      trovato = d;
+      valore = v;
+    }
+  return valore;
+}
+
 void Catalogo::valoreNelFile(int file, int key, const QDate& day, double value) {
   fileValues_.emplace_back(file, key, day, value);
 }
@@ -435,7 +446,7 @@ void esempioObbligazioneUtente(Ufficio& uff, Obbligazione o) {
 
 // The user's own products: a policy valued by hand every quarter and a local bank's bond with
 // its bond data, beside a few manual values of a catalogue fund.
-void esempioProdottiPersonali(Ufficio& uff, const QDate& today) {
+void esempioProdottiPersonali(Ufficio& uff, const Catalogo& cat, const QDate& today) {
   uff.prodottoPersonale({3000001, "Polizza Vita Rivalutabile Serena", "", "EUR", 3, 3, 4, 0});
   uff.prodottoPersonale({3000002, "Obbligazione Banca Locale 3% 2030", "IT0000300002", "EUR", 25, 7, 4, 1});
   uff.classeProdotto(3000001, 10);
@@ -456,8 +467,11 @@ void esempioProdottiPersonali(Ufficio& uff, const QDate& today) {
     uff.valoreManuale(3000001, trimestre.addMonths(3 * i), 100 + 0.85 * i);
     uff.valoreManuale(3000002, trimestre.addMonths(3 * i), 99.2 + 0.15 * i);
   }
-  uff.valoreManuale(105, today.addDays(-20), 5.0125);
-  uff.valoreManuale(105, today.addDays(-5), 5.0150);
+  // The office's own values of the money-market fund lie a little above the catalogue's.
+  for (int giorni : {20, 5}) {
+    const QDate giorno = today.addDays(-giorni);
+    uff.valoreManuale(105, giorno, std::round(cat.valoreAl(105, giorno) * 1.0005 * 10000.0) / 10000.0);
+  }
 }
 
 }  // namespace
@@ -508,8 +522,15 @@ void riempiUfficioEsempio(const QString& programFolder, const QString& dataFolde
   }
   const double euribor[] = {0.55, 0.10, 0.25, 0.45, 2.95, 3.10, 3.20, 3.25, 3.15, 3.05};
   for (int k = 1; k <= 10; ++k) cat.indiceCedola(k, today.addDays(-1), euribor[k - 1]);
-  cat.indice(1, "Indice Azionario Europa", "EUR");
-  for (QDate d(today.year() - 3, 1, 1); d <= today; d = d.addDays(7)) cat.valoreIndice(1, d, 3000 + d.daysTo(today) % 400);
+  // Two market indices of the types the indices list offers, each with a value a week.
+  cat.tipologiaIndice(1, "Azionari");
+  cat.tipologiaIndice(2, "Obbligazionari");
+  cat.indice(1, "Indice Azionario Europa", "EUR", 1);
+  cat.indice(2, "Indice Obbligazionario Euro", "EUR", 2);
+  for (QDate d(today.year() - 3, 1, 1); d <= today; d = d.addDays(7)) {
+    cat.valoreIndice(1, d, 3000 + d.daysTo(today) % 400);
+    cat.valoreIndice(2, d, std::round((210 + 6 * std::sin(d.daysTo(today) / 90.0)) * 100.0) / 100.0);
+  }
   const Obbligazione cct = esempioScheda(cat, first, today);
   // The daily updates of this week: each weekday since last Friday merged its values, as the
   // daily update records it; the values end on the last weekday up to today.
@@ -561,7 +582,7 @@ void riempiUfficioEsempio(const QString& programFolder, const QString& dataFolde
   // instalments fall due in the weeks ahead.
   const QDate primaRata = QDate(today.year(), today.month(), 1).addMonths(-2).addDays(4);
   uff.pianoAccumulo(2, 105, "PAC mensile Monetario", primaRata, 12, 1, 200);
-  esempioProdottiPersonali(uff, today);
+  esempioProdottiPersonali(uff, cat, today);
 }
 
 }  // namespace sample
