@@ -23,6 +23,21 @@
 
 namespace {
 
+// A date box above another box to leave it for, in a window of its own.
+struct FinestraData {
+  explicit FinestraData(QDateEdit* (*crea)(QWidget*)) {
+    auto* l = new QVBoxLayout(&w);
+    d = crea(&w);
+    altro = forms::make<QLineEdit>(&w, "altro");
+    l->addWidget(d);
+    l->addWidget(altro);
+  }
+  QWidget w;
+  QDateEdit* d;
+  QLineEdit* altro;
+};
+QDateEdit* casellaData(QWidget* w) { return forms::makeDateBox(w, "dtpData"); }
+
 // A window with the names spelt as the program spells them, and a few members.
 class Finestra : public QDialog {
   Q_OBJECT
@@ -163,12 +178,10 @@ TEST(Kit, ADateBoxTakesTheDateAsTypedAndRefusesOneThatDoesNotExist) {
   const QDate prima(2020, 5, 10);
   for (const Caso& c : casi) {
     testsupport::ScriptedPrompter p;
-    QWidget w;
-    auto* l = new QVBoxLayout(&w);
-    QDateEdit* d = forms::makeDateBox(&w, "dtpData");
-    auto* altro = forms::make<QLineEdit>(&w, "altro");
-    l->addWidget(d);
-    l->addWidget(altro);
+    FinestraData f(casellaData);
+    QWidget& w = f.w;
+    QDateEdit* d = f.d;
+    QLineEdit* altro = f.altro;
     d->setDate(prima);
     int cambi = 0;
     QObject::connect(d, &QDateEdit::dateChanged, [&cambi] { ++cambi; });
@@ -225,12 +238,10 @@ TEST(Kit, TypingOverASelectedDateReplacesIt) {
                        {"10/0", DoppioClic}, {"10/05/20", Trascinata}};
   for (const Caso& c : casi) {
     testsupport::ScriptedPrompter p;
-    QWidget w;
-    auto* l = new QVBoxLayout(&w);
-    QDateEdit* d = forms::makeDateBox(&w, "dtpData");
-    auto* altro = forms::make<QLineEdit>(&w, "altro");
-    l->addWidget(d);
-    l->addWidget(altro);
+    FinestraData f(casellaData);
+    QWidget& w = f.w;
+    QDateEdit* d = f.d;
+    QLineEdit* altro = f.altro;
     d->setDate(QDate(2020, 5, 10));
     w.show();
     QApplication::setActiveWindow(&w);
@@ -278,12 +289,10 @@ TEST(Kit, AnOptionalDateBoxStartsFromTodayAndCanBeEmptied) {
   };
   for (const Caso& c : casi) {
     testsupport::ScriptedPrompter p;  // no message expected
-    QWidget w;
-    auto* l = new QVBoxLayout(&w);
-    QDateEdit* d = forms::makeOptionalDateBox(&w, "int1", [] { return QDate(2025, 3, 20); });
-    auto* altro = forms::make<QLineEdit>(&w, "altro");
-    l->addWidget(d);
-    l->addWidget(altro);
+    FinestraData f([](QWidget* w) { return forms::makeOptionalDateBox(w, "int1", [] { return QDate(2025, 3, 20); }); });
+    QWidget& w = f.w;
+    QDateEdit* d = f.d;
+    QLineEdit* altro = f.altro;
     forms::setControlText(&w, "int1", c.prima);
     EXPECT_EQ(forms::controlText(&w, "int1"), c.prima);
     w.show();
