@@ -6,26 +6,15 @@
 
 #include "backup/Copie.h"
 #include "backup/Ripristino.h"
-#include "backup/Salvataggio.h"
 #include "platform/db/Db.h"
 #include "platform/files/Files.h"
+#include "products/updates/Archivi.h"
 #include "shell/Accounts.h"
 #include "shell/Databases.h"
 #include "shell/Program.h"
 #include "shell/State.h"
 
 namespace backup {
-
-QString radiceDati(const QString& percorsoDati) {
-  for (int i = 3; i < percorsoDati.size(); ++i)
-    if (percorsoDati[i] == '/' || percorsoDati[i] == '\\') return percorsoDati.left(i + 1);
-  return QString();
-}
-
-QString cartellaAggiorna() {
-  const QString radice = radiceDati(shell::state().percorsoDati);
-  return radice.isEmpty() ? QDir::current().filePath("Aggiorna") : QDir(radice).filePath("Aggiorna");
-}
 
 QStringList archiviAggiornamento(const QString& cartella) {
   return QDir(cartella).entryList({"*.rar"}, QDir::Files | QDir::Hidden, QDir::Name);
@@ -57,8 +46,10 @@ bool rinnovaAggiornatore(const QString& cartellaProgramma) {
   return true;
 }
 
-bool haArchivioProgramma(const QString& cartella) {
-  return !QDir(cartella).entryList({"BX*.rar"}, QDir::Files | QDir::Hidden).isEmpty();
+QString archivioProgrammaLocale() {
+  using namespace products::updates;
+  const QString nome = archivioLocalePiuRecente(Tipo::Programma);
+  return nome.isEmpty() ? QString() : QDir(cartellaAggiornamenti()).filePath(nome);
 }
 
 std::vector<qint64> prodottiMarketPro() {
@@ -77,11 +68,6 @@ bool gestoreAutorizzato() {
   return u && u->isGestore();
 }
 
-bool passwordAmministratore(const QString& digitata) {
-  const QString hash = settings::text(kPasswordAmministratore);
-  return !hash.trimmed().isEmpty() && shell::verificaPassword(hash, digitata.toUpper());
-}
-
 bool ripristinaConfig() {
   const QString config = shell::programFile("Config.dat");
   const QString copia = QDir(shell::state().percorsoProgramma).filePath("Configcp.dat");
@@ -96,36 +82,19 @@ QString databaseDaConfig() {
   return QDir(shell::percorsoDaConfig(s.cartellaConfig.trimmed())).filePath("dbBrixo.mdb");
 }
 
-EsitoScambio sostituisciConSalvato(const QString& database) {
-  if (altriAlLavoro(database, shell::state().codTerminale)) return EsitoScambio::AltriAlLavoro;
-  switch (sostituisciDatabase(copiaSalvata(0), database)) {
-    case EsitoSostituzione::Sostituito: return EsitoScambio::Sostituito;
-    case EsitoSostituzione::CopiaIllegibile: return EsitoScambio::CopiaIllegibile;
-    case EsitoSostituzione::DatabaseInUso: return EsitoScambio::DatabaseInUso;
-    case EsitoSostituzione::CopiaNonRiuscita: return EsitoScambio::CopiaNonRiuscita;
-  }
-  return EsitoScambio::CopiaNonRiuscita;
-}
+Sostituzione sostituisciConSalvato(const QString& database) { return sostituisciDatabase(copiaSalvata(0), database); }
 
-QString messaggioScambio(EsitoScambio esito) {
-  switch (esito) {
-    case EsitoScambio::Sostituito:
+QString messaggioScambio(const Sostituzione& s) {
+  switch (s.esito) {
+    case EsitoSostituzione::Sostituito:
       return "Il Database danneggiato è stato sostituito da quello di salvataggio  \r"
              "Devi riavviare riaprendo il programma";
-    case EsitoScambio::AltriAlLavoro:
-      return "Altri terminali stanno lavorando sul Database: chiudere BRIXO sugli altri terminali e riprovare.\r"
+    case EsitoSostituzione::AltriAlLavoro:
+      return "Altri terminali stanno lavorando sul Database (" + s.terminali.join(", ") +
+             "): chiudere BRIXO sugli altri terminali e riprovare.\r"
              "Il Database originario non è stato sostituito\rDevi riavviare riaprendo il programma";
-    case EsitoScambio::CopiaIllegibile:
-      return messaggioSostituzione(EsitoSostituzione::CopiaIllegibile, copiaSalvata(0)) +
-             "\rDevi riavviare riaprendo il programma";
-    case EsitoScambio::DatabaseInUso:
-      return messaggioSostituzione(EsitoSostituzione::DatabaseInUso, QString()) +
-             "\rDevi riavviare riaprendo il programma";
-    case EsitoScambio::CopiaNonRiuscita:
-      return messaggioSostituzione(EsitoSostituzione::CopiaNonRiuscita, QString()) +
-             "\rDevi riavviare riaprendo il programma";
+    default: return messaggioSostituzione(s, copiaSalvata(0)) + "\rDevi riavviare riaprendo il programma";
   }
-  return QString();
 }
 
 }  // namespace backup

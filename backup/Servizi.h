@@ -1,24 +1,22 @@
 #pragma once
-// The services form's own work, without its window: the folder of the downloaded updates and
-// its emptying, the refresh of the updater from its newer copy, the products a MarketPro export
-// lists, who may use the tools that change the database or the program, the administrator's
-// password, and the return from the saved copy ("Scambio").
+// The services form's own work, without its window: the emptying of the update folder, the
+// refresh of the updater from its newer copy and the archive handed to it, the products a
+// MarketPro export lists, who may use the tools that change the database or the program or move
+// it onto the saved copy, and the return from the saved copy ("Scambio"). The administrator's
+// password is the accounts' (shell/Accounts.h).
 //
-// Data root: the data folder cut just after the first separator found from its fourth
-// character on:  "D:/Studio/Dati" -> "D:/Studio/";  "/srv/brixo/dati" -> "/srv/";
-// "D:/Dati" -> "" (no separator after the third character: the current folder).
+// The update folder is the update window's own (products::updates::cartellaAggiornamenti):
+// one function finds it for every window.
 #include <QDate>
 #include <QString>
 #include <QStringList>
 #include <vector>
 
+#include "backup/Ripristino.h"
 #include "platform/settings/Settings.h"
 
 namespace backup {
 
-// The hash of the administrator's password (shell::hashPassword of what is typed); none set:
-// every entry is refused.
-inline constexpr settings::Key kPasswordAmministratore{"Servizi/PasswordAmministratore", ""};
 // The support recipient of the archive by e-mail, and the support site.
 inline constexpr settings::Key kNomeAssistenza{"Assistenza/Nome", "Assistenza BRIXO"};
 inline constexpr settings::Key kEmailAssistenza{"Assistenza/Email", "assistenza@brixo.it"};
@@ -28,10 +26,6 @@ inline constexpr settings::Key kPaginaTeleassistenza{"Assistenza/PaginaTeleassis
                                                      "https://www.brixo.it/teleassistenza"};
 // The remote-support program of the program folder, started by name.
 inline constexpr const char* kProgrammaTeleassistenza = "TeamViewerQS_it";
-
-QString radiceDati(const QString& percorsoDati);
-// "Aggiorna" under the data root of the data folder in use.
-QString cartellaAggiorna();
 
 // ---- "Svuota Aggiorna" -------------------------------------------------------------------
 // The downloaded archives (*.rar, without regard to case) of the folder, by name.
@@ -45,8 +39,12 @@ QString messaggioAggiorna(bool svuotata);
 // BrixoAgg.new replaces BrixoAgg of the program folder when the updater is missing or its date
 // of last change (the day alone, not the hour) is earlier. BrixoAgg.new stays. True when copied.
 bool rinnovaAggiornatore(const QString& cartellaProgramma);
-// Whether a downloaded program archive (BX*.rar) is in the folder.
-bool haArchivioProgramma(const QString& cartella);
+// The program archive "Agg. BRIXO" hands to the updater BrixoAgg: the newest program archive
+// of the update folder (products::updates::archivioLocalePiuRecente) as a path, or an empty
+// text when there is none. A program name there without a date throws db::Error 13. The
+// archive reaches the updater only through products::updates::consegnaProgramma: its checked
+// private copy named in tmp.dat.
+QString archivioProgrammaLocale();
 
 // ---- MarketPro ------------------------------------------------------------------------------
 // The codes below 3000000 of ProdottiMovimenti and AssetElementi, each once, ascending.
@@ -55,23 +53,20 @@ std::vector<qint64> prodottiMarketPro();
 
 // ---- who may ------------------------------------------------------------------------------
 // Where accounts exist, only the manager logged in (shell::state().contaUtente) may empty,
-// replace or repair the database or update the program.
+// replace or repair the database, move the workstation onto the saved copy and back, or update
+// the program.
 bool gestoreAutorizzato();
 inline constexpr const char* kSoloGestore = "Solo il gestore può accedere alla funzione";
-// The typed administrator password against the stored hash (capitals, as the key filter makes
-// them); false when no hash is set.
-bool passwordAmministratore(const QString& digitata);
 
 // ---- "Scambio" ------------------------------------------------------------------------------
 // Config.dat back from Configcp.dat (which stays); false when it cannot be restored.
 bool ripristinaConfig();
 // The main database that the restored Config.dat names: its folder trimmed, then dbBrixo.mdb.
 QString databaseDaConfig();
-enum class EsitoScambio { Sostituito, AltriAlLavoro, CopiaIllegibile, DatabaseInUso, CopiaNonRiuscita };
-// Puts the saved copy of this workstation in place of `database`: refused while another
-// workstation is at work on it; else as backup::sostituisciDatabase (checked, copied beside,
-// renamed over). The database in use is never deleted before the copy is whole.
-EsitoScambio sostituisciConSalvato(const QString& database);
-QString messaggioScambio(EsitoScambio esito);
+// Puts the saved copy of this workstation in place of `database`, as backup::sostituisciDatabase
+// (refused while another workstation is at work on it; checked, copied beside, renamed over, the
+// old database kept aside until the new one has passed its check).
+Sostituzione sostituisciConSalvato(const QString& database);
+QString messaggioScambio(const Sostituzione& s);
 
 }  // namespace backup

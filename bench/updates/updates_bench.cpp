@@ -14,7 +14,8 @@
 // bare VACUUM INTO plus PRAGMA integrity_check of the compacted file.
 //
 // Beside the download, the check of the archive's signature that follows it before unpacking
-// (SHA-512 of the whole file and one Ed25519 verification), timed on its own.
+// (the copy into the private folder, SHA-512 of the file name and the whole copy, one Ed25519
+// verification), timed on its own.
 //
 // The two ways take turns, `runs` times each; the medians are printed. Everything lives in a
 // temporary installation, removed at the end.
@@ -200,6 +201,9 @@ int main(int argc, char** argv) {
     if (!f.open(QIODevice::ReadOnly)) muori("impossibile leggere il file servito");
     crypto_sign_state st;
     crypto_sign_init(&st);
+    const QByteArray nome = QFileInfo(servito).fileName().toUtf8();  // with its final zero byte
+    crypto_sign_update(&st, reinterpret_cast<const unsigned char*>(nome.constData()),
+                       static_cast<unsigned long long>(nome.size()) + 1);
     while (!f.atEnd()) {
       const QByteArray b = f.read(1 << 20);
       crypto_sign_update(&st, reinterpret_cast<const unsigned char*>(b.constData()), static_cast<unsigned long long>(b.size()));
@@ -213,11 +217,11 @@ int main(int argc, char** argv) {
   }
   std::vector<double> verifiche;
   try {
-    for (int r = 0; r < runs; ++r) verifiche.push_back(misura([&] { products::updates::verificaFirma(servito); }));
+    for (int r = 0; r < runs; ++r) verifiche.push_back(misura([&] { products::updates::copiaVerificata(servito); }));
   } catch (const db::Error& e) {
     muori("firma: " + e.description());
   }
-  std::printf("  signature check of the archive  %9.0f ms\n", mediana(verifiche));
+  std::printf("  private copy and signature check %8.0f ms\n", mediana(verifiche));
 
   // ---- compaction -------------------------------------------------------------------------
   const QString prodotti = inst.programFile("Prodotti.mdb");

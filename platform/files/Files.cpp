@@ -5,7 +5,10 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QTextStream>
+#include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/db/Db.h"
 
@@ -148,6 +151,22 @@ bool makePrivateFolder(const QString& path) {
   const bool shared = groupFolder(parent);
   if (!QDir().mkdir(clean) && !QFileInfo(clean).isDir()) return false;
   return setMode(clean, shared ? (S_ISGID | 0770) : 0700);
+}
+
+bool makeOwnerOnlyFolder(const QString& path) {
+  const QString clean = QDir::cleanPath(QDir(path).absolutePath());
+  const QString parent = QFileInfo(clean).path();
+  if (parent != clean && !makePrivateFolder(parent)) return false;
+  const QByteArray nome = QFile::encodeName(clean);
+  if (::mkdir(nome.constData(), 0700) != 0 && errno != EEXIST) return false;
+  // Checked and set through the folder itself, so that a link put in its place is refused.
+  const int fd = ::open(nome.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st {};
+  const bool ok = ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() &&
+                  ((st.st_mode & 07777) == 0700 || ::fchmod(fd, 0700) == 0);
+  ::close(fd);
+  return ok;
 }
 
 bool createPrivateFile(const QString& path, bool secrets) {

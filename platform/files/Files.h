@@ -32,6 +32,11 @@ bool appendText(const QString& path, const QString& text);  // a new file privat
 // ---- private files and folders ---------------------------------------------------------
 // Creates the folders of `path` that are missing, each 0700 (2770 inside a group folder).
 bool makePrivateFolder(const QString& path);
+// A folder that this account alone can enter, whatever the folder above it: created 0700 when
+// missing (its missing parents as makePrivateFolder does), else it must be a real folder (not
+// a link) owned by this account, and is set back to 0700. False otherwise. What is copied into
+// it stays as checked, since no other account can replace it there.
+bool makeOwnerOnlyFolder(const QString& path);
 // Creates `path` empty when it is missing, 0600 (0660 inside a group folder; a file of
 // secrets 0600 everywhere); an existing file is left as it is. False when it does not exist
 // afterwards.

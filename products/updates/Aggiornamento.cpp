@@ -51,25 +51,29 @@ void copia(const QString& origine, const QString& destinazione) {
     throw db::Error(75, "Impossibile copiare il file " + mostrato(origine) + " in " + mostrato(destinazione));
 }
 
-// The archive of the update folder copied into the program folder, where it is unpacked, with
-// its signature.
-QString copiaNelProgramma(const QString& archivio) {
-  const QString origine = nellAggiorna(archivio);
-  const QString copiato = nelProgramma(archivio);
-  if (shell::esisteFile(origine)) copia(origine, copiato);
-  if (shell::esisteFile(fileFirma(origine))) copia(fileFirma(origine), fileFirma(copiato));
-  return copiato;
+// The archive's checked private copy (copiaVerificata), the one to unpack or hand on; on a
+// refusal the reason is logged and shown, and the result is empty.
+QString copiaControllata(Finestra& f, const QString& archivio) {
+  try {
+    return copiaVerificata(archivio);
+  } catch (const db::Error& e) {
+    f.registra(" - " + e.description());
+    ui::setHourglass(false);
+    ui::msgBox(e.description(), ui::vbExclamation);
+    return QString();
+  }
 }
 
 // Downloads the item's archive into the update folder with the window's display, then its
-// signature; false, logged, when either is missing.
-bool scaricaVoce(Finestra& f, const QString& voce) {
+// signature, and makes its checked private copy: the copy's path, or an empty text (logged)
+// when either is missing or the signature is refused.
+QString scaricaVoce(Finestra& f, const QString& voce) {
   const QString locale = nellAggiorna(voce + ".rar");
-  if (!f.scarica(indirizzoArchivio(voce), locale)) return false;
+  if (!f.scarica(indirizzoArchivio(voce), locale)) return QString();
   const QString errore = scaricaFirma(indirizzoArchivio(voce), locale);
-  if (errore.isEmpty()) return true;
+  if (errore.isEmpty()) return copiaControllata(f, locale);
   f.registra(" - " + errore);
-  return false;
+  return QString();
 }
 
 void scriviTmp(const QString& archivio) {
@@ -110,12 +114,11 @@ bool localeConfermato(const QString& domanda) {
   return true;
 }
 
-// The newer archive of the update folder copied into the program folder, to be unpacked there.
+// The newer archive of the update folder copied onto this workstation and checked before
+// anything is replaced: its private copy, or an empty text when it is refused (said).
 QString copiaDallAggiorna(Finestra& f, const QString& locale) {
   f.registra(" - Copio " + locale + "da 'Aggiorna' sul terminale...");
-  const QString copiato = copiaNelProgramma(locale);
-  f.registra(" - Scompatto " + locale + "...");
-  return copiato;
+  return copiaControllata(f, nellAggiorna(locale));
 }
 
 bool scaricoConfermato(Finestra& f, const QString& domanda) {
@@ -176,6 +179,13 @@ void verificaProdotti(const QString& percorso) {
 }
 
 }  // namespace
+
+QString consegnaProgramma(const QString& archivio) {
+  cancellaNelProgramma("tmp.dat");
+  const QString copia = copiaVerificata(archivio);
+  scriviTmp(copia);
+  return copia;
+}
 
 QString messaggioRecupero() {
   return "Si è verificato un errore nell'aggiornamento di Brixo. Prova ad eseguire la funzione \"Servizi-->Svuota "
@@ -249,16 +259,21 @@ Esito Aggiornamento::aggiornaDatabaseProdotti() {
   if (!locale.isEmpty() && piuRecenteDeiProdotti(dataArchivio(locale))) {
     if (localeConfermato("E' disponibile un nuovo database dei Prodotti Finanziari \r\nnella cartella Aggiorna! \r\n"
                          "Vuoi procedere all'aggiornamento?")) {
+      const QString copiato = copiaDallAggiorna(f_, locale);
+      if (copiato.isEmpty()) {
+        fineProdotti();
+        return Esito::Prosegue;
+      }
       chiudiProdotti(f_);
       try {
         conservaProdotti(f_, locale);
         f_.registra(" - Cancello Prodotti.mdb...");
         cancellaNelProgramma("Prodotti.mdb");
         cancellaNelProgramma("Prodotti");
-        const QString copiato = copiaDallAggiorna(f_, locale);
+        f_.registra(" - Scompatto " + locale + "...");
         installaProdotti(copiato);
         f_.registra(" - Cancello " + locale + "...");
-        cancella(copiato);
+        rimuoviCopiaVerificata(copiato);
         f_.registra(" - Riapro la connessione prodotti...");
         shell::apriProdotti();
         f_.registra(" - Scarico database prodotti riuscito!");
@@ -284,16 +299,16 @@ Esito Aggiornamento::aggiornaDatabaseProdotti() {
     conservaProdotti(f_, "database Prodotti");
     f_.registra(" - Attendere prego sto scaricando " + voce + ".rar" + "...");
     attesa();
-    const bool riuscito = scaricaVoce(f_, voce);
+    const QString copiato = scaricaVoce(f_, voce);
+    const bool riuscito = !copiato.isEmpty();
     if (riuscito) {
-      const QString copiato = copiaNelProgramma(voce + ".rar");
       f_.registra(" - Cancello prodotti.mdb...");
       cancellaNelProgramma("Prodotti.mdb");
       cancellaNelProgramma("Prodotti");
       f_.registra(" - Scompatto " + voce + ".rar" + "...");
       installaProdotti(copiato);
       f_.registra(" - Cancello " + voce + ".rar" + "...");
-      cancella(copiato);
+      rimuoviCopiaVerificata(copiato);
     } else if (shell::esisteFile(shell::programFile("ProdottiOLD.mdb"))) {
       cancellaNelProgramma("Prodotti.mdb");
       copia(shell::programFile("ProdottiOLD.mdb"), nelProgramma("Prodotti.mdb"));
@@ -339,19 +354,6 @@ Esito Aggiornamento::avviaProgrammaAggiornamento() {
   return Esito::ProgrammaTerminato;
 }
 
-// A program archive goes to the updater only with the maker's signature; else the step ends.
-bool Aggiornamento::firmaProgrammaValida(const QString& archivio) {
-  try {
-    verificaFirma(archivio);
-    return true;
-  } catch (const db::Error& e) {
-    f_.registra(" - " + e.description());
-    ui::setHourglass(false);
-    ui::msgBox(e.description(), ui::vbExclamation);
-    return false;
-  }
-}
-
 Esito Aggiornamento::aggiornaProgramma() {
   struct Puntatore {
     ~Puntatore() { ui::setHourglass(false); }
@@ -365,20 +367,22 @@ Esito Aggiornamento::aggiornaProgramma() {
   const QString locale = archivioLocalePiuRecente(Tipo::Programma);
   if (!locale.isEmpty() && dataArchivio(locale) > dataProgramma) {
     // An archive the program did not download itself: it runs only signed, and when the user
-    // says so.
-    if (!firmaProgrammaValida(nellAggiorna(locale))) return Esito::Prosegue;
+    // says so. The updater gets the checked private copy.
+    const QString copia = copiaControllata(f_, nellAggiorna(locale));
+    if (copia.isEmpty()) return Esito::Prosegue;
     ui::setHourglass(false);
     const int r = ui::msgBox("Nella cartella Aggiorna c'è il programma " + locale +
                                  ", che non è stato scaricato da Brixo.\r\n"
                                  "Vuoi installarlo? Rispondi Sì soltanto se ne conosci la provenienza.",
                              ui::vbYesNo | ui::vbExclamation | ui::vbDefaultButton2);
     if (r != ui::vbYes) {
+      rimuoviCopiaVerificata(copia);
       f_.registra(" - Aggiornamento del programma interrotto dall'utente.");
       return Esito::Prosegue;
     }
     ui::setHourglass(true);
     f_.registra(" - Sto avviando Programma di aggiornamento...");
-    scriviTmp(nellAggiorna(locale));
+    scriviTmp(copia);
     return avviaProgrammaAggiornamento();
   }
   if (!shell::esisteFile(avviso())) return Esito::Prosegue;
@@ -389,15 +393,14 @@ Esito Aggiornamento::aggiornaProgramma() {
   }
   f_.registra(" - Attendere prego sto scaricando " + voce + ".rar" + "...");
   attesa();
-  const QString scaricato = nellAggiorna(voce + ".rar");
-  if (!scaricaVoce(f_, voce)) {
+  const QString copia = scaricaVoce(f_, voce);
+  if (copia.isEmpty()) {
     f_.registra(" - L'archivio è corrotto oppure non trovato sul sito");
     return Esito::Prosegue;
   }
-  f_.registra(" - Ho scaricato " + voce + " in " + mostrato(scaricato));
-  if (!firmaProgrammaValida(scaricato)) return Esito::Prosegue;
+  f_.registra(" - Ho scaricato " + voce + " in " + mostrato(nellAggiorna(voce + ".rar")));
   f_.registra(" - Avvio Programma di aggiornamento...");
-  scriviTmp(scaricato);
+  scriviTmp(copia);
   return avviaProgrammaAggiornamento();
 }
 
@@ -405,6 +408,7 @@ Esito Aggiornamento::aggiornaProgramma() {
 
 void Aggiornamento::installaGiornaliero(const QString& archivio) {
   scompatta(archivio, shell::state().percorsoProgramma, Tipo::Giornaliero);
+  rimuoviCopiaVerificata(archivio);
 }
 
 Esito Aggiornamento::aggiornaProdottiQuotidiani() {
@@ -416,6 +420,8 @@ Esito Aggiornamento::aggiornaProdottiQuotidiani() {
       if (localeConfermato("E' disponibile un nuovo database dei Prodotti Finanziari quotidiani\r\n"
                            "nella cartella Aggiorna! \r\nVuoi procedere all'aggiornamento?")) {
         const QString copiato = copiaDallAggiorna(f_, locale);
+        if (copiato.isEmpty()) return Esito::Prosegue;
+        f_.registra(" - Scompatto " + locale + "...");
         installaGiornaliero(copiato);
         f_.registra(" - Importo " + locale + "in Prodotti.MDB...");
         cancellaNelProgramma("Aggiorna.txt");
@@ -438,8 +444,8 @@ Esito Aggiornamento::aggiornaProdottiQuotidiani() {
       return Esito::Prosegue;
     f_.registra(" - Attendere prego sto scaricando " + voce + ".rar" + "...");
     attesa();
-    if (scaricaVoce(f_, voce)) {
-      const QString copiato = copiaNelProgramma(voce + ".rar");
+    const QString copiato = scaricaVoce(f_, voce);
+    if (!copiato.isEmpty()) {
       f_.registra(" - Scompatto " + voce + ".rar" + "...");
       installaGiornaliero(copiato);
       f_.registra(" - Importo " + voce + " in Prodotti.MDB...");

@@ -17,7 +17,10 @@
 //                      ends the run through the same recovery message.
 //
 // Every archive is unpacked or handed to AggBX only with the maker's signature beside it
-// (Firma.h): a download fetches the signature after the archive.
+// (Firma.h): a download fetches the signature after the archive. The archive is copied onto
+// this workstation's private folder and checked before anything is replaced; what is unpacked
+// or named in tmp.dat is that checked copy. A refused archive is logged and said, and its step
+// ends with nothing changed.
 // A step whose kind the notice does not name, and no local archive either, finds nothing newer.
 // Errors outside the recoveries (a name of the update folder without a date, a missing notice
 // in the products step...) reach the caller as db::Error, and the remaining steps do not run.
@@ -57,13 +60,18 @@ class Aggiornamento {
 
  private:
   Esito avviaProgrammaAggiornamento();
-  bool firmaProgrammaValida(const QString& archivio);
   void installaProdotti(const QString& archivio);
   void fineProdotti();
   Esito recuperoProdotti(const QString& errore);
   void installaGiornaliero(const QString& archivio);
   Finestra& f_;
 };
+
+// A program archive handed to an outside updater (AggBX, or BrixoAgg of the services form):
+// tmp.dat deleted, the archive's checked private copy made (copiaVerificata) and named in
+// tmp.dat, the one line the updater reads. Returns the copy; throws db::Error 75 when the
+// archive is refused, with no tmp.dat left.
+QString consegnaProgramma(const QString& archivio);
 
 // "Si è verificato un errore nell'aggiornamento di Brixo..." (both recoveries).
 QString messaggioRecupero();

@@ -17,10 +17,12 @@ namespace products::updates {
 namespace {
 
 QStringList estrai(const QString& archivio, const QString& cartella, const QString& atteso) {
-  verificaFirma(archivio);
-  const archivi::Esito e = archivi::estrai(archivio, cartella, [&atteso](const QString& voce) {
+  const QString copia = copiaVerificata(archivio);
+  const bool propria = QFileInfo(copia) != QFileInfo(archivio);
+  const archivi::Esito e = archivi::estrai(copia, cartella, [&atteso](const QString& voce) {
     return !atteso.isEmpty() && voce.compare(atteso, Qt::CaseInsensitive) == 0 ? atteso : QString();
   });
+  if (propria) rimuoviCopiaVerificata(copia);
   if (!e.ok) throw db::Error(75, e.errore);
   return e.estratti;
 }
@@ -44,6 +46,10 @@ QString cartellaAggiornamenti() {
 }
 
 QString cartellaPacchetti() { return QDir::cleanPath(QDir(shell::state().percorsoProgramma).filePath("Aggiorna")); }
+
+QString cartellaVerificati() {
+  return QDir::cleanPath(QDir(shell::state().percorsoProgramma).absoluteFilePath("Verificati"));
+}
 
 QString archivioLocalePiuRecente(Tipo tipo) {
   const QDir dir(cartellaAggiornamenti());

@@ -9,8 +9,9 @@
 // and the eight value packs Prodotti000.rar .. Prodotti007.rar. A local archive is the item
 // followed by ".rar"; the kind is told by the first characters, case-sensitively.
 //
-//   update folder  data root + "Aggiorna"      archives of the update window
+//   update folder  data root + "Aggiorna"      archives of the update window and the services
 //   pack folder    program folder + "Aggiorna"  value packs being downloaded
+//   private folder program folder + "Verificati" (0700) the checked copies (Firma.h)
 //   address        the update site's base (setting) + "/Download/Brixo/" + item + ".rar"
 //                  (packs: + "/Download/Brixo/Prodotti/" + "Prodotti000.rar")
 #include <QDate>
@@ -25,11 +26,14 @@ bool diTipo(const QString& nome, Tipo tipo);
 // The date of an item or archive name; a name without a date throws db::Error 13.
 QDate dataArchivio(const QString& nome);
 
-// The update folder: the data root (shell's cartellaRadiceDati; empty: the current folder)
-// followed by "Aggiorna", with no final separator.
+// The update folder, the one every window looks in: the data root (shell's
+// cartellaRadiceDati, the folder that holds the data folder; empty: the current folder)
+// followed by "Aggiorna", with no final separator. "/home/studio/dati" -> "/home/studio/Aggiorna".
 QString cartellaAggiornamenti();
 // The pack folder: the program folder followed by "Aggiorna".
 QString cartellaPacchetti();
+// The private folder of the checked copies: the program folder followed by "Verificati".
+QString cartellaVerificati();
 // The newest archive of the kind in the update folder, as a file name with its ".rar", or an
 // empty text when none: names are taken in name order and one replaces the current only when
 // its date is strictly later (of equal dates the first wins). A name of the kind without a
@@ -49,7 +53,9 @@ QString certificatoSito();
 // only, a daily archive Quenta.mdb only, the archive of pack n Prodotti<n>.mdb only, each name
 // compared without regard to case and written as given here. Anything else (another name, a
 // folder, a link, an absolute name or "..") refuses the archive, and nothing is written; so
-// does an archive without the maker's signature beside it (verificaFirma).
+// does an archive without the maker's signature beside it. What is unpacked is the checked
+// private copy (copiaVerificata), removed afterwards when scompatta made it (a private copy
+// handed in stays its caller's).
 // Returns the names written; a failure throws db::Error 75 with the reason.
 QStringList scompatta(const QString& archivio, const QString& cartella, Tipo tipo);
 // The pack an archive's file name names ("Prodotti003.rar" -> 3), -1 for any other name.

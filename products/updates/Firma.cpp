@@ -7,6 +7,7 @@
 #include <QFileInfo>
 
 #include "platform/db/Db.h"
+#include "platform/files/Files.h"
 #include "platform/net/Net.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/Text.h"
@@ -33,6 +34,10 @@ QByteArray chiavePubblica() {
 
 QString fileFirma(const QString& archivio) { return archivio + ".sig"; }
 
+namespace {
+
+// Throws db::Error 75 unless the signature beside the archive is the maker's of its name and
+// bytes. Only the private copies are checked: what is checked is what is used.
 void verificaFirma(const QString& archivio) {
   if (sodium_init() < 0) rifiuta(archivio, "impossibile verificarne la firma");
   const QByteArray chiave = chiavePubblica();
@@ -46,6 +51,10 @@ void verificaFirma(const QString& archivio) {
   if (!f.open(QIODevice::ReadOnly)) rifiuta(archivio, "impossibile leggerlo (" + f.errorString() + ")");
   crypto_sign_state stato;
   crypto_sign_init(&stato);
+  // The name first, with its final zero byte: the signature holds for this name only.
+  const QByteArray nome = QFileInfo(archivio).fileName().toUtf8();
+  crypto_sign_update(&stato, reinterpret_cast<const unsigned char*>(nome.constData()),
+                     static_cast<unsigned long long>(nome.size()) + 1);
   QByteArray blocco(kBlocco, Qt::Uninitialized);
   for (;;) {
     const qint64 letti = f.read(blocco.data(), kBlocco);
@@ -57,7 +66,46 @@ void verificaFirma(const QString& archivio) {
   auto* firmaByte = reinterpret_cast<unsigned char*>(const_cast<char*>(firma.constData()));
   if (firma.size() != crypto_sign_BYTES ||
       crypto_sign_final_verify(&stato, firmaByte, reinterpret_cast<const unsigned char*>(chiave.constData())) != 0)
-    rifiuta(archivio, "non porta la firma del produttore (è danneggiato o non viene dal sito degli aggiornamenti)");
+    rifiuta(archivio, "non porta la firma del produttore per questo nome (è danneggiato, è stato rinominato o non "
+                      "viene dal sito degli aggiornamenti)");
+}
+
+}  // namespace
+
+QString copiaVerificata(const QString& archivio) {
+  const QString cartella = cartellaVerificati();
+  const QFileInfo origine(archivio);
+  if (QDir::cleanPath(origine.absolutePath()) == cartella) {
+    verificaFirma(origine.absoluteFilePath());
+    return origine.absoluteFilePath();
+  }
+  if (!files::makeOwnerOnlyFolder(cartella))
+    rifiuta(archivio, "impossibile preparare la cartella privata " + QDir::toNativeSeparators(cartella));
+  // Only one copy at a time: an unpacked copy is removed after use, and a program handed to an
+  // updater is needed only until the updater has read it (the program ended when it started).
+  QDir dir(cartella);
+  for (const QString& f : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) dir.remove(f);
+  const QString copia = dir.filePath(origine.fileName());
+  if (!origine.isFile() || !files::copyReplacing(archivio, copia, true))
+    rifiuta(archivio, "impossibile copiarlo nella cartella privata " + QDir::toNativeSeparators(cartella));
+  // A missing signature stays missing beside the copy, and the check names it.
+  if (QFileInfo(fileFirma(archivio)).isFile() && !files::copyReplacing(fileFirma(archivio), fileFirma(copia), true)) {
+    rimuoviCopiaVerificata(copia);
+    rifiuta(archivio, "impossibile copiarne la firma nella cartella privata " + QDir::toNativeSeparators(cartella));
+  }
+  try {
+    verificaFirma(copia);
+  } catch (const db::Error&) {
+    rimuoviCopiaVerificata(copia);
+    throw;
+  }
+  return copia;
+}
+
+void rimuoviCopiaVerificata(const QString& copia) {
+  if (QDir::cleanPath(QFileInfo(copia).absolutePath()) != cartellaVerificati()) return;
+  QFile::remove(copia);
+  QFile::remove(fileFirma(copia));
 }
 
 QString scaricaFirma(const QString& indirizzo, const QString& archivio) {

@@ -1,14 +1,25 @@
 #pragma once
 // The maker's signature of the update archives.
 //
-// Every archive the program unpacks or hands to the updater is signed by the maker: beside
+// Every archive the program unpacks or hands to an updater is signed by the maker: beside
 // "PRBX230415.rar" lies "PRBX230415.rar.sig", on the update site and in the folders the archive
-// is copied to. The signature is Ed25519 over the archive's SHA-512 (libsodium's
-// crypto_sign_final_create), 64 bytes; the maker's public key (32 bytes, in base64) is a
-// setting given by the deployment. Without the key nothing is installed.
+// is copied to. The signature is Ed25519 over the SHA-512 (libsodium's crypto_sign_final_create,
+// 64 bytes) of the archive's file name, a zero byte, and the archive's bytes:
 //
-//   scaricaFirma(indirizzoArchivio(voce), locale);   // after the archive itself
-//   verificaFirma(locale);                           // throws db::Error before any use
+//   "PRBX230415.rar" 0x00 <the archive>
+//
+// so that an archive signed under one name is refused under any other (an old products
+// archive renamed with a later date is not taken for a new one). The maker's public key
+// (32 bytes, in base64) is a setting given by the deployment. Without the key nothing is
+// installed.
+//
+// The check and the use read the same bytes: the archive is first copied, with its signature,
+// into the program's private folder (cartellaVerificati), the copy is checked, and only the
+// copy is unpacked or handed on. An archive of a shared folder could otherwise be replaced
+// between the check and its use.
+//
+//   scaricaFirma(indirizzoArchivio(voce), locale);        // after the archive itself
+//   const QString copia = copiaVerificata(locale);        // throws db::Error before any use
 #include <QString>
 
 namespace products::updates {
@@ -16,9 +27,15 @@ namespace products::updates {
 // The signature file of an archive: its path followed by ".sig".
 QString fileFirma(const QString& archivio);
 
-// Throws db::Error 75, with the reason in Italian, unless the archive's signature file holds
-// the maker's signature of it: no key set, no signature file, a signature of other bytes.
-void verificaFirma(const QString& archivio);
+// The archive and its signature copied into the private folder under the archive's own name
+// (any earlier copy there removed first), and the copy checked. Returns the copy's path, the
+// one to unpack or hand on. An archive that lies in the private folder already is checked where
+// it is. Throws db::Error 75 with the reason in Italian, leaving no copy behind, unless the
+// signature file holds the maker's signature of the archive under its file name: no key set,
+// no signature file, a signature of other bytes or of another name; or the copy cannot be made.
+QString copiaVerificata(const QString& archivio);
+// Removes the private copy of an archive and its signature (nothing for a path elsewhere).
+void rimuoviCopiaVerificata(const QString& copia);
 
 // Downloads the signature of the archive at `indirizzo` (the address followed by ".sig") beside
 // the local `archivio`, with no display; an empty text when done, else the reason.

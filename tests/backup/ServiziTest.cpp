@@ -1,9 +1,11 @@
 // The services form: its two states, each tool reached by name, the folder of update archives,
-// the updater's newer copy, MarketPro, the accounts, the administrator box, the manager-only
-// tools, and the move onto the saved copy and back.
+// the updater's newer copy and the signed program handed to it, MarketPro, the accounts, the
+// administrator box, the manager-only tools, and the move onto the saved copy and back.
 #include <QDialog>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTimer>
 
 #include "app/Registration.h"
@@ -13,8 +15,11 @@
 #include "engine/State.h"
 #include "platform/process/Process.h"
 #include "platform/forms/Kit.h"
+#include "products/updates/Archivi.h"
 #include "shell/Accounts.h"
+#include "shell/Log.h"
 #include "tests/backup/Fixture.h"
+#include "tests/updates/Fixture.h"
 
 using namespace backuptest;
 using testsupport::Contains;
@@ -153,8 +158,9 @@ TEST_F(Servizi, AToolNotRegisteredYetGivesTheRegistrysMessage) {
 }
 
 TEST_F(Servizi, SvuotaAggiornaDeletesTheArchivesOnlyAndSaysWhenThereAreNone) {
-  const QString cartella = backup::cartellaAggiorna();
-  ASSERT_TRUE(cartella.startsWith(QFileInfo(inst().root()).absoluteFilePath()) || cartella.contains("Aggiorna"));
+  // The update window's folder: beside the data folder.
+  const QString cartella = products::updates::cartellaAggiornamenti();
+  ASSERT_EQ(cartella, QDir(inst().root()).filePath("Dati/Aggiorna"));
   QDir().mkpath(cartella);
   shelltest::writeText(QDir(cartella).filePath("leggimi.txt"), "x");
   const QString vuota = "La cartella \"Aggiorna\" è vuota!\r\nSi consiglia di verificare se esistono aggiornamenti "
@@ -178,10 +184,28 @@ TEST_F(Servizi, SvuotaAggiornaDeletesTheArchivesOnlyAndSaysWhenThereAreNone) {
   QDir(cartella).removeRecursively();
 }
 
-TEST_F(Servizi, TheDataRootIsCutAfterTheFirstSeparatorFromTheFourthCharacter) {
-  EXPECT_EQ(backup::radiceDati("D:\\Studio\\Dati"), "D:\\Studio\\");
-  EXPECT_EQ(backup::radiceDati("/srv/brixo/dati"), "/srv/");
-  EXPECT_EQ(backup::radiceDati("D:\\Dati"), "");
+TEST_F(Servizi, EveryWindowFindsTheUpdateFolderBesideTheDataFolderAtAnyDepth) {
+  const struct {
+    const char* config;
+    QString cartella;
+  } casi[] = {
+      {"C:/dati", QDir::current().filePath("Aggiorna")},  // right under the root: the current folder
+      {"C:/studio/dati", "/studio/Aggiorna"},
+      {"C:/home/studio/dati", "/home/studio/Aggiorna"},
+      {"D:\\srv\\brixo\\studio\\dati", "/srv/brixo/studio/Aggiorna"},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.config);
+    files::writeLines(programma("Config.dat"), {c.config});
+    shell::leggiConfig();
+    EXPECT_EQ(products::updates::cartellaAggiornamenti(), c.cartella);  // the update window's
+    // The services form names the folder it looked in.
+    ScriptedPrompter p;
+    p.expectMsgBox(Contains("L'aggiornamento comporta la chiusura immediata"), ui::vbYes)
+        .expectMsgBox(Contains(" " + c.cartella + " "), ui::vbNo);
+    clicca("cmdAggSila");
+    EXPECT_EQ(p.pending(), 0);
+  }
 }
 
 TEST_F(Servizi, TheUpdatersNewerCopyCountsByTheDayOnly) {
@@ -262,45 +286,159 @@ TEST_F(Servizi, TheAdministratorBoxRefusesCancelAndAWrongPasswordAndOpensOnTheRi
   p.expectInput("Inserisci la password", "", false, "BRIXO Funzioni amministratore")
       .expectMsgBox("Password non corretta!");  // none set: even a right-looking one is refused
   clicca("SSC_FunzAmministratore");
-  settings::setText(backup::kPasswordAmministratore.name, shell::hashPassword("SEGRETO"));
+  // The administrator's password as the set-up writes it, read from standard input.
+  QProcess setup;
+  setup.start(QString::fromUtf8(BRIXO_SETUP), {"--password-amministratore", inst().programFolder()});
+  setup.write("segreto\n");
+  setup.closeWriteChannel();
+  ASSERT_TRUE(setup.waitForFinished(30000));
+  ASSERT_EQ(setup.exitCode(), 0) << setup.readAllStandardError().toStdString();
   p.expectInput("Inserisci la password", "", false).expectMsgBox("Password non corretta!");
   clicca("SSC_FunzAmministratore");
   p.expectInput("Inserisci la password", "sbagliata").expectMsgBox("Password non corretta!");
   clicca("SSC_FunzAmministratore");
   EXPECT_FALSE(forms::loaded("Amministratore"));
+  EXPECT_EQ(shell::tentativiFalliti(), 1);  // the wrong one; none set and none typed are no attempt
   p.expectInput("Inserisci la password", "segreto");
   clicca("SSC_FunzAmministratore");
   EXPECT_EQ(p.pending(), 0);
   EXPECT_TRUE(p.lastInputMasked());
   EXPECT_TRUE(forms::loaded("Amministratore"));
+  EXPECT_EQ(shell::tentativiFalliti(), 0);
 }
 
-TEST_F(Servizi, AMissingUpdaterIsReportedAndTheProgramGoesOn) {
+// Wrong administrator passwords are failed attempts like wrong login passwords: the third ends
+// the program, and while the lockout lasts the box is not even offered.
+TEST_F(Servizi, WrongAdministratorPasswordsCountTowardTheLockout) {
+  sostituisci("Amministratore");
+  settings::setText(shell::kPasswordAmministratore.name, shell::hashPassword("SEGRETO"));
   ScriptedPrompter p;
-  p.expectMsgBox("L'aggiornamento comporta la chiusura immediata del programma. Vuoi proseguire?", ui::vbYes)
-      .expectMsgBox(Contains("Manca la cartella standard "), ui::vbYes)
-      .expectMsgBox("Manca programma BrixoAgg");
+  for (int n = 1; n <= 2; ++n) {
+    p.expectInput("Inserisci la password", "sbagliata").expectMsgBox("Password non corretta!");
+    clicca("SSC_FunzAmministratore");
+    EXPECT_EQ(shell::tentativiFalliti(), n);
+  }
+  p.expectInput("Inserisci la password", "ancora")
+      .expectMsgBox("Password non corretta!")
+      .expectMsgBox(shell::messaggioBlocco(shell::kMinutiBlocco));
+  clicca("SSC_FunzAmministratore");
+  EXPECT_EQ(p.pending(), 0);
+  EXPECT_TRUE(shell::programEnded());
+  EXPECT_EQ(shell::minutiDiBlocco(), shell::kMinutiBlocco);
+}
+
+// ---- "Agg. BRIXO" ------------------------------------------------------------------------------
+
+class AggBrixo : public Servizi {
+ protected:
+  void SetUp() override {
+    Servizi::SetUp();
+    settings::setText(settings::kUpdateSignKey.name, updatestest::chiavePubblica());
+    QDir().mkpath(aggiorna());
+    shelltest::writeText(programma("Brixo"), "programma");
+    // The updater's stand-in tells which archive it was handed.
+    shelltest::writeText(programma("BrixoAgg"), "#!/bin/sh\ncat tmp.dat > BrixoAgg.tmp; mv BrixoAgg.tmp BrixoAgg.log\n");
+    QFile::setPermissions(programma("BrixoAgg"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  }
+  QString aggiorna(const QString& nome = QString()) const {
+    return QDir(QDir(inst().root()).filePath("Dati/Aggiorna")).filePath(nome);
+  }
+  QString verificato(const QString& nome) const { return QDir(programma("Verificati")).filePath(nome); }
+  // What the updater read from tmp.dat: the archive it was handed.
+  QByteArray consegnato() const {
+    return updatestest::attendiFile(programma("BrixoAgg.log")) ? contenuto(programma("BrixoAgg.log")) : QByteArray();
+  }
+  static void conferma(ScriptedPrompter& p) {
+    p.expectMsgBox("L'aggiornamento comporta la chiusura immediata del programma. Vuoi proseguire?", ui::vbYes);
+  }
+};
+
+TEST_F(AggBrixo, OnlyAProgramSignedByTheMakerUnderItsOwnNameReachesTheUpdater) {
+  const QString archivio = aggiorna("BX01240601.rar");
+  const struct {
+    const char* caso;
+    std::function<void()> prepara;
+    QString motivo;  // empty: accepted
+  } casi[] = {
+      {"unsigned",
+       [&] {
+         updatestest::scriviArchivio(archivio, {{"Brixo", "nuovo"}});
+         QFile::remove(archivio + ".sig");
+       },
+       "manca la sua firma BX01240601.rar.sig"},
+      {"another archive's signature",
+       [&] {
+         updatestest::scriviArchivio(archivio, {{"Brixo", "nuovo"}});
+         updatestest::scriviArchivio(inst().root() + "/altro.rar", {{"Brixo", "altro"}});
+         updatestest::scrivi(archivio + ".sig", updatestest::leggi(inst().root() + "/altro.rar.sig"));
+       },
+       "non porta la firma del produttore"},
+      {"an older program renamed as new",
+       [&] {
+         updatestest::scriviArchivio(aggiorna("BX01190301.rar"), {{"Brixo", "vecchio"}});
+         QFile::remove(archivio);
+         QFile::remove(archivio + ".sig");
+         QFile::rename(aggiorna("BX01190301.rar"), archivio);
+         QFile::rename(aggiorna("BX01190301.rar.sig"), archivio + ".sig");
+       },
+       "non porta la firma del produttore per questo nome"},
+      {"signed", [&] { updatestest::scriviArchivio(archivio, {{"Brixo", "nuovo"}}); }, ""},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.caso);
+    c.prepara();
+    ScriptedPrompter p;
+    conferma(p);  // an archive in the folder: no question on the folder
+    if (!c.motivo.isEmpty()) p.expectMsgBox(Contains("L'archivio BX01240601.rar non viene usato: " + c.motivo));
+    clicca("cmdAggSila");
+    EXPECT_EQ(p.pending(), 0);
+    EXPECT_EQ(shell::programEnded(), c.motivo.isEmpty());
+    if (!c.motivo.isEmpty()) {
+      EXPECT_FALSE(QFile::exists(programma("tmp.dat")));
+      EXPECT_FALSE(QFile::exists(programma("Brixo_OLD")));
+      EXPECT_FALSE(QFile::exists(verificato("BX01240601.rar")));
+    }
+  }
+  // The updater got the checked private copy, not the archive of the shared folder.
+  EXPECT_EQ(consegnato(), (verificato("BX01240601.rar") + "\r\n").toUtf8());
+  EXPECT_EQ(contenuto(verificato("BX01240601.rar")), contenuto(archivio));
+  EXPECT_EQ(updatestest::diritti(programma("Verificati")), 0700);
+  EXPECT_EQ(contenuto(programma("Brixo_OLD")), "programma");
+  EXPECT_EQ(marcatore(), "N");
+}
+
+TEST_F(AggBrixo, WithoutAnArchiveInTheFolderTheUserPointsToOneThatIsCheckedAlike) {
+  QDir(aggiorna()).removeRecursively();
+  const QString altrove = inst().root() + "/chiavetta/BX01240601.rar";
+  QDir().mkpath(inst().root() + "/chiavetta");
+  updatestest::scriviArchivio(altrove, {{"Brixo", "nuovo"}});
+  const QString manca = "Manca la cartella standard " + aggiorna() + " .\rDovrai indicare il percorso per eseguire l' "
+                        "aggiornamento \rProseguo ?";
+  ScriptedPrompter p;
+  // No, or no file chosen: nothing happens.
+  conferma(p);
+  p.expectMsgBox(manca, ui::vbNo);
+  clicca("cmdAggSila");
+  conferma(p);
+  p.expectMsgBox(manca, ui::vbYes).expectFile("");
+  clicca("cmdAggSila");
+  EXPECT_FALSE(QFile::exists(programma("tmp.dat")));
+  // Chosen, but its signature is of other bytes.
+  updatestest::scrivi(altrove, updatestest::leggi(altrove) + "x");
+  conferma(p);
+  p.expectMsgBox(manca, ui::vbYes).expectFile(altrove).expectMsgBox(Contains("non porta la firma del produttore"));
+  clicca("cmdAggSila");
+  EXPECT_FALSE(QFile::exists(programma("tmp.dat")));
+  // Signed, and no updater to start: said, and the program goes on.
+  updatestest::scriviArchivio(altrove, {{"Brixo", "nuovo"}});
+  QFile::remove(programma("BrixoAgg"));
+  conferma(p);
+  p.expectMsgBox(manca, ui::vbYes).expectFile(altrove).expectMsgBox("Manca programma BrixoAgg");
   clicca("cmdAggSila");
   EXPECT_EQ(p.pending(), 0);
   EXPECT_FALSE(shell::programEnded());
-}
-
-TEST_F(Servizi, TheUpdateCopiesTheProgramStartsTheUpdaterAndEndsTheProgram) {
-  const QString aggiorna = backup::cartellaAggiorna();
-  QDir().mkpath(aggiorna);
-  shelltest::writeText(QDir(aggiorna).filePath("BX0617.rar"), "r");
-  shelltest::writeText(programma("Brixo"), "programma");
-  shelltest::writeText(programma("Brixo_OLD"), "vecchio");
-  shelltest::writeText(programma("BrixoAgg"), "#!/bin/sh\nexit 0\n");
-  QFile::setPermissions(programma("BrixoAgg"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-  ScriptedPrompter p;
-  p.expectMsgBox(Contains("L'aggiornamento comporta la chiusura immediata"), ui::vbYes);  // an archive: no warning
-  clicca("cmdAggSila");
-  EXPECT_EQ(p.pending(), 0);
+  EXPECT_EQ(contenuto(programma("tmp.dat")), (verificato("BX01240601.rar") + "\r\n").toUtf8());
   EXPECT_EQ(contenuto(programma("Brixo_OLD")), "programma");
-  EXPECT_TRUE(shell::programEnded());
-  EXPECT_EQ(marcatore(), "N");
-  QDir(aggiorna).removeRecursively();
 }
 
 TEST_F(Servizi, RemoteSupportWithoutItsProgramOpensThePageOrSaysItCannot) {
@@ -422,12 +560,146 @@ TEST_F(Scambio, PosizionamKeepsConfigInConfigcpAndNamesTheSavedCopy) {
   shelltest::writeText(programma("Configcp.dat"), "vecchia copia\r\n");
   const QByteArray prima = contenuto(programma("Config.dat"));
   ScriptedPrompter p;
-  p.expectMsgBox(Contains("Hai cambiato la Configurazione per vedere il Dbase di salvataggio"));
+  p.expectMsgBox(Contains("andrà perso"), ui::vbYes)
+      .expectMsgBox(Contains("Hai cambiato la Configurazione per vedere il Dbase di salvataggio"));
   clicca("Falso");
   EXPECT_EQ(p.pending(), 0);
   EXPECT_EQ(contenuto(programma("Configcp.dat")), prima);
   EXPECT_EQ(files::firstLine(programma("Config.dat")), "C:" + QDir::cleanPath(programma("salvo")));
   EXPECT_TRUE(shell::programEnded());
+}
+
+// An ordinary user may not move the workstation onto the saved copy, from which only the
+// manager can bring it back; the manager is told first that the work done there stays there.
+TEST_F(Scambio, OnlyTheManagerMovesOntoTheSavedCopyAfterAWarning) {
+  shell::state().suDbSalvato = 0;
+  files::writeLines(programma("Config.dat"), {"C:/altrove/dati"});
+  const QByteArray prima = contenuto(programma("Config.dat"));
+  ASSERT_TRUE(shell::inserisciUtente("Gestore", "S").ok);
+  ASSERT_TRUE(shell::inserisciUtente("Bianchi", "N").ok);
+  shell::state().contaUtente = static_cast<long>(shell::cercaUtente("Bianchi")->conta);
+  ScriptedPrompter p;
+  p.expectMsgBox("Solo il gestore può accedere alla funzione");
+  clicca("Falso");
+  EXPECT_EQ(p.pending(), 0);
+  EXPECT_EQ(contenuto(programma("Config.dat")), prima);
+  EXPECT_FALSE(shell::programEnded());
+
+  shell::state().contaUtente = static_cast<long>(shell::cercaUtente("Gestore")->conta);
+  p.expectMsgBox(Contains("andrà perso"), ui::vbNo);
+  clicca("Falso");
+  EXPECT_EQ(p.pending(), 0);
+  EXPECT_EQ(contenuto(programma("Config.dat")), prima);
+  EXPECT_FALSE(shell::programEnded());
+
+  p.expectMsgBox(Contains("andrà perso"), ui::vbYes)
+      .expectMsgBox(Contains("Hai cambiato la Configurazione per vedere il Dbase di salvataggio"));
+  clicca("Falso");
+  EXPECT_EQ(p.pending(), 0);
+  EXPECT_EQ(files::firstLine(programma("Config.dat")), "C:" + QDir::cleanPath(programma("salvo")));
+  EXPECT_TRUE(shell::programEnded());
+}
+
+// ---- the log of events ------------------------------------------------------------------------
+
+// Each change of the accounts, each failed login, the administrator panel, the emptying, the
+// moves onto the saved copy and back and a restore leave one line: time, workstation, user,
+// event; never a password.
+TEST_F(Scambio, EachGuardedEventLeavesItsLineInTheLog) {
+  shell::ShellState& s = shell::state();
+  s.suDbSalvato = 0;
+  ASSERT_TRUE(shell::inserisciUtente("GESTORE", "S").ok);
+  ASSERT_TRUE(shell::inserisciUtente("BIANCHI", "N").ok);
+  const qint64 gestore = shell::cercaUtente("GESTORE")->conta;
+  const qint64 bianchi = shell::cercaUtente("BIANCHI")->conta;
+  ASSERT_TRUE(shell::impostaPassword(bianchi, "Betulla_2"));
+  ASSERT_TRUE(shell::impostaPasswordAmministratore("Segreto_3"));
+  sostituisci("Amministratore");
+  ScriptedPrompter p;
+  const auto rossi = [] { return shell::cercaUtente("ROSSI") ? shell::cercaUtente("ROSSI")->conta : 0; };
+  const struct {
+    QString evento;  // the line after its time, workstation and user
+    QString utente;
+    std::function<void()> azione;
+  } casi[] = {
+      {"Inserito l'account \"ROSSI\" con ruolo utente", "GESTORE",
+       [] { shell::inserisciUtente("ROSSI", "N"); }},
+      {"L'account \"GESTORE\" passa dal ruolo gestore al ruolo utente", "GESTORE",
+       [&] { shell::modificaUtente(gestore, "GESTORE", "N"); }},
+      {"L'account \"ROSSI\" ora si chiama \"ROSSINI\"", "GESTORE",
+       [&] {
+         shell::modificaUtente(gestore, "GESTORE", "S");
+         shell::modificaUtente(rossi(), "ROSSINI", "N");
+       }},
+      {"Cancellato l'account \"ROSSINI\" con ruolo utente", "GESTORE",
+       [] { shell::cancellaUtente(shell::cercaUtente("ROSSINI")->conta); }},
+      {"Accesso rifiutato: password errata (tentativo non riuscito n. 1)", "BIANCHI",
+       [&] {
+         QWidget* w = forms::load("Chiaveut");
+         forms::setControlText(w, "nome", "bianchi");
+         forms::setControlText(w, "passw", "Betulla_9");
+         p.expectMsgBox("Password non valida");
+         forms::call(w, "SSCommand1_Click");
+         forms::unload("Chiaveut");
+       }},
+      {"Funzioni amministratore rifiutate: password errata (tentativo non riuscito n. 1)", "GESTORE",
+       [&] {
+         p.expectInput("Inserisci la password", "Segreto_4").expectMsgBox("Password non corretta!");
+         clicca("SSC_FunzAmministratore");
+       }},
+      {"Funzioni amministratore aperte", "GESTORE",
+       [&] {
+         p.expectInput("Inserisci la password", "segreto_3");
+         clicca("SSC_FunzAmministratore");
+       }},
+      {"Svuotamento di " + s.percorsoDbBrixo + " eseguito", "GESTORE",
+       [&] {
+         p.expectMsgBox(Contains("Stai per svuotare il dbase"), ui::vbYes)
+             .expectMsgBox("Vuoi svuotare anche la tabella liste personali?", ui::vbNo)
+             .expectMsgBox("Svuotamento eseguito")
+             .expectMsgBox("Chiudo BRIXO. Si prega di riavviarlo.");
+         testsupport::control<QPushButton>(forms::show("Svuota"), "via")->click();
+       }},
+      {"Posizionamento sul database di salvataggio", "GESTORE",
+       [&] {
+         p.expectMsgBox(Contains("andrà perso"), ui::vbYes).expectMsgBox(Contains("Hai cambiato la Configurazione"));
+         clicca("Falso");
+       }},
+      {"Scambio: ritorno al database in uso, senza sostituirlo", "GESTORE",
+       [&] {
+         shell::state().suDbSalvato = 1;
+         p.expectMsgBox(Contains("Vuoi sostituire il Database danneggiato"), ui::vbNo)
+             .expectMsgBox(Contains("Il Database originario non è stato sostituito"));
+         clicca("reale");
+         riapri();
+       }},
+      {"Ripristino: " + s.percorsoDbBrixo + " sostituito con la copia " + backup::copiaSalvata(0), "GESTORE",
+       [&] {
+         QWidget* w = forms::load("Dbsalva");
+         forms::setControlText(w, "persel", backup::copiaSalvata(0));
+         p.expectMsgBox(Contains("Vuoi sostituire il database"), ui::vbYes)
+             .expectMsgBox("Hai sostituito il dbase con uno di salvataggio. Ora riavvia il programma");
+         forms::call(w, "SSCommand1_Click");
+       }},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.evento.toStdString());
+    s.descrTerminale = "CASSA 1";  // a new start reads it again
+    s.contaUtente = static_cast<long>(gestore);
+    shell::ricordaUtenteCollegato(s.contaUtente, "GESTORE");
+    shell::clearProgramEnded();
+    shell::azzeraTentativiFalliti();
+    forms::unloadAll();
+    c.azione();
+    EXPECT_EQ(p.pending(), 0);
+    const QStringList linee = righe(shell::fileEventi());
+    ASSERT_FALSE(linee.isEmpty());
+    const QRegularExpression forma("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d  postazione \"CASSA 1\"  utente \"" +
+                                   c.utente + "\"  " + QRegularExpression::escape(c.evento) + "$");
+    EXPECT_TRUE(forma.match(linee.back()).hasMatch()) << linee.back().toStdString();
+  }
+  const QString tutto = righe(shell::fileEventi()).join('\n');
+  for (const char* segreto : {"BETULLA", "SEGRETO"}) EXPECT_FALSE(tutto.contains(segreto, Qt::CaseInsensitive));
 }
 
 #include "ServiziTest.moc"

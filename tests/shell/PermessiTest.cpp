@@ -119,3 +119,26 @@ TEST(Permessi, AStartTightensSettingsOthersCanRead) {
       << log.toStdString();
   EXPECT_EQ(modo(shell::fileEventi()), 0600);
 }
+
+// The folder where update archives are checked: this account's alone even inside a folder an
+// office shares, closed again when found open, refused when it is no folder of ours.
+TEST(Permessi, AnOwnerOnlyFolderIsStrictlyPrivateOrRefused) {
+  Umask u(022);
+  QTemporaryDir dir;
+  const QDir radice(dir.path());
+  ASSERT_TRUE(radice.mkdir("gruppo"));
+  ASSERT_EQ(::chmod(QFile::encodeName(radice.filePath("gruppo")).constData(), S_ISGID | 0770), 0);
+  EXPECT_TRUE(files::makeOwnerOnlyFolder(radice.filePath("gruppo/nuova/privata")));
+  controlla({{radice.filePath("gruppo/nuova"), 02770}, {radice.filePath("gruppo/nuova/privata"), 0700}});
+
+  ASSERT_TRUE(radice.mkdir("aperta"));
+  ASSERT_EQ(::chmod(QFile::encodeName(radice.filePath("aperta")).constData(), 0755), 0);
+  ASSERT_TRUE(QFile::link(radice.filePath("aperta"), radice.filePath("collegamento")));
+  EXPECT_FALSE(files::makeOwnerOnlyFolder(radice.filePath("collegamento")));
+  controlla({{radice.filePath("aperta"), 0755}});  // the link's target is left alone
+  EXPECT_TRUE(files::makeOwnerOnlyFolder(radice.filePath("aperta")));
+  controlla({{radice.filePath("aperta"), 0700}});
+
+  shelltest::writeText(radice.filePath("file"), "x");
+  EXPECT_FALSE(files::makeOwnerOnlyFolder(radice.filePath("file")));
+}

@@ -75,6 +75,9 @@ struct AggSito : Aggiornamenti {
   }
   void archivioGiornaliero(const QString& percorso) { scriviArchivio(percorso, {{"Quenta.mdb", "valori del giorno"}}); }
   QDate dataInstallata() const { return dataUltDataAgg(programma("Prodotti.mdb")); }
+  // A file of the private folder of the checked copies.
+  QString verificato(const QString& nome) const { return QDir(programma("Verificati")).filePath(nome); }
+  bool nessunaCopia() const { return QDir(programma("Verificati")).isEmpty(); }
 
  private:
   QPointer<QPlainTextEdit> log_;
@@ -88,13 +91,14 @@ TEST_F(AggSito, ANewerLocalProductsArchiveIsInstalled) {
   EXPECT_EQ(dataUltDataAgg(programma("ProdottiOLD.mdb")), kDataProdotti);
   EXPECT_EQ(db::Connection(shell::cnProdotti).scalar("SELECT COUNT(*) FROM Prodotti").toInt(), 5);  // reopened
   EXPECT_EQ(shell::state().ultDataAggProdotti, "15/04/2023");
-  EXPECT_FALSE(QFileInfo::exists(programma("PRBX230415.rar")));       // the copy is gone
+  EXPECT_TRUE(nessunaCopia());                                          // the checked copy is gone
   EXPECT_TRUE(QFileInfo::exists(cartellaAggiornamenti("PRBX230415.rar")));  // the archive stays
+  // The copy is checked before anything is closed or replaced.
   EXPECT_EQ(registro(), QStringList({" - Ricerca aggiornamenti dei Prodotti nella cartella 'Aggiorna'...",
+                                     " - Copio PRBX230415.rarda 'Aggiorna' sul terminale...",
                                      " - Chiudo connessione database dei Prodotti...",
                                      " - Controllo e rinomino PRBX230415.rar...",
                                      " - Cancello Prodotti.mdb...",
-                                     " - Copio PRBX230415.rarda 'Aggiorna' sul terminale...",
                                      " - Scompatto PRBX230415.rar...",
                                      " - Cancello PRBX230415.rar...",
                                      " - Riapro la connessione prodotti...",
@@ -102,6 +106,27 @@ TEST_F(AggSito, ANewerLocalProductsArchiveIsInstalled) {
                                      " - Ricerco aggiornamenti di Brixo nella cartella 'Aggiorna'..."}));
   EXPECT_TRUE(chiusa());
   EXPECT_TRUE(server->richieste().isEmpty());
+}
+
+TEST_F(AggSito, AnOlderArchiveRenamedAsNewIsRefusedBeforeAnythingIsReplaced) {
+  // Signed by the maker in 2019 under its own name, then renamed with a later date.
+  archivioProdotti(cartellaAggiornamenti("PRBX190301.rar"), QDate(2019, 3, 1));
+  for (const char* ext : {"", ".sig"})
+    QFile::rename(cartellaAggiornamenti(QString("PRBX190301.rar") + ext), cartellaAggiornamenti(QString("PRBX991231.rar") + ext));
+  const QString motivo = "L'archivio PRBX991231.rar non viene usato: non porta la firma del produttore per questo nome "
+                         "(è danneggiato, è stato rinominato o non viene dal sito degli aggiornamenti)";
+  prompter->expectMsgBox(kNuovoLocale, ui::vbYes);
+  prompter->expectMsgBox(motivo);
+  esegui();
+  EXPECT_EQ(prompter->pending(), 0);
+  EXPECT_EQ(ui::iconOf(prompter->lastStyle()), ui::vbExclamation);
+  EXPECT_EQ(dataInstallata(), kDataProdotti);
+  EXPECT_FALSE(QFileInfo::exists(programma("ProdottiOLD.mdb")));  // nothing was closed or kept aside
+  EXPECT_TRUE(db::isOpen(shell::cnProdotti));
+  EXPECT_EQ(shell::state().ultDataAggProdotti, "01/04/2023");
+  EXPECT_TRUE(nessunaCopia());
+  EXPECT_TRUE(registro().contains(" - " + motivo));
+  EXPECT_TRUE(chiusa());
 }
 
 TEST_F(AggSito, ANewerLocalArchiveRefusedLeavesEverythingAndSkipsTheNotice) {
@@ -222,9 +247,13 @@ TEST_F(AggSito, ANewerProgramInTheUpdateFolderIsHandedToTheUpdaterOnlyWhenTheUse
   EXPECT_FALSE(shell::programEnded());
 
   files::writeLines(inst.programFile("Confscr.dat"), {"X"});
-  prompter->expectMsgBox(domanda, ui::vbYes);
+  // Replaced in the shared folder once checked: the updater still gets the checked bytes.
+  const QByteArray firmato = leggi(cartellaAggiornamenti("BX01230415.rar"));
+  prompter->expectMsgBox(domanda, ui::vbYes).then([&] { scrivi(cartellaAggiornamenti("BX01230415.rar"), "altro"); });
   esegui();
-  const QByteArray tmp = (QDir::toNativeSeparators(cartellaAggiornamenti("BX01230415.rar")) + "\r\n").toUtf8();
+  const QByteArray tmp = (QDir::toNativeSeparators(verificato("BX01230415.rar")) + "\r\n").toUtf8();
+  EXPECT_EQ(leggi(verificato("BX01230415.rar")), firmato);
+  EXPECT_EQ(diritti(programma("Verificati")), 0700);
   EXPECT_EQ(leggi(programma("tmp.dat")), tmp);
   EXPECT_EQ(leggi(programma("Brixo_OLD")), leggi(programma("rapBrixo.mdb")));
   ASSERT_TRUE(attendiFile(programma("AggBX.log")));
@@ -241,7 +270,8 @@ TEST_F(AggSito, TheLatestProgramOfTheNoticeIsDownloadedAndHandedToTheUpdater) {
   const QString scaricato = cartellaAggiornamenti("BX01230601.rar");
   EXPECT_EQ(leggi(scaricato), leggi(sito("Download/Brixo/BX01230601.rar")));
   ASSERT_TRUE(attendiFile(programma("AggBX.log")));
-  EXPECT_EQ(leggi(programma("AggBX.log")), (QDir::toNativeSeparators(scaricato) + "\r\n").toUtf8());
+  EXPECT_EQ(leggi(programma("AggBX.log")), (QDir::toNativeSeparators(verificato("BX01230601.rar")) + "\r\n").toUtf8());
+  EXPECT_EQ(leggi(verificato("BX01230601.rar")), leggi(scaricato));
   EXPECT_TRUE(shell::programEnded());
   EXPECT_TRUE(registro().contains(" - Ho scaricato BX01230601 in " + QDir::toNativeSeparators(scaricato)));
 }
@@ -267,6 +297,13 @@ TEST_F(AggSito, AProgramWithoutTheMakersSignatureNeverReachesTheUpdater) {
          scrivi(locale, leggi(locale) + "x");
        },
        "L'archivio BX01230415.rar non viene usato: non porta la firma del produttore", ""},
+      {"in the update folder, an older program renamed",
+       [&] {
+         scriviArchivio(cartellaAggiornamenti("BX01190301.rar"), {{"Brixo", "vecchio"}});
+         QFile::rename(cartellaAggiornamenti("BX01190301.rar"), locale);
+         QFile::rename(cartellaAggiornamenti("BX01190301.rar.sig"), locale + ".sig");
+       },
+       "L'archivio BX01230415.rar non viene usato: non porta la firma del produttore per questo nome", ""},
       {"on the site without its signature",
        [&] {
          avviso({"PRBX230401", "BX01230601"});
@@ -285,8 +322,7 @@ TEST_F(AggSito, AProgramWithoutTheMakersSignatureNeverReachesTheUpdater) {
   };
   for (const auto& c : casi) {
     SCOPED_TRACE(c.caso);
-    QFile::remove(locale);
-    QFile::remove(cartellaAggiornamenti("BX01230601.rar"));
+    for (const QString& f : {locale, locale + ".sig", cartellaAggiornamenti("BX01230601.rar")}) QFile::remove(f);
     avviso({"PRBX230401"});
     c.prepara();
     if (!c.messaggio.isEmpty()) prompter->expectMsgBox(Contains(c.messaggio));
@@ -298,6 +334,7 @@ TEST_F(AggSito, AProgramWithoutTheMakersSignatureNeverReachesTheUpdater) {
     EXPECT_FALSE(QFileInfo::exists(programma("tmp.dat")));
     EXPECT_FALSE(QFileInfo::exists(programma("Brixo_OLD")));
     EXPECT_FALSE(shell::programEnded());
+    EXPECT_TRUE(nessunaCopia());
   }
 }
 
@@ -348,7 +385,8 @@ TEST_F(AggSito, TheDailyPackGoesToVelodrin) {
     esegui();
     EXPECT_EQ(leggi(programma("Quenta.mdb")), "valori del giorno");
     EXPECT_FALSE(QFileInfo::exists(programma("Aggiorna.txt")));
-    EXPECT_TRUE(QFileInfo::exists(programma("PRQN230415.rar")));  // deleted at the next start
+    EXPECT_FALSE(QFileInfo::exists(programma("PRQN230415.rar")));
+    EXPECT_TRUE(nessunaCopia());  // the checked copy went once unpacked
     EXPECT_EQ(registro().last(), c.ultimaRiga);
     ASSERT_TRUE(attendiFile(programma("Velodrin.log")));
     // In the program folder, with its window hidden.

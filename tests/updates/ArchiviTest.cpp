@@ -1,5 +1,6 @@
 // Unpacking of the update archives: only the expected plain file is written, and an archive
-// with anything else in it is refused whole, leaving the destination as it was.
+// with anything else in it, or not signed by the maker under its own name, is refused whole,
+// leaving the destination as it was. What is unpacked is a checked copy in a private folder.
 #include <QFile>
 #include <QDir>
 #include <QFileInfo>
@@ -23,11 +24,13 @@ struct Archivi : ::testing::Test {
   QString destinazione() const { return dir.filePath("programma"); }
   QString archivio() const { return dir.filePath("PRBX230415.rar"); }
   void SetUp() override {
+    shell::state().percorsoProgramma = dir.path();  // the private folder of the checked copies
     settings::setFile(dir.filePath("Brixo.ini"));
     settings::setText(settings::kUpdateSignKey.name, chiavePubblica());
     QDir().mkpath(destinazione());
     scrivi(QDir(destinazione()).filePath("Prodotti.mdb"), "vecchio");
   }
+  void TearDown() override { shell::resetState(); }
   // What the destination holds, hidden entries included.
   QStringList contenuto() const {
     return QDir(destinazione()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
@@ -48,6 +51,12 @@ TEST_F(Archivi, TheExpectedFileIsWrittenUnderItsOwnName) {
   EXPECT_EQ(scompatta(archivio(), destinazione(), Tipo::Giornaliero), QStringList{"Quenta.mdb"});
   EXPECT_EQ(leggi(QDir(destinazione()).filePath("Quenta.mdb")), "giornaliero");
   EXPECT_EQ(diritti(QDir(destinazione()).filePath("Quenta.mdb")), 0600);
+  // The checked copy that was unpacked is gone; its folder is this account's alone.
+  const QString privata = products::updates::cartellaVerificati();
+  EXPECT_EQ(privata, dir.filePath("Verificati"));
+  EXPECT_EQ(diritti(privata), 0700);
+  EXPECT_TRUE(QDir(privata).isEmpty());
+  EXPECT_TRUE(QFileInfo::exists(archivio()));
 }
 
 TEST_F(Archivi, AnythingElseRefusesTheWholeArchive) {
@@ -93,6 +102,16 @@ TEST_F(Archivi, OnlyAnArchiveSignedByTheMakerIsUnpacked) {
       {"no signature", [&] { QFile::remove(archivio() + ".sig"); }, "manca la sua firma PRBX230415.rar.sig"},
       {"changed after signing", [&] { scrivi(archivio(), leggi(archivio()) + "x"); }, "non porta la firma"},
       {"another archive's signature", [&] { scrivi(archivio() + ".sig", leggi(altro + ".sig")); }, "non porta la firma"},
+      {"an older archive renamed, its signature too",
+       [&] {
+         const QString vecchio = dir.filePath("PRBX190301.rar");
+         scriviArchivio(vecchio, {{"Prodotti.mdb", "del 2019"}});
+         QFile::remove(archivio());
+         QFile::remove(archivio() + ".sig");
+         QFile::rename(vecchio, archivio());
+         QFile::rename(vecchio + ".sig", archivio() + ".sig");
+       },
+       "non porta la firma del produttore per questo nome (è danneggiato, è stato rinominato"},
       {"signature cut short", [&] { scrivi(archivio() + ".sig", leggi(archivio() + ".sig").left(63)); }, "non porta la firma"},
       {"no key set", [] { settings::setText(settings::kUpdateSignKey.name, ""); }, "manca la chiave di verifica"},
       {"a key that is not one", [] { settings::setText(settings::kUpdateSignKey.name, "abc"); }, "manca la chiave di verifica"},
@@ -110,7 +129,22 @@ TEST_F(Archivi, OnlyAnArchiveSignedByTheMakerIsUnpacked) {
       EXPECT_TRUE(e.description().contains(c.motivo)) << e.description().toStdString();
     }
     EXPECT_EQ(leggi(QDir(destinazione()).filePath("Prodotti.mdb")), "vecchio");
+    EXPECT_TRUE(QDir(products::updates::cartellaVerificati()).isEmpty());  // no refused copy left
   }
+}
+
+TEST_F(Archivi, APrivateFolderThatIsNoFolderOfOursRefusesTheArchive) {
+  scriviArchivio(archivio(), {{"Prodotti.mdb", "nuovo"}});
+  QTemporaryDir altrove;
+  ASSERT_TRUE(QFile::link(altrove.path(), products::updates::cartellaVerificati()));
+  try {
+    scompatta(archivio(), destinazione(), Tipo::Prodotti);
+    ADD_FAILURE() << "archivio accettato";
+  } catch (const db::Error& e) {
+    EXPECT_TRUE(e.description().contains("impossibile preparare la cartella privata")) << e.description().toStdString();
+  }
+  EXPECT_TRUE(QDir(altrove.path()).isEmpty());
+  EXPECT_EQ(leggi(QDir(destinazione()).filePath("Prodotti.mdb")), "vecchio");
 }
 
 TEST_F(Archivi, AProgramArchiveIsNeverUnpacked) {

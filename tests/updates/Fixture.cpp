@@ -46,8 +46,11 @@ QString chiavePubblica() {
 
 void firma(const QString& percorso) {
   const QByteArray contenuto = leggi(percorso);
+  const QByteArray nome = QFileInfo(percorso).fileName().toUtf8();  // and its final zero byte
   crypto_sign_state stato;
   crypto_sign_init(&stato);
+  crypto_sign_update(&stato, reinterpret_cast<const unsigned char*>(nome.constData()),
+                     static_cast<unsigned long long>(nome.size()) + 1);
   crypto_sign_update(&stato, reinterpret_cast<const unsigned char*>(contenuto.constData()),
                      static_cast<unsigned long long>(contenuto.size()));
   unsigned char sig[crypto_sign_BYTES];

@@ -31,8 +31,8 @@ struct Voce {
 // maker's signature beside it.
 void scriviArchivio(const QString& percorso, const std::vector<Voce>& voci);
 QByteArray leggi(const QString& percorso);
-// Signs a file with this run's maker key (percorso + ".sig"); the fixture sets the key's public
-// half as the installation's setting.
+// Signs a file under its own file name with this run's maker key (percorso + ".sig"), as the
+// maker does; the fixture sets the key's public half as the installation's setting.
 void firma(const QString& percorso);
 QString chiavePubblica();
 void scrivi(const QString& percorso, const QByteArray& contenuto);
