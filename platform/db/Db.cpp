@@ -790,6 +790,7 @@ QStringList writeTransactions() {
 }
 
 void abandonWriteTransactions() noexcept {
+  const Guard guard(g_lock);
   for (auto it = states().begin(); it != states().end(); ++it) {
     State* st = it.value();
     if (st->txDepth == 0 || st->abandoned) continue;
