@@ -78,6 +78,8 @@ EsitoContratto archiviaContratto(const ArchiviazioneContratto& a) {
     const auto r = cn.first("SELECT dataApertura FROM Incarichi WHERE key = ? AND codStato = 4", {a.keyIncarico});
     if (!r) return;
     const QString codice = mandates::nuovoCodiceIncarico(text::fromIso(r->text("dataApertura")));
+    if (mandates::codiceIncaricoInUso(cn, codice, a.keyIncarico))
+      db::refuse("Il codice " + codice + " è già di un altro incarico: nessun codice assegnato.");
     cn.update("Incarichi", {{"codice", codice}, {"dataStato", a.oggi}, {"codStato", 1}}, "key = ?", {a.keyIncarico});
     esito.codiceAssegnato = codice;
   };

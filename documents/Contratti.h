@@ -58,7 +58,7 @@ struct EsitoContratto {
 };
 // Copies the file, writes the row and (when the set becomes complete and the mandate is in
 // state 4) the mandate's code and state 1, all or nothing. A nuovoCodiceIncarico refusal (no
-// code left in the year) is a db::Error and stores nothing.
+// code left in the year) or a code another mandate holds is a db::Error and stores nothing.
 EsitoContratto archiviaContratto(const ArchiviazioneContratto& a);
 
 // Whether deleting document (cnom, prodoc) would make the mandate's complete set incomplete.

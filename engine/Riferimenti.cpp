@@ -242,15 +242,24 @@ bool sostituisciChiaveProdotto(qint64 vecchia, qint64 nuova) {
       [&] {
         const db::Connection cn = principale();
         db::Transaction tx(cn);
-        cn.exec("UPDATE pac SET codProd = ? WHERE codProd = ?", {nuova, vecchia});
-        cn.exec("UPDATE ProdottiMovimenti SET codprod = ? WHERE codprod = ?", {nuova, vecchia});
-        cn.exec("UPDATE IndiciPersonaliDetail SET key = ? WHERE key = ? AND tipo = 'P'", {nuova, vecchia});
-        cn.exec("UPDATE AssetElementi SET codProd = ? WHERE codProd = ?", {nuova, vecchia});
-        cn.exec("UPDATE ListePersonaliDetail SET key = ? WHERE key = ?", {nuova, vecchia});
-        cn.exec("UPDATE infoTlxMot SET key = ? WHERE key = ?", {nuova, vecchia});
+        spostaUsiProdotto(cn, vecchia, nuova);
         tx.commit();
       },
       &numero, &descrizione);
+}
+
+void spostaUsiProdotto(const db::Connection& cn, qint64 vecchia, qint64 nuova) {
+  if (vecchia == nuova) return;
+  cn.exec("UPDATE pac SET codProd = ? WHERE codProd = ?", {nuova, vecchia});
+  cn.exec("UPDATE ProdottiMovimenti SET codprod = ? WHERE codprod = ?", {nuova, vecchia});
+  cn.exec("UPDATE IndiciPersonaliDetail SET key = ? WHERE key = ? AND tipo = 'P'", {nuova, vecchia});
+  cn.exec("UPDATE AssetElementi SET codProd = ? WHERE codProd = ?", {nuova, vecchia});
+  cn.exec("UPDATE ListePersonaliDetail SET key = ? WHERE key = ?", {nuova, vecchia});
+  cn.exec("UPDATE infoTlxMot SET key = ? WHERE key = ?", {nuova, vecchia});
+}
+
+bool datiObbligazionariInEntrambi(const db::Connection& cn, qint64 a, qint64 b) {
+  return a != b && cn.scalar("SELECT COUNT(DISTINCT key) FROM infoTlxMot WHERE key IN (?, ?)", {a, b}).toInt() == 2;
 }
 
 bool azzeraKeyIndiceMasterInPortafogli(qint64 codPort) {

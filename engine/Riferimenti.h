@@ -8,6 +8,10 @@
 #include <QString>
 #include <QVariant>
 
+namespace db {
+class Connection;
+}
+
 namespace engine {
 
 bool prodottoUsato(const QString& key);  // in a product movement or an allocation proposal
@@ -56,6 +60,16 @@ void pulisciInfoProdotto(qint64 key);
 // Moves every use of a product key to another in one transaction: true when it committed; on a
 // failure every table stays as it was and false is returned.
 bool sostituisciChiaveProdotto(qint64 vecchia, qint64 nuova);
+// The one move of a product key's uses, for every path that moves a key (the swap above, the
+// catalogue upkeep), on the main database through `cn` inside the caller's write transaction:
+// savings plans, product movements, the product elements of personal indices, allocation
+// elements, personal lists and the user's bond data. The product's own row, its manual values
+// and its TER and asset class stay where they are; nothing is recomputed. Throws db::Error: a
+// key whose bond data cannot move (`nuova` has its own, see datiObbligazionariInEntrambi) fails
+// with 3022 and the caller's transaction undoes the rest.
+void spostaUsiProdotto(const db::Connection& cn, qint64 vecchia, qint64 nuova);
+// Both keys carry the user's bond data (one row per key at most): their uses cannot be merged.
+bool datiObbligazionariInEntrambi(const db::Connection& cn, qint64 a, qint64 b);
 bool azzeraKeyIndiceMasterInPortafogli(qint64 codPort);
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "mandates/Incarichi.h"
 
+#include <algorithm>
+
 #include "mandates/State.h"
 #include "platform/db/Db.h"
 #include "platform/forms/Forms.h"
@@ -114,29 +116,37 @@ std::vector<qint64> nomiIncarico(qint64 keyIncarico) {
   return out;
 }
 
-std::optional<QString> codiceSuccessivo(int anno, const QString& piuAlto) {
-  const QString prefisso = text::zeroPad(anno, 4);
+std::optional<int> numeroCodice(int anno, const QString& codice) {
+  const QString prefisso = text::zeroPad(anno, 4) + "-";
+  const QString c = text::trim(codice);
+  if (!c.startsWith(prefisso)) return std::nullopt;
+  const QString cifre = c.mid(prefisso.size());
+  if (cifre.isEmpty() || cifre.size() > 4) return std::nullopt;
   int numero = 0;
-  // The number that the last four characters begin with; none reads 0.
-  for (const QChar c : text::right(piuAlto, 4)) {
-    if (!c.isDigit() || c.unicode() > 127) break;
-    numero = numero * 10 + c.digitValue();
+  for (const QChar ch : cifre) {
+    if (ch < u'0' || ch > u'9') return std::nullopt;
+    numero = numero * 10 + (ch.unicode() - u'0');
   }
-  ++numero;
-  if (numero > 9999) return std::nullopt;
-  return prefisso + "-" + text::zeroPad(numero, 4);
+  return numero;
 }
 
 QString nuovoCodiceIncarico(const QDate& dataApertura) {
   if (!dataApertura.isValid()) throw db::Error(13, "Tipo non corrispondente");
-  const QString anno = text::zeroPad(dataApertura.year(), 4);
-  const auto r = principale().first(
-      "SELECT codice FROM Incarichi WHERE substr(codice, 1, 4) = ? ORDER BY codice DESC LIMIT 1", {anno});
-  const auto codice = codiceSuccessivo(dataApertura.year(), r ? r->text("codice") : QString());
-  if (!codice)
+  const int anno = dataApertura.year();
+  const QString prefisso = text::zeroPad(anno, 4);
+  int piuAlto = 0;
+  for (const db::Row& r : principale().query("SELECT codice FROM Incarichi WHERE substr(codice, 1, 5) = ?",
+                                             {prefisso + "-"}))
+    piuAlto = std::max(piuAlto, numeroCodice(anno, r.text("codice")).value_or(0));
+  if (piuAlto >= 9999)
     throw db::Error(db::err::kFieldTooSmall,
-                    "Gli Incarichi del " + anno + " hanno già tutti i 9999 codici: nessun codice assegnato.");
-  return *codice;
+                    "Gli Incarichi del " + prefisso + " hanno già tutti i 9999 codici: nessun codice assegnato.");
+  return prefisso + "-" + text::zeroPad(piuAlto + 1, 4);
+}
+
+bool codiceIncaricoInUso(const db::Connection& cn, const QString& codice, qint64 escluso) {
+  const QString c = text::trim(codice);
+  return !c.isEmpty() && cn.first("SELECT 1 FROM Incarichi WHERE codice = ? AND key <> ? LIMIT 1", {c, escluso});
 }
 
 int nominativiPortafoglio(qint64 codPort) {

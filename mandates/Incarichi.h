@@ -20,6 +20,10 @@
 
 #include "mandates/State.h"
 
+namespace db {
+class Connection;
+}
+
 namespace mandates {
 
 // A mandate as the current-mandate variables hold it: texts trimmed, dates dd/mm/yyyy ("" for
@@ -65,18 +69,23 @@ qint64 contaIncarichiNominativo(qint64 keyNome);
 std::vector<qint64> nomiIncarico(qint64 keyIncarico);
 
 // The code the next mandate of the opening date's year receives: the year, a hyphen and the
-// number after the highest code of that year (codes compared as text, empty codes never
-// counting), four digits with leading zeros:
+// number after the highest numeric code of that year (numeroCodice), four digits with leading
+// zeros. A code typed by hand that is not one of these never counts, so the result is never a
+// code in use:
 //   none of 2019 -> "2019-0001"; highest "2019-0099" -> "2019-0100";
-//   highest "2019-ABCD" (typed by hand: no leading digit reads 0) -> "2019-0001".
+//   "2019-0007" and "2019-ABCD" (typed by hand) -> "2019-0008".
 // It reads through the caller's connection, inside the caller's write transaction when there
 // is one (the filing of the last mandatory document stores the code in the same transaction).
 // A year whose highest number is 9999 has no code left: db::Error 3163, whose description is
 // the message to show. An invalid date throws db::Error 13.
 QString nuovoCodiceIncarico(const QDate& dataApertura);
-// The code that follows `piuAlto`, the highest code of `anno` ("" when the year has none).
-// Nothing when the number would need five digits.
-std::optional<QString> codiceSuccessivo(int anno, const QString& piuAlto);
+// The number of a code of year `anno` as the program writes them: the year, a hyphen and one to
+// four digits ("2019-0007" -> 7); nothing for any other code ("2019-ABCD", "2019-7A", "2018-0003").
+std::optional<int> numeroCodice(int anno, const QString& codice);
+// Whether a mandate other than `escluso` (0: none) has the code, read through `cn` (inside the
+// caller's write transaction when there is one). The empty code of a mandate before its
+// contract is never in use.
+bool codiceIncaricoInUso(const db::Connection& cn, const QString& codice, qint64 escluso = 0);
 
 // The client sheet of a name (SchedaCliente.h) staged and shown in the print preview; true
 // when the preview opened. A failure is shown ("<number> <description>", a line break,

@@ -2,6 +2,7 @@
 
 #include <QVariantMap>
 
+#include "mandates/Incarichi.h"
 #include "platform/db/Db.h"
 #include "platform/text/Text.h"
 #include "platform/ui/Ui.h"
@@ -21,11 +22,8 @@ EsitoControllo rifiuto(const QString& messaggio, int stile) {
   return {};
 }
 
-// Another mandate (not `escluso`) whose code is `codice`.
-bool codiceInUso(const QString& codice, std::optional<qint64> escluso) {
-  return principale()
-      .first("SELECT 1 FROM Incarichi WHERE codice = ? AND key <> ? LIMIT 1", {codice, escluso.value_or(0)})
-      .has_value();
+QString codiceEsistente(const QString& codice) {
+  return "Codice \"" + codice + "\" già esistente in tabella!Memorizzazione non possibile";
 }
 
 EsitoControllo controlla(const SchedaIncarico& s, std::vector<RigaNominativo>& righe) {
@@ -74,8 +72,8 @@ EsitoControllo controlla(const SchedaIncarico& s, std::vector<RigaNominativo>& r
   if (text::val(codice) == 0 &&
       ui::msgBox("Nessun codice assegnato all'Incarico\r\nVuoi comunque continuare?", ui::vbYesNo) != ui::vbYes)
     return {};
-  if (!codice.isEmpty() && codiceInUso(codice, s.inserimento ? std::nullopt : s.chiave))
-    return rifiuto("Codice \"" + codice + "\" già esistente in tabella!Memorizzazione non possibile", ui::vbOKOnly);
+  if (codiceIncaricoInUso(principale(), codice, s.inserimento ? 0 : s.chiave.value_or(0)))
+    return rifiuto(codiceEsistente(codice), ui::vbOKOnly);
   if (s.nessunConsulente)
     return rifiuto("Non è possibile memorizzare un Incarico se non è assegnato il Consulente!", ui::vbExclamation);
   esito.accettato = true;
@@ -137,6 +135,9 @@ Salvataggio salvaIncarico(const SchedaIncarico& s, const std::vector<RigaNominat
   const db::Connection cn = principale();
   db::Transaction tx(cn);
   Salvataggio esito;
+  // Checked again inside the write: another workstation may have stored the code meanwhile.
+  const QString codice = text::trim(s.codice);
+  if (codiceIncaricoInUso(cn, codice, s.inserimento ? 0 : s.chiave.value_or(0))) db::refuse(codiceEsistente(codice));
   if (s.inserimento) {
     cn.insert("Incarichi", valori);
     esito.chiave = cn.lastInsertId();

@@ -67,7 +67,8 @@ struct Salvataggio {
 // (codOggetto to codOggetto8 in the list's order, the rest 0) and its clients (every row with
 // a client code, the old rows of the mandate deleted first), all in one write transaction:
 // texts trimmed, dates ISO, a failure changes nothing and throws db::Error (a text too long for
-// its column is refused before anything is written, its description the message to show).
+// its column is refused before anything is written, a code another mandate holds by then is
+// refused inside the write, each with its description the message to show).
 Salvataggio salvaIncarico(const SchedaIncarico& scheda, const std::vector<RigaNominativo>& righe);
 
 }  // namespace mandates

@@ -50,6 +50,13 @@ QVariantMap rimborso(const DatiPCT& d) {
   return {{"datope", text::toIso(d.dataRimborso)}, {"importo", -d.importoRimborso}, {"quote", -r4(d.importoAcq) / 100}};
 }
 
+// The agreement as stored now against the copy a window loaded: every column the change
+// rewrites, and the portfolio.
+bool stessoPCT(const DatiPCT& a, const DatiPCT& b) {
+  return a.codPort == b.codPort && a.descr == b.descr && a.dataAcq == b.dataAcq && a.dataRimborso == b.dataRimborso &&
+         a.importoAcq == b.importoAcq && a.importoRimborso == b.importoRimborso && a.rendimento == b.rendimento;
+}
+
 }  // namespace
 
 std::optional<DatiPCT> leggiPCT(qint64 key) {
@@ -92,18 +99,22 @@ qint64 inserisciPCT(const DatiPCT& d) {
   return key;
 }
 
-bool modificaPCT(qint64 key, const DatiPCT& d) {
+EsitoModificaPCT modificaPCT(qint64 key, const DatiPCT& d, const DatiPCT* comeCaricato) {
   controllaPCT(d);
   const db::Connection c = cn();
   db::Transaction tx(c);
   const auto riga = c.first("SELECT codPort, codMovAcquisto, codMovRimborso FROM PCT WHERE key = ?", {key});
-  if (!riga) return false;
+  if (!riga) return EsitoModificaPCT::Mancante;
+  if (comeCaricato) {
+    const auto ora = leggiPCT(key);
+    if (!ora || !stessoPCT(*ora, *comeCaricato)) return EsitoModificaPCT::CambiatoAltrove;
+  }
   c.update("PCT", rigaPCT(d), "key = ?", {key});
   c.update("ProdottiMovimenti", acquisto(d), "key = ? AND codPCT = ?", {riga->integer("codMovAcquisto"), key});
   c.update("ProdottiMovimenti", rimborso(d), "key = ? AND codPCT = ?", {riga->integer("codMovRimborso"), key});
   engine::ricalcolaQuotePCT(riga->integer("codPort"));
   tx.commit();
-  return true;
+  return EsitoModificaPCT::Modificata;
 }
 
 void cancellaPCT(qint64 key, qint64 codPort) {

@@ -27,8 +27,20 @@ struct DatiPCT {
 
 std::optional<DatiPCT> leggiPCT(qint64 key);
 qint64 inserisciPCT(const DatiPCT& d);  // the new agreement's key
-// False, with nothing written, when the agreement's row is gone.
-bool modificaPCT(qint64 key, const DatiPCT& d);
+enum class EsitoModificaPCT {
+  Modificata,
+  Mancante,         // the agreement's row is gone: nothing written
+  CambiatoAltrove,  // another workstation changed the agreement since it was loaded: nothing written
+};
+// Rewrites the agreement and its two movements. Given `comeCaricato`, the agreement as the
+// window loaded it (leggiPCT), it first compares it inside the write with the row as stored
+// now (portfolio, description, dates, amounts, yield): changed meanwhile, nothing is written.
+//   loaded 10.000,00 -> 10.100,00; another workstation stores 12.000,00; this one's change of
+//   the description is CambiatoAltrove and the row keeps 12.000,00.
+// The message of a change refused because the agreement changed meanwhile.
+inline constexpr const char* kPCTCambiatoAltrove =
+    "Il PcT è stato modificato da un'altra postazione: ricaricarlo prima di salvare.";
+EsitoModificaPCT modificaPCT(qint64 key, const DatiPCT& d, const DatiPCT* comeCaricato = nullptr);
 // Deletes the agreement and every movement of it; a missing agreement row is skipped.
 void cancellaPCT(qint64 key, qint64 codPort);
 

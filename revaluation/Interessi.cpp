@@ -79,6 +79,8 @@ QDate limiteRivalutazione(int meseUltimoIndice, int annoUltimoIndice) {
 
 QString controllaDati(const DatiInteressi& d) {
   if (!eNumero(d.capitale)) return "Capitale iniziale non valido!";
+  // Reversed dates would give rows of negative days, hence negative interest.
+  if (d.a < d.da) return "' Data a ' non può essere inferiore a ' Data da '";
   if (d.rivalutazione == ModoRivalutazione::Senza) return QString();
   if (d.da < QDate(1947, 1, 1)) return "Se richiedi la rivalutazione ' Data da ' non può essere inferiore a 1-1-1947";
   const QDate limite = limiteRivalutazione(d.meseUltimoIndice, d.annoUltimoIndice);

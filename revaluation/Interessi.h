@@ -73,8 +73,9 @@ struct EsitoInteressi {
 QDate limiteRivalutazione(int meseUltimoIndice, int annoUltimoIndice);
 
 // The checks that come before the conventional rates get their last days: a capital that is not
-// a number, and with a revaluation Data da before 1947 or Data a after limiteRivalutazione.
-// Empty when they pass.
+// a number, Data a before Data da ("' Data a ' non può essere inferiore a ' Data da '", whatever
+// the option: no row is computed), and with a revaluation Data da before 1947 or Data a after
+// limiteRivalutazione. Empty when they pass.
 QString controllaDati(const DatiInteressi& d);
 
 // The periods. Refused: Data da before the first rate period or not a date there ("Prima data

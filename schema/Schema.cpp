@@ -139,8 +139,9 @@ QStringList createIndexSql(const Table& t) {
   for (const Index& i : t.indexes) {
     QStringList cols;
     for (const QString& c : i.columns) cols << db::quoteId(c);
-    out << QString("CREATE %1INDEX %2 ON %3 (%4)")
-               .arg(i.unique ? "UNIQUE " : "", db::quoteId(t.name + "_" + i.name), db::quoteId(t.name), cols.join(", "));
+    out << QString("CREATE %1INDEX %2 ON %3 (%4)%5")
+               .arg(i.unique ? "UNIQUE " : "", db::quoteId(t.name + "_" + i.name), db::quoteId(t.name), cols.join(", "),
+                    i.where.isEmpty() ? QString() : " WHERE " + i.where);
   }
   return out;
 }

@@ -35,6 +35,7 @@ struct Index {
   QString name;
   QStringList columns;
   bool unique = false;
+  QString where = {};  // a partial index: the condition of the rows it holds (SQL of the program)
 };
 
 struct Table {

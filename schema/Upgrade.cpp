@@ -72,6 +72,18 @@ void add(const db::Connection& cn, const QString& table, const QStringList& colu
   for (const QString& c : columns) addColumn(cn, table, definitionOf(table, c));
 }
 
+// Makes one named index of the current definition, once its columns are all there.
+void makeIndex(const db::Connection& cn, const QString& table, const QString& index) {
+  Table t = definition(table);
+  t.indexes.erase(std::remove_if(t.indexes.begin(), t.indexes.end(),
+                                 [&](const Index& x) { return x.name.compare(index, Qt::CaseInsensitive) != 0; }),
+                  t.indexes.end());
+  for (const Index& x : t.indexes)
+    for (const QString& c : x.columns)
+      if (!cn.columnExists(table, c)) return;
+  for (QString sql : createIndexSql(t)) cn.exec(sql.replace("INDEX ", "INDEX IF NOT EXISTS "));
+}
+
 // ---- how steps run --------------------------------------------------------------------
 
 // A step that stops at its first failure: it runs in one transaction, so that a failure
@@ -361,19 +373,29 @@ void aggControlliSalvataggio() {
                 {"Prodotti", "gestore"},
                 // the activity types and codes
                 {"TipoAttivita", "primarykey"}, {"AttivitaCod", "primarykey"}};
-  for (const auto& i : indici) {
-    step([&](const db::Connection& cn) {
-      if (!cn.tableExists(i.tabella)) return;
-      Table t = definition(i.tabella);
-      t.indexes.erase(std::remove_if(t.indexes.begin(), t.indexes.end(),
-                                     [&](const Index& x) { return x.name.compare(i.indice, Qt::CaseInsensitive) != 0; }),
-                      t.indexes.end());
-      for (const Index& x : t.indexes)
-        for (const QString& c : x.columns)
-          if (!cn.columnExists(i.tabella, c)) return;
-      for (QString sql : createIndexSql(t)) cn.exec(sql.replace("INDEX ", "INDEX IF NOT EXISTS "));
-    });
-  }
+  for (const auto& i : indici) step([&](const db::Connection& cn) { makeIndex(cn, i.tabella, i.indice); });
+}
+
+// A mandate's code is its own: the unique index of the codes (the empty code aside). A database
+// that already holds a code on more than one mandate keeps every row and is told which codes
+// repeat, at every start, until they are made unique on the card; the index comes then.
+void aggIncarichiCodiceUnico() {
+  QStringList ripetuti;
+  step([&](const db::Connection& cn) {
+    if (!cn.tableExists("Incarichi") || !cn.columnExists("Incarichi", "codice") ||
+        cn.first("SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = ? COLLATE NOCASE", {"Incarichi_codice"}))
+      return;
+    for (const db::Row& r : cn.query("SELECT codice, Titolo FROM Incarichi i WHERE codice <> '' AND "
+                                     "(SELECT count(*) FROM Incarichi j WHERE j.codice = i.codice) > 1 "
+                                     "ORDER BY codice, key"))
+      ripetuti << r.text("codice") + " - " + text::trim(r.text("Titolo"));
+    if (ripetuti.isEmpty()) makeIndex(cn, "Incarichi", "codice");
+  });
+  if (!ripetuti.isEmpty())
+    ui::msgBox("Alcuni codici sono assegnati a più incarichi:\r\n" + ripetuti.join("\r\n") +
+                   "\r\nCorreggerli nella scheda degli incarichi: finché restano ripetuti, un codice doppio non è "
+                   "impedito.",
+               ui::vbExclamation);
 }
 
 void aggScopertoZero() {
@@ -584,6 +606,7 @@ void aggiornaStruttura(const DatabasiImportazioni& importazioni) {
   aggScopertoZero();
   aggAssetDate();
   aggControlliSalvataggio();
+  aggIncarichiCodiceUnico();
 }
 
 void aggEscludiAggQuotidiani16() {
@@ -635,6 +658,7 @@ bool aggiorna15_16(const QString& codTerminaleCorrente) {
   aggProdottiFlagTLXMOT15();
   aggNomiTipoClass15();
   aggTipologieUtente();
+  aggIncarichiCodiceUnico();
   return true;
 }
 

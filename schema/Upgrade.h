@@ -29,7 +29,9 @@ struct DatabasiImportazioni {
 };
 
 // Run at every start, after the built-in tables, before the main menu. Reports nothing but
-// a failure of the cleanup of the old causal codes (one transaction: all titles or none);
+// a failure of the cleanup of the old causal codes (one transaction: all titles or none) and
+// the mandate codes held by more than one mandate, which keep the unique index of the codes
+// from being made (every row is kept; the index comes at the first start without them);
 // the one failure it lets through (db::Error) is that of adding the advisors' column
 // NotaAltri, which the start-up reports before it ends the program.
 void aggiornaStruttura(const DatabasiImportazioni& importazioni = {});

@@ -13,12 +13,13 @@ build="$root/build"
 # Qt 6 Charts needs the CMake files of Qt 6 OpenGL (libqt6opengl6-dev) to be found. The tests
 # of the downloads run a local HTTPS server (python3) with a certificate made by openssl; the
 # tests of the uploads run a local FTP server over TLS (python3-pyftpdlib with python3-openssl).
-# Zip archives with comments are written with libzip (libzip-dev).
+# Zip archives with comments are written with libzip (libzip-dev). The database layer ends idle
+# read transactions through SQLite's own interface (libsqlite3-dev, the library Qt's driver uses).
 # The archive of the database goes to support by mail through the desktop's mail program
 # (xdg-email, of xdg-utils).
 packages=(build-essential cmake ninja-build pkg-config ca-certificates
           qt6-base-dev qt6-charts-dev libqt6opengl6-dev libqt6sql6-sqlite qt6-translations-l10n
-          libgl1-mesa-dev libcurl4-openssl-dev libarchive-dev libsodium-dev libzip-dev
+          libgl1-mesa-dev libcurl4-openssl-dev libarchive-dev libsodium-dev libzip-dev libsqlite3-dev
           libgtest-dev poppler-utils python3 openssl python3-pyftpdlib python3-openssl
           xdg-utils)
 

@@ -1276,12 +1276,14 @@ void MovProd::pulisciPCT() {
   txtDescrizione_->clear();
   fraPCT_->setTitle("Inserimento per - " + kPct);
   SSC_modifi_->setText("Inserimento");
+  pctCaricato_.reset();
 }
 
 void MovProd::SSC_Pulisci_Click() { pulisciPCT(); }
 
 void MovProd::caricaPCT() {
   const auto d = leggiPCT(static_cast<qint64>(text::val(txtCodPCT_->text())));
+  pctCaricato_ = d;
   if (!d) {
     ui::msgBox("Nessun record trovato!", ui::vbExclamation);
     return;
@@ -1347,18 +1349,22 @@ bool MovProd::inserisciPCT() {
 }
 
 bool MovProd::modificaPCT() {
-  bool trovato = false;
+  EsitoModificaPCT esito = EsitoModificaPCT::Mancante;
   try {
-    trovato = movements::modificaPCT(static_cast<qint64>(text::val(txtCodPCT_->text())),
-                                     datiPCT(codice(), txtDescrizione_, dptDataAcq_, txtImportoAcq_, dtpDataRimborso_,
-                                             txtImportoRimborso_, lbRendimento_));
+    esito = movements::modificaPCT(static_cast<qint64>(text::val(txtCodPCT_->text())),
+                                   datiPCT(codice(), txtDescrizione_, dptDataAcq_, txtImportoAcq_, dtpDataRimborso_,
+                                           txtImportoRimborso_, lbRendimento_),
+                                   pctCaricato_ ? &*pctCaricato_ : nullptr);
   } catch (const db::Error& e) {
     ui::msgBox(db::saveErrorText(e));
     return false;
   }
-  if (!trovato) ui::msgBox("Nessun record trovato!", ui::vbExclamation);
-  else ui::msgBox("Modifica PcT completata", ui::vbInformation);
-  return true;
+  switch (esito) {
+    case EsitoModificaPCT::Modificata: ui::msgBox("Modifica PcT completata", ui::vbInformation); return true;
+    case EsitoModificaPCT::Mancante: ui::msgBox("Nessun record trovato!", ui::vbExclamation); return true;
+    case EsitoModificaPCT::CambiatoAltrove: ui::msgBox(kPCTCambiatoAltrove, ui::vbExclamation); return false;
+  }
+  return false;
 }
 
 void MovProd::cancellaPCT() {

@@ -18,6 +18,7 @@
 #include <memory>
 #include <optional>
 
+#include "movements/Pct.h"
 #include "movements/SalvaProdotti.h"
 
 class QCheckBox;
@@ -180,6 +181,7 @@ class MovProd : public QWidget {
   // The movement as it was loaded for change (Carica) or last stored: a change compares it with
   // the row as stored, so that another workstation's change is never overwritten unseen.
   std::optional<movements::MovimentoProdotto> caricato_;
+  std::optional<movements::DatiPCT> pctCaricato_;  // the agreement as loaded into the frame
 
   QLineEdit *codeBan_, *txtPortafoglio_, *txtFondo_, *codmovi_, *numero_, *txtnumrig_;
   QLineEdit *txtQuotePrimaOp_, *txtValoreProdotto_, *txtValIniz_, *importoe_, *importou_;

@@ -10,8 +10,15 @@
 #include <QSqlQuery>
 #include <QUrl>
 #include <QUuid>
+#include <sqlite3.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <map>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 #include "platform/db/OpenLock.h"
 #include "platform/files/Files.h"
@@ -34,7 +41,16 @@ struct State {
   bool abandoned = false;      // the write transaction was rolled back under its Transaction
   bool announced = false;      // holds the file's open lock (OpenOptions::announceOpen)
   std::map<QString, std::unique_ptr<QSqlQuery>> cache;  // prepared statements by text
+  sqlite3* handle = nullptr;   // the driver's own connection, for the idle-read watch
 };
+
+// The watch of idle reads (below) ends a scope's read transaction from a thread of its own. It
+// and the program's thread take this lock around everything they both touch: the list of
+// connections, and of each its read transaction, its running statements and its handle. The
+// program's thread holds it for the whole start and end of a statement, so the watch only ever
+// runs a statement on a connection that nothing else is using then.
+std::recursive_mutex g_lock;
+using Guard = std::lock_guard<std::recursive_mutex>;
 
 QHash<QString, State*>& states() {
   static QHash<QString, State*> s;
@@ -44,7 +60,7 @@ QHash<QString, State*>& states() {
 State* stateOf(const QString& name) { return states().value(name, nullptr); }
 
 // Connections whose read transaction of a scope is open.
-int g_reading = 0;
+std::atomic<int> g_reading = 0;
 // Connections held by a scope.
 int g_inScope = 0;
 // Between suspendReadScopes() and resumeReadScopes() (they nest) no scope begins a transaction.
@@ -53,7 +69,7 @@ int g_suspended = 0;
 // Writes held while window events run in the middle of a computation: the ComputationEvents
 // alive, and whether events were let run under the scopes alive by other means.
 int g_computationEvents = 0;
-int g_liveScopes = 0;
+std::atomic<int> g_liveScopes = 0;
 bool g_eventsUnderScope = false;
 
 // Watches, while a ReadScope lives, for events that only an event loop dispatches (timers,
@@ -106,6 +122,12 @@ void endRead(const QString& name, State* st) noexcept {
 // connection is running, and the next read begins a new one: another workstation's save
 // waits for it about this long, never for the whole computation.
 constexpr qint64 kRenewReadMs = 250;
+// A read transaction that no statement has renewed for this long, while its computation runs on
+// without reading (a stretch of pure computing, a wait with or without events), is ended by the
+// idle-read watch, which looks every kWatchMs: another workstation's save waits on a paused
+// computation a second and a quarter at most, well within its own busy wait.
+constexpr qint64 kIdleReadMs = 1000;
+constexpr int kWatchMs = 250;
 
 bool readIsOld(const State* st) {
   return st->reading && st->active == 0 && st->readingSince.elapsed() >= kRenewReadMs;
@@ -118,6 +140,68 @@ void renewOldReads() noexcept {
   if (g_reading == 0) return;
   for (auto it = states().begin(); it != states().end(); ++it)
     if (readIsOld(it.value())) endRead(it.key(), it.value());
+}
+
+// Ends the read transactions that have stood idle too long, from the watch's thread, through the
+// driver's handle: only those of a connection with no statement running, and only when the
+// program's thread is not in the middle of starting or ending one (it renews them itself then).
+void endIdleReads() noexcept {
+  std::unique_lock<std::recursive_mutex> lock(g_lock, std::try_to_lock);
+  if (!lock.owns_lock() || g_reading == 0) return;
+  for (State* st : states()) {
+    if (!st->reading || st->active != 0 || !st->handle || st->readingSince.elapsed() < kIdleReadMs) continue;
+    st->reading = false;
+    --g_reading;
+    if (sqlite3_exec(st->handle, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+      sqlite3_exec(st->handle, "ROLLBACK", nullptr, nullptr, nullptr);
+  }
+}
+
+// The thread of the idle-read watch: it looks every kWatchMs while a ReadScope lives and sleeps
+// otherwise; it ends with the program.
+class IdleReadWatch {
+ public:
+  void wake() {
+    {
+      std::lock_guard<std::mutex> l(m_);
+      if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
+    }
+    cv_.notify_all();
+  }
+  ~IdleReadWatch() {
+    {
+      std::lock_guard<std::mutex> l(m_);
+      stop_ = true;
+    }
+    cv_.notify_all();
+    if (thread_.joinable()) thread_.join();
+  }
+
+ private:
+  void run() {
+    std::unique_lock<std::mutex> l(m_);
+    while (!stop_) {
+      if (g_liveScopes == 0) {
+        cv_.wait(l);
+        continue;
+      }
+      cv_.wait_for(l, std::chrono::milliseconds(kWatchMs));
+      if (stop_) break;
+      l.unlock();
+      endIdleReads();
+      l.lock();
+    }
+  }
+  std::mutex m_;
+  std::condition_variable cv_;
+  bool stop_ = false;
+  std::thread thread_;
+};
+
+IdleReadWatch& idleReadWatch() {
+  states();  // made first, so that it outlives the watch at the program's end
+  static IdleReadWatch w;
+  return w;
 }
 
 bool isSelect(const QString& sql) {
@@ -237,8 +321,10 @@ Error abandonedError() {
 // Runs a statement on a cached prepared query; the caller reads it, then it is finished.
 class Statement {
  public:
+  // The lock is held from the start of the statement to its first row, and again from its end
+  // until its query is gone (its members go before the lock they follow).
   Statement(const QString& name, const QString& sql, const QVariantList& params, bool cached)
-      : name_(name), sql_(sql) {
+      : lock_(g_lock), name_(name), sql_(sql) {
     State* st = stateOf(name);
     if (!st) throw Error(err::kGeneric, QString("Connessione '%1' non aperta.").arg(name));
     if (st->abandoned) throw abandonedError();
@@ -290,8 +376,10 @@ class Statement {
     }
     serial_ = st->serial;
     ++st->active;
+    lock_.unlock();
   }
   ~Statement() {
+    lock_.lock();
     if (q_) q_->finish();
     State* st = stateOf(name_);
     if (!st || st->serial != serial_) return;  // closed meanwhile
@@ -312,6 +400,7 @@ class Statement {
   }
 
  private:
+  std::unique_lock<std::recursive_mutex> lock_;
   QString name_;
   quint64 serial_ = 0;
   QString sql_;
@@ -493,7 +582,14 @@ Connection open(const QString& name, const QString& path, const OpenOptions& opt
   st->path = path;
   st->announced = options.announceOpen;
   st->serial = ++g_openSerial;
-  states().insert(name, st);
+  {
+    const QVariant h = QSqlDatabase::database(name, false).driver()->handle();
+    if (h.isValid() && qstrcmp(h.typeName(), "sqlite3*") == 0) st->handle = *static_cast<sqlite3* const*>(h.constData());
+  }
+  {
+    const Guard guard(g_lock);
+    states().insert(name, st);
+  }
   try {
     // SQLite reads the file only at the first statement: probe it now.
     Connection cn(name);
@@ -511,6 +607,7 @@ Connection open(const QString& name, const QString& path, const OpenOptions& opt
 }
 
 void close(const QString& name) noexcept {
+  const Guard guard(g_lock);
   QString announced;  // the file whose open lock the connection holds, released once closed
   if (State* st = states().take(name)) {
     if (st->reading) --g_reading;  // closing rolls it back
@@ -582,8 +679,11 @@ bool fileIsLocked(const QString& path) {
 
 // ---- ReadScope ------------------------------------------------------------------
 ReadScope::ReadScope(const QStringList& names) {
-  if (g_liveScopes++ == 0)
+  const Guard guard(g_lock);
+  if (g_liveScopes++ == 0) {
     if (QCoreApplication* app = QCoreApplication::instance()) app->installEventFilter(eventsWatch());
+    idleReadWatch().wake();
+  }
   for (const QString& name : names) {
     State* st = stateOf(name);
     if (!st || st->inScope) continue;  // closed, or held by an enclosing scope
@@ -594,6 +694,7 @@ ReadScope::ReadScope(const QStringList& names) {
 }
 
 ReadScope::~ReadScope() {
+  const Guard guard(g_lock);
   for (const Held& h : held_) {
     State* st = stateOf(h.name);
     if (!st || st->serial != h.serial) continue;  // closed (and maybe reopened) meanwhile
@@ -607,18 +708,23 @@ ReadScope::~ReadScope() {
   }
 }
 
-void renewReadScopes() noexcept { renewOldReads(); }
+void renewReadScopes() noexcept {
+  const Guard guard(g_lock);
+  renewOldReads();
+}
 
 bool readScopesHeld() { return g_inScope > 0; }
 bool readScopesOpen() { return g_reading > 0; }
 
 void suspendReadScopes() noexcept {
+  const Guard guard(g_lock);
   ++g_suspended;
   if (g_reading == 0) return;
   for (auto it = states().begin(); it != states().end(); ++it) endRead(it.key(), it.value());
 }
 
 void resumeReadScopes() noexcept {
+  const Guard guard(g_lock);
   if (g_suspended > 0) --g_suspended;
 }
 
@@ -689,6 +795,7 @@ QStringList writeTransactions() {
 }
 
 void abandonWriteTransactions() noexcept {
+  const Guard guard(g_lock);
   for (auto it = states().begin(); it != states().end(); ++it) {
     State* st = it.value();
     if (st->txDepth == 0 || st->abandoned) continue;

@@ -172,7 +172,13 @@ bool fileIsLocked(const QString& path);
 //     called), and the next read begins a new one. A computation that read the main
 //     database once and then reads only the products holds nothing on the main database
 //     for long: another workstation's save waits that long for a computation, never for its
-//     whole length.
+//     whole length;
+//   - a computation that pauses with no statement at all (computing, or waiting with its
+//     events running) renews nothing itself: a watch thread, awake while a scope lives, ends
+//     every read transaction left idle for a second with no statement of its connection
+//     running, so another workstation's save waits on a pause a second and a quarter at most.
+//     It goes through the driver's own handle under the layer's lock: a query run straight on
+//     Connection::sql() must stay outside scopes.
 //
 //   { db::ReadScope letture({"cnDbBrixo", "cnProdotti"}); ...many reads... }  // lock dropped
 class ReadScope {

@@ -19,11 +19,9 @@ UsiProdotto contaUsi(qint64 key) {
 }
 
 EsitoVerificaScambio verificaScambio(qint64 origine, qint64 destinazione) {
-  if (origine == destinazione) return EsitoVerificaScambio::Possibile;
-  const int conDati = db::Connection(shell::cnDbBrixo)
-                          .scalar("SELECT COUNT(DISTINCT key) FROM infoTlxMot WHERE key IN (?, ?)", {origine, destinazione})
-                          .toInt();
-  return conDati == 2 ? EsitoVerificaScambio::DatiObbligazionariInEntrambi : EsitoVerificaScambio::Possibile;
+  return engine::datiObbligazionariInEntrambi(db::Connection(shell::cnDbBrixo), origine, destinazione)
+             ? EsitoVerificaScambio::DatiObbligazionariInEntrambi
+             : EsitoVerificaScambio::Possibile;
 }
 
 bool scambiaProdotti(qint64 origine, qint64 destinazione) { return engine::sostituisciChiaveProdotto(origine, destinazione); }

@@ -41,8 +41,29 @@ struct Personale {
   std::vector<std::pair<QVariant, QVariant>> valori;  // the catalogue's dates and values of `da`
 };
 
-// Moves every reference of `da` to `a` and deletes the copy; the running units of the portfolios
-// where the moved movements join others of `a` are computed again.
+// The user's bond data, at most one row per key, as the planned moves leave them: a move that
+// would give a key a second row is left out, whole (its product stays as it is, as one without a
+// replacement does), so that the run never fails on it.
+class DatiObbligazionari {
+ public:
+  explicit DatiObbligazionari(const db::Connection& cn) {
+    for (const db::Row& r : cn.query("SELECT key FROM infoTlxMot")) chiavi_.insert(r.integer("key"));
+  }
+  bool sposta(qint64 da, qint64 a) {
+    if (!chiavi_.contains(da)) return true;
+    if (chiavi_.contains(a)) return false;
+    chiavi_.remove(da);
+    chiavi_.insert(a);
+    return true;
+  }
+
+ private:
+  QSet<qint64> chiavi_;
+};
+
+// Moves every reference of `da` to `a` (engine::spostaUsiProdotto, with the manual values) and
+// deletes the copy; the running units of the portfolios where the moved movements join others of
+// `a` are computed again.
 void riallineaChiaviProdotti(const db::Connection& cn, const Spostamento& s) {
   QSet<qint64> giaPresenti;
   for (const db::Row& r : cn.query("SELECT DISTINCT codPort FROM ProdottiMovimenti WHERE codprod = ?", {s.a}))
@@ -51,17 +72,20 @@ void riallineaChiaviProdotti(const db::Connection& cn, const Spostamento& s) {
   for (const db::Row& r : cn.query("SELECT DISTINCT codPort FROM ProdottiMovimenti WHERE codprod = ? ORDER BY codPort", {s.da}))
     if (giaPresenti.contains(r.integer("codPort"))) daRicalcolare.push_back(r.integer("codPort"));
   cn.exec("UPDATE ValoriProdPers SET key = ? WHERE key = ?", {s.a, s.da});
-  cn.exec("UPDATE ProdottiMovimenti SET codprod = ? WHERE codprod = ?", {s.a, s.da});
-  cn.exec("UPDATE AssetElementi SET codProd = ? WHERE codProd = ?", {s.a, s.da});
+  engine::spostaUsiProdotto(cn, s.da, s.a);
   cn.exec("DELETE FROM Prodotti WHERE key = ?", {s.da});
   for (qint64 port : daRicalcolare) engine::ricalcolaQuoteProdotto(port, s.a, true);
 }
 
-// The copy becomes personal product `a` with its manual values; the catalogue's values follow
-// as manual values where the product holds none at that date.
+// The copy becomes personal product `a` with its manual values, its TER and asset class and every
+// use of it; the catalogue's values follow as manual values where the product holds none at that
+// date.
 void copiaValoriInPersonali(const db::Connection& cn, const Personale& p) {
   cn.exec("UPDATE Prodotti SET key = ? WHERE key = ?", {p.a, p.da});
   cn.exec("UPDATE ValoriProdPers SET key = ? WHERE key = ?", {p.a, p.da});
+  if (!cn.first("SELECT 1 FROM InfoProdotti WHERE key = ?", {p.a}))
+    cn.exec("UPDATE InfoProdotti SET key = ? WHERE key = ?", {p.a, p.da});
+  engine::spostaUsiProdotto(cn, p.da, p.a);
   QSet<QString> date;
   for (const db::Row& r : cn.query("SELECT data FROM ValoriProdPers WHERE key = ?", {p.a})) date.insert(r.text("data"));
   for (const auto& [data, valore] : p.valori) {
@@ -93,6 +117,7 @@ void verificaProdottiScaduti(const Avanzamento& a, EsitoVerifica& esito) {
   QStringList scaduti, disallineati;
   std::vector<Spostamento> spostamenti;
   std::vector<Personale> personali;
+  DatiObbligazionari obbligazionari(principale);
   const long n = static_cast<long>(copie.size());
   long i = 0;
   for (const db::Row& r : copie) {
@@ -106,8 +131,9 @@ void verificaProdottiScaduti(const Avanzamento& a, EsitoVerifica& esito) {
       if (engine::prodottoUsato(QString::number(k))) {
         const auto nuovo =
             prodotti.first("SELECT oldKey FROM ProdottiNEW WHERE key = ? AND oldKey > 0 ORDER BY key, rowid", {k});
-        if (nuovo) spostamenti.push_back({k, nuovo->integer("oldKey")});
-      } else {
+        if (nuovo && obbligazionari.sposta(k, nuovo->integer("oldKey")))
+          spostamenti.push_back({k, nuovo->integer("oldKey")});
+      } else if (obbligazionari.sposta(k, personale + 1)) {
         Personale p{k, ++personale, {}};
         for (const db::Row& v : prodotti.query("SELECT data, valore FROM ValoriProdotti WHERE key = ? ORDER BY data", {k}))
           p.valori.emplace_back(v.value("data"), v.value("valore"));

@@ -7,13 +7,17 @@
 //    file touched). A copy whose maker's code the catalogue holds under another key is only
 //    reported in "ProdottiDisallineati.txt". A copy whose code the catalogue no longer holds is
 //    reported in "ProdottiScaduti.txt" and
-//    - when in use (movements, allocation proposals): its references move to the key that
-//      ProdottiNEW names for it (first row with oldKey above 0; none: nothing moves) and the
-//      copy is deleted; the running units of every portfolio whose movements joined others of
-//      the new key are computed again;
+//    - when in use (movements, allocation proposals): its manual values and every use
+//      (engine::spostaUsiProdotto: plans, movements, index products, proposals, personal lists,
+//      bond data) move to the key that ProdottiNEW names for it (first row with oldKey above 0;
+//      none: nothing moves) and the copy is deleted; the running units of every portfolio
+//      whose movements joined others of the new key are computed again;
 //    - otherwise it becomes a personal product under the next personal key (the highest from
-//      3000000, plus 1), its manual values following it, and the catalogue's values of the old
-//      key are copied in as manual values, a date the product already holds skipped.
+//      3000000, plus 1), its manual values, TER and asset class and every use following it, and
+//      the catalogue's values of the old key are copied in as manual values, a date the product
+//      already holds skipped.
+//    A move that would give a key a second row of the user's bond data (both keys carry one)
+//    is left out: that copy stays as it is, as one without a replacement.
 // 2. aggiungiProdottiNuovi: every catalogue product whose maker's code the main database lacks
 //    is copied in and listed in "ProdottiNuovi.txt"; one whose key the main database already
 //    uses for another code is left out and listed in "ProdottiDisallineati.txt".

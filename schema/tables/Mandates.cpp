@@ -41,7 +41,8 @@ std::vector<Table> main() {
                              {"incontriAnnoMIN", Type::Short, 0, false, true, "0"},
                              {"incontriAnnoMAX", Type::Short, 0, false, true, "0"}};
   for (int i = 2; i <= 8; ++i) incarichi.push_back({QString("codOggetto%1").arg(i), Type::Long, 0, false, true, "0"});
-  t.push_back({"Incarichi", incarichi, {}, {}, {}});
+  // A code belongs to one mandate; the empty code of every mandate before its contract is none.
+  t.push_back({"Incarichi", incarichi, {}, {{"codice", {"codice"}, true, "codice <> ''"}}, {}});
 
   // One row per client of a mandate, identified by keyIncarico and keyNome.
   t.push_back({"IncarichiNomi",

@@ -274,6 +274,29 @@ TEST_F(Contratti, AnotherWorkstationCompletingAtTheSameTime) {
   EXPECT_EQ(u.codice(12), "2019-0002");
 }
 
+// A code typed by hand that sorts highest ("2019-ABCD") does not make the next code one in use
+// (before, the set completed here took "2019-0001" a second time); the database itself then
+// refuses a second mandate with a code, never the empty code of those before their contract.
+TEST_F(Contratti, AHandTypedCodeNeverMakesTheNextOneRepeat) {
+  u.incarico(12);
+  u.incarico(13);
+  u.incarico(20, 1, "2019-0001", "Primo");
+  u.incarico(21, 1, "2019-ABCD", "A mano");
+  for (int m = 1; m <= 9; ++m) u.contratto(12, m, m);
+  const EsitoContratto e = documents::archiviaContratto(
+      {.keyIncarico = 12, .keyModello = 10, .titolo = "C", .sorgente = u.sorgente("c.pdf"), .oggi = kOggi});
+  EXPECT_EQ(e.codiceAssegnato, "2019-0002");
+  EXPECT_EQ(u.codice(12), "2019-0002");
+  EXPECT_EQ(u.codice(13), "");  // before its contract
+  try {
+    u.cn().exec("UPDATE Incarichi SET codice = '2019-abcd' WHERE key = 20");
+    ADD_FAILURE() << "a code on two mandates";
+  } catch (const db::Error& err) {
+    EXPECT_EQ(err.number(), db::err::kDuplicateKey);
+  }
+  u.cn().exec("UPDATE Incarichi SET codice = '' WHERE key = 20");  // a second empty code is no code
+}
+
 // A failure inside the filing's transaction (no code left in the year) stores nothing.
 TEST_F(Contratti, AFailedCodeStoresNothing) {
   u.incarico(12);

@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QRadioButton>
 
+#include "mandates/SalvaIncarico.h"
 #include "platform/forms/Forms.h"
 #include "platform/grid/FlexGrid.h"
 #include "shell/State.h"
@@ -244,6 +245,32 @@ TEST_F(Salva, ModifyRewritesTheMandateAndRebuildsItsClients) {
   p.expectMsgBox(kModificato);
   clic(s, "CMmodi");
   EXPECT_EQ(p.pending(), 0);
+}
+
+// Another workstation stores the code after this card's checks passed: the save refuses it
+// inside its write, with the card's message, and stores nothing (before, the code was stored
+// twice).
+TEST_F(Salva, ACodeStoredElsewhereAfterTheChecksIsRefusedInsideTheSave) {
+  mandates::SchedaIncarico scheda;
+  scheda.inserimento = true;
+  scheda.codice = "2019-0009";
+  scheda.titolo = "Nuovo";
+  scheda.dataApertura = scheda.dataStato = d(2019, 5, 2);
+  scheda.oggetti = {1};
+  scheda.tipo = scheda.stato = scheda.consulente = 1;
+  std::vector<mandates::RigaNominativo> righe{{"Rossi Mario", "", "", "05/03/2024", "", "1", "1", "1"}};
+  ScriptedPrompter p;
+  ASSERT_TRUE(mandates::controlloDati(scheda, righe).accettato);
+  u.incarico({8, "2019-0009", "Altro"});  // meanwhile, on another workstation
+  try {
+    mandates::salvaIncarico(scheda, righe);
+    ADD_FAILURE() << "a code stored twice";
+  } catch (const db::Error& e) {
+    EXPECT_TRUE(e.isRefusedValue());
+    EXPECT_EQ(e.description(), "Codice \"2019-0009\" già esistente in tabella!Memorizzazione non possibile");
+  }
+  EXPECT_EQ(incarichi(u), 1);
+  EXPECT_EQ(u.cn().scalar("SELECT count(*) FROM IncarichiNomi WHERE keyIncarico <> 8").toInt(), 0);
 }
 
 TEST_F(Salva, CodesWithoutAnEntryInTheirListAreKept) {

@@ -43,8 +43,16 @@ TEST(Codici, NuovoCodiceIncaricoNumbersTheCodesOfTheOpeningYear) {
       {"opened in 2018, completed later", {{"2019-0004", d(2019, 1, 3)}, {"2018-0011", d(2018, 2, 3)}},
        d(2018, 12, 30), "2018-0012"},
       {"empty codes of the year never count", {{"", d(2019, 1, 3)}, {"", d(2019, 4, 3)}}, d(2019, 5, 2), "2019-0001"},
-      {"a code typed by hand as 2019-ABCD", {{"2019-0007", d(2019, 1, 3)}, {"2019-ABCD", d(2019, 1, 3)}},
-       d(2019, 5, 2), "2019-0001"},
+      // Codes typed by hand that are no number of the year never count (before, "2019-ABCD", the
+      // highest in text order, gave "2019-0001" again).
+      {"after a code typed by hand as 2019-ABCD", {{"2019-0007", d(2019, 1, 3)}, {"2019-ABCD", d(2019, 1, 3)}},
+       d(2019, 5, 2), "2019-0008"},
+      {"2019-ABCD alone", {{"2019-ABCD", d(2019, 1, 3)}}, d(2019, 5, 2), "2019-0001"},
+      {"other hand-typed shapes",
+       {{"2019-0003", d(2019, 1, 3)}, {"2019-9A", d(2019, 1, 3)}, {"20199", d(2019, 1, 3)}, {"2019-", d(2019, 1, 3)}},
+       d(2019, 5, 2), "2019-0004"},
+      {"a short number counts by its value", {{"2019-12", d(2019, 1, 3)}, {"2019-0011", d(2019, 1, 3)}},
+       d(2019, 5, 2), "2019-0013"},
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);

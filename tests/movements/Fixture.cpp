@@ -78,6 +78,12 @@ QString riga(QWidget* f, int r) {
   return celle.join('|');
 }
 
+void altraPostazione(const QString& file, const QString& sql, const QVariantList& parametri) {
+  db::Connection altra = db::open("altraPostazione", file);
+  altra.exec(sql, parametri);
+  db::close("altraPostazione");
+}
+
 QString testo(QWidget* f, const QString& controllo) { return forms::controlText(f, controllo); }
 void scrivi(QWidget* f, const QString& controllo, const QString& t) { forms::setControlText(f, controllo, t); }
 void premi(QWidget* f, const QString& bottone) { testsupport::control<QPushButton>(f, bottone)->click(); }

@@ -34,6 +34,10 @@ struct Ufficio {
   int contaMovimenti(qint64 cod) const;
 };
 
+// A change another workstation stores meanwhile: `sql` on a connection of its own to the main
+// database file.
+void altraPostazione(const QString& file, const QString& sql, const QVariantList& parametri);
+
 // The view as the navigation opens it, shown and activated.
 QWidget* apriMovBan();
 // The view with portfolio `cod` handed over (flagNavigazione 1, code and title written,

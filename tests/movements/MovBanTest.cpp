@@ -319,11 +319,8 @@ TEST(MovBan, AStaleCopyNeverOverwritesAnotherWorkstationsChange) {
   QWidget* f = consegnaPortafoglio(7, "Rossi Mario");
   testsupport::clickCell(griglia(f), 1, 2);  // 15/02/2024 -300 "Prelievo"
   const qint64 chiave = testo(f, "codmovi").toLongLong();
-  {
-    db::Connection altra = db::open("altraPostazione", u.inst.dataFile("dbBrixo.mdb"));
-    altra.exec("UPDATE Movimenti SET importo = -2000, descri = 'Bonifico' WHERE keyMov = ?", {chiave});
-    db::close("altraPostazione");
-  }
+  altraPostazione(u.inst.dataFile("dbBrixo.mdb"),
+                  "UPDATE Movimenti SET importo = -2000, descri = 'Bonifico' WHERE keyMov = ?", {chiave});
   scrivi(f, "importou", "350,00");
   p.expectMsgBox(movements::kCassaCambiataAltrove);
   premi(f, "modifi");

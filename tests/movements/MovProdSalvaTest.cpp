@@ -34,6 +34,7 @@
 #include "shell/Hooks.h"
 #include "shell/Preview.h"
 #include "shell/State.h"
+#include "tests/movements/Fixture.h"
 #include "tests/movements/MovProdFixture.h"
 #include "tests/support/ScriptedPrompter.h"
 #include "tests/support/Widgets.h"
@@ -627,11 +628,8 @@ TEST(MovProdSalva, AStaleCopyNeverOverwritesAnotherWorkstationsChange) {
   forms::call(u.f, "mettiMovProdotto");
   testsupport::clickCell(griglia(u.f), 1, movements::kColData);
   ASSERT_EQ(testo(u.f, "codmovi"), QString::number(k));
-  {
-    db::Connection altra = db::open("altraPostazione", u.inst.dataFile("dbBrixo.mdb"));
-    altra.exec("UPDATE ProdottiMovimenti SET importo = 2000, quote = 200 WHERE key = ?", {k});
-    db::close("altraPostazione");
-  }
+  cassatest::altraPostazione(u.inst.dataFile("dbBrixo.mdb"),
+                             "UPDATE ProdottiMovimenti SET importo = 2000, quote = 200 WHERE key = ?", {k});
   scrivi(u.f, "importoe", "1.320,00");
   scrivi(u.f, "txtQuoteAcquistate", "110,0000");
   scrivi(u.f, "txtValoreProdotto", "12,00000");

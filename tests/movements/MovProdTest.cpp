@@ -649,7 +649,7 @@ TEST(MovProd, AgreementRunningValuesAndChange) {
 
   // A change of the purchase amount rewrites both rows; the repayment's units follow it.
   a.importoAcq = 12000;
-  ASSERT_TRUE(movements::modificaPCT(primo, a));
+  ASSERT_EQ(movements::modificaPCT(primo, a), movements::EsitoModificaPCT::Modificata);
   EXPECT_EQ(u.cn().scalar("SELECT quote FROM ProdottiMovimenti WHERE codPCT = ? AND importo < 0", {primo}).toDouble(), -120);
   EXPECT_EQ(u.cn().scalar("SELECT quote FROM ProdottiMovimenti WHERE codPCT = ? AND importo > 0", {primo}).toDouble(), 120);
 
@@ -669,6 +669,41 @@ TEST(MovProd, AgreementRunningValuesAndChange) {
   p.expectMsgBox("Nessun record trovato!");
   premi(f, "SSC_modifi");
   EXPECT_EQ(u.conta("codPCT = ? AND importo = 20000", {primo}), 0);
+}
+
+// Two workstations on one agreement: while this one has it loaded, another stores 12.000,00 as
+// its purchase. This one's change of its stale copy is refused with nothing written and what
+// was typed kept (before, it put back 10.000,00 silently); loaded again, the change goes through.
+TEST(MovProd, AStaleAgreementNeverOverwritesAnotherWorkstationsChange) {
+  Ufficio u;
+  ScriptedPrompter p;
+  const qint64 pct = movements::inserisciPCT({kPort, "primo", {2024, 1, 1}, {2024, 3, 1}, 10000, 10100, 0});
+  QWidget* f = consegna(kPort, "Rossi Mario - Dossier");
+  const auto carica = [&] {
+    for (int r = 1; r < griglia(f)->Rows(); ++r)
+      if (cella(f, r, kColKeyPCT) == QString::number(pct)) return testsupport::clickCell(griglia(f), r, kColData);
+    FAIL() << "the agreement is not listed";
+  };
+  carica();
+  ASSERT_EQ(testo(f, "SSC_modifi"), "Modifica");
+  cassatest::altraPostazione(u.inst.dataFile("dbBrixo.mdb"), "UPDATE PCT SET importoAcq = 12000 WHERE key = ?",
+                             {pct});
+  scrivi(f, "txtDescrizione", "secondo");
+  p.expectMsgBox(movements::kPCTCambiatoAltrove);
+  premi(f, "SSC_modifi");
+  EXPECT_EQ(p.pending(), 0);
+  EXPECT_EQ(movements::leggiPCT(pct)->descr, "primo");
+  EXPECT_EQ(movements::leggiPCT(pct)->importoAcq, 12000);
+  EXPECT_EQ(testo(f, "txtDescrizione"), "secondo");
+  EXPECT_EQ(testo(f, "SSC_modifi"), "Modifica");
+
+  carica();
+  EXPECT_EQ(testo(f, "txtImportoAcq"), "12.000,00");
+  scrivi(f, "txtDescrizione", "secondo");
+  p.expectMsgBox("Modifica PcT completata");
+  premi(f, "SSC_modifi");
+  EXPECT_EQ(movements::leggiPCT(pct)->descr, "secondo");
+  EXPECT_EQ(movements::leggiPCT(pct)->importoAcq, 12000);
 }
 
 TEST(MovProd, AFailingAgreementWriteLeavesNoOrphanRows) {

@@ -6,6 +6,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
 #include <functional>
 
@@ -302,6 +303,32 @@ TEST_F(DbFixture, ASecondProcessSavesWhileAComputationReadsAnotherFileOnly) {
   EXPECT_TRUE(e.tutteRiuscite()) << e.errori.join("; ").toStdString();
   EXPECT_GE(e.riuscite, 10);
   EXPECT_LT(e.attesaMassimaMs, 1000);
+}
+
+// A computation that read the main database and then pauses without any statement, first
+// computing, then waiting with its events running, each pause longer than the other
+// workstation's busy wait: the idle read is ended on a timer and every save goes through
+// (before, the read lock stayed until the next statement and the saves failed with 3186).
+TEST_F(DbFixture, ASecondProcessSavesWhileAComputationPauses) {
+  db::setBusyTimeout(5000);
+  db::Connection principale = db::open("principale", path("p.mdb"), {.create = true});
+  principale.exec("CREATE TABLE t (k INTEGER)");
+  principale.exec("INSERT INTO t VALUES (1)");
+
+  testsupport::SecondaPostazione altra(path("p.mdb"), "UPDATE t SET k = k + 1", 2000);
+  {
+    db::ReadScope computo({"principale"});
+    principale.scalar("SELECT count(*) FROM t");
+    altra.avvia(50);
+    QThread::msleep(2500);
+    EXPECT_EQ(principale.scalar("SELECT count(*) FROM t").toInt(), 1);  // a new read begins
+    QTest::qWait(2500);
+    EXPECT_EQ(principale.scalar("SELECT count(*) FROM t").toInt(), 1);
+  }
+  const testsupport::EsitoScritture e = altra.ferma();
+  EXPECT_TRUE(e.tutteRiuscite()) << e.errori.join("; ").toStdString();
+  EXPECT_GE(e.riuscite, 10);
+  EXPECT_LT(e.attesaMassimaMs, 2000);
 }
 
 TEST_F(DbFixture, RowsInsertedAndUpdatedFromAColumnMap) {

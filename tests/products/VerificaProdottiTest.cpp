@@ -1,5 +1,6 @@
 // "Verifica Prodotti": copies that left the catalogue or changed key, new catalogue products,
 // and the three report files.
+#include "engine/Riferimenti.h"
 #include "products/maintenance/Verifica.h"
 #include "tests/products/Manutenzione.h"
 
@@ -24,6 +25,26 @@ struct VerificaTest : ManutenzioneTest {
   }
   static void valoreManuale(qint64 key, const QDate& d, double v) {
     principale().exec("INSERT INTO ValoriProdPers (key, data, valore) VALUES (?, ?, ?)", {key, d, v});
+  }
+  // A savings plan, a personal list, a personal index (the product and a market index of the same
+  // number) and the user's bond data on product `key`.
+  static void usi(qint64 key, double tasso = 3.5) {
+    principale().exec("INSERT INTO pac (codProd, codport, descr) VALUES (?, 1, 'Piano')", {key});
+    principale().exec("INSERT INTO ListePersonaliDetail (key, seq, keyMaster) VALUES (?, 1, 1)", {key});
+    principale().exec("INSERT INTO IndiciPersonaliDetail (key, keyMaster, tipo, perc) VALUES (?, 1, 'P', 60), (?, 1, 'I', 40)",
+                      {key, key});
+    principale().exec("INSERT INTO infoTlxMot (key, tasso) VALUES (?, ?)", {key, tasso});
+  }
+  // Where a key is used: plans, lists, index products, index markets, bond data.
+  static QString dove(qint64 key) {
+    return principale()
+        .scalar("SELECT (SELECT count(*) FROM pac WHERE codProd = ?) || '/' || "
+                "(SELECT count(*) FROM ListePersonaliDetail WHERE key = ?) || '/' || "
+                "(SELECT count(*) FROM IndiciPersonaliDetail WHERE key = ? AND tipo = 'P') || '/' || "
+                "(SELECT count(*) FROM IndiciPersonaliDetail WHERE key = ? AND tipo = 'I') || '/' || "
+                "(SELECT count(*) FROM infoTlxMot WHERE key = ?)",
+                {key, key, key, key, key})
+        .toString();
   }
 };
 
@@ -115,6 +136,62 @@ TEST_F(VerificaTest, UsedCopyMovesToTheNewKey) {
                 .toDouble(),
             15);
   EXPECT_EQ(principale().scalar("SELECT quoteDopoOp FROM ProdottiMovimenti WHERE codPort = 2").toDouble(), 7);
+}
+
+// Whichever way a copy leaves the catalogue, under the key that replaces it or as a personal
+// product, its plans, personal lists, personal-index products and bond data go with it (before,
+// they kept the deleted key); a market index of the same number is no product and stays.
+TEST_F(VerificaTest, EveryUseFollowsTheKeyThatMoves) {
+  struct Caso {
+    const char* nome;
+    bool usato;
+    qint64 nuova;
+  };
+  for (const Caso c : {Caso{"used, to the key ProdottiNEW names", true, 60},
+                       Caso{"unused, to a personal product", false, 3000001}}) {
+    SCOPED_TRACE(c.nome);
+    for (const char* t : {"Prodotti", "ProdottiMovimenti", "pac", "ListePersonaliDetail", "IndiciPersonaliDetail",
+                          "infoTlxMot", "InfoProdotti"})
+      principale().exec(QString("DELETE FROM %1").arg(t));
+    prodotti().exec("DELETE FROM Prodotti");
+    prodotti().exec("DELETE FROM ProdottiNEW");
+    copia({.key = 50, .item0 = "OLD50"});
+    catalogo({.key = 60, .item0 = "NEW60"});
+    nuovaChiave(50, 60);
+    if (c.usato) movimento(50);
+    usi(50);
+    principale().exec("INSERT INTO InfoProdotti (key, TER, codTipoCLI) VALUES (50, 1.2, 3)");
+    esegui();
+    EXPECT_EQ(dove(50), "0/0/0/1/0");
+    EXPECT_EQ(dove(c.nuova), "1/1/1/0/1");
+    EXPECT_EQ(principale().scalar("SELECT tasso FROM infoTlxMot WHERE key = ?", {c.nuova}).toDouble(), 3.5);
+    EXPECT_EQ(conta(principale(), "SELECT COUNT(*) FROM Prodotti WHERE key = 50"), 0);
+    // A personal product is the same product under a new key: its TER and asset class follow it.
+    if (!c.usato) EXPECT_EQ(engine::terProdotto(3000001, 0).toDouble(), 1.2);
+  }
+}
+
+// Bond data on both keys cannot be merged (one row per key): that copy is left as it is, with
+// every use, as one without a replacement; the run goes on and the other copies move.
+TEST_F(VerificaTest, ACopyWhoseBondDataWouldCollideStays) {
+  copia({.key = 50, .item0 = "OLD50"});
+  copia({.key = 51, .item0 = "OLD51"});
+  catalogo({.key = 60, .item0 = "NEW60"});
+  nuovaChiave(50, 60);
+  nuovaChiave(51, 60);
+  movimento(50);
+  movimento(51);
+  usi(50, 3.5);
+  usi(51, 4.5);  // the second copy would give 60 a second row
+  const auto e = esegui();
+  EXPECT_EQ(e.scaduti, 2);
+  EXPECT_EQ(e.riallineati, 1);
+  EXPECT_EQ(dove(50), "0/0/0/1/0");
+  EXPECT_EQ(dove(51), "1/1/1/1/1");
+  EXPECT_EQ(dove(60), "1/1/1/0/1");
+  EXPECT_EQ(principale().scalar("SELECT tasso FROM infoTlxMot WHERE key = 60").toDouble(), 3.5);
+  EXPECT_EQ(conta(principale(), "SELECT COUNT(*) FROM ProdottiMovimenti WHERE codprod = 51"), 1);
+  EXPECT_EQ(conta(principale(), "SELECT COUNT(*) FROM Prodotti WHERE key = 51"), 1);
 }
 
 // Step 2 cannot take a catalogue product whose key the main database uses for another code: it

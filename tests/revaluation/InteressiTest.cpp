@@ -277,6 +277,12 @@ TEST(Interessi, Refusals) {
       // The start never takes a presumed index.
       {"whole from a presumed month", "15/06/2017", "31/07/2017", ModoRivalutazione::Intera,
        "Giugno 2017 non è data valida\rCalcolo non significativo"},
+      // Data a before Data da would give rows of negative days and negative interest.
+      {"dates reversed", "20/02/2012", "10/06/2010", ModoRivalutazione::Senza,
+       "' Data a ' non può essere inferiore a ' Data da '"},
+      {"dates reversed, with revaluation", "20/02/2012", "10/06/2010", ModoRivalutazione::AnnoXAnno,
+       "' Data a ' non può essere inferiore a ' Data da '"},
+      {"one day: nothing earned", "10/06/2010", "10/06/2010", ModoRivalutazione::Senza, ""},
   };
   for (const Caso& c : casi) {
     DatiInteressi d = legali(c.da, c.a);

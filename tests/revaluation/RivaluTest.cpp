@@ -539,6 +539,7 @@ TEST(Rivalu, ARefusedComputationKeepsTheOldRows) {
       {"31/12/1946", "31/12/2004", "secon_3",
        "Se richiedi la rivalutazione ' Data da ' non può essere inferiore a 1-1-1947"},
       {"01/01/2003", "31/12/2004", "secon_1", "Capitale iniziale non valido!"},
+      {"31/12/2004", "01/01/2003", "secon_1", "' Data a ' non può essere inferiore a ' Data da '"},
   };
   for (const Caso& c : casi) {
     w.clic(c.opzione);

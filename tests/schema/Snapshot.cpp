@@ -23,7 +23,8 @@ QMap<QString, QStringList> forma(const db::Connection& cn) {
       QStringList cols;
       for (const db::Row& k : cn.query("SELECT name FROM pragma_index_info(?)", {i.text("name")}))
         cols << k.text("name").toLower();
-      lines << QString("index %1 unique=%2 origin=%3").arg(cols.join(","), i.text("unique"), i.text("origin"));
+      lines << QString("index %1 unique=%2 origin=%3 partial=%4")
+                   .arg(cols.join(","), i.text("unique"), i.text("origin"), i.text("partial"));
     }
     lines.sort();
     out.insert(table.toLower(), lines);

@@ -227,6 +227,49 @@ TEST_F(Steps, TheMandateCodeLearnsToBeEmptyAndKeepsItsCounter) {
   EXPECT_EQ(schematest::forma(cn).value("incarichi"), schematest::forma(fresh).value("incarichi"));
 }
 
+// A database from before the unique index of the mandate codes, with codes on two mandates (the
+// same text in other capitals too): each start tells them and keeps every row; once they are made
+// unique the next start makes the index, and the database refuses a second holder from then on.
+TEST_F(Steps, RepeatedMandateCodesAreToldAndKeptUntilTheIndexCanBeMade) {
+  const auto indice = [&] {
+    return cn.scalar("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = 'Incarichi_codice'").toInt();
+  };
+  cn.exec("DROP INDEX Incarichi_codice");
+  cn.exec("INSERT INTO Incarichi (key, codice, Titolo, dataApertura) VALUES "
+          "(1, '2019-0001', 'Primo', '2019-01-10'), (2, '2019-0001', ' Secondo ', '2019-01-11'), "
+          "(3, '2019-abcd', 'Terzo', '2019-01-12'), (4, '2019-ABCD', 'Quarto', '2019-01-13'), "
+          "(5, '2019-0002', 'Unico', '2019-01-14'), (6, '', 'Prima del contratto', '2019-01-15'), "
+          "(7, '', 'Anche', '2019-01-16')");
+  for (int avvio = 1; avvio <= 2; ++avvio) {
+    SCOPED_TRACE(avvio);
+    testsupport::ScriptedPrompter p;
+    p.expectMsgBox(
+        "Alcuni codici sono assegnati a più incarichi:\r\n2019-0001 - Primo\r\n2019-0001 - Secondo\r\n"
+        "2019-abcd - Terzo\r\n2019-ABCD - Quarto\r\nCorreggerli nella scheda degli incarichi: finché restano "
+        "ripetuti, un codice doppio non è impedito.");
+    schema::aggiornaStruttura(importazioni());
+    EXPECT_EQ(p.pending(), 0);
+    EXPECT_EQ(cn.scalar("SELECT count(*) FROM Incarichi").toInt(), 7);
+    EXPECT_EQ(indice(), 0);
+  }
+  cn.exec("UPDATE Incarichi SET codice = '2019-0003' WHERE key = 2");
+  cn.exec("UPDATE Incarichi SET codice = '2019-0004' WHERE key = 4");
+  {
+    testsupport::ScriptedPrompter p;  // nothing more to tell
+    schema::aggiornaStruttura(importazioni());
+  }
+  EXPECT_EQ(indice(), 1);
+  schema::createDatabase(schema::DbFile::Main, inst.programFile("nuovo.mdb"));
+  const db::Connection fresh = db::open("fresh", inst.programFile("nuovo.mdb"));
+  EXPECT_EQ(schematest::forma(cn).value("incarichi"), schematest::forma(fresh).value("incarichi"));
+  try {
+    cn.exec("UPDATE Incarichi SET codice = '2019-0002' WHERE key = 1");
+    ADD_FAILURE() << "a code on two mandates";
+  } catch (const db::Error& e) {
+    EXPECT_EQ(e.number(), db::err::kDuplicateKey);
+  }
+}
+
 }  // namespace
 
 namespace {
