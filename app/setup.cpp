@@ -22,11 +22,10 @@
 #include <iostream>
 #include <string>
 
-#include "app/sample/Anagrafica.h"
-#include "app/sample/Incarichi.h"
-#include "app/sample/Sample.h"
+#include "app/sample/UfficioEsempio.h"
 #include "platform/db/Db.h"
 #include "platform/settings/Settings.h"
+#include "platform/ui/Ui.h"
 #include "shell/Accounts.h"
 #include "shell/Installation.h"
 
@@ -125,6 +124,32 @@ int passwordAmministratore(const QStringList& args) {
   return 0;
 }
 
+// The set-up has no window: a message of the services it runs (a failure) is written to the
+// error output, a question answered with its cancelling choice, and the set-up ends with 1.
+class Console final : public ui::Prompter {
+ public:
+  bool detto = false;
+  int msgBox(const QString& prompt, int style, const QString&) override {
+    detto = true;
+    std::fprintf(stderr, "%s\n", qPrintable(QString(prompt).replace("\r\n", "\n")));
+    switch (ui::buttonsOf(style)) {
+      case ui::vbOKCancel:
+      case ui::vbRetryCancel:
+      case ui::vbYesNoCancel: return ui::vbCancel;
+      case ui::vbYesNo: return ui::vbNo;
+      case ui::vbAbortRetryIgnore: return ui::vbAbort;
+      default: return ui::vbOK;
+    }
+  }
+  QString inputBox(const QString& prompt, const QString& title, const QString&, bool, bool* accepted) override {
+    msgBox(prompt, ui::vbOKCancel, title);
+    if (accepted) *accepted = false;
+    return QString();
+  }
+  QString chooseFile(const QString&, const QString&, const QList<ui::FileFilter>&, bool) override { return {}; }
+  QString chooseFolder(const QString&, const QString&) override { return {}; }
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -155,11 +180,11 @@ int main(int argc, char** argv) {
   inst.cartellaProgramma = QDir(args[0]).absolutePath();
   inst.cartellaDati = QDir(args[1]).absolutePath();
   const bool fresh = !QFileInfo::exists(QDir(inst.cartellaDati).filePath("dbBrixo.mdb"));
+  Console console;
+  ui::setPrompter(&console);
   try {
     shell::preparaInstallazione(inst);
-    if (fresh && !empty) sample::riempiUfficioEsempio(inst.cartellaProgramma, inst.cartellaDati);
-    if (fresh && !empty) sample::riempiAnagraficaEsempio(inst.cartellaDati);
-    if (fresh && !empty) sample::riempiIncarichiEsempio(inst.cartellaDati);
+    if (fresh && !empty) sample::preparaUfficioEsempio(inst.cartellaProgramma, inst.cartellaDati);
   } catch (const db::Error& e) {
     std::fprintf(stderr, "%s\n", e.what());
     return 1;
@@ -167,6 +192,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s\n", e.what());
     return 1;
   }
+  if (console.detto) return 1;
   std::printf("Installazione pronta in %s (dati in %s)\n", qPrintable(inst.cartellaProgramma), qPrintable(inst.cartellaDati));
   return 0;
 }

@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <vector>
 
+#include "backup/Ripristino.h"
 #include "platform/settings/Settings.h"
 
 namespace backup {
@@ -62,11 +63,10 @@ inline constexpr const char* kSoloGestore = "Solo il gestore può accedere alla 
 bool ripristinaConfig();
 // The main database that the restored Config.dat names: its folder trimmed, then dbBrixo.mdb.
 QString databaseDaConfig();
-enum class EsitoScambio { Sostituito, AltriAlLavoro, CopiaIllegibile, DatabaseInUso, CopiaNonRiuscita };
-// Puts the saved copy of this workstation in place of `database`: refused while another
-// workstation is at work on it; else as backup::sostituisciDatabase (checked, copied beside,
-// renamed over). The database in use is never deleted before the copy is whole.
-EsitoScambio sostituisciConSalvato(const QString& database);
-QString messaggioScambio(EsitoScambio esito);
+// Puts the saved copy of this workstation in place of `database`, as backup::sostituisciDatabase
+// (refused while another workstation is at work on it; checked, copied beside, renamed over, the
+// old database kept aside until the new one has passed its check).
+Sostituzione sostituisciConSalvato(const QString& database);
+QString messaggioScambio(const Sostituzione& s);
 
 }  // namespace backup

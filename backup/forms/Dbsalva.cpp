@@ -46,7 +46,7 @@ Dbsalva::Dbsalva(QWidget* parent) : QDialog(parent) {
   connect(annulla, &QPushButton::clicked, this, &Dbsalva::Annulla_Click);
   setFixedSize(900, 380);
 
-  righe_ = righeCopie();
+  righe_ = righeCopie(false);
   mostraCopie(ListView1_, righe_);
 }
 
@@ -71,12 +71,12 @@ void Dbsalva::SSCommand1_Click() {
                      "esso contenuti saranno perduti",
                  ui::vbYesNo | ui::vbDefaultButton2) != ui::vbYes)
     return;
-  EsitoSostituzione esito;
+  Sostituzione esito;
   {
     ui::HourglassGuard attesa;
     esito = sostituisciDatabase(scelta, database);
   }
-  if (esito != EsitoSostituzione::Sostituito) {
+  if (esito.esito != EsitoSostituzione::Sostituito) {
     shell::registraEvento("Ripristino di " + database + " da " + scelta + " non riuscito: " +
                           messaggioSostituzione(esito, scelta).section('\r', 0, 0));
     ui::msgBox(messaggioSostituzione(esito, scelta), ui::vbExclamation);

@@ -413,16 +413,16 @@ void Ripristi::reale_Click() {
   }
   const QString database = databaseDaConfig();
   shell::chiudiProgramma(false);
-  EsitoScambio esito;
+  Sostituzione esito;
   {
     ui::HourglassGuard clessidra;
     esito = sostituisciConSalvato(database);
   }
-  shell::registraEvento(esito == EsitoScambio::Sostituito
-                            ? "Scambio: database in uso sostituito con il salvataggio"
-                            : "Scambio: sostituzione del database in uso non riuscita: " +
-                                  messaggioScambio(esito).section('\r', 0, 0));
-  ui::msgBox(messaggioScambio(esito), esito == EsitoScambio::Sostituito ? ui::vbOKOnly : ui::vbExclamation);
+  const bool sostituito = esito.esito == EsitoSostituzione::Sostituito;
+  shell::registraEvento(sostituito ? "Scambio: database in uso sostituito con il salvataggio"
+                                   : "Scambio: sostituzione del database in uso non riuscita: " +
+                                         messaggioScambio(esito).section('\r', 0, 0));
+  ui::msgBox(messaggioScambio(esito), sostituito ? ui::vbOKOnly : ui::vbExclamation);
   shell::endProgram();
 }
 
