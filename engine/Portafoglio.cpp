@@ -6,6 +6,7 @@
 #include "engine/Comune.h"
 #include "engine/Errore.h"
 #include "engine/Obbligazioni.h"
+#include "engine/Periodo.h"
 #include "engine/Riferimenti.h"
 #include "engine/State.h"
 #include "engine/Valori.h"
@@ -63,20 +64,31 @@ double valoreProdottiPortafoglio(qint64 codPort, const QString& data) {
         const QString iso = isoRichiesta(data);
         std::vector<Posizione> posizioni;
         int valorizzati = 0;
-        qint64 precedente = -1;
-        // The movements with each product's user asset class (tipoClienteProdotto: 1 without a row).
-        for (const db::Row& r : principale().query(
-                 "SELECT m.codprod, m.datope, m.quoteDopoOp, m.valoreDopoOp, coalesce(i.codTipoCLI, 1) AS classe "
-                 "FROM ProdottiMovimenti m LEFT JOIN InfoProdotti i ON i.key = m.codprod "
-                 "WHERE m.codport = ? AND m.datope <= ? ORDER BY m.codprod, m.datope DESC, m.key DESC",
-                 {codPort, iso})) {
-          const qint64 key = r.integer("codprod");
-          if (key == precedente) continue;  // only the latest movement of each product
-          precedente = key;
-          const double quote = r.number("quoteDopoOp");
+        // Each product's latest movement with its user asset class (tipoClienteProdotto: 1
+        // without a row), from the rows of a valuation period when one covers the date.
+        std::vector<detail::MovimentoPosizione> ultimi;
+        if (detail::PeriodoPortafoglio* periodo = detail::PeriodoPortafoglio::di(codPort, iso)) {
+          ultimi = periodo->ultimiMovimenti(iso);
+        } else {
+          qint64 precedente = -1;
+          for (const db::Row& r : principale().query(
+                   "SELECT m.codprod, m.datope, m.quoteDopoOp, m.valoreDopoOp, coalesce(i.codTipoCLI, 1) AS classe "
+                   "FROM ProdottiMovimenti m LEFT JOIN InfoProdotti i ON i.key = m.codprod "
+                   "WHERE m.codport = ? AND m.datope <= ? ORDER BY m.codprod, m.datope DESC, m.key DESC",
+                   {codPort, iso})) {
+            const qint64 key = r.integer("codprod");
+            if (key == precedente) continue;  // only the latest movement of each product
+            precedente = key;
+            ultimi.push_back({key, r.text("datope"), r.number("quoteDopoOp"), r.number("valoreDopoOp"),
+                              r.integer("classe")});
+          }
+        }
+        for (const detail::MovimentoPosizione& m : ultimi) {
+          const qint64 key = m.codprod;
+          const double quote = m.quoteDopoOp;
           if (quote == 0) continue;  // the position is closed
-          const qint64 classe = r.integer("classe");
-          valoreProdottoAllaData(key, data, testoData(dataIso(r.text("datope"))));
+          const qint64 classe = m.classe;
+          valoreProdottoAllaData(key, data, testoData(dataIso(m.datope)));
           double unitario = s.valoreEuro;
           shell::tipoProdotto(key);
           if (shell::state().flagRedditoFisso == 1) {
@@ -90,7 +102,7 @@ double valoreProdottiPortafoglio(qint64 codPort, const QString& data) {
           else if (unitario != 0)
             valore = unitario * quote;
           else
-            valore = r.number("valoreDopoOp");
+            valore = m.valoreDopoOp;
           totale += valore;
           if (valore > 0) {
             if (++valorizzati <= kMaxPosizioniClassi)
@@ -99,7 +111,7 @@ double valoreProdottiPortafoglio(qint64 codPort, const QString& data) {
               detail::avviso("Raggiunto limite matrice per calcolo tipologia", ui::vbExclamation);
           }
         }
-        if (precedente == -1) return;  // no movement: matrice keeps what it held
+        if (ultimi.empty()) return;  // no movement: matrice keeps what it held
         std::vector<std::pair<qint64, double>> classi;
         for (const Posizione& p : posizioni) {
           auto it = std::find_if(classi.begin(), classi.end(), [&](const auto& c) { return c.first == p.classe; });
@@ -144,10 +156,13 @@ double valorePCTAllaData(qint64 codPort, const QString& data) {
 double totaleMovimentiCassa(const QString& codPort, const QString& data, int stato) {
   const qint64 port = detail::chiave(codPort);
   const QString iso = isoRichiesta(data);
-  if (port > 0 && stato <= 0)  // no state to check: the database adds up
+  if (port > 0 && stato <= 0) {  // no state to check: the database adds up
+    if (detail::PeriodoPortafoglio* periodo = detail::PeriodoPortafoglio::di(port, iso))
+      return periodo->totaleCassa(iso);
     return principale()
         .scalar("SELECT total(importo) FROM Movimenti WHERE codport = ? AND datope <= ?", {port, iso})
         .toDouble();
+  }
   const std::vector<db::Row> righe =
       port > 0
           ? principale().query(
@@ -161,9 +176,11 @@ double totaleMovimentiCassa(const QString& codPort, const QString& data, int sta
 }
 
 double totaleMovimentiProdotti(const QString& codPort, const QString& data) {
+  const qint64 port = detail::chiave(codPort);
+  const QString iso = isoRichiesta(data);
+  if (detail::PeriodoPortafoglio* periodo = detail::PeriodoPortafoglio::di(port, iso)) return periodo->totaleProdotti(iso);
   return principale()
-      .scalar("SELECT total(importo) FROM ProdottiMovimenti WHERE codport = ? AND datope <= ?",
-              {detail::chiave(codPort), isoRichiesta(data)})
+      .scalar("SELECT total(importo) FROM ProdottiMovimenti WHERE codport = ? AND datope <= ?", {port, iso})
       .toDouble();
 }
 
@@ -185,9 +202,13 @@ bool saldoLiquidita(const QString& codPort, const QString& data) {
 double valorePortafoglioAllaData(qint64 codPort, const QString& data) {
   if (detail::occupato()) return 0;
   detail::LettureComputo letture;
-  if (const auto r = principale().first("SELECT valore FROM Deptito WHERE codport = ? AND datadep = ?",
-                                        {codPort, isoRichiesta(data)}))
+  const QString iso = isoRichiesta(data);
+  if (detail::PeriodoPortafoglio* periodo = detail::PeriodoPortafoglio::di(codPort, iso)) {
+    if (const auto registrato = periodo->valoreRegistrato(iso)) return *registrato;
+  } else if (const auto r = principale().first("SELECT valore FROM Deptito WHERE codport = ? AND datadep = ?",
+                                               {codPort, iso})) {
     return r->number("valore");
+  }
   const double prodotti = valoreProdottiPortafoglio(codPort, data);
   saldoLiquidita(QString::number(codPort), data);
   return prodotti + state().liquidita;

@@ -3,6 +3,7 @@
 #include "engine/Comune.h"
 #include "engine/Formule.h"
 #include "engine/Letture.h"
+#include "engine/Periodo.h"
 #include "engine/Portafoglio.h"
 #include "engine/State.h"
 #include "platform/db/Db.h"
@@ -42,6 +43,9 @@ bool calcolaTabellaTWRR(qint64 codPort, const QString& data) {
                                                    "WHERE codport = ? AND datope <= ? ORDER BY datope, keyMov",
                                                    {codPort, text::toIso(alla)});
         if (movimenti.empty()) return;
+        // Every valuation below lies within the period up to the reference date: each reads
+        // the rows of the period, read once, in place of the files.
+        detail::PeriodoPortafoglio periodo(codPort, text::toIso(alla));
         s.tabellaTWRR.assign(movimenti.size() + 1, {});
         righe = formule::righeTwrr(movimenti, alla);
         const size_t ultima = righe.size() - 1;

@@ -6,6 +6,7 @@
 
 #include "engine/Comune.h"
 #include "engine/Errore.h"
+#include "engine/Periodo.h"
 #include "engine/State.h"
 #include "platform/db/Db.h"
 #include "platform/text/Text.h"
@@ -230,20 +231,27 @@ class Ricerca {
   void aggiungiAutomatico(const ValoreTrovato& v) { automatici_.push_back(v); }
 
   void leggiBase(const db::Connection& cn, bool segnaposto) {
-    const int limite = soloUltimo_ ? 1 : -1;  // -1: every row of the range
-    const std::vector<db::Row> righe = cn.query(
-        "SELECT data, valore FROM ValoriProdotti WHERE key = ? AND data >= ? AND data <= ? "
-        "ORDER BY data DESC LIMIT ?",
-        {key_, limiteBasso(dataDA_), limiteAlto(dataA_), limite});
+    std::vector<detail::ValoreDelFile> righe;
+    std::optional<detail::ValoreDelFile> ultimo;
+    if (soloUltimo_ && detail::PeriodoPortafoglio::ultimoValore(cn.name(), key_, limiteBasso(dataDA_),
+                                                                 limiteAlto(dataA_), &ultimo)) {
+      if (ultimo) righe.push_back(*ultimo);
+    } else {
+      const int limite = soloUltimo_ ? 1 : -1;  // -1: every row of the range
+      for (const db::Row& r : cn.query("SELECT data, valore FROM ValoriProdotti WHERE key = ? AND data >= ? AND "
+                                       "data <= ? ORDER BY data DESC LIMIT ?",
+                                       {key_, limiteBasso(dataDA_), limiteAlto(dataA_), limite}))
+        righe.push_back({r.value(0).toString(), r.value(1).toDouble()});
+    }
     if (righe.empty()) {
       // A pack without values of the product leaves a row of value 0 at the current upper date.
       if (segnaposto) aggiungiAutomatico({dataA_, 0, 0});
       return;
     }
-    for (const db::Row& r : righe) {
+    for (const detail::ValoreDelFile& v : righe) {
       controllaFermata();
-      const QDate data = dataIso(r.value(0).toString());
-      aggiungiAutomatico({data, r.value(1).toDouble(), 0});
+      const QDate data = dataIso(v.data);
+      aggiungiAutomatico({data, v.valore, 0});
       ultimaLetta_ = data;
       if (dataDA_.isValid() && dataDA_ >= ultimaLetta_) break;
       if (soloUltimo_) {
@@ -254,6 +262,17 @@ class Ricerca {
   }
 
   void leggiManuali() {
+    if (soloUltimo_) {
+      std::optional<detail::ValoreDelFile> ultimo;
+      if (detail::PeriodoPortafoglio::ultimoValore(QString(), key_, limiteBasso(dataDA_), limiteAlto(dataA_),
+                                                   &ultimo)) {
+        if (ultimo) {
+          controllaFermata();
+          manuali_.push_back({dataIso(ultimo->data), ultimo->valore, 0});
+        }
+        return;
+      }
+    }
     const db::Connection cn(shell::cnDbBrixo);
     std::vector<db::Row> righe;
     if (soloUltimo_)

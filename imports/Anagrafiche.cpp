@@ -11,6 +11,7 @@
 #include "imports/Portafoglio.h"
 #include "imports/Tracciato.h"
 #include "platform/db/Db.h"
+#include "platform/db/InsertRows.h"
 #include "platform/text/Text.h"
 #include "schema/Schema.h"
 #include "shell/Databases.h"
@@ -205,8 +206,8 @@ EsitoAnagrafiche memorizzaAnagrafiche(const DatiAnagrafiche& d, const Portafogli
         collegati.insert(cnom);
         nuoviLegami.push_back({codPort, cnom, 0.0, i == 0 ? 1 : 2, 0, text::toIso(kInizioTitolarita), QVariant()});
       }
-      inserisciRighe(cn, "nomi", colonneNomi(), nuoviNomi);
-      inserisciRighe(cn, "portNom", {"codPort", "cnom", "perc", "qualifica", "parentela", "datini", "datfin"},
+      db::insertRows(cn, "nomi", colonneNomi(), nuoviNomi);
+      db::insertRows(cn, "portNom", {"codPort", "cnom", "perc", "qualifica", "parentela", "datini", "datfin"},
                      nuoviLegami);
       esito.collegati = static_cast<int>(nuoviLegami.size());
     }

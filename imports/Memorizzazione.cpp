@@ -317,20 +317,6 @@ void scriviValorePersonale(const db::Connection& cn, qint64 key, const QDate& da
     cn.exec("INSERT INTO ValoriProdPers (key, data, valore) VALUES (?, ?, ?)", {key, data, valore});
 }
 
-void inserisciRighe(const db::Connection& cn, const QString& tabella, const QStringList& colonne,
-                    const std::vector<QVariantList>& righe) {
-  const int perBlocco = std::max(1, std::min(100, 900 / static_cast<int>(colonne.size())));
-  const QString segnaposti = "(" + QStringList(colonne.size(), "?").join(", ") + ")";
-  const QString testa = "INSERT INTO " + tabella + " (" + colonne.join(", ") + ") VALUES ";
-  for (size_t inizio = 0; inizio < righe.size(); inizio += static_cast<size_t>(perBlocco)) {
-    const size_t fine = std::min(righe.size(), inizio + static_cast<size_t>(perBlocco));
-    QVariantList valori;
-    valori.reserve(static_cast<qsizetype>((fine - inizio) * static_cast<size_t>(colonne.size())));
-    for (size_t r = inizio; r < fine; ++r) valori += righe[r];
-    cn.exec(testa + QStringList(static_cast<qsizetype>(fine - inizio), segnaposti).join(", "), valori);
-  }
-}
-
 EsitoMemorizzazione memorizza(const DatiMemorizzazione& d, const Piano& p) {
   EsitoMemorizzazione esito;
   {

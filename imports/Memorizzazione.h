@@ -125,10 +125,4 @@ EsitoMemorizzazione memorizza(const DatiMemorizzazione& d, const Piano& p);
 // transaction).
 void scriviValorePersonale(const db::Connection& cn, qint64 key, const QDate& data, double valore);
 
-// Appends rows to a table (names from the program) by INSERT statements of many rows each, every
-// row's values in the order of `colonne`, inside the caller's transaction: a store of thousands
-// of rows pays the statement's cost once a chunk, not once a row.
-void inserisciRighe(const db::Connection& cn, const QString& tabella, const QStringList& colonne,
-                    const std::vector<QVariantList>& righe);
-
 }  // namespace imports

@@ -8,6 +8,7 @@
 #include "engine/Riferimenti.h"
 #include "imports/Memorizzazione.h"
 #include "platform/db/Db.h"
+#include "platform/db/InsertRows.h"
 #include "platform/files/Files.h"
 #include "platform/text/Text.h"
 #include "shell/Databases.h"
@@ -270,7 +271,7 @@ EsitoValori memorizzaValori(const std::vector<QStringList>& prodotti, const std:
         nuovi.push_back({key, chiave.second, v.valore});
       }
     }
-    inserisciRighe(principale, "ValoriProdPers", {"key", "data", "valore"}, nuovi);
+    db::insertRows(principale, "ValoriProdPers", {"key", "data", "valore"}, nuovi);
     for (const Valore& v : daValute) {
       if (catalogo.exec("UPDATE ValoriValute SET valore = ? WHERE valuta = ? AND data = ?", {v.valore, v.chiave, v.data}) ==
           0)

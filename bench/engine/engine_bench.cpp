@@ -23,6 +23,7 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 
 #include "bench/engine/Ufficio.h"
 #include "engine/Movimenti.h"
@@ -236,17 +237,51 @@ void rendimenti(const QDate& fine) {
   const int righeTwrr = engine::state().numRigheTWRR;
   const double twrr3 = engine::state().twrrFinale;
 
-  // TWRR on the value of the products: per date the Deptito probe, the positions and their
-  // values, the cash movements and the product movements up to the date.
+  // TWRR on the value of the products: the rows its 501 valuations stand on, each read once over
+  // the period: the cash movements (the table's flows, then their running total), the recorded
+  // values, the product movements with their asset class and their running total, and each
+  // position's values from every file whose period it was held in (and its manual values).
   const auto twrrNudo = [&](bool conManuali) {
     t.restart();
     movimenti("Movimenti", "keyMov", 2);
-    for (const QDate& g : date) {
-      cn.first("SELECT valore FROM Deptito WHERE codport = ? AND datadep = ?", {2, g});
-      controllo += portafoglioNudo(2, g, conManuali);
-      controllo += cn.scalar("SELECT total(importo) FROM Movimenti WHERE codport = ? AND datope <= ?", {2, g}).toDouble();
-      controllo += cn.scalar("SELECT total(importo) FROM ProdottiMovimenti WHERE codport = ? AND datope <= ?", {2, g})
-                       .toDouble();
+    cn.forEach("SELECT datadep, valore FROM Deptito WHERE codport = ? AND datadep <= ? ORDER BY datadep, rowid",
+               {2, fine}, [&](const db::Row& r) {
+                 controllo += r.value(1).toDouble();
+                 return true;
+               });
+    std::map<qint64, QDate> primoMovimento;
+    QDate inizio;
+    cn.forEach(
+        "SELECT m.codprod, m.datope, m.quoteDopoOp, m.valoreDopoOp, coalesce(i.codTipoCLI, 1) AS classe "
+        "FROM ProdottiMovimenti m LEFT JOIN InfoProdotti i ON i.key = m.codprod "
+        "WHERE m.codport = ? AND m.datope <= ? ORDER BY m.codprod, m.datope, m.key",
+        {2, fine}, [&](const db::Row& r) {
+          const QDate data = text::fromIso(r.value(1).toString());
+          primoMovimento.try_emplace(r.value(0).toLongLong(), data);
+          if (!inizio.isValid() || data < inizio) inizio = data;
+          controllo += r.value(2).toDouble() + r.value(3).toDouble() + r.value(4).toDouble();
+          return true;
+        });
+    movimenti("Movimenti", "keyMov", 2);
+    movimenti("ProdottiMovimenti", "key", 2);
+    const auto valori = [&](const QString& connessione, qint64 key) {
+      db::Connection(connessione)
+          .forEach("SELECT data, valore FROM ValoriProdotti WHERE key = ? AND data >= ? AND data <= ? ORDER BY data",
+                   {key, inizio, fine}, [&](const db::Row& r) {
+                     controllo += r.value(1).toDouble() + r.value(0).toString().size();
+                     return true;
+                   });
+    };
+    for (const auto& [key, primo] : primoMovimento) {
+      for (const PeriodoFile& p : g_pacchetti)
+        if (p.a >= primo && p.da <= fine) valori(p.connessione, key);
+      if (g_pacchetti.empty() || g_pacchetti.back().a < fine) valori(shell::cnProdotti, key);
+      if (conManuali)
+        cn.forEach("SELECT data, valore FROM ValoriProdPers WHERE key = ? AND data >= ? AND data <= ? ORDER BY data, rowid",
+                   {key, inizio, fine}, [&](const db::Row& r) {
+                     controllo += r.value(1).toDouble();
+                     return true;
+                   });
     }
     return t.nsecsElapsed() / 1e6;
   };

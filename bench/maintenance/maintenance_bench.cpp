@@ -1,6 +1,7 @@
 // Upkeep of the catalogue copies, timed beside the bare work it stands on:
 //  1. the complete alignment of N catalogue products, all copied in the main database and C of
-//     them changed (half of those in use), beside the bare reads of both Prodotti tables;
+//     them changed (half of those in use), beside the bare work it stands on: both Prodotti
+//     tables read, the look-ups of the changed products, their rewrite in one transaction;
 //  2. the step that adds the catalogue products missing from the main database, adding all N to
 //     an empty one, beside a bare prepared INSERT of the same rows in one transaction.
 //
@@ -14,7 +15,9 @@
 #include <QFile>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QSqlRecord>
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -57,20 +60,91 @@ void riempi(const QString& cn, int n, int cambiati) {
   tx.commit();
 }
 
-// Reads every row of both tables, forward only, touching each column the alignment compares.
-// (The alignment reads these seven columns of both tables, and a whole row of the main
-// database for each changed product in use.)
+// The alignment's bare work: every row of both tables read forward only (the seven columns the
+// alignment compares), the changed copies found by key, the two look-ups of use of each and,
+// for a product in use, the look-up of its earlier record and its whole row; then, in one
+// transaction, a prepared UPDATE per changed copy, an INSERT of each used one's earlier row,
+// the date of the alignment, the commit.
 int letturaNuda() {
   int righe = 0;
+  std::vector<std::array<QVariant, 7>> tabelle[2];
+  int t = 0;
   for (const char* cn : {shell::cnProdotti, shell::cnDbBrixo}) {
     QSqlQuery q(db::Connection(cn).sql());
     q.setForwardOnly(true);
     if (!q.exec("SELECT key, isin, tipo, descr, valuta, gestore, categoria FROM Prodotti ORDER BY key")) muori("lettura");
     while (q.next()) {
-      for (int i = 0; i < 7; ++i) (void)q.value(i);
+      std::array<QVariant, 7> r;
+      for (int i = 0; i < 7; ++i) r[i] = q.value(i);
+      tabelle[t].push_back(std::move(r));
       ++righe;
     }
+    ++t;
   }
+  QSqlDatabase sql = db::Connection(shell::cnDbBrixo).sql();
+  const auto prepara = [&](const char* testo) {
+    QSqlQuery q(sql);
+    if (!q.prepare(testo)) muori("prepare");
+    return q;
+  };
+  QSqlQuery usoMov = prepara("SELECT 1 FROM ProdottiMovimenti WHERE codprod = ? LIMIT 1"),
+            usoAsset = prepara("SELECT 1 FROM AssetElementi WHERE codProd = ? LIMIT 1"),
+            registrato = prepara("SELECT 1 FROM ProdottiVariati WHERE key = ? AND DataVariazione = ?"),
+            prima = prepara("SELECT key, isin, tipo, descr, valuta, gestore, categoria, descrGestore, descrCategoria, "
+                            "item0 FROM Prodotti WHERE key = ?");
+  const auto trova = [](QSqlQuery& q, const QVariantList& p) {
+    for (int i = 0; i < p.size(); ++i) q.bindValue(i, p[i]);
+    if (!q.exec()) muori("select");
+    const bool c = q.next();
+    if (c)
+      for (int i = 0; i < q.record().count(); ++i) (void)q.value(i);
+    q.finish();
+    return c;
+  };
+  const QDate data = QDate(2024, 3, 8);
+  std::vector<const std::array<QVariant, 7>*> cambiati;
+  std::vector<QVariantList> variati;
+  size_t j = 0;
+  for (const auto& c : tabelle[0]) {
+    while (j < tabelle[1].size() && tabelle[1][j][0].toLongLong() < c[0].toLongLong()) ++j;
+    if (j == tabelle[1].size() || tabelle[1][j][0].toLongLong() != c[0].toLongLong()) continue;
+    bool uguale = true;
+    for (int i = 1; i < 7; ++i) uguale = uguale && c[i] == tabelle[1][j][i];
+    if (uguale) continue;
+    cambiati.push_back(&c);
+    if (trova(usoMov, {c[0]}) || trova(usoAsset, {c[0]})) {
+      if (!trova(registrato, {c[0], data})) {
+        QVariantList r;
+        prima.bindValue(0, c[0]);
+        if (!prima.exec() || !prima.next()) muori("riga");
+        for (int i = 0; i < 10; ++i) r << prima.value(i);
+        prima.finish();
+        variati.push_back(std::move(r));
+      }
+    }
+  }
+  sql.transaction();
+  QSqlQuery aggiorna = prepara(
+      "UPDATE Prodotti SET isin = ?, descr = ?, categoria = ?, tipo = ?, gestore = ?, valuta = ? WHERE key = ?");
+  for (const auto* c : cambiati) {
+    const auto& r = *c;
+    const QVariantList p{r[1], r[3], r[6], r[2], r[5], r[4], r[0]};
+    for (int i = 0; i < p.size(); ++i) aggiorna.bindValue(i, p[i]);
+    if (!aggiorna.exec()) muori("update");
+  }
+  QSqlQuery inserisci = prepara(
+      "INSERT INTO ProdottiVariati (DataVariazione, key, item0, isin, tipo, descr, valuta, gestore, descrGestore, "
+      "categoria, descrCategoria, swIsin, swDescr, swcategoria, SwTipo, SwGestore, swValuta) "
+      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+  for (const QVariantList& r : variati) {
+    const QVariantList p{data, r[0], r[9], r[1], r[2], r[3], r[4], r[5], r[7], r[6], r[8], 1, 0, 1, 1, 1, 1};
+    for (int i = 0; i < p.size(); ++i) inserisci.bindValue(i, p[i]);
+    if (!inserisci.exec()) muori("insert");
+  }
+  QSqlQuery versione = prepara("UPDATE Versione SET DataAggProd = ? WHERE cod = 1");
+  versione.bindValue(0, data);
+  if (!versione.exec()) muori("versione");
+  sql.commit();
   return righe;
 }
 
@@ -155,7 +229,7 @@ int main(int argc, char** argv) {
 
   std::printf("products %d, changed %d, runs %d (median ms)\n", n, cambiati, corse);
   std::printf("complete alignment      %9.1f ms  (%d rows rewritten)\n", allinea, allineati);
-  std::printf("bare reads of both      %9.1f ms  (%d rows)      ratio %.2fx\n", leggi, righeLette, allinea / leggi);
+  std::printf("bare reads and writes   %9.1f ms  (%d rows)      ratio %.2fx\n", leggi, righeLette, allinea / leggi);
   std::printf("new products step       %9.1f ms  (%d added)\n", aggiungi, aggiunti);
   std::printf("bare INSERT             %9.1f ms  (%d rows)      ratio %.2fx\n", inserisci, inseriti, aggiungi / inserisci);
   db::closeAll();

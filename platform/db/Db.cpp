@@ -482,9 +482,20 @@ QVariant Connection::scalar(const QString& sql, const QVariantList& params) cons
 
 void Connection::forEach(const QString& sql, const QVariantList& params,
                          const std::function<bool(const Row&)>& fn) const {
-  Statement s(name_, sql, params, false);
-  while (s.next())
-    if (!fn(Row(s.q().record()))) break;
+  Statement s(name_, sql, params, true);
+  // The columns are described once; each further row only copies its values into the same
+  // record (a callback that keeps the row keeps its own copy).
+  QSqlRecord rec;
+  bool described = false;
+  while (s.next()) {
+    if (!described) {
+      rec = s.q().record();
+      described = true;
+    } else {
+      for (int i = 0; i < rec.count(); ++i) rec.setValue(i, s.q().value(i));
+    }
+    if (!fn(Row(rec))) break;
+  }
 }
 
 qint64 Connection::lastInsertId() const { return scalar("SELECT last_insert_rowid()").toLongLong(); }

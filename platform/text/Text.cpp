@@ -1,5 +1,6 @@
 #include "platform/text/Text.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <algorithm>
 #include <charconv>
@@ -46,16 +47,6 @@ double roundDecimal(double value, int decimals, RoundMode mode) {
   return negative ? -r : r;
 }
 
-QString groupThousands(const QString& digits) {
-  QString out;
-  const int n = digits.size();
-  for (int i = 0; i < n; ++i) {
-    if (i > 0 && (n - i) % 3 == 0) out += '.';
-    out += digits[i];
-  }
-  return out;
-}
-
 const char* const kMonths[] = {"Gennaio", "Febbraio", "Marzo",     "Aprile",  "Maggio",   "Giugno",
                                "Luglio",  "Agosto",   "Settembre", "Ottobre", "Novembre", "Dicembre"};
 const char* const kDays[] = {"lunedì", "martedì", "mercoledì", "giovedì", "venerdì", "sabato", "domenica"};
@@ -67,8 +58,20 @@ double roundHalfAwayFromZero(double value, int decimals) {
   return roundDecimal(value, decimals, RoundMode::HalfAway);
 }
 
-QString formatNumber(double value, const QString& patternIn) {
-  QString pattern = patternIn.section(';', 0, 0);
+namespace {
+
+// A display pattern read once: the numbers of many cells share a few patterns.
+struct NumberPattern {
+  bool numeric = false;  // any of # 0 , .
+  QString whole;         // the pattern as written, when it holds no number
+  QString prefix, suffix;
+  bool grouping = false, percent = false;
+  int minInt = 0, maxDec = 0, minDec = 0;
+};
+
+NumberPattern readPattern(const QString& patternIn) {
+  NumberPattern p;
+  const QString pattern = patternIn.section(';', 0, 0);
   int first = -1, last = -1;
   for (int i = 0; i < pattern.size(); ++i) {
     const QChar c = pattern[i];
@@ -77,37 +80,75 @@ QString formatNumber(double value, const QString& patternIn) {
       last = i;
     }
   }
-  if (first < 0) return pattern;
-  const QString prefix = pattern.left(first);
-  const QString suffix = pattern.mid(last + 1);
+  if (first < 0) {
+    p.whole = pattern;
+    return p;
+  }
+  p.numeric = true;
+  p.prefix = pattern.left(first);
+  p.suffix = pattern.mid(last + 1);
   const QString num = pattern.mid(first, last - first + 1);
   const int dot = num.indexOf('.');
   const QString intPart = dot >= 0 ? num.left(dot) : num;
   const QString decPart = dot >= 0 ? num.mid(dot + 1) : QString();
-  const bool grouping = intPart.contains(',');
-  const int minInt = intPart.count('0');
-  const int maxDec = decPart.count('0') + decPart.count('#');
-  const int minDec = decPart.count('0');
-  if (suffix.contains('%') || prefix.contains('%')) value *= 100.0;
-
-  const double r = roundHalfAwayFromZero(value, maxDec);
-  QString digits = QString::number(std::fabs(r), 'f', maxDec);
-  QString ip = digits.section('.', 0, 0);
-  QString dp = maxDec > 0 ? digits.section('.', 1, 1) : QString();
-  while (dp.size() > minDec && dp.endsWith('0')) dp.chop(1);
-  // Leading zeros of the integer part only as many as the pattern's '0's.
-  while (ip.size() > minInt && ip.startsWith('0')) ip.remove(0, 1);
-  while (ip.size() < minInt) ip.prepend('0');
-  if (grouping) ip = groupThousands(ip);
-  QString out = ip;
-  if (!dp.isEmpty()) out += ',' + dp;
-  const bool isZero = r == 0.0;
-  if (r < 0 && !isZero) out.prepend('-');
-  return prefix + out + suffix;
+  p.grouping = intPart.contains(',');
+  p.minInt = intPart.count('0');
+  p.maxDec = decPart.count('0') + decPart.count('#');
+  p.minDec = decPart.count('0');
+  p.percent = p.suffix.contains('%') || p.prefix.contains('%');
+  return p;
 }
 
-QString formatMoney(double value) { return formatNumber(value, "#,##0.00"); }
-QString formatUnits(double value) { return formatNumber(value, "#,##0.0000"); }
+const NumberPattern& patternOf(const QString& pattern) {
+  thread_local QHash<QString, NumberPattern> read;
+  const auto it = read.constFind(pattern);
+  if (it != read.constEnd()) return it.value();
+  if (read.size() > 64) read.clear();
+  return read.insert(pattern, readPattern(pattern)).value();
+}
+
+}  // namespace
+
+QString formatNumber(double value, const QString& patternIn) {
+  const NumberPattern& p = patternOf(patternIn);
+  if (!p.numeric) return p.whole;
+  if (p.percent) value *= 100.0;
+
+  const double r = roundHalfAwayFromZero(value, p.maxDec);
+  const QString digits = QString::number(std::fabs(r), 'f', p.maxDec);
+  const qsizetype point = digits.indexOf('.');
+  QStringView ip = point >= 0 ? QStringView(digits).left(point) : QStringView(digits);
+  QStringView dp = p.maxDec > 0 && point >= 0 ? QStringView(digits).mid(point + 1) : QStringView();
+  while (dp.size() > p.minDec && dp.endsWith('0')) dp.chop(1);
+  // Leading zeros of the integer part only as many as the pattern's '0's.
+  while (ip.size() > p.minInt && ip.startsWith('0')) ip = ip.mid(1);
+  const qsizetype pad = std::max<qsizetype>(0, p.minInt - ip.size());
+  const qsizetype n = pad + ip.size();
+
+  QString out;
+  out.reserve(p.prefix.size() + p.suffix.size() + n + n / 3 + dp.size() + 2);
+  out += p.prefix;
+  if (r < 0 && r != 0.0) out += '-';
+  for (qsizetype i = 0; i < n; ++i) {
+    if (p.grouping && i > 0 && (n - i) % 3 == 0) out += '.';
+    out += i < pad ? QChar('0') : ip[i - pad];
+  }
+  if (!dp.isEmpty()) {
+    out += ',';
+    out += dp;
+  }
+  out += p.suffix;
+  return out;
+}
+
+QString formatMoney(double value) {
+  static const QString pattern = "#,##0.00";
+  return formatNumber(value, pattern);
+}
+QString formatUnits(double value) {
+  static const QString pattern = "#,##0.0000";
+  return formatNumber(value, pattern);
+}
 QString formatPercent(double value, int decimals) {
   return formatNumber(value, decimals > 0 ? "0." + QString(decimals, '0') + "%" : "0%");
 }

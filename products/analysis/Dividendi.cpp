@@ -109,6 +109,9 @@ void cercaDividendi(const FiltroDividendi& f, std::vector<QStringList>& righe,
     const QSet<qint64> vicini = dividendiVicini(detentori, key, pagamento);
     const QString valoreTesto = text::formatMoney(valore);
     const QString dataNumero = QString::number(text::dateNumber(pagamento));
+    static const QString kCinqueDecimali = "#,##0.00000";
+    const QString cambioTesto = text::formatNumber(cambio, kCinqueDecimali);
+    const QString chiave = QString::number(key);
     for (const auto& det : detentori) {
       const qint64 codPort = det[0].toLongLong();
       const double quote = det[1].toDouble();
@@ -123,10 +126,11 @@ void cercaDividendi(const FiltroDividendi& f, std::vector<QStringList>& righe,
         port = portafogli.insert(codPort, {shell::titoloPortafoglio(codPort),
                                            shell::descrStatoPortafoglio(shell::statoPortafoglio(codPort), 1)});
       QStringList r;
-      r << QString::number(righe.size() + 1) << QString::number(key) << isin << descr << QString::number(codPort)
+      r.reserve(cDataDbl + 1);
+      r << QString::number(righe.size() + 1) << chiave << isin << descr << QString::number(codPort)
         << port->first << port->second << data << text::formatMoney(netto)
-        << esito << text::formatNumber(quote, "#,##0.00000") << valoreTesto << valuta
-        << text::formatNumber(cambio, "#,##0.00000") << text::formatMoney(lordo) << text::formatMoney(imposta)
+        << esito << text::formatNumber(quote, kCinqueDecimali) << valoreTesto << valuta
+        << cambioTesto << text::formatMoney(lordo) << text::formatMoney(imposta)
         << dataNumero;
       righe.push_back(std::move(r));
       if (progresso) progresso(static_cast<int>(righe.size()));

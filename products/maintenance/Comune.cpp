@@ -62,7 +62,13 @@ void scrivi(const QString& nome, const QStringList& righe, QIODevice::OpenMode m
   if (!f.open(QIODevice::WriteOnly | modo))
     throw db::Error(75, QString("Errore di accesso al file %1.").arg(percorso));
   QByteArray out;
-  for (const QString& r : righe) out += r.toLatin1() + "\r\n";
+  qsizetype lunghezza = 0;
+  for (const QString& r : righe) lunghezza += r.size() + 2;
+  out.reserve(lunghezza);
+  for (const QString& r : righe) {
+    out += r.toLatin1();
+    out += "\r\n";
+  }
   if (f.write(out) != out.size())
     throw db::Error(75, QString("Errore di accesso al file %1.").arg(percorso));
 }

@@ -62,24 +62,28 @@ bool controlloValoriXRAY(const AvanzamentoPannello& p) {
                                               " - " + text::trim(r.text("valuta"))});
     }
     const qint64 n = static_cast<qint64>(chiavi.size());
+    std::vector<double> valori;
+    std::vector<QString> date;
     for (qint64 k = 1; k <= n; ++k) {
       const Prodotto& prodotto = chiavi[static_cast<size_t>(k - 1)];
       const qint64 key = prodotto.key;
-      std::vector<double> valori;
-      QStringList date;
+      valori.clear();
+      date.clear();
       if (k % 32 == 1) eventi();  // the panel repaints every 32 keys
-      for (const db::Row& r : cn.query("SELECT data, valore FROM ValoriProdotti WHERE key = ? ORDER BY data DESC LIMIT 20", {key})) {
-        valori.push_back(r.value(1).toDouble());
-        date << r.value(0).toString();
-      }
+      cn.forEach("SELECT data, valore FROM ValoriProdotti WHERE key = ? ORDER BY data DESC LIMIT 20", {key},
+                 [&](const db::Row& r) {
+                   valori.push_back(r.value(1).toDouble());
+                   date.push_back(r.value(0).toString());
+                   return true;
+                 });
       if (const int f = fasciaSalto(valori)) {
         QStringList righe;
-        for (qsizetype i = 0; i < date.size(); ++i)
-          righe << "\t" + text::displayFromIso(date[i]) + " " + text::numberToText(valori[static_cast<size_t>(i)]);
+        for (size_t i = 0; i < date.size(); ++i)
+          righe << "\t" + text::displayFromIso(date[i]) + " " + text::numberToText(valori[i]);
         QStringList& b = blocchi[f];
         b << prodotto.testata << righe << QString();
       }
-      p.Info("Avvio Controllo Valori - " + QString::number(k) + "/" + QString::number(n));
+      if (p.info) p.Info("Avvio Controllo Valori - " + QString::number(k) + "/" + QString::number(n));
       p.Avanza(static_cast<int>(std::nearbyint(static_cast<double>(k) * 100.0 / static_cast<double>(n))));
     }
     for (const auto& [f, righe] : blocchi) manutenzione::scriviReport(nomeFile(f), righe);

@@ -7,6 +7,7 @@
 #include "engine/Movimenti.h"
 #include "engine/Riferimenti.h"
 #include "platform/db/Db.h"
+#include "platform/db/InsertRows.h"
 #include "products/maintenance/Comune.h"
 #include "shell/Databases.h"
 
@@ -28,7 +29,7 @@ QString rigaDisallineata(const QString& item0, qint64 inBrixo, qint64 inProdotti
 }
 
 void avanza(const Avanzamento& a, const QString& testo, long i, long n) {
-  a.Info(testo + QString::number(i) + "/" + QString::number(n));
+  if (a.info) a.Info(testo + QString::number(i) + "/" + QString::number(n));
   a.Percentuale(i, n);
 }
 
@@ -157,11 +158,13 @@ void verificaProdottiScaduti(const Avanzamento& a, EsitoVerifica& esito) {
   esito.personali = static_cast<int>(personali.size());
 }
 
+// The catalogue's columns copied for a new product.
+const QStringList kColonneNuovi = {"key",   "Item0",   "isin",         "tipo",      "descr",          "valuta",
+                                   "gestore", "descrGestore", "categoria", "descrCategoria", "flagElab"};
+
 void aggiungiProdottiNuovi(const Avanzamento& a, EsitoVerifica& esito) {
   const db::Connection principale(shell::cnDbBrixo), prodotti(shell::cnProdotti);
-  const auto catalogo = prodotti.query(
-      "SELECT key, Item0, isin, tipo, descr, valuta, gestore, descrGestore, categoria, descrCategoria, flagElab "
-      "FROM Prodotti ORDER BY key");
+  const auto catalogo = prodotti.query("SELECT " + kColonneNuovi.join(", ") + " FROM Prodotti ORDER BY key");
   if (catalogo.empty()) return;
   a.Mostra();
   esito.mostrato = true;
@@ -195,14 +198,17 @@ void aggiungiProdottiNuovi(const Avanzamento& a, EsitoVerifica& esito) {
     avanza(a, "Verifica presenza nuovi nel file settimanale ", ++i, n);
   }
 
+  // Every column of the catalogue's row, in the order it was read.
+  std::vector<QVariantList> righe;
+  righe.reserve(daAggiungere.size());
+  for (const db::Row* r : daAggiungere) {
+    QVariantList valori;
+    valori.reserve(kColonneNuovi.size());
+    for (int c = 0; c < kColonneNuovi.size(); ++c) valori << r->value(c);
+    righe.push_back(std::move(valori));
+  }
   db::Transaction tx(principale);
-  for (const db::Row* r : daAggiungere)
-    principale.exec(
-        "INSERT INTO Prodotti (key, Item0, isin, tipo, descr, valuta, gestore, descrGestore, categoria, descrCategoria, "
-        "flagElab) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-        {r->value("key"), r->value("Item0"), r->value("isin"), r->value("tipo"), r->value("descr"), r->value("valuta"),
-         r->value("gestore"), r->value("descrGestore"), r->value("categoria"), r->value("descrCategoria"),
-         r->value("flagElab")});
+  db::insertRows(principale, "Prodotti", kColonneNuovi, righe);
   tx.commit();
 
   scriviReport(kNuovi, nuovi);

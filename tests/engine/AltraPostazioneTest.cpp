@@ -9,9 +9,9 @@ using namespace enginetest;
 
 namespace {
 
-constexpr int kProdotti = 200;
+constexpr int kProdotti = 400;
 
-// A portfolio of 200 funds bought at the start of 2015 and a cash movement on every weekday of
+// A portfolio of 400 funds bought at the start of 2015 and a cash movement on every weekday of
 // 2015 and 2016: its TWRR table values the portfolio some 520 times, reading the value pack of
 // 2015 and the products database.
 struct AltraPostazione : EngineTest {
@@ -37,7 +37,8 @@ struct AltraPostazione : EngineTest {
 // workstation's save never waits for the whole computation (before, a computation longer than
 // the other's busy wait made its save fail with 3186).
 TEST_F(AltraPostazione, SavesWhileAComputationLongerThanTheBusyWaitRuns) {
-  testsupport::SecondaPostazione altra(shell::state().percorsoDbBrixo, "UPDATE Accesso SET nome = nome", 1000);
+  // The other workstation waits half a second on a busy file; the computation lasts longer.
+  testsupport::SecondaPostazione altra(shell::state().percorsoDbBrixo, "UPDATE Accesso SET nome = nome", 500);
   altra.avvia(50);
   QElapsedTimer t;
   t.start();
@@ -45,8 +46,8 @@ TEST_F(AltraPostazione, SavesWhileAComputationLongerThanTheBusyWaitRuns) {
   const qint64 durata = t.elapsed();
   const testsupport::EsitoScritture e = altra.ferma();
   EXPECT_GT(engine::state().numRigheTWRR, 500);
-  ASSERT_GT(durata, 1500) << "the computation must outlast the other workstation's busy wait";
+  ASSERT_GT(durata, 750) << "the computation must outlast the other workstation's busy wait";
   EXPECT_TRUE(e.tutteRiuscite()) << e.errori.join("; ").toStdString();
   EXPECT_GE(e.riuscite, 5);
-  EXPECT_LT(e.attesaMassimaMs, 1000);
+  EXPECT_LT(e.attesaMassimaMs, 500);
 }

@@ -302,3 +302,76 @@ TEST_F(Rendimenti, TwrrEdgeCases) {
   EXPECT_TRUE(s.tabellaTWRR[2][4].isNull());
   EXPECT_FALSE(engine::calcolaTabellaTWRR(1, "1 maggio"));
 }
+
+namespace {
+
+// A portfolio held over three years, its values spread over two packs and the products
+// database: a euro fund, a dollar fund, a fund with a manual value and a gap in its values, a
+// position closed and opened again, a recorded value on one date.
+struct TwrrSuiValori : EngineTest {
+  void SetUp() override {
+    sample::Catalogo cat = catalogo();
+    cat.prodotto({20, "Fondo Venti", "IT0000000020"});
+    cat.prodotto({21, "Fondo Ventuno", "IT0000000021", "USD"});
+    cat.prodotto({22, "Fondo Ventidue", "IT0000000022"});
+    cat.valuta("USD", "Dollaro USA");
+    for (int m = 1; m <= 12; m += 2) cat.cambio("USD", d(2014 + m % 3, m, 10), 1.10 + m / 100.0);
+    cat.serie(20, d(2014, 1, 1), d(2016, 12, 31), 10.0, 0.03);
+    cat.serie(21, d(2014, 6, 1), d(2016, 12, 31), 20.0, -0.02);
+    cat.serie(22, d(2014, 1, 1), d(2014, 9, 30), 5.0, 0.05);  // nothing in 2015
+    cat.serie(22, d(2016, 2, 1), d(2016, 12, 31), 5.5, 0.01);
+    cat.scrivi();
+    apri();
+    uff = std::make_unique<sample::Ufficio>(inst.dataFolder());
+    uff->valoreManuale(20, d(2015, 7, 15), 12.3456);
+    uff->valoreManuale(22, d(2015, 5, 4), 5.25);
+    uff->classeProdotto(21, 3);
+    uff->valoreGlobale(1, d(2015, 9, 1), 4321.5);
+    const std::vector<std::pair<QDate, double>> cassa = {
+        {d(2014, 2, 3), 10000}, {d(2014, 7, 1), 5000},  {d(2014, 11, 3), -700}, {d(2015, 3, 2), 2500},
+        {d(2015, 7, 15), -50},  {d(2015, 9, 1), 1000},  {d(2016, 1, 4), -300},  {d(2016, 4, 1), 800},
+        {d(2016, 8, 1), -1200}, {d(2016, 11, 30), 100}};
+    for (const auto& [giorno, importo] : cassa) uff->movimentoCassa(1, giorno, importo, importo == -50 ? 1 : 0);
+    mov(1, 20, d(2014, 2, 3), 4000, 400, 400);
+    mov(1, 21, d(2014, 7, 1), 3000, 150, 150);
+    mov(1, 22, d(2014, 3, 3), 1000, 200, 200);
+    mov(1, 20, d(2015, 3, 2), -1200, -100, 300);
+    mov(1, 22, d(2015, 3, 2), -1100, -200, 0);  // closed
+    mov(1, 22, d(2016, 4, 1), 550, 100, 100);   // opened again
+    mov(1, 21, d(2016, 8, 1), 900, 50, 200);
+    mov(1, 23, d(2016, 1, 4), 100, 10, 0, 95);  // no values: its value after the movement
+  }
+};
+
+TEST_F(TwrrSuiValori, EachRowIsTheValuationOfItsDate) {
+  const QString alla = "15/12/2016";
+  // Each date valued on its own, reading the files.
+  std::vector<double> attesi;
+  ASSERT_TRUE(engine::calcolaTabellaTWRR(1, alla));
+  const engine::EngineState& s = state();
+  ASSERT_EQ(s.numRigheTWRR, 10);
+  std::vector<QVariant> tabella;
+  for (const auto& riga : s.tabellaTWRR) tabella.insert(tabella.end(), riga.begin(), riga.end());
+  const double finale = s.twrrFinale;
+  const auto matrice = s.matrice;
+  const double liquidita = s.liquidita;
+
+  for (int i = 1; i <= s.numRigheTWRR; ++i)
+    attesi.push_back(
+        text::roundHalfEven(engine::valorePortafoglioAllaData(1, s.tabellaTWRR[static_cast<size_t>(i)][0].toString()), 2));
+  for (int i = 1; i <= s.numRigheTWRR; ++i)
+    EXPECT_EQ(s.tabellaTWRR[static_cast<size_t>(i)][3].toDouble(), attesi[static_cast<size_t>(i - 1)])
+        << s.tabellaTWRR[static_cast<size_t>(i)][0].toString().toStdString();
+  EXPECT_EQ(attesi[4], 4321.5);  // the recorded value of 01/09/2015
+  // The reference date valued last: its classes and cash stay as that valuation leaves them.
+  EXPECT_EQ(s.matrice, matrice);
+  EXPECT_EQ(s.liquidita, liquidita);
+  ASSERT_TRUE(engine::calcolaTabellaTWRR(1, alla));
+  std::vector<QVariant> ancora;
+  for (const auto& riga : s.tabellaTWRR) ancora.insert(ancora.end(), riga.begin(), riga.end());
+  EXPECT_EQ(ancora, tabella);
+  EXPECT_EQ(s.twrrFinale, finale);
+  EXPECT_NE(finale, 0);
+}
+
+}  // namespace

@@ -1,0 +1,92 @@
+#pragma once
+// The rows that a run of valuations of one portfolio over a period stands on, each read once.
+//
+// A TWRR table on the value of the products values the portfolio at every cash date: some 500
+// valuations, each of which would read the portfolio's movements, probe Deptito, read each
+// position's value at its date from the file that holds it and add up the cash. While a
+// PeriodoPortafoglio lives, those reads come from rows it read once over the whole period
+// (up to its last date), and each valuation walks them:
+//   - Deptito: the recorded values of the portfolio, the first row of each date;
+//   - the product movements with their user asset class, per product in (datope, key) order;
+//   - the running totals of the cash movements and of the product movements, added in the
+//     order the database adds them up (date, then row), from the second valuation on;
+//   - the automatic values of a product in one file, and its manual values, over the period:
+//     read the first time a valuation asks for them.
+// Every answer is the one the database gives to the same question; a question outside the
+// period (another portfolio, a later date, a value before the first movement) goes to the
+// database as before. Nothing is written meanwhile: the computation holds the engine busy.
+//
+//   {
+//     detail::PeriodoPortafoglio periodo(2, "2023-12-29");
+//     for (...) valorePortafoglioAllaData(2, date);   // reads from the period's rows
+//   }                                                  // back to the files
+#include <QHash>
+#include <QString>
+#include <map>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace engine::detail {
+
+// The latest movement of a product on or before a date, as the valuation reads it.
+struct MovimentoPosizione {
+  qint64 codprod = 0;
+  QString datope;  // ISO, as stored
+  double quoteDopoOp = 0;
+  double valoreDopoOp = 0;
+  qint64 classe = 1;  // the user asset class, 1 without a row
+};
+
+// A stored value: its ISO date as stored and the value.
+struct ValoreDelFile {
+  QString data;
+  double valore = 0;
+};
+
+class PeriodoPortafoglio {
+ public:
+  // isoFine: the last date asked for (ISO). Reads nothing yet.
+  PeriodoPortafoglio(qint64 codPort, QString isoFine);
+  ~PeriodoPortafoglio();
+  PeriodoPortafoglio(const PeriodoPortafoglio&) = delete;
+  PeriodoPortafoglio& operator=(const PeriodoPortafoglio&) = delete;
+
+  // The living period of the portfolio when it covers the ISO date, else null.
+  static PeriodoPortafoglio* di(qint64 codPort, const QString& iso);
+
+  // The first Deptito value of the date, none when the date has no row.
+  std::optional<double> valoreRegistrato(const QString& iso);
+  // Each product's latest movement on or before the date (closed positions too), by product.
+  std::vector<MovimentoPosizione> ultimiMovimenti(const QString& iso);
+  double totaleCassa(const QString& iso);     // total(importo) of Movimenti up to the date
+  double totaleProdotti(const QString& iso);  // total(importo) of ProdottiMovimenti up to the date
+
+  // The newest value of product `key` with lo <= data <= hi, from ValoriProdotti of the
+  // connection or, with connessione empty, from the manual values (ValoriProdPers). False when
+  // no period is living or the range lies outside it: the caller asks the file. *riga gets
+  // nothing when the range holds no value.
+  static bool ultimoValore(const QString& connessione, qint64 key, const QString& lo, const QString& hi,
+                           std::optional<ValoreDelFile>* riga);
+
+ private:
+  void leggiMovimenti();
+  const std::vector<ValoreDelFile>& valori(const QString& connessione, qint64 key);
+
+  qint64 codPort_;
+  QString fine_;
+  QString inizio_;  // the first product movement: every valuation's earliest date of a value
+  bool movimentiLetti_ = false;
+  std::optional<QHash<QString, double>> registrati_;
+  std::map<qint64, std::vector<MovimentoPosizione>> movimenti_;
+  // Running totals: (date, total of the rows up to and including it), one per row.
+  struct Totali {
+    int chiesti = 0;
+    std::optional<std::vector<std::pair<QString, double>>> righe;
+  };
+  double totale(Totali& t, const QString& tabella, const QString& iso);
+  Totali cassa_, prodotti_;
+  std::map<std::pair<QString, qint64>, std::vector<ValoreDelFile>> valori_;
+};
+
+}  // namespace engine::detail
