@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QStyle>
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 #include "platform/grid/GridModel.h"
@@ -180,13 +181,11 @@ void FlexGrid::fitColumns(int first, int last) {
   std::vector<Column> cols(last - first + 1);
   for (int c = first; c <= last; ++c) cols[c - first].shown = !isColumnHidden(c - fixedCols);
   std::vector<std::pair<int, int>> bold;
-  const std::vector<QStringList>& rows = model_->dataRows();
-  for (int r = 0; r < int(rows.size()); ++r) {
-    const QStringList& row = rows[r];
-    const int end = std::min<int>(last + 1, row.size());
-    for (int c = first; c < end; ++c) {
+  const int n = model_->dataRowCount();
+  for (int r = 0; r < n; ++r) {
+    for (int c = first; c <= last; ++c) {
       Column& k = cols[c - first];
-      const QString& t = row[c];
+      const QString& t = model_->at(r, c);
       const int n = int(t.size());
       if (!k.shown || n == 0 || n < k.longest - 1) continue;
       if (n > k.longest) {
@@ -317,23 +316,11 @@ void FlexGrid::clearColumn(int col) {
   model_->setColumn(col, [](int) { return QString(); });
 }
 
-bool FlexGrid::numericKeys(int col, std::vector<double>& keys) const {
-  const std::vector<QStringList>& rows = model_->dataRows();
-  keys.resize(rows.size());
-  bool all = true;
-  for (size_t r = 0; r < rows.size(); ++r) {
-    bool ok = false;
-    keys[r] = text::parseNumber(col < rows[r].size() ? rows[r][col] : QString(), &ok);
-    all = all && ok;
-  }
-  return all;
-}
-
-void FlexGrid::sortRows(int col, bool ascending, const std::vector<double>* numbers) {
-  // Keys and row numbers side by side, so that the sort walks one array; texts compare folded
-  // once each, not folded again at every comparison.
-  const std::vector<QStringList>& rows = model_->dataRows();
-  const int n = int(rows.size());
+void FlexGrid::sortRows(int col, bool ascending, bool numeric) {
+  // Keys and row numbers side by side, so that the sort walks one array: numbers as the model
+  // read them when the rows came (a text that is no number counts as 0), texts folded once
+  // each, not folded again at every comparison.
+  const int n = model_->dataRowCount();
   std::vector<int> order(n);
   const auto sortKeys = [&](auto& keys) {
     using Key = typename std::decay_t<decltype(keys)>::value_type;
@@ -343,13 +330,14 @@ void FlexGrid::sortRows(int col, bool ascending, const std::vector<double>* numb
       std::stable_sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) { return b.first < a.first; });
     for (int i = 0; i < n; ++i) order[i] = keys[i].second;
   };
-  if (numbers) {
+  if (numeric) {
+    const std::vector<double> numbers = model_->numberKeys(col);
     std::vector<std::pair<double, int>> keys(n);
-    for (int r = 0; r < n; ++r) keys[r] = {(*numbers)[r], r};
+    for (int r = 0; r < n; ++r) keys[r] = {std::isnan(numbers[r]) ? 0.0 : numbers[r], r};
     sortKeys(keys);
   } else {
     std::vector<std::pair<QString, int>> keys(n);
-    for (int r = 0; r < n; ++r) keys[r] = {col < rows[r].size() ? rows[r][col].toCaseFolded() : QString(), r};
+    for (int r = 0; r < n; ++r) keys[r] = {model_->at(r, col).toCaseFolded(), r};
     sortKeys(keys);
   }
   for (int i = 0; i < n; ++i)
@@ -361,17 +349,14 @@ void FlexGrid::sortRows(int col, bool ascending, const std::vector<double>* numb
 
 void FlexGrid::Sort(int col, bool ascending, bool numeric) {
   if (col < 0 || col >= Cols()) return;
-  std::vector<double> keys;
-  if (numeric) numericKeys(col, keys);
-  sortRows(col, ascending, numeric ? &keys : nullptr);
+  sortRows(col, ascending, numeric);
 }
 
 void FlexGrid::sortByHeading(int col, QString& tag) {
-  std::vector<double> keys;
-  const bool numeric = col >= 0 && col < Cols() && numericKeys(col, keys);
+  const bool inside = col >= 0 && col < Cols();
   const QString number = QString::number(col);
   const bool descending = tag == number;
-  if (col >= 0 && col < Cols()) sortRows(col, !descending, numeric ? &keys : nullptr);
+  if (inside) sortRows(col, !descending, model_->notNumbers(col) == 0);
   tag = descending ? QString("0") : number;
   renumber();
 }

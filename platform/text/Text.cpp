@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <iterator>
 #include <cstdlib>
 #include <string>
 
@@ -114,6 +116,11 @@ QString formatPercent(double value, int decimals) {
 
 namespace {
 
+// Whole numbers up to 2^53 and powers of ten up to 10^22 are exact doubles.
+constexpr std::uint64_t kExactDigits = std::uint64_t(1) << 53;
+constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                   1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
 // The parse below for a text of at most 40 characters, without a copy of it: the blanks
 // dropped, then [+-], whole digits or groups of three after a first group of one to three
 // ("1.234.567"), then the decimals after ",". Returns false when it cannot tell (a longer
@@ -126,6 +133,9 @@ bool parseShortNumber(const QString& typed, double& value, bool& good) {
   int group = -1;  // digits since the last "." of the whole part; -1 before any "."
   int whole = 0, decimals = 0;
   bool comma = false;
+  // The digits as one whole number too, while it holds exactly in a double.
+  std::uint64_t digits = 0;
+  bool exact = true;
   for (QChar ch : typed) {
     const char16_t u = ch.unicode();
     if (u == ' ' || u == 0xA0) continue;
@@ -134,6 +144,8 @@ bool parseShortNumber(const QString& typed, double& value, bool& good) {
       buf[n++] = static_cast<char>(u);
     } else if (u >= '0' && u <= '9') {
       buf[n++] = static_cast<char>(u);
+      if (digits > kExactDigits / 10) exact = false;
+      else digits = digits * 10 + (u - '0');
       if (comma) ++decimals;
       else if (++whole, group >= 0) ++group;
     } else if (u == '.') {
@@ -149,9 +161,16 @@ bool parseShortNumber(const QString& typed, double& value, bool& good) {
     }
   }
   if ((group >= 0 && group != 3) || whole + decimals == 0) return true;
-  const int start = (n > 0 && (buf[0] == '+' || buf[0] == '-')) ? 1 : 0;
-  const auto r = std::from_chars(buf + start, buf + n, value);
-  good = r.ec == std::errc() && r.ptr == buf + n && std::isfinite(value);
+  if (exact && digits <= kExactDigits && decimals < int(std::size(kPowersOfTen))) {
+    // Both the digits and the power of ten are exact doubles: their quotient is the double
+    // nearest the decimal, as from_chars would give it.
+    value = double(digits) / kPowersOfTen[decimals];
+    good = true;
+  } else {
+    const int start = (n > 0 && (buf[0] == '+' || buf[0] == '-')) ? 1 : 0;
+    const auto r = std::from_chars(buf + start, buf + n, value);
+    good = r.ec == std::errc() && r.ptr == buf + n && std::isfinite(value);
+  }
   if (good && buf[0] == '-') value = -value;
   return true;
 }

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstring>
+#include <random>
+
 #include "platform/text/Text.h"
 
 using namespace text;
@@ -76,6 +80,25 @@ TEST(Text, ParsesNumbersAlikeShortOrLong) {
       EXPECT_DOUBLE_EQ(parseNumber(t, &ok), c.valore) << t.toStdString();
       EXPECT_EQ(ok, c.numero) << t.toStdString();
     }
+}
+
+// Amounts of up to 15 digits and 22 decimals read bit for bit as the general rule reads them.
+TEST(Text, ReadsAmountsExactlyAsTheGeneralRule) {
+  std::mt19937_64 caso(11);
+  for (int i = 0; i < 20000; ++i) {
+    const int decimali = int(caso() % 9);
+    const std::uint64_t cifre = caso() % (i % 2 ? 1000000000000000ULL : 100000000ULL);
+    QString t = QString::number(cifre);
+    if (decimali > 0) {
+      while (t.size() <= decimali) t.prepend('0');
+      t.insert(t.size() - decimali, ',');
+    }
+    if (i % 3 == 0) t.prepend('-');
+    bool okCorto = false, okLungo = false;
+    const double corto = parseNumber(t, &okCorto), lungo = parseNumber(QString(41, ' ') + t, &okLungo);
+    ASSERT_TRUE(okCorto && okLungo) << t.toStdString();
+    ASSERT_EQ(std::memcmp(&corto, &lungo, sizeof corto), 0) << t.toStdString();
+  }
 }
 
 TEST(Text, ConvertsDates) {
