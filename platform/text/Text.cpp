@@ -1,5 +1,6 @@
 #include "platform/text/Text.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <algorithm>
 #include <charconv>
@@ -69,8 +70,20 @@ double roundHalfAwayFromZero(double value, int decimals) {
   return roundDecimal(value, decimals, RoundMode::HalfAway);
 }
 
-QString formatNumber(double value, const QString& patternIn) {
-  QString pattern = patternIn.section(';', 0, 0);
+namespace {
+
+// A display pattern taken apart once: the texts before and after the number, grouping, the
+// least whole digits and the least and most decimals.
+struct Formato {
+  bool numero = false;  // false: the pattern holds no digit place and stands as it is
+  QString prefisso, suffisso;
+  bool gruppi = false, percento = false;
+  int minInt = 0, maxDec = 0, minDec = 0;
+};
+
+Formato leggiFormato(const QString& patternIn) {
+  Formato f;
+  const QString pattern = patternIn.section(';', 0, 0);
   int first = -1, last = -1;
   for (int i = 0; i < pattern.size(); ++i) {
     const QChar c = pattern[i];
@@ -79,33 +92,110 @@ QString formatNumber(double value, const QString& patternIn) {
       last = i;
     }
   }
-  if (first < 0) return pattern;
-  const QString prefix = pattern.left(first);
-  const QString suffix = pattern.mid(last + 1);
+  if (first < 0) {
+    f.prefisso = pattern;
+    return f;
+  }
+  f.numero = true;
+  f.prefisso = pattern.left(first);
+  f.suffisso = pattern.mid(last + 1);
   const QString num = pattern.mid(first, last - first + 1);
   const int dot = num.indexOf('.');
   const QString intPart = dot >= 0 ? num.left(dot) : num;
   const QString decPart = dot >= 0 ? num.mid(dot + 1) : QString();
-  const bool grouping = intPart.contains(',');
-  const int minInt = intPart.count('0');
-  const int maxDec = decPart.count('0') + decPart.count('#');
-  const int minDec = decPart.count('0');
-  if (suffix.contains('%') || prefix.contains('%')) value *= 100.0;
+  f.gruppi = intPart.contains(',');
+  f.minInt = intPart.count('0');
+  f.maxDec = decPart.count('0') + decPart.count('#');
+  f.minDec = decPart.count('0');
+  f.percento = f.suffisso.contains('%') || f.prefisso.contains('%');
+  return f;
+}
 
-  const double r = roundHalfAwayFromZero(value, maxDec);
-  QString digits = QString::number(std::fabs(r), 'f', maxDec);
+// The patterns of the program are few: each is taken apart once.
+const Formato& formato(const QString& pattern) {
+  thread_local QHash<QString, Formato> letti;
+  auto it = letti.constFind(pattern);
+  if (it == letti.constEnd()) it = letti.insert(pattern, leggiFormato(pattern));
+  return *it;
+}
+
+// The digits of the rounded value as one whole number (value = cifre / 10^maxDec), as
+// roundDecimal and the fixed-point text of its result give them. False where that reading
+// cannot tell them (a value past 15 significant digits of the pattern's places, or not finite).
+bool cifreArrotondate(double value, int maxDec, std::int64_t& cifre) {
+  cifre = 0;
+  if (!std::isfinite(value) || maxDec > 15) return false;
+  if (value == 0.0) return true;
+  // The 15 significant digits of the value, correctly rounded as "%.14e" writes them.
+  char buf[48];
+  const auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 14);
+  const char* e = std::find(buf, r.ptr, 'e');
+  if (e == r.ptr || e - buf != 16) return false;
+  int exp10 = 0;
+  std::from_chars(e + (e[1] == '+' ? 2 : 1), r.ptr, exp10);
+  char digits[15];
+  digits[0] = buf[0];
+  std::copy(buf + 2, buf + 16, digits + 1);
+  const int keep = exp10 + 1 + maxDec;
+  if (keep >= 15) return false;
+  if (keep < 0) return true;
+  for (int i = 0; i < keep; ++i) cifre = cifre * 10 + (digits[i] - '0');
+  if (digits[keep] >= '5') ++cifre;  // half away from zero
+  return true;
+}
+
+QString formatNumberGenerale(double value, const Formato& f) {
+  const double r = roundHalfAwayFromZero(value, f.maxDec);
+  QString digits = QString::number(std::fabs(r), 'f', f.maxDec);
   QString ip = digits.section('.', 0, 0);
-  QString dp = maxDec > 0 ? digits.section('.', 1, 1) : QString();
-  while (dp.size() > minDec && dp.endsWith('0')) dp.chop(1);
+  QString dp = f.maxDec > 0 ? digits.section('.', 1, 1) : QString();
+  while (dp.size() > f.minDec && dp.endsWith('0')) dp.chop(1);
   // Leading zeros of the integer part only as many as the pattern's '0's.
-  while (ip.size() > minInt && ip.startsWith('0')) ip.remove(0, 1);
-  while (ip.size() < minInt) ip.prepend('0');
-  if (grouping) ip = groupThousands(ip);
+  while (ip.size() > f.minInt && ip.startsWith('0')) ip.remove(0, 1);
+  while (ip.size() < f.minInt) ip.prepend('0');
+  if (f.gruppi) ip = groupThousands(ip);
   QString out = ip;
   if (!dp.isEmpty()) out += ',' + dp;
   const bool isZero = r == 0.0;
   if (r < 0 && !isZero) out.prepend('-');
-  return prefix + out + suffix;
+  return f.prefisso + out + f.suffisso;
+}
+
+}  // namespace
+
+QString formatNumber(double value, const QString& pattern) {
+  const Formato& f = formato(pattern);
+  if (!f.numero) return f.prefisso;
+  if (f.percento) value *= 100.0;
+  std::int64_t cifre = 0;
+  if (!cifreArrotondate(value, f.maxDec, cifre)) return formatNumberGenerale(value, f);
+  // The text written in place from the whole number: whole part, grouped, then the decimals.
+  char16_t decimali[16];
+  int nd = f.maxDec;
+  std::int64_t resto = cifre;
+  for (int i = nd - 1; i >= 0; --i) {
+    decimali[i] = char16_t(u'0' + resto % 10);
+    resto /= 10;
+  }
+  while (nd > f.minDec && decimali[nd - 1] == u'0') --nd;
+  char16_t intere[32];
+  int ni = 0;
+  for (std::int64_t v = resto; v > 0; v /= 10) intere[ni++] = char16_t(u'0' + v % 10);  // reversed
+  while (ni < f.minInt) intere[ni++] = u'0';
+  QString out;
+  out.reserve(f.prefisso.size() + f.suffisso.size() + ni + ni / 3 + nd + 3);
+  out += f.prefisso;
+  if (value < 0 && cifre != 0) out += u'-';
+  for (int i = ni - 1; i >= 0; --i) {
+    out += QChar(intere[i]);
+    if (f.gruppi && i > 0 && i % 3 == 0) out += u'.';
+  }
+  if (nd > 0) {
+    out += u',';
+    out += QStringView(decimali, nd);
+  }
+  out += f.suffisso;
+  return out;
 }
 
 QString formatMoney(double value) { return formatNumber(value, "#,##0.00"); }

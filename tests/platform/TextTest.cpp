@@ -18,6 +18,12 @@ TEST(Text, FormatsItalianNumbers) {
       {-0.5, "0", "-1"},                   {0.5, "0", "1"},                            {1.005, "0.00", "1,01"},
       {-1234.5, "#,##0.00", "-1.234,50"},  {0.1234, "0.00%", "12,34%"},                {3.14159, "#,##0.0000", "3,1416"},
       {12.5, "#,###.##", "12,5"},          {-0.001, "0.00", "0,00"},                   {999.999, "#,##0.00", "1.000,00"},
+      // Rounded on the value's 15 significant digits, a carry through every place, a value past
+      // those digits, texts around the number, a pattern without digit places.
+      {2.675, "#,##0.00", "2,68"},         {999999999999.995, "#,##0.00", "1.000.000.000.000,00"},
+      {1e15, "#,##0.00", "1.000.000.000.000.000,00"},                                  {0.5, "#.##", ",5"},
+      {-0.0, "#,##0.00", "0,00"},          {1234567.891, "00.0000", "1234567,8910"},   {7, "0 pezzi", "7 pezzi"},
+      {5, "N/D", "N/D"},
   };
   for (const Case& c : cases) EXPECT_EQ(formatNumber(c.v, c.pattern), QString::fromUtf8(c.expected)) << c.v << " " << c.pattern;
 }
