@@ -243,6 +243,7 @@ EsitoAttivita cercaAttivita(const FiltriAttivita& f) {
     const qint64 m = r.value(kInca).toLongLong();
     const qint64 p = precedente;
     precedente = n;
+    ++out.trovate;
     if (!mostraRiga(f.filtro, n, m, p)) return true;
     const QDate data = dataDa(r.value(kData));
     const int minuti = minutiDurata(r.value(kDurata).toString());

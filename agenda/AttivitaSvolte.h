@@ -94,6 +94,7 @@ struct FiltriAttivita {
 };
 inline constexpr int kColonneAttivita = 25;
 struct EsitoAttivita {
+  int trovate = 0;                 // the activities of the period and choices, before the row filter
   std::vector<QStringList> righe;  // the 25 columns of each row shown, numbered from 1
   int minuti = 0;
   double onorari = 0, anticipazioni = 0, spese = 0;

@@ -3,37 +3,53 @@
 // The report definitions and the daily values merge program of this build are copied in.
 // Without --vuota the new installation is filled with a sample office.
 //
-// Technical support answers a password recovery with the installation's own secret:
-//   brixo-setup --controcodice <program folder or its Brixo.ini> <user> <challenge>
-// prints the counter-code for the challenge shown in the login window and the user named
-// there ("" for the manager's name).
+// Technical support's tools on an installation (its program folder, or its Brixo.ini):
+//   brixo-setup --controcodice <program folder> <user> <challenge>
+//     prints the counter-code for the challenge shown in the login window and the user named
+//     there ("" for the manager's name);
+//   brixo-setup --codice-recupero <program folder>
+//     draws a new one-time recovery code, stores its hash and prints the code, once;
+//   brixo-setup --password-amministratore <program folder>
+//     stores the hash of the administrator's password, typed twice on the terminal (not
+//     shown), or read as one line from standard input when that is no terminal.
+#include <termios.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <cstdio>
+#include <iostream>
+#include <string>
 
-#include "app/sample/Anagrafica.h"
-#include "app/sample/Incarichi.h"
-#include "app/sample/Sample.h"
+#include "app/sample/UfficioEsempio.h"
 #include "platform/db/Db.h"
 #include "platform/settings/Settings.h"
+#include "platform/ui/Ui.h"
 #include "shell/Accounts.h"
 #include "shell/Installation.h"
 
 namespace {
+
+// The settings file of the installation named by a program folder or the file itself; false
+// (said on standard error) when there is none.
+bool usaImpostazioni(const QString& percorso) {
+  QString ini = percorso;
+  if (QFileInfo(ini).isDir()) ini = QDir(ini).filePath("Brixo.ini");
+  if (!QFileInfo(ini).isFile()) {
+    std::fprintf(stderr, "Impostazioni dell'installazione non trovate: %s\n", qPrintable(ini));
+    return false;
+  }
+  settings::setFile(ini);
+  return true;
+}
 
 int controcodice(const QStringList& args) {
   if (args.size() != 3) {
     std::fprintf(stderr, "uso: brixo-setup --controcodice <cartella programma> <utente> <sfida>\n");
     return 2;
   }
-  QString ini = args[0];
-  if (QFileInfo(ini).isDir()) ini = QDir(ini).filePath("Brixo.ini");
-  if (!QFileInfo(ini).isFile()) {
-    std::fprintf(stderr, "Impostazioni dell'installazione non trovate: %s\n", qPrintable(ini));
-    return 1;
-  }
-  settings::setFile(ini);
+  if (!usaImpostazioni(args[0])) return 1;
   if (!shell::recuperoAttivo()) {
     std::fprintf(stderr, "Il recupero della password non è attivo in questa installazione.\n");
     return 1;
@@ -47,12 +63,101 @@ int controcodice(const QStringList& args) {
   return 0;
 }
 
+int codiceRecupero(const QStringList& args) {
+  if (args.size() != 1) {
+    std::fprintf(stderr, "uso: brixo-setup --codice-recupero <cartella programma>\n");
+    return 2;
+  }
+  if (!usaImpostazioni(args[0])) return 1;
+  const QString codice = shell::nuovoCodiceRecupero();
+  if (codice.isEmpty()) {
+    std::fprintf(stderr, "Impossibile scrivere le impostazioni: %s\n", qPrintable(settings::file()));
+    return 1;
+  }
+  std::printf("%s\n", qPrintable(codice));
+  return 0;
+}
+
+// One line from standard input; on a terminal the prompt goes to standard error and what is
+// typed is not shown.
+std::string leggiRiga(const char* richiesta, bool terminale) {
+  termios prima{};
+  if (terminale) {
+    std::fprintf(stderr, "%s", richiesta);
+    std::fflush(stderr);
+    tcgetattr(STDIN_FILENO, &prima);
+    termios nascosto = prima;
+    nascosto.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+    tcsetattr(STDIN_FILENO, TCSAFLUSH, &nascosto);
+  }
+  std::string riga;
+  std::getline(std::cin, riga);
+  if (terminale) {
+    tcsetattr(STDIN_FILENO, TCSAFLUSH, &prima);
+    std::fprintf(stderr, "\n");
+  }
+  if (!riga.empty() && riga.back() == '\r') riga.pop_back();
+  return riga;
+}
+
+int passwordAmministratore(const QStringList& args) {
+  if (args.size() != 1) {
+    std::fprintf(stderr, "uso: brixo-setup --password-amministratore <cartella programma>\n");
+    return 2;
+  }
+  if (!usaImpostazioni(args[0])) return 1;
+  const bool terminale = isatty(STDIN_FILENO) != 0;
+  const QString password = QString::fromStdString(leggiRiga("Password amministratore: ", terminale));
+  if (shell::normalizzaChiave(password).isEmpty()) {
+    std::fprintf(stderr, "La password non può essere vuota.\n");
+    return 2;
+  }
+  if (terminale && QString::fromStdString(leggiRiga("Ripeti la password: ", true)) != password) {
+    std::fprintf(stderr, "Le due password non coincidono: la password non è cambiata.\n");
+    return 2;
+  }
+  if (!shell::impostaPasswordAmministratore(password)) {
+    std::fprintf(stderr, "Impossibile scrivere le impostazioni: %s\n", qPrintable(settings::file()));
+    return 1;
+  }
+  std::printf("Password amministratore impostata.\n");
+  return 0;
+}
+
+// The set-up has no window: a message of the services it runs (a failure) is written to the
+// error output, a question answered with its cancelling choice, and the set-up ends with 1.
+class Console final : public ui::Prompter {
+ public:
+  bool detto = false;
+  int msgBox(const QString& prompt, int style, const QString&) override {
+    detto = true;
+    std::fprintf(stderr, "%s\n", qPrintable(QString(prompt).replace("\r\n", "\n")));
+    switch (ui::buttonsOf(style)) {
+      case ui::vbOKCancel:
+      case ui::vbRetryCancel:
+      case ui::vbYesNoCancel: return ui::vbCancel;
+      case ui::vbYesNo: return ui::vbNo;
+      case ui::vbAbortRetryIgnore: return ui::vbAbort;
+      default: return ui::vbOK;
+    }
+  }
+  QString inputBox(const QString& prompt, const QString& title, const QString&, bool, bool* accepted) override {
+    msgBox(prompt, ui::vbOKCancel, title);
+    if (accepted) *accepted = false;
+    return QString();
+  }
+  QString chooseFile(const QString&, const QString&, const QList<ui::FileFilter>&, bool) override { return {}; }
+  QString chooseFolder(const QString&, const QString&) override { return {}; }
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   QStringList args = app.arguments().mid(1);
   if (!args.isEmpty() && args.front() == "--controcodice") return controcodice(args.mid(1));
+  if (!args.isEmpty() && args.front() == "--codice-recupero") return codiceRecupero(args.mid(1));
+  if (!args.isEmpty() && args.front() == "--password-amministratore") return passwordAmministratore(args.mid(1));
   const bool empty = args.removeAll("--vuota") > 0;
   shell::Installazione inst;
   inst.cartellaReport = QString::fromUtf8(BRIXO_REPORTS_DIR);
@@ -75,11 +180,11 @@ int main(int argc, char** argv) {
   inst.cartellaProgramma = QDir(args[0]).absolutePath();
   inst.cartellaDati = QDir(args[1]).absolutePath();
   const bool fresh = !QFileInfo::exists(QDir(inst.cartellaDati).filePath("dbBrixo.mdb"));
+  Console console;
+  ui::setPrompter(&console);
   try {
     shell::preparaInstallazione(inst);
-    if (fresh && !empty) sample::riempiUfficioEsempio(inst.cartellaProgramma, inst.cartellaDati);
-    if (fresh && !empty) sample::riempiAnagraficaEsempio(inst.cartellaDati);
-    if (fresh && !empty) sample::riempiIncarichiEsempio(inst.cartellaDati);
+    if (fresh && !empty) sample::preparaUfficioEsempio(inst.cartellaProgramma, inst.cartellaDati);
   } catch (const db::Error& e) {
     std::fprintf(stderr, "%s\n", e.what());
     return 1;
@@ -87,6 +192,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s\n", e.what());
     return 1;
   }
+  if (console.detto) return 1;
   std::printf("Installazione pronta in %s (dati in %s)\n", qPrintable(inst.cartellaProgramma), qPrintable(inst.cartellaDati));
   return 0;
 }

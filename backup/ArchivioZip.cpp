@@ -1,13 +1,19 @@
 #include "backup/ArchivioZip.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QUuid>
 
 #include "backup/Servizi.h"
 #include "platform/archive/Zip.h"
+#include "platform/db/Copy.h"
+#include "platform/db/Db.h"
+#include "platform/files/Files.h"
 #include "platform/process/Process.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/Text.h"
+#include "shell/State.h"
 
 namespace backup {
 
@@ -33,9 +39,21 @@ std::vector<QStringList> righeArchivi(const QString& cartella) {
 
 QString creaArchivio(const QString& archivio, const QString& cartella, const QString& database,
                      const std::function<void(int)>& avanzamento) {
+  // Other workstations may write meanwhile: the archive packs a copy taken under the file's
+  // shared lock and checked, never the file itself.
+  const QString temporanea = QDir(shell::state().percorsoProgramma).filePath("Temp");
+  if (!files::makePrivateFolder(temporanea)) return "Impossibile creare la cartella " + temporanea;
+  const QString copia =
+      QDir(temporanea).filePath("zipdb-" + QUuid::createUuid().toString(QUuid::Id128) + ".mdb");
+  try {
+    db::copyConsistent(database, copia, {.password = settings::text(settings::kDatabasePassword)});
+  } catch (const db::Error& e) {
+    return e.description();
+  }
   const archivi::Esito e =
-      archivi::comprimi(archivio, {{database, QFileInfo(database).fileName(), "archivio: " + database}},
+      archivi::comprimi(archivio, {{copia, QFileInfo(database).fileName(), "archivio: " + database}},
                         {.commento = "Salvataggio archivi in: " + cartella, .avanzamento = avanzamento});
+  QFile::remove(copia);
   return e.ok ? QString() : e.errore;
 }
 

@@ -25,7 +25,9 @@ QString conEstensione(const QString& percorso);
 // (empty for 0); files whose name ends with ".zip" (case counting), hidden ones left out.
 std::vector<QStringList> righeArchivi(const QString& cartella);
 
-// Packs `database` into `archivio` (an older one replaced). Empty on success, else the cause.
+// Packs `database` into `archivio` (an older one replaced): a copy of it taken under its shared
+// lock (db::copyConsistent) into the program's Temp, checked, packed, removed. Empty on success,
+// else the cause (a damaged database is not packed).
 QString creaArchivio(const QString& archivio, const QString& cartella, const QString& database,
                      const std::function<void(int)>& avanzamento = {});
 

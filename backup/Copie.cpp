@@ -30,9 +30,11 @@ QString copiaSalvata(int slot) {
 QString listaSalvataggi() { return QDir(text::trim(shell::state().percorsoDati)).filePath("dblista.mdb"); }
 QString databaseDati() { return QDir(shell::state().percorsoDati).filePath("dbBrixo.mdb"); }
 
-std::vector<CopiaPresente> copiePresenti() {
+std::vector<CopiaPresente> copiePresenti(bool conCopiaLavoro) {
   std::vector<CopiaPresente> out;
-  for (const QString& p : {copiaSalvata(0), copiaSalvata(1), copiaSalvata(2), copiaLavoro()}) {
+  QStringList percorsi{copiaSalvata(0), copiaSalvata(1), copiaSalvata(2)};
+  if (conCopiaLavoro) percorsi << copiaLavoro();
+  for (const QString& p : percorsi) {
     const QFileInfo fi(p);
     if (fi.exists() && fi.isFile()) out.push_back({p, fi.lastModified(), fi.size()});
   }
@@ -43,9 +45,17 @@ QStringList testiCopia(const CopiaPresente& c) {
   return {c.percorso, text::generalDate(c.modificata), QString::number(c.dimensione)};
 }
 
-std::vector<QStringList> righeCopie() {
+bool copiaDiLavoro(const QString& percorso) {
+  const QString scelto = QFileInfo(percorso).canonicalFilePath();
+  if (scelto.isEmpty()) return false;
+  for (const QString& lavoro : {copiaLavoro(), copiaTemporanea()})
+    if (QFileInfo(lavoro).canonicalFilePath() == scelto) return true;
+  return false;
+}
+
+std::vector<QStringList> righeCopie(bool conCopiaLavoro) {
   std::vector<QStringList> out;
-  for (const CopiaPresente& c : copiePresenti()) out.push_back(testiCopia(c));
+  for (const CopiaPresente& c : copiePresenti(conCopiaLavoro)) out.push_back(testiCopia(c));
   return out;
 }
 

@@ -30,13 +30,16 @@ struct CopiaPresente {
   qint64 dimensione = 0;
 };
 // The copies there are now, in this order: the newest saved copy, slot 1, slot 2, the work
-// copy. A missing one is left out.
-std::vector<CopiaPresente> copiePresenti();
+// copy (unless `conCopiaLavoro` is false: a restore never offers it). A missing one is left out.
+std::vector<CopiaPresente> copiePresenti(bool conCopiaLavoro = true);
+// The save's work copies (NonServe.mdb, dbxxxx.mdb), which a save cut short leaves empty or half
+// written: whether `percorso` names one of them.
+bool copiaDiLavoro(const QString& percorso);
 // The three texts a list shows of a copy: its path, its modification time in the general
 // date format ("17/05/2024 17:05:09") and its size in bytes without grouping ("1048576").
 QStringList testiCopia(const CopiaPresente& c);
 // The texts of every copy there is, in the order of copiePresenti().
-std::vector<QStringList> righeCopie();
+std::vector<QStringList> righeCopie(bool conCopiaLavoro = true);
 // Sorts rows on one column as texts, ascending or descending, equal texts keeping their order.
 void ordinaRighe(std::vector<QStringList>& righe, int colonna, bool crescente);
 

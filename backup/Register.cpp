@@ -1,6 +1,7 @@
 #include "backup/Register.h"
 
 #include "backup/Riparazione.h"
+#include "backup/Ripristino.h"
 #include "backup/Salvataggio.h"
 #include "backup/State.h"
 #include "backup/forms/Dbsalva.h"
@@ -22,6 +23,7 @@ void registerForms() {
   forms::registerForm("Ultsal", [] { return new Ultsal; });
   forms::registerForm("Dbsalva", [] { return new Dbsalva; });
   shell::hooks().savedb = savedb;
+  shell::hooks().riprendiRipristino = riprendiSostituzione;
   shell::addStateReset(resetState);
   // The services form and its tools.
   forms::registerForm("Ripristi", [] { return new Ripristi; });

@@ -1,29 +1,71 @@
 #pragma once
-// Putting a saved copy in place of a damaged main database (the form Dbsalva, offered by the
-// start when the main database cannot be opened).
+// Putting a saved copy in place of the main database: the form Dbsalva (offered by the start
+// when the main database cannot be opened) and the return from the saved copy ("Scambio").
 //
-// The chosen copy is checked first (PRAGMA quick_check on a read-only connection of its own),
-// copied into the data folder under a temporary name (private), a
-// leftover "-journal" of the old file is removed (it belongs to the old file and must never
-// be played back onto the new one), and the copy is renamed over the database: at every
-// moment the data folder holds either the old database or the whole new one. Nothing is
-// replaced while another process holds the database.
+// Refused, the database left as it was:
+//   - a save's work copies (DbBrixo/NonServe.mdb, DbBrixo/dbxxxx.mdb): a save cut short leaves
+//     them empty or half written;
+//   - a file that is no main database of the program: it must pass PRAGMA integrity_check, hold
+//     the tables every version has had (kTabellePrincipali, Versione with its row 1) and carry a
+//     version this program uses or brings forward (shell::aggiornabile). A zero-byte file,
+//     another program's database or the products database is none;
+//   - while other workstations are marked at work in `terminali` (named in the message), or
+//     another program holds the database open, idle or not (db::ReplaceLock), or is writing it.
+//
+// The replacement, each step leaving a whole database under the database's name:
+//   1. the chosen copy is copied beside the database as "<database>.ripristino" (private) and
+//      checked there: what is checked is what takes the database's place;
+//   2. the database as it is stays aside as "<database>.precedente" (a second name of the same
+//      file, else a copy; its owner's alone once replaced), with the journal SQLite could not
+//      play back ("<database>.precedente-journal": never played back onto the new file);
+//   3. the copy is renamed over the database, which is then opened and checked again;
+//   4. the database aside is removed; when step 3 fails it is put back.
+// A restore cut short (the program killed, the machine off) is finished or undone by the next
+// start or restore (riprendiSostituzione): a ".ripristino" left means the rename never
+// happened (the database is the old one: what the restore left is removed); a ".precedente"
+// alone means it did: the restored database stays when it passes the check, else the old one
+// is put back.
 #include <QString>
+#include <QStringList>
+#include <functional>
 
 namespace backup {
 
+// The tables every version of the main database has had.
+inline const QStringList kTabellePrincipali = {"Versione",  "Accesso",           "terminali", "nomi",
+                                               "Portafogli", "ProdottiMovimenti", "Movimenti"};
+
 enum class EsitoSostituzione {
   Sostituito,
-  CopiaIllegibile,   // the chosen file is missing, not a database, or damaged
-  DatabaseInUso,     // another process holds the database
-  CopiaNonRiuscita,  // the copy into the data folder or the rename failed
+  CopiaIllegibile,   // missing, not a database, or damaged
+  CopiaNonAdatta,    // a database, but no main database this program can use (dettaglio: why)
+  CopiaDiLavoro,     // a work copy of the save
+  AltriAlLavoro,     // other workstations marked at work (terminali)
+  DatabaseInUso,     // another program holds the database open or is writing it
+  CopiaNonRiuscita,  // the copy beside the database, the database kept aside or the rename failed
+  ControlloFallito,  // the restored database failed its check once in place: the old one is back
+};
+
+struct Sostituzione {
+  EsitoSostituzione esito = EsitoSostituzione::Sostituito;
+  QStringList terminali = {};  // AltriAlLavoro: the workstations, by name
+  // CopiaNonAdatta: what the file lacks; ControlloFallito: where the old database stays when
+  // it could not be put back (empty: it is back).
+  QString dettaglio = {};
 };
 
 // Replaces `database` with `scelta`. The program's own connection to the database, left open
 // by a start that failed after opening it, is closed first.
-EsitoSostituzione sostituisciDatabase(const QString& scelta, const QString& database);
+Sostituzione sostituisciDatabase(const QString& scelta, const QString& database);
 
 // The message for a replacement that did not take place.
-QString messaggioSostituzione(EsitoSostituzione esito, const QString& scelta);
+QString messaggioSostituzione(const Sostituzione& s, const QString& scelta);
+
+// A restore of `database` cut short, finished or undone (see above); nothing while another
+// program holds the database open. Run by the start before the main database opens.
+void riprendiSostituzione(const QString& database);
+
+// Tests: runs after each step of a replacement ("copiata", "da parte", "sostituito").
+void impostaPassoSostituzione(std::function<void(const QString& passo)> azione);
 
 }  // namespace backup

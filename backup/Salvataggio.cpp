@@ -11,6 +11,7 @@
 #include "backup/Copie.h"
 #include "backup/ListaSalvataggi.h"
 #include "backup/State.h"
+#include "platform/db/Copy.h"
 #include "platform/files/Files.h"
 #include "platform/forms/Forms.h"
 #include "platform/settings/Settings.h"
@@ -20,6 +21,7 @@
 #include "shell/Oggi.h"
 #include "shell/Program.h"
 #include "shell/State.h"
+#include "shell/Terminali.h"
 
 namespace backup {
 namespace {
@@ -139,7 +141,8 @@ void conserva(const char* tipoSalvataggio) {
     if (!erroreConservazione(e)) return;
   }
   try {
-    db::open(shell::cnDbBrixo, s.percorsoDbBrixo, {.password = settings::text(settings::kDatabasePassword)});
+    db::open(shell::cnDbBrixo, s.percorsoDbBrixo,
+             {.password = settings::text(settings::kDatabasePassword), .announceOpen = true});
   } catch (const db::Error& e) {
     if (!erroreConservazione(e)) return;
   }
@@ -195,20 +198,20 @@ void compattaInPosto(const QString& file) {
 }
 
 void copiaConBloccoCondiviso(const QString& sorgente, const QString& destinazione) {
-  Connessione c("blocco", sorgente, true);
-  c.cn().exec("BEGIN");
-  c.cn().scalar("SELECT COUNT(*) FROM sqlite_master");  // the shared lock, until the end of the copy
-  const bool copiato = files::copyReplacing(sorgente, destinazione, true);
-  c.cn().exec("COMMIT");
-  if (!copiato) throw erroreFile(destinazione);
+  try {
+    // The copy's counts and indexes are checked after its compaction.
+    db::copyConsistent(sorgente, destinazione,
+                       {.password = settings::text(settings::kDatabasePassword), .check = false});
+  } catch (const db::Error& e) {
+    if (e.number() == db::kCopyNotWritten) throw erroreFile(destinazione);
+    throw;
+  }
 }
 
 bool altriAlLavoro(const QString& file, const QString& codTerminale) {
   try {
     Connessione c("terminali", file, true);
-    if (c.cn().tableExists("terminali") &&
-        c.cn().scalar("SELECT COUNT(*) FROM terminali WHERE accspe <> 0 AND nuterm <> ?", {codTerminale}).toInt() > 0)
-      return true;
+    if (c.cn().tableExists("terminali") && !shell::terminaliAlLavoro(c.cn(), codTerminale).isEmpty()) return true;
   } catch (const db::Error& e) {
     if (fileOccupato(e)) return true;
     return false;  // the compaction meets the failure and reports it

@@ -6,7 +6,6 @@
 
 #include "backup/Copie.h"
 #include "backup/Ripristino.h"
-#include "backup/Salvataggio.h"
 #include "platform/db/Db.h"
 #include "platform/files/Files.h"
 #include "products/updates/Archivi.h"
@@ -69,11 +68,6 @@ bool gestoreAutorizzato() {
   return u && u->isGestore();
 }
 
-bool passwordAmministratore(const QString& digitata) {
-  const QString hash = settings::text(kPasswordAmministratore);
-  return !hash.trimmed().isEmpty() && shell::verificaPassword(hash, digitata.toUpper());
-}
-
 bool ripristinaConfig() {
   const QString config = shell::programFile("Config.dat");
   const QString copia = QDir(shell::state().percorsoProgramma).filePath("Configcp.dat");
@@ -88,36 +82,19 @@ QString databaseDaConfig() {
   return QDir(shell::percorsoDaConfig(s.cartellaConfig.trimmed())).filePath("dbBrixo.mdb");
 }
 
-EsitoScambio sostituisciConSalvato(const QString& database) {
-  if (altriAlLavoro(database, shell::state().codTerminale)) return EsitoScambio::AltriAlLavoro;
-  switch (sostituisciDatabase(copiaSalvata(0), database)) {
-    case EsitoSostituzione::Sostituito: return EsitoScambio::Sostituito;
-    case EsitoSostituzione::CopiaIllegibile: return EsitoScambio::CopiaIllegibile;
-    case EsitoSostituzione::DatabaseInUso: return EsitoScambio::DatabaseInUso;
-    case EsitoSostituzione::CopiaNonRiuscita: return EsitoScambio::CopiaNonRiuscita;
-  }
-  return EsitoScambio::CopiaNonRiuscita;
-}
+Sostituzione sostituisciConSalvato(const QString& database) { return sostituisciDatabase(copiaSalvata(0), database); }
 
-QString messaggioScambio(EsitoScambio esito) {
-  switch (esito) {
-    case EsitoScambio::Sostituito:
+QString messaggioScambio(const Sostituzione& s) {
+  switch (s.esito) {
+    case EsitoSostituzione::Sostituito:
       return "Il Database danneggiato è stato sostituito da quello di salvataggio  \r"
              "Devi riavviare riaprendo il programma";
-    case EsitoScambio::AltriAlLavoro:
-      return "Altri terminali stanno lavorando sul Database: chiudere BRIXO sugli altri terminali e riprovare.\r"
+    case EsitoSostituzione::AltriAlLavoro:
+      return "Altri terminali stanno lavorando sul Database (" + s.terminali.join(", ") +
+             "): chiudere BRIXO sugli altri terminali e riprovare.\r"
              "Il Database originario non è stato sostituito\rDevi riavviare riaprendo il programma";
-    case EsitoScambio::CopiaIllegibile:
-      return messaggioSostituzione(EsitoSostituzione::CopiaIllegibile, copiaSalvata(0)) +
-             "\rDevi riavviare riaprendo il programma";
-    case EsitoScambio::DatabaseInUso:
-      return messaggioSostituzione(EsitoSostituzione::DatabaseInUso, QString()) +
-             "\rDevi riavviare riaprendo il programma";
-    case EsitoScambio::CopiaNonRiuscita:
-      return messaggioSostituzione(EsitoSostituzione::CopiaNonRiuscita, QString()) +
-             "\rDevi riavviare riaprendo il programma";
+    default: return messaggioSostituzione(s, copiaSalvata(0)) + "\rDevi riavviare riaprendo il programma";
   }
-  return QString();
 }
 
 }  // namespace backup

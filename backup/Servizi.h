@@ -1,8 +1,9 @@
 #pragma once
 // The services form's own work, without its window: the emptying of the update folder, the
 // refresh of the updater from its newer copy and the archive handed to it, the products a
-// MarketPro export lists, who may use the tools that change the database or the program, the
-// administrator's password, and the return from the saved copy ("Scambio").
+// MarketPro export lists, who may use the tools that change the database or the program or move
+// it onto the saved copy, and the return from the saved copy ("Scambio"). The administrator's
+// password is the accounts' (shell/Accounts.h).
 //
 // The update folder is the update window's own (products::updates::cartellaAggiornamenti):
 // one function finds it for every window.
@@ -11,13 +12,11 @@
 #include <QStringList>
 #include <vector>
 
+#include "backup/Ripristino.h"
 #include "platform/settings/Settings.h"
 
 namespace backup {
 
-// The hash of the administrator's password (shell::hashPassword of what is typed); none set:
-// every entry is refused.
-inline constexpr settings::Key kPasswordAmministratore{"Servizi/PasswordAmministratore", ""};
 // The support recipient of the archive by e-mail, and the support site.
 inline constexpr settings::Key kNomeAssistenza{"Assistenza/Nome", "Assistenza BRIXO"};
 inline constexpr settings::Key kEmailAssistenza{"Assistenza/Email", "assistenza@brixo.it"};
@@ -54,23 +53,20 @@ std::vector<qint64> prodottiMarketPro();
 
 // ---- who may ------------------------------------------------------------------------------
 // Where accounts exist, only the manager logged in (shell::state().contaUtente) may empty,
-// replace or repair the database or update the program.
+// replace or repair the database, move the workstation onto the saved copy and back, or update
+// the program.
 bool gestoreAutorizzato();
 inline constexpr const char* kSoloGestore = "Solo il gestore può accedere alla funzione";
-// The typed administrator password against the stored hash (capitals, as the key filter makes
-// them); false when no hash is set.
-bool passwordAmministratore(const QString& digitata);
 
 // ---- "Scambio" ------------------------------------------------------------------------------
 // Config.dat back from Configcp.dat (which stays); false when it cannot be restored.
 bool ripristinaConfig();
 // The main database that the restored Config.dat names: its folder trimmed, then dbBrixo.mdb.
 QString databaseDaConfig();
-enum class EsitoScambio { Sostituito, AltriAlLavoro, CopiaIllegibile, DatabaseInUso, CopiaNonRiuscita };
-// Puts the saved copy of this workstation in place of `database`: refused while another
-// workstation is at work on it; else as backup::sostituisciDatabase (checked, copied beside,
-// renamed over). The database in use is never deleted before the copy is whole.
-EsitoScambio sostituisciConSalvato(const QString& database);
-QString messaggioScambio(EsitoScambio esito);
+// Puts the saved copy of this workstation in place of `database`, as backup::sostituisciDatabase
+// (refused while another workstation is at work on it; checked, copied beside, renamed over, the
+// old database kept aside until the new one has passed its check).
+Sostituzione sostituisciConSalvato(const QString& database);
+QString messaggioScambio(const Sostituzione& s);
 
 }  // namespace backup

@@ -100,6 +100,21 @@ void rimuoviSeEsiste(const QString& percorso) {
   if (!percorso.isEmpty() && QFileInfo::exists(percorso)) QFile::remove(percorso);
 }
 
+// A filing committed whose file could not take its name undone: the row replaced written back
+// (its `colonne` as `vecchio` held them), or the new row deleted.
+void annullaRiga(const db::Connection& cn, const Documento& d, const std::optional<db::Row>& vecchio,
+                 const QStringList& colonne) {
+  db::Transaction tx(cn);
+  if (vecchio) {
+    QVariantMap valori;
+    for (const QString& c : colonne) valori.insert(c, vecchio->value(c));
+    cn.update("Documenti", valori, "cnom = ? AND prodoc = ?", {d.cnom, d.prodoc});
+  } else {
+    cn.exec("DELETE FROM Documenti WHERE cnom = ? AND prodoc = ?", {d.cnom, d.prodoc});
+  }
+  tx.commit();
+}
+
 }  // namespace
 
 QString cartellaArchivio() {
@@ -175,11 +190,12 @@ EsitoArchiviazione archivia(const Archiviazione& a) {
   }
   QFile::setPermissions(provvisorio, QFile::permissions(provvisorio) & ~kEsecuzione);
   QString finale;
+  bool rinominato = false;  // the new file is under the stored name, its row not yet committed
   try {
     db::Connection cn = principale();
     db::Transaction tx(cn);
     int numero = a.numero;
-    std::optional<Documento> vecchio;
+    std::optional<db::Row> vecchio;  // the row replaced
     if (numero <= 0 && a.numeraPerIncarico > 0) {
       numero = static_cast<int>(std::max(
           text::val(cn.scalar("SELECT MAX(prodoc) FROM Documenti WHERE keyIncarico = ?", {a.numeraPerIncarico})
@@ -188,11 +204,7 @@ EsitoArchiviazione archivia(const Archiviazione& a) {
     } else if (numero <= 0) {
       numero = prossimoNumero(a.cnom);
     } else if (a.sostituisci) {
-      if (const auto r = cn.first("SELECT exten FROM Documenti WHERE cnom = ? AND prodoc = ?",
-                                  {a.cnom, text::zeroPad(numero, 5)})) {
-        vecchio = Documento{};
-        vecchio->exten = r->text("exten");
-      }
+      vecchio = cn.first("SELECT * FROM Documenti WHERE cnom = ? AND prodoc = ?", {a.cnom, text::zeroPad(numero, 5)});
     } else if (cn.first("SELECT prodoc FROM Documenti WHERE cnom = ? AND prodoc = ?",
                         {a.cnom, text::zeroPad(numero, 5)})) {
       throw db::Error(db::err::kDuplicateKey, "Numero di documento già presente per " + a.cnom);
@@ -226,19 +238,33 @@ EsitoArchiviazione archivia(const Archiviazione& a) {
       cn.insert("Documenti", valori);
     if (a.nellaTransazione) a.nellaTransazione(cn);
     finale = percorsoArchiviato(d.cnom, d.prodoc, d.exten);
-    if (finale.isEmpty() || !rinominaSopra(provvisorio, finale)) {
+    // A stored file of that name (the document replaced) keeps its place until the commit: a
+    // commit that fails, or a program ended before it, leaves the old row with the old file.
+    // Any other file takes its stored name before the commit, so that a row never lacks it.
+    const bool sulVecchio = !finale.isEmpty() && QFileInfo(finale).isFile();
+    if (finale.isEmpty() || (!sulVecchio && !rinominaSopra(provvisorio, finale))) {
       rimuoviSeEsiste(provvisorio);
       esito.stato = EsitoArchiviazione::CopiaFallita;
       return esito;  // the transaction rolls back
     }
+    rinominato = !sulVecchio;
     tx.commit();
-    if (vecchio && vecchio->exten != d.exten) {
-      const QString precedente = percorsoArchiviato(d.cnom, d.prodoc, vecchio->exten);
+    rinominato = false;
+    if (sulVecchio && !rinominaSopra(provvisorio, finale)) {
+      // The file there stays: the row goes back to what it was (or goes, when it is new).
+      rimuoviSeEsiste(provvisorio);
+      annullaRiga(cn, d, vecchio, valori.keys());
+      esito.stato = EsitoArchiviazione::CopiaFallita;
+      return esito;
+    }
+    const QString estensionePrima = vecchio ? vecchio->text("exten") : d.exten;
+    if (estensionePrima != d.exten) {
+      const QString precedente = percorsoArchiviato(d.cnom, d.prodoc, estensionePrima);
       if (!precedente.isEmpty()) rimuoviSeEsiste(precedente);
     }
   } catch (...) {
     rimuoviSeEsiste(provvisorio);
-    if (!finale.isEmpty() && !QFileInfo::exists(provvisorio)) rimuoviSeEsiste(finale);
+    if (rinominato) rimuoviSeEsiste(finale);
     throw;
   }
   esito.percorso = finale;
@@ -315,13 +341,24 @@ EsitoCancellazione cancella(const QString& cnom, const QString& prodoc, const QS
   return esito;
 }
 
+QString destinazioneCopia(const QString& cartella, const QString& nome, const QString& exten) {
+  return files::childPath(cartella, nome + text::trim(exten));
+}
+
+QString domandaSostituzione(const QString& destinazione) {
+  return "Il file " + QDir::toNativeSeparators(destinazione) + " esiste già: sostituirlo?";
+}
+
 EsitoOperazione copiaFuori(const QString& cnom, const QString& prodoc, const QString& exten, bool bloccato,
-                           const QString& cartella, const QString& nome) {
-  const QString destinazione = files::childPath(cartella, nome + text::trim(exten));
+                           const QString& cartella, const QString& nome, bool sostituisci) {
+  const QString destinazione = destinazioneCopia(cartella, nome, exten);
   if (destinazione.isEmpty()) return {false, "Nome del documento da copiare non valido: " + nome};
   const QString percorso = percorsoArchiviato(cnom, prodoc, exten);
   if (percorso.isEmpty()) return {false, messaggioPercorsoNonValido(cnom, prodoc, exten)};
   if (!QFileInfo(percorso).isFile()) return {false, "Manca il documento da copiare"};
+  const QFileInfo presente(destinazione);
+  if ((presente.exists() || presente.isSymLink()) && !sostituisci)
+    return {false, "Il file " + QDir::toNativeSeparators(destinazione) + " esiste già"};
   if (!files::copyReplacing(percorso, destinazione, true)) return {false, kAccessoFile};
   QFileDevice::Permissions diritti = QFile::permissions(destinazione) & ~kEsecuzione;
   if (bloccato) diritti &= ~kScrittura;

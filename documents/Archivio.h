@@ -93,8 +93,10 @@ struct EsitoArchiviazione {
 };
 // Files a document: the source is copied under a temporary name inside the archive (created
 // when missing), then number, row and the rename to the stored name run in one write
-// transaction; a failure at any point leaves neither row nor file. Throws db::Error (nothing
-// left behind) for a failure of the database.
+// transaction; a failure at any point leaves neither row nor file. A file already under the
+// stored name (the document replaced) stays until the commit and the copy takes its name after
+// it: a commit that fails (or a program ended before it) leaves the old row with the old file.
+// Throws db::Error (nothing left behind) for a failure of the database.
 EsitoArchiviazione archivia(const Archiviazione& a);
 // The message of a refused filing ("" for Archiviato).
 QString messaggioArchiviazione(const EsitoArchiviazione& e, const QString& sorgente);
@@ -117,11 +119,17 @@ struct EsitoCancellazione {
   int righe = 0;
 };
 EsitoCancellazione cancella(const QString& cnom, const QString& prodoc, const QString& exten);
-// Copies the stored file to `cartella`/`nome` + exten, replacing a file of that name; the copy
-// is private, read-only when the document is locked. Refused: a name that leaves the folder
-// (separators, ".."), a missing stored file ("Manca il documento da copiare").
+// Where a copy out goes: `cartella`/`nome` + exten trimmed; "" for a name that leaves the folder
+// (separators, "..").
+QString destinazioneCopia(const QString& cartella, const QString& nome, const QString& exten);
+// Copies the stored file to destinazioneCopia(); the copy is private, read-only when the
+// document is locked. A file of that name is replaced only with `sostituisci` (the caller has
+// asked). Refused: a name that leaves the folder, a missing stored file ("Manca il documento da
+// copiare"), a file there without `sostituisci` ("Il file ... esiste già").
 EsitoOperazione copiaFuori(const QString& cnom, const QString& prodoc, const QString& exten, bool bloccato,
-                           const QString& cartella, const QString& nome);
+                           const QString& cartella, const QString& nome, bool sostituisci = false);
+// "Il file <path> esiste già: sostituirlo?", the question before a copy over a file.
+QString domandaSostituzione(const QString& destinazione);
 // Whether the desktop may open the file: false for a file it would run (a program, a script,
 // a launcher, by its content's type, or any file with execute rights) or a missing one.
 bool apribile(const QString& percorso);

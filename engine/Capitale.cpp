@@ -54,7 +54,7 @@ void movimentiContoPeriodo(qint64 codPort, const QString& dataInizio, const QStr
   s.matrice.clear();
   const auto movimenti = detail::leggiFlussi(principale(),
                                              "SELECT datope, importo FROM Movimenti WHERE codport = ? "
-                                             "AND datope >= ? AND datope <= ? ORDER BY datope, keyMov",
+                                             "AND datope >= ? AND datope <= ? AND tipo = 0 ORDER BY datope, keyMov",
                                              {codPort, text::toIso(detail::dataRichiesta(dataInizio)),
                                               text::toIso(detail::dataRichiesta(dataFine))});
   if (movimenti.empty()) return;

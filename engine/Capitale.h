@@ -19,8 +19,10 @@ namespace engine {
 void calcolaNumeriPeriodo(const QString& codPort, const QString& dataInizio, const QString& dataFine);
 // Simple and compounded annual return, percent: with 365 days or fewer both are the simple one.
 void calcolaRendimentoAnnuo(double capitale, long giorni, double guadagno);
-// Every cash movement of the period (any tipo) into matrice rows 1..n: column 1 the date
-// ("dd/mm/yyyy"), column 2 the amount. No movement: matrice stays empty.
+// The movements of the invested capital in the period (tipo 0, as calcolaNumeriPeriodo counts
+// them: charges and fees stay inside the portfolio's result, as in its REG) into matrice rows
+// 1..n: column 1 the date ("dd/mm/yyyy"), column 2 the amount. No movement: matrice stays empty.
+// They are the flows the index analysis compares, so its "Saldo cap. inv." is the REG's.
 void movimentiContoPeriodo(qint64 codPort, const QString& dataInizio, const QString& dataFine);
 
 }  // namespace engine

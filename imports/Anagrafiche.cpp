@@ -72,6 +72,28 @@ QStringList colonneNomi() {
 
 bool daMemorizzare(const QStringList& r) { return !escluso(cella(r, nomi::kE)) && !vuota(cella(r, nomi::kNr)); }
 
+// A holder without fiscal code is known again among its portfolio's holders by surname, first
+// names and birth date, compared without regard to case or surrounding blanks; no birth date
+// matches no birth date.
+QString chiaveTitolare(const QString& cognome, const QString& nome, const QDate& nascita) {
+  const QString data = nascita.isValid() && nascita != text::noDate() ? text::toIso(nascita) : QString();
+  return QStringList{text::trim(cognome).toCaseFolded(), text::trim(nome).toCaseFolded(), data}.join(QChar('\n'));
+}
+QString chiaveTitolare(const QStringList& r) {
+  const CognomeNome cn = separaCognomeNome(cella(r, nomi::kDenominazione));
+  return chiaveTitolare(cn.cognome, cn.nome, text::parseDate(text::trim(cella(r, nomi::kDataNasc))));
+}
+
+// The holders of the portfolio, the lowest code of each surname, names and birth date.
+QHash<QString, qint64> titolariPortafoglio(const db::Connection& cn, qint64 codPort) {
+  QHash<QString, qint64> out;
+  for (const db::Row& r : cn.query("SELECT n.cnom, n.cog, n.nom, n.dana FROM portNom p JOIN nomi n ON n.cnom = p.cnom "
+                                   "WHERE p.codPort = ? ORDER BY n.cnom DESC",
+                                   {codPort}))
+    out.insert(chiaveTitolare(r.text("cog"), r.text("nom"), text::fromIso(r.text("dana"))), r.integer("cnom"));
+  return out;
+}
+
 }  // namespace
 
 qint64 nominativoDaCodFis(const QString& codfis) {
@@ -144,16 +166,18 @@ EsitoAnagrafiche memorizzaAnagrafiche(const DatiAnagrafiche& d, const Portafogli
       QHash<QString, qint64> perCodFis;
       for (const db::Row& r : cn.query("SELECT cnom, codfis FROM nomi WHERE trim(codfis) <> '' ORDER BY cnom DESC"))
         perCodFis.insert(r.text("codfis").toCaseFolded(), r.integer("cnom"));
+      QHash<QString, qint64> titolari = titolariPortafoglio(cn, codPort);  // for the rows without fiscal code
       QSet<qint64> creati, collegati;  // by this store
       std::vector<QVariantList> nuoviNomi, nuoviLegami;
       for (size_t i = 0; i < d.righe.size(); ++i) {
         const QStringList& r = d.righe[i];
         if (!daMemorizzare(r)) continue;
         const QString codfis = cella(r, nomi::kCodFis);
-        qint64 cnom = vuota(codfis) ? 0 : perCodFis.value(codfis.toCaseFolded(), 0);
+        qint64 cnom = vuota(codfis) ? titolari.value(chiaveTitolare(r), 0) : perCodFis.value(codfis.toCaseFolded(), 0);
         if (cnom == 0) {
           cnom = prossimo = prossimo == 0 ? clients::nuovoCodiceNome(cn) : clients::codiceSuccessivo(prossimo);
-          if (!vuota(codfis)) perCodFis.insert(codfis.toCaseFolded(), cnom);
+          if (vuota(codfis)) titolari.insert(chiaveTitolare(r), cnom);
+          else perCodFis.insert(codfis.toCaseFolded(), cnom);
           QVariantMap& m = preparate[i];
           m.insert("cnom", cnom);
           nuoviNomi.push_back(m.values());  // in the order of its keys, as colonneNomi()

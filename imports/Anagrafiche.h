@@ -7,8 +7,12 @@
 // database: the new portfolio (when asked), the clients, the links. A refusal or a failure
 // leaves every table as it was.
 //
-// A client is the first row of `nomi` with the row's fiscal code (a blank code matches none:
-// such a row is always a new client). A new client takes nuovoCodiceNome's code (the reserved
+// A client is the first row of `nomi` with the row's fiscal code. A row without fiscal code
+// is never matched by its blank code: it is the holder of the portfolio (or a person this store
+// has already created) with the same surname, first names and birth date, compared without
+// regard to case (no birth date matches no birth date), the lowest code when several are; else
+// a new client. So a page stored twice into its portfolio adds no client and no link the second
+// time. A new client takes nuovoCodiceNome's code (the reserved
 // 99999 left out), read inside the transaction, so two new rows take consecutive codes, and
 // gets the page's texts as they stand with the fixed values: profession 1, classification 1,
 // municipality codes "0", "N", activity 0, blanks for the deed, tax state, fax and the

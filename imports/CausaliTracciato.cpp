@@ -83,10 +83,14 @@ int preparaTracciatoMovimenti() {
     ui::msgBox(messaggioErrore(53, "Impossibile leggere il file " + f.fileName() + "."));
     return -1;
   }
-  const QStringList righe = text::righeFileTesto(f.readAll());
+  const std::optional<QStringList> righe = text::righeFileTesto(f.readAll());
   f.close();
+  if (!righe) {
+    ui::msgBox(text::codificaIllegibile(kFileTracciato), ui::vbCritical);
+    return -1;
+  }
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-  const RaccoltaCausali r = raccogliCausali(righe, [](const QString& c) { return engine::valutaValida(c); });
+  const RaccoltaCausali r = raccogliCausali(*righe, [](const QString& c) { return engine::valutaValida(c); });
   if (r.errore) {
     ui::msgBox(messaggioErrore(r.errore->numero, r.errore->descrizione));
     return -1;

@@ -87,13 +87,11 @@ EsitoGPM memorizzaGPM(const DatiGPM& d) {
     const std::vector<MovimentoGPM> righe = righeGPM(d);
     db::Transaction tx(cn);
     const qint64 codPort = portafoglioTracciato(d.ndg, d.titoloPort, d.profilo, d.dataPrimoMov, 0, d.codPort);
-    std::map<Impronta, int> presenti;
+    RighePresenti<Impronta> presenti;
     for (const db::Row& r : cn.query("SELECT datope, importo, descri FROM Movimenti WHERE codport = ?", {codPort}))
-      ++presenti[impronta(text::fromIso(r.text("datope")), r.number("importo"), r.text("descri"))];
+      presenti.aggiungi(impronta(text::fromIso(r.text("datope")), r.number("importo"), r.text("descri")));
     for (const MovimentoGPM& m : righe) {
-      auto it = presenti.find(impronta(m.data, m.importo, m.descri));
-      if (it != presenti.end() && it->second > 0) {
-        --it->second;
+      if (presenti.prendi(impronta(m.data, m.importo, m.descri))) {
         ++esito.presenti;
         continue;
       }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <tuple>
 
 #include "engine/Comune.h"
 #include "engine/Movimenti.h"
@@ -11,6 +12,7 @@
 #include "imports/Tracciato.h"
 #include "platform/db/Db.h"
 #include "platform/text/Text.h"
+#include "schema/Schema.h"
 #include "shell/Databases.h"
 #include "shell/Lookups.h"
 #include "shell/State.h"
@@ -94,6 +96,13 @@ void preparaPCT(const std::vector<const RigaGriglia*>& righe, Piano& p, const Da
       p.rifiuto = riga(primo) + "gli importi del pronti contro termine non sono validi.";
       return;
     }
+    try {
+      schema::checkValues(schema::DbFile::Main, "PCT", {{"importoAcq", a.importoAcq}, {"importoRimborso", a.importoRimborso}});
+    } catch (const db::Error& e) {
+      if (!e.isRefusedValue()) throw;
+      p.rifiuto = riga(primo) + e.description();
+      return;
+    }
     a.rendimento = movements::rendimentoPCT(a.importoAcq, a.importoRimborso, a.dataAcq, a.dataRimborso);
     p.pct.push_back(a);
   }
@@ -115,6 +124,39 @@ std::optional<int> azioneCausale(const QString& descrizione) {
   return std::nullopt;
 }
 
+namespace {
+
+// The values of one column among the rows to store, checked against the table by the largest
+// in size: one check stands for thousands of rows, and names the row it refuses.
+class ColonnaDaControllare {
+ public:
+  ColonnaDaControllare(const char* tabella, const char* colonna) : tabella_(tabella), colonna_(colonna) {}
+  void aggiungi(double valore, const RigaGriglia& r) {
+    if (riga_ && std::fabs(valore) <= std::fabs(massimo_)) return;
+    massimo_ = valore;
+    riga_ = &r;
+  }
+  // The refusal of the column, naming the statement line; nothing when every value fits.
+  std::optional<QString> rifiuto() const {
+    if (!riga_) return std::nullopt;
+    try {
+      schema::checkValues(schema::DbFile::Main, tabella_, {{colonna_, massimo_}});
+    } catch (const db::Error& e) {
+      if (!e.isRefusedValue()) throw;
+      return riga(*riga_) + e.description();
+    }
+    return std::nullopt;
+  }
+
+ private:
+  const char* tabella_;
+  const char* colonna_;
+  double massimo_ = 0;
+  const RigaGriglia* riga_ = nullptr;
+};
+
+}  // namespace
+
 Piano preparaMemorizzazione(const DatiMemorizzazione& d) {
   Piano p;
   if (text::trim(d.ndg).isEmpty()) {
@@ -125,6 +167,9 @@ Piano preparaMemorizzazione(const DatiMemorizzazione& d) {
   preparaPCT(righe, p, d);
   if (p.rifiuto) return p;
 
+  ColonnaDaControllare importi("ProdottiMovimenti", "importo"), quote("ProdottiMovimenti", "quote"),
+      spese("ProdottiMovimenti", "Spese"), valori("ProdottiMovimenti", "valUnit"),
+      cambi("ProdottiMovimenti", "rappCambio"), personali("ValoriProdPers", "valore");
   std::map<QString, int> azioni;  // by description, without regard to case
   std::map<qint64, int> cedolaDividendo;
   qint64 precedente = 0;
@@ -168,9 +213,19 @@ Piano preparaMemorizzazione(const DatiMemorizzazione& d) {
       m.cedDiv = t->second;
     }
     p.movimenti.push_back(m);
+    importi.aggiungi(m.importo, *r);
+    quote.aggiungi(m.quote, *r);
+    spese.aggiungi(m.spese, *r);
+    valori.aggiungi(m.valUnit, *r);
+    cambi.aggiungi(m.cambio, *r);
     const double valoreOrig = numeroCella(*r, mov::kValUnitOrig);
-    if (d.valoriUnitari && valoreOrig > 0) p.valoriPersonali[{key, data}] = valoreOrig;
+    if (d.valoriUnitari && valoreOrig > 0) {
+      p.valoriPersonali[{key, data}] = valoreOrig;
+      personali.aggiungi(valoreOrig, *r);
+    }
   }
+  for (const ColonnaDaControllare* c : {&importi, &quote, &spese, &valori, &cambi, &personali})
+    if ((p.rifiuto = c->rifiuto())) return p;
   return p;
 }
 
@@ -205,6 +260,44 @@ std::set<qint64> cancellaPeriodo(const db::Connection& cn, const DatiMemorizzazi
     cn.exec("DELETE FROM PCT WHERE key = ?", {k});
   }
   return toccati;
+}
+
+// What tells a statement line already stored in a portfolio: product, date, amount in cents
+// and units to the five decimals the grid shows, as stored (after the line's action).
+using Impronta = std::tuple<qint64, QString, qint64, qint64>;
+Impronta impronta(qint64 codProd, const QDate& data, double importo, double quote) {
+  return {codProd, text::toIso(data), qRound64(importo * 100), qRound64(quote * 100000)};
+}
+
+// The movements of the products that the portfolio holds (after the deletion of the period);
+// agreement legs and plan instalments are no statement lines.
+RighePresenti<Impronta> movimentiPresenti(const db::Connection& cn, qint64 codPort,
+                                          const std::vector<MovimentoDaScrivere>& daScrivere) {
+  std::set<qint64> prodotti;
+  for (const MovimentoDaScrivere& m : daScrivere) prodotti.insert(m.codProd);
+  RighePresenti<Impronta> presenti;
+  for (const qint64 k : prodotti)
+    cn.forEach("SELECT datope, importo, quote FROM ProdottiMovimenti WHERE codport = ? AND codprod = ? AND "
+               "codPCT = 0 AND codpac = 0",
+               {codPort, k}, [&](const db::Row& r) {
+                 presenti.aggiungi(impronta(k, text::fromIso(r.text("datope")), r.number("importo"), r.number("quote")));
+                 return true;
+               });
+  return presenti;
+}
+
+// The agreements of the portfolio, by their dates and amounts in cents.
+using ImprontaPCT = std::tuple<QString, qint64, QString, qint64>;
+ImprontaPCT impronta(const QDate& acquisto, double importoAcq, const QDate& rimborso, double importoRimborso) {
+  return {text::toIso(acquisto), qRound64(importoAcq * 100), text::toIso(rimborso), qRound64(importoRimborso * 100)};
+}
+RighePresenti<ImprontaPCT> accordiPresenti(const db::Connection& cn, qint64 codPort) {
+  RighePresenti<ImprontaPCT> presenti;
+  for (const db::Row& r : cn.query("SELECT dataAcq, importoAcq, dataRimborso, importoRimborso FROM PCT WHERE codPort = ?",
+                                   {codPort}))
+    presenti.aggiungi(impronta(text::fromIso(r.text("dataAcq")), r.number("importoAcq"),
+                               text::fromIso(r.text("dataRimborso")), r.number("importoRimborso")));
+  return presenti;
 }
 
 void registraCausali(const std::vector<CausaleNuova>& nuove) {
@@ -251,7 +344,18 @@ EsitoMemorizzazione memorizza(const DatiMemorizzazione& d, const Piano& p) {
 
       const qint64 codPort = portafoglioTracciato(d.ndg, d.titoloPort, d.profilo, d.dataPrimoMov, 2, d.codPort);
 
+      // What the deletion left of an earlier store (lines outside the period) is not stored again.
+      RighePresenti<Impronta> presenti;
+      RighePresenti<ImprontaPCT> accordi;
+      if (d.codPort > 0) {
+        presenti = movimentiPresenti(cn, codPort, p.movimenti);
+        accordi = accordiPresenti(cn, codPort);
+      }
       for (const MovimentoDaScrivere& m : p.movimenti) {
+        if (presenti.prendi(impronta(m.codProd, m.data, m.importo, m.quote))) {
+          ++esito.giaPresenti;
+          continue;
+        }
         cn.exec("INSERT INTO ProdottiMovimenti (datope, codport, codprod, importo, codpac, codPCT, quote, cedDiv, "
                 "keyTestata, keyElemento, valUnit, blocco, quoteDopoOp, valoreDopoOp, Bolli, Imposte, Commissioni, "
                 "Spese, rappCambio) VALUES (?, ?, ?, ?, 0, 0, ?, ?, 0, 0, ?, 0, 0, 0, 0, 0, 0, ?, ?)",
@@ -261,6 +365,10 @@ EsitoMemorizzazione memorizza(const DatiMemorizzazione& d, const Piano& p) {
       for (const auto& [chiave, valore] : p.valoriPersonali)
         scriviValorePersonale(cn, chiave.first, chiave.second, valore);
       for (movements::DatiPCT a : p.pct) {
+        if (accordi.prendi(impronta(a.dataAcq, a.importoAcq, a.dataRimborso, a.importoRimborso))) {
+          esito.giaPresenti += 2;  // its two movements
+          continue;
+        }
         a.codPort = codPort;
         movements::inserisciPCT(a);
       }
@@ -277,6 +385,7 @@ EsitoMemorizzazione memorizza(const DatiMemorizzazione& d, const Piano& p) {
     } catch (const db::Error& e) {
       esito.errore = e.description();
       esito.prodottiNegativi.clear();
+      esito.giaPresenti = 0;
       return esito;
     }
   }

@@ -5,8 +5,8 @@
 // Two steps, so that no question waits while the database is held:
 //   1. preparaMemorizzazione reads and checks everything and writes nothing. It gives the
 //      action-0 messages to show, in statement order, or the refusal of the whole store (a
-//      statement without its customer line, an agreement that cannot be stored, named by its
-//      statement line).
+//      statement without its customer line, an agreement that cannot be stored, a value that
+//      its column refuses (schema::checkValues), named by its statement line).
 //   2. memorizza writes in one transaction of the main database: the deletion of the
 //      portfolio's movements of the period (a deleted leg of an agreement takes the agreement
 //      and its other leg), the portfolio (created, or only its management type set to 2), the
@@ -14,6 +14,14 @@
 //      then the running units of every product touched (negative holdings allowed; such a
 //      product is named in the outcome) and of the agreements. Any failure rolls it all back.
 //      The descriptions met for the first time then go to CAUSALI.mdb in one transaction.
+//
+// A statement stored again never doubles a movement, whatever its date. The deletion takes
+// what an earlier store wrote within the period; a line outside it (or left by the deletion in
+// any other way) is found among the portfolio's movements by product, date, amount and units
+// (RighePresenti), an agreement among its agreements by dates and amounts; the lines found are
+// counted, not written.
+//   stored: ALFA 15/06/2010 100,00 10 (outside the period 01/03-31/05); statement: that line
+//   twice -> one more row, giaPresenti 1
 //
 // Action of a description ("Tipo Mov."): the delivered table (Converti.mdb) first, then the
 // user's (CAUSALI.mdb); a description neither knows is new, acts as 0 and is registered.
@@ -82,7 +90,28 @@ struct EsitoMemorizzazione {
   QString errore;              // when not riuscita: nothing was written
   qint64 codPort = 0;
   QStringList prodottiNegativi;  // products whose units fall below zero after some movement
+  int giaPresenti = 0;           // movements found stored and not written again (an agreement counts two)
   QString erroreCausali;         // the new descriptions could not be registered
+};
+
+// The rows a portfolio already holds, counted by what tells a statement line apart (its
+// "impronta"): a store of the statement writes a line only when no equal row is left, each
+// stored row standing for one line. So a statement stored again adds nothing, while two equal
+// lines of one statement (two purchases alike on one day) are both kept.
+template <typename Impronta>
+class RighePresenti {
+ public:
+  void aggiungi(const Impronta& k) { ++conta_[k]; }
+  // True, and the row taken, when an equal row is left.
+  bool prendi(const Impronta& k) {
+    const auto it = conta_.find(k);
+    if (it == conta_.end() || it->second == 0) return false;
+    --it->second;
+    return true;
+  }
+
+ private:
+  std::map<Impronta, int> conta_;
 };
 
 // The action of a description: Converti.mdb, then CAUSALI.mdb (each when open); nothing when

@@ -1,11 +1,13 @@
 #include "imports/Tracciato.h"
 
 #include <QHash>
+#include <cmath>
 #include <memory>
 
 #include "engine/Valori.h"
 #include "platform/db/Db.h"
 #include "platform/text/Text.h"
+#include "schema/Limiti.h"
 #include "shell/Databases.h"
 #include "shell/Lookups.h"
 
@@ -29,6 +31,26 @@ bool numero(const QString& campo, double& valore) {
   bool ok = false;
   valore = text::parseNumber(campo, &ok);
   return ok;
+}
+
+// The values of a movement line by position, named as the movements grid heads them.
+constexpr const char* kNomiValori[7] = {"Imp. Lordo", "Spese",  "Imp. Netto",    "Quote",
+                                        "Val.Unit.EUR", "Cambio", "Val.Unit.Orig."};
+
+// Day, month and year of a text shaped dd/mm/yyyy (digits where the shape has them), whether
+// or not the day exists.
+bool formaData(const QString& testo, int parti[3]) {
+  if (testo.size() != 10 || testo.at(2) != u'/' || testo.at(5) != u'/') return false;
+  const int inizio[3] = {0, 3, 6}, lunghezza[3] = {2, 2, 4};
+  for (int p = 0; p < 3; ++p) {
+    parti[p] = 0;
+    for (int i = inizio[p]; i < inizio[p] + lunghezza[p]; ++i) {
+      const QChar c = testo.at(i);
+      if (c < u'0' || c > u'9') return false;
+      parti[p] = parti[p] * 10 + (c.unicode() - u'0');
+    }
+  }
+  return true;
 }
 
 class Lettore {
@@ -89,7 +111,13 @@ class Lettore {
       intestazione(riga, fisica);
       return;
     }
-    if (dataTracciato(text::left(trimmed, 10)).isValid()) movimento(riga, fisica);
+    // A line that begins with a date is a movement; one that begins with a day that does not
+    // exist ("31/02/2010") is a movement that cannot be read.
+    const QString inizio = text::left(trimmed, 10);
+    int parti[3];
+    if (!formaData(inizio, parti)) return;
+    if (!dataTracciato(inizio).isValid()) throw Interruzione{13, "la data \"" + inizio + "\" non è valida."};
+    movimento(riga, fisica);
   }
 
   void prodotto(const QString& riga, const QString& trimmed) {
@@ -121,6 +149,15 @@ class Lettore {
       throw Interruzione{62, "il movimento della riga " + QString::number(fisica) +
                          " continua oltre la fine del file."};
     return righe_.at(indice_++);
+  }
+
+  // A value whose size the tables refuse (schema::kLimiteValori) refuses the line.
+  static double entroIlLimite(int posizione, const QString& campo, double valore) {
+    if (std::fabs(valore) >= schema::kLimiteValori)
+      throw Interruzione{6, "il valore \"" + campo + "\" di " + QString::fromUtf8(kNomiValori[posizione - 1]) +
+                                " è fuori misura: in valore assoluto deve essere minore di " +
+                                schema::kLimiteValoriTesto + "."};
+    return valore;
   }
 
   bool valutaValida(const QString& codice) {
@@ -161,17 +198,27 @@ class Lettore {
       }
     }
     if (fase.primoNumero > 0) {
-      m.valori[0] = fase.valore;
+      m.valori[0] = entroIlLimite(1, campi.at(fase.primoNumero), fase.valore);
       int posizione = 1;
       for (qsizetype c = fase.primoNumero + 1; c < campi.size() && posizione < 8; ++c) {
         const QString& campo = campi.at(c);
         ++posizione;
-        double v = 0;
-        if (posizione <= 7) {
-          if (numero(campo, v)) m.valori[static_cast<size_t>(posizione - 1)] = v;
-        } else if (valutaValida(campo)) {
-          m.valuta = campo;
+        if (posizione == 8) {
+          if (valutaValida(campo)) m.valuta = campo;
+          break;
         }
+        double v = 0;
+        if (numero(campo, v)) {
+          m.valori[static_cast<size_t>(posizione - 1)] = entroIlLimite(posizione, campo, v);
+          continue;
+        }
+        // The line's closing "-" or currency may come before the seventh value: the values it
+        // does not write are 0. Any other field where a value belongs refuses the line.
+        if (c == campi.size() - 1 && (text::trim(campo) == "-" || valutaValida(campo))) break;
+        const QString nome = QString::fromUtf8(kNomiValori[posizione - 1]);
+        if (campo.isEmpty())
+          throw Interruzione{13, "manca il valore di " + nome + " (due spazi di seguito nella riga)."};
+        throw Interruzione{13, "il valore \"" + campo + "\" di " + nome + " non è un numero."};
       }
     }
 
@@ -211,15 +258,8 @@ QString importo(double v) { return text::formatNumber(v, "#,##0.00"); }
 bool escluso(const QString& marca) { return marca.compare(kEscluso, kNoCase) == 0; }
 
 QDate dataTracciato(const QString& testo) {
-  if (testo.size() != 10 || testo.at(2) != u'/' || testo.at(5) != u'/') return QDate();
-  int parti[3] = {0, 0, 0};
-  const int inizio[3] = {0, 3, 6}, lunghezza[3] = {2, 2, 4};
-  for (int p = 0; p < 3; ++p)
-    for (int i = inizio[p]; i < inizio[p] + lunghezza[p]; ++i) {
-      const QChar c = testo.at(i);
-      if (c < u'0' || c > u'9') return QDate();
-      parti[p] = parti[p] * 10 + (c.unicode() - u'0');
-    }
+  int parti[3];
+  if (!formaData(testo, parti)) return QDate();
   return QDate(parti[2], parti[1], parti[0]);  // invalid when the day does not exist
 }
 

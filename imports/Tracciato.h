@@ -11,7 +11,7 @@
 //   "Contratto ... Prodotto: 12/FONDO X"    handled as the product line from "Prodotto:"
 //   "Prodotto: 12/FONDO X"                  the product: the text after the first "/"
 //   "NDG: 00123 Intestazione: ROSSI MARIO"  the customer (the first such line only)
-//   "01/03/2010 Sottoscrizione 1.000,00 ..." a movement (below)
+//   "01/03/2010 Sottoscrizione 1.000,00 ..." a movement (below); "31/02/2010 ..." is refused
 //   anything else                           nothing
 //
 // A movement line is complete when its last three characters, digits dropped, are "-" (euro,
@@ -20,13 +20,19 @@
 // at every single blank and its first field skipped; then date fields (dd/mm/yyyy, the last
 // one counts) and words make the date and the description, until the first number. From that
 // number on, each field takes the next position: 1 gross amount, 2 charges, 3 net amount,
-// 4 units, 5 unit value in euro, 6 exchange rate, 7 unit value in the product's currency
-// (a field that is no number leaves its value 0), 8 the currency code.
+// 4 units, 5 unit value in euro, 6 exchange rate, 7 unit value in the product's currency,
+// 8 the currency code.
 //   "01/03/2010 Sottoscrizione 1.000,00 0,00 1.000,00 100,00000 10,00 1,00 10,00 EUR"
 //   -> date 01/03/2010, "Sottoscrizione", 1000, 0, 1000, 100, 10, 1, 10, "EUR"
+// The line's closing "-" or currency may stand before position 8: the values it leaves out
+// are 0 ("... Cedola 12,50 -" -> 12.5 and six zeros). Any other field where a value belongs
+// is no value the line can be stored with, and refuses it: a word ("abc"), an empty field
+// (two blanks in a row, which would shift the values after it), a number whose size reaches
+// schema::kLimiteValori.
 //
 // A failure ends the reading with the statement line it concerns ("riga 7: ..."); the rows
-// read before it stay. An empty NDG is such a failure.
+// read before it stay on show, but a statement read with a failure is never stored. An empty
+// NDG is such a failure, and so is a line that begins with a day that does not exist.
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -80,7 +86,8 @@ struct Intestazione {
 };
 
 struct ErroreLettura {
-  int numero = 0;  // 62 the file ends inside a movement, 13 a date that is none, 5 a bad customer line
+  int numero = 0;  // 62 the file ends inside a movement, 13 a date or a value that is none, 6 a value
+                   // out of measure, 5 a bad customer line
   int riga = 0;
   QString descrizione;  // "riga 7: ..."
 };

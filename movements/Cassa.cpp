@@ -1,5 +1,6 @@
 #include "movements/Cassa.h"
 
+#include "engine/Portafoglio.h"
 #include "platform/db/Db.h"
 #include "platform/text/Text.h"
 #include "schema/Schema.h"
@@ -18,6 +19,7 @@ void controllaValori(const MovimentoCassa& m) {
   if (!m.datope.isValid()) db::refuse("Manca la data del movimento!\r\nMemorizzazione non possibile");
   if (!std::isfinite(m.importo)) db::refuse("Importo non valido");
   if (m.importo == 0) db::refuse("Devi inserire un importo dare o avere");
+  if (engine::descrTipoMovimento(m.tipo).isEmpty()) db::refuse(kTipoCassaNonValido);
   if (m.importo > 0 && m.tipo != 0) db::refuse("Gli oneri possono essere definiti solamente per importi in uscita");
   schema::checkValues(schema::DbFile::Main, "Movimenti",
                       {{"codport", m.codport}, {"tipo", m.tipo}, {"descri", m.descri}, {"importo", m.importo}});

@@ -14,7 +14,8 @@
 // Each write is one short transaction; a failure throws db::Error and leaves the table as it
 // was. The service refuses, before the transaction, what the entry's checks refuse (no
 // portfolio, an amount of 0, a charge paid in) and a movement without a date, an amount that is
-// no finite number ("Importo non valido") or a description longer than its column (70
+// no finite number ("Importo non valido") or whose size reaches schema::kLimiteValori, a type
+// that is none of 0 to 5 (kTipoCassaNonValido), or a description longer than its column (70
 // characters): db::Error::isRefusedValue, its description the message to show.
 #include <QDate>
 #include <QString>
@@ -30,6 +31,8 @@ struct MovimentoCassa {
   int tipo = 0;
   QString descri;
 };
+
+inline constexpr const char* kTipoCassaNonValido = "Tipo di movimento non valido";
 
 // The checks of a store, in their order: the message of the first that fails (shown with
 // the critical icon), or "" when the movement may be stored.

@@ -80,7 +80,8 @@ SviluppoPac sviluppaPac(const PianoPac& p) {
   const std::vector<QDate> date = dateRatePac(p.dataRata, p.numra, p.freq);
   if (date.empty()) return {};
   const QString descr = text::trim(p.descr);
-  schema::checkValues(schema::DbFile::Main, "pac", {{"descr", descr}});
+  schema::checkValues(schema::DbFile::Main, "pac",
+                      {{"descr", descr}, {"importo", p.importo}, {"importoPrerata", p.importoPrerata}});
   const db::Connection cn = principale();
   engine::detail::AvvisiDopoLaScrittura avvisi;  // declared first: its messages come after the transaction
   db::Transaction tx(cn);

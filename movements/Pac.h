@@ -66,7 +66,8 @@ struct SviluppoPac {
 // has no units of its own, so it carries the units held before it and their value. A
 // database failure throws db::Error and writes nothing; the checks of controllaPac (as if a
 // missing initial payment had been accepted: a plan without a date, with a negative
-// amount...) and a text too long for its column are refused before (db::Error::isRefusedValue).
+// amount...), a text too long for its column and an amount whose size reaches
+// schema::kLimiteValori are refused before (db::Error::isRefusedValue).
 SviluppoPac sviluppaPac(const PianoPac& p);
 
 // ---- the list of plans -------------------------------------------------------------------

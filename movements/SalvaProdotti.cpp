@@ -87,9 +87,13 @@ void controllaMovimentoProdotto(const MovimentoProdotto& m) {
     if (!std::isfinite(v)) db::refuse(kImportoNonValido);
   if (m.valUnit < 0) db::refuse("Il prezzo unitario non può essere negativo!\r\nMemorizzazione non possibile");
   if (m.rappCambio < 0) db::refuse("Il cambio non può essere negativo!\r\nMemorizzazione non possibile");
+  // The amounts, units, price and rate typed; the running values are the recomputation's.
   schema::checkValues(schema::DbFile::Main, "ProdottiMovimenti",
                       {{"codport", m.codPort}, {"codprod", m.codProd}, {"cedDiv", m.cedDiv}, {"blocco", m.blocco},
-                       {"scoperto", m.scoperto}, {"keyTestata", m.keyTestata}, {"keyElemento", m.keyElemento}});
+                       {"scoperto", m.scoperto}, {"keyTestata", m.keyTestata}, {"keyElemento", m.keyElemento},
+                       {"importo", m.importo}, {"quote", m.quote}, {"valUnit", m.valUnit}, {"Bolli", m.bolli},
+                       {"Imposte", m.imposte}, {"Commissioni", m.commissioni}, {"Spese", m.spese},
+                       {"rappCambio", m.rappCambio}, {"rateoCed", m.rateoCed}});
 }
 
 namespace {

@@ -91,7 +91,8 @@ std::optional<MovimentoProdotto> leggiMovimentoProdotto(qint64 key);
 inline constexpr const char* kImportoNonValido = "Importo non valido";
 
 // The values a row may be stored with, whoever calls: a portfolio and a product, a date,
-// finite amounts, a unit price and an exchange rate not below 0, codes within their columns.
+// finite amounts, a unit price and an exchange rate not below 0, codes within their columns,
+// amounts, units, price and rate below schema::kLimiteValori in size.
 // Throws db::Error (db::Error::isRefusedValue, the message as its description) before
 // anything is written.
 void controllaMovimentoProdotto(const MovimentoProdotto& m);

@@ -162,8 +162,11 @@ Inflazione analisiInflazione(const revaluation::Tabelle& t, const std::vector<Fl
   r.R = text::roundHalfEven(s.somma, 5);
   r.Rn = text::roundHalfEven(Rn, 5);
   r.Rg = text::roundHalfEven(annualizza(Rn, G, M), 5);
-  r.I = r.R - comeMostrato(C);  // R as shown, with its 5 decimals
+  r.I = comeMostrato(r.R) - comeMostrato(C);
   r.media = annualizza(r.I, G, M);
+  r.indiceUsato = "Indice FOI di " + revaluation::nomeMese(s.mese.month(), s.mese.year());
+  if (s.presunto) r.indiceUsato += " (presunto)";
+  if (s.mese < QDate(fine.year(), fine.month(), 1)) r.indiceUsato += ", l'ultimo disponibile";
   return r;
 }
 
@@ -172,12 +175,15 @@ RisultatoBot analisiBot(const revaluation::Tabelle& t, const std::vector<Flusso>
   RisultatoBot r;
   std::vector<RigaBot> lavoro;
   for (const Flusso& f : flussi) lavoro.push_back({f.data, f.importo, revaluation::tassoAllaData(t, f.data), 0, 0, 0});
-  if (!flussi.empty()) {
+  if (!flussi.empty() && !t.rendimentiBOT.empty()) {
     const QDate t1 = flussi.front().data;
     for (const revaluation::PeriodoTasso& p : t.rendimentiBOT) {
       if (!p.da.isValid() || p.da > fine) break;
-      if (p.da > t1) lavoro.push_back({p.da, 0, p.tasso.value_or(0), 0, 0, 0});
+      if (p.da > t1) lavoro.push_back({p.da, 0, p.tasso, 0, 0, 0});
     }
+    // Where the table ends, the yield ends too.
+    const QDate dopo = t.rendimentiBOT.back().a.addDays(1);
+    if (dopo > t1 && dopo <= fine) lavoro.push_back({dopo, 0, std::nullopt, 0, 0, 0});
   }
   if (std::none_of(lavoro.begin(), lavoro.end(), [&](const RigaBot& x) { return x.data == fine; }))
     lavoro.push_back({fine, 0, revaluation::tassoAllaData(t, fine), 0, 0, 0});
@@ -191,15 +197,35 @@ RisultatoBot analisiBot(const revaluation::Tabelle& t, const std::vector<Flusso>
   }
   for (size_t i = 0; i < r.righe.size(); ++i) {
     RigaBot& x = r.righe[i];
-    x.giorni = i + 1 < r.righe.size() ? static_cast<int>(x.data.daysTo(r.righe[i + 1].data)) : 0;
-    x.interessi = text::roundHalfEven(x.tasso * x.saldo * x.giorni / kAnno, 2);
-    r.totale = text::roundHalfEven(r.totale + x.interessi, 2);
+    const bool ultima = i + 1 == r.righe.size();
+    x.giorni = ultima ? 0 : static_cast<int>(x.data.daysTo(r.righe[i + 1].data));
+    if (x.tasso) {
+      x.interessi = text::roundHalfEven(*x.tasso * x.saldo * x.giorni / kAnno, 2);
+      r.totale = text::roundHalfEven(r.totale + x.interessi, 2);
+    } else if (x.giorni > 0 && x.saldo != 0) {
+      // Up to the day before the next row, or to the end of the analysis.
+      const QDate a = i + 2 == r.righe.size() ? r.righe[i + 1].data : r.righe[i + 1].data.addDays(-1);
+      if (!r.senzaRendimento.empty() && r.senzaRendimento.back().a.addDays(1) >= x.data) r.senzaRendimento.back().a = a;
+      else r.senzaRendimento.push_back({x.data, a});
+    }
+  }
+  if (!r.calcolato()) {
+    r.totale = 0;
+    return r;
   }
   r.Kb = C + r.totale;
   r.Rb = V - r.Kb;
   r.regNetto = text::roundHalfEven(annualizza(r.Rb, G, M), 2);
   r.rendMedio = text::roundHalfEven(annualizza(r.totale, G, M), 2);
   return r;
+}
+
+QString RisultatoBot::avviso() const {
+  if (calcolato()) return QString();
+  QStringList periodi;
+  for (const Periodo& p : senzaRendimento)
+    periodi << "dal " + text::toDisplay(p.da) + " al " + text::toDisplay(p.a);
+  return "Rendimento dei BOT non disponibile " + periodi.join(", ") + ": risultati non calcolati";
 }
 
 }  // namespace returns::indici

@@ -27,18 +27,22 @@
 //   MWRRk = Gk 36500 / (G Mk). Totals: the sums of the values and gains as shown (2 decimals),
 //   the index MWRR = sum(Gk) 36500 / (G M).
 //
-// Inflation: R = the flows revalued to the month of A by the price index; Rn = V - R;
-// Rg = Rn 36500 / (G M); the three rounded to 5 decimals, halves to even, and shown so; I = R - C
-// (both as shown), mean inflation I 36500 / (G M). A flow without a coefficient gives no figures but its
-// message.
+// Inflation: R = the flows revalued to the month of A by the price index, or to the last month
+// the index covers when A lies after it (revaluation::rivalutaImporti; the month used is told);
+// Rn = V - R; Rg = Rn 36500 / (G M); the three rounded to 5 decimals, halves to even, and shown
+// with 2; I = R - C (both as shown), mean inflation I 36500 / (G M). A flow without a coefficient
+// gives no figures but its message.
+//   On 18/12/2026 with the index published up to September 2026: R at November 2026, presumed.
 //
 // Risk-free (BOT): one row per flow (its date, amount, the rate in force then), one row at each
-// start of a rate period after the first flow up to A, and a closing row at A when no row has that
-// date; in date order the running balance earns rate x balance x days / 36500 up to the next row,
-// each interest rounded to 2 decimals (halves to even) and the total rounded at each addition.
-// Kb = C + total, Rb = V - Kb, REG net of BOT = Rb 36500 / (G M) and the mean BOT return
-// total 36500 / (G M), both rounded to 2 decimals.
+// start of a rate period after the first flow up to A and one where the table ends, and a closing
+// row at A when no row has that date; in date order the running balance earns
+// rate x balance x days / 36500 up to the next row, each interest rounded to 2 decimals (halves
+// to even) and the total rounded at each addition. Kb = C + total, Rb = V - Kb, REG net of BOT =
+// Rb 36500 / (G M) and the mean BOT return total 36500 / (G M), both rounded to 2 decimals.
 //   balance 10.000 for 31 days at 3,65% -> 31,00.
+// A balance other than 0 over days without a yield (before the first period, a month not
+// delivered, after 14/12/2012) leaves every BOT figure uncomputed: the spans are given instead.
 //
 // Every annualised figure whose divisor is 0 (G or M) is 0.
 #include <QDate>
@@ -109,19 +113,32 @@ struct Inflazione {
   bool calcolata = false;
   QString messaggio;
   double R = 0, Rn = 0, Rg = 0, I = 0, media = 0;
+  // The month the flows were revalued to: "Indice FOI di Novembre 2026 (presunto), l'ultimo
+  // disponibile" when A lies after the index, "Indice FOI di Giugno 2024" for A in June 2024.
+  QString indiceUsato;
 };
 Inflazione analisiInflazione(const revaluation::Tabelle& t, const std::vector<Flusso>& flussi, const QDate& fine,
                              double V, double C, double M, int G);
 
 struct RigaBot {
   QDate data;
-  double importo = 0, tasso = 0, saldo = 0;
+  double importo = 0;
+  std::optional<double> tasso;  // none where no yield covers the date
+  double saldo = 0;
   int giorni = 0;
   double interessi = 0;
 };
+struct Periodo {
+  QDate da, a;
+};
 struct RisultatoBot {
   std::vector<RigaBot> righe;
+  std::vector<Periodo> senzaRendimento;  // the spans whose balance earned no known yield
   double totale = 0, Kb = 0, Rb = 0, regNetto = 0, rendMedio = 0;
+  bool calcolato() const { return senzaRendimento.empty(); }
+  // "Rendimento dei BOT non disponibile dal 15/12/2012 al 18/12/2026: risultati non calcolati";
+  // empty when computed.
+  QString avviso() const;
 };
 RisultatoBot analisiBot(const revaluation::Tabelle& t, const std::vector<Flusso>& flussi, const QDate& fine, double V,
                         double C, double M, int G);

@@ -1,7 +1,7 @@
 #pragma once
 // The shared variables of the global return views.
 //
-// movimentiContoIndici: the cash movements of the period handed to the index analysis, a copy
+// movimentiContoIndici: the capital movements of the period handed to the index analysis, a copy
 // of the engine's matrice as movimentiContoPeriodo leaves it (rows 1..n: column 1 the date
 // "dd/mm/yyyy", column 2 the amount). The analysis reads it; it stays until the next hand-over.
 // The main menu's reset and each test's reset empty it.

@@ -23,6 +23,13 @@ double raccordo(const Tabelle& t, int daBase, int aBase) {
 
 bool meseValido(int mese) { return mese >= 1 && mese <= 13; }
 
+// The index of one of the two presumed months, 0 for any other month.
+double indicePresunto(const Tabelle& t, int mese, int a) {
+  for (int i = 1; i <= 2; ++i)
+    if (t.indiciPresunti[i].anno == a && t.indiciPresunti[i].mese == mese) return t.indiciPresunti[i].indice;
+  return 0;
+}
+
 // R and F in the currency of the results, rounded and written.
 EsitoCapitale risultati(const DatiCapitale& d, double k) {
   const double c = d.capitale;
@@ -59,10 +66,14 @@ EsitoCapitale rifiuto(const QString& messaggio) {
 
 }  // namespace
 
-QString messaggioMeseNonValido(int mese, int anno) {
+QString nomeMese(int mese, int anno) {
   const auto& nomi = clients::state().nomiMesi;
   const QString nome = mese >= 1 && mese <= 13 ? nomi[mese - 1] : QString();
-  return nome + " " + QString::number(anno) + " non è data valida\rCalcolo non significativo";
+  return nome + " " + QString::number(anno);
+}
+
+QString messaggioMeseNonValido(int mese, int anno) {
+  return nomeMese(mese, anno) + " non è data valida\rCalcolo non significativo";
 }
 
 double indiceMese(const Tabelle& t, int mese, int a) {
@@ -81,8 +92,7 @@ Coefficiente coefficienteRivalutazione(const Tabelle& t, int meseDa, int annoDa,
   const int baseA = a ? a->base : 0;
   double indiceA = a ? a->indice[meseA - 1] : 0;
   if (a && indiceA == 0) {
-    for (int i = 1; i <= 2 && indiceA == 0; ++i)
-      if (t.indiciPresunti[i].anno == annoA && t.indiciPresunti[i].mese == meseA) indiceA = t.indiciPresunti[i].indice;
+    indiceA = indicePresunto(t, meseA, annoA);
     if (indiceA == 0) {
       c.messaggio = messaggioMeseNonValido(meseA, annoA);
       return c;
@@ -104,11 +114,28 @@ Coefficiente coefficienteConMessaggio(const Tabelle& t, int meseDa, int annoDa, 
 
 SommaRivalutata rivalutaImporti(const Tabelle& t, const std::vector<ImportoDatato>& righe, const QDate& riferimento) {
   SommaRivalutata s;
+  if (riferimento.isValid()) {
+    s.mese = QDate(riferimento.year(), riferimento.month(), 1);
+    const MeseIndice& ultimo = t.indiciPresunti[2];
+    const QDate fine = ultimo.mese > 0 ? QDate(ultimo.anno, ultimo.mese, 1) : QDate();
+    if (fine.isValid() && s.mese > fine) s.mese = fine;
+    s.presunto = indiceMese(t, s.mese.month(), s.mese.year()) == 0 &&
+                 indicePresunto(t, s.mese.month(), s.mese.year()) != 0;
+  }
   for (int i = 0; i < int(righe.size()); ++i) {
     const QDate& d = righe[i].data;
-    const Coefficiente k = d.isValid() && riferimento.isValid()
-                               ? coefficienteRivalutazione(t, d.month(), d.year(), riferimento.month(), riferimento.year())
-                               : Coefficiente{};
+    Coefficiente k;
+    if (d.isValid() && s.mese.isValid()) {
+      // A month without an official index: the same or a later month than the reference
+      // enters at its amount, a presumed month before it goes by the presumed indices.
+      const QDate mese(d.year(), d.month(), 1);
+      const double presuntoDa = indicePresunto(t, mese.month(), mese.year());
+      if (indiceMese(t, mese.month(), mese.year()) != 0)
+        k = coefficienteRivalutazione(t, mese.month(), mese.year(), s.mese.month(), s.mese.year());
+      else if (mese >= s.mese) k.valore = 1;
+      else if (presuntoDa != 0)
+        k.valore = text::roundHalfEven(indicePresunto(t, s.mese.month(), s.mese.year()) / presuntoDa, 6);
+    }
     if (k.valore == 0) {
       s.somma = 0;
       s.rigaSenzaCoefficiente = i;
@@ -120,14 +147,11 @@ SommaRivalutata rivalutaImporti(const Tabelle& t, const std::vector<ImportoDatat
   return s;
 }
 
-double tassoAllaData(const Tabelle& t, const QDate& data) {
-  if (!data.isValid()) return 0;
-  const PeriodoTasso* ultimo = nullptr;
-  for (const PeriodoTasso& p : t.rendimentiBOT) {
-    if (data < p.da) break;
-    ultimo = &p;
-  }
-  return ultimo ? ultimo->tasso.value_or(0) : 0;
+std::optional<double> tassoAllaData(const Tabelle& t, const QDate& data) {
+  if (!data.isValid()) return std::nullopt;
+  for (const PeriodoTasso& p : t.rendimentiBOT)
+    if (p.da <= data && data <= p.a) return p.tasso;
+  return std::nullopt;
 }
 
 bool devalutazione(const DatiCapitale& d) {

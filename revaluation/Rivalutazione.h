@@ -30,6 +30,8 @@ namespace revaluation {
 // The lire of one euro.
 inline constexpr double kLirePerEuro = 1936.27;
 
+// A month as the messages name it: "Agosto 2017".
+QString nomeMese(int mese, int anno);
 // The message of a month without an index: "Agosto 2017 non è data valida" and, on a new line,
 // "Calcolo non significativo".
 QString messaggioMeseNonValido(int mese, int anno);
@@ -53,12 +55,19 @@ Coefficiente coefficienteConMessaggio(const Tabelle& t, int meseDa, int annoDa, 
 // The index of a month in the table (not presumed), 0 when it has none.
 double indiceMese(const Tabelle& t, int mese, int anno);
 
-// The sum of dated amounts, each revalued from its month to the month of `riferimento`,
-// unrounded; the amounts keep their sign. When a row has no coefficient the sum is not given:
-// `rigaSenzaCoefficiente` is that row (from 0), with the coefficient's message if it has one
-// (a target month without index stops at the first row). An empty list sums to 0.
+// The sum of dated amounts, each revalued from its month to the reference month, unrounded; the
+// amounts keep their sign. The reference month is the month of `riferimento` when the index
+// covers it (an official or a presumed month); a later date takes the last month the index
+// covers, the second presumed one (`mese` says which month was used, `presunto` whether its
+// index is presumed). A row of a month without an official index enters at its amount when it
+// is the reference month or a later one (no change of the index lies between them), and is
+// carried by the two presumed indices when it is a presumed month before the reference. When a
+// row has no coefficient the sum is not given: `rigaSenzaCoefficiente`
+// is that row (from 0), with the coefficient's message if it has one (a reference month without
+// index stops at the first row). An empty list sums to 0.
 //   rows (15/01/2016, 1000) and (10/03/2016, -200) to 20/06/2017 on the table ending in May 2017
-//   (June presumed 101,3): 1000 x 1,016048 - 200 x 1,017068 = 812,6344
+//   (June presumed 101,3): 1000 x 1,016048 - 200 x 1,017068 = 812,6344; to 20/08/2017 the
+//   reference is July 2017 (presumed 101,4): 1000 x 1,017051 - 200 x 1,018072 = 813,4366.
 struct ImportoDatato {
   QDate data;
   double importo = 0;
@@ -67,13 +76,16 @@ struct SommaRivalutata {
   double somma = 0;
   std::optional<int> rigaSenzaCoefficiente;
   QString messaggio;
+  QDate mese;             // the reference month (its first day)
+  bool presunto = false;  // its index is a presumed one
 };
 SommaRivalutata rivalutaImporti(const Tabelle& t, const std::vector<ImportoDatato>& righe, const QDate& riferimento);
 
-// The Treasury-bill yield in force on a date: the rate of the last period of rendimentiBOT that
-// begins on or before it; 0 before the first period, for an invalid date, and in a period whose
-// rate was not delivered. 14/01/2000 -> 3,89; 13/01/2000 -> 0; 20/06/2017 -> 1,762.
-double tassoAllaData(const Tabelle& t, const QDate& data);
+// The Treasury-bill yield in force on a date: the rate of the period of rendimentiBOT that holds
+// it. None before the first period, after the last one ends (14/12/2012), in a period whose
+// rate was not delivered, and for an invalid date.
+//   14/01/2000 -> 3,89; 13/01/2000 -> none; 14/12/2012 -> 1,762; 15/12/2012 -> none
+std::optional<double> tassoAllaData(const Tabelle& t, const QDate& data);
 
 // ---- the revaluation of a capital ------------------------------------------------------------
 

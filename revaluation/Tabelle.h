@@ -9,8 +9,10 @@
 //   the later base times the coefficient (1961 -> 2015: 24,9674);
 // - the rate tables of the interest computation: legal rates, the central-bank reference rates
 //   ("B. d' Italia (ex TUS)"), the European Central Bank rates, the banks' prime rate and the
-//   monthly Treasury-bill yields, each a run of periods without gaps, the last one running to
-//   31/12/2099 (the open end).
+//   monthly Treasury-bill yields, each a run of periods without gaps. A rate still in force (the
+//   legal and the ECB rate) runs to 31/12/2099, the open end; the other tables end where their
+//   data end (the Treasury-bill yields on 14/12/2012, and the months between April 2000 and
+//   September 2012 are one period without a rate).
 //
 // Worked example, January 1947 to January 2016: 51,68 on base 1961 and 99,7 on base 2015, so
 // the factor is 100 / 51,68 x 24,9674 x 99,7 / 100 = 48,166598 (see Rivalutazione.h).

@@ -1,7 +1,6 @@
 #include "schema/Schema.h"
 
 #include <cmath>
-#include <limits>
 
 #include <QFile>
 #include <QFileInfo>
@@ -9,6 +8,7 @@
 #include <QTextStream>
 
 #include "schema/Catalog.h"
+#include "schema/Limiti.h"
 
 namespace schema {
 
@@ -67,11 +67,13 @@ void checkValues(DbFile file, const QString& table, const QVariantMap& values) {
     if (c->type == Type::Double || c->type == Type::Currency) {
       bool ok = false;
       const double v = it.value().toDouble(&ok);
-      // Currency holds four decimals in a 64-bit whole number: +-922.337.203.685.477,5807.
-      const double limite = c->type == Type::Currency ? 922337203685477.5807 : std::numeric_limits<double>::max();
-      if (ok && (!std::isfinite(v) || std::fabs(v) > limite))
+      if (ok && !std::isfinite(v))
         throw db::Error(db::err::kNumericOverflow,
                         QString("Il valore %1 non è ammesso nel campo '%2'.").arg(it.value().toString(), c->name));
+      if (ok && std::fabs(v) >= kLimiteValori)
+        throw db::Error(db::err::kNumericOverflow,
+                        QString("Il valore %1 non è ammesso nel campo '%2': in valore assoluto deve essere minore di %3.")
+                            .arg(it.value().toString(), c->name, kLimiteValoriTesto));
       continue;
     }
     qint64 low = 0, high = 0;

@@ -106,11 +106,16 @@ bool allowEmptyText(const db::Connection& cn, const QString& table, const QStrin
 
 // Checks values about to be stored in a table against its definition, as the old engine
 // did: a text longer than its column throws db::Error 3163, a whole number outside the range
-// of its column 3349, a Double that is not finite or a Currency beyond its range 3349, each
-// with the message to show as its description. Columns the table
-// does not define, and values of other types, pass.
+// of its column 3349, a Double or Currency that is not finite or whose size reaches
+// kLimiteValori (schema/Limiti.h, the one bound of amounts, units, prices and rates) 3349,
+// each with the message to show as its description. Columns the table does not define, and
+// values of other types, pass. Totals a computation writes (running units, staging rows of a
+// print) are not handed to it.
 //   checkValues(DbFile::Main, "professioni", {{"prof", "Commercialista e revisore"}})
 //     -> 3163 "Il campo 'prof' accetta al massimo 16 caratteri: ..."
+//   checkValues(DbFile::Main, "Movimenti", {{"importo", 1e300}})
+//     -> 3349 "Il valore 1e+300 non è ammesso nel campo 'importo': in valore assoluto deve essere
+//        minore di 1.000.000.000.000."
 void checkValues(DbFile file, const QString& table, const QVariantMap& values);
 
 // Creates a new database file with every table of its role and its default rows.

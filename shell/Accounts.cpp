@@ -16,6 +16,7 @@
 #include "schema/Schema.h"
 #include "shell/Databases.h"
 #include "shell/ErroriDb.h"
+#include "shell/Log.h"
 
 namespace shell {
 namespace {
@@ -48,6 +49,9 @@ std::vector<Utente> tutti(const QString& order) {
 
 bool stessoNome(const QString& a, const QString& b) { return normalizzaChiave(a) == normalizzaChiave(b); }
 
+QString ruolo(bool gestore) { return gestore ? "gestore" : "utente"; }
+bool ruoloGestore(const QString& gestore) { return text::trim(gestore).compare("S", Qt::CaseInsensitive) == 0; }
+
 // A positive whole number of the settings; 0 when missing or anything else.
 qint64 impostazione(const settings::Key& key) {
   bool ok = false;
@@ -68,7 +72,7 @@ QByteArray segretoRecupero() {
 
 }  // namespace
 
-bool Utente::isGestore() const { return text::trim(gestore).compare("S", Qt::CaseInsensitive) == 0; }
+bool Utente::isGestore() const { return ruoloGestore(gestore); }
 
 QChar filtroChiave(QChar c) { return forms::keyChar(c); }
 
@@ -154,12 +158,14 @@ Esito inserisciUtente(const QString& nome, const QString& gestore) {
     if (e.isRefusedValue()) return {false, e.description()};
     return {false, "errore n. " + QString::number(e.number()) + " " + e.description()};
   }
+  registraEvento(QString("Inserito l'account \"%1\" con ruolo %2").arg(text::trim(nome), ruolo(ruoloGestore(gestore))));
   return {true, "Inserito nuovo utente"};
 }
 
 Esito modificaUtente(qint64 conta, const QString& nome, const QString& gestore) {
   if (conta == 0) return {false, "Scegli nella lista l'utente da modificare"};
   if (text::trim(nome).isEmpty()) return {false, "Manca nome utente da modificare"};
+  Utente prima;
   try {
     schema::checkValues(schema::DbFile::Main, "chiavi", {{"utente", nome}, {"gestore", gestore}});
     db::Transaction tx(cn());
@@ -171,33 +177,38 @@ Esito modificaUtente(qint64 conta, const QString& nome, const QString& gestore) 
       if (gestore == "S" && u.isGestore() && u.conta != conta) return {false, "Esiste già un gestore", true};
     for (const Utente& u : all)
       if (u.conta != conta && stessoNome(u.utente, nome)) return {false, "Esiste già un utente con lo stesso nome", true};
+    for (const Utente& u : all)
+      if (u.conta == conta) prima = u;
     cn().exec("UPDATE chiavi SET utente = ?, gestore = ? WHERE conta = ?", {nome, gestore, conta});
     tx.commit();
   } catch (const db::Error& e) {
     return {false, messaggioErroreModifica(e)};
   }
+  const QString vecchio = text::trim(prima.utente);
+  if (text::trim(nome) != vecchio)
+    registraEvento(QString("L'account \"%1\" ora si chiama \"%2\"").arg(vecchio, text::trim(nome)));
+  if (ruoloGestore(gestore) != prima.isGestore())
+    registraEvento(QString("L'account \"%1\" passa dal ruolo %2 al ruolo %3")
+                       .arg(text::trim(nome), ruolo(prima.isGestore()), ruolo(ruoloGestore(gestore))));
   return {true, "eseguita modifica"};
 }
 
 bool cancellaUtente(qint64 conta) {
-  return cn().exec("DELETE FROM chiavi WHERE conta = ?", {conta}) > 0;
+  const auto u = utenteDaConta(conta);
+  if (!u || cn().exec("DELETE FROM chiavi WHERE conta = ?", {conta}) == 0) return false;
+  registraEvento(QString("Cancellato l'account \"%1\" con ruolo %2").arg(text::trim(u->utente), ruolo(u->isGestore())));
+  return true;
 }
 
 bool preparaRecupero(const QString& iniPath) {
   initSodium();
   QByteArray segreto(crypto_auth_hmacsha256_KEYBYTES, '\0');
   randombytes_buf(segreto.data(), static_cast<size_t>(segreto.size()));
-  return settings::setMissing(iniPath, {{kCodiceRecupero.name, casuale(10000000, 99999999)},
-                                        {kLimiteControcodice.name, casuale(100000, 999999)},
+  return settings::setMissing(iniPath, {{kLimiteControcodice.name, casuale(100000, 999999)},
                                         {kSegretoControcodice.name, QString::fromLatin1(segreto.toHex())}});
 }
 
-bool recuperoAttivo() {
-  return !text::trim(settings::text(kCodiceRecupero)).isEmpty() && impostazione(kLimiteControcodice) > 0 &&
-         !segretoRecupero().isEmpty();
-}
-
-QString codiceRecupero() { return recuperoAttivo() ? text::trim(settings::text(kCodiceRecupero)) : QString(); }
+bool recuperoAttivo() { return impostazione(kLimiteControcodice) > 0 && !segretoRecupero().isEmpty(); }
 
 QString nuovaSfida() {
   if (!recuperoAttivo()) return QString();
@@ -232,6 +243,69 @@ std::optional<QString> controcodiceAtteso(const QString& sfida, const QString& u
   return controcodice(segretoRecupero(), sfida, utente);
 }
 
+// ---- the recovery code ---------------------------------------------------------------------
+
+namespace {
+
+bool eUnHash(const QString& valore) { return text::trim(valore).startsWith("$argon2id$"); }
+
+bool soloCifre(const QString& t, int cifre) {
+  if (t.size() != cifre) return false;
+  for (QChar c : t)
+    if (c < '0' || c > '9') return false;
+  return true;
+}
+
+}  // namespace
+
+QString nuovoCodiceRecupero() {
+  const QString codice = casuale(10000000, 99999999);
+  if (!settings::setText(kCodiceRecupero.name, hashPassword(codice))) return QString();
+  registraEvento("Nuovo codice di recupero impostato");
+  return codice;
+}
+
+bool codiceRecuperoImpostato() { return eUnHash(settings::text(kCodiceRecupero)); }
+
+bool verificaCodiceRecupero(const QString& typed) {
+  const QString codice = normalizzaChiave(typed);
+  if (!soloCifre(codice, kCifreCodiceRecupero) || !codiceRecuperoImpostato()) return false;
+  return verificaPassword(settings::text(kCodiceRecupero), codice);
+}
+
+bool consumaCodiceRecupero() { return settings::setText(kCodiceRecupero.name, QString()); }
+
+bool scartaCodiceInChiaro() {
+  const QString valore = text::trim(settings::text(kCodiceRecupero));
+  if (valore.isEmpty() || eUnHash(valore)) return false;
+  return settings::setText(kCodiceRecupero.name, QString());
+}
+
+// ---- the administrator's password -------------------------------------------------------------
+
+bool impostaPasswordAmministratore(const QString& typed) {
+  const QString hash = hashPassword(typed);
+  if (hash.isEmpty() || !settings::setText(kPasswordAmministratore.name, hash)) return false;
+  registraEvento("Password amministratore impostata");
+  return true;
+}
+
+EsitoAmministratore accessoAmministratore(const QString& typed) {
+  const QString hash = settings::text(kPasswordAmministratore);
+  if (senzaPassword(hash) || normalizzaChiave(typed).isEmpty()) {
+    registraEvento(senzaPassword(hash) ? "Funzioni amministratore rifiutate: nessuna password amministratore impostata"
+                                       : "Funzioni amministratore rifiutate: nessuna password digitata");
+    return EsitoAmministratore::Rifiutato;
+  }
+  if (verificaPassword(hash, typed)) {
+    azzeraTentativiFalliti();
+    registraEvento("Funzioni amministratore aperte");
+    return EsitoAmministratore::Concesso;
+  }
+  const int n = tentativoFallito("Funzioni amministratore rifiutate: password errata");
+  return n >= kTentativiMassimi ? EsitoAmministratore::Bloccato : EsitoAmministratore::Rifiutato;
+}
+
 // ---- failed logins -----------------------------------------------------------------------
 
 namespace {
@@ -256,6 +330,15 @@ int registraTentativoFallito() {
   const int n = tentativiFalliti() + 1;
   settings::setText(kUltimoTentativoFallito.name, QDateTime::currentDateTimeUtc().toString(Qt::ISODate));
   settings::setText(kTentativiFalliti.name, QString::number(n));
+  return n;
+}
+
+int tentativoFallito(const QString& motivo, const QString& utente) {
+  const int n = registraTentativoFallito();
+  registraEvento(QString("%1 (tentativo non riuscito n. %2)").arg(motivo).arg(n), utente);
+  if (n >= kTentativiMassimi)
+    registraEvento(QString("Accesso bloccato per %1 minuti dopo %2 tentativi non riusciti").arg(kMinutiBlocco).arg(n),
+                   utente);
   return n;
 }
 

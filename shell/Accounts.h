@@ -8,12 +8,12 @@
 // capitals, so "  segreto_1 " and "SEGRETO?1" are the same password. A missing, empty or
 // blank `chiave` means the account has no password (a new account holds a single blank).
 //
-// Recovery: technical support and the installation share a recovery code, a bound of the
-// challenges and a secret of 32 random bytes, which the set-up draws for each installation
-// and writes into Brixo.ini, section [Accesso] (no value lives in the program). With the code
-// empty the recovery is off, both ways. The login draws a challenge; support answers with the
-// counter-code of that challenge for the user named in the login window, a keyed function
-// that only the holder of the secret can compute:
+// Recovery with support: technical support and the installation share a bound of the
+// challenges and a secret of 32 random bytes, which the set-up draws for each installation and
+// writes into Brixo.ini, section [Accesso] (no value lives in the program). With the secret
+// empty this recovery is off, both ways. The login draws a challenge; support answers with the
+// counter-code of that challenge for the user named in the login window, a keyed function that
+// only the holder of the secret can compute:
 //   HMAC-SHA-256(secret, challenge + "\n" + name in normal form), its first 8 bytes read as
 //   an unsigned big-endian number, modulo 10^10, written with 10 digits.
 // With the secret 00 01 02 ... 1f: challenge 123456 for "bianchi" -> "2259992004", for
@@ -22,10 +22,18 @@
 // nothing about the answer to another challenge or another name. Support computes it with
 //   brixo-setup --controcodice <program folder> <name> <challenge>
 //
-// Failed logins count in [Accesso] too, so that a restart does not clear them: a wrong
-// password, an unknown name, and every challenge drawn (its answer, right or wrong, is the use
-// of that attempt). At the third the program ends and the login stays refused until
-// kMinutiBlocco minutes have passed since the last failure; a completed login clears them.
+// The recovery code is a one-time code of eight digits, typed as the password: with a name it
+// lets that account set a new password, without one it shows the manager's name. Brixo.ini
+// keeps only its Argon2id hash (as `chiave` keeps a password's); the set-up draws a new one,
+// prints it once and stores its hash:
+//   brixo-setup --codice-recupero <program folder>
+// Setting a new password with it consumes it: the recovery by code stays off until a new one
+// is drawn. An empty setting is no code; a value that is not a hash (a code kept in clear by an
+// earlier version) is no code either, and the start removes it (scartaCodiceInChiaro).
+//
+// The administrator's password, which opens the administrator panel of the services form, is
+// a hash of the same kind in [Servizi] PasswordAmministratore: none is delivered, the set-up
+// (brixo-setup --password-amministratore) or the manager, from the accounts window, sets it.
 #include <QByteArray>
 #include <QString>
 #include <optional>
@@ -35,7 +43,7 @@
 
 namespace shell {
 
-inline constexpr settings::Key kCodiceRecupero{"Accesso/CodiceRecupero", ""};
+inline constexpr settings::Key kCodiceRecupero{"Accesso/CodiceRecupero", ""};  // Argon2id hash
 inline constexpr settings::Key kLimiteControcodice{"Accesso/LimiteControcodice", ""};
 inline constexpr settings::Key kSegretoControcodice{"Accesso/SegretoControcodice", ""};  // 64 hex digits
 inline constexpr settings::Key kTentativiFalliti{"Accesso/TentativiFalliti", "0"};
@@ -44,6 +52,10 @@ inline constexpr settings::Key kUltimoTentativoFallito{"Accesso/UltimoTentativoF
 inline constexpr int kTentativiMassimi = 3;
 inline constexpr int kMinutiBlocco = 15;
 inline constexpr int kCifreControcodice = 10;  // what the counter-code box takes
+inline constexpr int kCifreCodiceRecupero = 8;
+// The hash of the administrator's password (hashPassword of what is typed); none set: every
+// entry is refused.
+inline constexpr settings::Key kPasswordAmministratore{"Servizi/PasswordAmministratore", ""};
 
 // Role codes of a login, in `valoreRitorno`.
 inline constexpr const char* kRuoloGestore = "9999";
@@ -105,14 +117,14 @@ Esito modificaUtente(qint64 conta, const QString& nome, const QString& gestore);
 bool cancellaUtente(qint64 conta);  // false when there is no such account
 
 // ---- recovery ----------------------------------------------------------------------
-// Writes into the settings file at iniPath the recovery values it does not hold yet, drawn
-// at random: the code (eight digits), the bound of the challenges (six digits) and the secret
-// (32 bytes). A value set on purpose, an empty code included, stays. False when the file
-// cannot be written.
+// Writes into the settings file at iniPath the values of the recovery with support it does not
+// hold yet, drawn at random: the bound of the challenges (six digits) and the secret (32
+// bytes). A value set on purpose, an empty secret included, stays. No recovery code is drawn
+// here. False when the file cannot be written.
 bool preparaRecupero(const QString& iniPath);
-// The recovery is on: a code, a bound that is a positive whole number and a secret of 32 bytes.
+// The recovery with support is on: a bound that is a positive whole number and a secret of 32
+// bytes.
 bool recuperoAttivo();
-QString codiceRecupero();  // "" while the recovery is off
 // A new challenge: a random whole number from 1 to the bound plus the seconds since midnight;
 // "" while the recovery is off.
 QString nuovaSfida();
@@ -123,11 +135,39 @@ std::optional<QString> controcodiceAtteso(const QString& sfida, const QString& u
 // The same with a given secret (32 bytes): the function support and the program share.
 std::optional<QString> controcodice(const QByteArray& segreto, const QString& sfida, const QString& utente);
 
+// The recovery code: a new one drawn, its hash stored in the settings file; the code, shown
+// once by the caller, or "" when the file cannot be written.
+QString nuovoCodiceRecupero();
+bool codiceRecuperoImpostato();  // the setting holds a hash
+// True when the typed text (in normal form) is the recovery code set now.
+bool verificaCodiceRecupero(const QString& typed);
+// Spends the code: the setting is emptied. False when the file cannot be written (then the
+// code must not be honoured).
+bool consumaCodiceRecupero();
+// A setting that holds anything but a hash (a code in clear) is emptied; true when it was.
+bool scartaCodiceInChiaro();
+
+// ---- the administrator's password -----------------------------------------------------
+// Stores the hash of the typed password; false when it normalises to nothing or the settings
+// file cannot be written. Written to the log of events.
+bool impostaPasswordAmministratore(const QString& typed);
+enum class EsitoAmministratore {
+  Concesso,   // the password is right: the failed attempts are cleared
+  Rifiutato,  // wrong: one failed attempt more; none typed (the box cancelled) or none set: no attempt
+  Bloccato,   // wrong, and the failed attempts reached kTentativiMassimi: the lockout begins
+};
+// Checks a typed administrator password; each outcome is written to the log of events.
+EsitoAmministratore accessoAmministratore(const QString& typed);
+
 // ---- failed logins ----------------------------------------------------------------------
 // The failures counted now: 0 once kMinutiBlocco minutes have passed since the last one.
 int tentativiFalliti();
 // Counts one more failure at this moment, written at once; returns the count.
 int registraTentativoFallito();
+// The same, with the failure written to the log of events (why, and for whom when nobody is
+// logged in yet: the name typed); the failure that reaches kTentativiMassimi writes the
+// lockout too. Returns the count.
+int tentativoFallito(const QString& motivo, const QString& utente = QString());
 void azzeraTentativiFalliti();
 // The minutes (rounded up) for which the login stays refused; 0 when it is not.
 int minutiDiBlocco();

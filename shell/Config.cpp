@@ -13,7 +13,7 @@ namespace shell {
 
 bool scriviConfig(const QString& line) { return files::writeLines(programFile("Config.dat"), {line}); }
 
-void passaADbSalvato() {
+bool passaADbSalvato() {
   ShellState& s = state();
   const QString config = programFile("Config.dat");
   const QString copy = QDir(s.percorsoProgramma).filePath("Configcp.dat");
@@ -26,16 +26,20 @@ void passaADbSalvato() {
   const QString drive = s.unitaConfig.isEmpty() ? current.left(2) : s.unitaConfig;
   // Config.dat changes only once Configcp.dat keeps the real data folder; a file that cannot
   // be written is reported as such, and the configuration stays as it was.
-  if (!(alreadySaved && files::fileExists(copy)) && !files::copyReplacing(config, copy))
+  bool spostato = false;
+  if (!(alreadySaved && files::fileExists(copy)) && !files::copyReplacing(config, copy)) {
     ui::msgBox(messaggioConfigNonScritto("Configcp.dat"), ui::vbCritical);
-  else if (!scriviConfig((drive.isEmpty() ? QString("C:") : drive) + salvo))
+  } else if (!scriviConfig((drive.isEmpty() ? QString("C:") : drive) + salvo)) {
     ui::msgBox(messaggioConfigNonScritto("Config.dat"), ui::vbCritical);
-  else
+  } else {
+    spostato = true;
     ui::msgBox("Hai cambiato la Configurazione per vedere il Dbase di salvataggio\r"
                "Se vuoi rendere operativo il nuovo percorso dati devi ripartire",
                ui::vbExclamation);
+  }
   segnaChiusura();
   endProgram();
+  return spostato;
 }
 
 QString messaggioConfigNonScritto(const QString& file) {

@@ -11,8 +11,9 @@ bool scriviConfig(const QString& line);
 
 // Points Config.dat at the saved copy in the program folder's "salvo", keeping the real
 // data folder in Configcp.dat, and ends the program. When either file cannot be written it
-// says so (messaggioConfigNonScritto) and Config.dat keeps the real data folder.
-void passaADbSalvato();
+// says so (messaggioConfigNonScritto), Config.dat keeps the real data folder and it returns
+// false.
+bool passaADbSalvato();
 // "Impossibile scrivere Config.dat nella cartella del programma: la Configurazione non è
 // cambiata."
 QString messaggioConfigNonScritto(const QString& file);

@@ -13,6 +13,7 @@
 #include "platform/ui/Ui.h"
 #include "schema/Upgrade.h"
 #include "shell/Config.h"
+#include "shell/Hooks.h"
 #include "shell/Program.h"
 #include "shell/State.h"
 #include "shell/Workstation.h"
@@ -21,6 +22,8 @@ namespace shell {
 namespace {
 
 db::OpenOptions withPassword() { return {.password = settings::text(settings::kDatabasePassword)}; }
+// The files a restore or a compaction may replace whole: other programs see them held open.
+db::OpenOptions announced() { return {.password = settings::text(settings::kDatabasePassword), .announceOpen = true}; }
 
 QString numberAndDescription(const db::Error& e) { return QString::number(e.number()) + e.description(); }
 
@@ -111,6 +114,8 @@ void apridb() {
   if (!QFileInfo(temp).isDir()) files::makePrivateFolder(temp);
   const QString stamp = timbroTerminale(dataCreazioneCartella(temp), QDate::currentDate());
   leggiConfig();
+  // A restore of the main database cut short is finished or undone before the file opens.
+  if (hooks().riprendiRipristino) hooks().riprendiRipristino(s.percorsoDbBrixo);
 
   // Files of the program folder: without them the program cannot go on.
   try {
@@ -133,7 +138,7 @@ void apridb() {
   bool found = false;
   try {
     step = "Apertura DbBrixo";
-    db::Connection cn = db::open(cnDbBrixo, s.percorsoDbBrixo, withPassword());
+    db::Connection cn = db::open(cnDbBrixo, s.percorsoDbBrixo, announced());
     step = "Cambio Versione";
     if (cn.first("SELECT * FROM Versione WHERE cod = 1")) {
       step = "Controlla Sito.txt";
@@ -197,7 +202,7 @@ void apriProdotti() {
       throw db::Error(75, "Errore di accesso al percorso o al file");
   }
   try {
-    db::Connection cn = db::open(cnProdotti, programFile("Prodotti.mdb"), withPassword());
+    db::Connection cn = db::open(cnProdotti, programFile("Prodotti.mdb"), announced());
     leggiDate(cn, s.ultDataAggProdotti, s.dataInizioProdotti);
   } catch (const db::Error& e) {
     ui::msgBox(QString::number(e.number()) + " " + e.description());

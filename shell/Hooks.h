@@ -2,6 +2,7 @@
 // Steps of the start-up and shutdown that other subsystems own. The frame cannot link
 // them (they stand on it), so each owner hands its procedure over from its registration
 // function, which the program calls at start. A step nobody handed over does nothing.
+#include <QString>
 #include <functional>
 #include <vector>
 
@@ -26,6 +27,9 @@ struct Hooks {
   // Backup: saves the main database with its checks, showing its progress in "seqsal"; sets
   // riaperturaDb, salvataggioEseguito and percorsoSalvataggio of the shared state.
   std::function<void()> savedb;
+  // Backup: a restore of the main database (the file named) cut short is finished or undone;
+  // run by the start before the main database opens.
+  std::function<void(const QString& database)> riprendiRipristino;
   // Product data maintenance: with mode 0, true when fixed-income products in use have
   // incomplete bond data (the list is then shown by the window "elencoProdRFNulli").
   std::function<bool(int modo, long chiave)> controllaProdottiRF;

@@ -10,17 +10,49 @@
 #include "platform/ui/Ui.h"
 #include "schema/Schema.h"
 #include "shell/Databases.h"
+#include "shell/State.h"
 
 namespace shell {
 
 QString fileEventi() { return QFileInfo(settings::file()).absoluteDir().filePath("Brixo.log"); }
 
-void registraEvento(const QString& evento) {
-  QString riga = evento;
-  for (QChar& c : riga)
+namespace {
+
+QString unaRiga(QString testo) {
+  for (QChar& c : testo)
     if (c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator) c = ' ';
-  files::appendText(fileEventi(),
-                    QDateTime::currentDateTime().toString("yyyy-MM-dd HH:mm:ss") + "  " + riga + "\r\n");
+  return testo;
+}
+
+// A field of the line: the name in double quotes, "-" when there is none.
+QString campo(const QString& nome) {
+  const QString t = unaRiga(nome).trimmed().replace('"', '\'');
+  return t.isEmpty() ? QString("-") : '"' + t + '"';
+}
+
+struct Collegato {
+  long conta = 0;
+  QString nome;
+};
+Collegato g_collegato;
+
+QString utenteCollegato() {
+  const long conta = state().contaUtente;
+  if (conta == 0) return QString();
+  return conta == g_collegato.conta ? g_collegato.nome : "n. " + QString::number(conta);
+}
+
+}  // namespace
+
+void ricordaUtenteCollegato(long conta, const QString& nome) { g_collegato = {conta, nome.trimmed()}; }
+
+void registraEvento(const QString& evento, const QString& utente) {
+  const ShellState& s = state();
+  const QString postazione = s.descrTerminale.trimmed().isEmpty() ? s.codTerminale : s.descrTerminale;
+  files::appendText(fileEventi(), QDateTime::currentDateTime().toString("yyyy-MM-dd HH:mm:ss") + "  postazione " +
+                                      campo(postazione) + "  utente " +
+                                      campo(utente.trimmed().isEmpty() ? utenteCollegato() : utente) + "  " +
+                                      unaRiga(evento) + "\r\n");
 }
 
 void scriviLOG(const QString& path, const QString& entry) {

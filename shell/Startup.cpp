@@ -103,8 +103,12 @@ void Main() {
   proteggiImpostazioni();
   db::setBusyTimeout(settings::integer(settings::kBusyTimeoutMs));
   // An installation without its recovery values gets its own (the recovery stays off when
-  // they cannot be written).
+  // they cannot be written). A recovery code an earlier version kept in clear is no longer
+  // honoured: it goes, and support draws a new one.
   preparaRecupero(settings::file());
+  if (scartaCodiceInChiaro())
+    registraEvento("Codice di recupero in chiaro eliminato da Brixo.ini: impostarne uno nuovo con "
+                   "brixo-setup --codice-recupero");
 
   if (!esisteFile(programFile("Config.dat"))) {
     ui::msgBox("'CONFIG.DAT' non trovato in " + s.percorsoProgramma + "\r\nSi prega contattare l'assistenza tecnica.",

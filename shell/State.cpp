@@ -1,5 +1,6 @@
 #include "shell/State.h"
 
+#include "shell/Log.h"
 #include "shell/Oggi.h"
 
 #include <vector>
@@ -22,6 +23,7 @@ void addStateReset(std::function<void()> reset) { resets().push_back(std::move(r
 void resetAllStates() {
   resetState();
   impostaOggi(QDate());
+  ricordaUtenteCollegato(0, QString());
   for (const auto& reset : resets()) reset();
 }
 

@@ -10,6 +10,16 @@ namespace {
 db::Connection cn() { return db::Connection(cnDbBrixo); }
 }  // namespace
 
+QStringList terminaliAlLavoro(const db::Connection& cn, const QString& tranne) {
+  QStringList nomi;
+  for (const db::Row& r :
+       cn.query("SELECT nuterm, descr FROM terminali WHERE accspe <> 0 AND nuterm <> ? ORDER BY cod, rowid", {tranne})) {
+    const QString nome = text::trim(r.text("descr"));
+    nomi << (nome.isEmpty() ? text::trim(r.text("nuterm")) : nome);
+  }
+  return nomi;
+}
+
 std::vector<Terminale> elencoTerminali() {
   std::vector<Terminale> out;
   for (const db::Row& r : cn().query("SELECT nuterm, descr, accspe FROM terminali ORDER BY cod, rowid"))

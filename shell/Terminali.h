@@ -2,7 +2,12 @@
 // The list of the office's workstations (`terminali` of the main database): renaming,
 // deleting and switching every flag off.
 #include <QString>
+#include <QStringList>
 #include <vector>
+
+namespace db {
+class Connection;
+}
 
 namespace shell {
 
@@ -12,6 +17,9 @@ struct Terminale {
   int accspe = 0;
 };
 
+// The workstations marked at work (`accspe` on) but `tranne`, by name (the description, else
+// the identifier), in list order, on the main database open on `cn`. Throws db::Error.
+QStringList terminaliAlLavoro(const db::Connection& cn, const QString& tranne);
 // In list order: by `cod`, then in the order the rows were added.
 std::vector<Terminale> elencoTerminali();
 bool esisteTerminale(const QString& nuterm);

@@ -4,6 +4,7 @@
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
@@ -11,11 +12,14 @@
 #include <QSettings>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QThread>
 #include <QTime>
 #include <QUrl>
 #include <QVariant>
 
+#include <cerrno>
 #include <cmath>
+#include <fcntl.h>
 #include <limits>
 #include <unistd.h>
 
@@ -43,6 +47,11 @@ QString passwordDatabase(const QString &cartellaProgramma)
 QString percorsoProdotti(const QString &cartellaProgramma)
 {
     return QDir(cartellaProgramma).filePath(QStringLiteral("Prodotti.mdb"));
+}
+
+QString percorsoAperto(const QString &cartellaProgramma)
+{
+    return percorsoProdotti(cartellaProgramma) + QStringLiteral("-aperto");
 }
 
 QString percorsoQuenta(const QString &cartellaProgramma)
@@ -364,10 +373,55 @@ void Velodrin::chiudi(QSqlDatabase &db, const QString &nome)
         QSqlDatabase::removeDatabase(nome);
 }
 
+// Brixo replaces Prodotti.mdb whole at times (its compaction) and first makes sure that no
+// program has it open: each program that opens it holds a shared record lock on the whole of
+// the companion file Prodotti.mdb-aperto for as long as it has it open (on the companion, not
+// on the database: closing any descriptor of a file drops every record lock the process holds
+// on it, SQLite's own included). Taken before the database opens; while a replacement holds
+// the companion exclusively, Velodrin waits as on a busy file, then gives up. Where the
+// companion cannot be made, or the file system keeps no record locks, there is nothing to tell.
+bool Velodrin::annunciaApertura()
+{
+    ritiraAnnuncio();
+    if (!esisteFile(percorsoProdotti(imp_.cartellaProgramma)))
+        return true; // nothing to open, nothing to tell
+    const QByteArray nome = QFile::encodeName(percorsoAperto(imp_.cartellaProgramma));
+    int fd = ::open(nome.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0)
+        fd = ::open(nome.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return true;
+    struct flock condiviso {};
+    condiviso.l_type = F_RDLCK;
+    condiviso.l_whence = SEEK_SET;
+    QElapsedTimer attesa;
+    attesa.start();
+    while (::fcntl(fd, F_SETLK, &condiviso) != 0 && (errno == EAGAIN || errno == EACCES)) {
+        if (attesa.elapsed() >= imp_.attesaOccupatoMs) {
+            ::close(fd);
+            return false;
+        }
+        QThread::msleep(25);
+    }
+    fdAperto_ = fd;
+    return true;
+}
+
+void Velodrin::ritiraAnnuncio()
+{
+    if (fdAperto_ >= 0)
+        ::close(fdAperto_); // the lock goes with the descriptor
+    fdAperto_ = -1;
+}
+
 bool Velodrin::apriDbProdotti()
 {
-    if (!apri(cnProdotti_, nomeProdotti_, percorsoProdotti(imp_.cartellaProgramma), false))
+    if (!annunciaApertura())
         return false;
+    if (!apri(cnProdotti_, nomeProdotti_, percorsoProdotti(imp_.cartellaProgramma), false)) {
+        ritiraAnnuncio();
+        return false;
+    }
     // Keep the whole transaction's pages in memory, so that the file is
     // locked against Brixo's readers only for the commit itself.
     esegui(cnProdotti_, QStringLiteral("PRAGMA cache_size = -65536"));
@@ -382,6 +436,7 @@ bool Velodrin::apriDbQuenta()
 void Velodrin::chiudiDbProdotti()
 {
     chiudi(cnProdotti_, nomeProdotti_);
+    ritiraAnnuncio();
 }
 
 void Velodrin::chiudiDbQuenta()

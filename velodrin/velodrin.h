@@ -42,6 +42,9 @@ QString passwordDatabase(const QString &cartellaProgramma);
 
 QString percorsoProdotti(const QString &cartellaProgramma);  // <folder>/Prodotti.mdb
 QString percorsoQuenta(const QString &cartellaProgramma);    // <folder>/Quenta.mdb
+// The companion of Prodotti.mdb on which every program that has it open holds a shared lock,
+// so that Brixo never replaces it under them: <folder>/Prodotti.mdb-aperto.
+QString percorsoAperto(const QString &cartellaProgramma);
 
 // The flag that refuses a second instance for the same program folder and
 // user: Velodrin-<user id>-<digest of the folder>.lock in the system's
@@ -89,7 +92,9 @@ public:
     // Open a database file that already exists (never creating it), with
     // a probe statement; false when it is missing, a folder, not a
     // database, or held locked beyond the busy timeout. Quenta.mdb is
-    // opened read-only.
+    // opened read-only. Prodotti.mdb is announced open (percorsoAperto)
+    // from before its open to its close; false too while Brixo is
+    // replacing it beyond the busy timeout.
     bool apriDbProdotti();
     bool apriDbQuenta();
     void chiudiDbProdotti();
@@ -109,6 +114,8 @@ public:
 
 private:
     bool apri(QSqlDatabase &db, const QString &nome, const QString &percorso, bool solaLettura);
+    bool annunciaApertura();
+    void ritiraAnnuncio();
     void chiudi(QSqlDatabase &db, const QString &nome);
     Resoconto unisci(const QDate &giorno);
 
@@ -117,6 +124,7 @@ private:
     QString nomeQuenta_;
     QSqlDatabase cnProdotti_;
     QSqlDatabase cnQuenta_;
+    int fdAperto_ = -1; // the companion of Prodotti.mdb, locked shared while it is open
 };
 
 struct EsitoLavoro {

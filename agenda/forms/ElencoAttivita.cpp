@@ -192,17 +192,21 @@ void ElencoAttivita::ricerca() {
     esito = cercaAttivita(f);
   }
   forms::svuotaGriglia(flxGridAtt_);
-  if (esito.righe.empty()) {
+  // Only a search that finds nothing says so; activities found but all hidden by the row filter
+  // count 0 with the totals of no row.
+  if (esito.trovate == 0) {
     lblContAttivita_->setText("Nessuna attività memorizzata!");
     txtTotMin_->setText("0m");
     for (QLineEdit* b : {txtAnticipazioniTot_, txtSpeseTot_, txtValorizzazioneTot_, txtTotale_}) b->setText("0,00");
     return;
   }
   const int n = int(esito.righe.size());
-  flxGridAtt_->setUpdatesEnabled(false);
-  flxGridAtt_->fill(std::move(esito.righe));
-  for (int r = 1; r <= n; ++r) flxGridAtt_->setCellBold(r, 2, true);
-  flxGridAtt_->setUpdatesEnabled(true);
+  if (n > 0) {
+    flxGridAtt_->setUpdatesEnabled(false);
+    flxGridAtt_->fill(std::move(esito.righe));
+    for (int r = 1; r <= n; ++r) flxGridAtt_->setCellBold(r, 2, true);
+    flxGridAtt_->setUpdatesEnabled(true);
+  }
   lblContAttivita_->setText("Attività trovate nr. " + QString::number(n));
   txtTotMin_->setText(testoTempoTotale(esito.minuti));
   txtAnticipazioniTot_->setText(text::formatMoney(esito.anticipazioni));

@@ -94,6 +94,8 @@ void riempiAnagraficaEsempio(const QString& dataFolder) {
     ditta.iva = "01234567890";
     a.nome(ditta);
     a.righe(3, "I", {"Alfa Costruzioni Srl", "c.a. Ufficio amministrazione", "Via Po 3", "10123 Torino (TO)"});
+    // The reserved row every registry carries: left out of the lists and of the count of names.
+    a.nome({99999, "RISERVATO"});
     tx.commit();
   }
   db::close(name);

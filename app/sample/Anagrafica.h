@@ -52,7 +52,8 @@ class Anagrafica {
   QString name_;
 };
 
-// A few professions, activities and names for a new installation's sample office.
+// A few professions, activities and names for a new installation's sample office, beside the
+// reserved row 99999.
 void riempiAnagraficaEsempio(const QString& dataFolder);
 
 }  // namespace sample

@@ -93,6 +93,17 @@ void Catalogo::serie(int key, const QDate& from, const QDate& to, double first, 
   }
 }
 
+double Catalogo::valoreAl(int key, const QDate& day) const {
+  QDate trovato;
+  double valore = 0;
+  for (const auto& [k, d, v] : values_)
+    if (k == key && d <= day && (!trovato.isValid() || d > trovato)) {
+      trovato = d;
+      valore = v;
+    }
+  return valore;
+}
+
 void Catalogo::valoreNelFile(int file, int key, const QDate& day, double value) {
   fileValues_.emplace_back(file, key, day, value);
 }
@@ -327,6 +338,11 @@ qint64 Ufficio::pianoAccumulo(int codPort, int codProd, const QString& descr, co
 
 namespace {
 
+// The coupon types of the sample catalogue (TipoCoupon). Key 1 stands for a type not given yet:
+// the first entry of a new bond, "any" in the bond search, and incomplete bond data; key 3 is
+// the zero coupon, which admits a rate of 0.
+constexpr int kCouponNonDefinito = 1, kCouponFisso = 2, kCouponZero = 3, kCouponVariabile = 4;
+
 // The sample office's movements of one product, with the units held and their value after
 // each one (the program recomputes them whenever a movement is entered).
 struct Operazione {
@@ -375,9 +391,10 @@ Obbligazione esempioScheda(Catalogo& cat, int first, const QDate& today) {
   cat.variazioni(102, {0.04, -0.18, 0.35, 1.05, 1.62});
   cat.variazioni(104, {1.50, -1.10, 3.45, 10.20, 16.35});
   cat.variazioni(107, {0.12, 0.40, 0.75, 1.45, 2.20});
-  cat.tipoCoupon(1, "Fisso");
-  cat.tipoCoupon(2, "Variabile");
-  cat.tipoCoupon(3, "Zero coupon");
+  cat.tipoCoupon(kCouponNonDefinito, "Non definito");
+  cat.tipoCoupon(kCouponFisso, "Fisso");
+  cat.tipoCoupon(kCouponZero, "Zero coupon");
+  cat.tipoCoupon(kCouponVariabile, "Variabile");
   cat.calcoloRateo(1, "Giorni effettivi/365");
   cat.calcoloRateo(2, "Giorni effettivi/effettivi");
   cat.calcoloRateo(3, "30/360");
@@ -401,7 +418,7 @@ Obbligazione esempioScheda(Catalogo& cat, int first, const QDate& today) {
   o.tasso = 2.4;
   o.data1 = "0301";
   o.data2 = "0901";
-  o.tipoCoupon = 2;
+  o.tipoCoupon = kCouponVariabile;
   o.tipoCalcCed = 1;
   o.tipoIndice = 4;
   o.spread = 0.8;
@@ -429,7 +446,7 @@ void esempioObbligazioneUtente(Ufficio& uff, Obbligazione o) {
 
 // The user's own products: a policy valued by hand every quarter and a local bank's bond with
 // its bond data, beside a few manual values of a catalogue fund.
-void esempioProdottiPersonali(Ufficio& uff, const QDate& today) {
+void esempioProdottiPersonali(Ufficio& uff, const Catalogo& cat, const QDate& today) {
   uff.prodottoPersonale({3000001, "Polizza Vita Rivalutabile Serena", "", "EUR", 3, 3, 4, 0});
   uff.prodottoPersonale({3000002, "Obbligazione Banca Locale 3% 2030", "IT0000300002", "EUR", 25, 7, 4, 1});
   uff.classeProdotto(3000001, 10);
@@ -443,14 +460,18 @@ void esempioProdottiPersonali(Ufficio& uff, const QDate& today) {
   locale.tasso = 3;
   locale.data1 = "0401";
   locale.data2 = "1001";
+  locale.tipoCoupon = kCouponFisso;
   uff.obbligazione(locale);
   const QDate trimestre(today.year() - 2, 1, 1);
   for (int i = 0; i < 8; ++i) {
     uff.valoreManuale(3000001, trimestre.addMonths(3 * i), 100 + 0.85 * i);
     uff.valoreManuale(3000002, trimestre.addMonths(3 * i), 99.2 + 0.15 * i);
   }
-  uff.valoreManuale(105, today.addDays(-20), 5.0125);
-  uff.valoreManuale(105, today.addDays(-5), 5.0150);
+  // The office's own values of the money-market fund lie a little above the catalogue's.
+  for (int giorni : {20, 5}) {
+    const QDate giorno = today.addDays(-giorni);
+    uff.valoreManuale(105, giorno, std::round(cat.valoreAl(105, giorno) * 1.0005 * 10000.0) / 10000.0);
+  }
 }
 
 }  // namespace
@@ -487,6 +508,7 @@ void riempiUfficioEsempio(const QString& programFolder, const QString& dataFolde
   btp.cedola = 4;
   btp.tasso = 4;
   btp.data1 = "0615";
+  btp.tipoCoupon = kCouponFisso;
   btp.lottoMinimo = 1000;
   btp.snp = "BBB";
   cat.obbligazione(btp);
@@ -500,8 +522,15 @@ void riempiUfficioEsempio(const QString& programFolder, const QString& dataFolde
   }
   const double euribor[] = {0.55, 0.10, 0.25, 0.45, 2.95, 3.10, 3.20, 3.25, 3.15, 3.05};
   for (int k = 1; k <= 10; ++k) cat.indiceCedola(k, today.addDays(-1), euribor[k - 1]);
-  cat.indice(1, "Indice Azionario Europa", "EUR");
-  for (QDate d(today.year() - 3, 1, 1); d <= today; d = d.addDays(7)) cat.valoreIndice(1, d, 3000 + d.daysTo(today) % 400);
+  // Two market indices of the types the indices list offers, each with a value a week.
+  cat.tipologiaIndice(1, "Azionari");
+  cat.tipologiaIndice(2, "Obbligazionari");
+  cat.indice(1, "Indice Azionario Europa", "EUR", 1);
+  cat.indice(2, "Indice Obbligazionario Euro", "EUR", 2);
+  for (QDate d(today.year() - 3, 1, 1); d <= today; d = d.addDays(7)) {
+    cat.valoreIndice(1, d, 3000 + d.daysTo(today) % 400);
+    cat.valoreIndice(2, d, std::round((210 + 6 * std::sin(d.daysTo(today) / 90.0)) * 100.0) / 100.0);
+  }
   const Obbligazione cct = esempioScheda(cat, first, today);
   // The daily updates of this week: each weekday since last Friday merged its values, as the
   // daily update records it; the values end on the last weekday up to today.
@@ -553,7 +582,7 @@ void riempiUfficioEsempio(const QString& programFolder, const QString& dataFolde
   // instalments fall due in the weeks ahead.
   const QDate primaRata = QDate(today.year(), today.month(), 1).addMonths(-2).addDays(4);
   uff.pianoAccumulo(2, 105, "PAC mensile Monetario", primaRata, 12, 1, 200);
-  esempioProdottiPersonali(uff, today);
+  esempioProdottiPersonali(uff, cat, today);
 }
 
 }  // namespace sample

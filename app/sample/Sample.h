@@ -76,6 +76,8 @@ class Catalogo {
   // One value per weekday from `from` to `to`, starting at `first` and changing by
   // `dailyChangePct` percent a day (a small wave keeps it from being a straight line).
   void serie(int key, const QDate& from, const QDate& to, double first, double dailyChangePct);
+  // The newest value of a product given so far on or before `day`; 0 without one.
+  double valoreAl(int key, const QDate& day) const;
   // A currency (DenomValute) and its rates (ValoriValute: units of the currency per euro).
   void valuta(const QString& codice, const QString& nome, const QString& item0 = QString());
   void cambio(const QString& valuta, const QDate& day, double unitsPerEuro);
@@ -86,7 +88,7 @@ class Catalogo {
   void tipologiaIndice(int key, const QString& descr);  // IndiciTipologia
   void valoreIndice(int key, const QDate& day, double value);         // ValoriIndici
   // What the product card reads of the products database beside the values.
-  void tipoCoupon(int key, const QString& descr);    // TipoCoupon: key 3 admits a zero rate
+  void tipoCoupon(int key, const QString& descr);    // TipoCoupon: key 1 incomplete, key 3 admits a zero rate
   void calcoloRateo(int key, const QString& descr);  // CalcoloRateo
   void cedola(qint64 codProd, const QDate& inizio, const QDate& fine, double cedola);  // Cedole
   void dividendo(int key, const QDate& pagamento, double valore, const QString& valuta = "EUR");

@@ -14,6 +14,7 @@
 #include "platform/forms/Kit.h"
 #include "platform/text/Text.h"
 #include "platform/ui/Ui.h"
+#include "shell/Log.h"
 #include "shell/Program.h"
 #include "shell/State.h"
 
@@ -45,7 +46,7 @@ Dbsalva::Dbsalva(QWidget* parent) : QDialog(parent) {
   connect(annulla, &QPushButton::clicked, this, &Dbsalva::Annulla_Click);
   setFixedSize(900, 380);
 
-  righe_ = righeCopie();
+  righe_ = righeCopie(false);
   mostraCopie(ListView1_, righe_);
 }
 
@@ -70,15 +71,18 @@ void Dbsalva::SSCommand1_Click() {
                      "esso contenuti saranno perduti",
                  ui::vbYesNo | ui::vbDefaultButton2) != ui::vbYes)
     return;
-  EsitoSostituzione esito;
+  Sostituzione esito;
   {
     ui::HourglassGuard attesa;
     esito = sostituisciDatabase(scelta, database);
   }
-  if (esito != EsitoSostituzione::Sostituito) {
+  if (esito.esito != EsitoSostituzione::Sostituito) {
+    shell::registraEvento("Ripristino di " + database + " da " + scelta + " non riuscito: " +
+                          messaggioSostituzione(esito, scelta).section('\r', 0, 0));
     ui::msgBox(messaggioSostituzione(esito, scelta), ui::vbExclamation);
     return;
   }
+  shell::registraEvento("Ripristino: " + database + " sostituito con la copia " + scelta);
   ui::msgBox("Hai sostituito il dbase con uno di salvataggio. Ora riavvia il programma");
   try {
     shell::segnaChiusura();

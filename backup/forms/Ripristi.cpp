@@ -236,13 +236,23 @@ void Ripristi::SSC_ImportaXRAY_Click() {
 }
 
 void Ripristi::SSC_FunzAmministratore_Click() {
-  const QString p = shell::inputBoxMascherata("Inserisci la password", "BRIXO Funzioni amministratore", "password",
-                                              -1, -1, QString(), 0, 0, 0, "Courier New", 10, "*", false);
-  if (!passwordAmministratore(p)) {
-    ui::msgBox("Password non corretta!", ui::vbInformation);
+  if (const int minuti = shell::minutiDiBlocco()) {
+    shell::registraEvento("Funzioni amministratore rifiutate: accesso bloccato");
+    ui::msgBox(shell::messaggioBlocco(minuti), ui::vbExclamation);
     return;
   }
-  sostituisciCon("Amministratore");
+  const QString p = shell::inputBoxMascherata("Inserisci la password", "BRIXO Funzioni amministratore", "password",
+                                              -1, -1, QString(), 0, 0, 0, "Courier New", 10, "*", false);
+  const shell::EsitoAmministratore esito = shell::accessoAmministratore(p);
+  if (esito == shell::EsitoAmministratore::Concesso) {
+    sostituisciCon("Amministratore");
+    return;
+  }
+  ui::msgBox("Password non corretta!", ui::vbInformation);
+  if (esito != shell::EsitoAmministratore::Bloccato) return;
+  ui::msgBox(shell::messaggioBlocco(shell::kMinutiBlocco), ui::vbExclamation);
+  shell::chiudiProgramma(false);
+  shell::endProgram();
 }
 
 void Ripristi::SSC_ScaricaTV_Click() {
@@ -368,12 +378,24 @@ void Ripristi::passa_Click() {
 
 void Ripristi::Termina_Click() { forms::showModal("termi"); }
 
-void Ripristi::Falso_Click() { shell::passaADbSalvato(); }
+// Only the manager may come back with "Scambio", so only the manager goes; what is done on the
+// saved copy stays there, lost to the database in use unless "Scambio" puts the copy in its
+// place.
+void Ripristi::Falso_Click() {
+  if (!soloGestore()) return;
+  if (ui::msgBox("Il programma si chiuderà e alla ripartenza lavorerà sul database di salvataggio.\r"
+                 "Quanto farai sul salvataggio (dati, password) andrà perso al ritorno con \"Scambio\", "
+                 "a meno di sostituire con il salvataggio il database in uso.\rProseguo ?",
+                 ui::vbYesNo | ui::vbDefaultButton2 | ui::vbExclamation) != ui::vbYes)
+    return;
+  if (shell::passaADbSalvato()) shell::registraEvento("Posizionamento sul database di salvataggio");
+}
 
 void Ripristi::reale_Click() {
   if (!soloGestore()) return;
   // The next start opens the database in use whatever is answered below.
   if (!ripristinaConfig()) {
+    shell::registraEvento("Scambio non eseguito: impossibile ripristinare Config.dat");
     ui::msgBox(shell::messaggioConfigNonScritto("Config.dat"), ui::vbCritical);
     return;
   }
@@ -383,6 +405,7 @@ void Ripristi::reale_Click() {
       ui::msgBox("Attenzione !!! Il Dbase sostituito andrà \rirrimediabilmente perso. Proseguo ? ",
                  ui::vbYesNo | ui::vbDefaultButton2 | ui::vbExclamation) == ui::vbYes;
   if (!sostituisci) {
+    shell::registraEvento("Scambio: ritorno al database in uso, senza sostituirlo");
     ui::msgBox("Il Database originario non è stato sostituito\rDevi riavviare riaprendo il programma");
     shell::chiudiProgramma(false);
     shell::endProgram();
@@ -390,12 +413,16 @@ void Ripristi::reale_Click() {
   }
   const QString database = databaseDaConfig();
   shell::chiudiProgramma(false);
-  EsitoScambio esito;
+  Sostituzione esito;
   {
     ui::HourglassGuard clessidra;
     esito = sostituisciConSalvato(database);
   }
-  ui::msgBox(messaggioScambio(esito), esito == EsitoScambio::Sostituito ? ui::vbOKOnly : ui::vbExclamation);
+  const bool sostituito = esito.esito == EsitoSostituzione::Sostituito;
+  shell::registraEvento(sostituito ? "Scambio: database in uso sostituito con il salvataggio"
+                                   : "Scambio: sostituzione del database in uso non riuscita: " +
+                                         messaggioScambio(esito).section('\r', 0, 0));
+  ui::msgBox(messaggioScambio(esito), sostituito ? ui::vbOKOnly : ui::vbExclamation);
   shell::endProgram();
 }
 

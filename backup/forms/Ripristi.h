@@ -3,8 +3,11 @@
 // the tools of other subsystems, each opened by name. The work lives in backup/Servizi.h,
 // backup/Riparazione.h and the other subsystems' services; the window reads nothing itself.
 //
-// The tools that change the database or the program ("Svuota", "Scambio", "Nullo", "Correggi
-// lungh. zero", "Agg. BRIXO") are the manager's alone where accounts exist.
+// The tools that change the database or the program ("Svuota", "Posizionam.", "Scambio",
+// "Nullo", "Correggi lungh. zero", "Agg. BRIXO") are the manager's alone where accounts exist.
+// "Funz. Amministratore" asks the administrator's password; a wrong one is a failed attempt
+// toward the lockout of the login. The moves onto the saved copy and back, the administrator
+// panel opened or refused are written to the log of events.
 #include <QWidget>
 
 class QFrame;

@@ -12,6 +12,7 @@
 #include "platform/forms/Forms.h"
 #include "platform/forms/Kit.h"
 #include "platform/ui/Ui.h"
+#include "shell/Log.h"
 #include "shell/Program.h"
 #include "shell/State.h"
 
@@ -82,16 +83,21 @@ void Svuota::via_Click() {
   };
   const EsitoSvuotamento esito = svuotaDatabase(scelta, avviso);
   if (!esito.ok) {
+    shell::registraEvento("Svuotamento di " + s.percorsoDbBrixo + " non riuscito: il database è rimasto com'era");
     filco_->clear();
     ui::msgBox("Svuotamento non eseguito: il database è rimasto com'era.\r\nCodice Errore: " +
                    QString::number(esito.errore.number()) + "\r\n" + esito.errore.description(),
                ui::vbCritical);
     return;
   }
+  shell::registraEvento("Svuotamento di " + s.percorsoDbBrixo + " eseguito" +
+                        (scelta.allegati ? ", allegati compresi" : QString()));
   if (!esito.fileRimasti.isEmpty())
     ui::msgBox("Non è stato possibile cancellare questi allegati: " + esito.fileRimasti.join(", "), ui::vbExclamation);
   if (ui::msgBox("Vuoi svuotare anche la tabella liste personali?", ui::vbYesNo | ui::vbDefaultButton2) == ui::vbYes) {
     const EsitoSvuotamento liste = svuotaListePersonali(avviso);
+    shell::registraEvento(liste.ok ? "Svuotamento delle liste personali eseguito"
+                                   : "Svuotamento delle liste personali non riuscito");
     if (!liste.ok)
       ui::msgBox("Liste personali non svuotate.\r\nCodice Errore: " + QString::number(liste.errore.number()) + "\r\n" +
                      liste.errore.description(),

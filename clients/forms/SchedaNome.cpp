@@ -493,27 +493,27 @@ void SchedaNome::fuocoSulNome() {
   else Ditta_->setFocus();
 }
 
+void SchedaNome::mostraCampiTipo(bool ditta) {
+  Cogno_->setHidden(ditta);
+  nome_->setHidden(ditta);
+  etnome_->setHidden(ditta);
+  Etditta_->setVisible(ditta);
+  Ditta_->setVisible(ditta);
+}
+
 void SchedaNome::dinom_Click(int index) {
   const bool nomeCaricato = !inInserimento() && !code_->text().isEmpty();
   if (index == 1) {
     Ditta_->clear();
-    Cogno_->hide();
-    nome_->hide();
-    etnome_->hide();
-    Etditta_->show();
-    Ditta_->show();
+    mostraCampiTipo(true);
     Ditta_->setFocus();
     profedintab();
     selezionaPrima(profe_);
     if (nomeCaricato) Ditta_->setText(text::left(text::trim(Cogno_->text()) + " " + text::trim(nome_->text()), 40));
   } else {
-    Cogno_->show();
-    nome_->show();
+    mostraCampiTipo(false);
     Cogno_->clear();
     nome_->clear();
-    etnome_->show();
-    Etditta_->hide();
-    Ditta_->hide();
     Cogno_->setFocus();
     profenintab();
     selezionaPrima(profe_);
@@ -575,7 +575,10 @@ void SchedaNome::caricaNome(qint64 codice) {
     ui::msgBox("Non esiste il nome ", ui::vbOKOnly, "Ricerca per codice");
     return;
   }
-  selezionaDinom(n->ditta ? 1 : 2);
+  // The options' click (and its colours) runs only when the kind changes.
+  const int tipo = n->ditta ? 1 : 2;
+  if (dinom_[tipo]->isChecked()) mostraCampiTipo(n->ditta);
+  else selezionaDinom(tipo);
   code_->setText(QString::number(n->cnom));
   if (n->ditta) {
     Ditta_->setText(n->Ditta);

@@ -102,6 +102,7 @@ class SchedaNome : public QDialog {
   void selezionaDinom(int index);
   void coloraInmod();
   void coloraDinom();
+  void mostraCampiTipo(bool ditta);  // the name boxes of a company or of a person
   void fuocoSulNome();
 
   const Gemello& gemello_;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -310,7 +311,12 @@ void FinestraDocumenti::Copia() {
   forms::showModal("Copydoc");
   const QString cartella = state().percorsoScelto;
   if (cartella.isEmpty()) return;
-  const EsitoOperazione e = copiaFuori(cnom, prodoc, exten, bloccato, cartella, state().nomeFileScelto);
+  const QString destinazione = destinazioneCopia(cartella, state().nomeFileScelto, exten);
+  const bool sostituisci = !destinazione.isEmpty() && QFileInfo::exists(destinazione);
+  if (sostituisci &&
+      ui::msgBox(domandaSostituzione(destinazione), ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton2) != ui::vbYes)
+    return;
+  const EsitoOperazione e = copiaFuori(cnom, prodoc, exten, bloccato, cartella, state().nomeFileScelto, sostituisci);
   if (!e.riuscita) {
     ui::msgBox(e.messaggio);
     return;

@@ -220,8 +220,13 @@ void ImportaAnagrafiche::leggiFileAnagrafica() {
     ui::msgBox("Impossibile leggere il file " + tra(file) + ": " + f.errorString(), ui::vbCritical);
     return;
   }
-  const QStringList righe = text::righeFileTesto(f.readAll());
+  const std::optional<QStringList> lette = text::righeFileTesto(f.readAll());
   f.close();
+  if (!lette) {
+    ui::msgBox(text::codificaIllegibile(kFileAnagrafica), ui::vbCritical);
+    return;
+  }
+  const QStringList& righe = *lette;
   QElapsedTimer orologio;
   orologio.start();
   const PaginaCliente pagina = leggiPaginaCliente(righe, [&orologio] {

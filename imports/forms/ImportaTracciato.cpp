@@ -370,7 +370,14 @@ void ImportaTracciato::leggiTracciato() {
   }
   QFile f(file);
   QStringList righe;
-  if (f.open(QIODevice::ReadOnly)) righe = text::righeFileTesto(f.readAll());
+  if (f.open(QIODevice::ReadOnly)) {
+    const std::optional<QStringList> lette = text::righeFileTesto(f.readAll());
+    if (!lette) {
+      ui::msgBox(text::codificaIllegibile(kFileTracciato), ui::vbCritical);
+      return;
+    }
+    righe = *lette;
+  }
 
   // The counter is shown, and the window repainted, every tenth of a second of the reading.
   QElapsedTimer orologio;
@@ -755,6 +762,9 @@ void ImportaTracciato::SSC_Memorizza_Click() {
   if (piano.nonMemorizzati > 0)
     chiusura += QString::fromUtf8("\r\nMovimenti senza prodotto o senza data non memorizzati: ") +
                 QString::number(piano.nonMemorizzati);
+  if (esito.giaPresenti > 0)
+    chiusura += QString::fromUtf8("\r\nMovimenti già presenti nel portafoglio, non ripetuti: ") +
+                QString::number(esito.giaPresenti);
   ui::msgBox(chiusura, ui::vbInformation);
   numProdottiMemorizzati_ = 0;
   lbInfo_->clear();

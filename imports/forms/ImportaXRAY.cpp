@@ -187,8 +187,13 @@ void ImportaXRAY::SSC_Verifica_Click() {
     ui::msgBox(erroreXray(53, "File non trovato: " + file));
     return;
   }
-  const QStringList righe = text::righeFileTesto(f.readAll());
+  const std::optional<QStringList> lette = text::righeFileTesto(f.readAll());
   f.close();
+  if (!lette) {
+    ui::msgBox(text::codificaIllegibile(QFileInfo(file).fileName()), ui::vbCritical);
+    return;
+  }
+  const QStringList& righe = *lette;
   impostaComandi(false);
   QElapsedTimer orologio;
   orologio.start();

@@ -976,6 +976,7 @@ void MovProd::help_Click() { shell::apriHelp(); }
 // ---- edit modes ---------------------------------------------------------------------------------
 
 void MovProd::canceda() {
+  prezzoAutomatico_.clear();
   lbCont_->clear();
   dtpDataOperazione_->setDate(shell::oggi());
   importoe_->setText("0,00");

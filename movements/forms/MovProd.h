@@ -173,6 +173,10 @@ class MovProd : public QWidget {
   std::unique_ptr<shell::ClsResize> Resizer;
   shell::MenuNavigazione* menu_ = nullptr;
   int flagErrore_ = 0;
+  // The euro unit price the automatic calculation handed back unchanged (the product's own
+  // value, as the calculation found it): written into lbValoreProdottoMan, it is no manual
+  // value the user typed, and the save does not offer to keep it. Empty after any other entry.
+  QString prezzoAutomatico_;
   // The movement as it was loaded for change (Carica) or last stored: a change compares it with
   // the row as stored, so that another workstation's change is never overwritten unseen.
   std::optional<movements::MovimentoProdotto> caricato_;

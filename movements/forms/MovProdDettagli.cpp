@@ -246,7 +246,10 @@ void MovProd::calcoloAutomaticoFondo(int flag, bool daImporto) {
                                                       {"txtImposteDettaglio", txtimposte_}};
   for (const auto& [casella, e] : oneri) forms::setControlText(d, casella, text::formatUnits(numero(e)));
   forms::call(d, "calcolaAuto");
+  const QString automatico = forms::controlText(d, "txtPrezzoUnitarioDettaglio");
   forms::showModal("MovProdCalcAUTO");
+  const bool invariato = text::trim(lbValoreProdottoMan_->text()) == automatico;
+  prezzoAutomatico_ = invariato ? automatico : QString();
 }
 
 void MovProd::predisponiCalcAutoTLX(int flag) {

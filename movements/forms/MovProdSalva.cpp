@@ -229,6 +229,7 @@ void MovProd::controllaMovimentoFondi() {
 
   const bool modifica = modifi_->text() == "Modifica";
   const double m = valoreDi(lbValoreProdottoMan_);
+  const bool manualeDigitato = prezzoAutomatico_.isEmpty() || text::trim(lbValoreProdottoMan_->text()) != prezzoAutomatico_;
   bool cancellaPersonale = false;
   if (modifica && m == 0) {
     const auto c = chiediCancellazione(lbValoreProdottoMan_, m);
@@ -246,7 +247,8 @@ void MovProd::controllaMovimentoFondi() {
   dopoMemorizzazione();
 
   const QString etichetta = text::trim(lbValoreProdottoMan_->text());
-  if (etichetta != lbValoreProdottoMan_->property("Tag").toString() && m > 0 && valoreDi(lbValoreProdottoMan_) != 0) {
+  if (etichetta != lbValoreProdottoMan_->property("Tag").toString() && m > 0 && valoreDi(lbValoreProdottoMan_) != 0 &&
+      manualeDigitato) {
     if (chiedi("Hai inserito il nuovo valore prodotto manuale " + lbValoreProdottoMan_->text() +
                    ".\r\nVuoi memorizzarlo per poterlo utilizzare per altri portafogli?",
                false)) {

@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 
+#include "platform/db/OpenLock.h"
 #include "platform/files/Files.h"
 
 namespace db {
@@ -31,6 +32,7 @@ struct State {
   QElapsedTimer readingSince;  // when the scope's read transaction began
   int active = 0;              // statements begun and not yet finished
   bool abandoned = false;      // the write transaction was rolled back under its Transaction
+  bool announced = false;      // holds the file's open lock (OpenOptions::announceOpen)
   std::map<QString, std::unique_ptr<QSqlQuery>> cache;  // prepared statements by text
 };
 
@@ -455,6 +457,10 @@ Connection open(const QString& name, const QString& path, const OpenOptions& opt
   // rights): it is made empty and private before SQLite opens it.
   if (options.create && !fi.exists() && !files::createPrivateFile(path))
     throw Error(err::kInvalidPath, describe(err::kInvalidPath, fi.absolutePath()));
+  // Announced before SQLite opens the file: a replacement under way is waited for, never
+  // joined on the file it is about to replace.
+  if (options.announceOpen && !holdOpen(path, g_busyTimeout))
+    throw Error(err::kHeldByOther, describe(err::kHeldByOther, path));
   {
     QSqlDatabase d = QSqlDatabase::addDatabase("QSQLITE", name);
     QString opts = QString("QSQLITE_BUSY_TIMEOUT=%1").arg(g_busyTimeout);
@@ -474,11 +480,13 @@ Connection open(const QString& name, const QString& path, const OpenOptions& opt
       const QSqlError e = d.lastError();
       d = QSqlDatabase();
       QSqlDatabase::removeDatabase(name);
+      if (options.announceOpen) releaseOpen(path);
       throw toError(e, false, path);
     }
   }
   auto* st = new State;
   st->path = path;
+  st->announced = options.announceOpen;
   st->serial = ++g_openSerial;
   states().insert(name, st);
   try {
@@ -498,9 +506,11 @@ Connection open(const QString& name, const QString& path, const OpenOptions& opt
 }
 
 void close(const QString& name) noexcept {
+  QString announced;  // the file whose open lock the connection holds, released once closed
   if (State* st = states().take(name)) {
     if (st->reading) --g_reading;  // closing rolls it back
     if (st->inScope) --g_inScope;
+    if (st->announced) announced = st->path;
     st->cache.clear();
     delete st;
   }
@@ -511,6 +521,7 @@ void close(const QString& name) noexcept {
     }
     QSqlDatabase::removeDatabase(name);
   }
+  if (!announced.isEmpty()) releaseOpen(announced);
 }
 
 void closeAll() noexcept {

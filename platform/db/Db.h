@@ -126,6 +126,9 @@ struct OpenOptions {
   QString password = {};  // the installation's database password; SQLite files carry none
   bool readOnly = false;
   bool create = false;    // create the file when it is missing (new installation, tests)
+  // Tell other programs that this one holds the file open, for as long as the connection is
+  // open (see OpenLock.h): for a file another program may replace whole.
+  bool announceOpen = false;
 };
 
 // Opens (or reopens) the named connection on a file. The file must exist unless

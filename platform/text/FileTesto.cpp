@@ -24,13 +24,40 @@ QString daCp1252(const QByteArray& bytes) {
 
 }  // namespace
 
-QString decodificaFileTesto(const QByteArray& bytes) {
-  QByteArray corpo = bytes;
-  if (corpo.startsWith("\xEF\xBB\xBF")) corpo.remove(0, 3);
-  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-  QString testo = utf8.decode(corpo);
-  if (!utf8.hasError()) return testo;
-  return daCp1252(corpo);
+std::optional<QString> decodificaFileTesto(const QByteArray& bytes) {
+  QString testo;
+  // The marks of UTF-32 first: little-endian UTF-32's begins with UTF-16's.
+  struct Segno {
+    const char* byte;
+    qsizetype lunghezza;
+    QStringDecoder::Encoding codifica;
+    qsizetype unita;  // bytes a character takes at least
+  };
+  static const Segno segni[] = {{"\xFF\xFE\0\0", 4, QStringDecoder::Utf32LE, 4},
+                                {"\0\0\xFE\xFF", 4, QStringDecoder::Utf32BE, 4},
+                                {"\xFF\xFE", 2, QStringDecoder::Utf16LE, 2},
+                                {"\xFE\xFF", 2, QStringDecoder::Utf16BE, 2}};
+  const Segno* segno = nullptr;
+  for (const Segno& s : segni)
+    if (bytes.startsWith(QByteArray(s.byte, s.lunghezza))) {
+      segno = &s;
+      break;
+    }
+  if (segno) {
+    const QByteArray corpo = bytes.mid(segno->lunghezza);
+    if (corpo.size() % segno->unita != 0) return std::nullopt;
+    QStringDecoder d(segno->codifica, QStringDecoder::Flag::Stateless);
+    testo = d.decode(corpo);
+    if (d.hasError()) return std::nullopt;
+  } else {
+    QByteArray corpo = bytes;
+    if (corpo.startsWith("\xEF\xBB\xBF")) corpo.remove(0, 3);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    testo = utf8.decode(corpo);
+    if (utf8.hasError()) testo = daCp1252(corpo);
+  }
+  if (testo.contains(QChar(u'\0'))) return std::nullopt;
+  return testo;
 }
 
 QStringList dividiRighe(const QString& testo) {
@@ -48,6 +75,16 @@ QStringList dividiRighe(const QString& testo) {
   return righe;
 }
 
-QStringList righeFileTesto(const QByteArray& bytes) { return dividiRighe(decodificaFileTesto(bytes)); }
+std::optional<QStringList> righeFileTesto(const QByteArray& bytes) {
+  const std::optional<QString> testo = decodificaFileTesto(bytes);
+  if (!testo) return std::nullopt;
+  return dividiRighe(*testo);
+}
+
+QString codificaIllegibile(const QString& nomeFile) {
+  return QString::fromUtf8("Il file \"") + nomeFile +
+         QString::fromUtf8("\" non può essere letto: la sua codifica dei caratteri non è riconosciuta.\r\n"
+                           "Salvarlo come testo ANSI, UTF-8 o Unicode (UTF-16 con il segno iniziale BOM) e riprovare.");
+}
 
 }  // namespace text

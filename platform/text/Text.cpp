@@ -449,13 +449,13 @@ QString formatDateVb(const QDate& d, const QString& pattern) {
 
 QString trim(const QString& s) { return rtrim(ltrim(s)); }
 QString ltrim(const QString& s) {
-  int i = 0;
-  while (i < s.size() && s[i] == ' ') ++i;
+  qsizetype i = 0;
+  while (i < s.size() && s[i].isSpace()) ++i;
   return s.mid(i);
 }
 QString rtrim(const QString& s) {
-  int n = s.size();
-  while (n > 0 && s[n - 1] == ' ') --n;
+  qsizetype n = s.size();
+  while (n > 0 && s[n - 1].isSpace()) --n;
   return s.left(n);
 }
 QString left(const QString& s, int n) { return n <= 0 ? QString() : s.left(n); }

@@ -70,7 +70,9 @@ QString monthName(int month);                 // "Gennaio" .. "Dicembre"
 QString dayName(const QDate& d);              // "lunedì" ..
 
 // ---- VB string helpers (1-based positions as in the forms) -------------------
-QString trim(const QString& s);               // spaces only, like VB Trim
+// Every white space goes, not only the blank of VB's Trim: a tab, a line end, a no-break space
+// (QChar::isSpace). So a text made of a tab is blank: trim("\t") -> "", trim(" a\tb\n") -> "a\tb".
+QString trim(const QString& s);
 QString ltrim(const QString& s);
 QString rtrim(const QString& s);
 QString left(const QString& s, int n);

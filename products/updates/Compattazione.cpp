@@ -9,8 +9,11 @@
 #include <optional>
 #include <system_error>
 
+#include "platform/db/Copy.h"
 #include "platform/db/Db.h"
+#include "platform/db/OpenLock.h"
 #include "platform/files/Files.h"
+#include "platform/settings/Settings.h"
 #include "platform/ui/Ui.h"
 #include "shell/Databases.h"
 #include "shell/Oggi.h"
@@ -94,13 +97,20 @@ void conservaOriginale(const QString& percorso, const QString& copia) {
 
 }  // namespace
 
-void copiaFile(const QString& origine, const QString& destinazione) {
+bool copiaFile(const QString& origine, const QString& destinazione) {
   const QFileInfo fi(origine);
   if (!fi.isFile() || fi.isHidden()) {
     ui::msgBox("\"" + mostrato(origine) + "\" Non è possibile copiare il file.");
-    return;
+    return false;
   }
-  files::copyReplacing(origine, destinazione);
+  try {
+    db::copyConsistent(origine, destinazione, {.password = settings::text(settings::kDatabasePassword)});
+  } catch (const db::Error& e) {
+    ui::msgBox("\"" + mostrato(origine) + "\" Non è possibile copiare il file.\r\n" + QString::number(e.number()) +
+               " - " + e.description());
+    return false;
+  }
+  return true;
 }
 
 void copiaDatabase(const QString& origine, const QString& destinazione) {
@@ -128,6 +138,11 @@ void compattaProdotti(const QString& percorso) {
   try {
     attesa();
     cancella(temporaneo);
+    // No other program may hold the file open, even idle: it would go on with the old file.
+    const db::ReplaceLock sostituzione(percorso);
+    if (!sostituzione.held())
+      throw db::Error(db::err::kHeldByOther, "Il database è aperto da un altro programma (BRIXO o Velodrin). "
+                                             "Riprovare quando sarà chiuso.");
     // The file's write lock, held until the compacted file has taken its place.
     Connessione blocco(percorso);
     std::optional<db::Transaction> scrittura;

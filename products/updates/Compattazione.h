@@ -6,18 +6,22 @@
 //
 // The compaction writes the compacted database into "~TMP" + the file's name in the program
 // folder, checks it (integrity check, the same numbers of products and values as the file) and
-// only then renames it over the file; the file as it was becomes "BAK" + its name. The file's
-// write lock is held meanwhile, so no other program (Velodrin) changes it between the copy and
-// the rename: a file another program is writing gives the failure message. The products
+// only then renames it over the file; the file as it was becomes "BAK" + its name. It is
+// refused while another program holds the file open (another instance of the program,
+// Velodrin: db::ReplaceLock), and the file's write lock is held meanwhile, so nothing changes
+// it between the copy and the rename: a file another program has open gives the failure
+// message (3356). The products
 // database's connections are closed meanwhile and reopened on every way out.
 #include <QString>
 
 namespace products::updates {
 
-// Copies `origine` over `destinazione` (the upload windows' copy). A source that is not an
-// ordinary file gives "\"<path>\" Non è possibile copiare il file." and copies nothing; a copy
-// the system refuses is not reported.
-void copiaFile(const QString& origine, const QString& destinazione);
+// Copies the database file `origine` over `destinazione` (the upload windows' copy of a file
+// other programs may be writing): under its shared lock and checked (db::copyConsistent). A
+// source that is not an ordinary file gives "\"<path>\" Non è possibile copiare il file.", a copy
+// that fails the same with its number and description on the next line; false then, and the
+// target is left as it was.
+bool copiaFile(const QString& origine, const QString& destinazione);
 // A consistent copy of a database file that connections of this or another program may have
 // open (VACUUM INTO a temporary name, renamed over `destinazione`). Throws db::Error.
 void copiaDatabase(const QString& origine, const QString& destinazione);

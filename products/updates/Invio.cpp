@@ -78,7 +78,7 @@ EsitoInvio invia(TipoInvio tipo, FinestraInvio& f, bool mostraMessaggi) {
   if (!causali) {
     files::makePrivateFolder(cartellaInvio());
     f.registra(tipo == TipoInvio::Prodotti ? " - Inizio copia database Prodotti.mdb in uso" : " - Inizio copia database in uso");
-    copiaFile(fi.sorgente, fi.copia);
+    if (!copiaFile(fi.sorgente, fi.copia)) return EsitoInvio::Errore;
     f.ridisegna();
   } else {
     f.ridisegna();

@@ -1,6 +1,7 @@
 #pragma once
 // The sends of database files to the upload site: the file is copied into the send folder (the
-// program folder's "Aggiorna"), packed into a zip archive (deflate level 9, one entry under the
+// program folder's "Aggiorna"; under the file's shared lock and checked, copiaFile: a copy that
+// fails is shown and ends the send), packed into a zip archive (deflate level 9, one entry under the
 // file's bare name), the copy deleted, the archive uploaded by FTP over TLS into the site's
 // folders <site name>/UPLOAD, and the site's unpacking service called with the archive's name
 // (an https GET of <web base> + "WS/estrai.asmx/estraiArchivio?zipFileName=" + the name,

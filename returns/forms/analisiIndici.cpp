@@ -133,20 +133,33 @@ analisiIndici::analisiIndici(QWidget* parent) : QWidget(parent, Qt::Window) {
     }
     return g;
   };
-  info->addWidget(riquadro("Frame1", "Analisi con Indice ISTAT dei prezzi al consumo FOI (Famiglie Operai e Impiegati)",
-                           {{&lbCapitaleRivalutato_, {"lbCapitaleRivalutato", "Capitale Investito Rivalutato"}},
-                            {&lbRisultatoNetto_, {"lbRisultatoNetto", "Risultato al netto dell'inflazione"}},
-                            {&lbREGNetto_, {"lbREGNetto", "REG al netto dell'inflazione"}},
-                            {&lbRivalutazioneISTAT_, {"lbRivalutazioneISTAT", "Rivalutazione ISTAT"}},
-                            {&lbInflazioneMedia_, {"lbInflazioneMedia", "Inflazione media ponderata"}}}),
-                  0, 1);
-  info->addWidget(riquadro("Frame2", "Analisi Free Risk con il rendimento dei BOT",
-                           {{&lbTotInteressi_, {"lbTotInteressi", "Interessi calcolati con rend. BOT"}},
-                            {&lbBOTRisultato_, {"lbBOTRisultato", "Capitale Investito Rivalutato con BOT"}},
-                            {&lbRisultatoNettoBOT_, {"lbRisultatoNettoBOT", "Risultato al netto rivalutazione BOT"}},
-                            {&lbRendMedioBOT_, {"lbRendMedioBOT", "Rendimento medio ponderato BOT"}},
-                            {&lbREGNettoBOT_, {"lbREGNettoBOT", "REG al netto interessi BOT"}}}),
-                  1, 1);
+  // Under the figures of a frame, a line that says what they stand on.
+  const auto nota = [](QGroupBox* g, const QString& nome) {
+    auto* l = forms::make<QLabel>(g, nome);
+    l->setWordWrap(true);
+    auto* griglia = static_cast<QGridLayout*>(g->layout());
+    griglia->addWidget(l, griglia->rowCount(), 0, 1, 2);
+    return l;
+  };
+  QGroupBox* Frame1 =
+      riquadro("Frame1", "Analisi con Indice ISTAT dei prezzi al consumo FOI (Famiglie Operai e Impiegati)",
+               {{&lbCapitaleRivalutato_, {"lbCapitaleRivalutato", "Capitale Investito Rivalutato"}},
+                {&lbRisultatoNetto_, {"lbRisultatoNetto", "Risultato al netto dell'inflazione"}},
+                {&lbREGNetto_, {"lbREGNetto", "REG al netto dell'inflazione"}},
+                {&lbRivalutazioneISTAT_, {"lbRivalutazioneISTAT", "Rivalutazione ISTAT"}},
+                {&lbInflazioneMedia_, {"lbInflazioneMedia", "Inflazione media ponderata"}}});
+  lbMeseISTAT_ = nota(Frame1, "lbMeseISTAT");
+  info->addWidget(Frame1, 0, 1);
+  QGroupBox* Frame2 = riquadro("Frame2", "Analisi Free Risk con il rendimento dei BOT",
+                               {{&lbTotInteressi_, {"lbTotInteressi", "Interessi calcolati con rend. BOT"}},
+                                {&lbBOTRisultato_, {"lbBOTRisultato", "Capitale Investito Rivalutato con BOT"}},
+                                {&lbRisultatoNettoBOT_, {"lbRisultatoNettoBOT", "Risultato al netto rivalutazione BOT"}},
+                                {&lbRendMedioBOT_, {"lbRendMedioBOT", "Rendimento medio ponderato BOT"}},
+                                {&lbREGNettoBOT_, {"lbREGNettoBOT", "REG al netto interessi BOT"}}});
+  lbBOTMancante_ = nota(Frame2, "lbBOTMancante");
+  forms::setTextColour(lbBOTMancante_, kRosso);
+  lbBOTMancante_->hide();
+  info->addWidget(Frame2, 1, 1);
 
   auto* Frame6 = forms::make<QGroupBox>(fraInfo_, "Frame6", "Indici Personali");
   auto* f6 = new QVBoxLayout(Frame6);
@@ -347,12 +360,14 @@ void analisiIndici::avviaRivalu(int fonte, double /*capitale*/) {
   if (!r.calcolata) {
     for (QLabel* l : {lbCapitaleRivalutato_, lbRisultatoNetto_, lbREGNetto_, lbRivalutazioneISTAT_, lbInflazioneMedia_})
       l->setText("0,00");
+    lbMeseISTAT_->clear();
     ui::msgBox(r.messaggio);
     return;
   }
-  lbCapitaleRivalutato_->setText(text::formatNumber(r.R, "#,##0.00000"));
-  conSegno(lbRisultatoNetto_, r.Rn, text::formatNumber(r.Rn, "#,##0.00000"));
-  conSegno(lbREGNetto_, r.Rg, text::formatNumber(r.Rg, "#,##0.00000"));
+  lbMeseISTAT_->setText(r.indiceUsato);
+  lbCapitaleRivalutato_->setText(importo(r.R));
+  conSegno(lbRisultatoNetto_, r.Rn, importo(r.Rn));
+  conSegno(lbREGNetto_, r.Rg, importo(r.Rg));
   lbRivalutazioneISTAT_->setText(importo(r.I));
   lbInflazioneMedia_->setText(importo(r.media));
 }
@@ -365,14 +380,22 @@ void analisiIndici::avviaFreeRisk(int fonte) {
       indici::analisiBot(revaluation::state().tabelle, flussi(fonte), dtpDataA_->date(), V, C, M, giorni());
   std::vector<QStringList> lavoro, risultato;
   for (const indici::RigaBot& x : r.righe) {
-    lavoro.push_back({text::toDisplay(x.data), importo(x.importo), text::numberToText(x.tasso),
-                      QString::number(text::dateNumber(x.data)), importo(x.saldo), QString::number(x.giorni)});
-    risultato.push_back({text::toDisplay(x.data), importo(x.importo), text::numberToText(x.tasso), importo(x.saldo),
-                         QString::number(x.giorni), importo(x.interessi)});
+    const QString tasso = x.tasso ? text::numberToText(*x.tasso) : QString();
+    lavoro.push_back({text::toDisplay(x.data), importo(x.importo), tasso, QString::number(text::dateNumber(x.data)),
+                      importo(x.saldo), QString::number(x.giorni)});
+    risultato.push_back({text::toDisplay(x.data), importo(x.importo), tasso, importo(x.saldo), QString::number(x.giorni),
+                         x.tasso ? importo(x.interessi) : QString()});
   }
   if (!lavoro.empty()) {
     gridTMP_->fill(std::move(lavoro));
     gridFreeRISK_->fill(std::move(risultato));
+  }
+  lbBOTMancante_->setText(r.avviso());
+  lbBOTMancante_->setVisible(!r.calcolato());
+  if (!r.calcolato()) {
+    // No figure computed on a yield of 0.
+    for (QLabel* l : {lbBOTRisultato_, lbRisultatoNettoBOT_, lbREGNettoBOT_, lbRendMedioBOT_, lbTotInteressi_}) l->clear();
+    return;
   }
   lbBOTRisultato_->setText(importo(r.Kb));
   conSegno(lbRisultatoNettoBOT_, r.Rb, importo(r.Rb));

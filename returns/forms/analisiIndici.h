@@ -13,6 +13,10 @@
 // row the texts of columns 0 to 6 of the composition grid (number, key, keyMaster, description,
 // currency, type, weight).
 //
+// Under the inflation figures lbMeseISTAT names the month of the index they were revalued to;
+// under the Treasury-bill figures lbBOTMancante names the spans without a yield, and the figures
+// stay empty.
+//
 // aggiornaCalcoli answers whether the period passed its checks: "Aggiorna" recomputes the
 // composition only then. An error of the composition is reported and leaves the grid as it was.
 #include <QWidget>
@@ -72,6 +76,7 @@ class analisiIndici : public QWidget {
       *lbSaldoCapInvDescr_, *lbSaldoCapInv_, *lbGuadVirtualeDescr_, *lbGuadVirtuale_, *lbCapInvMedioPer_, *lbMWRR_;
   QLabel *lbCapitaleRivalutato_, *lbRisultatoNetto_, *lbREGNetto_, *lbRivalutazioneISTAT_, *lbInflazioneMedia_;
   QLabel *lbTotInteressi_, *lbBOTRisultato_, *lbRisultatoNettoBOT_, *lbRendMedioBOT_, *lbREGNettoBOT_;
+  QLabel *lbMeseISTAT_, *lbBOTMancante_;
   QLabel *lbTotValoreDescrIndicePers_, *lbTotValoreIndicePers_, *lbTotGuadagnoDescrIndicePers_,
       *lbTotGuadagnoIndicePers_, *lbTotCapInvestitoIndicePers_, *lbTotMWRRIndicePers_;
   QGroupBox *fraInfo_, *fraIndicePers_;

@@ -23,8 +23,6 @@ namespace {
 
 constexpr const char* kNonImpostata = "Password non impostata: accesso non consentito";
 
-QString operatore(const QString& nome) { return "all'operatore \"" + normalizzaChiave(nome) + "\""; }
-
 QLineEdit* box(QWidget* parent, const char* name, int maxLength) {
   auto* e = new QLineEdit(parent);
   e->setObjectName(name);
@@ -110,6 +108,7 @@ void Chiaveut::entra(const Utente& u) {
   azzeraTentativiFalliti();
   ShellState& s = state();
   s.contaUtente = static_cast<long>(u.conta);
+  ricordaUtenteCollegato(s.contaUtente, u.utente);
   s.valoreRitorno = u.isGestore() ? kRuoloGestore : kRuoloUtente;
   finito_ = true;
   accept();
@@ -131,11 +130,9 @@ void Chiaveut::termina() {
   QDialog::reject();
 }
 
-void Chiaveut::fallito() {
-  tentativi_ = std::max(tentativi_ + 1, registraTentativoFallito());
-  if (tentativi_ < kTentativiMassimi) return;
-  registraEvento(QString("Accesso bloccato per %1 minuti dopo %2 tentativi non riusciti").arg(kMinutiBlocco).arg(tentativi_));
-  termina();
+void Chiaveut::fallito(const QString& motivo, const QString& nome) {
+  tentativi_ = std::max(tentativi_ + 1, tentativoFallito(motivo, normalizzaChiave(nome)));
+  if (tentativi_ >= kTentativiMassimi) termina();
 }
 
 void Chiaveut::erroreDb(const QString& descrizione) {
@@ -156,22 +153,34 @@ bool Chiaveut::passwordImpostata(const Utente& u, bool nuova) {
 
 // Recovery: the account must set a new password before the login is done; nothing stored is
 // ever shown.
-void Chiaveut::reimposta(const QString& nome) {
+void Chiaveut::reimposta(const Utente& u, const QString& come) {
+  const QString nome = normalizzaChiave(u.utente);
+  registraEvento("Recupero password concesso " + come, nome);
+  ui::msgBox("Imposta la nuova password di " + nome);
+  if (passwordImpostata(u, true)) {
+    entra(u);
+    return;
+  }
+  registraEvento("Recupero password " + come + " lasciato senza nuova password", nome);
+  rifiuta(kNonImpostata);
+}
+
+// The recovery code typed as the password with a name: spent as soon as it is honoured, so
+// that it lets in once.
+void Chiaveut::recuperoConCodice(const QString& nome) {
   const auto u = cercaUtente(nome);
   if (!u) {
-    registraEvento("Recupero password rifiutato " + operatore(nome) + ": operatore non abilitato");
     ui::msgBox("Operatore non abilitato");
-    fallito();
+    fallito("Recupero password con il codice di recupero rifiutato: operatore non abilitato", nome);
     return;
   }
-  registraEvento("Recupero password concesso " + operatore(nome));
-  ui::msgBox("Imposta la nuova password di " + nome);
-  if (passwordImpostata(*u, true)) {
-    entra(*u);
+  if (!consumaCodiceRecupero()) {
+    registraEvento("Recupero password con il codice di recupero rifiutato: impossibile annullare il codice", nome);
+    ui::msgBox("Impossibile annullare il codice di recupero in Brixo.ini: il recupero non è stato eseguito.",
+               ui::vbCritical);
     return;
   }
-  registraEvento("Recupero password " + operatore(nome) + " lasciato senza nuova password");
-  rifiuta(kNonImpostata);
+  reimposta(*u, "con il codice di recupero, ora annullato");
 }
 
 void Chiaveut::SSCommand1_Click() {
@@ -179,13 +188,12 @@ void Chiaveut::SSCommand1_Click() {
     if (bloccato()) return;
     const QString n = normalizzaChiave(nome_->text());
     const QString p = normalizzaChiave(passw_->text());
-    const QString codice = codiceRecupero();  // "" while the recovery is off
-    const bool recupero = !codice.isEmpty() && p == codice;
-    if (n.isEmpty() && recupero) {
-      registraEvento("Recupero con il codice dell'installazione: mostrato il nome del gestore");
+    const bool codice = verificaCodiceRecupero(p);  // false while no code is set
+    if (n.isEmpty() && codice) {
+      registraEvento("Codice di recupero usato: mostrato il nome del gestore");
       return sblocco();
     }
-    if (recupero) return reimposta(n);
+    if (codice) return recuperoConCodice(n);
     if (!sfida_.isEmpty()) {
       // The challenge drawn by "C.C." is good for one answer, right or wrong; drawing it was
       // the failed attempt.
@@ -194,7 +202,7 @@ void Chiaveut::SSCommand1_Click() {
       coco_->clear();
       const auto atteso = controcodiceAtteso(sfida, n);
       if (!atteso || text::trim(parola_->text()) != *atteso) {
-        registraEvento("Recupero password rifiutato " + operatore(n) + ": controcodice errato");
+        registraEvento("Recupero password con controcodice rifiutato: controcodice errato", n);
         ui::msgBox("Controcodice errato");
         parola_->clear();
         parola_->setFocus();
@@ -204,12 +212,20 @@ void Chiaveut::SSCommand1_Click() {
         registraEvento("Recupero con controcodice: mostrato il nome del gestore");
         return sblocco();
       }
-      return reimposta(n);
+      const auto u = cercaUtente(n);
+      if (!u) {
+        ui::msgBox("Operatore non abilitato");
+        fallito("Recupero password con controcodice rifiutato: operatore non abilitato", n);
+        return;
+      }
+      return reimposta(*u, "con controcodice");
     }
     const auto u = cercaUtente(n, soloGestore());
     if (!u) {
       rifiuta("Operatore non abilitato o diverso dal gestore ");
-      fallito();
+      fallito(soloGestore() ? "Accesso del gestore rifiutato: operatore non abilitato o diverso dal gestore"
+                            : "Accesso rifiutato: operatore non abilitato",
+              n);
       return;
     }
     ShellState& s = state();
@@ -224,7 +240,7 @@ void Chiaveut::SSCommand1_Click() {
     if (!verificaPassword(u->chiave, p)) {
       rifiuta("Password non valida");
       s.contaUtente = 0;
-      fallito();
+      fallito("Accesso rifiutato: password errata", n);
       return;
     }
     entra(*u);
@@ -246,7 +262,7 @@ void Chiaveut::modi_Click() {
     if (u->haPassword() && !verificaPassword(u->chiave, passw_->text())) {
       // A password tried here is a password tried: it counts like one typed for "OK".
       ui::msgBox("Password non valida");
-      fallito();
+      fallito("Cambio password rifiutato: password errata", u->utente);
       return;
     }
     if (!passwordImpostata(*u, false)) {
@@ -289,12 +305,12 @@ void Chiaveut::SSCommand3_Click() {
     coco_->setText(sfida_);
     parola_->clear();
     if (sfida_.isEmpty()) {
-      registraEvento("Recupero password rifiutato: il recupero non è attivo in questa installazione");
+      registraEvento("Recupero password rifiutato: il recupero non è attivo in questa installazione",
+                     normalizzaChiave(nome_->text()));
       ui::msgBox("Il recupero della password non è attivo in questa installazione.");
       return;
     }
-    registraEvento("Recupero password: estratta una sfida");
-    fallito();  // every challenge drawn is one failed attempt
+    fallito("Recupero password: estratta una sfida", nome_->text());  // every challenge drawn is one failed attempt
   } catch (const std::exception& e) {
     erroreDb(QString::fromUtf8(e.what()));
   }

@@ -5,9 +5,12 @@
 //
 // Recovery: "C.C." draws a challenge, shown read-only in `coco`, and counts as a failed
 // attempt; "OK" then checks the counter-code typed into `parola` against it once, for the
-// name typed in `nome`: the challenge is spent either way. With no recovery code in the
-// installation's settings neither the code typed as the password nor a challenge is accepted.
-// Every recovery, refused or granted, is written into the log of events (never a code).
+// name typed in `nome`: the challenge is spent either way. Without the secret of the
+// installation no challenge is drawn. The installation's one-time recovery code typed as the
+// password lets the account named set a new password, and is spent by it (with no name it
+// shows the manager's name and stays); once spent, or with none set, it is a wrong password
+// like any other. Every recovery, refused or granted, and every failed attempt are written
+// into the log of events (never a code nor a password).
 //
 // Failed attempts (a wrong password, also through "Ins/mod", an unknown name, a challenge
 // drawn) count across restarts: at the third the program ends, and while the lockout lasts
@@ -45,13 +48,15 @@ class Chiaveut : public QDialog {
   bool soloGestore() const;
   bool bloccato();              // the lockout lasts: refused, and the program ends
   void entra(const Utente& u);  // the login is done
-  void fallito();               // one more failed attempt; the third ends the program
+  // One more failed attempt, logged with why and the name typed; the third ends the program.
+  void fallito(const QString& motivo, const QString& nome);
   void rifiuta(const QString& messaggio);
   void termina();               // clean-exit marker, then the end of the program
   // Shows the password window for the account; true when afterwards it has a password
   // (a new one when nuova).
   bool passwordImpostata(const Utente& u, bool nuova);
-  void reimposta(const QString& nome);
+  void reimposta(const Utente& u, const QString& come);
+  void recuperoConCodice(const QString& nome);
   void erroreDb(const QString& descrizione);
 
   QLineEdit* nome_;

@@ -16,6 +16,7 @@
 #include "platform/text/Text.h"
 #include "platform/ui/Ui.h"
 #include "shell/Accounts.h"
+#include "shell/MaskedInput.h"
 #include "shell/State.h"
 #include "platform/forms/Entry.h"
 
@@ -81,9 +82,13 @@ Password::Password(QWidget* parent) : QDialog(parent) {
 
   auto* buttons = new QHBoxLayout;
   auto* modifi = forms::make<QPushButton>(this, "modifi", "Memorizza");
+  auto* amministratore = forms::make<QPushButton>(this, "SSC_PasswordAmministratore", "Password amministratore");
+  amministratore->setToolTip("Imposta la password delle funzioni amministratore");
+  amministratore->setAutoDefault(false);
   auto* esci = forms::make<QPushButton>(this, "SSCommand1", "Esci");
   esci->setAutoDefault(false);
   buttons->addWidget(modifi);
+  buttons->addWidget(amministratore);
   buttons->addStretch();
   buttons->addWidget(esci);
   layout->addLayout(buttons);
@@ -93,6 +98,7 @@ Password::Password(QWidget* parent) : QDialog(parent) {
   connect(Grid1_, &grid::FlexGrid::Click, this, &Password::Grid1_Click);
   connect(Grid1_, &grid::FlexGrid::DblClick, this, &Password::Grid1_DblClick);
   connect(modifi, &QPushButton::clicked, this, &Password::modifi_Click);
+  connect(amministratore, &QPushButton::clicked, this, &Password::SSC_PasswordAmministratore_Click);
   connect(esci, &QPushButton::clicked, this, &Password::SSCommand1_Click);
 
   resize(720, 520);
@@ -206,6 +212,24 @@ void Password::modifi_Click() {
   } catch (const db::Error& e) {
     mostraErrore(e);
   }
+}
+
+void Password::SSC_PasswordAmministratore_Click() {
+  const auto chiedi = [](const QString& richiesta) {
+    return inputBoxMascherata(richiesta, "BRIXO Funzioni amministratore", QString(), -1, -1, QString(), 0, 0, 0,
+                              "Courier New", 10, "*", false);
+  };
+  const QString nuova = chiedi("Nuova password amministratore");
+  if (normalizzaChiave(nuova).isEmpty()) return;  // left without one: nothing changes
+  if (normalizzaChiave(chiedi("Ripeti la nuova password amministratore")) != normalizzaChiave(nuova)) {
+    ui::msgBox("Le due password non coincidono: la password amministratore non è cambiata", ui::vbExclamation);
+    return;
+  }
+  if (!impostaPasswordAmministratore(nuova)) {
+    ui::msgBox("Impossibile scrivere Brixo.ini: la password amministratore non è cambiata", ui::vbCritical);
+    return;
+  }
+  ui::msgBox("Password amministratore cambiata", ui::vbInformation);
 }
 
 void Password::SSCommand1_Click() {

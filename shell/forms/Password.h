@@ -1,7 +1,8 @@
 #pragma once
 // The user-accounts window "Abilitazione utenti programma": the manager adds, renames and
-// deletes accounts and gives or takes the manager flag. On leaving, when accounts exist, one
-// of them must be the manager's.
+// deletes accounts and gives or takes the manager flag, and sets the administrator's password
+// ("Password amministratore": typed twice, masked). On leaving, when accounts exist, one of them
+// must be the manager's.
 #include <QDialog>
 
 class QComboBox;
@@ -26,6 +27,7 @@ class Password : public QDialog {
   void Grid1_Click();
   void Grid1_DblClick();
   void modifi_Click();      // "Memorizza"
+  void SSC_PasswordAmministratore_Click();
   void SSCommand1_Click();  // "Esci"
   void reject() override;   // Esc and the close box act as "Esci"
 

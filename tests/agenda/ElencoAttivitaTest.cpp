@@ -76,16 +76,30 @@ TEST_F(ElencoAttivitaTest, OpeningSearchDurationsFeesAndTotals) {
 TEST_F(ElencoAttivitaTest, FiltersPeriodAndNothingFound) {
   QWidget* l = apri();
   auto* filtro = c<QComboBox>(l, "cbFiltro");
+  // Activities found but every one hidden by the filter: a count of 0 and the totals of no row,
+  // not "nothing stored".
   struct {
     int indice;
     QStringList righe;
-  } casi[] = {{1, {"Fuori", "Ufficio", "Minuscola"}}, {2, {"Lunga"}}, {3, {}},
-              {5, {"Lunga", "Fuori", "Minuscola"}}};  // "NOMI SINGOLI": the earliest of each name
+    const char *conteggio, *minuti;
+  } casi[] = {{1, {"Fuori", "Ufficio", "Minuscola"}, "Attività trovate nr. 3", "3:20"},
+              {2, {"Lunga"}, "Attività trovate nr. 1", "10:10"},
+              {3, {}, "Attività trovate nr. 0", "0"},
+              // "NOMI SINGOLI": the earliest of each name
+              {5, {"Lunga", "Fuori", "Minuscola"}, "Attività trovate nr. 3", "12:00"}};
   for (const auto& k : casi) {
+    SCOPED_TRACE(k.indice);
     filtro->setCurrentIndex(k.indice);
     click(l, "SSC_Ricerca");
-    EXPECT_EQ(k.righe.isEmpty() ? QStringList{} : colonna(l, 8), k.righe) << k.indice;
+    EXPECT_EQ(k.righe.isEmpty() ? QStringList{} : colonna(l, 8), k.righe);
+    EXPECT_EQ(text(l, "lblContAttivita"), k.conteggio);
+    EXPECT_EQ(text(l, "txtTotMin"), k.minuti);
   }
+  filtro->setCurrentIndex(3);
+  click(l, "SSC_Ricerca");
+  EXPECT_EQ(griglia(l, "flxGridAtt")->Rows(), 2);
+  for (const char* t : {"txtAnticipazioniTot", "txtSpeseTot", "txtValorizzazioneTot", "txtTotale"})
+    EXPECT_EQ(text(l, t), "0,00");
   filtro->setCurrentIndex(0);
   c<QComboBox>(l, "cbIncontriObbl")->setCurrentIndex(1);
   click(l, "SSC_Ricerca");

@@ -1,10 +1,15 @@
 // A save whose process is ended abruptly while it compacts the database in use leaves that
-// database whole: its journal gives the old pages back at the next open.
+// database whole: its journal gives the old pages back at the next open. A restore ended
+// abruptly at any step leaves the old database or the restored one, whole, and the saved copy.
 #include <QDateTime>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
 
+#include "backup/Copie.h"
+#include "shell/Hooks.h"
 #include "tests/backup/Fixture.h"
+#include "tests/support/SecondaPostazione.h"
 
 using namespace backuptest;
 
@@ -56,4 +61,35 @@ TEST_F(Salvataggi, ASaveKilledWhileCompactingLeavesTheDatabaseWhole) {
   }
   db::close("ripresa");
   EXPECT_FALSE(QFileInfo::exists(giornale));
+}
+
+TEST_F(Salvataggi, ARestoreKilledAtAnyStepLosesNothing) {
+  QDir().mkpath(programma("salvo"));
+  ASSERT_TRUE(QFile::copy(database(), backup::copiaSalvata(0)));
+  esegui(backup::copiaSalvata(0), "DELETE FROM nomi WHERE cnom > 13");
+  const QByteArray salvata = contenuto(backup::copiaSalvata(0));
+  db::closeAll();
+  const QByteArray prima = contenuto(database());
+  const struct {
+    const char* passo;
+    bool ripristinato;  // the next start finds the restored database (checked), else the old one
+  } casi[] = {{"copiata", false}, {"da parte", false}, {"sostituito", true}};
+  for (const auto& c : casi) {
+    shelltest::writeText(database(), prima);
+    QProcess ripristino;
+    ripristino.start(QString::fromUtf8(BRIXO_RIPRISTINATORE), {inst().programFolder(), backup::copiaSalvata(0), c.passo});
+    ASSERT_TRUE(ripristino.waitForStarted());
+    const QByteArray letto = testsupport::leggiFino(ripristino, QByteArray("passo ") + c.passo);
+    ripristino.kill();
+    ripristino.waitForFinished();
+    ASSERT_TRUE(letto.contains(QByteArray("passo ") + c.passo)) << letto.toStdString();
+
+    shell::hooks().riprendiRipristino(database());  // the next start
+    EXPECT_EQ(contenuto(database()), c.ripristinato ? salvata : prima) << c.passo;
+    EXPECT_EQ(conta(database(), "nomi"), c.ripristinato ? 13 : 30) << c.passo;
+    EXPECT_EQ(contenuto(backup::copiaSalvata(0)), salvata) << c.passo;
+    EXPECT_EQ(QDir(inst().dataFolder()).entryList({"dbBrixo.mdb.*", "dbBrixo.mdb-journal"}, QDir::Files | QDir::Hidden),
+              QStringList())
+        << c.passo;
+  }
 }

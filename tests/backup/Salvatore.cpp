@@ -13,6 +13,7 @@
 #include "platform/settings/Settings.h"
 #include "shell/Databases.h"
 #include "shell/State.h"
+#include "tests/support/Postazione.h"
 #include "tests/support/ScriptedPrompter.h"
 
 int main(int argc, char** argv) {
@@ -28,12 +29,8 @@ int main(int argc, char** argv) {
     std::printf("messaggio %s\n", qPrintable(testo));
     std::fflush(stdout);
   });
-  QDir::setCurrent(app.arguments()[1]);
+  testsupport::avviaPostazione(app.arguments()[1]);
   shell::ShellState& s = shell::state();
-  s.percorsoProgramma = QDir::currentPath() + "/";
-  settings::setFile(QDir::current().filePath("Brixo.ini"));
-  shell::leggiConfig();
-  s.codTerminale = "1234567890";
   s.descrTerminale = "Salvatore";
   db::open(shell::cnDbBrixo, s.percorsoDbBrixo);
   std::printf("pronto\n");

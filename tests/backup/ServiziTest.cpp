@@ -3,7 +3,9 @@
 // administrator box, the manager-only tools, and the move onto the saved copy and back.
 #include <QDialog>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTimer>
 
 #include "app/Registration.h"
@@ -15,6 +17,7 @@
 #include "platform/forms/Kit.h"
 #include "products/updates/Archivi.h"
 #include "shell/Accounts.h"
+#include "shell/Log.h"
 #include "tests/backup/Fixture.h"
 #include "tests/updates/Fixture.h"
 
@@ -283,17 +286,45 @@ TEST_F(Servizi, TheAdministratorBoxRefusesCancelAndAWrongPasswordAndOpensOnTheRi
   p.expectInput("Inserisci la password", "", false, "BRIXO Funzioni amministratore")
       .expectMsgBox("Password non corretta!");  // none set: even a right-looking one is refused
   clicca("SSC_FunzAmministratore");
-  settings::setText(backup::kPasswordAmministratore.name, shell::hashPassword("SEGRETO"));
+  // The administrator's password as the set-up writes it, read from standard input.
+  QProcess setup;
+  setup.start(QString::fromUtf8(BRIXO_SETUP), {"--password-amministratore", inst().programFolder()});
+  setup.write("segreto\n");
+  setup.closeWriteChannel();
+  ASSERT_TRUE(setup.waitForFinished(30000));
+  ASSERT_EQ(setup.exitCode(), 0) << setup.readAllStandardError().toStdString();
   p.expectInput("Inserisci la password", "", false).expectMsgBox("Password non corretta!");
   clicca("SSC_FunzAmministratore");
   p.expectInput("Inserisci la password", "sbagliata").expectMsgBox("Password non corretta!");
   clicca("SSC_FunzAmministratore");
   EXPECT_FALSE(forms::loaded("Amministratore"));
+  EXPECT_EQ(shell::tentativiFalliti(), 1);  // the wrong one; none set and none typed are no attempt
   p.expectInput("Inserisci la password", "segreto");
   clicca("SSC_FunzAmministratore");
   EXPECT_EQ(p.pending(), 0);
   EXPECT_TRUE(p.lastInputMasked());
   EXPECT_TRUE(forms::loaded("Amministratore"));
+  EXPECT_EQ(shell::tentativiFalliti(), 0);
+}
+
+// Wrong administrator passwords are failed attempts like wrong login passwords: the third ends
+// the program, and while the lockout lasts the box is not even offered.
+TEST_F(Servizi, WrongAdministratorPasswordsCountTowardTheLockout) {
+  sostituisci("Amministratore");
+  settings::setText(shell::kPasswordAmministratore.name, shell::hashPassword("SEGRETO"));
+  ScriptedPrompter p;
+  for (int n = 1; n <= 2; ++n) {
+    p.expectInput("Inserisci la password", "sbagliata").expectMsgBox("Password non corretta!");
+    clicca("SSC_FunzAmministratore");
+    EXPECT_EQ(shell::tentativiFalliti(), n);
+  }
+  p.expectInput("Inserisci la password", "ancora")
+      .expectMsgBox("Password non corretta!")
+      .expectMsgBox(shell::messaggioBlocco(shell::kMinutiBlocco));
+  clicca("SSC_FunzAmministratore");
+  EXPECT_EQ(p.pending(), 0);
+  EXPECT_TRUE(shell::programEnded());
+  EXPECT_EQ(shell::minutiDiBlocco(), shell::kMinutiBlocco);
 }
 
 // ---- "Agg. BRIXO" ------------------------------------------------------------------------------
@@ -529,12 +560,146 @@ TEST_F(Scambio, PosizionamKeepsConfigInConfigcpAndNamesTheSavedCopy) {
   shelltest::writeText(programma("Configcp.dat"), "vecchia copia\r\n");
   const QByteArray prima = contenuto(programma("Config.dat"));
   ScriptedPrompter p;
-  p.expectMsgBox(Contains("Hai cambiato la Configurazione per vedere il Dbase di salvataggio"));
+  p.expectMsgBox(Contains("andrà perso"), ui::vbYes)
+      .expectMsgBox(Contains("Hai cambiato la Configurazione per vedere il Dbase di salvataggio"));
   clicca("Falso");
   EXPECT_EQ(p.pending(), 0);
   EXPECT_EQ(contenuto(programma("Configcp.dat")), prima);
   EXPECT_EQ(files::firstLine(programma("Config.dat")), "C:" + QDir::cleanPath(programma("salvo")));
   EXPECT_TRUE(shell::programEnded());
+}
+
+// An ordinary user may not move the workstation onto the saved copy, from which only the
+// manager can bring it back; the manager is told first that the work done there stays there.
+TEST_F(Scambio, OnlyTheManagerMovesOntoTheSavedCopyAfterAWarning) {
+  shell::state().suDbSalvato = 0;
+  files::writeLines(programma("Config.dat"), {"C:/altrove/dati"});
+  const QByteArray prima = contenuto(programma("Config.dat"));
+  ASSERT_TRUE(shell::inserisciUtente("Gestore", "S").ok);
+  ASSERT_TRUE(shell::inserisciUtente("Bianchi", "N").ok);
+  shell::state().contaUtente = static_cast<long>(shell::cercaUtente("Bianchi")->conta);
+  ScriptedPrompter p;
+  p.expectMsgBox("Solo il gestore può accedere alla funzione");
+  clicca("Falso");
+  EXPECT_EQ(p.pending(), 0);
+  EXPECT_EQ(contenuto(programma("Config.dat")), prima);
+  EXPECT_FALSE(shell::programEnded());
+
+  shell::state().contaUtente = static_cast<long>(shell::cercaUtente("Gestore")->conta);
+  p.expectMsgBox(Contains("andrà perso"), ui::vbNo);
+  clicca("Falso");
+  EXPECT_EQ(p.pending(), 0);
+  EXPECT_EQ(contenuto(programma("Config.dat")), prima);
+  EXPECT_FALSE(shell::programEnded());
+
+  p.expectMsgBox(Contains("andrà perso"), ui::vbYes)
+      .expectMsgBox(Contains("Hai cambiato la Configurazione per vedere il Dbase di salvataggio"));
+  clicca("Falso");
+  EXPECT_EQ(p.pending(), 0);
+  EXPECT_EQ(files::firstLine(programma("Config.dat")), "C:" + QDir::cleanPath(programma("salvo")));
+  EXPECT_TRUE(shell::programEnded());
+}
+
+// ---- the log of events ------------------------------------------------------------------------
+
+// Each change of the accounts, each failed login, the administrator panel, the emptying, the
+// moves onto the saved copy and back and a restore leave one line: time, workstation, user,
+// event; never a password.
+TEST_F(Scambio, EachGuardedEventLeavesItsLineInTheLog) {
+  shell::ShellState& s = shell::state();
+  s.suDbSalvato = 0;
+  ASSERT_TRUE(shell::inserisciUtente("GESTORE", "S").ok);
+  ASSERT_TRUE(shell::inserisciUtente("BIANCHI", "N").ok);
+  const qint64 gestore = shell::cercaUtente("GESTORE")->conta;
+  const qint64 bianchi = shell::cercaUtente("BIANCHI")->conta;
+  ASSERT_TRUE(shell::impostaPassword(bianchi, "Betulla_2"));
+  ASSERT_TRUE(shell::impostaPasswordAmministratore("Segreto_3"));
+  sostituisci("Amministratore");
+  ScriptedPrompter p;
+  const auto rossi = [] { return shell::cercaUtente("ROSSI") ? shell::cercaUtente("ROSSI")->conta : 0; };
+  const struct {
+    QString evento;  // the line after its time, workstation and user
+    QString utente;
+    std::function<void()> azione;
+  } casi[] = {
+      {"Inserito l'account \"ROSSI\" con ruolo utente", "GESTORE",
+       [] { shell::inserisciUtente("ROSSI", "N"); }},
+      {"L'account \"GESTORE\" passa dal ruolo gestore al ruolo utente", "GESTORE",
+       [&] { shell::modificaUtente(gestore, "GESTORE", "N"); }},
+      {"L'account \"ROSSI\" ora si chiama \"ROSSINI\"", "GESTORE",
+       [&] {
+         shell::modificaUtente(gestore, "GESTORE", "S");
+         shell::modificaUtente(rossi(), "ROSSINI", "N");
+       }},
+      {"Cancellato l'account \"ROSSINI\" con ruolo utente", "GESTORE",
+       [] { shell::cancellaUtente(shell::cercaUtente("ROSSINI")->conta); }},
+      {"Accesso rifiutato: password errata (tentativo non riuscito n. 1)", "BIANCHI",
+       [&] {
+         QWidget* w = forms::load("Chiaveut");
+         forms::setControlText(w, "nome", "bianchi");
+         forms::setControlText(w, "passw", "Betulla_9");
+         p.expectMsgBox("Password non valida");
+         forms::call(w, "SSCommand1_Click");
+         forms::unload("Chiaveut");
+       }},
+      {"Funzioni amministratore rifiutate: password errata (tentativo non riuscito n. 1)", "GESTORE",
+       [&] {
+         p.expectInput("Inserisci la password", "Segreto_4").expectMsgBox("Password non corretta!");
+         clicca("SSC_FunzAmministratore");
+       }},
+      {"Funzioni amministratore aperte", "GESTORE",
+       [&] {
+         p.expectInput("Inserisci la password", "segreto_3");
+         clicca("SSC_FunzAmministratore");
+       }},
+      {"Svuotamento di " + s.percorsoDbBrixo + " eseguito", "GESTORE",
+       [&] {
+         p.expectMsgBox(Contains("Stai per svuotare il dbase"), ui::vbYes)
+             .expectMsgBox("Vuoi svuotare anche la tabella liste personali?", ui::vbNo)
+             .expectMsgBox("Svuotamento eseguito")
+             .expectMsgBox("Chiudo BRIXO. Si prega di riavviarlo.");
+         testsupport::control<QPushButton>(forms::show("Svuota"), "via")->click();
+       }},
+      {"Posizionamento sul database di salvataggio", "GESTORE",
+       [&] {
+         p.expectMsgBox(Contains("andrà perso"), ui::vbYes).expectMsgBox(Contains("Hai cambiato la Configurazione"));
+         clicca("Falso");
+       }},
+      {"Scambio: ritorno al database in uso, senza sostituirlo", "GESTORE",
+       [&] {
+         shell::state().suDbSalvato = 1;
+         p.expectMsgBox(Contains("Vuoi sostituire il Database danneggiato"), ui::vbNo)
+             .expectMsgBox(Contains("Il Database originario non è stato sostituito"));
+         clicca("reale");
+         riapri();
+       }},
+      {"Ripristino: " + s.percorsoDbBrixo + " sostituito con la copia " + backup::copiaSalvata(0), "GESTORE",
+       [&] {
+         QWidget* w = forms::load("Dbsalva");
+         forms::setControlText(w, "persel", backup::copiaSalvata(0));
+         p.expectMsgBox(Contains("Vuoi sostituire il database"), ui::vbYes)
+             .expectMsgBox("Hai sostituito il dbase con uno di salvataggio. Ora riavvia il programma");
+         forms::call(w, "SSCommand1_Click");
+       }},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.evento.toStdString());
+    s.descrTerminale = "CASSA 1";  // a new start reads it again
+    s.contaUtente = static_cast<long>(gestore);
+    shell::ricordaUtenteCollegato(s.contaUtente, "GESTORE");
+    shell::clearProgramEnded();
+    shell::azzeraTentativiFalliti();
+    forms::unloadAll();
+    c.azione();
+    EXPECT_EQ(p.pending(), 0);
+    const QStringList linee = righe(shell::fileEventi());
+    ASSERT_FALSE(linee.isEmpty());
+    const QRegularExpression forma("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d  postazione \"CASSA 1\"  utente \"" +
+                                   c.utente + "\"  " + QRegularExpression::escape(c.evento) + "$");
+    EXPECT_TRUE(forma.match(linee.back()).hasMatch()) << linee.back().toStdString();
+  }
+  const QString tutto = righe(shell::fileEventi()).join('\n');
+  for (const char* segreto : {"BETULLA", "SEGRETO"}) EXPECT_FALSE(tutto.contains(segreto, Qt::CaseInsensitive));
 }
 
 #include "ServiziTest.moc"

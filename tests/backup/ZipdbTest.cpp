@@ -6,8 +6,10 @@
 
 #include "backup/ArchivioZip.h"
 #include "backup/Servizi.h"
+#include "platform/archive/Archive.h"
 #include "platform/grid/FlexGrid.h"
 #include "tests/backup/Fixture.h"
+#include "tests/support/SecondaPostazione.h"
 
 using namespace backuptest;
 using testsupport::Contains;
@@ -96,6 +98,44 @@ TEST_F(Archivio, CreationAppendsZipListsTheArchivesAndWritesBothComments) {
   ASSERT_TRUE(py.waitForFinished(20000));
   EXPECT_EQ(QString::fromUtf8(py.readAllStandardOutput()).split('\n'),
             QStringList({"Salvataggio archivi in: " + cartella, "dbBrixo.mdb", "archivio: " + database(), "None", ""}));
+}
+
+// Another workstation saves while the database in use is packed: the archive holds the
+// database as one moment left it, never pages from before and after a save.
+TEST_F(Archivio, AnArchiveTakenWhileAnotherWorkstationSavesHoldsAWholeDatabase) {
+  {
+    db::Connection cn = principale();
+    db::Transaction tx(cn);
+    for (int i = 0; i < 40000; ++i)
+      cn.exec("INSERT INTO Noteport (codPort, nota) VALUES (?, ?)", {i, QString(300, QChar('a' + i % 26))});
+    tx.commit();
+  }
+  const QString cartella = programma("aggiorna");
+  QDir().mkpath(cartella);
+  // Rows rewritten longer or shorter at every save: pages split and move.
+  testsupport::SecondaPostazione altra(
+      database(),
+      "UPDATE Noteport SET nota = substr(hex(randomblob(400)), 1, 100 + abs(random()) % 600) "
+      "WHERE codPort % 50 = abs(random()) % 50",
+      5000);
+  altra.avvia(10);
+  ScriptedPrompter p;
+  QWidget* f = zipdb();
+  nome(f, QDir(cartella).filePath("in_uso.zip"));
+  p.expectMsgBox("Copia degli archivi creata in " + cartella);
+  clicca(f, "cmdElabora");
+  const testsupport::EsitoScritture scritture = altra.ferma();
+  EXPECT_GT(scritture.riuscite, 0);
+  EXPECT_EQ(p.pending(), 0);
+
+  QTemporaryDir estratto;
+  const archivi::Esito e = archivi::estrai(QDir(cartella).filePath("in_uso.zip"), estratto.path(),
+                                           [](const QString& voce) { return voce; });
+  ASSERT_TRUE(e.ok) << e.errore.toStdString();
+  ASSERT_EQ(e.estratti, QStringList{"dbBrixo.mdb"});
+  const QVariant controllo = leggi(QDir(estratto.path()).filePath("dbBrixo.mdb"), "PRAGMA integrity_check");
+  EXPECT_EQ(controllo.toString().toStdString(), "ok");
+  EXPECT_EQ(QDir(programma("Temp")).entryList({"zipdb-*"}, QDir::Files | QDir::Hidden), QStringList());
 }
 
 TEST_F(Archivio, AnExistingArchiveAnsweredNoIsKept) {

@@ -377,6 +377,37 @@ TEST(NominsMin, ACompanyShowsTwoBlanksAndIsSavedTrimmed) {
   EXPECT_EQ(r["TipoClass"].toInt(), 1);
 }
 
+// Loading a name selects its kind; the kind's colours change only when the selection does
+// (loading a person into the card as it opened turned "Nome" red and "Ditta" plain).
+TEST(NominsMin, LoadingANameRecoloursTheKindOnlyWhenItChanges) {
+  Registro u;
+  u.persona(7, "Rossi", "Mario");
+  sample::Nome d{8, "Alfa Srl"};
+  d.nodi = "D";
+  d.prof = 5;
+  u.ana.nome(d);
+  QWidget* f = apriScheda();
+  ScriptedPrompter p;
+  auto rossi = [f] {
+    return QString("%1%2").arg(forms::captionRed(control<QRadioButton>(f, "dinom_1")) ? "Ditta" : "")
+        .arg(forms::captionRed(control<QRadioButton>(f, "dinom_2")) ? "Nome" : "");
+  };
+  EXPECT_EQ(rossi(), "Ditta");
+  carica(f, 7);
+  EXPECT_EQ(testo(f, "Cogno"), "Rossi");
+  EXPECT_FALSE(control<QLineEdit>(f, "Cogno")->isHidden());
+  EXPECT_TRUE(control<QLineEdit>(f, "Ditta")->isHidden());
+  EXPECT_EQ(rossi(), "Ditta");
+  carica(f, 8);  // a company: the selected kind drawn in red
+  EXPECT_EQ(testo(f, "Ditta"), "Alfa Srl  ");
+  EXPECT_TRUE(control<QLineEdit>(f, "Cogno")->isHidden());
+  EXPECT_EQ(rossi(), "Ditta");
+  carica(f, 7);
+  EXPECT_EQ(testo(f, "Cogno"), "Rossi");
+  EXPECT_FALSE(control<QLineEdit>(f, "Cogno")->isHidden());
+  EXPECT_EQ(rossi(), "Nome");
+}
+
 TEST(NominsMin, ModifyWithoutARowToRewrite) {
   Registro u;
   u.persona(7, "Rossi", "Mario");

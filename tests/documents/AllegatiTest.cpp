@@ -217,6 +217,40 @@ TEST(Allegati, CopyTakesTheClickedRowAcrossTheReload) {
   EXPECT_TRUE(box(f, 4)->isChecked());
 }
 
+// A file of the copy's name in the chosen folder is replaced only when the user says so.
+TEST(Allegati, ACopyOverAFileOfTheSameNameAsksFirst) {
+  TreDocumenti u;
+  QWidget* f = allegati("N00012");
+  const QString fuori = QDir(u.inst.root()).filePath("fuori");
+  QDir().mkpath(fuori);
+  const QString copia = fuori + "/uno.pdf";
+  {
+    QFile mio(copia);
+    ASSERT_TRUE(mio.open(QIODevice::WriteOnly));
+    mio.write("mio");
+  }
+  const auto leggi = [&] {
+    QFile c(copia);
+    return c.open(QIODevice::ReadOnly) ? c.readAll() : QByteArray();
+  };
+  const QString domanda = "Il file " + copia + " esiste già: sostituirlo?";
+  ScriptedPrompter p;
+  box(f, 4)->click();
+  pickerCartella(fuori, "uno");
+  p.expectMsgBox(domanda, ui::vbNo);
+  testsupport::doubleClickCell(griglia(f), 1, kDescr);
+  EXPECT_EQ(ui::defaultButtonOf(p.lastStyle()), 1);
+  EXPECT_EQ(leggi(), "mio");
+  EXPECT_TRUE(box(f, 4)->isChecked());
+
+  pausa();
+  pickerCartella(fuori, "uno");
+  p.expectMsgBox(domanda, ui::vbYes).expectMsgBox("Copiato il documento");
+  testsupport::doubleClickCell(griglia(f), 1, kDescr);
+  EXPECT_EQ(leggi(), "Contratto");
+  EXPECT_EQ(p.pending(), 0);
+}
+
 TEST(Allegati, OpensOnAClickOutsideTheDateAndTitle) {
   TreDocumenti u;
   QWidget* f = allegati("N00012");

@@ -160,7 +160,12 @@ TEST(Archivio, LockCopyAndDeletion) {
   ASSERT_TRUE(sblocca("N00001", "00001", ".pdf").riuscita);
   EXPECT_EQ(diritti(f), 0600);
   EXPECT_EQ(u.cn().scalar("SELECT blocco FROM Documenti").toString(), "");
-  ASSERT_TRUE(copiaFuori("N00001", "00001", ".pdf", false, fuori, "Mia copia").riuscita);  // replaced
+  // A file of that name is replaced only when asked.
+  const EsitoOperazione esiste = copiaFuori("N00001", "00001", ".pdf", false, fuori, "Mia copia");
+  EXPECT_FALSE(esiste.riuscita);
+  EXPECT_EQ(esiste.messaggio, "Il file " + fuori + "/Mia copia.pdf esiste già");
+  EXPECT_EQ(diritti(fuori + "/Mia copia.pdf"), 0400);
+  ASSERT_TRUE(copiaFuori("N00001", "00001", ".pdf", false, fuori, "Mia copia", true).riuscita);
   EXPECT_EQ(diritti(fuori + "/Mia copia.pdf"), 0600);
 
   // A file that cannot be removed keeps its row; a missing one is reported and the row goes.

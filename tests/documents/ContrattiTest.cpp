@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <memory>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -63,6 +65,24 @@ struct Contratti : ::testing::Test {
     return -1;
   }
 };
+
+// Another workstation reading: its shared lock holds every commit back while it lives.
+struct Lettore {
+  explicit Lettore(const QString& database) {
+    db::Connection cn = db::open("lettore", database);
+    cn.exec("BEGIN");
+    cn.scalar("SELECT COUNT(*) FROM Documenti");
+  }
+  ~Lettore() {
+    db::Connection("lettore").exec("COMMIT");
+    db::close("lettore");
+  }
+};
+
+QByteArray contenuto(const QString& file) {
+  QFile f(file);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<mancante>");
+}
 
 const QString kVerde = "Tutti i documenti obbligatori sono compilati!|color: rgb(0, 192, 0);";
 const QString kRosso = "Alcuni documenti obbligatori non sono compilati!|color: rgb(255, 0, 0);";
@@ -305,6 +325,44 @@ TEST_F(Contratti, ReplacementLockedAndRefusals) {
   EXPECT_EQ(r->text("datdoc"), "2024-03-05");
   EXPECT_TRUE(QFile::exists(u.file("I00012A00001.docx")));
   EXPECT_FALSE(QFile::exists(u.file("I00012A00001.pdf")));
+}
+
+// A replacement whose commit fails (another workstation reading past the busy time) keeps
+// the old document: its row and its file.
+TEST_F(Contratti, AReplacementWhoseCommitFailsKeepsTheOldFile) {
+  u.incarico(12);
+  u.contratto(12, 7, 1);
+  const QString nuovo = u.sorgente("nuovo.pdf", "nuovo");
+  auto lettore = std::make_unique<Lettore>(u.inst.dataFile("dbBrixo.mdb"));  // holds the commit back
+  u.cn().exec("PRAGMA busy_timeout = 200");
+  EXPECT_THROW(documents::archiviaContratto({.keyIncarico = 12, .keyModello = 7, .titolo = "Nuovo", .sorgente = nuovo,
+                                             .oggi = kOggi, .sostituito = "00001"}),
+               db::Error);
+  lettore.reset();
+  u.cn().exec("PRAGMA busy_timeout = 5000");
+  EXPECT_EQ(contenuto(u.file("I00012A00001.pdf")), "Modello 7");
+  EXPECT_EQ(u.cn().scalar("SELECT desdoc FROM Documenti WHERE cnom = 'I00012'").toString(), "Modello 7");
+  EXPECT_EQ(QDir(u.archivio()).entryList(QDir::Files | QDir::Hidden), QStringList{"I00012A00001.pdf"});
+}
+
+// A workstation ended abruptly in the middle of a replacement leaves the old document whole.
+TEST_F(Contratti, AReplacementKilledBeforeItsCommitLosesNothing) {
+  u.incarico(12);
+  u.contratto(12, 7, 1);
+  const QString nuovo = u.sorgente("nuovo.pdf", "nuovo");
+  auto lettore = std::make_unique<Lettore>(u.inst.dataFile("dbBrixo.mdb"));  // holds the commit back
+  QProcess altro;
+  altro.start(QString::fromUtf8(BRIXO_SOSTITUTO), {u.inst.programFolder(), "I00012", "1", nuovo});
+  ASSERT_TRUE(altro.waitForStarted());
+  const QByteArray letto = testsupport::leggiFino(altro, "in transazione");
+  ASSERT_TRUE(letto.contains("in transazione")) << letto.toStdString() << altro.readAllStandardError().toStdString();
+  QTest::qWait(200);
+  altro.kill();
+  altro.waitForFinished();
+  lettore.reset();
+  EXPECT_EQ(contenuto(u.file("I00012A00001.pdf")), "Modello 7");
+  EXPECT_EQ(u.cn().scalar("SELECT desdoc FROM Documenti WHERE cnom = 'I00012'").toString(), "Modello 7");
+  EXPECT_EQ(u.cn().scalar("PRAGMA integrity_check").toString(), "ok");
 }
 
 TEST_F(Contratti, TitleQuestionPickerAndMissingSource) {

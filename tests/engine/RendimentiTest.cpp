@@ -220,13 +220,13 @@ TEST_F(Rendimenti, InvestedCapitalWalkedRowByRow) {
   EXPECT_DOUBLE_EQ(s.rendimentoAnnuo, 5);
   EXPECT_DOUBLE_EQ(s.rendimentoAnnuoComposto, 5);
 
-  // The cash movements of a period, every type.
-  engine::movimentiContoPeriodo(1, "01/07/2019", "30/09/2019");
+  // The capital's movements of a period: the charge of 01/08 is not one of them.
+  engine::movimentiContoPeriodo(1, "01/07/2019", "30/10/2019");
   ASSERT_EQ(s.matrice.size(), 3u);
   EXPECT_EQ(s.matrice[1][1].toString(), "01/07/2019");
   EXPECT_DOUBLE_EQ(s.matrice[1][2].toDouble(), 5000);
-  EXPECT_EQ(s.matrice[2][1].toString(), "01/08/2019");
-  EXPECT_DOUBLE_EQ(s.matrice[2][2].toDouble(), -50);
+  EXPECT_EQ(s.matrice[2][1].toString(), "01/10/2019");
+  EXPECT_DOUBLE_EQ(s.matrice[2][2].toDouble(), -2000);
   engine::movimentiContoPeriodo(1, "01/11/2019", "30/11/2019");
   EXPECT_TRUE(s.matrice.empty());
 

@@ -97,6 +97,12 @@ struct Ufficio {
 void premi(QWidget* f, const char* b) { control<QPushButton>(f, b)->click(); }
 grid::FlexGrid* griglia(QWidget* f) { return control<grid::FlexGrid>(f, "gridImportaNomi"); }
 
+// The portfolio picker, when it shows, answered with its first portfolio.
+void sceltoIlPrimo() {
+  testsupport::whenShown("ListbanNDG",
+                         [](QWidget* w) { testsupport::clickCell(control<grid::FlexGrid>(w, "Grid1"), 1, 1); });
+}
+
 QWidget* verificato(Ufficio& u, const QStringList& righe = pagina()) {
   u.scrivi(righe);
   QWidget* f = forms::show("importaAnagrafiche");
@@ -185,9 +191,7 @@ TEST(ImportaAnagrafiche, NoOpensThePickerOfWhatTheCountFound) {
   p.expectMsgBox(kEsiste.arg("123"), ui::vbNo);
   p.expectMsgBox(kCollega.arg("CONTO ROSSI"), ui::vbYes);
   p.expectMsgBox(kCompletata);
-  testsupport::whenShown("ListbanNDG", [](QWidget* w) {
-    testsupport::clickCell(control<grid::FlexGrid>(w, "Grid1"), 1, 1);
-  });
+  sceltoIlPrimo();
   premi(f, "SSC_Memorizza");
   ASSERT_EQ(p.pending(), 0);
   EXPECT_EQ(u.titolari(3), QStringList({"1:1", "2:2"}));
@@ -206,9 +210,7 @@ TEST(ImportaAnagrafiche, AnExistingClientKeepsItsCodeAndWhatThePageLacks) {
   // Holders present: no question after the choice.
   p.expectMsgBox(kEsiste.arg("4711"), ui::vbNo);
   p.expectMsgBox(kCompletata);
-  testsupport::whenShown("ListbanNDG", [](QWidget* w) {
-    testsupport::clickCell(control<grid::FlexGrid>(w, "Grid1"), 1, 1);
-  });
+  sceltoIlPrimo();
   premi(f, "SSC_Memorizza");
   ASSERT_EQ(p.pending(), 0);
   const auto c = u.cn().first("SELECT * FROM nomi WHERE cnom = 40");
@@ -245,6 +247,36 @@ TEST(ImportaAnagrafiche, ExclusionsRepeatedAndBlankFiscalCodes) {
   EXPECT_TRUE(u.cn().first("SELECT 1 FROM nomi WHERE cnom = 8 AND cog = 'NERI' AND nom = 'PIA'"));
   EXPECT_TRUE(u.cn().first("SELECT 1 FROM nomi WHERE cnom = 9 AND cog = 'NERO' AND nom = ' '"));
   EXPECT_EQ(u.cn().scalar("SELECT codfis FROM nomi WHERE cnom = 5").toString(), "");
+}
+
+TEST(ImportaAnagrafiche, APageStoredTwiceAddsNoClientAndNoLink) {
+  Ufficio u;
+  // A third holder without fiscal code.
+  const QStringList verdi = {"Dati del singolo", "Anagrafica", "-",
+                             "Cliente: VERDI LUCA Ndg: 4714 Sesso: M Data nascita: 03/04/1970"};
+  ScriptedPrompter p;
+  QWidget* f = verificato(u, pagina() + verdi);
+  p.expectMsgBox(kCompletata);
+  premi(f, "SSC_Memorizza");
+  ASSERT_EQ(p.pending(), 0);
+  EXPECT_EQ(u.titolari(1), QStringList({"1:1", "2:2", "3:2"}));
+  // The same page again into its portfolio: VERDI LUCA is its holder by surname, name and birth
+  // date (written otherwise); a namesake born another day is somebody else.
+  QStringList ancora = pagina() + verdi;
+  ancora[18] = "Cliente: Verdi  Luca Ndg: 4714 Sesso: M Data nascita: 3/4/1970";
+  ancora << "Dati del singolo" << "Anagrafica" << "-" << "Cliente: VERDI LUCA Ndg: 4715 Data nascita: 05/06/1999";
+  for (int volta = 0; volta < 2; ++volta) {
+    SCOPED_TRACE(volta);
+    f = verificato(u, ancora);
+    p.expectMsgBox(kEsiste.arg("4711"), ui::vbNo);
+    p.expectMsgBox(kCompletata);
+    sceltoIlPrimo();
+    premi(f, "SSC_Memorizza");
+    ASSERT_EQ(p.pending(), 0);
+    EXPECT_EQ(u.conta("nomi"), 4);
+    EXPECT_EQ(u.titolari(1), QStringList({"1:1", "2:2", "3:2", "4:2"}));
+    EXPECT_EQ(u.cn().scalar("SELECT dana FROM nomi WHERE cnom = 4").toString(), "1999-06-05");
+  }
 }
 
 TEST(ImportaAnagrafiche, ARowThatCannotBeStoredIsNamedAndNothingIsWritten) {

@@ -17,7 +17,9 @@
 
 #include "app/sample/Sample.h"
 #include "engine/Riferimenti.h"
+#include "imports/Memorizzazione.h"
 #include "imports/Portafoglio.h"
+#include "imports/Tracciato.h"
 #include "platform/db/Db.h"
 #include "platform/forms/Forms.h"
 #include "platform/grid/FlexGrid.h"
@@ -301,6 +303,97 @@ TEST(ImportaTracciato, StoringTwiceDoublesNothing) {
   EXPECT_EQ(port->integer("bancaIst"), 7);  // only the management type changes
   EXPECT_EQ(port->integer("keyIncarico"), 3);
   EXPECT_EQ(port->integer("tipoGestione"), 2);
+}
+
+TEST(ImportaTracciato, StoringTwiceDoublesNothingWhateverItsDate) {
+  Ufficio u;
+  u.azioni({{"Sottoscrizione", 1}});
+  // Two equal purchases and an agreement after the period, one purchase within it.
+  const QString fuori = "15/06/2010 15/06/2010 Sottoscrizione 100,00 0 100,00 10,00000 10 1 10 EUR";
+  const QStringList righe = {kTesta, kPeriodo, kCliente, "Prodotto: 1/FONDO ALFA", fuori, fuori,
+                             "02/04/2010 02/04/2010 Sottoscrizione 50,00 0 50,00 5,00000 10 1 10 EUR",
+                             "Prodotto: 2/PRONTI CONTRO TERMINE EUR",
+                             "01/06/2010 01/06/2010 PCT Acquisto 10.000,00 0 10.000,00 0 0 0 0 EUR",
+                             "30/06/2010 30/06/2010 PCT Rimborso -10.050,00 0 -10.050,00 0 0 0 0 EUR"};
+  ScriptedPrompter p;
+  QWidget* f = verificato(u, p, righe);
+  p.expectMsgBox("Memorizzati movimenti per i 2 prodotti selezionati.");
+  premi(f, "SSC_Memorizza");
+  const QStringList dopoUna = u.movimenti(1);
+  EXPECT_EQ(dopoUna, QStringList({"101|2010-04-02|50|5|0|5", "3000000|2010-06-01|10000|100|0|100",
+                                  "101|2010-06-15|100|10|0|15", "101|2010-06-15|100|10|0|25",
+                                  "3000000|2010-06-30|-10050|-100|0|0"}));
+  // Stored again into the portfolio: the purchase within the period is deleted and written
+  // again; the rest is found stored, each row standing for one line.
+  for (int volta = 0; volta < 2; ++volta) {
+    p.expectMsgBox(kEsiste);
+    allApertura("ListbanNDG", [](QWidget* w) { testsupport::clickCell(griglia(w, "Grid1"), 1, 1); });
+    premi(f, "SSC_Verifica");
+    p.expectMsgBox(QString::fromUtf8("Memorizzati movimenti per i 2 prodotti selezionati.\r\nMovimenti già presenti "
+                                     "nel portafoglio, non ripetuti: 4"));
+    premi(f, "SSC_Memorizza");
+    ASSERT_EQ(p.pending(), 0);
+    EXPECT_EQ(u.movimenti(1), dopoUna);
+    EXPECT_EQ(u.conta("PCT"), 1);
+  }
+  // A third equal purchase in the statement is one more row.
+  QStringList tre = righe;
+  tre.insert(5, fuori);
+  u.tracciato(tre);
+  p.expectMsgBox(kEsiste);
+  allApertura("ListbanNDG", [](QWidget* w) { testsupport::clickCell(griglia(w, "Grid1"), 1, 1); });
+  premi(f, "SSC_Verifica");
+  p.expectMsgBox(Contains("non ripetuti: 4"));
+  premi(f, "SSC_Memorizza");
+  ASSERT_EQ(p.pending(), 0);
+  EXPECT_EQ(u.cn().scalar("SELECT count(*) FROM ProdottiMovimenti WHERE datope = '2010-06-15'").toInt(), 3);
+}
+
+TEST(ImportaTracciato, AStatementSavedAsUnicodeIsReadAnUnknownEncodingRefused) {
+  Ufficio u;
+  ScriptedPrompter p;
+  const QString file = QDir(u.inst.programFolder()).filePath("Temp/importaAltri.txt");
+  const auto scrivi = [&](const QByteArray& bytes) {
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+  };
+  const QString testo = statement().join("\r\n");
+  const QByteArray utf16(reinterpret_cast<const char*>(testo.utf16()), testo.size() * 2);  // little-endian
+  u.tracciato({});
+  scrivi("\xFF\xFE" + utf16);
+  QWidget* f = apri();
+  p.expectMsgBox(kNonEsiste);
+  premi(f, "SSC_Verifica");
+  EXPECT_EQ(griglia(f, "gridImportaMov")->Rows(), 5);
+  EXPECT_EQ(forms::controlText(f, "txtNDG"), "00123");
+  // Without its mark the same bytes are no text: refused, nothing read, nothing to store.
+  scrivi(utf16);
+  p.expectMsgBox(QString::fromUtf8("Il file \"importaAltri.txt\" non può essere letto: la sua codifica dei caratteri "
+                                   "non è riconosciuta.\r\nSalvarlo come testo ANSI, UTF-8 o Unicode (UTF-16 con il "
+                                   "segno iniziale BOM) e riprovare."));
+  premi(f, "SSC_Verifica");
+  ASSERT_EQ(p.pending(), 0);
+  EXPECT_EQ(griglia(f, "gridImportaMov")->TextMatrix(1, 3), "");
+  EXPECT_FALSE(control<QPushButton>(f, "SSC_Memorizza")->isEnabled());
+}
+
+TEST(ImportaTracciato, AStoreRefusesAValueItsColumnCannotHoldNamingTheLine) {
+  Ufficio u;
+  u.azioni({{"Sottoscrizione", 1}});
+  imports::DatiMemorizzazione d;
+  d.ndg = "00123";
+  d.titoloPort = "ROSSI MARIO";
+  const QStringList buona = {"1", "101", "", "FONDO ALFA", "01/03/2010", "Sottoscrizione", "1,00", "0,00", "1,00",
+                             "1,00000", "1,00", "1,00", "1,00", "EUR", "", "1"};
+  QStringList grande = buona;
+  grande[imports::mov::kQuote] = "1.000.000.000.000,00000";
+  grande[imports::mov::kSort] = "2";
+  d.movimenti = {{buona, 7}, {grande, 9}};
+  const imports::Piano piano = imports::preparaMemorizzazione(d);
+  ASSERT_TRUE(piano.rifiuto);
+  EXPECT_EQ(*piano.rifiuto, QString::fromUtf8("riga 9 del tracciato: Il valore 1e+12 non è ammesso nel campo 'quote': "
+                                              "in valore assoluto deve essere minore di 1.000.000.000.000."));
 }
 
 TEST(ImportaTracciato, DeletionsByProductOrAllWithinThePeriod) {

@@ -76,9 +76,11 @@ TEST(Tracciato, RulesAsATable) {
       {"Compensi Rettifica takes three more",
        {"Prodotto: 1/FONDO ALFA", "01/03/2010 02/03/2010 Storno XYZ", "Compensi Rettifica", "4,00", "0", "4,00 EUR"},
        1, 1, 0, "", "Storno XYZ Compensi Rettifica", 0},
-      {"two blanks shift the values",
-       {"Prodotto: 1/FONDO ALFA", "01/03/2010 02/03/2010 Acquisto 1,00  0 1,00 5,00000 1 1 1 EUR"}, 1, 1, 0, "",
-        "Acquisto", 1},
+      {"'-' may close the line before the seventh value",
+       {"Prodotto: 1/FONDO ALFA", "01/03/2010 02/03/2010 Cedola 12,50 -"}, 1, 1, 0, "", "Cedola", 0},
+      {"units just below the bound",
+       {"Prodotto: 1/FONDO ALFA", "01/03/2010 02/03/2010 Acquisto 1,00 0 1,00 999.999.999.999,99000 1 1 1 EUR"}, 1, 1,
+       0, "EUR", "Acquisto", 999999999999.99},
       {"movement before any product: key 0, no product row",
        {"01/03/2010 02/03/2010 Acquisto 1,00 0 1,00 5,00000 1 1 1 EUR"}, 1, 0, 0, "EUR", "Acquisto", 5},
       {"unknown title met twice: one row to identify, no movement",
@@ -90,7 +92,7 @@ TEST(Tracciato, RulesAsATable) {
        3, 3, 0, "EUR", "Sottoscrizione", 100.12345},
       {"contract line carries its product",
        {"Contratto 55 Prodotto: 9/FONDO ALFA", kAcquisto}, 1, 1, 0, "EUR", "Sottoscrizione", 100.12345},
-      {"a date that does not exist is no movement line", {"Prodotto: 1/FONDO ALFA", "31/02/2020 x 1,00 EUR"}, 0, 0, 0,
+      {"a line that only looks like a date is no movement", {"Prodotto: 1/FONDO ALFA", "31/02/20 x 1,00 EUR"}, 0, 0, 0,
        "", "", 0},
   };
   for (const Caso& c : casi) {
@@ -124,6 +126,31 @@ TEST(Tracciato, FailuresNameTheirLine) {
        {kTesta, kPeriodo, "Prodotto: 1/FONDO ALFA", "01/03/2010 31/02/2020 Acquisto 1,00 EUR"}, 4, "31/02/2020"},
       {"continuation past the end", {kTesta, kPeriodo, "Prodotto: 1/FONDO ALFA", "01/03/2010 01/03/2010 Acquisto 1,00"},
        4, "fine del file"},
+      // A line that cannot be stored as it is written refuses the statement, never goes by unseen.
+      {"line dated 31/02",
+       {kTesta, kPeriodo, kCliente, "Prodotto: 1/FONDO ALFA", kAcquisto,
+        "31/02/2010 31/02/2010 Acquisto 1,00 0 1,00 1,00000 1 1 1 EUR"},
+       6, "la data \"31/02/2010\" non è valida."},
+      {"units that are no number",
+       {kTesta, kPeriodo, kCliente, "Prodotto: 1/FONDO ALFA", "01/03/2010 01/03/2010 Acquisto 1,00 0 1,00 abc 1 1 1 EUR"},
+       5, "il valore \"abc\" di Quote non è un numero."},
+      {"net amount that is no number",
+       {kTesta, kPeriodo, "Prodotto: 1/FONDO ALFA", "01/03/2010 01/03/2010 Acquisto 1,00 0 1.2.3 1,00000 1 1 1 EUR"},
+       4, "il valore \"1.2.3\" di Imp. Netto non è un numero."},
+      {"two blanks where a value belongs",
+       {kTesta, kPeriodo, "Prodotto: 1/FONDO ALFA", "01/03/2010 02/03/2010 Acquisto 1,00  0 1,00 5,00000 1 1 1 EUR"},
+       4, "manca il valore di Spese"},
+      {"a currency where the rate belongs, before the line's end",
+       {kTesta, kPeriodo, "Prodotto: 1/FONDO ALFA", "01/03/2010 02/03/2010 Acquisto 1,00 0 1,00 5,00000 1 EUR 1 EUR"},
+       4, "il valore \"EUR\" di Cambio non è un numero."},
+      {"amount of 1e300",
+       {kTesta, kPeriodo, "Prodotto: 1/FONDO ALFA",
+        "01/03/2010 01/03/2010 Acquisto 1" + QString(300, '0') + ",00 0 1,00 1,00000 1 1 1 EUR"},
+       4, "di Imp. Lordo è fuori misura: in valore assoluto deve essere minore di 1.000.000.000.000."},
+      {"units of a thousand billion, on a continued line",
+       {kTesta, kPeriodo, "Prodotto: 1/FONDO ALFA", "01/03/2010 01/03/2010 Acquisto 1,00 0 1,00",
+        "1.000.000.000.000,00000 1 1 1 EUR"},
+       4, "di Quote è fuori misura"},
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);
@@ -149,18 +176,33 @@ TEST(Tracciato, EdgesOfTheHeader) {
 
 TEST(Tracciato, ReadingNeverCrashesOnStrangeBytes) {
   QByteArray casuali;
-  for (int i = 0; i < 20000; ++i) casuali.append(static_cast<char>((i * 7919 + 13) % 256));
+  for (int i = 1; i < 20000; ++i) casuali.append(static_cast<char>((i * 7919 + 13) % 255 + 1));  // no NUL
   QByteArray lunga = "01/03/2010 01/03/2010 " + QByteArray(1 << 20, 'x');
-  for (const QByteArray& bytes : {casuali, QByteArray("Prodotto: 1/FONDO ALFA\0\n01/03/2010", 34), lunga}) {
-    const Tracciato t = leggiTracciato(text::righeFileTesto(bytes), ricerche());
+  for (const QByteArray& bytes : {casuali, lunga}) {
+    const Tracciato t = leggiTracciato(text::righeFileTesto(bytes).value(), ricerche());
     EXPECT_LE(t.movimenti.size(), 1u);
   }
 }
 
 TEST(FileTesto, EncodingsAndLineEnds) {
-  EXPECT_EQ(text::righeFileTesto("a\r\nb\rc\nd"), QStringList({"a", "b", "c", "d"}));
-  EXPECT_EQ(text::righeFileTesto("a\n\nb\n"), QStringList({"a", "", "b"}));
-  EXPECT_EQ(text::righeFileTesto("\xEF\xBB\xBFProdotto: caff\xC3\xA8"), QStringList({QString::fromUtf8("Prodotto: caffè")}));
-  EXPECT_EQ(text::righeFileTesto("caff\xE8 \x80"), QStringList({QString::fromUtf8("caffè €")}));
-  EXPECT_TRUE(text::righeFileTesto("").isEmpty());
+  using L = std::optional<QStringList>;
+  EXPECT_EQ(text::righeFileTesto("a\r\nb\rc\nd"), L(QStringList{"a", "b", "c", "d"}));
+  EXPECT_EQ(text::righeFileTesto("a\n\nb\n"), L(QStringList{"a", "", "b"}));
+  EXPECT_EQ(text::righeFileTesto("\xEF\xBB\xBFProdotto: caff\xC3\xA8"), L(QStringList{QString::fromUtf8("Prodotto: caffè")}));
+  EXPECT_EQ(text::righeFileTesto("caff\xE8 \x80"), L(QStringList{QString::fromUtf8("caffè €")}));
+  EXPECT_EQ(text::righeFileTesto(""), L(QStringList()));
+  // "Unicode" as a Windows editor saves it: UTF-16 after its byte-order mark, either order.
+  const QString testo = QString::fromUtf8("Prodotto: caffè €\r\n01/03/2010");
+  const QStringList righe = {QString::fromUtf8("Prodotto: caffè €"), "01/03/2010"};
+  QByteArray le("\xFF\xFE"), be("\xFE\xFF");
+  for (const QChar c : testo) {
+    le.append(static_cast<char>(c.unicode() & 0xFF)).append(static_cast<char>(c.unicode() >> 8));
+    be.append(static_cast<char>(c.unicode() >> 8)).append(static_cast<char>(c.unicode() & 0xFF));
+  }
+  EXPECT_EQ(text::righeFileTesto(le), L(righe));
+  EXPECT_EQ(text::righeFileTesto(be), L(righe));
+  // What no encoding here reads is refused whole: UTF-16 without its mark, a cut UTF-16, a NUL.
+  EXPECT_FALSE(text::righeFileTesto(le.mid(2)));
+  EXPECT_FALSE(text::righeFileTesto(le.left(le.size() - 1)));
+  EXPECT_FALSE(text::righeFileTesto(QByteArray("Prodotto: 1/FONDO ALFA\0\n01/03/2010", 34)));
 }

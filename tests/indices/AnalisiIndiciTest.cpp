@@ -14,6 +14,8 @@
 #include "returns/AnalisiIndici.h"
 #include "returns/State.h"
 #include "revaluation/State.h"
+#include "shell/Hooks.h"
+#include "shell/Oggi.h"
 #include "shell/State.h"
 #include "tests/indices/Fixture.h"
 #include "tests/support/ScriptedPrompter.h"
@@ -138,20 +140,38 @@ TEST(AnalisiIndiciCalcoli, RiskFreeAndInflation) {
   EXPECT_DOUBLE_EQ(b.Kb, 12620.20);
   EXPECT_DOUBLE_EQ(b.regNetto, 3.46);
   EXPECT_DOUBLE_EQ(b.rendMedio, 5.65);
-  // A flow on the end date: no closing row. A rate of 0 earns nothing, a negative balance loses.
-  b = analisiBot(t, {{d(2023, 12, 1), -1000}, {d(2024, 1, 31), 0}}, d(2024, 1, 31), 0, 0, 0, 0);
-  ASSERT_EQ(b.righe.size(), 3u);
-  EXPECT_DOUBLE_EQ(b.righe[0].interessi, 0);                  // 2023: no rate
-  EXPECT_DOUBLE_EQ(b.righe[1].interessi, -3.65 * 1000 * 30 / 36500);  // from 01/01
-  EXPECT_EQ(b.righe[2].giorni, 0);
+  // A flow on the end date: no closing row. A negative balance loses.
+  b = analisiBot(t, {{d(2024, 1, 1), -1000}, {d(2024, 1, 31), 0}}, d(2024, 1, 31), 0, 0, 0, 0);
+  ASSERT_EQ(b.righe.size(), 2u);
+  EXPECT_DOUBLE_EQ(b.righe[0].interessi, -3.65 * 1000 * 30 / 36500);
+  EXPECT_EQ(b.righe[1].giorni, 0);
   EXPECT_DOUBLE_EQ(b.regNetto, 0);
+  EXPECT_TRUE(b.calcolato());
+
+  // Days without a yield under a balance: before the first period, and after the table's end
+  // (here 30/09/2024), up to the end of the analysis. No figure is computed on them.
+  revaluation::Tabelle chiusa = t;
+  chiusa.rendimentiBOT.back().a = d(2024, 9, 30);
+  b = analisiBot(chiusa, {{d(2023, 12, 1), 1000}, {d(2024, 7, 1), 2000}}, d(2024, 12, 31), 13000, 3000, 2000, 396);
+  EXPECT_FALSE(b.calcolato());
+  EXPECT_EQ(b.avviso(), "Rendimento dei BOT non disponibile dal 01/12/2023 al 31/12/2023, dal 01/10/2024 al "
+                        "31/12/2024: risultati non calcolati");
+  EXPECT_EQ(b.righe[0].tasso, std::nullopt);
+  EXPECT_EQ(b.righe.back().data, d(2024, 12, 31));
+  EXPECT_DOUBLE_EQ(b.totale + b.Kb + b.Rb + b.regNetto + b.rendMedio, 0);
+  // With no balance left over them, the days without a yield cost nothing.
+  b = analisiBot(chiusa, {{d(2024, 1, 2), 1000}, {d(2024, 9, 2), -1000}}, d(2024, 12, 31), 0, 0, 1000, 364);
+  EXPECT_TRUE(b.calcolato());
+  EXPECT_EQ(b.avviso(), "");
+  EXPECT_DOUBLE_EQ(b.totale, 18.10 + 12.60);  // 1.000 x 3,65% x 181 days, x 7,3% x 63 days
 
   const Inflazione i = analisiInflazione(t, f, d(2024, 12, 31), 13000, 12000, 11005.49, 364);
   ASSERT_TRUE(i.calcolata);
   EXPECT_DOUBLE_EQ(i.R, 12219.802);  // 10.000 x 1,02 + 2.000 x 1,009901
   EXPECT_DOUBLE_EQ(i.Rn, 780.198);
   EXPECT_DOUBLE_EQ(i.Rg, 7.10865);
-  EXPECT_NEAR(i.media, 219.802 * 36500 / GM, 1e-9);
+  EXPECT_NEAR(i.I, 219.80, 1e-9);  // R and C as shown
+  EXPECT_NEAR(i.media, 219.80 * 36500 / GM, 1e-9);
   // A month without an index: no figures, the flow named.
   const Inflazione n = analisiInflazione(t, {{d(2023, 5, 2), 100}}, d(2024, 12, 31), 0, 0, 0, 0);
   EXPECT_FALSE(n.calcolata);
@@ -166,6 +186,7 @@ namespace {
 
 struct Vista : Ufficio {
   Vista() {
+    shell::hooks().caricaMesiProvince();  // the month names, as the start-up loads them
     revaluation::state().tabelle = tabella();
     cn().exec("INSERT INTO IndiciPersonaliMaster (key, denominazione) VALUES (1, 'Misto')");
     cn().exec("INSERT INTO IndiciPersonaliDetail (key, keyMaster, tipo, perc) VALUES (101, 1, 'P', 50), (1, 1, 'I', 50)");
@@ -224,7 +245,9 @@ TEST(AnalisiIndiciVista, FiguresWorkedByHand) {
             "13.000,00|5.800,00|7.200,00|12.000,00|1.000,00|11.005,49|9,11%");
   EXPECT_EQ(testi(a, {"lbCapitaleRivalutato", "lbRisultatoNetto", "lbREGNetto", "lbRivalutazioneISTAT",
                       "lbInflazioneMedia"}),
-            "12.219,80200|780,19800|7,10865|219,80|2,00");
+            "12.219,80|780,20|7,11|219,80|2,00");
+  EXPECT_EQ(testo(a, "lbMeseISTAT"), "Indice FOI di Dicembre 2024");
+  EXPECT_EQ(testo(a, "lbBOTMancante"), "");
   EXPECT_EQ(testi(a, {"lbTotInteressi", "lbBOTRisultato", "lbRisultatoNettoBOT", "lbRendMedioBOT", "lbREGNettoBOT"}),
             "620,20|12.620,20|379,80|5,65|3,46");
   // The fund buys 500 + 83,33 units; the index has no value on 02/01 and 80 on 01/07: 12,5 units.
@@ -345,17 +368,72 @@ TEST(AnalisiIndiciVista, CompositionErrorIsReported) {
   EXPECT_EQ(testo(a, "lbTotValoreIndicePers"), "0,00");
 }
 
-// Windows left on screen for a look by eye under a virtual display:
-//   BRIXO_SCHERMATA=IndiciPersonali|analisiIndici \
+namespace {
+
+// Today, 18/12/2026, on the delivered tables: the price index is published up to September 2026
+// (October and November presumed), the Treasury-bill yields end in December 2012. Portfolio 1
+// also paid a stamp duty from its cash account. The global return elaborates it and opens the
+// comparison; the view is handed back through `deptito`.
+QWidget* confrontoOggi(Ufficio& u, QWidget** deptito = nullptr) {
+  shell::impostaOggi(d(2026, 12, 18));
+  shell::hooks().caricaMesiProvince();
+  shell::hooks().caricaTabelleRivalutazione();
+  u.cn().exec("INSERT INTO Movimenti (codport, datope, importo, tipo, descri) VALUES (1, '2025-01-15', -34.2, 1, 'Bollo')");
+  QWidget* g = forms::show("Deptito");
+  QApplication::processEvents();
+  shell::ShellState& s = shell::state();
+  s.flagNavigazione = 1;
+  s.codPortScelto = "1";
+  s.titoloPortScelto = "Rossi Mario";
+  forms::setControlText(g, "codeban", "1");
+  forms::setControlText(g, "Bancapar", "Rossi Mario");
+  forms::call(g, "Command2_Click");
+  forms::setControlText(g, "txtNumero", "10");
+  premi(g, "Cmela");
+  premi(g, "SSC_AnalisiINDICI");
+  if (deptito) *deptito = g;
+  return forms::loaded("analisiIndici");
+}
+
+}  // namespace
+
+// No message at today's date: the flows are revalued to the last month the index covers, which
+// the window names, and the Treasury-bill figures stay empty over the span without a yield, which
+// it names too. The stamp duty stays in the result, so the invested capital is the global
+// return's own.
+TEST(AnalisiIndiciVista, TheComparisonAtTodaysDate) {
+  Ufficio u;
+  ScriptedPrompter p;  // a message fails the test
+  QWidget* g = nullptr;
+  QWidget* a = confrontoOggi(u, &g);
+  ASSERT_TRUE(a && a->isVisible());
+  EXPECT_EQ(testo(a, "fraInfo"), "Analisi risultati di gestione dal 02/01/2024 al 18/12/2026  giorni 1081");
+  // 10.000 + 2.000 paid in; V = 600 x 12 + 5.765,80 of cash.
+  EXPECT_EQ(testo(g, "lbSaldoCapInv"), "12.000,00");
+  EXPECT_EQ(testi(a, {"lbSaldoCapInv", "lbValGlobMerc"}), "12.000,00|12.965,80");
+  // To November 2026 on base 2025 (104,3): 10.000 x 1,061360 (January 2024, 119,3 on base 2015,
+  // x 1,2140) + 2.000 x 1,055168 (July 2024, 120,0) = 12.723,936.
+  EXPECT_EQ(testo(a, "lbMeseISTAT"), "Indice FOI di Novembre 2026 (presunto), l'ultimo disponibile");
+  EXPECT_EQ(testi(a, {"lbCapitaleRivalutato", "lbRisultatoNetto", "lbRivalutazioneISTAT"}), "12.723,94|241,86|723,94");
+  EXPECT_EQ(testo(a, "lbBOTMancante"),
+            "Rendimento dei BOT non disponibile dal 02/01/2024 al 18/12/2026: risultati non calcolati");
+  EXPECT_EQ(testi(a, {"lbTotInteressi", "lbBOTRisultato", "lbRisultatoNettoBOT", "lbRendMedioBOT", "lbREGNettoBOT"}),
+            "||||");
+}
+
+// Windows left on screen for a look by eye under a virtual display (analisiIndiciOggi: the
+// comparison at today's date):
+//   BRIXO_SCHERMATA=IndiciPersonali|analisiIndici|analisiIndiciOggi \
 //     screenshot out.png 8 build/tests/indices/test_indices --gtest_filter='Schermate.*'
 // Without BRIXO_SCHERMATA the test is skipped.
 TEST(Schermate, PersonalIndexWindows) {
   const QString quale = qEnvironmentVariable("BRIXO_SCHERMATA");
-  if (quale != "IndiciPersonali" && quale != "analisiIndici") GTEST_SKIP() << "BRIXO_SCHERMATA";
+  if (quale != "IndiciPersonali" && quale != "analisiIndici" && quale != "analisiIndiciOggi")
+    GTEST_SKIP() << "BRIXO_SCHERMATA";
   Vista u;
   ScriptedPrompter p;
   u.cn().exec("UPDATE Portafogli SET keyIndicePers = 1 WHERE codPort = 1");
-  QWidget* a = apri();
+  QWidget* a = quale == "analisiIndiciOggi" ? confrontoOggi(u) : apri();
   if (quale == "IndiciPersonali") {
     premi(a, "SSC_SelIndiciPersonali");
     testsupport::clickCell(griglia(forms::loaded("IndiciPersonali"), "gridIndiciMaster"), 1, 2);

@@ -28,6 +28,7 @@
 #include "tests/support/Widgets.h"
 
 using namespace movprodtest;
+using testsupport::Contains;
 using testsupport::control;
 using testsupport::ScriptedPrompter;
 
@@ -556,6 +557,38 @@ TEST(CalcoloAutomatico, FundFromAmountBothSides) {
     EXPECT_EQ(testo(f, quote), "810,0052");
     EXPECT_EQ(testo(f, campo), "10.000");  // the amount is not written
     EXPECT_EQ(testo(f, "txtcommissioni"), "150");
+  }
+}
+
+// Stored after the automatic calculation: the unit price it handed back unchanged is the
+// product's automatic value, no manual value to keep for other portfolios ("Hai inserito il
+// nuovo valore prodotto manuale 12,3456" was asked); a price typed in it is one, and is offered.
+TEST(CalcoloAutomatico, StoredMovementOffersToKeepOnlyATypedPrice) {
+  Ufficio u;
+  ScriptedPrompter p;
+  struct Caso {
+    const char* prezzo;  // typed into the calculation; empty: left as found
+    const char* importo;
+    bool offerto;
+  };
+  for (const Caso& c : {Caso{"", "1.234,56", false}, Caso{"13", "1.300,00", true}}) {
+    SCOPED_TRACE(c.importo);
+    u.cn().exec("DELETE FROM ProdottiMovimenti");
+    QWidget* f = movimento(kFondo, {{"txtQuoteAcquistate", "100"}});
+    calcoloAuto(f, "MovProdCalcAUTO", [&](QWidget* d) {
+      if (*c.prezzo) digita(d, "txtPrezzoUnitarioDettaglioValuta", c.prezzo);
+      premi(d, "SSC_Rientra");
+    });
+    EXPECT_EQ(testo(f, "importoe"), c.importo);
+    p.expectMsgBox("Sono corretti tutti i dati?", ui::vbYes);
+    if (c.offerto) p.expectMsgBox(Contains("Hai inserito il nuovo valore prodotto manuale 13,0000."), ui::vbNo);
+    quandoModale({"MovProdDettaglio"}, [](QWidget* d) { premi(d, "SSC_Conferma"); });
+    premi(f, "modifi");
+    QApplication::processEvents();
+    EXPECT_EQ(p.pending(), 0);
+    EXPECT_DOUBLE_EQ(u.cn().scalar("SELECT importo FROM ProdottiMovimenti WHERE codprod = ?", {kFondo}).toDouble(),
+                     text::parseNumber(c.importo));
+    EXPECT_FALSE(u.cn().first("SELECT 1 FROM ValoriProdPers WHERE key = ?", {kFondo}));
   }
 }
 

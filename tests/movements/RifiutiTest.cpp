@@ -1,7 +1,8 @@
 // The save services of the movements refuse, whoever calls them, what no window would let
-// through: a missing date, a number that is not finite, a repayment before its purchase, an
-// amount that cannot be negative, a text longer than its column. Each refusal carries the
-// message to show, and nothing is stored.
+// through: a missing date, a number that is not finite or whose size reaches the bound of every
+// amount and number of units, a repayment before its purchase, an amount that cannot be
+// negative, a cash movement of a type that does not exist, a text longer than its column. Each
+// refusal carries the message to show, and nothing is stored.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -44,6 +45,12 @@ DatiPCT pct(const std::function<void(DatiPCT&)>& cambia) {
   DatiPCT d{7, "Pct", {2024, 3, 1}, {2024, 4, 1}, 10000, 10100, 11.77};
   cambia(d);
   return d;
+}
+
+QString fuoriMisura(const char* valore, const char* campo) {
+  return QString::fromUtf8("Il valore %1 non è ammesso nel campo '%2': in valore assoluto deve essere minore di "
+                           "1.000.000.000.000.")
+      .arg(valore, campo);
 }
 
 PianoPac pac(const std::function<void(PianoPac&)>& cambia) {
@@ -142,6 +149,37 @@ TEST(Rifiuti, TheMovementServicesRefuseWhatTheyCannotStore) {
       {"plan: description of blanks", [] { sviluppaPac(pac([](auto& p) { p.descr = "   "; })); }, "Nessuna descrizione!"},
       {"plan: no instalment", [] { sviluppaPac(pac([](auto& p) { p.numra = 0; })); },
        "Il numero delle rate deve essere almeno 1!"},
+      // Amounts and units beyond the bound: two such rows would make the running units infinite.
+      {"product: units of 1e308", [] { salvaMovimentoProdotto(prodotto([](auto& m) { m.quote = 1e308; }), false, false); },
+       fuoriMisura("1e+308", "quote")},
+      {"product: amount of a thousand billion",
+       [] { salvaMovimentoProdotto(prodotto([](auto& m) { m.importo = -1e12; }), false, false); },
+       fuoriMisura("-1e+12", "importo")},
+      {"product: charges of 1e300",
+       [] { salvaMovimentoProdotto(prodotto([](auto& m) { m.commissioni = 1e300; }), false, false); },
+       fuoriMisura("1e+300", "Commissioni")},
+      {"cash: amount of 1e300", [] { inserisciMovimentoCassa(cassa([](auto& m) { m.importo = -1e300; })); },
+       fuoriMisura("-1e+300", "importo")},
+      {"cash: type 99", [] { inserisciMovimentoCassa(cassa([](auto& m) { m.tipo = 99; })); }, kTipoCassaNonValido},
+      {"cash: type -1", [] { inserisciMovimentoCassa(cassa([](auto& m) { m.tipo = -1; })); }, kTipoCassaNonValido},
+      {"cash: a change to type 6",
+       [&] {
+         modificaMovimentoCassa(cassa([&](auto& m) {
+           m.keyMov = movimento;
+           m.tipo = 6;
+         }));
+       },
+       kTipoCassaNonValido},
+      {"plan: instalment of 1e300", [] { sviluppaPac(pac([](auto& p) { p.importo = 1e300; })); },
+       fuoriMisura("1e+300", "importo")},
+      {"plan: initial payment of 1e300",
+       [] {
+         sviluppaPac(pac([](auto& p) {
+           p.importoPrerata = 1e300;
+           p.dataPrerata = {2024, 1, 2};
+         }));
+       },
+       fuoriMisura("1e+300", "importoPrerata")},
   };
   const auto righe = [&] {
     return u.cn()
@@ -152,4 +190,7 @@ TEST(Rifiuti, TheMovementServicesRefuseWhatTheyCannotStore) {
   };
   testsupport::tuttiRifiutati(casi, righe);
   EXPECT_EQ(p.pending(), 0);
+  // Just below the bound is stored.
+  EXPECT_GT(inserisciMovimentoCassa(cassa([](auto& m) { m.importo = -999999999999.99; })), 0);
+  EXPECT_NO_THROW(salvaMovimentoProdotto(prodotto([](auto& m) { m.quote = 999999999999.9999; }), false, false));
 }

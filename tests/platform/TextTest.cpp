@@ -132,6 +132,11 @@ TEST(Text, VbStringHelpers) {
   EXPECT_EQ(instr("ABCDEF", "CD"), 3);
   EXPECT_EQ(instr("ABCDEF", "X"), 0);
   EXPECT_EQ(trim("  a b  "), "a b");
+  // Every white space, not only the blank: a tab, a line end, a no-break space.
+  EXPECT_EQ(trim("\t"), "");
+  EXPECT_EQ(trim(QString::fromUtf8(" \ta\tb\r\n\u00A0")), "a\tb");
+  EXPECT_EQ(ltrim("\t a "), "a ");
+  EXPECT_EQ(rtrim(" a \t"), " a");
   EXPECT_EQ(zeroPad(42, 5), "00042");
   EXPECT_EQ(left("abc", 5), "abc");
 }

@@ -1,5 +1,5 @@
 // The save services of portfolios and names refuse, whoever calls them, a title or a surname
-// made of blanks and a portfolio without its opening date, with the message the card shows;
+// made of blanks (or of any white space: a tab, a line end) and a portfolio without its opening date, with the message the card shows;
 // nothing is stored.
 #include <gtest/gtest.h>
 
@@ -64,6 +64,17 @@ TEST(Rifiuti, PortfolioAndNameServicesRefuseBlanksAndMissingDates) {
        "Manca nome o Ditta"},
       {"name: a change to a surname of blanks",
        [] { clients::riscriviNome(1, scheda([](auto& d) { d.Cogno = " "; })); }, "Manca nome o Ditta"},
+      {"name: surname made of a tab", [] { clients::inserisciNome(scheda([](auto& d) { d.Cogno = "\t"; }), {}); },
+       "Manca nome o Ditta"},
+      {"name: company name of a line end and a no-break space",
+       [] {
+         clients::inserisciNome(scheda([](auto& d) {
+                                  d.ditta = true;
+                                  d.Ditta = QString::fromUtf8("\r\n\u00A0");
+                                }),
+                                {});
+       },
+       "Manca nome o Ditta"},
   };
   const auto righe = [&] {
     return u.cn()

@@ -3,6 +3,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "app/sample/Sample.h"
+#include "engine/Obbligazioni.h"
 #include "engine/Riferimenti.h"
 #include "platform/forms/Forms.h"
 #include "platform/grid/FlexGrid.h"
@@ -198,6 +200,28 @@ TEST_F(DatiRFTest, BondDataTools) {
   EXPECT_EQ(conta(prodotti(), "SELECT COUNT(*) FROM InfoTLXMOT WHERE key = 6"), 0);
   EXPECT_TRUE(engine::esisteProdotto(5));
   EXPECT_FALSE(engine::esisteProdotto(6));
+}
+
+// The sample office of a new installation: its bonds name their coupon type ("Fisso" for the
+// government bond and the local bank's bond, "Variabile" for the floating-rate one), so the exit
+// lists nothing, nor does the administrator's check of the catalogue or a movement's check of the
+// personal bond. A bond left at the first entry, "Non definito", is what the list is for.
+TEST(DatiRFEsempio, TheSampleOfficeHasNoIncompleteBond) {
+  testsupport::TempInstallation inst;
+  testsupport::ScriptedPrompter p;
+  sample::riempiUfficioEsempio(inst.programFolder(), inst.dataFolder());
+  inst.openDatabases();
+  EXPECT_FALSE(shell::hooks().controllaProdottiRF(0, 0));
+  EXPECT_FALSE(controllaProdottiRF(1, 0));
+  EXPECT_FALSE(controllaProdottiRF(2, 3000002));
+  EXPECT_EQ(engine::descrTipoCoupon("1"), "Non definito");
+  EXPECT_EQ(engine::descrTipoCoupon(db::Connection(shell::cnProdotti).scalar("SELECT tipocoupon FROM InfoTLXMOT WHERE key = 107").toString()),
+            "Fisso");
+
+  db::Connection(shell::cnProdotti).exec("UPDATE InfoTLXMOT SET tipocoupon = 1 WHERE key = 107");
+  EXPECT_TRUE(controllaProdottiRF(0, 0));
+  ASSERT_EQ(engine::state().numElencoCondiviso, 1);
+  EXPECT_EQ(engine::state().elencoCondiviso[0][0].toLongLong(), 107);
 }
 
 // For a screenshot: the list with "Marca" offered.

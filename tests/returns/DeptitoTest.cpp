@@ -323,11 +323,12 @@ TEST(Deptito, HandOverToTheIndexAnalysis) {
   EXPECT_EQ(testo(a, "lbMWRR"), "85,55%");
   EXPECT_EQ(testo(a, "codIndiceMaster"), "0");
   EXPECT_EQ(analisiIndici::chiamate(), QStringList({"aggiornaCalcoli", "avviaRivalu -1 0", "avviaFreeRisk -1"}));
-  // The cash movements of every type of the period, both ends included.
+  // The capital's movements of the period, as the view's "Saldo cap. inv." counts them: the
+  // charge of 15/03 stays in the result.
   const auto& m = returns::state().movimentiContoIndici;
-  ASSERT_EQ(m.size(), 3u);
+  ASSERT_EQ(m.size(), 2u);
   EXPECT_EQ(m[1][1].toString(), "01/03/2024");
-  EXPECT_DOUBLE_EQ(m[2][2].toDouble(), -50);
+  EXPECT_DOUBLE_EQ(m[1][2].toDouble(), 10000);
 }
 
 TEST(Deptito, AnalysisNotInThisVersionKeepsTheView) {

@@ -162,13 +162,16 @@ TEST(Periodi, RefusalsAndTheOpenEnd) {
   d.tassi = righeTassi(revaluationtest::tabellaFinoA2017().primeRate);
   EXPECT_EQ(creagriglia(d).messaggio, "Data fine non compresa in tabella interessi");
 
-  // The Treasury-bill yields run to the open end; a month without a yield refuses.
+  // The Treasury-bill yields end with their last month, 14/12/2012: a day after it refuses, as
+  // a month without a yield does.
   d.tassi = righeTassi(revaluationtest::tabellaFinoA2017().rendimentiBOT);
-  d.da = g("01/01/2013");
-  d.a = g("31/12/2099");
+  d.da = g("01/12/2012");
+  d.a = g("14/12/2012");
   Periodi p = creagriglia(d);
   ASSERT_TRUE(p.messaggio.isEmpty()) << p.messaggio.toStdString();
-  EXPECT_EQ(periodi(p.righe), QStringList{"01/01/2013|31/12/2099|1,762|31775"});
+  EXPECT_EQ(periodi(p.righe), QStringList{"01/12/2012|14/12/2012|1,762|13"});
+  d.a = g("15/12/2012");
+  EXPECT_EQ(creagriglia(d).messaggio, "Data fine non compresa in tabella interessi");
   d.da = g("01/05/2000");
   d.a = g("01/05/2001");
   EXPECT_EQ(creagriglia(d).messaggio, "Tasso non disponibile in tabella interessi dal 14/04/2000 al 13/09/2012");

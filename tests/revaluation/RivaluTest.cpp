@@ -58,9 +58,9 @@ TEST(Rivalu, LoadPreselectsTheLastOfficialMonthAndShowsTheIndices) {
     EXPECT_EQ(w.testo(qPrintable("capi" + QString::number(i + 1))), attesi[i][1]);
   }
   // The legal rates are shown, the conventional frame and the unused controls are hidden.
-  EXPECT_EQ(w.griglia()->Rows(), 16);
+  EXPECT_EQ(w.griglia()->Rows(), 25);
   EXPECT_EQ(w.righe().front(), "21/04/1942|15/12/1990|5,0");
-  EXPECT_EQ(w.righe().back(), "01/01/2017|31/12/2099|0,1");
+  EXPECT_EQ(w.righe().back(), "01/01/2026|31/12/2099|1,6");
   EXPECT_FALSE(w.persoVisibile());
   EXPECT_FALSE(control<QWidget>(w.f, "Framese")->isVisible());
   EXPECT_FALSE(control<QWidget>(w.f, "Pui")->isVisible());
@@ -269,9 +269,9 @@ TEST(Rivalu, EachRateTableFillsTheGrid) {
     int rows;
     const char *prima, *ultima, *maggi;
   } casi[] = {
-      {"lepe_4", 24, "15/06/2006|08/08/2006|2,75", "01/07/2016|31/12/2099|0,00", "7,00"},
-      {"lepe_1", 16, "21/04/1942|15/12/1990|5,0", "01/01/2017|31/12/2099|0,1", "0,00"},
-      {"lepe_6", 8, "14/01/2000|14/02/2000|3,89", "15/11/2012|31/12/2099|1,762", "0,00"},
+      {"lepe_4", 42, "15/06/2006|08/08/2006|2,75", "11/06/2025|31/12/2099|2,15", "7,00"},
+      {"lepe_1", 25, "21/04/1942|15/12/1990|5,0", "01/01/2026|31/12/2099|1,6", "0,00"},
+      {"lepe_6", 8, "14/01/2000|14/02/2000|3,89", "15/11/2012|14/12/2012|1,762", "0,00"},
       {"lepe_3", 25, "28/12/1998|13/04/1999|3,0", "13/06/2007|31/12/2017|4,0", "0,00"},
       {"lepe_5", 11, "15/02/2000|14/10/2000|6,5", "30/06/2003|31/12/2004|7,125", "0,00"},
   };
@@ -282,7 +282,7 @@ TEST(Rivalu, EachRateTableFillsTheGrid) {
     w.clic(c.opzione);
     EXPECT_EQ(w.griglia()->Rows(), c.rows);
     EXPECT_EQ(w.righe().front(), c.prima);
-    EXPECT_EQ(w.righe().back(), c.ultima);  // 24 rows before the 10: none left behind
+    EXPECT_EQ(w.righe().back(), c.ultima);  // 41 rows before the 10: none left behind
     EXPECT_EQ(w.testo("maggi"), c.maggi);
     EXPECT_EQ(w.griglia("Grid2")->TextMatrix(1, 0), "");
     EXPECT_FALSE(w.persoVisibile());
@@ -550,6 +550,39 @@ TEST(Rivalu, ARefusedComputationKeepsTheOldRows) {
   }
   // Choosing a rate table empties the result grid.
   w.clic("lepe_1");
+  EXPECT_EQ(risultati(w).front(), "|||||||||");
+}
+
+// 10.000,00 on the legal rates in force from 2020 to today, worked by hand (the first day earns
+// nothing, 2024 has 366 days, rate / 100 x capital x days / 365): 5,00 + 1,00 + 125,00 + 500,00 +
+// 250,68 + 200,00 + 154,30. A span on the ECB rates of 2025, without the surcharge, alike; a span
+// past the last Treasury-bill yield is refused.
+TEST(Rivalu, InterestOnTheRatesInForceUpToToday) {
+  Finestra w(QDate(2026, 12, 18), false);
+  w.clic("lepe_1");
+  calcola(w, "01/01/2020", "18/12/2026", "10.000,00");
+  EXPECT_EQ(risultati(w), (QStringList{"01/01/2020|31/12/2020|10.000,00|0,05|365|5,00||5,00||",
+                                       "01/01/2021|31/12/2021|10.000,00|0,01|365|1,00||6,00||",
+                                       "01/01/2022|31/12/2022|10.000,00|1,25|365|125,00||131,00||",
+                                       "01/01/2023|31/12/2023|10.000,00|5|365|500,00||631,00||",
+                                       "01/01/2024|31/12/2024|10.000,00|2,5|366|250,68||881,68||",
+                                       "01/01/2025|31/12/2025|10.000,00|2|365|200,00||1.081,68||",
+                                       "01/01/2026|18/12/2026|10.000,00|1,6|352|154,30||1.235,98||"}));
+  EXPECT_EQ(campi(w), (QStringList{"10.000,00", "0,00", "10.000,00", "1.235,98", "11.235,98"}));
+
+  w.clic("lepe_4");
+  w.scrivi("maggi", "0,00");
+  calcola(w, "01/01/2025", "30/06/2025", "10.000,00");
+  EXPECT_EQ(risultati(w), (QStringList{"01/01/2025|04/02/2025|10.000,00|3,15|34|29,34||29,34||",
+                                       "05/02/2025|11/03/2025|10.000,00|2,9|35|27,81||57,15||",
+                                       "12/03/2025|22/04/2025|10.000,00|2,65|42|30,49||87,64||",
+                                       "23/04/2025|10/06/2025|10.000,00|2,4|49|32,22||119,86||",
+                                       "11/06/2025|30/06/2025|10.000,00|2,15|20|11,78||131,64||"}));
+  EXPECT_EQ(campi(w)[4], "10.131,64");
+
+  w.clic("lepe_6");
+  w.p.expectMsgBox("Data fine non compresa in tabella interessi");
+  calcola(w, "01/10/2012", "18/12/2026", "10.000,00");
   EXPECT_EQ(risultati(w).front(), "|||||||||");
 }
 

@@ -60,15 +60,24 @@ TEST(RivalutaImporti, SumsTheRevaluedAmountsOrNamesTheRowWithoutCoefficient) {
   SommaRivalutata s = rivalutaImporti(t, righe, {2017, 6, 20});
   EXPECT_NEAR(s.somma, 812.6344, 1e-9);
   EXPECT_FALSE(s.rigaSenzaCoefficiente);
+  EXPECT_EQ(s.mese, QDate(2017, 6, 1));
+  EXPECT_TRUE(s.presunto);
+  EXPECT_FALSE(rivalutaImporti(t, righe, {2017, 5, 31}).presunto);
 
-  // A target month without index stops at the first row, with the one message.
-  s = rivalutaImporti(t, righe, {2017, 8, 20});
-  EXPECT_EQ(s.rigaSenzaCoefficiente, 0);
-  EXPECT_EQ(s.somma, 0);
-  EXPECT_EQ(s.messaggio, "Agosto 2017 non è data valida\rCalcolo non significativo");
+  // A date after the index: its last month, presumed July (101,4), with no message.
+  s = rivalutaImporti(t, righe, {2017, 12, 20});
+  EXPECT_NEAR(s.somma, 813.4366, 1e-9);  // 1000 x 1,017051 - 200 x 1,018072
+  EXPECT_EQ(s.mese, QDate(2017, 7, 1));
+  EXPECT_TRUE(s.presunto);
 
-  // A later row without a coefficient: no partial sum is given, the row is named.
-  s = rivalutaImporti(t, {{{2016, 1, 15}, 1000}, {{2017, 6, 1}, 50}}, {2017, 6, 20});
+  // Rows of months without an official index: the reference month and later ones at their
+  // amount, presumed June to presumed July by the presumed indices (101,4 / 101,3).
+  s = rivalutaImporti(t, {{{2017, 6, 1}, 100}, {{2017, 7, 3}, 50}, {{2017, 9, 1}, 10}}, {2017, 9, 20});
+  EXPECT_FALSE(s.rigaSenzaCoefficiente);
+  EXPECT_NEAR(s.somma, 100 * 1.000987 + 50 + 10, 1e-9);
+
+  // A row before the index has no coefficient: no partial sum is given, the row is named.
+  s = rivalutaImporti(t, {{{2016, 1, 15}, 1000}, {{1946, 6, 1}, 50}}, {2017, 6, 20});
   EXPECT_EQ(s.rigaSenzaCoefficiente, 1);
   EXPECT_EQ(s.somma, 0);
   EXPECT_EQ(s.messaggio, "");
@@ -76,16 +85,19 @@ TEST(RivalutaImporti, SumsTheRevaluedAmountsOrNamesTheRowWithoutCoefficient) {
   EXPECT_EQ(rivalutaImporti(t, {}, {2017, 6, 20}).somma, 0);
 }
 
-TEST(TassoAllaData, TheYieldOfTheLastPeriodBegunOnTheDate) {
+// No yield is made up: none before the first period, in the months not delivered and after the
+// last month (14/12/2012).
+TEST(TassoAllaData, TheYieldOfThePeriodHoldingTheDate) {
   const struct {
     const char* data;
-    double tasso;
+    std::optional<double> tasso;
   } casi[] = {
-      {"13/01/2000", 0},  {"14/01/2000", 3.89}, {"20/01/2000", 3.89}, {"15/02/2000", 4.01},
-      {"15/11/2012", 1.762}, {"20/06/2017", 1.762}, {"abc", 0},
-      {"10/10/2005", 0},  // a month whose yield was not delivered
+      {"13/01/2000", std::nullopt}, {"14/01/2000", 3.89},         {"20/01/2000", 3.89},
+      {"15/02/2000", 4.01},         {"10/10/2005", std::nullopt}, {"15/11/2012", 1.762},
+      {"14/12/2012", 1.762},        {"15/12/2012", std::nullopt}, {"20/06/2017", std::nullopt},
+      {"abc", std::nullopt},
   };
-  for (const auto& c : casi) EXPECT_DOUBLE_EQ(tassoAllaData(consegnate(), text::parseDate(c.data)), c.tasso) << c.data;
+  for (const auto& c : casi) EXPECT_EQ(tassoAllaData(consegnate(), text::parseDate(c.data)), c.tasso) << c.data;
 }
 
 // The roundings of the revaluation of a capital on a table whose coefficient is 1,234567: 1,235,

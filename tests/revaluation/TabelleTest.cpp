@@ -130,8 +130,9 @@ TEST(TabelleConsegnate, LinkingTableHoldsTheEarlierCellsAndTheChainTo2025) {
   EXPECT_DOUBLE_EQ(raccordo(t, 1989, 2015), catena(1989, 2015));
 }
 
-// The rate tables: their rows, rates as texts, and periods that follow each other without gaps
-// up to the open end.
+// The rate tables: their rows, rates as texts, and periods that follow each other without gaps;
+// the legal and the ECB rate run to the open end with the rate in force today, the Treasury-bill
+// yields end with their last month.
 TEST(TabelleConsegnate, RateTablesAreContiguousRunsOfPeriods) {
   const Tabelle& t = consegnate();
   struct Caso {
@@ -141,11 +142,11 @@ TEST(TabelleConsegnate, RateTablesAreContiguousRunsOfPeriods) {
     QString primo, ultimoDa, ultimoA, ultimoTasso;
   };
   const Caso casi[] = {
-      {"legali", t.tassiLegali, 15, "21/04/1942", "01/01/2017", "31/12/2099", "0,1"},
+      {"legali", t.tassiLegali, 24, "21/04/1942", "01/01/2026", "31/12/2099", "1,6"},
       {"banca", t.tassiBanca, 24, "28/12/1998", "13/06/2007", "31/12/2017", "4,0"},
-      {"bce", t.tassiBCE, 23, "15/06/2006", "01/07/2016", "31/12/2099", "0,00"},
+      {"bce", t.tassiBCE, 41, "15/06/2006", "11/06/2025", "31/12/2099", "2,15"},
       {"prime", t.primeRate, 10, "15/02/2000", "30/06/2003", "31/12/2004", "7,125"},
-      {"bot", t.rendimentiBOT, 7, "14/01/2000", "15/11/2012", "31/12/2099", "1,762"},
+      {"bot", t.rendimentiBOT, 7, "14/01/2000", "15/11/2012", "14/12/2012", "1,762"},
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);
@@ -157,6 +158,13 @@ TEST(TabelleConsegnate, RateTablesAreContiguousRunsOfPeriods) {
     for (size_t i = 1; i < c.tabella.size(); ++i) EXPECT_EQ(c.tabella[i].da, c.tabella[i - 1].a.addDays(1)) << i;
   }
   EXPECT_EQ(t.tassiLegali.front().testoTasso, "5,0");
+  // The rows the program always had stay as they were: the legal rate of 2017 and the ECB rate
+  // of 2016 now end where the next one begins.
+  EXPECT_EQ(text::toDisplay(t.tassiLegali[14].a), "31/12/2017");
+  EXPECT_EQ(t.tassiLegali[17].testoTasso, "0,05");  // 2020
+  EXPECT_EQ(text::toDisplay(t.tassiBCE[22].da), "01/07/2016");
+  EXPECT_EQ(text::toDisplay(t.tassiBCE[22].a), "26/07/2022");
+  EXPECT_EQ(t.tassiBCE[22].testoTasso, "0,00");
   EXPECT_EQ(t.primeRate[2].testoTasso, "7,875");
   EXPECT_EQ(t.primeRate[8].testoTasso, "7,250");
   // The Treasury-bill months between April 2000 and September 2012 are not delivered: one
@@ -203,6 +211,6 @@ TEST(TabelleConsegnate, PresumedLinesAndAnAddedMonth) {
     leggiTabelle(dir.path(), clients::state().nomiMesi);
     ADD_FAILURE() << "no error";
   } catch (const std::runtime_error& e) {
-    EXPECT_EQ(QString::fromUtf8(e.what()), "Tabelle di rivalutazione danneggiate: tassi-bce.csv, riga 25");
+    EXPECT_EQ(QString::fromUtf8(e.what()), "Tabelle di rivalutazione danneggiate: tassi-bce.csv, riga 43");
   }
 }

@@ -14,6 +14,7 @@
 #include "shell/Program.h"
 #include "shell/State.h"
 #include "tests/shell/Helpers.h"
+#include "tests/support/Aperture.h"
 #include "tests/support/Installation.h"
 #include "tests/support/ScriptedPrompter.h"
 
@@ -73,9 +74,11 @@ TEST(Apridb, OpensTheThreeDatabasesRegistersAndStartsTheHelper) {
   // A stand-in download helper: it leaves a notice where the real one would.
   writeText(inst.programFile("Lumidor"), "#!/bin/sh\necho PRBX190101 > Aggiorna.txt\n");
   QFile::setPermissions(inst.programFile("Lumidor"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  writeText(inst.dataFile("dbBrixo.mdb.ripristino"), "");  // what a restore cut short leaves
   ScriptedPrompter p;
   p.expectInput(Contains("Dammi un nome"), "  Uno nome lungo venti", true);
   shell::apridb();
+  EXPECT_FALSE(QFile::exists(inst.dataFile("dbBrixo.mdb.ripristino")));
   EXPECT_TRUE(db::isOpen("cnDbBrixo"));
   EXPECT_TRUE(db::isOpen("cnDbconfig"));
   EXPECT_TRUE(db::isOpen("cnRapp2000"));
@@ -87,6 +90,8 @@ TEST(Apridb, OpensTheThreeDatabasesRegistersAndStartsTheHelper) {
             shell::state().codTerminale);
   for (int i = 0; i < 100 && !QFile::exists(inst.programFile("Aggiorna.txt")); ++i) QThread::msleep(20);
   EXPECT_TRUE(QFile::exists(inst.programFile("Aggiorna.txt")));
+  // Other programs see the main database open: a restore waits for its close.
+  EXPECT_TRUE(testsupport::apertoDaQualcuno(inst.dataFile("dbBrixo.mdb")));
 
   // Opened again: the workstation is found by its identifier and keeps its name.
   ScriptedPrompter none;
@@ -200,12 +205,15 @@ TEST(Products, PacksAreOpenedAndDatedAndFailuresTold) {
   EXPECT_EQ(s.pacchettoAperto[3], 0);
   EXPECT_EQ(s.pacchettoAperto[5], 0);
   EXPECT_EQ(s.pacchettoAperto[7], -1);
+  // Other programs see the products database open (it may be compacted whole).
+  EXPECT_TRUE(testsupport::apertoDaQualcuno(inst.programFile("Prodotti.mdb")));
   // Closing them all, twice, is harmless.
   for (int r = 0; r < 2; ++r) {
     shell::chiudiProdotti();
     for (int n = 0; n < 8; ++n) shell::chiudiPacchettoProdotti(n);
   }
   EXPECT_TRUE(db::openNames().isEmpty());
+  EXPECT_FALSE(testsupport::apertoDaQualcuno(inst.programFile("Prodotti.mdb")));
 }
 
 TEST(Products, AMissingProductsDatabaseComesBackFromItsBackup) {

@@ -57,7 +57,7 @@ TEST(Startup, ReachesTheMainWindowWithEveryDatabaseOpen) {
   EXPECT_EQ(shell::state().opzioniStampa[5][3], "1");
   EXPECT_TRUE(QFileInfo(QDir(inst.root()).filePath("Dati/Loghi")).isDir());
   EXPECT_TRUE(shell::recuperoAttivo());
-  EXPECT_EQ(shell::codiceRecupero().size(), 8);
+  EXPECT_FALSE(shell::codiceRecuperoImpostato());  // a one-time code is drawn by support alone
 }
 
 TEST(Startup, MissingConfigurationFilesEndAtOnce) {

@@ -18,6 +18,7 @@
 #include "platform/ui/Ui.h"
 #include "shell/Accounts.h"
 #include "shell/Installation.h"
+#include "shell/Log.h"
 #include "shell/MaskedInput.h"
 #include "tests/shell_login/Support.h"
 #include "tests/support/ScriptedPrompter.h"
@@ -125,9 +126,10 @@ TEST_F(Recovery, FailedAttemptsOutliveARestartUntilTheLockoutTimePasses) {
 }
 
 // No recovery secret lives in the program: the set-up gives each installation its own, drawn
-// at random, and leaves alone what an installation already has.
+// at random, and leaves alone what an installation already has. It draws no recovery code.
 TEST(RecoverySetUp, DrawsEachInstallationsOwnValues) {
-  for (const settings::Key& k : {shell::kCodiceRecupero, shell::kLimiteControcodice, shell::kSegretoControcodice})
+  for (const settings::Key& k : {shell::kCodiceRecupero, shell::kLimiteControcodice, shell::kSegretoControcodice,
+                                 shell::kPasswordAmministratore})
     EXPECT_STREQ(k.defaultValue, "") << k.name;
   QTemporaryDir dir;
   const auto installa = [&](const QString& nome) {
@@ -142,22 +144,49 @@ TEST(RecoverySetUp, DrawsEachInstallationsOwnValues) {
     return valori;
   };
   const QStringList a = installa("uno"), b = installa("due");
-  const QRegularExpression forma[] = {QRegularExpression("^[1-9][0-9]{7}$"), QRegularExpression("^[1-9][0-9]{5}$"),
+  const QRegularExpression forma[] = {QRegularExpression("^$"), QRegularExpression("^[1-9][0-9]{5}$"),
                                       QRegularExpression("^[0-9a-f]{64}$")};
   for (int i = 0; i < 3; ++i) {
     EXPECT_TRUE(forma[i].match(a[i]).hasMatch()) << a[i].toStdString();
     EXPECT_TRUE(forma[i].match(b[i]).hasMatch()) << b[i].toStdString();
   }
-  EXPECT_NE(a[0], b[0]);
   EXPECT_NE(a[2], b[2]);
   EXPECT_EQ(installa("uno"), a);  // a second run keeps them
 
-  // A code emptied on purpose stays empty: the recovery stays off.
+  // A secret emptied on purpose stays empty: the recovery with support stays off.
   const QString ini = QDir(dir.path()).filePath("uno/programma/Brixo.ini");
-  QSettings(ini, QSettings::IniFormat).setValue(shell::kCodiceRecupero.name, "");
+  QSettings(ini, QSettings::IniFormat).setValue(shell::kSegretoControcodice.name, "");
   EXPECT_TRUE(shell::preparaRecupero(ini));
-  EXPECT_EQ(QSettings(ini, QSettings::IniFormat).value(shell::kCodiceRecupero.name).toString(), "");
+  EXPECT_EQ(QSettings(ini, QSettings::IniFormat).value(shell::kSegretoControcodice.name).toString(), "");
 }
+
+namespace {
+
+// Runs brixo-setup with the arguments (and what it reads on standard input): its exit code,
+// then what it printed.
+QString setup(const QStringList& argomenti, const QByteArray& ingresso = QByteArray()) {
+  QProcess p;
+  p.start(QString::fromUtf8(BRIXO_SETUP), argomenti);
+  p.write(ingresso);
+  p.closeWriteChannel();
+  EXPECT_TRUE(p.waitForFinished(30000));
+  return QString::number(p.exitCode()) + " " + QString::fromUtf8(p.readAllStandardOutput()).trimmed() +
+         QString::fromUtf8(p.readAllStandardError()).trimmed();
+}
+
+// The settings file of a test, the one in use before given back at its end.
+struct FileImpostazioni {
+  explicit FileImpostazioni(const QString& file) : prima(settings::file()) { settings::setFile(file); }
+  ~FileImpostazioni() { settings::setFile(prima); }
+  QString prima;
+};
+
+QByteArray contenuto(const QString& file) {
+  QFile f(file);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+}  // namespace
 
 // Technical support computes the answer with the set-up program on the installation's own
 // settings: the same counter-code the login expects.
@@ -166,23 +195,67 @@ TEST(RecoverySetUp, SupportComputesTheCounterCodeFromTheInstallation) {
   const QString ini = QDir(dir.path()).filePath("Brixo.ini");
   {
     QSettings s(ini, QSettings::IniFormat);
-    s.setValue(shell::kCodiceRecupero.name, "31415926");
     s.setValue(shell::kLimiteControcodice.name, "500000");
     s.setValue(shell::kSegretoControcodice.name, logintest::kSegretoProva);
   }
-  const auto esegui = [](const QStringList& argomenti) {
-    QProcess p;
-    p.start(QString::fromUtf8(BRIXO_SETUP), QStringList{"--controcodice"} + argomenti);
-    EXPECT_TRUE(p.waitForFinished(30000));
-    return QString::number(p.exitCode()) + " " + QString::fromUtf8(p.readAllStandardOutput()).trimmed() +
-           QString::fromUtf8(p.readAllStandardError()).trimmed();
-  };
+  const auto esegui = [](const QStringList& argomenti) { return setup(QStringList{"--controcodice"} + argomenti); };
   EXPECT_EQ(esegui({dir.path(), "bianchi", "123456"}), "0 2259992004");
   EXPECT_EQ(esegui({ini, "", "123456"}), "0 8009071507");
   EXPECT_EQ(esegui({dir.path(), "bianchi", "12a"}), "2 La sfida deve essere un numero: 12a");
-  QSettings(ini, QSettings::IniFormat).setValue(shell::kCodiceRecupero.name, "");
+  QSettings(ini, QSettings::IniFormat).setValue(shell::kSegretoControcodice.name, "");
   EXPECT_EQ(esegui({dir.path(), "bianchi", "123456"}), "1 Il recupero della password non è attivo in questa installazione.");
   EXPECT_TRUE(esegui({QDir(dir.path()).filePath("altra"), "bianchi", "123456"}).startsWith("1 Impostazioni"));
+}
+
+// Support draws a one-time recovery code: printed once, Brixo.ini keeps its hash alone, and a
+// new one replaces the last. The administrator's password is read from standard input when that
+// is no terminal; an empty one is refused.
+TEST(RecoverySetUp, TheRecoveryCodeAndTheAdministratorPasswordKeepOnlyTheirHashes) {
+  QTemporaryDir dir;
+  const QString ini = QDir(dir.path()).filePath("Brixo.ini");
+  QSettings(ini, QSettings::IniFormat).setValue(shell::kLimiteControcodice.name, "500000");
+  FileImpostazioni impostazioni(ini);
+
+  const QString uscita = setup({"--codice-recupero", dir.path()});
+  const QRegularExpressionMatch m = QRegularExpression("^0 ([1-9][0-9]{7})$").match(uscita);
+  ASSERT_TRUE(m.hasMatch()) << uscita.toStdString();
+  const QString codice = m.captured(1);
+  EXPECT_TRUE(shell::codiceRecuperoImpostato());
+  EXPECT_TRUE(shell::verificaCodiceRecupero(codice));
+  EXPECT_FALSE(contenuto(ini).contains(codice.toLatin1()));
+  EXPECT_FALSE(contenuto(shell::fileEventi()).contains(codice.toLatin1()));
+  const QString secondo = setup({"--codice-recupero", ini}).mid(2);
+  EXPECT_NE(secondo, codice);
+  EXPECT_FALSE(shell::verificaCodiceRecupero(codice));
+  EXPECT_TRUE(shell::verificaCodiceRecupero(secondo));
+  EXPECT_TRUE(shell::consumaCodiceRecupero());
+  EXPECT_FALSE(shell::verificaCodiceRecupero(secondo));
+
+  EXPECT_EQ(setup({"--password-amministratore", dir.path()}, "Ginestra_9\n"), "0 Password amministratore impostata.");
+  const QString hash = QSettings(ini, QSettings::IniFormat).value(shell::kPasswordAmministratore.name).toString();
+  EXPECT_TRUE(hash.startsWith("$argon2id$"));
+  EXPECT_TRUE(shell::verificaPassword(hash, "GINESTRA?9"));
+  EXPECT_FALSE(contenuto(ini).contains("INESTRA"));
+  EXPECT_FALSE(contenuto(shell::fileEventi()).contains("INESTRA"));
+  EXPECT_EQ(setup({"--password-amministratore", dir.path()}, "   \n"), "2 La password non può essere vuota.");
+  EXPECT_EQ(QSettings(ini, QSettings::IniFormat).value(shell::kPasswordAmministratore.name).toString(), hash);
+  EXPECT_TRUE(setup({"--codice-recupero", QDir(dir.path()).filePath("altra")}).startsWith("1 Impostazioni"));
+}
+
+// A code an earlier version kept in clear is no code: the start removes it.
+TEST(RecoverySetUp, ACodeInClearIsDropped) {
+  QTemporaryDir dir;
+  FileImpostazioni impostazioni(QDir(dir.path()).filePath("Brixo.ini"));
+  const struct {
+    QString valore;
+    bool scartato;
+  } cases[] = {{"31415926", true}, {"", false}, {shell::hashPassword("31415926"), false}};
+  for (const auto& c : cases) {
+    settings::setText(shell::kCodiceRecupero.name, c.valore);
+    EXPECT_EQ(shell::verificaCodiceRecupero("31415926"), !c.scartato && !c.valore.isEmpty());
+    EXPECT_EQ(shell::scartaCodiceInChiaro(), c.scartato) << c.valore.toStdString();
+    EXPECT_EQ(settings::text(shell::kCodiceRecupero), c.scartato ? QString() : c.valore);
+  }
 }
 
 TEST(MaskedInput, MasksWhatIsTypedAndReportsCancel) {

@@ -262,7 +262,7 @@ TEST_F(Login, ARightCounterCodeResetsThePasswordItNeverShowsIt) {
   // Each recovery is in the log of events; no code is.
   const QString log = registro();
   EXPECT_EQ(log.count("Recupero password: estratta una sfida"), 1) << log.toStdString();
-  EXPECT_EQ(log.count("Recupero password concesso all'operatore \"BIANCHI\""), 2) << log.toStdString();
+  EXPECT_EQ(log.count("utente \"BIANCHI\"  Recupero password concesso"), 2) << log.toStdString();
   for (const QString& segreto : risposte + QStringList{kCodiceRecuperoProva, "ROSMARINO"})
     EXPECT_FALSE(log.contains(segreto, Qt::CaseInsensitive)) << segreto.toStdString();
 }
@@ -366,13 +366,14 @@ TEST_F(Login, TheChallengeCannotBeTypedNorUsedTwice) {
   EXPECT_TRUE(shell::verificaPassword(colonna(bianchi, "chiave"), "Betulla_2"));
 }
 
-// With no recovery code in the installation's settings both ways are closed.
+// With no recovery code and no secret in the installation's settings both ways are closed.
 TEST_F(Login, RecoveryIsRefusedWholeWhileItIsOff) {
   utente("Gestore", "S", "Alfabeto_1");
   const qint64 bianchi = utente("Bianchi", "N", "Betulla_2");
   const QString sfida = "123456";
   const QString risposta = controcodice(sfida, "Bianchi");  // with the secret still set
   settings::setText(shell::kCodiceRecupero.name, "");
+  settings::setText(shell::kSegretoControcodice.name, "");
   EXPECT_FALSE(shell::recuperoAttivo());
   EXPECT_EQ(shell::nuovaSfida(), "");
   EXPECT_EQ(shell::controcodiceAtteso(sfida, "Bianchi"), std::nullopt);
@@ -505,4 +506,49 @@ TEST_F(Login, AFailureInsideTheLoginEndsTheProgram) {
   EXPECT_TRUE(shell::programEnded());
   EXPECT_EQ(shell::state().valoreRitorno, "0000");
   EXPECT_EQ(shell::state().contaUtente, 0);
+}
+
+// The installation's recovery code is good once: it lets the manager set a new password and
+// log in, then it is spent, and typed again it is a wrong password like any other.
+TEST_F(Login, TheRecoveryCodeLetsInOnceThenIsRefused) {
+  const qint64 gestore = utente("Gestore", "S", "Alfabeto_1");
+  ScriptedPrompter p;
+  p.expectMsgBox("Password non valida")
+      .expectMsgBox("Imposta la nuova password di GESTORE")
+      .expectMsgBox("Inserita/cambiata password");
+  quandoAperta("Chiaveut", [&](QWidget* w) {
+    accedi(w, "Gestore", "27182818");  // a wrong code is a wrong password
+    EXPECT_EQ(falliti(w), 1);
+    memorizzaPassword("Ginepro_8");
+    accedi(w, "Gestore", kCodiceRecuperoProva);
+  });
+  shell::login();
+  EXPECT_EQ(shell::state().valoreRitorno, "9999");
+  EXPECT_EQ(shell::state().contaUtente, gestore);
+  EXPECT_TRUE(shell::verificaPassword(colonna(gestore, "chiave"), "Ginepro_8"));
+
+  shell::state().contaUtente = 0;
+  p.expectMsgBox("Password non valida").expectMsgBox("Operatore non abilitato o diverso dal gestore ");
+  quandoAperta("Chiaveut", [&](QWidget* w) {
+    accedi(w, "Gestore", kCodiceRecuperoProva);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(falliti(w), 1);
+    accedi(w, "", kCodiceRecuperoProva);  // nor does it show the manager's name any more
+    EXPECT_EQ(falliti(w), 2);
+    accedi(w, "Gestore", "Ginepro_8");
+  });
+  shell::login();
+  EXPECT_EQ(shell::state().contaUtente, gestore);
+  EXPECT_TRUE(shell::verificaPassword(colonna(gestore, "chiave"), "Ginepro_8"));
+  QFile ini(settings::file());
+  ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+  EXPECT_FALSE(ini.readAll().contains(kCodiceRecuperoProva));
+  EXPECT_EQ(settings::text(shell::kCodiceRecupero), "");
+
+  const QString log = registro();
+  EXPECT_EQ(log.count("utente \"GESTORE\"  Recupero password concesso con il codice di recupero, ora annullato"), 1)
+      << log.toStdString();
+  EXPECT_EQ(log.count("utente \"GESTORE\"  Accesso rifiutato: password errata"), 2) << log.toStdString();
+  for (const QString& segreto : {QString(kCodiceRecuperoProva), QString("27182818"), QString("GINEPRO")})
+    EXPECT_FALSE(log.contains(segreto, Qt::CaseInsensitive)) << segreto.toStdString();
 }

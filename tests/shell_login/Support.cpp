@@ -68,7 +68,7 @@ void memorizzaPassword(const QString& password) {
 
 void Fixture::SetUp() {
   inst.openDatabases();
-  settings::setText(shell::kCodiceRecupero.name, kCodiceRecuperoProva);
+  settings::setText(shell::kCodiceRecupero.name, shell::hashPassword(kCodiceRecuperoProva));
   settings::setText(shell::kLimiteControcodice.name, "500000");
   settings::setText(shell::kSegretoControcodice.name, kSegretoProva);
 }

@@ -31,8 +31,8 @@ inline constexpr const char* kSegretoProva = "000102030405060708090a0b0c0d0e0f10
 
 struct Fixture : ::testing::Test {
   testsupport::TempInstallation inst;
-  // Opens the databases and sets the recovery code kCodiceRecuperoProva, the bound 500000
-  // and the secret kSegretoProva.
+  // Opens the databases and sets the recovery code kCodiceRecuperoProva (its hash), the bound
+  // 500000 and the secret kSegretoProva.
   void SetUp() override;
   // A new account through the accounts' own insert; with a password when one is given.
   qint64 utente(const QString& nome, const QString& gestore = "N", const QString& password = QString());

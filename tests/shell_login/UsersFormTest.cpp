@@ -8,6 +8,7 @@
 #include "platform/db/Db.h"
 #include "platform/forms/Forms.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/settings/Settings.h"
 #include "shell/Accounts.h"
 #include "shell/Databases.h"
 #include "shell/State.h"
@@ -180,4 +181,27 @@ TEST_F(UsersForm, TheGridListsAtMost99AccountsWithTheirLastTimes) {
   EXPECT_EQ(grid->TextMatrix(1, 4), "09.05");
   EXPECT_EQ(grid->TextMatrix(1, 5), "");  // the no-date value is no date
   EXPECT_EQ(grid->TextMatrix(2, 3), "");
+}
+
+// The manager sets the administrator's password from the accounts window: typed twice, masked,
+// stored as a hash; two different entries or none change nothing.
+TEST_F(UsersForm, TheManagerSetsTheAdministratorPassword) {
+  ScriptedPrompter p;
+  apri();
+  p.expectInput("Nuova password amministratore", "Ortica_1", true, "BRIXO Funzioni amministratore")
+      .expectInput("Ripeti la nuova password amministratore", "Ortica_2")
+      .expectMsgBox("Le due password non coincidono: la password amministratore non è cambiata")
+      .expectInput("Nuova password amministratore", "", false);
+  premi(w, "SSC_PasswordAmministratore");
+  premi(w, "SSC_PasswordAmministratore");
+  EXPECT_EQ(settings::text(shell::kPasswordAmministratore), "");
+
+  p.expectInput("Nuova password amministratore", "Ortica_1")
+      .expectInput("Ripeti la nuova password amministratore", " ortica_1")
+      .expectMsgBox("Password amministratore cambiata");
+  premi(w, "SSC_PasswordAmministratore");
+  EXPECT_EQ(p.pending(), 0);
+  EXPECT_TRUE(p.lastInputMasked());
+  EXPECT_EQ(shell::accessoAmministratore("ORTICA?1"), shell::EsitoAmministratore::Concesso);
+  EXPECT_FALSE(settings::text(shell::kPasswordAmministratore).contains("ORTICA", Qt::CaseInsensitive));
 }

@@ -4,7 +4,9 @@
 // took.
 //   brixo_scrittore <file> <busy wait ms> <pause ms> <saves> <stop file> <sql>
 // <saves> 0 saves until the stop file appears; -1 saves once, holding its transaction open
-// for <pause ms> after the statement (it prints "tengo" then).
+// for <pause ms> after the statement (it prints "tengo" then); -2 only holds the file open,
+// idle, until the stop file appears (it prints "aperto" then). Like a workstation, it announces
+// that it holds the file open (db::OpenOptions::announceOpen).
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -24,9 +26,15 @@ int main(int argc, char** argv) {
   const int volte = a[4].toInt();
   db::setBusyTimeout(a[2].toInt());
   try {
-    db::Connection cn = db::open("scrittore", a[1]);
+    db::Connection cn = db::open("scrittore", a[1], {.announceOpen = true});
     std::printf("pronto\n");
     std::fflush(stdout);
+    if (volte == -2) {
+      std::printf("aperto\n");
+      std::fflush(stdout);
+      while (!QFileInfo::exists(a[5])) QThread::msleep(20);
+      return 0;
+    }
     if (volte == -1) {
       db::Transaction tx(cn);
       cn.exec(a[6]);

@@ -32,25 +32,29 @@ EsitoScritture SecondaPostazione::salva(int volte) {
   return leggi();
 }
 
-void SecondaPostazione::avvia(int pausaMs) {
-  QFile::remove(dir_.filePath("ferma"));
-  processo_.setArguments(argomenti(pausaMs, 0));
-  processo_.start();
-  EXPECT_TRUE(processo_.waitForStarted());
-  while (processo_.state() == QProcess::Running && !processo_.canReadLine()) processo_.waitForReadyRead(100);
+void SecondaPostazione::avvia(int pausaMs) { avviaFino(pausaMs, 0, "pronto"); }
+
+QByteArray leggiFino(QProcess& processo, const QByteArray& riga) {
+  QByteArray letto;
+  while (!letto.contains(riga) && processo.state() == QProcess::Running) {
+    processo.waitForReadyRead(100);
+    letto = processo.peek(processo.bytesAvailable());
+  }
+  return letto;
 }
 
-void SecondaPostazione::tieni(int ms) {
-  processo_.setArguments(argomenti(ms, -1));
+void SecondaPostazione::avviaFino(int pausaMs, int volte, const char* riga) {
+  QFile::remove(dir_.filePath("ferma"));
+  processo_.setArguments(argomenti(pausaMs, volte));
   processo_.start();
   EXPECT_TRUE(processo_.waitForStarted());
-  // Up to its "tengo" line: the transaction is open.
-  QByteArray letto;
-  while (!letto.contains("tengo") && processo_.state() == QProcess::Running) {
-    processo_.waitForReadyRead(100);
-    letto = processo_.peek(processo_.bytesAvailable());
-  }
+  leggiFino(processo_, riga);
 }
+
+// Up to its "tengo" line: the transaction is open.
+void SecondaPostazione::tieni(int ms) { avviaFino(ms, -1, "tengo"); }
+
+void SecondaPostazione::tieniAperto() { avviaFino(0, -2, "aperto"); }
 
 EsitoScritture SecondaPostazione::attendi() {
   EXPECT_TRUE(processo_.waitForFinished(60000));

@@ -6,12 +6,17 @@
 //   testsupport::SecondaPostazione altra(percorsoDbBrixo, "UPDATE Accesso SET nome = nome");
 //   EXPECT_TRUE(altra.salva(3).tutteRiuscite());           // three saves, one after the other
 //   altra.avvia();  ...a long computation here...  auto esito = altra.ferma();
+//   altra.tieniAperto();  ...another program has the file open, idle...  altra.ferma();
 #include <QProcess>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 
 namespace testsupport {
+
+// What a helper process has printed, read up to the first output holding `riga` (or its end):
+// the test then knows the process has reached that point.
+QByteArray leggiFino(QProcess& processo, const QByteArray& riga);
 
 struct EsitoScritture {
   int riuscite = 0;
@@ -34,9 +39,13 @@ class SecondaPostazione {
   // commits `ms` later. attendi() waits for the commit.
   void tieni(int ms);
   EsitoScritture attendi();
+  // Opens the file and holds it open, idle, until ferma().
+  void tieniAperto();
 
  private:
   QStringList argomenti(int pausaMs, int volte) const;
+  // Starts it and returns once it has printed `riga` (or ended).
+  void avviaFino(int pausaMs, int volte, const char* riga);
   EsitoScritture leggi();
   QString file_, sql_;
   int attesaMs_;

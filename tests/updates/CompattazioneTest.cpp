@@ -8,6 +8,7 @@
 #include "shell/Databases.h"
 #include "shell/Oggi.h"
 #include "shell/State.h"
+#include "tests/support/FileDanneggiato.h"
 #include "tests/support/SecondaPostazione.h"
 #include "tests/updates/Fixture.h"
 
@@ -67,6 +68,23 @@ TEST_F(Compattazione, AFileAnotherProgramIsWritingIsLeftAsItWasWithTheConnection
   EXPECT_EQ(db::Connection(shell::cnProdotti).scalar("SELECT COUNT(*) FROM Prodotti").toInt(), 40);
 }
 
+// A program that holds the file open, even idle (another instance, Velodrin), would go on with
+// the old file: nothing is replaced under it.
+TEST_F(Compattazione, AFileAnotherProgramHoldsOpenIdleIsLeftAsItWas) {
+  const QByteArray prima = leggi(prodotti());
+  testsupport::SecondaPostazione altra(prodotti(), "SELECT 1");
+  altra.tieniAperto();
+  prompter->expectMsgBox("Compattazione db Prodotti.mdb non riuscita.\r\n3356 - Il database è aperto da un altro "
+                         "programma (BRIXO o Velodrin). Riprovare quando sarà chiuso.");
+  compattaProdotti(prodotti());
+  altra.ferma();
+  EXPECT_EQ(leggi(prodotti()), prima);
+  EXPECT_FALSE(QFileInfo::exists(programma("BAKProdotti.mdb")));
+  EXPECT_TRUE(db::isOpen(shell::cnProdotti));
+  compattaProdotti(prodotti());  // closed: compacted
+  EXPECT_LT(QFileInfo(prodotti()).size(), prima.size());
+}
+
 TEST_F(Compattazione, ADatedCopyAndTheCountsCompared) {
   shell::impostaOggi(QDate(2019, 2, 19));
   salvaECompattaProdotti();  // the counts agree: nothing shown
@@ -90,7 +108,14 @@ TEST_F(Compattazione, CopyingAMissingFileIsTold) {
   prompter->expectMsgBox("\"" + programma("manca.mdb") + "\" Non è possibile copiare il file.");
   copiaFile(programma("manca.mdb"), programma("destinazione.mdb"));
   EXPECT_EQ(leggi(programma("destinazione.mdb")), "com'era");
-  copiaFile(prodotti(), programma("destinazione.mdb"));
+  EXPECT_TRUE(copiaFile(prodotti(), programma("destinazione.mdb")));
+  EXPECT_EQ(leggi(programma("destinazione.mdb")), leggi(prodotti()));
+  // A damaged database is not copied: told, and the target stays.
+  db::closeAll();
+  QFile::copy(prodotti(), programma("rovinato.mdb"));
+  testsupport::danneggiaPagina(programma("rovinato.mdb"), "Prodotto 39");
+  prompter->expectMsgBox(Contains("\"" + programma("rovinato.mdb") + "\" Non è possibile copiare il file.\r\n3343 - "));
+  EXPECT_FALSE(copiaFile(programma("rovinato.mdb"), programma("destinazione.mdb")));
   EXPECT_EQ(leggi(programma("destinazione.mdb")), leggi(prodotti()));
 }
 

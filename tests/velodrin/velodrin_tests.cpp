@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/Aperture.h"
+
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
@@ -259,6 +261,32 @@ TEST_F(VelodrinTest, BothDatabasesOpenAndClose)
     v.chiudiDbQuenta();
     v.chiudiDbQuenta(); // closing what is closed does nothing
     EXPECT_TRUE(v.apriDbProdotti());
+}
+
+// Brixo never replaces Prodotti.mdb while Velodrin has it open, and Velodrin never opens it
+// while Brixo is replacing it.
+TEST_F(VelodrinTest, ProdottiIsAnnouncedOpenAndNeverOpenedDuringAReplacement)
+{
+    creaProdotti();
+    const QString prodotti = percorsoProdotti(imp_.cartellaProgramma);
+    EXPECT_EQ(percorsoAperto(imp_.cartellaProgramma), testsupport::fileAperto(prodotti));
+    {
+        Velodrin v(imp_);
+        ASSERT_TRUE(v.apriDbProdotti());
+        EXPECT_TRUE(testsupport::apertoDaQualcuno(prodotti));
+        EXPECT_FALSE(testsupport::SostituzioneAltrui(prodotti).held());
+        v.chiudiDbProdotti();
+        EXPECT_FALSE(testsupport::apertoDaQualcuno(prodotti));
+        ASSERT_TRUE(v.apriDbProdotti());
+    } // the end of the run closes it
+    EXPECT_FALSE(testsupport::apertoDaQualcuno(prodotti));
+
+    testsupport::SostituzioneAltrui sostituzione(prodotti);
+    ASSERT_TRUE(sostituzione.held());
+    creaQuenta(QStringLiteral("2024-03-05"));
+    const EsitoLavoro esito = eseguiLavoro(imp_); // after its busy wait
+    EXPECT_EQ(esito.unione.esito, EsitoUnione::ProdottiNonAperto);
+    EXPECT_TRUE(esisteFile(percorsoQuenta(imp_.cartellaProgramma))); // kept for the next run
 }
 
 TEST_F(VelodrinTest, DateReadersTakeTheFirstRowAndTellEmptyFromFailure)

@@ -1,0 +1,77 @@
+#include "app/sample/UfficioEsempio.h"
+
+#include <QDir>
+
+#include "app/sample/Anagrafica.h"
+#include "app/sample/Incarichi.h"
+#include "app/sample/Sample.h"
+#include "engine/State.h"
+#include "platform/db/Db.h"
+#include "portfolios/Portafogli.h"
+#include "products/maintenance/Statistiche.h"
+#include "shell/Databases.h"
+#include "shell/State.h"
+
+namespace sample {
+namespace {
+
+// The program's own connections to the new installation's main database, products database
+// and value packs, opened as a start opens them, for the services that complete the office;
+// closed again at the end, with the shared variables the opening set given back as they were.
+class ConnessioniProgramma {
+ public:
+  ConnessioniProgramma(const QString& programFolder, const QString& dataFolder)
+      : shell_(shell::state()), engine_(engine::state()) {
+    shell::state().percorsoProgramma = QDir(programFolder).absolutePath() + "/";
+    db::open(shell::cnDbBrixo, QDir(dataFolder).filePath("dbBrixo.mdb"));
+    shell::apriProdotti();
+    for (int n = 0; n < 8; ++n) shell::apriPacchettoProdotti(n);
+  }
+  ~ConnessioniProgramma() {
+    for (int n = 0; n < 8; ++n) shell::chiudiPacchettoProdotti(n);
+    shell::chiudiProdotti();
+    db::close(shell::cnDbBrixo);
+    shell::state() = shell_;
+    engine::state() = engine_;
+  }
+  ConnessioniProgramma(const ConnessioniProgramma&) = delete;
+  ConnessioniProgramma& operator=(const ConnessioniProgramma&) = delete;
+
+ private:
+  shell::ShellState shell_;
+  engine::EngineState engine_;
+};
+
+// Each portfolio's account holder, the client its title names, holding it whole since it was
+// opened, stored as the portfolio card stores it.
+void intestaPortafogli() {
+  const std::pair<qint64, qint64> intestatari[] = {{1, 1}, {2, 2}};  // portfolio, client
+  for (const auto& [codPort, cnom] : intestatari) {
+    const std::optional<portfolios::DatiPortafoglio> dati = portfolios::caricaPortafoglio(codPort);
+    if (!dati) continue;
+    portfolios::modificaPortafoglio(codPort, *dati, {{cnom, 100, 1, 0, dati->datapertura, {}}});
+  }
+}
+
+// The period statistics of the catalogue, as the administrator's run stores them: what the
+// screening, the product card and the category averages read.
+void statisticheProdotti() {
+  const products::AvanzamentoPannello nessuno;
+  products::aggiungiFlagProdValorizzati();
+  products::marcaProdottiValorizzati(nessuno);
+  products::variazioniProdotti(nessuno);
+  products::medieCategorie(nessuno);
+}
+
+}  // namespace
+
+void preparaUfficioEsempio(const QString& programFolder, const QString& dataFolder) {
+  riempiUfficioEsempio(programFolder, dataFolder);
+  riempiAnagraficaEsempio(dataFolder);
+  riempiIncarichiEsempio(dataFolder);
+  ConnessioniProgramma programma(programFolder, dataFolder);
+  intestaPortafogli();
+  statisticheProdotti();
+}
+
+}  // namespace sample

@@ -1,0 +1,149 @@
+#include "platform/db/OpenLock.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QMutex>
+#include <QThread>
+#include <cerrno>
+
+#include "platform/files/Files.h"
+
+namespace db {
+namespace {
+
+// This process's hold on one companion file: one descriptor, closed only once nothing holds
+// a lock through it (closing any descriptor of the file would drop every lock of the process).
+struct Entry {
+  int fd = -1;             // -1: the companion can be neither created nor opened
+  int opens = 0;           // holdOpen() not yet released
+  bool replacing = false;  // a ReplaceLock of this process holds it
+};
+
+QMutex& mutex() {
+  static QMutex m;
+  return m;
+}
+
+QHash<QString, Entry>& entries() {
+  static QHash<QString, Entry> e;
+  return e;
+}
+
+// One name per companion whatever the spelling of the database's folder.
+QString companion(const QString& databasePath) {
+  const QFileInfo fi(databasePath);
+  const QString folder = QFileInfo(fi.absolutePath()).canonicalFilePath();
+  return QDir(folder.isEmpty() ? fi.absolutePath() : folder).filePath(fi.fileName() + "-aperto");
+}
+
+// Locks (F_RDLCK, F_WRLCK) or unlocks (F_UNLCK) the whole file without waiting.
+bool setLock(int fd, short type) {
+  struct flock l {};
+  l.l_type = type;
+  l.l_whence = SEEK_SET;
+  l.l_start = 0;
+  l.l_len = 0;
+  return ::fcntl(fd, F_SETLK, &l) == 0;
+}
+
+// After a failed setLock: another process holds a lock that conflicts. Any other failure (a
+// file system without record locks) means there is nothing to wait for.
+bool heldElsewhere() { return errno == EAGAIN || errno == EACCES; }
+
+// Whether another process holds any lock on the file; for a descriptor that may only read.
+bool lockedElsewhere(int fd) {
+  struct flock l {};
+  l.l_type = F_WRLCK;
+  l.l_whence = SEEK_SET;
+  return ::fcntl(fd, F_GETLK, &l) == 0 && l.l_type != F_UNLCK;
+}
+
+Entry& entry(const QString& file) {
+  auto it = entries().find(file);
+  if (it != entries().end()) return *it;
+  Entry e;
+  files::createPrivateFile(file);
+  const QByteArray name = QFile::encodeName(file);
+  e.fd = ::open(name.constData(), O_RDWR | O_CLOEXEC);
+  if (e.fd < 0) e.fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+  return *entries().insert(file, e);
+}
+
+void forgetIfUnused(const QString& file) {
+  auto it = entries().find(file);
+  if (it == entries().end() || it->opens > 0 || it->replacing) return;
+  if (it->fd >= 0) ::close(it->fd);
+  entries().erase(it);
+}
+
+}  // namespace
+
+QString openLockFile(const QString& databasePath) { return companion(databasePath); }
+
+bool holdOpen(const QString& databasePath, int waitMs) {
+  const QString file = companion(databasePath);
+  QElapsedTimer waited;
+  waited.start();
+  for (;;) {
+    {
+      QMutexLocker guard(&mutex());
+      Entry& e = entry(file);
+      if (e.opens > 0 || e.replacing || e.fd < 0 || setLock(e.fd, F_RDLCK) || !heldElsewhere()) {
+        ++e.opens;
+        return true;
+      }
+      forgetIfUnused(file);
+    }
+    if (waited.elapsed() >= waitMs) return false;
+    QThread::msleep(25);
+  }
+}
+
+void releaseOpen(const QString& databasePath) noexcept {
+  const QString file = companion(databasePath);
+  QMutexLocker guard(&mutex());
+  auto it = entries().find(file);
+  if (it == entries().end() || it->opens == 0) return;
+  if (--it->opens == 0 && !it->replacing && it->fd >= 0) setLock(it->fd, F_UNLCK);
+  forgetIfUnused(file);
+}
+
+ReplaceLock::ReplaceLock(const QString& databasePath) : key_(companion(databasePath)) {
+  QMutexLocker guard(&mutex());
+  Entry& e = entry(key_);
+  if (e.replacing) return;  // one replacement at a time
+  if (e.fd < 0) {
+    // Where no companion can be made, nobody could announce an open.
+    held_ = !QFileInfo::exists(key_);
+  } else if (setLock(e.fd, F_WRLCK)) {
+    held_ = true;
+  } else if (errno == EBADF) {
+    held_ = !lockedElsewhere(e.fd);  // a companion this account may only read: a look, no lock
+  } else {
+    held_ = !heldElsewhere();
+  }
+  if (held_) {
+    e.replacing = registered_ = true;
+  } else {
+    forgetIfUnused(key_);
+  }
+}
+
+ReplaceLock::~ReplaceLock() {
+  if (!registered_) return;
+  QMutexLocker guard(&mutex());
+  auto it = entries().find(key_);
+  if (it == entries().end()) return;
+  it->replacing = false;
+  // Back to this process's own shared lock, or to none. From an exclusive lock neither waits.
+  if (it->fd >= 0) setLock(it->fd, it->opens > 0 ? F_RDLCK : F_UNLCK);
+  forgetIfUnused(key_);
+}
+
+}  // namespace db
