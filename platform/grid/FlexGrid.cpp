@@ -316,10 +316,18 @@ void FlexGrid::clearColumn(int col) {
   model_->setColumn(col, [](int) { return QString(); });
 }
 
-void FlexGrid::sortRows(int col, bool ascending, bool numeric) {
-  // Keys and row numbers side by side, so that the sort walks one array: numbers as the model
-  // read them when the rows came (a text that is no number counts as 0), texts folded once
-  // each, not folded again at every comparison.
+// The column's keys as the model read them when the rows came (a text that is no number counts
+// as 0): no text is read again here.
+bool FlexGrid::numericKeys(int col, std::vector<double>& keys) const {
+  keys = model_->numberKeys(col);
+  for (double& k : keys)
+    if (std::isnan(k)) k = 0;
+  return model_->notNumbers(col) == 0;
+}
+
+void FlexGrid::sortRows(int col, bool ascending, const std::vector<double>* numbers) {
+  // Keys and row numbers side by side, so that the sort walks one array; texts compare folded
+  // once each, not folded again at every comparison.
   const int n = model_->dataRowCount();
   std::vector<int> order(n);
   const auto sortKeys = [&](auto& keys) {
@@ -330,10 +338,9 @@ void FlexGrid::sortRows(int col, bool ascending, bool numeric) {
       std::stable_sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) { return b.first < a.first; });
     for (int i = 0; i < n; ++i) order[i] = keys[i].second;
   };
-  if (numeric) {
-    const std::vector<double> numbers = model_->numberKeys(col);
+  if (numbers) {
     std::vector<std::pair<double, int>> keys(n);
-    for (int r = 0; r < n; ++r) keys[r] = {std::isnan(numbers[r]) ? 0.0 : numbers[r], r};
+    for (int r = 0; r < n; ++r) keys[r] = {(*numbers)[r], r};
     sortKeys(keys);
   } else {
     std::vector<std::pair<QString, int>> keys(n);
@@ -349,14 +356,17 @@ void FlexGrid::sortRows(int col, bool ascending, bool numeric) {
 
 void FlexGrid::Sort(int col, bool ascending, bool numeric) {
   if (col < 0 || col >= Cols()) return;
-  sortRows(col, ascending, numeric);
+  std::vector<double> keys;
+  if (numeric) numericKeys(col, keys);
+  sortRows(col, ascending, numeric ? &keys : nullptr);
 }
 
 void FlexGrid::sortByHeading(int col, QString& tag) {
-  const bool inside = col >= 0 && col < Cols();
+  std::vector<double> keys;
+  const bool numeric = col >= 0 && col < Cols() && numericKeys(col, keys);
   const QString number = QString::number(col);
   const bool descending = tag == number;
-  if (inside) sortRows(col, !descending, model_->notNumbers(col) == 0);
+  if (col >= 0 && col < Cols()) sortRows(col, !descending, numeric ? &keys : nullptr);
   tag = descending ? QString("0") : number;
   renumber();
 }

@@ -118,7 +118,8 @@ class FlexGrid : public QTableView {
   int estimate(const QString& text) const;  // pixels from its characters' widths; -1: unknown
   void fit(int row, int col);                // widens the column to the cell when needed
   void fitColumns(int first, int last);      // widens each to the widest of its longest texts
-  void sortRows(int col, bool ascending, bool numeric);
+  bool numericKeys(int col, std::vector<double>& keys) const;  // false: a text is no number
+  void sortRows(int col, bool ascending, const std::vector<double>* numbers);
   GridModel* model_;
   std::vector<int> givenWidths_;  // pixels, by column below the fixed ones; 0: none given
   mutable std::vector<int> advances_;  // the grid font's advance of each character under 256
