@@ -190,17 +190,25 @@ void Chart::ridisegna() {
     return;
   }
 
+  // The points of every series first; the series go into the chart empty, with their pens, and
+  // get their points whole only once the axes stand, so that the chart draws each line once
+  // rather than at every series and axis added.
   double minimo = 0, massimo = 0;
   bool primo = true;
+  std::vector<QList<QPointF>> punti(serie);
   for (size_t s = 0; s < serie; ++s) {
-    auto* linea = new QLineSeries;
+    punti[s].reserve(n);
     for (int i = 1; i <= n; ++i) {
       const double v = valore(i, static_cast<int>(s) + 1);
-      linea->append(i - 1, v);
+      punti[s].append(QPointF(i - 1, v));
       minimo = primo ? v : std::min(minimo, v);
       massimo = primo ? v : std::max(massimo, v);
       primo = false;
     }
+  }
+  std::vector<QLineSeries*> linee;
+  for (size_t s = 0; s < serie; ++s) {
+    auto* linea = new QLineSeries;
     if (s < penne_.size() && penne_[s].colore.isValid()) {
       QPen penna(penne_[s].colore);
       penna.setWidthF(std::max(1.0, penne_[s].larghezza / 15.0));
@@ -209,6 +217,7 @@ void Chart::ridisegna() {
     }
     linea->setPointsVisible(n <= kPuntiVisibili);
     c->addSeries(linea);
+    linee.push_back(linea);
   }
 
   auto* asseX = new QCategoryAxis;
@@ -236,6 +245,7 @@ void Chart::ridisegna() {
     s->attachAxis(asseY);
   }
   etichetteAsse();
+  for (size_t s = 0; s < serie; ++s) linee[s]->replace(punti[s]);
 }
 
 void Chart::etichetteAsse() {

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QStyle>
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 #include "platform/grid/GridModel.h"
@@ -180,13 +181,11 @@ void FlexGrid::fitColumns(int first, int last) {
   std::vector<Column> cols(last - first + 1);
   for (int c = first; c <= last; ++c) cols[c - first].shown = !isColumnHidden(c - fixedCols);
   std::vector<std::pair<int, int>> bold;
-  const std::vector<QStringList>& rows = model_->dataRows();
-  for (int r = 0; r < int(rows.size()); ++r) {
-    const QStringList& row = rows[r];
-    const int end = std::min<int>(last + 1, row.size());
-    for (int c = first; c < end; ++c) {
+  const int n = model_->dataRowCount();
+  for (int r = 0; r < n; ++r) {
+    for (int c = first; c <= last; ++c) {
       Column& k = cols[c - first];
-      const QString& t = row[c];
+      const QString& t = model_->at(r, c);
       const int n = int(t.size());
       if (!k.shown || n == 0 || n < k.longest - 1) continue;
       if (n > k.longest) {
@@ -317,23 +316,19 @@ void FlexGrid::clearColumn(int col) {
   model_->setColumn(col, [](int) { return QString(); });
 }
 
+// The column's keys as the model read them when the rows came (a text that is no number counts
+// as 0): no text is read again here.
 bool FlexGrid::numericKeys(int col, std::vector<double>& keys) const {
-  const std::vector<QStringList>& rows = model_->dataRows();
-  keys.resize(rows.size());
-  bool all = true;
-  for (size_t r = 0; r < rows.size(); ++r) {
-    bool ok = false;
-    keys[r] = text::parseNumber(col < rows[r].size() ? rows[r][col] : QString(), &ok);
-    all = all && ok;
-  }
-  return all;
+  keys = model_->numberKeys(col);
+  for (double& k : keys)
+    if (std::isnan(k)) k = 0;
+  return model_->notNumbers(col) == 0;
 }
 
 void FlexGrid::sortRows(int col, bool ascending, const std::vector<double>* numbers) {
   // Keys and row numbers side by side, so that the sort walks one array; texts compare folded
   // once each, not folded again at every comparison.
-  const std::vector<QStringList>& rows = model_->dataRows();
-  const int n = int(rows.size());
+  const int n = model_->dataRowCount();
   std::vector<int> order(n);
   const auto sortKeys = [&](auto& keys) {
     using Key = typename std::decay_t<decltype(keys)>::value_type;
@@ -349,7 +344,7 @@ void FlexGrid::sortRows(int col, bool ascending, const std::vector<double>* numb
     sortKeys(keys);
   } else {
     std::vector<std::pair<QString, int>> keys(n);
-    for (int r = 0; r < n; ++r) keys[r] = {col < rows[r].size() ? rows[r][col].toCaseFolded() : QString(), r};
+    for (int r = 0; r < n; ++r) keys[r] = {model_->at(r, col).toCaseFolded(), r};
     sortKeys(keys);
   }
   for (int i = 0; i < n; ++i)

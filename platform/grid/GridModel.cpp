@@ -3,12 +3,34 @@
 #include <QBrush>
 #include <QFont>
 #include <algorithm>
+#include <cmath>
+#include <deque>
+#include <limits>
+#include <numeric>
+
+#include "platform/text/Text.h"
 
 namespace grid {
 
 namespace {
 const QString kEmpty;
+
+// "1", "2", "3"... made once for every grid: the numbered cells share them (a deque, so that a
+// number given out stays where it is when more are made).
+const QString& numberText(int k) {
+  static std::deque<QString> numbers;
+  while (static_cast<int>(numbers.size()) < k) numbers.push_back(QString::number(numbers.size() + 1));
+  return numbers[k - 1];
 }
+
+double numberKey(const QString& t, int& bad) {
+  bool ok = false;
+  const double v = text::parseNumber(t, &ok);
+  if (ok) return v;
+  ++bad;
+  return std::numeric_limits<double>::quiet_NaN();
+}
+}  // namespace
 
 GridModel::GridModel(QObject* parent) : QAbstractTableModel(parent) {}
 
@@ -20,6 +42,57 @@ int GridModel::columnCount(const QModelIndex& parent) const { return parent.isVa
 
 const QString& GridModel::cell(const QStringList& row, int col) const {
   return col < row.size() ? row[col] : kEmpty;
+}
+
+const QString& GridModel::at(int i, int col) const {
+  if (col == numberedCol_ && numbered_[i] > 0) return numberText(numbered_[i]);
+  return cell(rows_[i], col);
+}
+
+void GridModel::unnumber() {
+  if (numberedCol_ < 0) return;
+  for (size_t i = 0; i < rows_.size(); ++i)
+    if (numbered_[i] > 0) put(rows_[i], numberedCol_, numberText(numbered_[i]));
+  numberedCol_ = -1;
+  numbered_.clear();
+}
+
+template <class T>
+void GridModel::permute(std::vector<T>& v, const std::vector<int>& order) {
+  std::vector<T> out;
+  out.reserve(order.size());
+  for (int i : order) out.push_back(std::move(v[i]));
+  v = std::move(out);
+}
+
+GridModel::ColumnKeys& GridModel::columnKeys(int col) const {
+  if (keys_.empty()) {
+    keys_.resize(cols_);
+    ids_.resize(rows_.size());
+    std::iota(ids_.begin(), ids_.end(), 0);
+  }
+  std::unique_ptr<ColumnKeys>& k = keys_[col];
+  if (!k) {
+    k = std::make_unique<ColumnKeys>();
+    k->byId.resize(ids_.empty() ? 0 : *std::max_element(ids_.begin(), ids_.end()) + 1);
+    k->bad = 0;
+    for (size_t i = 0; i < rows_.size(); ++i) k->byId[ids_[i]] = numberKey(at(static_cast<int>(i), col), k->bad);
+  } else if (k->bad < 0) {
+    k->bad = static_cast<int>(std::count_if(ids_.begin(), ids_.end(), [&k](int id) { return std::isnan(k->byId[id]); }));
+  }
+  return *k;
+}
+
+std::vector<double> GridModel::numberKeys(int col) const {
+  if (col < 0 || col >= cols_) return {};
+  const ColumnKeys& k = columnKeys(col);
+  std::vector<double> out(rows_.size());
+  for (size_t i = 0; i < out.size(); ++i) out[i] = k.byId[ids_[i]];
+  return out;
+}
+
+int GridModel::notNumbers(int col) const {
+  return col < 0 || col >= cols_ ? 0 : columnKeys(col).bad;
 }
 
 void GridModel::put(QStringList& row, int col, const QString& text) const {
@@ -95,7 +168,7 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= static_cast<int>(rows_.size())) return QVariant();
   const int col = index.column() + fixedCols_;
   if (role == Qt::DisplayRole || role == Qt::EditRole) {
-    const QString& t = cell(rows_[index.row()], col);
+    const QString& t = at(index.row(), col);
     return t.isEmpty() ? QVariant() : QVariant(t);
   }
   return lookData(find(looks_[index.row()].get(), col), col, false, role);
@@ -110,7 +183,7 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
     return lookData(find(&headingLooks_, col), col, true, role);
   }
   if (fixedCols_ == 0 || section >= static_cast<int>(rows_.size())) return QVariant();
-  if (role == Qt::DisplayRole) return QVariant(cell(rows_[section], 0));
+  if (role == Qt::DisplayRole) return QVariant(at(section, 0));
   return lookData(find(looks_[section].get(), 0), 0, false, role);
 }
 
@@ -122,6 +195,8 @@ void GridModel::setFixed(int fixedRows, int fixedCols) {
   if (fixedRows == fixedRows_ && fixedCols == fixedCols_) return;
   const int total = rows();
   beginResetModel();
+  unnumber();
+  dropKeys();
   fixedRows_ = fixedRows;
   fixedCols_ = fixedCols;
   const size_t n = static_cast<size_t>(std::max(0, total - fixedRows_));
@@ -132,15 +207,19 @@ void GridModel::setFixed(int fixedRows, int fixedCols) {
 
 void GridModel::setRows(int total) {
   const int n = std::max(0, total - fixedRows_), now = static_cast<int>(rows_.size());
+  if (n == now) return;
+  dropKeys();
   if (n > now) {
     beginInsertRows(QModelIndex(), now, n - 1);
     rows_.resize(n);
     looks_.resize(n);
+    if (numberedCol_ >= 0) numbered_.resize(n, 0);
     endInsertRows();
-  } else if (n < now) {
+  } else {
     beginRemoveRows(QModelIndex(), n, now - 1);
     rows_.resize(n);
     looks_.resize(n);
+    if (numberedCol_ >= 0) numbered_.resize(n);
     endRemoveRows();
   }
 }
@@ -148,6 +227,11 @@ void GridModel::setRows(int total) {
 void GridModel::setCols(int total) {
   total = std::max(total, fixedCols_);
   if (total == cols_) return;
+  dropKeys();
+  if (numberedCol_ >= total) {
+    numberedCol_ = -1;
+    numbered_.clear();
+  }
   // A column dropped loses its texts and looks, so that it comes back empty; texts a row was
   // given beyond the last column go too.
   const auto cut = [total](QStringList& row) {
@@ -178,12 +262,26 @@ void GridModel::setCols(int total) {
 const QString& GridModel::text(int row, int col) const {
   if (row < 0 || col < 0 || row >= rows() || col >= cols_) return kEmpty;
   if (row < fixedRows_) return col < fixedCols_ ? kEmpty : cell(heading_, col);
-  return cell(rows_[row - fixedRows_], col);
+  return at(row - fixedRows_, col);
 }
 
 bool GridModel::setText(int row, int col, const QString& text) {
   if (row < 0 || col < 0 || row >= rows() || col >= cols_ || (row < fixedRows_ && col < fixedCols_)) return false;
-  put(row < fixedRows_ ? heading_ : rows_[row - fixedRows_], col, text);
+  if (row < fixedRows_) {
+    put(heading_, col, text);
+  } else {
+    const int i = row - fixedRows_;
+    if (col == numberedCol_) numbered_[i] = 0;
+    put(rows_[i], col, text);
+    if (col < static_cast<int>(keys_.size()) && keys_[col]) {
+      ColumnKeys& k = *keys_[col];
+      double& key = k.byId[ids_[i]];
+      if (k.bad >= 0 && std::isnan(key)) --k.bad;
+      int bad = 0;
+      key = numberKey(text, bad);
+      if (k.bad >= 0) k.bad += bad;
+    }
+  }
   changed(row, col);
   return true;
 }
@@ -209,6 +307,11 @@ void GridModel::adopt(std::vector<QStringList>&& rows) {
   rows_ = std::move(rows);
   looks_.clear();
   looks_.resize(rows_.size());
+  numberedCol_ = -1;
+  numbered_.clear();
+  // Every column's keys read now, once: a sort on a heading then reads no text.
+  dropKeys();
+  for (int c = 0; c < cols_; ++c) columnKeys(c);
   endResetModel();
 }
 
@@ -218,6 +321,8 @@ void GridModel::insertRow(int at, QStringList cells) {
   beginInsertRows(QModelIndex(), at, at);
   rows_.insert(rows_.begin() + at, std::move(cells));
   looks_.insert(looks_.begin() + at, nullptr);
+  if (numberedCol_ >= 0) numbered_.insert(numbered_.begin() + at, 0);
+  dropKeys();
   endInsertRows();
 }
 
@@ -226,6 +331,8 @@ void GridModel::removeRow(int at) {
   beginRemoveRows(QModelIndex(), at, at);
   rows_.erase(rows_.begin() + at);
   looks_.erase(looks_.begin() + at);
+  if (numberedCol_ >= 0) numbered_.erase(numbered_.begin() + at);
+  dropKeys();
   endRemoveRows();
 }
 
@@ -235,53 +342,57 @@ void GridModel::keep(const std::vector<int>& kept) {
     while (i < kept.size() && kept[i] == static_cast<int>(i)) ++i;
     if (i == kept.size()) return;
   }
-  std::vector<QStringList> rows;
-  std::vector<std::unique_ptr<Looks>> looks;
-  rows.reserve(kept.size());
-  looks.reserve(kept.size());
-  for (int i : kept) {
-    if (i < 0 || i >= static_cast<int>(rows_.size())) continue;
-    rows.push_back(std::move(rows_[i]));
-    looks.push_back(std::move(looks_[i]));
-  }
+  std::vector<int> order;
+  order.reserve(kept.size());
+  for (int i : kept)
+    if (i >= 0 && i < static_cast<int>(rows_.size())) order.push_back(i);
   beginResetModel();
-  rows_ = std::move(rows);
-  looks_ = std::move(looks);
+  permute(rows_, order);
+  permute(looks_, order);
+  if (numberedCol_ >= 0) permute(numbered_, order);
+  if (!keys_.empty()) {
+    permute(ids_, order);
+    for (std::unique_ptr<ColumnKeys>& k : keys_)
+      if (k) k->bad = -1;
+  }
   endResetModel();
 }
 
 void GridModel::numberRows(int col) {
   if (col < 0 || col >= cols_ || rows_.empty()) return;
-  // The number is written into a buffer and compared there: a string is made only for a row
-  // whose number changes.
-  bool any = false;
-  char16_t digits[12];
-  for (size_t i = 0; i < rows_.size(); ++i) {
-    int k = 12;
-    for (size_t n = i + 1; n > 0; n /= 10) digits[--k] = char16_t(u'0' + n % 10);
-    const QStringView t(digits + k, 12 - k);
-    if (cell(rows_[i], col) == t) continue;
-    put(rows_[i], col, t.toString());
-    any = true;
+  if (numberedCol_ != col) {
+    unnumber();
+    numberedCol_ = col;
+    numbered_.assign(rows_.size(), 0);
   }
-  if (any) changed(-1, col);
+  // The views are told only when a row's text changes.
+  bool any = false;
+  for (size_t i = 0; i < rows_.size(); ++i) {
+    const int k = static_cast<int>(i) + 1;
+    if (numbered_[i] == k) continue;
+    any = any || at(static_cast<int>(i), col) != numberText(k);
+    numbered_[i] = k;
+  }
+  if (any) {
+    forgetKeys(col);
+    changed(-1, col);
+  }
 }
 
 void GridModel::reorder(const std::vector<int>& order) {
   if (order.size() != rows_.size()) return;
   emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-  std::vector<QStringList> rows(rows_.size());
-  std::vector<std::unique_ptr<Looks>> looks(rows_.size());
-  for (size_t i = 0; i < order.size(); ++i) {
-    rows[i] = std::move(rows_[order[i]]);
-    looks[i] = std::move(looks_[order[i]]);
-  }
-  rows_ = std::move(rows);
-  looks_ = std::move(looks);
+  permute(rows_, order);
+  permute(looks_, order);
+  if (numberedCol_ >= 0) permute(numbered_, order);
+  if (!keys_.empty()) permute(ids_, order);
   emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
 void GridModel::clearTexts() {
+  numberedCol_ = -1;
+  numbered_.clear();
+  dropKeys();
   for (QString& t : heading_) t.clear();
   for (QStringList& r : rows_)
     for (QString& t : r) t.clear();

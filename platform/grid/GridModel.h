@@ -55,11 +55,26 @@ class GridModel : public QAbstractTableModel {
 
   // A cell's text: empty outside the grid and in the corner of the fixed row and column.
   const QString& text(int row, int col) const;
+  // The text of the i-th row below the fixed one (0 the first) in grid column `col`.
+  const QString& at(int i, int col) const;
+  int dataRowCount() const { return static_cast<int>(rows_.size()); }
   bool setText(int row, int col, const QString& text);  // false: no such cell
   // Column `col` of every row below the fixed one: `textOf(i)` for the i-th of them. The views are
   // told only when a text changed.
-  // Writes the numbers 1, 2, 3... down a column, only where a row's number changes.
+  // Writes the numbers 1, 2, 3... down a column. The numbers are made once and shared by every
+  // grid numbered so far: a row reads its number without a text of its own being written, so
+  // that numbering the rows anew after a sort costs no row a copy.
   void numberRows(int col);
+
+  // Column `col` of the rows below the fixed one read as Italian numbers (text::parseNumber), a
+  // key a row in the rows' order, NaN where the text is no number. Each text is read once: the
+  // keys of every column are read when the rows are given (`adopt`) and follow their rows when
+  // rows are sorted or kept, a text written reads its key anew, and other changes read the
+  // column again when its keys are next asked for.
+  //   m.adopt({{"1", "1.234,5"}, {"2", "n.d."}});
+  //   m.numberKeys(1)          // -> {1234.5, NaN};  m.notNumbers(1) -> 1
+  std::vector<double> numberKeys(int col) const;
+  int notNumbers(int col) const;  // the rows whose text in `col` is no number
   template <class F>
   void setColumn(int col, F textOf);
 
@@ -71,8 +86,7 @@ class GridModel : public QAbstractTableModel {
   void setColAlignment(int col, Qt::Alignment alignment);  // the rows below the fixed one
 
   // The rows below the fixed one: replaced at once (looks dropped), added, removed.
-  const std::vector<QStringList>& dataRows() const { return rows_; }
-  const std::vector<CellLook>* rowLooks(int i) const { return looks_[i].get(); }  // of dataRows()[i]
+  const std::vector<CellLook>* rowLooks(int i) const { return looks_[i].get(); }  // of the i-th row
   void adopt(std::vector<QStringList>&& rows);
   void insertRow(int at, QStringList cells);  // `at` counts from the first row below the fixed one
   void removeRow(int at);
@@ -91,6 +105,21 @@ class GridModel : public QAbstractTableModel {
   static const CellLook* find(const Looks* looks, int col);
   Looks* looksOf(int row, bool create);  // nullptr: no such row, or none and not created
   void changed(int row, int col);
+  void unnumber();          // the numbered column's numbers written into its rows
+  void dropKeys() {
+    keys_.clear();
+    ids_.clear();
+  }
+  struct ColumnKeys {
+    std::vector<double> byId;  // by the rows' ids_
+    int bad = -1;              // the rows held whose text is no number; -1: not counted yet
+  };
+  ColumnKeys& columnKeys(int col) const;  // read when not yet read
+  void forgetKeys(int col) {
+    if (col < static_cast<int>(keys_.size())) keys_[col].reset();
+  }
+  template <class T>
+  static void permute(std::vector<T>& v, const std::vector<int>& order);  // v[i] = old v[order[i]]
   QVariant lookData(const CellLook* look, int col, bool heading, int role) const;
 
   int fixedRows_ = 1;
@@ -101,6 +130,14 @@ class GridModel : public QAbstractTableModel {
   std::vector<QStringList> rows_;
   std::vector<std::unique_ptr<Looks>> looks_;  // beside rows_; nullptr: none given in the row
   std::vector<Qt::Alignment> colAlignment_;    // by column
+  // The numbered column: beside rows_ while one is numbered, k > 0 shows the number k in place of
+  // the row's own text, 0 the row's own text (a row added or written since).
+  int numberedCol_ = -1;
+  std::vector<int> numbered_;
+  // The keys of each column (nullptr: not read yet) and, beside rows_ while any is read, each
+  // row's place in them: a sort or a keep moves the places, not the keys.
+  mutable std::vector<std::unique_ptr<ColumnKeys>> keys_;
+  mutable std::vector<int> ids_;
 };
 
 template <class F>
@@ -108,6 +145,7 @@ void GridModel::setColumn(int col, F textOf) {
   if (col < 0 || col >= cols_ || rows_.empty()) return;
   // A row is written only where its text changes: a row shared with the list it came from is
   // then not copied for nothing (a list numbered anew in its own order keeps every row as it is).
+  if (col == numberedCol_) unnumber();
   bool any = false;
   for (size_t i = 0; i < rows_.size(); ++i) {
     const QString t = textOf(static_cast<int>(i));
@@ -115,7 +153,10 @@ void GridModel::setColumn(int col, F textOf) {
     put(rows_[i], col, t);
     any = true;
   }
-  if (any) changed(-1, col);
+  if (any) {
+    forgetKeys(col);
+    changed(-1, col);
+  }
 }
 
 template <class F>

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <iterator>
 #include <cstdlib>
 #include <string>
 
@@ -60,17 +62,17 @@ double roundHalfAwayFromZero(double value, int decimals) {
 
 namespace {
 
-// A display pattern read once: the numbers of many cells share a few patterns.
-struct NumberPattern {
-  bool numeric = false;  // any of # 0 , .
-  QString whole;         // the pattern as written, when it holds no number
-  QString prefix, suffix;
-  bool grouping = false, percent = false;
+// A display pattern taken apart once: the texts before and after the number, grouping, the
+// least whole digits and the least and most decimals.
+struct Formato {
+  bool numero = false;  // false: the pattern holds no digit place and stands as it is
+  QString prefisso, suffisso;
+  bool gruppi = false, percento = false;
   int minInt = 0, maxDec = 0, minDec = 0;
 };
 
-NumberPattern readPattern(const QString& patternIn) {
-  NumberPattern p;
+Formato leggiFormato(const QString& patternIn) {
+  Formato f;
   const QString pattern = patternIn.section(';', 0, 0);
   int first = -1, last = -1;
   for (int i = 0; i < pattern.size(); ++i) {
@@ -81,63 +83,111 @@ NumberPattern readPattern(const QString& patternIn) {
     }
   }
   if (first < 0) {
-    p.whole = pattern;
-    return p;
+    f.prefisso = pattern;
+    return f;
   }
-  p.numeric = true;
-  p.prefix = pattern.left(first);
-  p.suffix = pattern.mid(last + 1);
+  f.numero = true;
+  f.prefisso = pattern.left(first);
+  f.suffisso = pattern.mid(last + 1);
   const QString num = pattern.mid(first, last - first + 1);
   const int dot = num.indexOf('.');
   const QString intPart = dot >= 0 ? num.left(dot) : num;
   const QString decPart = dot >= 0 ? num.mid(dot + 1) : QString();
-  p.grouping = intPart.contains(',');
-  p.minInt = intPart.count('0');
-  p.maxDec = decPart.count('0') + decPart.count('#');
-  p.minDec = decPart.count('0');
-  p.percent = p.suffix.contains('%') || p.prefix.contains('%');
-  return p;
+  f.gruppi = intPart.contains(',');
+  f.minInt = intPart.count('0');
+  f.maxDec = decPart.count('0') + decPart.count('#');
+  f.minDec = decPart.count('0');
+  f.percento = f.suffisso.contains('%') || f.prefisso.contains('%');
+  return f;
 }
 
-const NumberPattern& patternOf(const QString& pattern) {
-  thread_local QHash<QString, NumberPattern> read;
-  const auto it = read.constFind(pattern);
-  if (it != read.constEnd()) return it.value();
-  if (read.size() > 64) read.clear();
-  return read.insert(pattern, readPattern(pattern)).value();
+// The patterns of the program are few: each is taken apart once.
+const Formato& formato(const QString& pattern) {
+  thread_local QHash<QString, Formato> letti;
+  auto it = letti.constFind(pattern);
+  if (it == letti.constEnd()) {
+    if (letti.size() > 64) letti.clear();
+    it = letti.insert(pattern, leggiFormato(pattern));
+  }
+  return *it;
+}
+
+// The digits of the rounded value as one whole number (value = cifre / 10^maxDec), as
+// roundDecimal and the fixed-point text of its result give them. False where that reading
+// cannot tell them (a value past 15 significant digits of the pattern's places, or not finite).
+bool cifreArrotondate(double value, int maxDec, std::int64_t& cifre) {
+  cifre = 0;
+  if (!std::isfinite(value) || maxDec > 15) return false;
+  if (value == 0.0) return true;
+  // The 15 significant digits of the value, correctly rounded as "%.14e" writes them.
+  char buf[48];
+  const auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 14);
+  const char* e = std::find(buf, r.ptr, 'e');
+  if (e == r.ptr || e - buf != 16) return false;
+  int exp10 = 0;
+  std::from_chars(e + (e[1] == '+' ? 2 : 1), r.ptr, exp10);
+  char digits[15];
+  digits[0] = buf[0];
+  std::copy(buf + 2, buf + 16, digits + 1);
+  const int keep = exp10 + 1 + maxDec;
+  if (keep >= 15) return false;
+  if (keep < 0) return true;
+  for (int i = 0; i < keep; ++i) cifre = cifre * 10 + (digits[i] - '0');
+  if (digits[keep] >= '5') ++cifre;  // half away from zero
+  return true;
+}
+
+QString formatNumberGenerale(double value, const Formato& f) {
+  const double r = roundHalfAwayFromZero(value, f.maxDec);
+  QString digits = QString::number(std::fabs(r), 'f', f.maxDec);
+  QString ip = digits.section('.', 0, 0);
+  QString dp = f.maxDec > 0 ? digits.section('.', 1, 1) : QString();
+  while (dp.size() > f.minDec && dp.endsWith('0')) dp.chop(1);
+  // Leading zeros of the integer part only as many as the pattern's '0's.
+  while (ip.size() > f.minInt && ip.startsWith('0')) ip.remove(0, 1);
+  while (ip.size() < f.minInt) ip.prepend('0');
+  if (f.gruppi) ip = groupThousands(ip);
+  QString out = ip;
+  if (!dp.isEmpty()) out += ',' + dp;
+  const bool isZero = r == 0.0;
+  if (r < 0 && !isZero) out.prepend('-');
+  return f.prefisso + out + f.suffisso;
 }
 
 }  // namespace
 
-QString formatNumber(double value, const QString& patternIn) {
-  const NumberPattern& p = patternOf(patternIn);
-  if (!p.numeric) return p.whole;
-  if (p.percent) value *= 100.0;
-
-  const double r = roundHalfAwayFromZero(value, p.maxDec);
-  const QString digits = QString::number(std::fabs(r), 'f', p.maxDec);
-  const qsizetype point = digits.indexOf('.');
-  QStringView ip = point >= 0 ? QStringView(digits).left(point) : QStringView(digits);
-  QStringView dp = p.maxDec > 0 && point >= 0 ? QStringView(digits).mid(point + 1) : QStringView();
-  while (dp.size() > p.minDec && dp.endsWith('0')) dp.chop(1);
-  // Leading zeros of the integer part only as many as the pattern's '0's.
-  while (ip.size() > p.minInt && ip.startsWith('0')) ip = ip.mid(1);
-  const qsizetype pad = std::max<qsizetype>(0, p.minInt - ip.size());
-  const qsizetype n = pad + ip.size();
-
+QString formatNumber(double value, const QString& pattern) {
+  const Formato& f = formato(pattern);
+  if (!f.numero) return f.prefisso;
+  if (f.percento) value *= 100.0;
+  std::int64_t cifre = 0;
+  if (f.minInt > 16 || !cifreArrotondate(value, f.maxDec, cifre)) return formatNumberGenerale(value, f);
+  // The text written in place from the whole number: whole part, grouped, then the decimals.
+  char16_t decimali[16];
+  int nd = f.maxDec;
+  std::int64_t resto = cifre;
+  for (int i = nd - 1; i >= 0; --i) {
+    decimali[i] = char16_t(u'0' + resto % 10);
+    resto /= 10;
+  }
+  while (nd > f.minDec && decimali[nd - 1] == u'0') --nd;
+  char16_t intere[32];
+  int ni = 0;
+  for (std::int64_t v = resto; v > 0; v /= 10) intere[ni++] = char16_t(u'0' + v % 10);  // reversed
+  while (ni < f.minInt) intere[ni++] = u'0';
   QString out;
-  out.reserve(p.prefix.size() + p.suffix.size() + n + n / 3 + dp.size() + 2);
-  out += p.prefix;
-  if (r < 0 && r != 0.0) out += '-';
-  for (qsizetype i = 0; i < n; ++i) {
-    if (p.grouping && i > 0 && (n - i) % 3 == 0) out += '.';
-    out += i < pad ? QChar('0') : ip[i - pad];
+  out.reserve(f.prefisso.size() + f.suffisso.size() + ni + ni / 3 + nd + 3);
+  out += f.prefisso;
+  if (value < 0 && cifre != 0) out += u'-';
+  for (int i = ni - 1; i >= 0; --i) {
+    out += QChar(intere[i]);
+    if (f.gruppi && i > 0 && i % 3 == 0) out += u'.';
   }
-  if (!dp.isEmpty()) {
-    out += ',';
-    out += dp;
+  if (nd > 0) {
+    out += u',';
+    out += QStringView(decimali, nd);
   }
-  out += p.suffix;
+  out += f.suffisso;
   return out;
 }
 
@@ -155,6 +205,11 @@ QString formatPercent(double value, int decimals) {
 
 namespace {
 
+// Whole numbers up to 2^53 and powers of ten up to 10^22 are exact doubles.
+constexpr std::uint64_t kExactDigits = std::uint64_t(1) << 53;
+constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                   1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
 // The parse below for a text of at most 40 characters, without a copy of it: the blanks
 // dropped, then [+-], whole digits or groups of three after a first group of one to three
 // ("1.234.567"), then the decimals after ",". Returns false when it cannot tell (a longer
@@ -167,6 +222,9 @@ bool parseShortNumber(const QString& typed, double& value, bool& good) {
   int group = -1;  // digits since the last "." of the whole part; -1 before any "."
   int whole = 0, decimals = 0;
   bool comma = false;
+  // The digits as one whole number too, while it holds exactly in a double.
+  std::uint64_t digits = 0;
+  bool exact = true;
   for (QChar ch : typed) {
     const char16_t u = ch.unicode();
     if (u == ' ' || u == 0xA0) continue;
@@ -175,6 +233,8 @@ bool parseShortNumber(const QString& typed, double& value, bool& good) {
       buf[n++] = static_cast<char>(u);
     } else if (u >= '0' && u <= '9') {
       buf[n++] = static_cast<char>(u);
+      if (digits > kExactDigits / 10) exact = false;
+      else digits = digits * 10 + (u - '0');
       if (comma) ++decimals;
       else if (++whole, group >= 0) ++group;
     } else if (u == '.') {
@@ -190,9 +250,16 @@ bool parseShortNumber(const QString& typed, double& value, bool& good) {
     }
   }
   if ((group >= 0 && group != 3) || whole + decimals == 0) return true;
-  const int start = (n > 0 && (buf[0] == '+' || buf[0] == '-')) ? 1 : 0;
-  const auto r = std::from_chars(buf + start, buf + n, value);
-  good = r.ec == std::errc() && r.ptr == buf + n && std::isfinite(value);
+  if (exact && digits <= kExactDigits && decimals < int(std::size(kPowersOfTen))) {
+    // Both the digits and the power of ten are exact doubles: their quotient is the double
+    // nearest the decimal, as from_chars would give it.
+    value = double(digits) / kPowersOfTen[decimals];
+    good = true;
+  } else {
+    const int start = (n > 0 && (buf[0] == '+' || buf[0] == '-')) ? 1 : 0;
+    const auto r = std::from_chars(buf + start, buf + n, value);
+    good = r.ec == std::errc() && r.ptr == buf + n && std::isfinite(value);
+  }
   if (good && buf[0] == '-') value = -value;
   return true;
 }

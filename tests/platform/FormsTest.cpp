@@ -474,6 +474,47 @@ TEST(Grid, SortsOnAHeadingAndNumbersTheRows) {
   EXPECT_EQ(colonna(g, 2), QStringList({"bianchi", "Rossi", "Verdi"}));
 }
 
+// The numbers written down a column and the amounts read once at the fill follow their rows
+// through every later change: a number stays its row's text when rows are kept, sorted, added or
+// removed, a cell written reads anew, and a sort after each change sees the texts shown.
+TEST(Grid, NumbersAndKeysFollowTheirRowsThroughEveryChange) {
+  grid::FlexGrid g;
+  g.setCols(3);
+  g.fill({{"", "30,00", "c"}, {"", "1.000,00", "a"}, {"", "2,5", "b"}, {"", "-4", "d"}});
+  QString tag;
+  g.sortByHeading(1, tag);
+  EXPECT_EQ(colonna(g, 1), QStringList({"-4", "2,5", "30,00", "1.000,00"}));
+  EXPECT_EQ(colonna(g, 0), QStringList({"1", "2", "3", "4"}));
+  EXPECT_EQ(g.model()->data(g.model()->index(3, 0)).toString(), "4");
+  g.setTextMatrix(1, 1, "5.000,00");  // the key read anew: now the largest
+  g.sortByHeading(1, tag);            // the same heading again: descending
+  EXPECT_EQ(colonna(g, 1), QStringList({"5.000,00", "1.000,00", "30,00", "2,5"}));
+  EXPECT_EQ(colonna(g, 2), QStringList({"d", "a", "c", "b"}));
+  g.keepRows({4, 2, 1});  // numbers go with their rows, not numbered anew
+  EXPECT_EQ(colonna(g, 0), QStringList({"4", "2", "1"}));
+  g.Sort(0, true, true);
+  EXPECT_EQ(colonna(g, 2), QStringList({"d", "a", "b"}));
+  g.AddItem("x\t7\te", 2);
+  g.setTextMatrix(1, 0, "9");
+  EXPECT_EQ(colonna(g, 0), QStringList({"9", "x", "2", "4"}));
+  g.Sort(0, false, true);  // "x" counts as 0
+  EXPECT_EQ(colonna(g, 0), QStringList({"9", "4", "2", "x"}));
+  g.RemoveItem(1);
+  g.sortByHeading(1, tag);  // every amount a number: as numbers
+  EXPECT_EQ(colonna(g, 1), QStringList({"2,5", "7", "1.000,00"}));
+  EXPECT_EQ(colonna(g, 0), QStringList({"1", "2", "3"}));
+  g.setTextMatrix(2, 1, "n.d.");
+  g.sortByHeading(1, tag);  // no longer all numbers: as text, descending
+  EXPECT_EQ(colonna(g, 1), QStringList({"n.d.", "2,5", "1.000,00"}));
+  g.clearColumn(0);
+  EXPECT_EQ(colonna(g, 0), QStringList({"", "", ""}));
+  g.renumber();
+  g.setRows(5);
+  EXPECT_EQ(colonna(g, 0), QStringList({"1", "2", "3", ""}));
+  g.Clear();
+  EXPECT_EQ(colonna(g, 0), QStringList({"", "", "", ""}));
+}
+
 // The rows kept keep their texts and colours, in the order given; the rest go.
 TEST(Grid, KeepsTheRowsListed) {
   grid::FlexGrid g;

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstring>
+#include <random>
+
 #include "platform/text/Text.h"
 
 using namespace text;
@@ -17,6 +21,12 @@ TEST(Text, FormatsItalianNumbers) {
       {0, "#,###", ""},                    {5, "000", "005"},                          {1234567, "#,##0", "1.234.567"},
       {0.5, "#.##", ",5"},                 {12.3, "EUR #,##0.00 netti", "EUR 12,30 netti"},
       {7, "Sì", "Sì"},                     {-3.2, "0.0;(0.0)", "-3,2"},                {1234, "#,#00000", "01.234"},
+      // Rounded on the value's 15 significant digits, a carry through every place, a value past
+      // those digits, texts around the number, a pattern without digit places.
+      {2.675, "#,##0.00", "2,68"},         {999999999999.995, "#,##0.00", "1.000.000.000.000,00"},
+      {1e15, "#,##0.00", "1.000.000.000.000.000,00"},                                  {0.5, "#.##", ",5"},
+      {-0.0, "#,##0.00", "0,00"},          {1234567.891, "00.0000", "1234567,8910"},   {7, "0 pezzi", "7 pezzi"},
+      {5, "N/D", "N/D"},
   };
   for (const Case& c : cases) EXPECT_EQ(formatNumber(c.v, c.pattern), QString::fromUtf8(c.expected)) << c.v << " " << c.pattern;
 }
@@ -79,6 +89,25 @@ TEST(Text, ParsesNumbersAlikeShortOrLong) {
       EXPECT_DOUBLE_EQ(parseNumber(t, &ok), c.valore) << t.toStdString();
       EXPECT_EQ(ok, c.numero) << t.toStdString();
     }
+}
+
+// Amounts of up to 15 digits and 22 decimals read bit for bit as the general rule reads them.
+TEST(Text, ReadsAmountsExactlyAsTheGeneralRule) {
+  std::mt19937_64 caso(11);
+  for (int i = 0; i < 20000; ++i) {
+    const int decimali = int(caso() % 9);
+    const std::uint64_t cifre = caso() % (i % 2 ? 1000000000000000ULL : 100000000ULL);
+    QString t = QString::number(cifre);
+    if (decimali > 0) {
+      while (t.size() <= decimali) t.prepend('0');
+      t.insert(t.size() - decimali, ',');
+    }
+    if (i % 3 == 0) t.prepend('-');
+    bool okCorto = false, okLungo = false;
+    const double corto = parseNumber(t, &okCorto), lungo = parseNumber(QString(41, ' ') + t, &okLungo);
+    ASSERT_TRUE(okCorto && okLungo) << t.toStdString();
+    ASSERT_EQ(std::memcmp(&corto, &lungo, sizeof corto), 0) << t.toStdString();
+  }
 }
 
 TEST(Text, ConvertsDates) {
