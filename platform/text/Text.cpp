@@ -137,6 +137,16 @@ bool cifreArrotondate(double value, int maxDec, std::int64_t& cifre) {
   return true;
 }
 
+QString groupThousands(const QString& digits) {
+  QString out;
+  const int n = digits.size();
+  for (int i = 0; i < n; ++i) {
+    if (i > 0 && (n - i) % 3 == 0) out += '.';
+    out += digits[i];
+  }
+  return out;
+}
+
 QString formatNumberGenerale(double value, const Formato& f) {
   const double r = roundHalfAwayFromZero(value, f.maxDec);
   QString digits = QString::number(std::fabs(r), 'f', f.maxDec);
