@@ -224,8 +224,11 @@ void setClosing(QWidget* window, bool closing) {
 }
 
 bool isClosing(const QWidget* control) {
+  // A window hidden after it was shown is on its way out; one never shown yet (a window being
+  // made, or driven by the tests) still checks what is left.
   const QWidget* w = control->window();
-  return !w->isVisible() || w->property(kClosing).toBool();
+  const bool hiddenAfterShown = w->testAttribute(Qt::WA_WState_ExplicitShowHide) && w->isHidden();
+  return hiddenAfterShown || w->property(kClosing).toBool();
 }
 
 bool isLeaving(const QWidget* control, const QFocusEvent* e) {

@@ -150,11 +150,12 @@ bool isAddress(const QString& pathOrUrl) {
   return schema.match(pathOrUrl).hasMatch() && !QFileInfo(pathOrUrl).exists();
 }
 
-QString openerReason(int exitCode) {
+QString openerReason(int exitCode, bool address = false) {
   switch (exitCode) {
     case 2: return "il file non esiste";
     case 3: return "manca un programma del desktop per aprirlo";
-    default: return "nessun programma del desktop apre questo file";
+    default: return address ? "nessun programma del desktop apre questo indirizzo"
+                            : "nessun programma del desktop apre questo file";
   }
 }
 
@@ -168,7 +169,7 @@ bool openDocument(const QString& pathOrUrl, QString* reason) {
   }
   if (g_opener) {
     if (g_opener(pathOrUrl)) return true;
-    if (reason) *reason = openerReason(4);
+    if (reason) *reason = openerReason(4, isAddress(pathOrUrl));
     return false;
   }
   const QString target = isAddress(pathOrUrl) ? pathOrUrl : QFileInfo(pathOrUrl).absoluteFilePath();
@@ -197,7 +198,8 @@ bool openDocument(const QString& pathOrUrl, QString* reason) {
     return true;
   }
   const bool ok = p->exitStatus() == QProcess::NormalExit && p->exitCode() == 0;
-  if (!ok && reason) *reason = openerReason(p->exitStatus() == QProcess::NormalExit ? p->exitCode() : 4);
+  if (!ok && reason)
+    *reason = openerReason(p->exitStatus() == QProcess::NormalExit ? p->exitCode() : 4, isAddress(pathOrUrl));
   delete p;
   return ok;
 }

@@ -454,7 +454,8 @@ TEST_F(Servizi, RemoteSupportWithoutItsProgramOpensThePageOrSaysItCannot) {
   p.expectMsgBox(manca);
   clicca("SSC_ScaricaTV");
   riesce = false;
-  p.expectMsgBox(manca).expectMsgBox("Spiacente, non riesco a collegarmi al sito 'www.brixo.it'");
+  p.expectMsgBox(manca).expectMsgBox("Spiacente, non riesco a collegarmi al sito 'www.brixo.it'\r\n"
+                                   "https://www.brixo.it/teleassistenza\r\n(nessun programma del desktop apre questo indirizzo)");
   clicca("SSC_ScaricaTV");
   process::setDocumentOpener(nullptr);
   EXPECT_EQ(p.pending(), 0);

@@ -38,7 +38,7 @@ TEST(Process, WhatTheOpenerCouldNotOpenIsToldNamingTheFileAndItsFolder) {
   p.expectMsgBox(testsupport::Contains("\"manca.pdf\" nella cartella " + cartella.path() + "\r\n(il file non esiste)"));
   EXPECT_FALSE(process::openDocumentOrSay(QDir(cartella.path()).filePath("manca.pdf"), "Spiacente", 64));
   p.expectMsgBox("Spiacente non riesco a collegarmi\r\nhttps://esempio.invalid/pagina\r\n"
-                 "(nessun programma del desktop apre questo file)");
+                 "(nessun programma del desktop apre questo indirizzo)");
   testsupport::Apritore rifiuta(4);
   EXPECT_FALSE(process::openDocumentOrSay("https://esempio.invalid/pagina", "Spiacente non riesco a collegarmi", 64));
   EXPECT_EQ(rifiuta.aperti(), QStringList{"https://esempio.invalid/pagina"});

@@ -244,7 +244,8 @@ TEST_F(QuotazioneScheda, WebLinksSheetAndIsinCopy) {
   clic("SSC_SchedaProdotto");
   EXPECT_EQ(aperti, QStringList({"https://borsa.example/schedeprod/IT0000000003.pdf"}));
   process::setDocumentOpener([](const QString&) { return false; });
-  prompter->expectMsgBox("Spiacente non riesco a scaricare la scheda del prodotto selezionato");
+  prompter->expectMsgBox("Spiacente non riesco a scaricare la scheda del prodotto selezionato\r\n"
+                         "https://borsa.example/schedeprod/IT0000000003.pdf\r\n(nessun programma del desktop apre questo indirizzo)");
   clic("SSC_SchedaProdotto");
   process::setDocumentOpener(nullptr);
   // A share has no sheet: the card hides the button; its handler refuses.

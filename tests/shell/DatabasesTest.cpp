@@ -238,7 +238,7 @@ TEST(Products, WithoutABackupTheDownloadPageIsOfferedAndTheProgramEnds) {
   p.expectMsgBox(Contains("Recupero dal database di backup!"))
       .expectMsgBox(Contains("Database di backup dei prodotti non trovato!\r\nSi deve scaricare il Database dei prodotti dal sito\r\n"),
                     ui::vbYes)
-      .expectMsgBox("Spiacente non riesco a collegarmi");
+      .expectMsgBox("Spiacente non riesco a collegarmi\r\nhttps://www.brixo.it/download\r\n(nessun programma del desktop apre questo indirizzo)");
   shell::apriProdotti();
   process::setDocumentOpener(nullptr);
   EXPECT_TRUE(shell::programEnded());

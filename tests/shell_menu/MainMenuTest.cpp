@@ -534,7 +534,7 @@ TEST_F(MainMenu, LinksHelpAndMinimise) {
   });
   ScriptedPrompter p;
   mostra();
-  p.expectMsgBox("Spiacente non riesco a collegarmi");
+  p.expectMsgBox("Spiacente non riesco a collegarmi\r\nhttps://www.brixo.it/aggiornamenti\r\n(nessun programma del desktop apre questo indirizzo)");
   menu()->SSCommand2_Click();
   riesce = true;
   menu()->SSC_FacebookLINK_Click();
