@@ -430,6 +430,9 @@ ComputationEvents::~ComputationEvents() { --g_computationEvents; }
 
 bool writesHeld() { return g_computationEvents > 0 || g_eventsUnderScope; }
 
+// User input is let in on purpose (the window stays alive and can be moved or cancelled), but
+// every save reached meanwhile is refused by writesHeld() before it writes ("Calcolo in corso"),
+// and what the user typed stays in its window.
 void processEventsHoldingWrites() {
   ComputationEvents held;
   QCoreApplication::processEvents();
