@@ -84,10 +84,12 @@ size_t scriviFile(char* dati, size_t size, size_t n, void* ud) {
   return std::fwrite(dati, size, n, static_cast<FILE*>(ud)) * size;
 }
 
-// The bare transfer: one GET into a file, on this thread.
+// The bare transfer: one GET into a file, on this thread, each piece written straight to the
+// file (as the window writes it; a stream buffer would split every piece in two writes).
 void scaricaNudo(const QString& url, const QString& ca, const QString& destinazione) {
   FILE* f = std::fopen(QFile::encodeName(destinazione).constData(), "wb");
   if (!f) muori("impossibile scrivere " + destinazione);
+  std::setvbuf(f, nullptr, _IONBF, 0);
   CURL* h = curl_easy_init();
   curl_slist* righe = curl_slist_append(nullptr, "Range: bytes=0-");
   const QByteArray u = url.toUtf8(), c = QFile::encodeName(ca);

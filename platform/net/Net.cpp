@@ -1,6 +1,7 @@
 #include "platform/net/Net.h"
 
 #include <curl/curl.h>
+#include <fcntl.h>
 #include <sys/socket.h>
 
 #include <QDir>
@@ -12,7 +13,9 @@
 #include <QTimer>
 #include <QUrl>
 #include <algorithm>
+#include <condition_variable>
 #include <mutex>
+#include <system_error>
 
 #include "platform/files/Files.h"
 
@@ -21,6 +24,8 @@ namespace net {
 namespace {
 
 constexpr qint64 kAvanzamentoMs = 50;
+// Every this many bytes written, a download's file is sent on its way to the disk.
+constexpr qint64 kAnticipoDisco = 8 << 20;
 // The system's certificate authorities, one file each, beside an extra authority file.
 constexpr const char* kCartellaCA = "/etc/ssl/certs";
 
@@ -28,6 +33,62 @@ void inizializzaCurl() {
   static std::once_flag once;
   std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
+
+// Sends the bytes of a file being written on their way to the disk while the writing goes on,
+// on a thread of its own: the sync before the rename then finds little left to write, and the
+// writing thread does not pay for the disk's work. Stops, without a last send, when destroyed;
+// the file's descriptor must stay open until then.
+//
+//   AnticipoDisco a(file.handle());   ...   a.scritti(scrittiFinora);   // after every write
+class AnticipoDisco {
+ public:
+  explicit AnticipoDisco(int fd) : fd_(fd), thread_([this] { lavora(); }) {}
+  ~AnticipoDisco() {
+    {
+      std::lock_guard lk(m_);
+      fine_ = true;
+    }
+    cv_.notify_one();
+    thread_.join();
+  }
+  AnticipoDisco(const AnticipoDisco&) = delete;
+  AnticipoDisco& operator=(const AnticipoDisco&) = delete;
+
+  // The first `scritti` bytes of the file are written; called by the writing thread.
+  void scritti(qint64 scritti) {
+    if (scritti - segnalati_ < kAnticipoDisco) return;
+    segnalati_ = scritti;
+    {
+      std::lock_guard lk(m_);
+      scritti_ = scritti;
+    }
+    cv_.notify_one();
+  }
+
+ private:
+  void lavora() {
+    qint64 inviati = 0;
+    std::unique_lock lk(m_);
+    for (;;) {
+      cv_.wait(lk, [&] { return fine_ || scritti_ > inviati; });
+      if (fine_) return;
+      const qint64 fino = scritti_;
+      lk.unlock();
+      // Only starts the writing out; a failure of the disk is the final sync's to report.
+      ::sync_file_range(fd_, inviati, fino - inviati, SYNC_FILE_RANGE_WRITE);
+      inviati = fino;
+      lk.lock();
+    }
+  }
+
+  const int fd_;
+  qint64 segnalati_ = 0;  // the writing thread's own
+  std::mutex m_;
+  std::condition_variable cv_;
+  qint64 scritti_ = 0;
+  bool fine_ = false;
+  std::thread thread_;
+};
 
 }  // namespace
 
@@ -50,6 +111,7 @@ struct Scarico::Lavoro {
   bool fileNuovo = false;  // the destination was made (private) for this transfer
   QString erroreFile;
   QElapsedTimer ultimoAvanzamento;
+  std::unique_ptr<AnticipoDisco> anticipo;  // while the body is written; before `file` closes
 
   void segnala(Fase f) { emit owner->fase(static_cast<int>(f)); }
   void esegui();
@@ -127,11 +189,18 @@ size_t intestazione(char* dati, size_t size, size_t n, void* ud) {
   }
   // A destination made empty and private first keeps its rights through the rename.
   l->fileNuovo = !QFileInfo::exists(l->destinazione) && files::createPrivateFile(l->destinazione);
+  l->anticipo.reset();
   l->file = std::make_unique<QSaveFile>(l->destinazione);
-  if (!l->file->open(QIODevice::WriteOnly)) {
+  // Each piece of the body goes straight to the file, with no copy into a buffer on the way.
+  if (!l->file->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
     l->erroreFile = l->file->errorString();
     l->file.reset();
     return 0;
+  }
+  try {
+    l->anticipo = std::make_unique<AnticipoDisco>(l->file->handle());
+  } catch (const std::system_error&) {
+    // No thread to spare: the sync before the rename writes everything.
   }
   emit l->owner->intestazioniRicevute(h.lunghezza, h.stato);
   l->ultimoAvanzamento.start();
@@ -148,6 +217,7 @@ size_t scrivi(char* dati, size_t size, size_t n, void* ud) {
   }
   Risposta& r = l->risposta;
   r.ricevuti += static_cast<qint64>(len);
+  if (l->anticipo) l->anticipo->scritti(r.ricevuti);
   if (l->ultimoAvanzamento.elapsed() >= kAvanzamentoMs || r.ricevuti >= r.intestazioni.lunghezza) {
     l->ultimoAvanzamento.restart();
     emit l->owner->avanzamento(r.ricevuti, r.intestazioni.lunghezza);
@@ -215,6 +285,7 @@ void Scarico::Lavoro::esegui() {
   curl_easy_cleanup(h);
   handle = nullptr;
   curl_slist_free_all(righe);
+  anticipo.reset();
   if (connesso) {
     segnala(Fase::Disconnessione);
     segnala(Fase::Disconnesso);

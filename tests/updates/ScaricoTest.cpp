@@ -68,6 +68,22 @@ TEST_F(Scarico, AnOlderLongerFileLeavesNoTail) {
   EXPECT_EQ(leggi(destinazione()), dati(2048));
 }
 
+// A body of many megabytes is sent on to the disk while it comes: whole after a complete
+// download, and gone with its temporary when the transfer breaks off halfway.
+TEST_F(Scarico, ALargeBodyArrivesWholeOrNotAtAll) {
+  const QByteArray grande = dati(20 << 20, 7);
+  scrivi(sito("Download/Brixo/grande.rar"), grande);
+  ASSERT_TRUE(scarica(indirizzo("grande.rar"), destinazione()));
+  EXPECT_TRUE(leggi(destinazione()) == grande);
+  EXPECT_EQ(testo("lblBytesScaricati"), QString("%1 bytes ricevuti").arg(grande.size()));
+
+  scrivi(destinazione(), "vecchio");
+  prompter->expectMsgBox(Contains("prima della fine del file"));
+  EXPECT_FALSE(scarica(indirizzo("grande.rar", "corto"), destinazione()));
+  EXPECT_EQ(leggi(destinazione()), "vecchio");
+  EXPECT_EQ(QDir(cartellaPacchetti()).entryList(QDir::Files | QDir::Hidden), QStringList{"scaricato.rar"});
+}
+
 TEST_F(Scarico, NoLengthMeansNothingToDownload) {
   scrivi(sito("Download/Brixo/a.rar"), dati(3000));
   EXPECT_FALSE(scarica(indirizzo("a.rar", "senza-lunghezza"), destinazione()));
