@@ -78,7 +78,9 @@ bool accettaFile(const Intestazioni& h);
 
 // One GET whose body goes into a file. The body is written under a temporary name in the
 // destination's folder and renamed over the destination only once complete (the announced
-// length all received), so a failed transfer leaves the destination as it was.
+// length all received), so a failed transfer leaves the destination as it was. The file is
+// synced to the disk before the rename; its writing out starts while the body still comes, so
+// that sync finds little left to do.
 class Scarico : public QObject {
   Q_OBJECT
  public:
