@@ -56,17 +56,21 @@ LetturaCassa leggiMovimentiCassa(const CondizioniCassa& c) {
 
   LetturaCassa out;
   double saldo = 0;
+  // The columns are read by their place in the SELECT above.
+  enum { kKeyMov, kCodport, kDatope, kImporto, kTipo, kDescri };
+  const auto testo = [](const QVariant& v) { return v.isNull() ? QString() : v.toString(); };
   cn.forEach(sql, parametri, [&](const db::Row& r) {
     RigaCassa riga;
-    riga.codport = r.integer("codport");
+    riga.codport = r.value(kCodport).toLongLong();
     const Portafoglio& p = portafoglio(riga.codport);
     if (c.stato && p.codStato != *c.stato) return true;
     riga.nr = static_cast<int>(out.righe.size()) + 1;
-    riga.keyMov = r.integer("keyMov");
-    riga.datope = text::fromIso(r.text("datope"));
-    riga.importo = r.number("importo");
-    riga.descri = r.text("descri");
-    if (!r.isNull("tipo")) riga.tipo = static_cast<int>(r.integer("tipo"));
+    riga.keyMov = r.value(kKeyMov).toLongLong();
+    riga.datope = text::fromIso(testo(r.value(kDatope)));
+    riga.importo = r.value(kImporto).toDouble();
+    riga.descri = testo(r.value(kDescri));
+    const QVariant tipo = r.value(kTipo);
+    if (!tipo.isNull()) riga.tipo = static_cast<int>(tipo.toLongLong());
     riga.portafoglio = p.titolo;
     riga.statoPortafoglio = p.stato;
     if (riga.importo < 0) out.uscite += -riga.importo;
