@@ -363,7 +363,7 @@ void FlexGrid::Sort(int col, bool ascending, bool numeric) {
 
 void FlexGrid::sortByHeading(int col, QString& tag) {
   std::vector<double> keys;
-  const bool numeric = col >= 0 && col < Cols() && numericKeys(col, keys);
+  const bool numeric = col >= 0 && col < Cols() && model_->allNumbers(col) && numericKeys(col, keys);
   const QString number = QString::number(col);
   const bool descending = tag == number;
   if (col >= 0 && col < Cols()) sortRows(col, !descending, numeric ? &keys : nullptr);
