@@ -116,8 +116,9 @@ void FlexGrid::setTextMatrix(int row, int col, const QString& text) {
 int FlexGrid::estimate(const QString& text) const {
   if (advances_.empty()) advances_.assign(256, -1);
   int width = 0;
-  for (QChar ch : firstLine(text)) {
+  for (QChar ch : text) {  // the first line
     const char16_t u = ch.unicode();
+    if (u == '\n') break;
     if (u < 32 || u >= 256) return -1;
     int& a = advances_[u];
     if (a < 0) a = fontMetrics().horizontalAdvance(ch);
