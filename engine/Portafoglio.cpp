@@ -163,15 +163,18 @@ double totaleMovimentiCassa(const QString& codPort, const QString& data, int sta
         .scalar("SELECT total(importo) FROM Movimenti WHERE codport = ? AND datope <= ?", {port, iso})
         .toDouble();
   }
-  const std::vector<db::Row> righe =
-      port > 0
-          ? principale().query(
-                "SELECT codport, importo FROM Movimenti WHERE codport = ? AND datope <= ? ORDER BY datope", {port, iso})
-          : principale().query("SELECT codport, importo FROM Movimenti WHERE datope <= ? ORDER BY datope", {iso});
+  // Added up in date order, the rows streamed and read by position (codport, importo).
   Stati stati;
   double totale = 0;
-  for (const db::Row& r : righe)
-    if (stati.ammesso(r.integer("codport"), stato)) totale += r.number("importo");
+  const auto somma = [&](const db::Row& r) {
+    if (stati.ammesso(r.value(0).toLongLong(), stato)) totale += r.value(1).toDouble();
+    return true;
+  };
+  if (port > 0)
+    principale().forEach("SELECT codport, importo FROM Movimenti WHERE codport = ? AND datope <= ? ORDER BY datope",
+                         {port, iso}, somma);
+  else
+    principale().forEach("SELECT codport, importo FROM Movimenti WHERE datope <= ? ORDER BY datope", {iso}, somma);
   return totale;
 }
 
@@ -266,8 +269,9 @@ bool tipoGestione(qint64 codPort, int tipo) {
 }
 
 QString descrTipoMovimento(int tipo) {
-  static const char* nomi[] = {"Normale", "Bolli", "Imposte", "Commissioni", "Spese", "Spese di consulenza"};
-  return tipo >= 0 && tipo <= 5 ? QString(nomi[tipo]) : QString();
+  // Made once: the rows of a list share them.
+  static const QString nomi[] = {"Normale", "Bolli", "Imposte", "Commissioni", "Spese", "Spese di consulenza"};
+  return tipo >= 0 && tipo <= 5 ? nomi[tipo] : QString();
 }
 
 QString descrTipoMovimentoProdotto(const QString& key) {

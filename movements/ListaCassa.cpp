@@ -20,6 +20,30 @@ struct Portafoglio {
   int codStato = -1;
 };
 
+// The title and state of every portfolio whose title and state are not Null, by code, and the
+// description of every state whose description is not Null, trimmed as the shell's look-ups give
+// them (both codes are their tables' keys).
+QHash<qint64, Portafoglio> portafogliLetti(const db::Connection& cn, QHash<int, QString>& descrizioni) {
+  QHash<qint64, Portafoglio> out;
+  cn.forEach("SELECT codPort, titoloPort, stato FROM Portafogli", {}, [&](const db::Row& r) {
+    const QVariant titolo = r.value(1), stato = r.value(2);
+    const qint64 cod = r.value(0).toLongLong();
+    if (titolo.isNull() || stato.isNull()) return true;
+    Portafoglio p;
+    p.titolo = text::trim(titolo.toString());
+    p.codStato = static_cast<int>(stato.toLongLong());
+    out.insert(cod, p);
+    return true;
+  });
+  cn.forEach("SELECT codStato, descr FROM StatoPort", {}, [&](const db::Row& r) {
+    const QVariant descr = r.value(1);
+    const int cod = static_cast<int>(r.value(0).toLongLong());
+    if (!descr.isNull()) descrizioni.insert(cod, text::trim(descr.toString()));
+    return true;
+  });
+  return out;
+}
+
 }  // namespace
 
 double RigaCassa::uscita() const { return importo < 0 ? mostrato(importo) : 0; }
@@ -41,14 +65,27 @@ LetturaCassa leggiMovimentiCassa(const CondizioniCassa& c) {
   }
   sql += " ORDER BY datope, keyMov";
 
+  // Each portfolio named is looked up once. For the list of every portfolio the titles, states
+  // and state descriptions are read beforehand, two reads in place of three a portfolio; a
+  // portfolio not found there, or with a Null title, state or description, is looked up one by one.
+  QHash<qint64, Portafoglio> letti;
+  QHash<int, QString> descrizioni;
+  if (c.codPort == 0) letti = portafogliLetti(cn, descrizioni);
   QHash<qint64, Portafoglio> portafogli;
   auto portafoglio = [&](qint64 cod) -> const Portafoglio& {
     auto it = portafogli.find(cod);
     if (it == portafogli.end()) {
       Portafoglio p;
-      p.titolo = shell::titoloPortafoglio(cod);
-      p.codStato = shell::statoPortafoglio(cod);
-      p.stato = shell::descrStatoPortafoglio(p.codStato, 1);
+      const auto letto = letti.constFind(cod);
+      const auto descr = letto == letti.constEnd() ? descrizioni.constEnd() : descrizioni.constFind(letto->codStato);
+      if (descr != descrizioni.constEnd()) {
+        p = *letto;
+        p.stato = *descr;
+      } else {
+        p.titolo = shell::titoloPortafoglio(cod);
+        p.codStato = shell::statoPortafoglio(cod);
+        p.stato = shell::descrStatoPortafoglio(p.codStato, 1);
+      }
       it = portafogli.insert(cod, p);
     }
     return *it;
@@ -56,17 +93,21 @@ LetturaCassa leggiMovimentiCassa(const CondizioniCassa& c) {
 
   LetturaCassa out;
   double saldo = 0;
+  // The columns are read by their place in the SELECT above.
+  enum { kKeyMov, kCodport, kDatope, kImporto, kTipo, kDescri };
+  const auto testo = [](const QVariant& v) { return v.isNull() ? QString() : v.toString(); };
   cn.forEach(sql, parametri, [&](const db::Row& r) {
     RigaCassa riga;
-    riga.codport = r.integer("codport");
+    riga.codport = r.value(kCodport).toLongLong();
     const Portafoglio& p = portafoglio(riga.codport);
     if (c.stato && p.codStato != *c.stato) return true;
     riga.nr = static_cast<int>(out.righe.size()) + 1;
-    riga.keyMov = r.integer("keyMov");
-    riga.datope = text::fromIso(r.text("datope"));
-    riga.importo = r.number("importo");
-    riga.descri = r.text("descri");
-    if (!r.isNull("tipo")) riga.tipo = static_cast<int>(r.integer("tipo"));
+    riga.keyMov = r.value(kKeyMov).toLongLong();
+    riga.datope = text::fromIso(testo(r.value(kDatope)));
+    riga.importo = r.value(kImporto).toDouble();
+    riga.descri = testo(r.value(kDescri));
+    const QVariant tipo = r.value(kTipo);
+    if (!tipo.isNull()) riga.tipo = static_cast<int>(tipo.toLongLong());
     riga.portafoglio = p.titolo;
     riga.statoPortafoglio = p.stato;
     if (riga.importo < 0) out.uscite += -riga.importo;

@@ -116,8 +116,9 @@ void FlexGrid::setTextMatrix(int row, int col, const QString& text) {
 int FlexGrid::estimate(const QString& text) const {
   if (advances_.empty()) advances_.assign(256, -1);
   int width = 0;
-  for (QChar ch : firstLine(text)) {
+  for (QChar ch : text) {  // the first line
     const char16_t u = ch.unicode();
+    if (u == '\n') break;
     if (u < 32 || u >= 256) return -1;
     int& a = advances_[u];
     if (a < 0) a = fontMetrics().horizontalAdvance(ch);
@@ -363,7 +364,7 @@ void FlexGrid::Sort(int col, bool ascending, bool numeric) {
 
 void FlexGrid::sortByHeading(int col, QString& tag) {
   std::vector<double> keys;
-  const bool numeric = col >= 0 && col < Cols() && numericKeys(col, keys);
+  const bool numeric = col >= 0 && col < Cols() && model_->allNumbers(col) && numericKeys(col, keys);
   const QString number = QString::number(col);
   const bool descending = tag == number;
   if (col >= 0 && col < Cols()) sortRows(col, !descending, numeric ? &keys : nullptr);

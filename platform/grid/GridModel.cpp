@@ -65,14 +65,17 @@ void GridModel::permute(std::vector<T>& v, const std::vector<int>& order) {
   v = std::move(out);
 }
 
+void GridModel::startKeys() const {
+  if (!keys_.empty()) return;
+  keys_.resize(cols_);
+  ids_.resize(rows_.size());
+  std::iota(ids_.begin(), ids_.end(), 0);
+}
+
 GridModel::ColumnKeys& GridModel::columnKeys(int col) const {
-  if (keys_.empty()) {
-    keys_.resize(cols_);
-    ids_.resize(rows_.size());
-    std::iota(ids_.begin(), ids_.end(), 0);
-  }
+  startKeys();
   std::unique_ptr<ColumnKeys>& k = keys_[col];
-  if (!k) {
+  if (!k || k->mixed) {
     k = std::make_unique<ColumnKeys>();
     k->byId.resize(ids_.empty() ? 0 : *std::max_element(ids_.begin(), ids_.end()) + 1);
     k->bad = 0;
@@ -93,6 +96,43 @@ std::vector<double> GridModel::numberKeys(int col) const {
 
 int GridModel::notNumbers(int col) const {
   return col < 0 || col >= cols_ ? 0 : columnKeys(col).bad;
+}
+
+bool GridModel::allNumbers(int col) const {
+  if (col < 0 || col >= cols_) return false;
+  if (col < static_cast<int>(keys_.size()) && keys_[col] && keys_[col]->mixed) return false;
+  return columnKeys(col).bad == 0;
+}
+
+// Reads the keys of every column in the rows' order, each column up to its first text that is no
+// number: a column of numbers keeps them all, any other only that it is mixed. The rows are read
+// one after the other, every column of a row at once, so that the texts of a row, made one after
+// the other, are read together.
+void GridModel::probeKeys() {
+  dropKeys();
+  startKeys();
+  const int n = static_cast<int>(rows_.size());
+  std::vector<int> open;  // the columns not yet found mixed
+  for (int c = 0; c < cols_; ++c) {
+    keys_[c] = std::make_unique<ColumnKeys>();
+    keys_[c]->bad = 0;
+    keys_[c]->byId.reserve(n);
+    open.push_back(c);
+  }
+  for (int i = 0; i < n && !open.empty(); ++i) {
+    size_t kept = 0;
+    for (int c : open) {
+      ColumnKeys& k = *keys_[c];
+      k.byId.push_back(numberKey(at(i, c), k.bad));  // ids_ are the rows' places here
+      if (k.bad > 0) {
+        k.byId = std::vector<double>();
+        k.mixed = true;
+      } else {
+        open[kept++] = c;
+      }
+    }
+    open.resize(kept);
+  }
 }
 
 void GridModel::put(QStringList& row, int col, const QString& text) const {
@@ -273,7 +313,9 @@ bool GridModel::setText(int row, int col, const QString& text) {
     const int i = row - fixedRows_;
     if (col == numberedCol_) numbered_[i] = 0;
     put(rows_[i], col, text);
-    if (col < static_cast<int>(keys_.size()) && keys_[col]) {
+    if (col < static_cast<int>(keys_.size()) && keys_[col] && keys_[col]->mixed) {
+      forgetKeys(col);  // the text written may have been the one that was no number
+    } else if (col < static_cast<int>(keys_.size()) && keys_[col]) {
       ColumnKeys& k = *keys_[col];
       double& key = k.byId[ids_[i]];
       if (k.bad >= 0 && std::isnan(key)) --k.bad;
@@ -309,9 +351,9 @@ void GridModel::adopt(std::vector<QStringList>&& rows) {
   looks_.resize(rows_.size());
   numberedCol_ = -1;
   numbered_.clear();
-  // Every column's keys read now, once: a sort on a heading then reads no text.
-  dropKeys();
-  for (int c = 0; c < cols_; ++c) columnKeys(c);
+  // Every column's keys read now, once, or only that the column holds a text that is no number:
+  // a sort on a heading then reads no text.
+  probeKeys();
   endResetModel();
 }
 
@@ -353,7 +395,8 @@ void GridModel::keep(const std::vector<int>& kept) {
   if (!keys_.empty()) {
     permute(ids_, order);
     for (std::unique_ptr<ColumnKeys>& k : keys_)
-      if (k) k->bad = -1;
+      if (k && k->mixed) k.reset();  // the rows that were no number may be gone
+      else if (k) k->bad = -1;
   }
   endResetModel();
 }

@@ -67,14 +67,17 @@ class GridModel : public QAbstractTableModel {
   void numberRows(int col);
 
   // Column `col` of the rows below the fixed one read as Italian numbers (text::parseNumber), a
-  // key a row in the rows' order, NaN where the text is no number. Each text is read once: the
-  // keys of every column are read when the rows are given (`adopt`) and follow their rows when
-  // rows are sorted or kept, a text written reads its key anew, and other changes read the
-  // column again when its keys are next asked for.
+  // key a row in the rows' order, NaN where the text is no number. Each text is read once: when
+  // the rows are given (`adopt`) the keys of every column whose texts are all numbers are read,
+  // and of any other column only that it holds a text that is no number (a column of names or
+  // dates costs its first text); keys read follow their rows when rows are sorted or kept, a text
+  // written reads its key anew, and other changes read the column again when next asked for.
   //   m.adopt({{"1", "1.234,5"}, {"2", "n.d."}});
-  //   m.numberKeys(1)          // -> {1234.5, NaN};  m.notNumbers(1) -> 1
+  //   m.allNumbers(1)          // -> false, from the first row that is no number
+  //   m.numberKeys(1)          // -> {1234.5, NaN} (read now);  m.notNumbers(1) -> 1
   std::vector<double> numberKeys(int col) const;
   int notNumbers(int col) const;  // the rows whose text in `col` is no number
+  bool allNumbers(int col) const;  // every text of the column below the fixed one is a number
   template <class F>
   void setColumn(int col, F textOf);
 
@@ -111,10 +114,13 @@ class GridModel : public QAbstractTableModel {
     ids_.clear();
   }
   struct ColumnKeys {
-    std::vector<double> byId;  // by the rows' ids_
+    std::vector<double> byId;  // by the rows' ids_; empty while `mixed`
     int bad = -1;              // the rows held whose text is no number; -1: not counted yet
+    bool mixed = false;        // only known to hold a text that is no number: keys not read
   };
   ColumnKeys& columnKeys(int col) const;  // read when not yet read
+  void probeKeys();                       // every column's keys, or that it is `mixed`
+  void startKeys() const;                 // keys_ and ids_ made for the rows held
   void forgetKeys(int col) {
     if (col < static_cast<int>(keys_.size())) keys_[col].reset();
   }

@@ -17,24 +17,27 @@ namespace {
 enum class RoundMode { HalfEven, HalfAway };
 
 // Rounds |value| on its decimal digits (15 significant, as VB reads a Double).
+//   roundDecimal(2.345, 2, HalfEven) -> 2.34;  roundDecimal(2.345, 2, HalfAway) -> 2.35
+// The digits are those "%.14e" writes (std::to_chars gives the same, correctly rounded), and
+// the result is the double nearest the rounded decimal, as strtod would read it back.
 double roundDecimal(double value, int decimals, RoundMode mode) {
   if (!std::isfinite(value) || value == 0.0) return value;
   const bool negative = value < 0;
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.14e", std::fabs(value));
-  std::string s(buf);
-  const auto epos = s.find('e');
-  const int exp10 = std::atoi(s.c_str() + epos + 1);
-  std::string digits;
-  for (size_t i = 0; i < epos; ++i)
-    if (s[i] >= '0' && s[i] <= '9') digits.push_back(s[i]);
+  char buf[48];
+  const auto written = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 14);
+  const char* e = std::find(buf, written.ptr, 'e');  // d.dddddddddddddde[+-]xx
+  int exp10 = 0;
+  std::from_chars(e + (e[1] == '+' ? 2 : 1), written.ptr, exp10);
+  char digits[15];
+  digits[0] = buf[0];
+  std::copy(buf + 2, buf + 16, digits + 1);
   // value = 0.digits x 10^(exp10 + 1)
   const int keep = exp10 + 1 + decimals;
-  if (keep >= static_cast<int>(digits.size())) return value;
+  if (keep >= 15) return value;
   if (keep < 0) return 0.0;
   const int next = digits[keep] - '0';
   bool restNonZero = false;
-  for (size_t i = keep + 1; i < digits.size(); ++i)
+  for (int i = keep + 1; i < 15; ++i)
     if (digits[i] != '0') restNonZero = true;
   const int lastKept = keep > 0 ? digits[keep - 1] - '0' : 0;
   bool up = false;
@@ -42,10 +45,22 @@ double roundDecimal(double value, int decimals, RoundMode mode) {
     up = next >= 5;
   else
     up = next > 5 || (next == 5 && (restNonZero || (lastKept % 2) == 1));
-  long long kept = keep > 0 ? std::stoll(digits.substr(0, keep)) : 0;
+  long long kept = 0;  // at most 10^15: an exact double
+  for (int i = 0; i < keep; ++i) kept = kept * 10 + (digits[i] - '0');
   if (up) ++kept;
-  const std::string out = std::to_string(kept) + "e" + std::to_string(-decimals);
-  const double r = std::strtod(out.c_str(), nullptr);
+  // kept x 10^-decimals: one division (or product) of exact doubles is the nearest double, as
+  // strtod gives it; beyond the exact powers of ten the text is read back.
+  static constexpr double kTens[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                     1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  double r = 0;
+  if (decimals >= 0 && decimals <= 22) {
+    r = double(kept) / kTens[decimals];
+  } else if (decimals < 0 && decimals >= -22) {
+    r = double(kept) * kTens[-decimals];
+  } else {
+    const std::string out = std::to_string(kept) + "e" + std::to_string(-decimals);
+    r = std::strtod(out.c_str(), nullptr);
+  }
   return negative ? -r : r;
 }
 
@@ -185,18 +200,25 @@ QString formatNumber(double value, const QString& pattern) {
   int ni = 0;
   for (std::int64_t v = resto; v > 0; v /= 10) intere[ni++] = char16_t(u'0' + v % 10);  // reversed
   while (ni < f.minInt) intere[ni++] = u'0';
-  QString out;
-  out.reserve(f.prefisso.size() + f.suffisso.size() + ni + ni / 3 + nd + 3);
-  out += f.prefisso;
-  if (value < 0 && cifre != 0) out += u'-';
+  // The number in a buffer (sign, at most 16 whole digits and their points, comma, 15
+  // decimals), made a text once.
+  char16_t testo[48];
+  int n = 0;
+  if (value < 0 && cifre != 0) testo[n++] = u'-';
   for (int i = ni - 1; i >= 0; --i) {
-    out += QChar(intere[i]);
-    if (f.gruppi && i > 0 && i % 3 == 0) out += u'.';
+    testo[n++] = intere[i];
+    if (f.gruppi && i > 0 && i % 3 == 0) testo[n++] = u'.';
   }
   if (nd > 0) {
-    out += u',';
-    out += QStringView(decimali, nd);
+    testo[n++] = u',';
+    for (int i = 0; i < nd; ++i) testo[n++] = decimali[i];
   }
+  const QStringView numero(testo, n);
+  if (f.prefisso.isEmpty() && f.suffisso.isEmpty()) return numero.toString();
+  QString out;
+  out.reserve(f.prefisso.size() + n + f.suffisso.size());
+  out += f.prefisso;
+  out += numero;
   out += f.suffisso;
   return out;
 }
@@ -377,9 +399,10 @@ QDateTime dateTimeFromIso(const QString& iso) {
 }
 QString toDisplay(const QDate& d) {
   if (!d.isValid()) return QString();
-  if (d.year() < 1 || d.year() > 9999) return d.toString("dd/MM/yyyy");
+  int y = 0, m = 0, g = 0;
+  d.getDate(&y, &m, &g);  // one conversion of the day number, not one for each field
+  if (y < 1 || y > 9999) return d.toString("dd/MM/yyyy");
   // dd/mm/yyyy written digit by digit: lists write thousands of dates.
-  const int y = d.year(), m = d.month(), g = d.day();
   const char16_t testo[10] = {char16_t(u'0' + g / 10), char16_t(u'0' + g % 10), u'/',
                               char16_t(u'0' + m / 10), char16_t(u'0' + m % 10), u'/',
                               char16_t(u'0' + y / 1000), char16_t(u'0' + y / 100 % 10),

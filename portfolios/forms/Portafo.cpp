@@ -530,17 +530,22 @@ void Portafo::RicercaCod() {
   gridPortafogli_Click();
 }
 
-void Portafo::riempiGrigliaPortafogli(const std::vector<RigaPortafoglio>& righe, int colonne) {
-  gridPortafogli_->setUpdatesEnabled(false);
-  gridPortafogli_->setRows(std::max<int>(2, static_cast<int>(righe.size()) + 1));
-  int r = 1;
-  for (const RigaPortafoglio& riga : righe) {
-    for (int c = 0; c < colonne; ++c) gridPortafogli_->setTextMatrix(r, c, riga[c]);
-    ++r;
+void Portafo::riempiGrigliaPortafogli(std::vector<RigaPortafoglio>&& righe, int colonne) {
+  // The rows go to the grid at once; an empty list leaves one empty row below the heading.
+  const size_t trovati = righe.size();
+  std::vector<QStringList> testi;
+  testi.reserve(std::max<size_t>(1, trovati));
+  for (RigaPortafoglio& riga : righe) {
+    QStringList celle;
+    celle.reserve(colonne);
+    for (int c = 0; c < colonne; ++c) celle.append(std::move(riga[c]));
+    testi.push_back(std::move(celle));
   }
-  gridPortafogli_->setUpdatesEnabled(true);
+  if (testi.empty()) testi.emplace_back();
+  righe.clear();
+  gridPortafogli_->fill(std::move(testi));
   gridPortafogli_->setTopRow(1);
-  nure_->setText(kSelezionati + QString::number(righe.size()));
+  nure_->setText(kSelezionati + QString::number(trovati));
   gridPortafogli_->setRow(1);
 }
 
@@ -793,7 +798,7 @@ void Portafo::SSC_RicercaTitolo_Click() {
                ui::vbExclamation);
     return;
   }
-  riempiGrigliaPortafogli(righe, 17);
+  riempiGrigliaPortafogli(std::move(righe), 17);
 }
 
 void Portafo::SSC_RicercaStrTitolo_Click() { ricercaStringa(Campo::Titolo); }
@@ -828,8 +833,9 @@ void Portafo::ricercaStringa(Campo campo) {
       return;
     }
   }
-  riempiGrigliaPortafogli(righe, 14);
-  if (righe.empty()) ui::msgBox("Non ci sono Portafogli con criterio dato");
+  const bool nessuno = righe.empty();
+  riempiGrigliaPortafogli(std::move(righe), 14);
+  if (nessuno) ui::msgBox("Non ci sono Portafogli con criterio dato");
 }
 
 // ---- holders ----------------------------------------------------------------------------------

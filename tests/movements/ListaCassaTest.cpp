@@ -7,8 +7,11 @@
 #include <QLabel>
 #include <QRadioButton>
 
+#include "movements/ListaCassa.h"
+#include "platform/db/Db.h"
 #include "platform/forms/Forms.h"
 #include "platform/grid/FlexGrid.h"
+#include "shell/Lookups.h"
 #include "shell/State.h"
 #include "tests/movements/Fixture.h"
 #include "tests/support/ScriptedPrompter.h"
@@ -196,4 +199,43 @@ TEST(ListaCassa, MoreThanTenThousandRowsKeepTheirOrder) {
   for (int r : {1, 2, 3, 10001}) EXPECT_EQ(g->TextMatrix(r, 4), QString::number(10002 - r));
   EXPECT_EQ(g->TextMatrix(10002, 4), "primo");
   EXPECT_EQ(testo(f, "nusa"), "10002");
+}
+
+// The list of every portfolio reads the portfolios' titles and states at once; each row carries
+// what the look-ups of its own portfolio give: a title with blanks around it, a state without a
+// description, a portfolio that is not there; a Null title is refused as by the look-up.
+TEST(ListaCassa, EveryPortfolioGivesWhatItsOwnLookUpsGive) {
+  Ufficio u;
+  u.portafoglio(7, "  Rossi Mario ", 1);
+  u.portafoglio(8, "Bianchi Anna", 2);
+  u.portafoglio(9, "Verdi Carlo", 4);  // no description of state 4
+  u.cn().exec("UPDATE StatoPort SET descr = ' Estinto  ' WHERE codStato = 2");
+  u.movimento(7, {2024, 1, 10}, 100);
+  u.movimento(8, {2024, 1, 11}, 200);
+  u.movimento(9, {2024, 1, 12}, 300);
+  u.movimento(12, {2024, 1, 13}, 400);  // no such portfolio
+  u.movimento(7, {2024, 1, 14}, -50);
+  movements::CondizioniCassa c;
+  c.fino = QDate(2024, 12, 31);
+  const movements::LetturaCassa l = movements::leggiMovimentiCassa(c);
+  ASSERT_EQ(l.righe.size(), 5u);
+  for (const movements::RigaCassa& r : l.righe) {
+    SCOPED_TRACE(r.codport);
+    EXPECT_EQ(r.portafoglio, shell::titoloPortafoglio(r.codport));
+    EXPECT_EQ(r.statoPortafoglio, shell::descrStatoPortafoglio(shell::statoPortafoglio(r.codport), 1));
+  }
+  EXPECT_EQ(l.righe[0].portafoglio, "Rossi Mario");
+  EXPECT_EQ(l.righe[1].statoPortafoglio, "Estinto");
+  EXPECT_EQ(l.righe[2].statoPortafoglio, "");
+  EXPECT_EQ(l.righe[3].portafoglio, "");
+
+  c.stato = 2;
+  const movements::LetturaCassa estinti = movements::leggiMovimentiCassa(c);
+  ASSERT_EQ(estinti.righe.size(), 1u);
+  EXPECT_EQ(estinti.righe[0].codport, 8);
+
+  u.cn().exec("UPDATE Portafogli SET titoloPort = NULL WHERE codPort = 9");
+  c.stato.reset();
+  EXPECT_THROW(shell::titoloPortafoglio(9), db::Error);
+  EXPECT_THROW(movements::leggiMovimentiCassa(c), db::Error);
 }

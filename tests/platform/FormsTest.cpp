@@ -515,6 +515,43 @@ TEST(Grid, NumbersAndKeysFollowTheirRowsThroughEveryChange) {
   EXPECT_EQ(colonna(g, 0), QStringList({"", "", "", ""}));
 }
 
+// A column given with a text that is no number sorts as text on its heading until that text
+// goes: written over with a number, kept out of the rows, or removed; sorted as numbers on demand,
+// its texts that are no number count as 0.
+TEST(Grid, AColumnWithATextThatIsNoNumberSortsAsNumbersOnceItIsGone) {
+  grid::FlexGrid g;
+  g.setCols(3);
+  const std::vector<QStringList> righe = {{"1", "n.d.", "a"}, {"2", "10", "b"}, {"3", "9", "c"}, {"4", "100", "d"}};
+  QString tag;
+  g.fill(righe);
+  g.sortByHeading(1, tag);
+  EXPECT_EQ(colonna(g, 1), QStringList({"10", "100", "9", "n.d."}));
+  g.Sort(1, true, true);
+  EXPECT_EQ(colonna(g, 1), QStringList({"n.d.", "9", "10", "100"}));
+  g.setTextMatrix(1, 1, "50");
+  tag.clear();
+  g.sortByHeading(1, tag);
+  EXPECT_EQ(colonna(g, 1), QStringList({"9", "10", "50", "100"}));
+
+  g.fill(righe);
+  g.keepRows({2, 3, 4});
+  tag.clear();
+  g.sortByHeading(1, tag);
+  EXPECT_EQ(colonna(g, 1), QStringList({"9", "10", "100"}));
+
+  g.fill(righe);
+  g.RemoveItem(1);
+  tag.clear();
+  g.sortByHeading(1, tag);
+  EXPECT_EQ(colonna(g, 1), QStringList({"9", "10", "100"}));
+
+  g.fill(righe);  // a number written where there was one leaves the column mixed
+  g.setTextMatrix(2, 1, "11");
+  tag.clear();
+  g.sortByHeading(1, tag);
+  EXPECT_EQ(colonna(g, 1), QStringList({"100", "11", "9", "n.d."}));
+}
+
 // The rows kept keep their texts and colours, in the order given; the rest go.
 TEST(Grid, KeepsTheRowsListed) {
   grid::FlexGrid g;

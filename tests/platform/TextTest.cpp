@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "platform/text/Text.h"
 
@@ -40,6 +44,52 @@ TEST(Text, RoundsHalfToEvenOnDecimalDigits) {
   EXPECT_DOUBLE_EQ(roundHalfEven(0.3333333, 4), 0.3333);
   EXPECT_DOUBLE_EQ(roundHalfAwayFromZero(2.345, 2), 2.35);
   EXPECT_DOUBLE_EQ(roundHalfAwayFromZero(-2.345, 2), -2.35);
+}
+
+// The rounding reads the value's digits from "%.14e" and the result back through strtod; the
+// values below (ties, carries through every place, amounts of cents, values past the digits,
+// tiny and huge values, places before the point) give exactly what that straightforward reading
+// gives.
+namespace {
+double arrotondaPerTesto(double value, int decimals, bool pari) {
+  if (!std::isfinite(value) || value == 0.0) return value;
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.14e", std::fabs(value));
+  const std::string s(buf);
+  const auto epos = s.find('e');
+  std::string digits;
+  for (size_t i = 0; i < epos; ++i)
+    if (s[i] >= '0' && s[i] <= '9') digits.push_back(s[i]);
+  const int keep = std::atoi(s.c_str() + epos + 1) + 1 + decimals;
+  if (keep >= static_cast<int>(digits.size())) return value;
+  if (keep < 0) return 0.0;
+  const int next = digits[keep] - '0';
+  const bool resto = digits.find_first_not_of('0', keep + 1) != std::string::npos;
+  const int ultima = keep > 0 ? digits[keep - 1] - '0' : 0;
+  const bool su = pari ? next > 5 || (next == 5 && (resto || ultima % 2 == 1)) : next >= 5;
+  long long kept = keep > 0 ? std::stoll(digits.substr(0, keep)) : 0;
+  if (su) ++kept;
+  const double r = std::strtod((std::to_string(kept) + "e" + std::to_string(-decimals)).c_str(), nullptr);
+  return value < 0 ? -r : r;
+}
+}  // namespace
+
+TEST(Text, RoundingMatchesTheDigitsOfItsText) {
+  std::vector<double> valori = {0.5,   1.5,    2.5,        0.125,      1.005,   2.675,   999.995, 9999999.995,
+                                0.045, 1e-20,  123456.785, 5e15,       1e300,   4.9e-324, 0.994999999999999,
+                                99.5,  1234.5, 0.00049999, 1.23456789012345678e10};
+  std::uint64_t x = 88172645463325252ull;  // xorshift: amounts in cents and values of any size
+  for (int i = 0; i < 4000; ++i) {
+    x ^= x << 13, x ^= x >> 7, x ^= x << 17;
+    valori.push_back(i % 2 ? double(x % 100000000) / 1000.0 : double(x % 1000000) * std::pow(10.0, int(x % 40) - 20));
+  }
+  for (double v : valori)
+    for (double segno : {1.0, -1.0})
+      for (int d : {-3, -1, 0, 1, 2, 4, 6, 9, 14, 20, 30}) {
+        const double w = segno * v;
+        EXPECT_EQ(roundHalfEven(w, d), arrotondaPerTesto(w, d, true)) << w << " " << d;
+        EXPECT_EQ(roundHalfAwayFromZero(w, d), arrotondaPerTesto(w, d, false)) << w << " " << d;
+      }
 }
 
 // Typed numbers: thousands in groups of three, the decimal comma; anything else, or a number too
