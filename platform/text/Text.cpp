@@ -16,25 +16,31 @@ namespace {
 
 enum class RoundMode { HalfEven, HalfAway };
 
-// Rounds |value| on its decimal digits (15 significant, as VB reads a Double).
+// Rounds |value| on its decimal digits (15 significant, as VB reads a Double). Without
+// allocations: every valuation rounds its euro value and its rate.
 double roundDecimal(double value, int decimals, RoundMode mode) {
   if (!std::isfinite(value) || value == 0.0) return value;
   const bool negative = value < 0;
+  // "d.dddddddddddddde+x", the digits printf's "%.14e" writes.
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%.14e", std::fabs(value));
-  std::string s(buf);
-  const auto epos = s.find('e');
-  const int exp10 = std::atoi(s.c_str() + epos + 1);
-  std::string digits;
-  for (size_t i = 0; i < epos; ++i)
-    if (s[i] >= '0' && s[i] <= '9') digits.push_back(s[i]);
+  const std::to_chars_result t =
+      std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 14);
+  const char* const e = std::find(buf, t.ptr, 'e');
+  const char* esponente = e + 1;
+  if (esponente < t.ptr && *esponente == '+') ++esponente;
+  int exp10 = 0;
+  std::from_chars(esponente, t.ptr, exp10);
+  char digits[15];
+  int n = 0;
+  for (const char* p = buf; p < e && n < 15; ++p)
+    if (*p >= '0' && *p <= '9') digits[n++] = *p;
   // value = 0.digits x 10^(exp10 + 1)
   const int keep = exp10 + 1 + decimals;
-  if (keep >= static_cast<int>(digits.size())) return value;
+  if (keep >= n) return value;
   if (keep < 0) return 0.0;
   const int next = digits[keep] - '0';
   bool restNonZero = false;
-  for (size_t i = keep + 1; i < digits.size(); ++i)
+  for (int i = keep + 1; i < n; ++i)
     if (digits[i] != '0') restNonZero = true;
   const int lastKept = keep > 0 ? digits[keep - 1] - '0' : 0;
   bool up = false;
@@ -42,10 +48,16 @@ double roundDecimal(double value, int decimals, RoundMode mode) {
     up = next >= 5;
   else
     up = next > 5 || (next == 5 && (restNonZero || (lastKept % 2) == 1));
-  long long kept = keep > 0 ? std::stoll(digits.substr(0, keep)) : 0;
+  long long kept = 0;
+  for (int i = 0; i < keep; ++i) kept = kept * 10 + (digits[i] - '0');
   if (up) ++kept;
-  const std::string out = std::to_string(kept) + "e" + std::to_string(-decimals);
-  const double r = std::strtod(out.c_str(), nullptr);
+  // kept x 10^-decimals, read back as the nearest double.
+  char out[48];
+  char* p = std::to_chars(out, out + 24, kept).ptr;
+  *p++ = 'e';
+  p = std::to_chars(p, out + 40, -decimals).ptr;
+  *p = '\0';
+  const double r = std::strtod(out, nullptr);
   return negative ? -r : r;
 }
 
