@@ -44,14 +44,7 @@ const QString kImporto = "#,##0.00";
 
 enum ColonnaValori { kNr = 0, kData = 1, kValuta = 2, kEuro = 3, kCambio = 4, kVuota = 5, kSel = 6 };
 
-// "dd/MM/yy", written digit by digit: the grid lists up to 1,000 dates at a time.
-QString dataBreve(const QDate& d) {
-  if (!d.isValid() || d.year() < 1 || d.year() > 9999) return d.toString("dd/MM/yy");
-  const int a = d.year() % 100, m = d.month(), g = d.day();
-  const char16_t testo[8] = {char16_t(u'0' + g / 10), char16_t(u'0' + g % 10), u'/', char16_t(u'0' + m / 10),
-                             char16_t(u'0' + m % 10), u'/', char16_t(u'0' + a / 10), char16_t(u'0' + a % 10)};
-  return QString(reinterpret_cast<const QChar*>(testo), 8);
-}
+QString dataBreve(const QDate& d) { return text::toDisplayShort(d); }
 
 // A label coloured by the sign of its figure, or blank without one.
 void mostraFigura(QLabel* l, const std::optional<double>& v) {
