@@ -9,7 +9,7 @@
 namespace engine {
 namespace {
 
-BloccoValori* vivo = nullptr;
+BloccoValori* vivo = nullptr;  // the block in use
 
 // The keys of a read, as many placeholders as the next power of two (so that a few statement
 // texts serve every block), the last key repeated.
@@ -29,12 +29,14 @@ BloccoValori::BloccoValori(std::vector<qint64> chiavi, const QDate& data)
     : chiavi_(std::move(chiavi)), data_(text::toIso(data)) {
   std::sort(chiavi_.begin(), chiavi_.end());
   chiavi_.erase(std::unique(chiavi_.begin(), chiavi_.end()), chiavi_.end());
-  vivo = this;
 }
 
 BloccoValori::~BloccoValori() {
   if (vivo == this) vivo = nullptr;
 }
+
+BloccoValori::Uso::Uso(BloccoValori& b) : prima_(vivo) { vivo = &b; }
+BloccoValori::Uso::~Uso() { vivo = prima_; }
 
 const std::unordered_map<qint64, detail::ValoreDelFile>& BloccoValori::ultimi(const QString& connessione) {
   const auto it = letti_.find(connessione);

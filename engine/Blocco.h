@@ -9,13 +9,16 @@
 // of each file for the whole block, made when a row first asks that file. Every answer is the one
 // the database gives to the same question: the newest row on or before the date when it is not
 // older than the lower date asked, else none. Any other question (another product, another
-// upper date, every value of a span) goes to the files as before. Nothing is written meanwhile:
-// a value saved while the block lives is not seen by the rows valued after it.
+// upper date, every value of a span) goes to the files as before.
+// The block answers only while an Uso of it lives: the caller holds one around its own
+// valuations and nowhere else, so that no other valuation (one started by an event between two
+// rows) reads from it. The engine refuses writes while it values; a value saved between two rows
+// of a block is seen from the next block on.
 //
-//   {
-//     engine::BloccoValori blocco({101, 102, 103}, QDate(2023, 12, 29));
-//     for (qint64 key : {101, 102, 103})
-//       engine::valoreProdottoAllaData(key, "29/12/2023", "");  // three values, one read per file
+//   engine::BloccoValori blocco({101, 102, 103}, QDate(2023, 12, 29));
+//   for (qint64 key : {101, 102, 103}) {
+//     engine::BloccoValori::Uso uso(blocco);
+//     engine::valoreProdottoAllaData(key, "29/12/2023", "");  // three values, one read per file
 //   }
 #include <QDate>
 #include <QString>
@@ -35,9 +38,21 @@ class BloccoValori {
   BloccoValori(const BloccoValori&) = delete;
   BloccoValori& operator=(const BloccoValori&) = delete;
 
+  // The block answers the value search while this lives.
+  class Uso {
+   public:
+    explicit Uso(BloccoValori& b);
+    ~Uso();
+    Uso(const Uso&) = delete;
+    Uso& operator=(const Uso&) = delete;
+
+   private:
+    BloccoValori* prima_;
+  };
+
   // For the value search: the newest value of `key` with lo <= data <= hi (ISO) from
   // ValoriProdotti of the connection or, with `connessione` empty, from the manual values. False
-  // when no block lives, the product is not in it or hi is not its date: the caller asks the
+  // when no block is in use, the product is not in it or hi is not its date: the caller asks the
   // file. *riga gets nothing when the range holds no value.
   static bool ultimoValore(const QString& connessione, qint64 key, const QString& lo, const QString& hi,
                            std::optional<detail::ValoreDelFile>* riga);

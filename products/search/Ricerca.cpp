@@ -240,22 +240,24 @@ class Elenco {
     std::vector<qint64> valutati;
     for (const RigaProdotto& p : righe)
       if (text::trim(p.escluso).isEmpty() && daValutare(c_, p.key)) valutati.push_back(p.key);
-    std::optional<engine::BloccoValori> valori;
-    if (!valutati.empty()) valori.emplace(std::move(valutati), giorno_);
+    engine::BloccoValori valori(std::move(valutati), giorno_);
     for (const RigaProdotto& p : righe)
-      if (!riga(p)) return false;
+      if (!riga(p, &valori)) return false;
     return true;
   }
 
   // Lists the row when it is due; false when the listing ends with it (fine() tells how).
-  bool riga(const RigaProdotto& p) {
+  bool riga(const RigaProdotto& p, engine::BloccoValori* valori) {
     a_.eventi();
     if (a_.fermato()) return finisci(Fine::Stop);
     if (text::trim(p.escluso).isEmpty()) {
       QString data = dataBreve(p.dataUltValore);
       bool elencare = true;
       if (daValutare(c_, p.key)) {
-        const bool valutato = engine::valoreProdottoAllaData(p.key, oggi_, "");
+        const bool valutato = [&] {
+          engine::BloccoValori::Uso uso(*valori);  // for this row's value only, not for the events
+          return engine::valoreProdottoAllaData(p.key, oggi_, "");
+        }();
         // A Stop pressed while the row was valued ends the listing here: the row's value may
         // be the stopped search's.
         if (a_.fermato()) return finisci(Fine::Stop);

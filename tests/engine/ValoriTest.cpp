@@ -366,9 +366,12 @@ TEST_F(Valute, ABlockOfProductsIsValuedAsRowByRow) {
           {d(2014, 1, 10), d(2012, 2, 1), d(2012, 3, 1), d(2014, 1, 10), d(2014, 1, 10), d(2013, 1, 1)});
 
   const std::vector<qint64> chiavi = {1, 2, 4, 5, 6, 7, 8, 9, 104};
+  engine::BloccoValori* blocco = nullptr;
   const auto valuta = [&](const QString& data, const QString& minima) {
     std::vector<std::string> out;
     for (qint64 key : chiavi) {
+      std::optional<engine::BloccoValori::Uso> uso;
+      if (blocco) uso.emplace(*blocco);
       const bool esito = engine::valoreProdottoAllaData(key, data, minima);
       out.push_back(QString("%1 %2 %3 %4 %5 %6")
                         .arg(key)
@@ -388,14 +391,21 @@ TEST_F(Valute, ABlockOfProductsIsValuedAsRowByRow) {
                                                        {"30/06/2014", "05/01/2014"}, {"15/03/2016", "01/03/2016"}};
   for (const auto& [data, minima] : date) {
     const std::vector<std::string> rigaPerRiga = valuta(data, minima);
-    engine::BloccoValori blocco({1, 2, 4, 5, 6, 8, 9, 104}, text::parseDate(data));  // 7 stays out
+    engine::BloccoValori valori({1, 2, 4, 5, 6, 8, 9, 104}, text::parseDate(data));  // 7 stays out
+    blocco = &valori;
     EXPECT_EQ(valuta(data, minima), rigaPerRiga) << data << " " << minima;
+    blocco = nullptr;
   }
-  // The manual values of a date: the last one added, as row by row.
+  // The manual values of a date: the last one added, as row by row. Out of use, the block
+  // answers nothing: a value saved meanwhile is read from the file.
+  engine::BloccoValori valori({8}, d(2014, 6, 30));
   {
-    engine::BloccoValori blocco({8}, d(2014, 6, 30));
+    engine::BloccoValori::Uso uso(valori);
     ASSERT_TRUE(engine::valoreProdottoAllaData(8, "30/06/2014"));
     EXPECT_EQ(state().dataValore, "10/01/2014");
     EXPECT_DOUBLE_EQ(state().valoreEuro, 62);
   }
+  cn.exec("INSERT INTO ValoriProdPers (key, data, valore) VALUES (8, ?, 64)", {d(2014, 2, 1)});
+  ASSERT_TRUE(engine::valoreProdottoAllaData(8, "30/06/2014"));
+  EXPECT_EQ(state().dataValore, "01/02/2014");
 }
