@@ -4,6 +4,7 @@
 #include <limits>
 #include <vector>
 
+#include "engine/Blocco.h"
 #include "engine/Comune.h"
 #include "engine/Errore.h"
 #include "engine/Periodo.h"
@@ -233,8 +234,10 @@ class Ricerca {
   void leggiBase(const db::Connection& cn, bool segnaposto) {
     std::vector<detail::ValoreDelFile> righe;
     std::optional<detail::ValoreDelFile> ultimo;
-    if (soloUltimo_ && detail::PeriodoPortafoglio::ultimoValore(cn.name(), key_, limiteBasso(dataDA_),
-                                                                 limiteAlto(dataA_), &ultimo)) {
+    if (soloUltimo_ && (detail::PeriodoPortafoglio::ultimoValore(cn.name(), key_, limiteBasso(dataDA_),
+                                                                  limiteAlto(dataA_), &ultimo) ||
+                        BloccoValori::ultimoValore(cn.name(), key_, limiteBasso(dataDA_), limiteAlto(dataA_),
+                                                   &ultimo))) {
       if (ultimo) righe.push_back(*ultimo);
     } else {
       const int limite = soloUltimo_ ? 1 : -1;  // -1: every row of the range
@@ -265,7 +268,8 @@ class Ricerca {
     if (soloUltimo_) {
       std::optional<detail::ValoreDelFile> ultimo;
       if (detail::PeriodoPortafoglio::ultimoValore(QString(), key_, limiteBasso(dataDA_), limiteAlto(dataA_),
-                                                   &ultimo)) {
+                                                   &ultimo) ||
+          BloccoValori::ultimoValore(QString(), key_, limiteBasso(dataDA_), limiteAlto(dataA_), &ultimo)) {
         if (ultimo) {
           controllaFermata();
           manuali_.push_back({dataIso(ultimo->data), ultimo->valore, 0});

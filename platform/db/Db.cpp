@@ -102,11 +102,17 @@ bool runRaw(const QString& name, const char* sql) {
   return ok;
 }
 
+// When the oldest read transaction of a scope began (QElapsedTimer's reference, ms), or 0:
+// never later than the start of any read open now (a read ended since leaves it earlier), so
+// that a statement sees at a glance that no read has grown old yet.
+std::atomic<qint64> g_oldestReadMs = 0;
+
 void beginRead(const QString& name, State* st) {
   if (st->reading || st->txDepth > 0) return;
   if (!runRaw(name, "BEGIN")) return;
   st->reading = true;
   st->readingSince.start();
+  if (g_oldestReadMs == 0) g_oldestReadMs = st->readingSince.msecsSinceReference();
   ++g_reading;
 }
 
@@ -138,8 +144,18 @@ bool readIsOld(const State* st) {
 // products holds nothing on the main database for long.
 void renewOldReads() noexcept {
   if (g_reading == 0) return;
-  for (auto it = states().begin(); it != states().end(); ++it)
-    if (readIsOld(it.value())) endRead(it.key(), it.value());
+  QElapsedTimer now;
+  now.start();
+  if (g_oldestReadMs != 0 && now.msecsSinceReference() - g_oldestReadMs < kRenewReadMs) return;
+  qint64 oldest = 0;
+  for (auto it = states().begin(); it != states().end(); ++it) {
+    State* st = it.value();
+    if (readIsOld(st)) endRead(it.key(), st);
+    if (!st->reading) continue;
+    const qint64 since = st->readingSince.msecsSinceReference();
+    if (oldest == 0 || since < oldest) oldest = since;
+  }
+  g_oldestReadMs = oldest;
 }
 
 // Ends the read transactions that have stood idle too long, from the watch's thread, through the
@@ -287,22 +303,34 @@ QVariant toBound(const QVariant& v) {
   }
 }
 
-bool looksLikeWrite(const QString& sql) {
-  const QString head = sql.trimmed().section(' ', 0, 0).toUpper();
-  return head != "SELECT" && head != "PRAGMA" && head != "WITH";
+// The statement's first word: the text up to its first blank, leading and trailing white
+// space left out ("  select\tx from t" gives "select\tx"). Read on every statement, so no copy.
+QStringView firstWord(const QString& sql) {
+  const QStringView v = QStringView(sql).trimmed();
+  const qsizetype blank = v.indexOf(u' ');
+  return blank < 0 ? v : v.first(blank);
 }
+
+bool wordIs(QStringView word, const char* keyword) {
+  return word.compare(QLatin1String(keyword), Qt::CaseInsensitive) == 0;
+}
+
+bool wordIsOneOf(QStringView word, std::initializer_list<const char*> keywords) {
+  for (const char* k : keywords)
+    if (wordIs(word, k)) return true;
+  return false;
+}
+
+bool looksLikeWrite(const QString& sql) { return !wordIsOneOf(firstWord(sql), {"SELECT", "PRAGMA", "WITH"}); }
 
 // A statement that may change the shape of a table (a rollback may undo such a change): the
 // statements prepared before it may read the old columns and are prepared again.
-bool changesSchema(const QString& sql) {
-  const QString head = sql.trimmed().section(' ', 0, 0).toUpper();
-  return head == "ALTER" || head == "DROP" || head == "CREATE" || head == "ROLLBACK";
-}
+bool changesSchema(const QString& sql) { return wordIsOneOf(firstWord(sql), {"ALTER", "DROP", "CREATE", "ROLLBACK"}); }
 
 // A statement that changes rows or tables (not one that begins or ends a transaction).
 bool changesData(const QString& sql) {
-  static const QStringList controllo{"BEGIN", "COMMIT", "END", "ROLLBACK", "SAVEPOINT", "RELEASE"};
-  return looksLikeWrite(sql) && !controllo.contains(sql.trimmed().section(' ', 0, 0).toUpper());
+  return looksLikeWrite(sql) &&
+         !wordIsOneOf(firstWord(sql), {"BEGIN", "COMMIT", "END", "ROLLBACK", "SAVEPOINT", "RELEASE"});
 }
 
 QSqlDatabase database(const QString& name) {

@@ -409,12 +409,33 @@ QString toDisplay(const QDate& d) {
                               char16_t(u'0' + y / 10 % 10), char16_t(u'0' + y % 10)};
   return QString(reinterpret_cast<const QChar*>(testo), 10);
 }
+QString toDisplayShort(const QDate& d) {
+  if (!d.isValid()) return QString();
+  if (d.year() < 1 || d.year() > 9999) return d.toString("dd/MM/yy");
+  const int a = d.year() % 100, m = d.month(), g = d.day();
+  const char16_t testo[8] = {char16_t(u'0' + g / 10), char16_t(u'0' + g % 10), u'/', char16_t(u'0' + m / 10),
+                             char16_t(u'0' + m % 10), u'/', char16_t(u'0' + a / 10), char16_t(u'0' + a % 10)};
+  return QString(reinterpret_cast<const QChar*>(testo), 8);
+}
 QString displayFromIso(const QString& iso) { return toDisplay(fromIso(iso)); }
 QString isoFromDisplay(const QString& shown) { return toIso(parseDate(shown)); }
 
 QDate parseDate(const QString& typedIn) {
   const QString typed = typedIn.trimmed();
   if (typed.isEmpty()) return QDate();
+  // "dd/mm/yyyy", the form the program itself writes, read without the patterns below.
+  if (typed.size() == 10 && typed[2] == u'/' && typed[5] == u'/') {
+    int campi[8];
+    int n = 0;
+    for (int i : {0, 1, 3, 4, 6, 7, 8, 9}) {
+      const char16_t c = typed[i].unicode();
+      if (c < u'0' || c > u'9') break;
+      campi[n++] = c - u'0';
+    }
+    if (n == 8)
+      return QDate(campi[4] * 1000 + campi[5] * 100 + campi[6] * 10 + campi[7], campi[2] * 10 + campi[3],
+                   campi[0] * 10 + campi[1]);
+  }
   static const QRegularExpression iso("^(\\d{4})-(\\d{1,2})-(\\d{1,2})(\\s.*)?$");
   auto m = iso.match(typed);
   if (m.hasMatch()) return QDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());

@@ -52,6 +52,7 @@ QString toIsoDateTime(const QDateTime& dt);  // "YYYY-MM-DD HH:MM:SS"
 QDate fromIso(const QString& iso);           // also accepts a date-time; invalid when not a date
 QDateTime dateTimeFromIso(const QString& iso);
 QString toDisplay(const QDate& d);           // "dd/MM/yyyy", "" for invalid
+QString toDisplayShort(const QDate& d);      // "dd/MM/yy" as the grids list dates, "" for invalid
 QString displayFromIso(const QString& iso);  // "2019-12-16" -> "16/12/2019"; "" stays ""
 QString isoFromDisplay(const QString& shown);
 // Parses a typed date: d/m/yyyy, dd-mm-yyyy, dd.mm.yyyy, ddmmyyyy, with a two-digit year read

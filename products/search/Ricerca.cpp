@@ -1,7 +1,9 @@
 #include "products/search/Ricerca.h"
 
+#include <algorithm>
 #include <limits>
 
+#include "engine/Blocco.h"
 #include "engine/State.h"
 #include "engine/Valori.h"
 #include "platform/db/Db.h"
@@ -14,22 +16,46 @@ namespace {
 
 constexpr int kMinimoCaratteri = 3;
 
-QString dataBreve(const QDate& d) { return d.isValid() ? d.toString("dd/MM/yy") : QString(); }
+QString dataBreve(const QDate& d) { return text::toDisplayShort(d); }
 
-RigaProdotto leggiRiga(const db::Row& r) {
+// The columns of a product row, found once for all the rows of a query (a missing one fails as
+// reading it by name does).
+struct Colonne {
+  explicit Colonne(const db::Row& r)
+      : key(indice(r, "key")), isin(indice(r, "isin")), descr(indice(r, "descr")), valuta(indice(r, "valuta")),
+        item0(indice(r, "item0")), escluso(indice(r, "escluso")), tipo(indice(r, "tipo")),
+        gestore(indice(r, "gestore")), categoria(indice(r, "categoria")),
+        dataUltValore(r.record().indexOf("DataUltValore")) {}
+  static int indice(const db::Row& r, const char* nome) {
+    const int i = r.record().indexOf(nome);
+    if (i < 0) r.value(nome);  // throws the missing column
+    return i;
+  }
+  int key, isin, descr, valuta, item0, escluso, tipo, gestore, categoria;
+  int dataUltValore;  // -1: the main database's table has none
+};
+
+QString testo(const db::Row& r, int i) {
+  const QVariant v = r.value(i);
+  return v.isNull() ? QString() : v.toString();
+}
+
+RigaProdotto leggiRiga(const db::Row& r, const Colonne& c) {
   RigaProdotto p;
-  p.key = r.integer("key");
-  p.isin = r.text("isin");
-  p.descr = r.text("descr");
-  p.valuta = r.text("valuta");
-  p.item0 = r.text("item0");
-  p.escluso = r.text("escluso");
-  p.tipo = r.integer("tipo");
-  p.gestore = r.integer("gestore");
-  p.categoria = r.integer("categoria");
-  if (r.has("DataUltValore")) p.dataUltValore = text::fromIso(r.text("DataUltValore"));
+  p.key = r.value(c.key).toLongLong();
+  p.isin = testo(r, c.isin);
+  p.descr = testo(r, c.descr);
+  p.valuta = testo(r, c.valuta);
+  p.item0 = testo(r, c.item0);
+  p.escluso = testo(r, c.escluso);
+  p.tipo = r.value(c.tipo).toLongLong();
+  p.gestore = r.value(c.gestore).toLongLong();
+  p.categoria = r.value(c.categoria).toLongLong();
+  if (c.dataUltValore >= 0) p.dataUltValore = text::fromIso(testo(r, c.dataUltValore));
   return p;
 }
+
+RigaProdotto leggiRiga(const db::Row& r) { return leggiRiga(r, Colonne(r)); }
 
 QHash<qint64, QString> codici(const QString& tabella) {
   QHash<qint64, QString> out;
@@ -134,9 +160,11 @@ size_t scorri(const Interrogazione& q, const std::function<bool(const RigaProdot
   if (q.perChiaveDiscendente) sql += " ORDER BY key DESC";
   size_t letti = 0;
   for (const char* cn : {shell::cnProdotti, shell::cnDbBrixo}) {
+    std::optional<Colonne> colonne;
     db::Connection(cn).forEach(sql, q.parametri, [&](const db::Row& r) {
       ++letti;
-      return riga(leggiRiga(r));
+      if (!colonne) colonne.emplace(r);
+      return riga(leggiRiga(r, *colonne));
     });
     if (letti > 0) break;
   }
@@ -193,21 +221,43 @@ namespace {
 class Elenco {
  public:
   Elenco(const Criteri& c, const QDate& oggi, const Ascoltatore& a, int* elencati)
-      : c_(c), a_(a), n_(*elencati), ultimi_(modoUltimi(c)), limite_(numeroUltimi(c)),
+      : c_(c), a_(a), n_(*elencati), ultimi_(modoUltimi(c)), limite_(numeroUltimi(c)), giorno_(oggi),
         oggi_(text::toDisplay(oggi)), d_(Decodifiche::carica()) {
     n_ = 0;
   }
   Fine fine() const { return fine_; }
 
+  // The rows are listed by blocks, the values of a block's products read once per file for all
+  // of them. A block holds no more rows than "Ultimi" still lists (so that no value is read for
+  // nothing while every row is listed), and at most kBlocco.
+  size_t misuraBlocco() const {
+    constexpr int kBlocco = 256;
+    return static_cast<size_t>(ultimi_ ? std::clamp(limite_ - n_, 1, kBlocco) : kBlocco);
+  }
+
+  // Lists the rows of a block; false when the listing ends within it (fine() tells how).
+  bool blocco(const std::vector<RigaProdotto>& righe) {
+    std::vector<qint64> valutati;
+    for (const RigaProdotto& p : righe)
+      if (text::trim(p.escluso).isEmpty() && daValutare(c_, p.key)) valutati.push_back(p.key);
+    engine::BloccoValori valori(std::move(valutati), giorno_);
+    for (const RigaProdotto& p : righe)
+      if (!riga(p, &valori)) return false;
+    return true;
+  }
+
   // Lists the row when it is due; false when the listing ends with it (fine() tells how).
-  bool riga(const RigaProdotto& p) {
+  bool riga(const RigaProdotto& p, engine::BloccoValori* valori) {
     a_.eventi();
     if (a_.fermato()) return finisci(Fine::Stop);
     if (text::trim(p.escluso).isEmpty()) {
       QString data = dataBreve(p.dataUltValore);
       bool elencare = true;
       if (daValutare(c_, p.key)) {
-        const bool valutato = engine::valoreProdottoAllaData(p.key, oggi_, "");
+        const bool valutato = [&] {
+          engine::BloccoValori::Uso uso(*valori);  // for this row's value only, not for the events
+          return engine::valoreProdottoAllaData(p.key, oggi_, "");
+        }();
         // A Stop pressed while the row was valued ends the listing here: the row's value may
         // be the stopped search's.
         if (a_.fermato()) return finisci(Fine::Stop);
@@ -240,6 +290,7 @@ class Elenco {
   int& n_;
   const bool ultimi_;
   const int limite_;
+  const QDate giorno_;
   const QString oggi_;
   const Decodifiche d_;
   Fine fine_ = Fine::Normale;
@@ -250,15 +301,28 @@ class Elenco {
 Fine elenca(const std::vector<RigaProdotto>& righe, const Criteri& c, const QDate& oggi, const Ascoltatore& a,
             int* elencati) {
   Elenco e(c, oggi, a, elencati);
-  for (const RigaProdotto& p : righe)
-    if (!e.riga(p)) break;
+  for (size_t i = 0; i < righe.size();) {
+    const size_t n = std::min(e.misuraBlocco(), righe.size() - i);
+    if (!e.blocco({righe.begin() + static_cast<std::ptrdiff_t>(i), righe.begin() + static_cast<std::ptrdiff_t>(i + n)}))
+      break;
+    i += n;
+  }
   return e.fine();
 }
 
 Fine elenca(const Interrogazione& q, const Criteri& c, const QDate& oggi, const Ascoltatore& a, int* elencati,
             size_t* letti) {
   Elenco e(c, oggi, a, elencati);
-  *letti = scorri(q, [&](const RigaProdotto& p) { return e.riga(p); });
+  std::vector<RigaProdotto> blocco;
+  bool finito = false;
+  *letti = scorri(q, [&](const RigaProdotto& p) {
+    blocco.push_back(p);
+    if (blocco.size() < e.misuraBlocco()) return true;
+    finito = !e.blocco(blocco);
+    blocco.clear();
+    return !finito;
+  });
+  if (!finito && !blocco.empty()) e.blocco(blocco);
   return e.fine();
 }
 

@@ -111,7 +111,10 @@ Fine elenca(const std::vector<RigaProdotto>& righe, const Criteri& c, const QDat
             int* elencati);
 // The same over the rows of the query as they are read, the reading ending with the listing:
 // for a search that asks no question on the number of rows ("Ultimi" under 1,000), which then
-// reads no more rows than it lists. `letti`: the rows read (0: the query found nothing).
+// reads no more rows than it lists, but for those of a block of rows left unlisted where some
+// rows are passed over. `letti`: the rows read (0: the query found nothing).
+// Both list by blocks of rows whose values are read once per file for the whole block
+// (engine::BloccoValori).
 Fine elenca(const Interrogazione& q, const Criteri& c, const QDate& oggi, const Ascoltatore& a, int* elencati,
             size_t* letti);
 

@@ -1,6 +1,7 @@
 // The value search across the value databases, the value of a product at a date and currencies.
 #include <QTimer>
 
+#include "engine/Blocco.h"
 #include "engine/Errore.h"
 #include "engine/Valori.h"
 #include "shell/MenuGenerale.h"
@@ -336,4 +337,75 @@ TEST_F(Ricerca, ChangeOverWeeks) {
   const double attesa = (2012.06 - 2012.05) * 100 / 2012.05;
   EXPECT_DOUBLE_EQ(engine::variazioneSettimane(1, "15/06/2012", 4), attesa);  // base 18/05/2012
   EXPECT_DOUBLE_EQ(engine::variazioneSettimane(9, "15/06/2012", 4), 0);
+}
+
+// The values of a block of products read once per file answer as the files do, row by row:
+// values in the products database or only in a pack, a manual value newer than the automatic
+// one, two manual values of one date, manual values only, a newest value of 0, values only after
+// the date (the oldest one is taken), none at all, another currency, and a product outside the
+// block.
+TEST_F(Valute, ABlockOfProductsIsValuedAsRowByRow) {
+  sample::Catalogo cat = catalogo();
+  cat.prodotto({1, "Fondo Mensile", "IT0000000001"});
+  mensili(cat, 1, 2008, 2016);
+  cat.prodotto({2, "Fondo Lacunoso", "IT0000000002"});
+  mensili(cat, 2, 2013, 2013);
+  cat.prodotto({4, "Fondo 2013", "IT0000000004"});
+  cat.valore(4, d(2013, 12, 15), 50);
+  cat.prodotto({5, "Fondo solo manuale", "IT0000000005"});
+  cat.prodotto({8, "Fondo Doppio", "IT0000000008"});
+  cat.valore(8, d(2014, 1, 2), 40);
+  cat.prodotto({9, "Fondo Zero", "IT0000000009"});
+  cat.valore(9, d(2014, 3, 3), 20);
+  cat.valore(9, d(2014, 5, 5), 0);
+  cat.valore(9, d(2016, 2, 2), 0);
+  cat.scrivi();
+  const db::Connection cn = principale();
+  cn.exec("INSERT INTO ValoriProdPers (key, data, valore) VALUES (4, ?, 60), (5, ?, 7), (5, ?, 8), (8, ?, 61), "
+          "(8, ?, 62), (8, ?, 63)",
+          {d(2014, 1, 10), d(2012, 2, 1), d(2012, 3, 1), d(2014, 1, 10), d(2014, 1, 10), d(2013, 1, 1)});
+
+  const std::vector<qint64> chiavi = {1, 2, 4, 5, 6, 7, 8, 9, 104};
+  engine::BloccoValori* blocco = nullptr;
+  const auto valuta = [&](const QString& data, const QString& minima) {
+    std::vector<std::string> out;
+    for (qint64 key : chiavi) {
+      std::optional<engine::BloccoValori::Uso> uso;
+      if (blocco) uso.emplace(*blocco);
+      const bool esito = engine::valoreProdottoAllaData(key, data, minima);
+      out.push_back(QString("%1 %2 %3 %4 %5 %6")
+                        .arg(key)
+                        .arg(esito)
+                        .arg(state().dataValore)
+                        .arg(state().valoreValuta)
+                        .arg(state().valoreEuro)
+                        .arg(state().cambioValore)
+                        .toStdString());
+    }
+    return out;
+  };
+  // Dates in a pack's period, in the products database's, after it, before everything; and
+  // with a least date that leaves out the older values.
+  const std::pair<const char*, const char*> date[] = {{"30/06/2014", ""},           {"15/03/2016", ""},
+                                                       {"31/12/2016", ""},           {"01/01/2008", ""},
+                                                       {"30/06/2014", "05/01/2014"}, {"15/03/2016", "01/03/2016"}};
+  for (const auto& [data, minima] : date) {
+    const std::vector<std::string> rigaPerRiga = valuta(data, minima);
+    engine::BloccoValori valori({1, 2, 4, 5, 6, 8, 9, 104}, text::parseDate(data));  // 7 stays out
+    blocco = &valori;
+    EXPECT_EQ(valuta(data, minima), rigaPerRiga) << data << " " << minima;
+    blocco = nullptr;
+  }
+  // The manual values of a date: the last one added, as row by row. Out of use, the block
+  // answers nothing: a value saved meanwhile is read from the file.
+  engine::BloccoValori valori({8}, d(2014, 6, 30));
+  {
+    engine::BloccoValori::Uso uso(valori);
+    ASSERT_TRUE(engine::valoreProdottoAllaData(8, "30/06/2014"));
+    EXPECT_EQ(state().dataValore, "10/01/2014");
+    EXPECT_DOUBLE_EQ(state().valoreEuro, 62);
+  }
+  cn.exec("INSERT INTO ValoriProdPers (key, data, valore) VALUES (8, ?, 64)", {d(2014, 2, 1)});
+  ASSERT_TRUE(engine::valoreProdottoAllaData(8, "30/06/2014"));
+  EXPECT_EQ(state().dataValore, "01/02/2014");
 }

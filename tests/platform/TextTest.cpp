@@ -44,6 +44,19 @@ TEST(Text, RoundsHalfToEvenOnDecimalDigits) {
   EXPECT_DOUBLE_EQ(roundHalfEven(0.3333333, 4), 0.3333);
   EXPECT_DOUBLE_EQ(roundHalfAwayFromZero(2.345, 2), 2.35);
   EXPECT_DOUBLE_EQ(roundHalfAwayFromZero(-2.345, 2), -2.35);
+  // The digits are the 15 significant ones a Double shows (9.995 reads 9.99500000000000, a tie):
+  // a carry into a new digit, nothing or one unit kept below the first digit, rounding to
+  // hundreds, and values whose digits all stay.
+  const struct {
+    double v;
+    int decimals;
+    double expected;
+  } cases[] = {
+      {9.995, 2, 10.0},     {0.000123456, 4, 0.0001}, {0.00004, 4, 0.0},         {0.00006, 4, 0.0001},
+      {0.000004, 4, 0.0},   {1234.5, -2, 1200.0},     {-1.0000005, 6, -1.0},     {-1.0000015, 6, -1.000002},
+      {1e300, 2, 1e300},    {123456789012.34567, 6, 123456789012.34567},
+  };
+  for (const auto& c : cases) EXPECT_EQ(roundHalfEven(c.v, c.decimals), c.expected) << c.v << " " << c.decimals;
 }
 
 // The rounding reads the value's digits from "%.14e" and the result back through strtod; the

@@ -44,7 +44,7 @@ const QString kImporto = "#,##0.00";
 
 enum ColonnaValori { kNr = 0, kData = 1, kValuta = 2, kEuro = 3, kCambio = 4, kVuota = 5, kSel = 6 };
 
-QString dataBreve(const QDate& d) { return d.toString("dd/MM/yy"); }
+QString dataBreve(const QDate& d) { return text::toDisplayShort(d); }
 
 // A label coloured by the sign of its figure, or blank without one.
 void mostraFigura(QLabel* l, const std::optional<double>& v) {

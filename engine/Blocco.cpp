@@ -1,0 +1,80 @@
+#include "engine/Blocco.h"
+
+#include <algorithm>
+
+#include "platform/db/Db.h"
+#include "platform/text/Text.h"
+#include "shell/Databases.h"
+
+namespace engine {
+namespace {
+
+BloccoValori* vivo = nullptr;  // the block in use
+
+// The keys of a read, as many placeholders as the next power of two (so that a few statement
+// texts serve every block), the last key repeated.
+QString elencoChiavi(size_t n, size_t* posti) {
+  size_t p = 1;
+  while (p < n) p *= 2;
+  *posti = p;
+  QString s = "(?)";
+  s.reserve(static_cast<qsizetype>(p) * 5);
+  for (size_t i = 1; i < p; ++i) s += ",(?)";
+  return s;
+}
+
+}  // namespace
+
+BloccoValori::BloccoValori(std::vector<qint64> chiavi, const QDate& data)
+    : chiavi_(std::move(chiavi)), data_(text::toIso(data)) {
+  std::sort(chiavi_.begin(), chiavi_.end());
+  chiavi_.erase(std::unique(chiavi_.begin(), chiavi_.end()), chiavi_.end());
+}
+
+BloccoValori::~BloccoValori() {
+  if (vivo == this) vivo = nullptr;
+}
+
+BloccoValori::Uso::Uso(BloccoValori& b) : prima_(vivo) { vivo = &b; }
+BloccoValori::Uso::~Uso() { vivo = prima_; }
+
+const std::unordered_map<qint64, detail::ValoreDelFile>& BloccoValori::ultimi(const QString& connessione) {
+  const auto it = letti_.find(connessione);
+  if (it != letti_.end()) return it->second;
+  std::unordered_map<qint64, detail::ValoreDelFile> righe;
+  if (!chiavi_.empty()) {
+    // For each key its newest date on or before the block's date (an indexed seek), and the row
+    // of that date. Manual values may share a date: as the newest-first read of the database,
+    // the last row added of the date wins (the rows come in the order they were added).
+    const bool manuali = connessione.isEmpty();
+    const QString tabella = manuali ? "ValoriProdPers" : "ValoriProdotti";
+    size_t posti = 0;
+    const QString sql = "WITH k(key) AS (VALUES " + elencoChiavi(chiavi_.size(), &posti) +
+                        ") SELECT k.key, v.data, v.valore FROM k JOIN " + tabella +
+                        " v ON v.key = k.key AND v.data = (SELECT max(data) FROM " + tabella +
+                        " WHERE key = k.key AND data <= ?)" + (manuali ? " ORDER BY v.rowid" : "");
+    QVariantList parametri;
+    parametri.reserve(static_cast<qsizetype>(posti) + 1);
+    for (size_t i = 0; i < posti; ++i) parametri << chiavi_[std::min(i, chiavi_.size() - 1)];
+    parametri << data_;
+    db::Connection(manuali ? QString(shell::cnDbBrixo) : connessione)
+        .forEach(sql, parametri, [&](const db::Row& r) {
+          righe[r.value(0).toLongLong()] = {r.value(1).toString(), r.value(2).toDouble()};
+          return true;
+        });
+  }
+  return letti_.emplace(connessione, std::move(righe)).first->second;
+}
+
+bool BloccoValori::ultimoValore(const QString& connessione, qint64 key, const QString& lo, const QString& hi,
+                                std::optional<detail::ValoreDelFile>* riga) {
+  if (!vivo || hi != vivo->data_ || !std::binary_search(vivo->chiavi_.begin(), vivo->chiavi_.end(), key))
+    return false;
+  const auto& righe = vivo->ultimi(connessione);
+  riga->reset();
+  const auto it = righe.find(key);
+  if (it != righe.end() && it->second.data >= lo) *riga = it->second;
+  return true;
+}
+
+}  // namespace engine
