@@ -91,7 +91,10 @@ double Chart::valore(int riga, int serie) const {
   return serie <= static_cast<int>(v.size()) ? v[serie - 1] : 0;
 }
 
-void Chart::setTitolo(const QString& testo) { vista_->chart()->setTitle(testo); }
+void Chart::setTitolo(const QString& testo) {
+  // The chart lays itself out again at every title given, the same or not.
+  if (vista_->chart()->title() != testo) vista_->chart()->setTitle(testo);
+}
 QString Chart::titolo() const { return vista_->chart()->title(); }
 
 void Chart::setNota(const QString& testo) {
@@ -255,7 +258,9 @@ void Chart::ridisegna() {
     asseY = new QValueAxis;
   }
   asseX->setRange(n > 1 ? 0 : -1, n > 1 ? n - 1 : 1);
-  asseY->setLabelFormat(QString("%.%1f").arg(decimali_));
+  // A format given again, the same, still lays the chart out again.
+  if (const QString formato = QString("%.%1f").arg(decimali_); asseY->labelFormat() != formato)
+    asseY->setLabelFormat(formato);
   if (riuso) {  // the ticks of a new axis, before any nice numbers
     static const int tacche = QValueAxis().tickCount();
     asseY->setTickCount(tacche);
@@ -283,7 +288,6 @@ void Chart::ridisegna() {
       s->attachAxis(asseY);
     }
   }
-  passoEtichette_ = 0;  // the labels are the new data's
   etichetteAsse();
   for (size_t s = 0; s < serie; ++s) linee[s]->replace(punti[s]);
 }
@@ -317,16 +321,23 @@ void Chart::etichetteAsse() {
   const int quante = std::max(1, static_cast<int>(piano / (larga + kSpazioEtichetta)) - 1);
   const int passo = std::max({1, static_cast<int>(std::ceil(n / static_cast<double>(kEtichetteAsse))),
                               static_cast<int>(std::ceil(n / static_cast<double>(quante)))});
-  if (passo == passoEtichette_ && asseX->count() > 0) return;
-  passoEtichette_ = passo;
-  for (const QString& e : asseX->categoriesLabels()) asseX->remove(e);
+  // The labels at every passo-th point, each text once; an axis that has them already is left
+  // as it is (changed, it lays the chart out again).
+  std::vector<std::pair<QString, int>> volute;
   QSet<QString> usate;
   for (int i = 0; i < n; i += passo) {
     const QString& e = righe_[i].etichetta;
     if (e.isEmpty() || usate.contains(e)) continue;
     usate.insert(e);
-    asseX->append(e, i);
+    volute.emplace_back(e, i);
   }
+  const QStringList attuali = asseX->categoriesLabels();
+  bool uguali = attuali.size() == static_cast<qsizetype>(volute.size());
+  for (qsizetype k = 0; uguali && k < attuali.size(); ++k)
+    uguali = attuali[k] == volute[k].first && asseX->endValue(attuali[k]) == volute[k].second;
+  if (uguali) return;
+  for (const QString& e : attuali) asseX->remove(e);
+  for (const auto& [e, i] : volute) asseX->append(e, i);
 }
 
 void Chart::resizeEvent(QResizeEvent* e) {

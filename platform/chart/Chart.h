@@ -126,7 +126,6 @@ class Chart : public QWidget {
   QFont fontEtichette_;
   bool fontImpostato_ = false;
   bool legenda_ = true;
-  int passoEtichette_ = 0;  // every how many points a category label stands
   // The widths of the category labels measured, in the font they were measured in.
   QHash<QString, int> larghezze_;
   QFont fontLarghezze_;
