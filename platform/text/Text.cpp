@@ -16,25 +16,28 @@ namespace {
 
 enum class RoundMode { HalfEven, HalfAway };
 
-// Rounds |value| on its decimal digits (15 significant, as VB reads a Double).
+// Rounds |value| on its decimal digits (15 significant, as VB reads a Double). The digits are
+// those of printf's "%.14e", taken with std::to_chars (the same text, without the C library's
+// formatting machinery), in buffers on the stack.
 double roundDecimal(double value, int decimals, RoundMode mode) {
   if (!std::isfinite(value) || value == 0.0) return value;
   const bool negative = value < 0;
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%.14e", std::fabs(value));
-  std::string s(buf);
-  const auto epos = s.find('e');
-  const int exp10 = std::atoi(s.c_str() + epos + 1);
-  std::string digits;
-  for (size_t i = 0; i < epos; ++i)
-    if (s[i] >= '0' && s[i] <= '9') digits.push_back(s[i]);
+  char* fine = std::to_chars(buf, buf + sizeof buf - 1, std::fabs(value), std::chars_format::scientific, 14).ptr;
+  *fine = '\0';
+  const char* epos = std::find(buf, fine, 'e');
+  const int exp10 = std::atoi(epos + 1);
+  char digits[32];
+  int nDigits = 0;
+  for (const char* c = buf; c < epos; ++c)
+    if (*c >= '0' && *c <= '9') digits[nDigits++] = *c;
   // value = 0.digits x 10^(exp10 + 1)
   const int keep = exp10 + 1 + decimals;
-  if (keep >= static_cast<int>(digits.size())) return value;
+  if (keep >= nDigits) return value;
   if (keep < 0) return 0.0;
   const int next = digits[keep] - '0';
   bool restNonZero = false;
-  for (size_t i = keep + 1; i < digits.size(); ++i)
+  for (int i = keep + 1; i < nDigits; ++i)
     if (digits[i] != '0') restNonZero = true;
   const int lastKept = keep > 0 ? digits[keep - 1] - '0' : 0;
   bool up = false;
@@ -42,10 +45,15 @@ double roundDecimal(double value, int decimals, RoundMode mode) {
     up = next >= 5;
   else
     up = next > 5 || (next == 5 && (restNonZero || (lastKept % 2) == 1));
-  long long kept = keep > 0 ? std::stoll(digits.substr(0, keep)) : 0;
+  long long kept = 0;
+  for (int i = 0; i < keep; ++i) kept = kept * 10 + (digits[i] - '0');
   if (up) ++kept;
-  const std::string out = std::to_string(kept) + "e" + std::to_string(-decimals);
-  const double r = std::strtod(out.c_str(), nullptr);
+  char out[48];
+  char* p = std::to_chars(out, out + 24, kept).ptr;
+  *p++ = 'e';
+  p = std::to_chars(p, out + sizeof out - 1, -decimals).ptr;
+  *p = '\0';
+  const double r = std::strtod(out, nullptr);
   return negative ? -r : r;
 }
 
