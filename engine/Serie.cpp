@@ -53,10 +53,17 @@ bool serieValoriQuote(const QString& key, const QString& daData, const QString& 
 
         // The units held at each date: every counted movement dated on or before it.
         const bool unPortafoglio = !codPort.trimmed().isEmpty();
-        QSet<QString> elenco;
+        // A movement counts when its portfolio's number, written out, is one of the texts listed:
+        // the texts that are a number as it is written out, held as numbers.
+        QSet<qint64> elenco;
         if (!unPortafoglio)
-          for (size_t i = 1; i < s.matrice2.size(); ++i)
-            if (!s.matrice2[i].empty()) elenco.insert(text::trim(s.matrice2[i][0].toString()));
+          for (size_t i = 1; i < s.matrice2.size(); ++i) {
+            if (s.matrice2[i].empty()) continue;
+            const QString t = text::trim(s.matrice2[i][0].toString());
+            bool ok = false;
+            const qint64 c = t.toLongLong(&ok);
+            if (ok && QString::number(c) == t) elenco.insert(c);
+          }
         QString sql = "SELECT codport, datope, quote FROM ProdottiMovimenti WHERE codprod = ? AND datope <= ?";
         QVariantList parametri{prodotto, text::toIso(shell::oggi())};
         if (unPortafoglio) {
@@ -69,7 +76,7 @@ bool serieValoriQuote(const QString& key, const QString& daData, const QString& 
         double unita = 0;
         size_t b = 0;
         db::Connection(shell::cnDbBrixo).forEach(sql, parametri, [&](const db::Row& r) {
-          if (!unPortafoglio && !elenco.contains(QString::number(r.value(0).toLongLong()))) return true;
+          if (!unPortafoglio && !elenco.contains(r.value(0).toLongLong())) return true;
           const QDate data = detail::dataRiga(r.value(1));
           while (b < righe && date[b] < data) quote[b++] = unita;
           if (b >= righe) return false;  // past the last date

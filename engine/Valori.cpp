@@ -241,10 +241,13 @@ class Ricerca {
       if (ultimo) righe.push_back(*ultimo);
     } else {
       const int limite = soloUltimo_ ? 1 : -1;  // -1: every row of the range
-      for (const db::Row& r : cn.query("SELECT data, valore FROM ValoriProdotti WHERE key = ? AND data >= ? AND "
-                                       "data <= ? ORDER BY data DESC LIMIT ?",
-                                       {key_, limiteBasso(dataDA_), limiteAlto(dataA_), limite}))
-        righe.push_back({r.value(0).toString(), r.value(1).toDouble()});
+      // Row by row as the statement steps (no event is let in before the read ends).
+      cn.forEach("SELECT data, valore FROM ValoriProdotti WHERE key = ? AND data >= ? AND data <= ? ORDER BY data DESC "
+                 "LIMIT ?",
+                 {key_, limiteBasso(dataDA_), limiteAlto(dataA_), limite}, [&](const db::Row& r) {
+                   righe.push_back({r.value(0).toString(), r.value(1).toDouble()});
+                   return true;
+                 });
     }
     if (righe.empty()) {
       // A pack without values of the product leaves a row of value 0 at the current upper date.

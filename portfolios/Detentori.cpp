@@ -10,37 +10,40 @@ namespace portfolios {
 
 ElencoDetentori elencaDetentori(qint64 codProd, const QDate& dataRif, int stato, double valoreUnitario) {
   ElencoDetentori out;
-  const std::vector<db::Row> righe = db::Connection(shell::cnDbBrixo).query(
+  bool letta = false, primo = true;
+  qint64 precedente = 0;
+  // Row by row as the statement steps, the columns by their places: codport, datope,
+  // quoteDopoOp, trovato, titoloPort, oggetto, stato.
+  db::Connection(shell::cnDbBrixo).forEach(
       "SELECT m.codport, m.datope, m.quoteDopoOp, p.codPort AS trovato, p.titoloPort, p.oggetto, p.stato "
       "FROM ProdottiMovimenti m LEFT JOIN Portafogli p ON p.codPort = m.codport "
       "WHERE m.codprod = ? AND m.datope <= ? ORDER BY m.codport, m.datope DESC, m.key DESC",
-      {codProd, text::toIso(dataRif)});
-  if (righe.empty()) {
-    out.esito = ElencoDetentori::NessunMovimento;
-    return out;
-  }
-  bool primo = true;
-  qint64 precedente = 0;
-  for (const db::Row& r : righe) {
-    const qint64 cod = r.integer("codport");
-    if (!primo && cod == precedente) continue;  // only the portfolio's latest movement
-    primo = false;
-    precedente = cod;
-    const bool trovato = !r.isNull("trovato");
-    if (stato > 0 && (!trovato || r.integer("stato") != stato)) continue;
-    const double quote = r.number("quoteDopoOp");
-    if (quote == 0) continue;  // the holding is closed
-    if (!trovato) {
-      out.esito = ElencoDetentori::MancaPortafoglio;
-      out.codMancante = cod;
-      return out;
-    }
-    out.totQuote += quote;
-    Detentore d{cod, r.text("titoloPort"), r.text("oggetto"), text::fromIso(r.text("datope")), quote,
-                valoreUnitario * quote};
-    out.totValore += d.valore;
-    out.righe.push_back(std::move(d));
-  }
+      {codProd, text::toIso(dataRif)}, [&](const db::Row& r) {
+        letta = true;
+        const qint64 cod = r.value(0).toLongLong();
+        if (!primo && cod == precedente) return true;  // only the portfolio's latest movement
+        primo = false;
+        precedente = cod;
+        const bool trovato = !r.value(3).isNull();
+        if (stato > 0 && (!trovato || r.value(6).toLongLong() != stato)) return true;
+        const double quote = r.value(2).toDouble();
+        if (quote == 0) return true;  // the holding is closed
+        if (!trovato) {
+          out.esito = ElencoDetentori::MancaPortafoglio;
+          out.codMancante = cod;
+          return false;
+        }
+        const auto testo = [&](int i) {
+          const QVariant v = r.value(i);
+          return v.isNull() ? QString() : v.toString();
+        };
+        out.totQuote += quote;
+        Detentore d{cod, testo(4), testo(5), text::fromIso(testo(1)), quote, valoreUnitario * quote};
+        out.totValore += d.valore;
+        out.righe.push_back(std::move(d));
+        return true;
+      });
+  if (!letta) out.esito = ElencoDetentori::NessunMovimento;
   return out;
 }
 

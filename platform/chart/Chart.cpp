@@ -29,6 +29,8 @@ constexpr int kEtichetteAsse = 8;
 constexpr int kSpazioEtichetta = 24;
 // Points are marked when there are few enough to tell apart.
 constexpr int kPuntiVisibili = 60;
+// The label widths kept, at most (a few years of daily dates).
+constexpr int kLarghezzeTenute = 4096;
 
 // The grid-line pens on an axis already in the chart (whose theme has given it its colours).
 void applicaGriglia(QAbstractAxis* asse, const PenneGriglia& p) {
@@ -89,7 +91,10 @@ double Chart::valore(int riga, int serie) const {
   return serie <= static_cast<int>(v.size()) ? v[serie - 1] : 0;
 }
 
-void Chart::setTitolo(const QString& testo) { vista_->chart()->setTitle(testo); }
+void Chart::setTitolo(const QString& testo) {
+  // The chart lays itself out again at every title given, the same or not.
+  if (vista_->chart()->title() != testo) vista_->chart()->setTitle(testo);
+}
 QString Chart::titolo() const { return vista_->chart()->title(); }
 
 void Chart::setNota(const QString& testo) {
@@ -154,15 +159,40 @@ QString Chart::etichettaFetta(int fetta) const {
 
 void Chart::ridisegna() {
   QChart* c = vista_->chart();
-  c->removeAllSeries();
-  for (QAbstractAxis* a : c->axes()) {
-    c->removeAxis(a);
-    delete a;
-  }
-  c->legend()->setVisible(legenda_);
   const int n = righe();
   size_t serie = 0;
   for (const Riga& r : righe_) serie = std::max(serie, r.valori.size());
+
+  // A line chart drawn before with as many series keeps its lines and axes: they take the new
+  // settings and points rather than being made again (each made anew costs the chart its
+  // items, its labels and a layout).
+  std::vector<QLineSeries*> linee;
+  QCategoryAxis* asseX = nullptr;
+  QValueAxis* asseY = nullptr;
+  if (tipo_ == Linea2D) {
+    const QList<QAbstractSeries*> tutte = c->series();
+    const QList<QAbstractAxis*> orizzontali = c->axes(Qt::Horizontal), verticali = c->axes(Qt::Vertical);
+    if (static_cast<size_t>(tutte.size()) == serie && orizzontali.size() == 1 && verticali.size() == 1) {
+      asseX = qobject_cast<QCategoryAxis*>(orizzontali.first());
+      asseY = qobject_cast<QCategoryAxis*>(verticali.first()) ? nullptr : qobject_cast<QValueAxis*>(verticali.first());
+      for (QAbstractSeries* a : tutte)
+        if (auto* l = qobject_cast<QLineSeries*>(a); l && l->attachedAxes().size() == 2) linee.push_back(l);
+    }
+    if (!asseX || !asseY || linee.size() != serie) {
+      asseX = nullptr;
+      asseY = nullptr;
+      linee.clear();
+    }
+  }
+  const bool riuso = asseX != nullptr;
+  if (!riuso) {
+    c->removeAllSeries();
+    for (QAbstractAxis* a : c->axes()) {
+      c->removeAxis(a);
+      delete a;
+    }
+  }
+  c->legend()->setVisible(legenda_);
 
   if (tipo_ == Torta2D) {
     auto* torta = new QPieSeries;
@@ -190,9 +220,9 @@ void Chart::ridisegna() {
     return;
   }
 
-  // The points of every series first; the series go into the chart empty, with their pens, and
-  // get their points whole only once the axes stand, so that the chart draws each line once
-  // rather than at every series and axis added.
+  // The points of every series first; the series stand in the chart empty, with their pens,
+  // and get their points whole only once the axes stand, so that the chart draws each line once
+  // rather than at every series and axis added or changed.
   double minimo = 0, massimo = 0;
   bool primo = true;
   std::vector<QList<QPointF>> punti(serie);
@@ -206,9 +236,9 @@ void Chart::ridisegna() {
       primo = false;
     }
   }
-  std::vector<QLineSeries*> linee;
   for (size_t s = 0; s < serie; ++s) {
-    auto* linea = new QLineSeries;
+    QLineSeries* linea = riuso ? linee[s] : new QLineSeries;
+    if (riuso) linea->clear();
     if (s < penne_.size() && penne_[s].colore.isValid()) {
       QPen penna(penne_[s].colore);
       penna.setWidthF(std::max(1.0, penne_[s].larghezza / 15.0));
@@ -216,15 +246,25 @@ void Chart::ridisegna() {
       linea->setPen(penna);
     }
     linea->setPointsVisible(n <= kPuntiVisibili);
-    c->addSeries(linea);
-    linee.push_back(linea);
+    if (!riuso) {
+      c->addSeries(linea);
+      linee.push_back(linea);
+    }
   }
 
-  auto* asseX = new QCategoryAxis;
-  asseX->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+  if (!riuso) {
+    asseX = new QCategoryAxis;
+    asseX->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    asseY = new QValueAxis;
+  }
   asseX->setRange(n > 1 ? 0 : -1, n > 1 ? n - 1 : 1);
-  auto* asseY = new QValueAxis;
-  asseY->setLabelFormat(QString("%.%1f").arg(decimali_));
+  // A format given again, the same, still lays the chart out again.
+  if (const QString formato = QString("%.%1f").arg(decimali_); asseY->labelFormat() != formato)
+    asseY->setLabelFormat(formato);
+  if (riuso) {  // the ticks of a new axis, before any nice numbers
+    static const int tacche = QValueAxis().tickCount();
+    asseY->setTickCount(tacche);
+  }
   if (scalaAutomatica_) {
     if (massimo <= minimo) massimo = minimo + 1;
     asseY->setRange(minimo, massimo);
@@ -236,13 +276,17 @@ void Chart::ridisegna() {
     asseX->setLabelsFont(fontEtichette_);
     asseY->setLabelsFont(fontEtichette_);
   }
-  c->addAxis(asseX, Qt::AlignBottom);
-  c->addAxis(asseY, Qt::AlignLeft);
+  if (!riuso) {
+    c->addAxis(asseX, Qt::AlignBottom);
+    c->addAxis(asseY, Qt::AlignLeft);
+  }
   applicaGriglia(asseX, griglia_[AsseX]);
   applicaGriglia(asseY, griglia_[AsseY]);
-  for (QAbstractSeries* s : c->series()) {
-    s->attachAxis(asseX);
-    s->attachAxis(asseY);
+  if (!riuso) {
+    for (QAbstractSeries* s : c->series()) {
+      s->attachAxis(asseX);
+      s->attachAxis(asseY);
+    }
   }
   etichetteAsse();
   for (size_t s = 0; s < serie; ++s) linee[s]->replace(punti[s]);
@@ -257,9 +301,18 @@ void Chart::etichetteAsse() {
   // As many labels as stand whole side by side under the plot: never a cut one ("19/1...").
   // The axis gives each of its m labels the m + 1th part of its width, less a padding each
   // side, and cuts a longer label; so m is held to what that width holds whole.
-  const QFontMetrics fm(asseX->labelsFont());
+  const QFont font = asseX->labelsFont();
+  if (!(font == fontLarghezze_) || larghezze_.size() > kLarghezzeTenute) {
+    larghezze_.clear();
+    fontLarghezze_ = font;
+  }
+  const QFontMetrics fm(font);
   int larga = 0;
-  for (const Riga& r : righe_) larga = std::max(larga, fm.horizontalAdvance(r.etichetta));
+  for (const Riga& r : righe_) {
+    auto it = larghezze_.constFind(r.etichetta);
+    if (it == larghezze_.constEnd()) it = larghezze_.insert(r.etichetta, fm.horizontalAdvance(r.etichetta));
+    larga = std::max(larga, it.value());
+  }
   // The plot's width: the view's, less the value axis' labels and the margins; or the plot
   // area's, where it is narrower (drawn already, and not grown since).
   double piano = std::max(100, width() - 110);
@@ -268,16 +321,23 @@ void Chart::etichetteAsse() {
   const int quante = std::max(1, static_cast<int>(piano / (larga + kSpazioEtichetta)) - 1);
   const int passo = std::max({1, static_cast<int>(std::ceil(n / static_cast<double>(kEtichetteAsse))),
                               static_cast<int>(std::ceil(n / static_cast<double>(quante)))});
-  if (passo == passoEtichette_ && asseX->count() > 0) return;
-  passoEtichette_ = passo;
-  for (const QString& e : asseX->categoriesLabels()) asseX->remove(e);
+  // The labels at every passo-th point, each text once; an axis that has them already is left
+  // as it is (changed, it lays the chart out again).
+  std::vector<std::pair<QString, int>> volute;
   QSet<QString> usate;
   for (int i = 0; i < n; i += passo) {
     const QString& e = righe_[i].etichetta;
     if (e.isEmpty() || usate.contains(e)) continue;
     usate.insert(e);
-    asseX->append(e, i);
+    volute.emplace_back(e, i);
   }
+  const QStringList attuali = asseX->categoriesLabels();
+  bool uguali = attuali.size() == static_cast<qsizetype>(volute.size());
+  for (qsizetype k = 0; uguali && k < attuali.size(); ++k)
+    uguali = attuali[k] == volute[k].first && asseX->endValue(attuali[k]) == volute[k].second;
+  if (uguali) return;
+  for (const QString& e : attuali) asseX->remove(e);
+  for (const auto& [e, i] : volute) asseX->append(e, i);
 }
 
 void Chart::resizeEvent(QResizeEvent* e) {

@@ -16,6 +16,7 @@
 // line between two points, on an axis, on the title or on the background it hits nothing.
 #include <QColor>
 #include <QFont>
+#include <QHash>
 #include <QString>
 #include <QWidget>
 #include <vector>
@@ -125,7 +126,9 @@ class Chart : public QWidget {
   QFont fontEtichette_;
   bool fontImpostato_ = false;
   bool legenda_ = true;
-  int passoEtichette_ = 0;  // every how many points a category label stands
+  // The widths of the category labels measured, in the font they were measured in.
+  QHash<QString, int> larghezze_;
+  QFont fontLarghezze_;
   bool etichetteTorta_ = false;
   QFont fontTorta_;
 };

@@ -9,6 +9,7 @@
 #include <QGraphicsTextItem>
 #include <QLegend>
 #include <QLegendMarker>
+#include <QLineSeries>
 #include <QValueAxis>
 #include <QTest>
 #include <limits>
@@ -113,6 +114,67 @@ TEST_F(Grafico, EachAxisKeepsItsGridLinePens) {
   ASSERT_TRUE(y);
   EXPECT_EQ(y->minorTickCount(), 1);
   EXPECT_EQ(y->minorGridLinePen().style(), Qt::DashLine);
+}
+
+// A chart drawn again over other data (its lines and axes kept) shows what a chart drawn once over
+// that data shows: the scale and its ticks, the labels, the points, the pens.
+TEST_F(Grafico, DrawnAgainOverOtherDataItDrawsAsANewChart) {
+  const auto serie = [](int n, double base, double passo) {
+    std::vector<chart::Riga> righe;
+    for (int i = 0; i < n; ++i)
+      righe.push_back({QDate(2023, 1, 2).addDays(i).toString("dd/MM/yyyy"), {base + passo * i, 90.0 - i % 7}});
+    return righe;
+  };
+  const auto assi = [](chart::Chart& g) {
+    QChart* ch = g.findChild<QChartView*>("vistaGrafico")->chart();
+    return std::pair{qobject_cast<QCategoryAxis*>(ch->axes(Qt::Horizontal).value(0)),
+                     qobject_cast<QValueAxis*>(ch->axes(Qt::Vertical).value(0))};
+  };
+  c.setDati(serie(40, 1, 0.93));
+  disegna();
+  ASSERT_NE(assi(c).second->tickCount(), QValueAxis().tickCount());  // the nice numbers gave it ticks of its own
+
+  const auto ultimo = [&](chart::Chart& g) {
+    g.setDati(serie(150, 20, -0.1));
+    g.setScalaValori(false, 0, 100);
+    g.setFormatoValori("0,0");
+    g.setPennaSerie(2, QColor(255, 0, 0), 30);
+    g.setFontEtichette(QFont("Arial", 10));
+  };
+  ultimo(c);
+  disegna();
+  chart::Chart nuovo;
+  nuovo.resize(c.size());
+  ultimo(nuovo);
+  nuovo.ridisegna();
+  nuovo.show();
+  QCoreApplication::processEvents();
+  nuovo.ridisegna();
+  QCoreApplication::processEvents();
+
+  const auto [x, y] = assi(c);
+  const auto [x1, y1] = assi(nuovo);
+  ASSERT_TRUE(x && y && x1 && y1);
+  EXPECT_EQ(y->min(), y1->min());
+  EXPECT_EQ(y->max(), y1->max());
+  EXPECT_EQ(y->tickCount(), y1->tickCount());
+  EXPECT_EQ(y->labelFormat(), y1->labelFormat());
+  EXPECT_EQ(x->min(), x1->min());
+  EXPECT_EQ(x->max(), x1->max());
+  EXPECT_EQ(x->categoriesLabels(), x1->categoriesLabels());
+  for (const QString& e : x1->categoriesLabels()) EXPECT_EQ(x->endValue(e), x1->endValue(e)) << e.toStdString();
+  const QList<QAbstractSeries*> linee = c.findChild<QChartView*>("vistaGrafico")->chart()->series();
+  const QList<QAbstractSeries*> linee1 = nuovo.findChild<QChartView*>("vistaGrafico")->chart()->series();
+  ASSERT_EQ(linee.size(), 2);
+  ASSERT_EQ(linee1.size(), 2);
+  for (int s = 0; s < 2; ++s) {
+    auto* l = static_cast<QLineSeries*>(linee[s]);
+    auto* l1 = static_cast<QLineSeries*>(linee1[s]);
+    EXPECT_EQ(l->points(), l1->points()) << s;
+    EXPECT_EQ(l->pen(), l1->pen()) << s;
+    EXPECT_EQ(l->pointsVisible(), l1->pointsVisible()) << s;
+  }
+  for (int riga : {1, 75, 150}) EXPECT_EQ(c.posizionePunto(riga, 2), nuovo.posizionePunto(riga, 2)) << riga;
 }
 
 // Sixty daily dates under a narrow plot: as many labels as stand whole side by side, none cut
