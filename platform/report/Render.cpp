@@ -78,7 +78,7 @@ class TextCache {
       q.setBold(f.bold);
       q.setItalic(f.italic);
       q.setUnderline(f.underline);
-      fonts_.push_back({f, q, QFont(), false});
+      fonts_.push_back({f, q, QFont(), 0, false});
     }
     FontSlot& slot = fonts_[i];
     if (current_ != i) {
@@ -87,6 +87,7 @@ class TextCache {
       if (!slot.resolved) {
         // As the painter holds it: resolved against its defaults and bound to its device.
         slot.device = p.font();
+        slot.leading = QFontMetricsF(slot.device).leading();
         slot.resolved = true;
       }
     }
@@ -110,10 +111,8 @@ class TextCache {
     const Key key{font, flags, box.width(), box.height(), s};
     auto found = entries_.find(key);
     if (found != entries_.end()) return *found.value();
-    auto e = std::make_unique<Entry>(layOut(fonts_[font].device, s, flags, box));
-    const Entry& ref = *e;
-    entries_.insert(key, std::shared_ptr<Entry>(std::move(e)));
-    return ref;
+    const FontSlot& f = fonts_[font];
+    return *entries_.insert(key, std::make_shared<const Entry>(layOut(f.device, f.leading, s, flags, box))).value();
   }
 
  private:
@@ -121,6 +120,7 @@ class TextCache {
     Font font;
     QFont qfont;
     QFont device;
+    double leading;
     bool resolved;
   };
   struct Key {
@@ -141,7 +141,7 @@ class TextCache {
   // The lines of `s` in a box of `box` device units, as drawText lays them out (a single line
   // is laid out without a width; a wrapped text at the box's width, stopping at the first line
   // that reaches the box's bottom).
-  static Entry layOut(const QFont& font, const QString& s, int flags, const QSizeF& box) {
+  static Entry layOut(const QFont& font, double leading, const QString& s, int flags, const QSizeF& box) {
     Entry e;
     const bool wrap = flags & Qt::TextWordWrap;
     QTextLayout layout(s, font);
@@ -151,7 +151,6 @@ class TextCache {
     layout.setTextOption(option);
     layout.setCacheEnabled(true);
     const double lineWidth = wrap ? std::max(0.0, box.width()) : double(0x01000000);
-    const double leading = QFontMetricsF(font).leading();
     double height = -leading;
     layout.beginLayout();
     std::vector<QTextLine> lines;
@@ -175,7 +174,7 @@ class TextCache {
 
   std::vector<FontSlot> fonts_;
   int current_ = -1;
-  QHash<Key, std::shared_ptr<Entry>> entries_;
+  QHash<Key, std::shared_ptr<const Entry>> entries_;  // shared: an entry stays put when the table grows
 };
 
 class Painter {
