@@ -85,6 +85,10 @@ report::Document sample() {
   first.ops.push_back(text(80, y + 8, 60, 6, "due\nrighe", 0, false));
   first.ops.push_back(text(10, y + 15, 60, 12, "due\nrighe a capo", 0, true));
   first.ops.push_back(text(80, y + 15, 60, 6, "\u05e9\u05dc\u05d5\u05dd abc", Qt::AlignRight));
+  // Letters the report's font may lack, drawn from another font.
+  const QString cities = "Atene \u0391\u03b8\u03ae\u03bd\u03b1, Mosca \u041c\u043e\u0441\u043a\u0432\u0430, "
+                         "Erevan \u0535\u0580\u0587\u0561\u0576";
+  first.ops.push_back(text(10, y + 28, 90, 6, cities, Qt::AlignHCenter, false, font("Times New Roman", 8.25)));
   report::Page second;
   second.ops.push_back(text(10.3, 12.7, 60, 7.3, "Egr. Dott.", Qt::AlignVCenter));
   second.ops.push_back(text(80, 20, 37.7, 6.1, "00184 - Roma (RM)", 0, false, serif));
