@@ -65,8 +65,8 @@ namespace {
 constexpr int kPerLettura = 500;
 
 // The rows of `sql` (whose condition ends with "IN (") for the codes, read in groups, by the code
-// in the column `chiave`.
-std::unordered_map<qint64, db::Row> righePerCodice(const db::Connection& cn, const QString& sql, const char* chiave,
+// in their first column.
+std::unordered_map<qint64, db::Row> righePerCodice(const db::Connection& cn, const QString& sql,
                                                   const std::vector<qint64>& codici) {
   std::unordered_map<qint64, db::Row> out;
   for (size_t i = 0; i < codici.size(); i += kPerLettura) {
@@ -77,7 +77,7 @@ std::unordered_map<qint64, db::Row> righePerCodice(const db::Connection& cn, con
       valori << codici[j];
       segni << "?";
     }
-    for (db::Row& r : cn.query(sql + segni.join(", ") + ")", valori)) out.emplace(r.integer(chiave), std::move(r));
+    for (db::Row& r : cn.query(sql + segni.join(", ") + ")", valori)) out.emplace(r.value(0).toLongLong(), std::move(r));
   }
   return out;
 }
@@ -88,18 +88,23 @@ EtichetteComposte componiEtichette(const std::vector<qint64>& codici) {
   const db::Connection cn(shell::cnDbBrixo);
   // The alternative addresses and the names of the codes, read at once; a profession without its
   // row leaves the form of address without a title.
+  // The columns are read by their place in the statements.
   const auto alternativi = righePerCodice(
-      cn, "SELECT codnom, rig1, rig2, rig3, rig4 FROM nomiindr WHERE tipoind = 'I' AND codnom IN (", "codnom", codici);
+      cn, "SELECT codnom, rig1, rig2, rig3, rig4 FROM nomiindr WHERE tipoind = 'I' AND codnom IN (", codici);
   const auto nomi = righePerCodice(cn,
                                    "SELECT n.cnom, n.nodi, n.cog, n.nom, n.indi, n.cap, n.citta, n.prov, p.Profrid "
                                    "FROM nomi n LEFT JOIN professioni p ON p.codpro = n.prof WHERE n.cnom IN (",
-                                   "cnom", codici);
+                                   codici);
+  const auto testo = [](const db::Row& r, int i) {
+    const QVariant v = r.value(i);
+    return v.isNull() ? QString() : v.toString();
+  };
   EtichetteComposte out;
   out.etichette.reserve(codici.size());
   for (qint64 codice : codici) {
     if (const auto alt = alternativi.find(codice); alt != alternativi.end()) {
       const db::Row& r = alt->second;
-      out.etichette.push_back(righeIndirizzoAlternativo({r.value("rig1"), r.value("rig2"), r.value("rig3"), r.value("rig4")}));
+      out.etichette.push_back(righeIndirizzoAlternativo({r.value(1), r.value(2), r.value(3), r.value(4)}));
       continue;
     }
     const auto nome = nomi.find(codice);
@@ -108,8 +113,8 @@ EtichetteComposte componiEtichette(const std::vector<qint64>& codici) {
       return out;
     }
     const db::Row& r = nome->second;
-    out.etichette.push_back(righeEtichetta({r.text("nodi"), r.text("cog"), r.text("nom"), r.text("indi"), r.text("cap"),
-                                            r.text("citta"), r.text("prov"), r.text("Profrid")}));
+    out.etichette.push_back(righeEtichetta({testo(r, 1), testo(r, 2), testo(r, 3), testo(r, 4), testo(r, 5), testo(r, 6),
+                                            testo(r, 7), testo(r, 8)}));
   }
   return out;
 }

@@ -488,13 +488,16 @@ Data readData(const Definition& def, const db::Connection& cn) {
   keys << "rowid";
   sql += keys.join(", ");
   try {
+    QVector<int> place;  // the data column of each field of the statement, found on its first row
     cn.forEach(sql, {}, [&](const db::Row& r) {
       QVector<QVariant> row(data.columns.size());
       const QSqlRecord& rec = r.record();
-      for (int i = 0; i < rec.count(); ++i) {
-        const int c = i < data.columns.size() && rec.fieldName(i) == data.columns[i] ? i : data.column(rec.fieldName(i));
-        if (c >= 0) row[c] = rec.value(i);
+      if (place.isEmpty()) {
+        for (int i = 0; i < rec.count(); ++i)
+          place << (i < data.columns.size() && rec.fieldName(i) == data.columns[i] ? i : data.column(rec.fieldName(i)));
       }
+      for (int i = 0; i < rec.count() && i < place.size(); ++i)
+        if (place[i] >= 0) row[place[i]] = rec.value(i);
       data.rows.push_back(std::move(row));
       return true;
     });

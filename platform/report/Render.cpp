@@ -1,28 +1,24 @@
 // Drawing a laid-out document: on a painter (preview, printer, PDF) or as plain text.
 #include <QFileInfo>
+#include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QHash>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QTextLayout>
 #include <cmath>
 #include <map>
+#include <memory>
 
 #include "platform/report/Report.h"
 #include "platform/text/Text.h"
 
 namespace report {
 namespace {
-
-QFont qfont(const Font& f) {
-  QFont q(f.family);
-  q.setPointSizeF(f.size);
-  q.setBold(f.bold);
-  q.setItalic(f.italic);
-  q.setUnderline(f.underline);
-  return q;
-}
 
 const QColor& paletteColor(int i) {
   static const QColor colors[] = {QColor(0x1f, 0x4e, 0x9a), QColor(0xd9, 0x6b, 0x1c), QColor(0x3a, 0x96, 0x3f),
@@ -49,9 +45,141 @@ double niceStep(double span, int parts) {
   return 10 * p;
 }
 
+// The texts of a document, each laid out once for all its pages.
+//
+// QPainter::drawText(rect, flags, text) lays its text out anew at every call (script items,
+// line breaks, shaping) before it draws the glyphs. A report repeats most of its texts (the
+// captions of every page, dates, titles, the city of many addresses), so the cache lays each
+// distinct text out once (same font, flags and box size) the way drawText does, keeps the
+// glyphs of its lines, and draws them with drawGlyphRun wherever the text appears: the glyphs
+// and their positions, and so the page, are the same as drawText's.
+//
+// Texts that drawText treats in ways of its own (control characters, right-to-left scripts,
+// underlined fonts) are handed to drawText itself.
+class TextCache {
+ public:
+  struct Line {
+    double advance = 0;  // QTextLine::horizontalAdvance: where a right or centred line starts
+    QList<QGlyphRun> runs;
+  };
+  struct Entry {
+    std::vector<Line> lines;
+    double width = 0;   // the widest line
+    double height = 0;  // the lines and the leading between them
+  };
+
+  // The device font of `f` on the painter, made the painter's font (set only when it changes).
+  int useFont(QPainter& p, const Font& f) {
+    int i = 0;
+    while (i < int(fonts_.size()) && !same(fonts_[i].font, f)) ++i;
+    if (i == int(fonts_.size())) {
+      QFont q(f.family);
+      q.setPointSizeF(f.size);
+      q.setBold(f.bold);
+      q.setItalic(f.italic);
+      q.setUnderline(f.underline);
+      fonts_.push_back({f, q, QFont(), 0, false});
+    }
+    FontSlot& slot = fonts_[i];
+    if (current_ != i) {
+      p.setFont(slot.qfont);
+      current_ = i;
+      if (!slot.resolved) {
+        // As the painter holds it: resolved against its defaults and bound to its device.
+        slot.device = p.font();
+        slot.leading = QFontMetricsF(slot.device).leading();
+        slot.resolved = true;
+      }
+    }
+    return i;
+  }
+
+  // The painter's state was restored (a new page): set the font again before the next text.
+  void painterReset() { current_ = -1; }
+
+  // Whether drawText lays `s` out as the cache does.
+  static bool cacheable(const QString& s, const Font& f) {
+    if (f.underline) return false;
+    for (QChar c : s) {
+      const char16_t u = c.unicode();
+      if (u < 0x20 || (u >= 0x7f && u < 0xa0) || u >= 0x0590) return false;
+    }
+    return true;
+  }
+
+  const Entry& entry(int font, const QString& s, int flags, const QSizeF& box) {
+    const Key key{font, flags, box.width(), box.height(), s};
+    auto found = entries_.find(key);
+    if (found != entries_.end()) return *found.value();
+    const FontSlot& f = fonts_[font];
+    return *entries_.insert(key, std::make_shared<const Entry>(layOut(f.device, f.leading, s, flags, box))).value();
+  }
+
+ private:
+  struct FontSlot {
+    Font font;
+    QFont qfont;
+    QFont device;
+    double leading;
+    bool resolved;
+  };
+  struct Key {
+    int font;
+    int flags;
+    double width, height;
+    QString text;
+    bool operator==(const Key& o) const {
+      return font == o.font && flags == o.flags && width == o.width && height == o.height && text == o.text;
+    }
+  };
+  friend size_t qHash(const Key& k, size_t seed) { return qHashMulti(seed, k.font, k.flags, k.width, k.height, k.text); }
+
+  static bool same(const Font& a, const Font& b) {
+    return a.size == b.size && a.bold == b.bold && a.italic == b.italic && a.underline == b.underline && a.family == b.family;
+  }
+
+  // The lines of `s` in a box of `box` device units, as drawText lays them out (a single line
+  // is laid out without a width; a wrapped text at the box's width, stopping at the first line
+  // that reaches the box's bottom).
+  static Entry layOut(const QFont& font, double leading, const QString& s, int flags, const QSizeF& box) {
+    Entry e;
+    const bool wrap = flags & Qt::TextWordWrap;
+    QTextLayout layout(s, font);
+    QTextOption option;
+    option.setTextDirection(Qt::LeftToRight);
+    option.setAlignment(Qt::AlignLeft);
+    layout.setTextOption(option);
+    layout.setCacheEnabled(true);
+    const double lineWidth = wrap ? std::max(0.0, box.width()) : double(0x01000000);
+    double height = -leading;
+    layout.beginLayout();
+    std::vector<QTextLine> lines;
+    for (;;) {
+      QTextLine l = layout.createLine();
+      if (!l.isValid()) break;
+      l.setLineWidth(lineWidth);
+      height += leading;
+      height = std::ceil(height);  // lines start on whole device pixels
+      l.setPosition(QPointF(0., height));
+      height += l.ascent() + l.descent();
+      e.width = std::max(e.width, l.naturalTextWidth());
+      lines.push_back(l);
+      if (height >= box.height()) break;
+    }
+    layout.endLayout();
+    e.height = height;
+    for (const QTextLine& l : lines) e.lines.push_back({l.horizontalAdvance(), l.glyphRuns()});
+    return e;
+  }
+
+  std::vector<FontSlot> fonts_;
+  int current_ = -1;
+  QHash<Key, std::shared_ptr<const Entry>> entries_;  // shared: an entry stays put when the table grows
+};
+
 class Painter {
  public:
-  Painter(QPainter& p) : p_(p), ppm_(p.device()->logicalDpiX() / 25.4) {}
+  Painter(QPainter& p, TextCache& cache) : p_(p), ppm_(p.device()->logicalDpiX() / 25.4), cache_(cache) {}
 
   QRectF px(const QRectF& mm) const { return QRectF(mm.x() * ppm_, mm.y() * ppm_, mm.width() * ppm_, mm.height() * ppm_); }
   QPointF px(double x, double y) const { return QPointF(x * ppm_, y * ppm_); }
@@ -60,13 +188,13 @@ class Painter {
     switch (op.kind) {
       case Op::Text: text(op.rect, op.text, op.font, op.align, op.color, op.wrap); break;
       case Op::Line: {
-        p_.setPen(QPen(op.color, std::max(op.lineWidth, 0.05) * ppm_, Qt::SolidLine, Qt::FlatCap));
+        setPen(QPen(op.color, std::max(op.lineWidth, 0.05) * ppm_, Qt::SolidLine, Qt::FlatCap));
         p_.drawLine(px(op.rect.left(), op.rect.top()), px(op.rect.right(), op.rect.bottom()));
         break;
       }
       case Op::Box: {
-        if (op.lineWidth > 0) p_.setPen(QPen(op.color, op.lineWidth * ppm_, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-        else p_.setPen(Qt::NoPen);
+        if (op.lineWidth > 0) setPen(QPen(op.color, op.lineWidth * ppm_, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        else setPen(Qt::NoPen);
         p_.setBrush(op.fill.isValid() ? QBrush(op.fill) : QBrush(Qt::NoBrush));
         p_.drawRect(px(op.rect));
         p_.setBrush(Qt::NoBrush);
@@ -88,16 +216,46 @@ class Painter {
   }
 
  private:
+  // Any pen but a text's: the next text sets its colour again.
+  void setPen(const QPen& pen) {
+    p_.setPen(pen);
+    pen_ = QColor();
+  }
+
   void text(const QRectF& mm, const QString& s, const Font& f, int align, const QColor& color, bool wrap) {
-    const QFont font = qfont(f);
-    if (font != current_) {
-      p_.setFont(font);
-      current_ = font;
+    if (s.isEmpty()) return;
+    const int font = cache_.useFont(p_, f);
+    if (color != pen_) {
+      p_.setPen(color);
+      pen_ = color;
     }
-    p_.setPen(color);
-    const QRectF box = px(mm);
-    // A text longer than its box is cut at the box's edge.
-    p_.drawText(box, align | (wrap ? Qt::TextWordWrap : Qt::TextSingleLine), s);
+    const QRectF r = px(mm);
+    const int flags = align | (wrap ? Qt::TextWordWrap : Qt::TextSingleLine);
+    if (!TextCache::cacheable(s, f)) {
+      p_.drawText(r, flags, s);
+      return;
+    }
+    // Placed in its box as drawText places it; a text longer than its box is cut at the box's
+    // edge.
+    const TextCache::Entry& e = cache_.entry(font, s, flags, r.size());
+    double yoff = 0, xoff = 0;
+    if (flags & Qt::AlignBottom) yoff = r.height() - e.height;
+    else if (flags & Qt::AlignVCenter) yoff = (r.height() - e.height) / 2;
+    if (flags & Qt::AlignRight) xoff = r.width() - e.width;
+    else if (flags & Qt::AlignHCenter) xoff = (r.width() - e.width) / 2;
+    const bool clip = !r.contains(QRectF(r.x() + xoff, r.y() + yoff, e.width, e.height));
+    if (clip) {
+      p_.save();
+      p_.setClipRect(r, Qt::IntersectClip);
+    }
+    for (const TextCache::Line& line : e.lines) {
+      double x = 0;
+      if (flags & Qt::AlignRight) x = r.width() - line.advance;
+      else if (flags & Qt::AlignHCenter) x = (r.width() - line.advance) / 2;
+      const QPointF at(r.x() + x, r.y() + yoff);
+      for (const QGlyphRun& run : line.runs) p_.drawGlyphRun(at, run);
+    }
+    if (clip) p_.restore();
   }
 
   void chart(const Op& op) {
@@ -125,7 +283,7 @@ class Painter {
     const double d = std::min(area.height(), area.width() - legendWidth) * 0.95;
     if (d <= 0) return;
     const QRectF circle(area.left() + (area.width() - legendWidth - d) / 2, area.top() + (area.height() - d) / 2, d, d);
-    p_.setPen(QPen(Qt::white, 0.2 * ppm_));
+    setPen(QPen(Qt::white, 0.2 * ppm_));
     if (sum > 0) {
       double start = 90.0;  // from twelve o'clock, clockwise
       for (size_t i = 0; i < v.size(); ++i) {
@@ -170,9 +328,9 @@ class Painter {
                       area.height() - lineMm * 2);
     if (plot.width() <= 0 || plot.height() <= 0) return;
     auto yOf = [&](double value) { return plot.bottom() - (value - lo) / (hi - lo) * plot.height(); };
-    p_.setPen(QPen(QColor(0xcc, 0xcc, 0xcc), 0.1 * ppm_));
+    setPen(QPen(QColor(0xcc, 0xcc, 0xcc), 0.1 * ppm_));
     for (double t = lo; t <= hi + step / 2; t += step) {
-      p_.setPen(QPen(QColor(0xcc, 0xcc, 0xcc), 0.1 * ppm_));
+      setPen(QPen(QColor(0xcc, 0xcc, 0xcc), 0.1 * ppm_));
       p_.drawLine(px(plot.left(), yOf(t)), px(plot.right(), yOf(t)));
       text(QRectF(area.left(), yOf(t) - lineMm / 2, axisWidth - 1, lineMm), text::formatNumber(t, "#,##0.##"), op.font,
            Qt::AlignRight | Qt::AlignVCenter, Qt::black, false);
@@ -184,7 +342,7 @@ class Painter {
         const double v = c.values[s][i];
         const double x = plot.left() + slot * i + slot * 0.15 + barWidth * s;
         const double top = yOf(std::max(v, 0.0)), bottom = yOf(std::min(v, 0.0));
-        p_.setPen(Qt::NoPen);
+        setPen(Qt::NoPen);
         p_.setBrush(paletteColor(series > 1 ? s : i));
         p_.drawRect(px(QRectF(x, top, barWidth, bottom - top)));
       }
@@ -192,7 +350,7 @@ class Painter {
            Qt::AlignHCenter | Qt::AlignTop, Qt::black, false);
     }
     p_.setBrush(Qt::NoBrush);
-    p_.setPen(QPen(Qt::black, 0.2 * ppm_));
+    setPen(QPen(Qt::black, 0.2 * ppm_));
     p_.drawLine(px(plot.left(), yOf(0)), px(plot.right(), yOf(0)));
     p_.drawLine(px(plot.left(), plot.top()), px(plot.left(), plot.bottom()));
     if (!legend) return;
@@ -205,7 +363,7 @@ class Painter {
   void legendEntry(double x, double y, double width, double lineMm, const QColor& color, const QString& label,
                    const Font& f) {
     const double sq = lineMm * 0.6;
-    p_.setPen(Qt::NoPen);
+    setPen(Qt::NoPen);
     p_.setBrush(color);
     p_.drawRect(px(QRectF(x, y + (lineMm - sq) / 2, sq, sq)));
     p_.setBrush(Qt::NoBrush);
@@ -214,7 +372,8 @@ class Painter {
 
   QPainter& p_;
   double ppm_;
-  QFont current_;
+  TextCache& cache_;
+  QColor pen_;
 };
 
 QString chartText(const ChartData& c) {
@@ -236,14 +395,24 @@ QString chartText(const ChartData& c) {
 
 }  // namespace
 
-void paintPage(const Document& doc, int page, QPainter& painter) {
+namespace {
+
+void paintPage(const Document& doc, int page, QPainter& painter, TextCache& cache) {
   if (page < 0 || page >= int(doc.pages.size())) return;
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, true);
   painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-  Painter p(painter);
+  cache.painterReset();
+  Painter p(painter, cache);
   for (const Op& op : doc.pages[page].ops) p.draw(op);
   painter.restore();
+}
+
+}  // namespace
+
+void paintPage(const Document& doc, int page, QPainter& painter) {
+  TextCache cache;
+  paintPage(doc, page, painter, cache);
 }
 
 QImage pageImage(const Document& doc, int page, double dpi) {
@@ -269,9 +438,10 @@ bool writePdf(const Document& doc, const QString& path, QString* error) {
     if (error) *error = QString("Impossibile scrivere il file '%1'.").arg(path);
     return false;
   }
+  TextCache cache;
   for (int i = 0; i < int(doc.pages.size()); ++i) {
     if (i > 0) writer.newPage();
-    paintPage(doc, i, painter);
+    paintPage(doc, i, painter, cache);
   }
   painter.end();
   return true;
@@ -288,9 +458,10 @@ bool print(const Document& doc, QPrinter& printer) {
   if (first > last) return true;
   QPainter painter;
   if (!painter.begin(&printer)) return false;
+  TextCache cache;
   for (int i = first; i <= last; ++i) {
     if (i > first) printer.newPage();
-    paintPage(doc, i, painter);
+    paintPage(doc, i, painter, cache);
   }
   painter.end();
   return true;

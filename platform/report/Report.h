@@ -52,7 +52,7 @@ class Error : public std::runtime_error {
 // ---- definition ---------------------------------------------------------------------------
 
 struct Font {
-  QString family = "DejaVu Sans";
+  QString family = QStringLiteral("DejaVu Sans");
   double size = 8.0;  // points
   bool bold = false;
   bool italic = false;
@@ -153,7 +153,7 @@ Data readData(const Definition& def, const db::Connection& cn);
 struct ChartData {
   ChartKind kind = ChartKind::Pie;
   QString title;
-  QString format = "#,##0.00";
+  QString format = QStringLiteral("#,##0.00");
   QStringList categories;
   QStringList series;
   std::vector<std::vector<double>> values;  // [series][category]
