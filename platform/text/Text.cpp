@@ -119,6 +119,23 @@ bool cifreArrotondate(double value, int maxDec, std::int64_t& cifre) {
   cifre = 0;
   if (!std::isfinite(value) || maxDec > 15) return false;
   if (value == 0.0) return true;
+  // Most values need no digits. Rounding to 15 significant digits moves |value| x 10^maxDec
+  // by half a unit of its 15th digit at most: below 10^12, by 0.005 at most (the product
+  // itself is off by less than 0.0001). When its fraction lies further than 0.01 from one
+  // half, both round to the same nearest whole number.
+  //   2.675 with 2 places: 267.49999999999997, its fraction 0.4999...: through the digits (268);
+  //   40.0000000001 with 2 places: 4000.00000001: 4000.
+  static constexpr double kScala[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                      1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  const double scalato = std::fabs(value) * kScala[maxDec];
+  if (scalato < 1e12) {
+    const double intero = std::floor(scalato);
+    const double frazione = scalato - intero;
+    if (std::fabs(frazione - 0.5) > 0.01) {
+      cifre = static_cast<std::int64_t>(intero) + (frazione > 0.5 ? 1 : 0);
+      return true;
+    }
+  }
   // The 15 significant digits of the value, correctly rounded as "%.14e" writes them.
   char buf[48];
   const auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 14);
@@ -185,18 +202,23 @@ QString formatNumber(double value, const QString& pattern) {
   int ni = 0;
   for (std::int64_t v = resto; v > 0; v /= 10) intere[ni++] = char16_t(u'0' + v % 10);  // reversed
   while (ni < f.minInt) intere[ni++] = u'0';
-  QString out;
-  out.reserve(f.prefisso.size() + f.suffisso.size() + ni + ni / 3 + nd + 3);
-  out += f.prefisso;
-  if (value < 0 && cifre != 0) out += u'-';
+  // Sign, grouped whole part and decimals written in one buffer, then one text.
+  char16_t numero[64];
+  int n = 0;
+  if (value < 0 && cifre != 0) numero[n++] = u'-';
   for (int i = ni - 1; i >= 0; --i) {
-    out += QChar(intere[i]);
-    if (f.gruppi && i > 0 && i % 3 == 0) out += u'.';
+    numero[n++] = intere[i];
+    if (f.gruppi && i > 0 && i % 3 == 0) numero[n++] = u'.';
   }
   if (nd > 0) {
-    out += u',';
-    out += QStringView(decimali, nd);
+    numero[n++] = u',';
+    for (int i = 0; i < nd; ++i) numero[n++] = decimali[i];
   }
+  if (f.prefisso.isEmpty() && f.suffisso.isEmpty()) return QString(reinterpret_cast<const QChar*>(numero), n);
+  QString out;
+  out.reserve(f.prefisso.size() + f.suffisso.size() + n);
+  out += f.prefisso;
+  out += QStringView(numero, n);
   out += f.suffisso;
   return out;
 }
