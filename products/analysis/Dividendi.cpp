@@ -80,8 +80,14 @@ void cercaDividendi(const FiltroDividendi& f, std::vector<QStringList>& righe,
              "dataPagamento <= ? ORDER BY key, dataPagamento DESC",
              {text::toIso(f.da), text::toIso(f.a)});
   engine::EngineState& s = engine::state();
-  // A portfolio's title and present state read once per search.
-  QHash<qint64, std::pair<QString, QString>> portafogli;
+  // A portfolio's code as text, its title and present state read once per search; the
+  // description of a state once per state.
+  struct Portafoglio {
+    QString codice, titolo, stato;
+  };
+  QHash<qint64, Portafoglio> portafogli;
+  QHash<int, QString> descrizioniStato;
+  static const QString kSi = "SI", kNo = "no";
   // The dividends of one product come together, later dates first: the holders at all their
   // dates, and the product's dividend movements around them, read once for the product.
   std::vector<std::vector<engine::Detentore>> detentoriProdotto;
@@ -140,18 +146,24 @@ void cercaDividendi(const FiltroDividendi& f, std::vector<QStringList>& righe,
       const double lordo = unitarioEuro * quote;
       const double imposta = f.ritenuta ? lordo - lordo * (100 - aliquota) / 100 : 0;
       const double netto = lordo - imposta;
-      const QString esito = dividendoVicino(movimentiDiv, codPort, vicinoDa, vicinoA) ? "no" : "SI";
-      if (f.esegui == Esecuzione::DaEseguire && esito != "SI") continue;
-      if (f.esegui == Esecuzione::GiaEsistenti && esito != "no") continue;
+      const bool vicino = dividendoVicino(movimentiDiv, codPort, vicinoDa, vicinoA);  // "no"
+      if (f.esegui == Esecuzione::DaEseguire && vicino) continue;
+      if (f.esegui == Esecuzione::GiaEsistenti && !vicino) continue;
       auto port = portafogli.find(codPort);
-      if (port == portafogli.end())
-        port = portafogli.insert(codPort, {shell::titoloPortafoglio(codPort),
-                                           shell::descrStatoPortafoglio(shell::statoPortafoglio(codPort), 1)});
+      if (port == portafogli.end()) {
+        Portafoglio p{QString::number(codPort), shell::titoloPortafoglio(codPort), QString()};
+        const int stato = shell::statoPortafoglio(codPort);
+        auto descrizione = descrizioniStato.find(stato);
+        if (descrizione == descrizioniStato.end())
+          descrizione = descrizioniStato.insert(stato, shell::descrStatoPortafoglio(stato, 1));
+        p.stato = *descrizione;
+        port = portafogli.insert(codPort, p);
+      }
       QStringList r;
       r.reserve(cDataDbl + 1);
-      r << QString::number(righe.size() + 1) << chiave << isin << descr << QString::number(codPort)
-        << port->first << port->second << data << text::formatMoney(netto)
-        << esito << text::formatNumber(quote, kCinqueDecimali) << valoreTesto << valuta
+      r << QString::number(righe.size() + 1) << chiave << isin << descr << port->codice
+        << port->titolo << port->stato << data << text::formatMoney(netto)
+        << (vicino ? kNo : kSi) << text::formatNumber(quote, kCinqueDecimali) << valoreTesto << valuta
         << cambioTesto << text::formatMoney(lordo) << text::formatMoney(imposta)
         << dataNumero;
       righe.push_back(std::move(r));
