@@ -159,13 +159,25 @@ void cercaDividendi(const FiltroDividendi& f, std::vector<QStringList>& righe,
         p.stato = *descrizione;
         port = portafogli.insert(codPort, p);
       }
-      QStringList r;
-      r.reserve(cDataDbl + 1);
-      r << QString::number(righe.size() + 1) << chiave << isin << descr << port->codice
-        << port->titolo << port->stato << data << text::formatMoney(netto)
-        << (vicino ? kNo : kSi) << text::formatNumber(quote, kCinqueDecimali) << valoreTesto << valuta
-        << cambioTesto << text::formatMoney(lordo) << text::formatMoney(imposta)
-        << dataNumero;
+      QStringList r(kColonneDividendi);
+      QString* c = r.data();
+      c[cNr] = QString::number(righe.size() + 1);
+      c[cCodProd] = chiave;
+      c[cIsin] = isin;
+      c[cDescr] = descr;
+      c[cCodPort] = port->codice;
+      c[cPortafoglio] = port->titolo;
+      c[cStato] = port->stato;
+      c[cData] = data;
+      c[cNetto] = text::formatMoney(netto);
+      c[cEseg] = vicino ? kNo : kSi;
+      c[cQuote] = text::formatNumber(quote, kCinqueDecimali);
+      c[cValUnit] = valoreTesto;
+      c[cValuta] = valuta;
+      c[cCambio] = cambioTesto;
+      c[cLordo] = text::formatMoney(lordo);
+      c[cImposta] = text::formatMoney(imposta);
+      c[cDataDbl] = dataNumero;
       righe.push_back(std::move(r));
       if (progresso) progresso(static_cast<int>(righe.size()));
     }
