@@ -90,7 +90,7 @@ void cercaDividendi(const FiltroDividendi& f, std::vector<QStringList>& righe,
   static const QString kSi = "SI", kNo = "no";
   // The dividends of one product come together, later dates first: the holders at all their
   // dates, and the product's dividend movements around them, read once for the product.
-  std::vector<std::vector<engine::Detentore>> detentoriProdotto;
+  std::vector<std::vector<engine::Detentore>> detentoriAlleDate;
   QHash<qint64, std::vector<QString>> movimentiDiv;
   std::vector<engine::Detentore> ultimi;  // of the last dividend looked up
   size_t inizioProdotto = 0;
@@ -110,7 +110,7 @@ void cercaDividendi(const FiltroDividendi& f, std::vector<QStringList>& righe,
         }
         date.push_back(g.isValid() ? g : QDate(1899, 1, 1));  // an invalid one throws below
       }
-      detentoriProdotto = engine::detentoriProdottoAlleDate(key, date, f.stato);
+      detentoriAlleDate = engine::detentoriProdottoAlleDate(key, date, f.stato);
       movimentiDiv.clear();
       if (prima.isValid())
         movimentiDiv = movimentiDividendo(key, text::toIso(prima.addDays(-5)), text::toIso(ultima.addDays(20)));
@@ -120,7 +120,7 @@ void cercaDividendi(const FiltroDividendi& f, std::vector<QStringList>& righe,
     const double valore = d.value("valore").toDouble();
     const QString valuta = d.value("valuta").toString();
     const QString data = text::toDisplay(pagamento);
-    const std::vector<engine::Detentore>& detentori = detentoriProdotto[i - inizioProdotto];
+    const std::vector<engine::Detentore>& detentori = detentoriAlleDate[i - inizioProdotto];
     ultimi = detentori;
     if (detentori.empty()) continue;
     const QString descr = shell::descrProdotto(key);
