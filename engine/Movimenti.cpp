@@ -1,5 +1,6 @@
 #include "engine/Movimenti.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/Comune.h"
@@ -268,7 +269,7 @@ bool detentoriProdotto(qint64 codProd, const QString& data, int stato) {
   bool scelto = false;
   for (const db::Row& r :
        cn.query("SELECT codport, quoteDopoOp FROM ProdottiMovimenti WHERE codprod = ? AND datope <= ? "
-                "AND quoteDopoOp > 0 ORDER BY codport, datope DESC",
+                "AND quoteDopoOp > 0 ORDER BY codport, datope DESC, key",
                 {codProd, iso})) {
     const qint64 port = r.integer("codport");
     if (port != ultimo) {
@@ -287,6 +288,67 @@ bool detentoriProdotto(qint64 codProd, const QString& data, int stato) {
   }
   s.numElencoCondiviso = static_cast<int>(s.elencoCondiviso.size());
   return s.numElencoCondiviso > 0;
+}
+
+std::vector<std::vector<Detentore>> detentoriProdottoAlleDate(qint64 codProd, const std::vector<QDate>& date,
+                                                             int stato) {
+  std::vector<std::vector<Detentore>> out(date.size());
+  if (date.empty() || detail::occupato()) return out;
+  std::vector<QString> iso;
+  iso.reserve(date.size());
+  for (const QDate& d : date) {
+    if (!d.isValid()) throw erroreTipo();
+    iso.push_back(text::toIso(d));
+  }
+  // The dates walked from the earliest, each portfolio's movements with them.
+  std::vector<size_t> ordine(date.size());
+  for (size_t i = 0; i < ordine.size(); ++i) ordine[i] = i;
+  std::stable_sort(ordine.begin(), ordine.end(), [&](size_t a, size_t b) { return iso[a] < iso[b]; });
+  struct Mov {
+    QString datope;
+    double quote;  // quoteDopoOp as a number (Null 0)
+    bool lascia;   // quoteDopoOp > 0 as the database compares it
+  };
+  std::vector<Mov> movimenti;  // of one portfolio, by date and key
+  qint64 port = 0;
+  // A text of the database compares with an ISO date (plain ASCII) in the same order in
+  // UTF-16 as SQLite's binary comparison of UTF-8.
+  auto chiudi = [&] {
+    if (movimenti.empty()) return;
+    int statoPort = 0;
+    bool statoLetto = false;
+    size_t fino = 0;  // movements on or before the date
+    for (size_t i : ordine) {
+      while (fino < movimenti.size() && movimenti[fino].datope <= iso[i]) ++fino;
+      // Held when the latest movement leaves units; the units of the first movement of that
+      // day that leaves them.
+      if (fino == 0 || !(movimenti[fino - 1].quote > 0)) continue;
+      size_t inizio = fino - 1;
+      while (inizio > 0 && movimenti[inizio - 1].datope == movimenti[fino - 1].datope) --inizio;
+      while (inizio < fino && !movimenti[inizio].lascia) ++inizio;
+      if (inizio == fino) continue;
+      if (stato != 0) {
+        if (!statoLetto) statoPort = shell::statoPortafoglio(port), statoLetto = true;
+        if (statoPort != stato) continue;
+      }
+      out[i].push_back({port, movimenti[inizio].quote});
+    }
+    movimenti.clear();
+  };
+  principale().forEach(
+      "SELECT codport, datope, quoteDopoOp, quoteDopoOp > 0 FROM ProdottiMovimenti WHERE codprod = ? AND datope <= ? "
+      "ORDER BY codport, datope, key",
+      {codProd, iso[ordine.back()]}, [&](const db::Row& r) {
+        const qint64 p = r.value(0).toLongLong();
+        if (p != port) {
+          chiudi();
+          port = p;
+        }
+        movimenti.push_back({r.value(1).toString(), r.value(2).toDouble(), r.value(3).toLongLong() != 0});
+        return true;
+      });
+  chiudi();
+  return out;
 }
 
 }  // namespace engine

@@ -11,7 +11,9 @@
 // repaying the first (whatever its repayment amount) takes off its purchase amount: 20,000 and 200.
 //
 // Dates are texts "dd/mm/yyyy"; units come back as "#,##0.0000" texts, "0,0000" for none.
+#include <QDate>
 #include <QString>
+#include <vector>
 
 namespace engine {
 
@@ -39,7 +41,22 @@ double prezzoPrimoAcquisto(qint64 codPort, qint64 codProd);
 QString dataPrimoMovimentoTestata(const QString& keyTestata);    // "01/01/1899" when none
 QString dataPrimoMovimentoElemento(const QString& keyElemento);  // "01/01/1899" when none
 // The portfolios (in the given state, 0 for any) that hold the product at the date, into
-// elencoCondiviso: column 0 the portfolio code, column 1 the units.
+// elencoCondiviso: column 0 the portfolio code, column 1 the units, in ascending portfolio order.
+// A portfolio is listed when its latest movement up to the date (by date, then key) leaves units;
+// its units are those of the first movement by key, on that latest date, that leaves units:
+//   on 01/03 a purchase leaving 100 units, then one leaving 150: 100 at any date from 01/03;
+//   the same with a sale leaving 0 after them: not listed.
 bool detentoriProdotto(qint64 codProd, const QString& data, int stato);
+
+// The holders of one product at several dates, from one read of its movements: for each date
+// (list i for date[i]) the portfolios and units that detentoriProdotto(codProd, date, stato)
+// lists, in the same order. elencoCondiviso is left alone. All lists are empty while the engine
+// is busy; a date that is no date throws Errore 13.
+struct Detentore {
+  qint64 codPort;
+  double quote;
+};
+std::vector<std::vector<Detentore>> detentoriProdottoAlleDate(qint64 codProd, const std::vector<QDate>& date,
+                                                             int stato);
 
 }  // namespace engine

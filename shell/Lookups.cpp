@@ -44,10 +44,13 @@ std::optional<db::Row> riga(const db::Connection& cn, const QString& table, cons
   return cn.first("SELECT * FROM " + db::quoteId(table) + " WHERE " + db::quoteId(column) + " = ?", {value});
 }
 
-// The trimmed text of one column of the row found, or "" without the row.
+// The trimmed text of one column of the row found, or "" without the row. Only that column is
+// read: the driver describes every column a statement returns, each time it runs.
 QString descrizione(const db::Connection& cn, const QString& table, const QString& keyColumn, const QVariant& key,
                     const QString& column) {
-  auto r = riga(cn, table, keyColumn, key);
+  auto r = cn.first("SELECT " + db::quoteId(column) + " FROM " + db::quoteId(table) + " WHERE " +
+                        db::quoteId(keyColumn) + " = ?",
+                    {key});
   return r ? text::trim(testo(*r, column)) : QString();
 }
 
@@ -83,19 +86,21 @@ QString testoIdentita(const QVariant& v) {
   return text::trim(v.toString());
 }
 
-std::optional<db::Row> rigaProdotto(qint64 key) {
-  if (auto r = riga(prodotti(), "Prodotti", "key", key)) return r;
-  return riga(principale(), "Prodotti", "key", key);
+// One column of the product's row, in the products database or else in the main one.
+std::optional<db::Row> rigaProdotto(qint64 key, const QString& column) {
+  const QString sql = "SELECT " + db::quoteId(column) + " FROM Prodotti WHERE key = ?";
+  if (auto r = prodotti().first(sql, {key})) return r;
+  return principale().first(sql, {key});
 }
 
 QString colonnaProdotto(qint64 key, const QString& column) {
-  auto r = rigaProdotto(key);
+  auto r = rigaProdotto(key, column);
   return r ? text::trim(testo(*r, column)) : QString();
 }
 
 // The description, in a code table of the products database, of the product's code.
 QString descrCodiceProdotto(qint64 key, const QString& column, const QString& table) {
-  auto r = rigaProdotto(key);
+  auto r = rigaProdotto(key, column);
   if (!r) return QString();
   const QString codice = text::trim(testo(*r, column));
   return descrizione(prodotti(), table, "key", numeroDaTesto(codice), "descr");
@@ -143,7 +148,7 @@ QString descrStatoPortafoglio(int codStato, int modo) {
 }
 
 int statoPortafoglio(qint64 codPort) {
-  auto r = riga(principale(), "Portafogli", "codPort", codPort);
+  auto r = principale().first("SELECT stato FROM Portafogli WHERE codPort = ?", {codPort});
   return r ? static_cast<int>(intero(*r, "stato")) : -1;
 }
 

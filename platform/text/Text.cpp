@@ -134,6 +134,23 @@ bool cifreArrotondate(double value, int maxDec, std::int64_t& cifre) {
   cifre = 0;
   if (!std::isfinite(value) || maxDec > 15) return false;
   if (value == 0.0) return true;
+  // Most values need no digits. Rounding to 15 significant digits moves |value| x 10^maxDec
+  // by half a unit of its 15th digit at most: below 10^12, by 0.005 at most (the product
+  // itself is off by less than 0.0001). When its fraction lies further than 0.01 from one
+  // half, both round to the same nearest whole number.
+  //   2.675 with 2 places: 267.49999999999997, its fraction 0.4999...: through the digits (268);
+  //   40.0000000001 with 2 places: 4000.00000001: 4000.
+  static constexpr double kScala[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                      1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  const double scalato = std::fabs(value) * kScala[maxDec];
+  if (scalato < 1e12) {
+    const double intero = std::floor(scalato);
+    const double frazione = scalato - intero;
+    if (std::fabs(frazione - 0.5) > 0.01) {
+      cifre = static_cast<std::int64_t>(intero) + (frazione > 0.5 ? 1 : 0);
+      return true;
+    }
+  }
   // The 15 significant digits of the value, correctly rounded as "%.14e" writes them.
   char buf[48];
   const auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 14);

@@ -1,7 +1,7 @@
 #include "products/analysis/Dividendi.h"
 
 #include <QHash>
-#include <QSet>
+#include <algorithm>
 
 #include "engine/Movimenti.h"
 #include "engine/Obbligazioni.h"
@@ -20,30 +20,28 @@ namespace {
 enum Col { cNr, cCodProd, cIsin, cDescr, cCodPort, cPortafoglio, cStato, cData, cNetto, cEseg, cQuote, cValUnit,
            cValuta, cCambio, cLordo, cImposta, cDataDbl };
 
-// Of the portfolios given, those with a dividend movement of the product from 5 days before to
-// 20 days after the payment date: one statement per 500 portfolios, on the index by portfolio,
-// product and date.
-QSet<qint64> dividendiVicini(const std::vector<std::array<QVariant, 2>>& detentori, qint64 codProd,
-                             const QDate& pagamento) {
-  QSet<qint64> out;
-  const db::Connection cn(shell::cnDbBrixo);
-  constexpr size_t kBlocco = 500;
-  for (size_t i = 0; i < detentori.size(); i += kBlocco) {
-    const size_t n = std::min(kBlocco, detentori.size() - i);
-    QVariantList parametri;
-    QStringList segnaposti;
-    for (size_t j = i; j < i + n; ++j) {
-      parametri << detentori[j][0];
-      segnaposti << "?";
-    }
-    parametri << codProd << text::toIso(pagamento.addDays(-5)) << text::toIso(pagamento.addDays(20));
-    for (const db::Row& r : cn.query("SELECT DISTINCT codPort FROM ProdottiMovimenti WHERE codPort IN (" +
-                                         segnaposti.join(", ") +
-                                         ") AND codprod = ? AND cedDiv = 2 AND datope >= ? AND datope <= ?",
-                                     parametri))
-      out.insert(r.value(0).toLongLong());
-  }
+// The dividend movements (cedDiv 2) of a product dated from `da` to `a`: each portfolio's dates
+// (ISO texts as stored) in ascending order. One statement a product, on the index by product.
+QHash<qint64, std::vector<QString>> movimentiDividendo(qint64 codProd, const QString& da, const QString& a) {
+  QHash<qint64, std::vector<QString>> out;
+  db::Connection(shell::cnDbBrixo)
+      .forEach("SELECT codPort, datope FROM ProdottiMovimenti WHERE codprod = ? AND cedDiv = 2 AND datope >= ? "
+               "AND datope <= ? ORDER BY codPort, datope",
+               {codProd, da, a}, [&](const db::Row& r) {
+                 out[r.value(0).toLongLong()].push_back(r.value(1).toString());
+                 return true;
+               });
   return out;
+}
+
+// Whether the portfolio has one of those movements from `da` to `a` (ISO texts; a stored text
+// compares with them in UTF-16 as the database compares it in UTF-8, since they are ASCII).
+bool dividendoVicino(const QHash<qint64, std::vector<QString>>& movimenti, qint64 codPort, const QString& da,
+                     const QString& a) {
+  const auto it = movimenti.constFind(codPort);
+  if (it == movimenti.cend()) return false;
+  const auto primo = std::lower_bound(it->begin(), it->end(), da);
+  return primo != it->end() && *primo <= a;
 }
 
 std::vector<QVariantMap> righeStaging(const std::vector<QStringList>& righe, const QString& intestazione,
@@ -82,19 +80,49 @@ void cercaDividendi(const FiltroDividendi& f, std::vector<QStringList>& righe,
              "dataPagamento <= ? ORDER BY key, dataPagamento DESC",
              {text::toIso(f.da), text::toIso(f.a)});
   engine::EngineState& s = engine::state();
-  // A portfolio's title and present state read once per search.
-  QHash<qint64, std::pair<QString, QString>> portafogli;
-  for (const db::Row& d : dividendi) {
+  // A portfolio's code as text, its title and present state read once per search; the
+  // description of a state once per state.
+  struct Portafoglio {
+    QString codice, titolo, stato;
+  };
+  QHash<qint64, Portafoglio> portafogli;
+  QHash<int, QString> descrizioniStato;
+  static const QString kSi = "SI", kNo = "no";
+  // The dividends of one product come together, later dates first: the holders at all their
+  // dates, and the product's dividend movements around them, read once for the product.
+  std::vector<std::vector<engine::Detentore>> detentoriAlleDate;
+  QHash<qint64, std::vector<QString>> movimentiDiv;
+  std::vector<engine::Detentore> ultimi;  // of the last dividend looked up
+  size_t inizioProdotto = 0;
+  for (size_t i = 0; i < dividendi.size(); ++i) {
+    const db::Row& d = dividendi[i];
     if (progresso) progresso(static_cast<int>(righe.size()));
     const qint64 key = d.value("key").toLongLong();
+    if (i == 0 || key != dividendi[i - 1].value("key").toLongLong()) {
+      inizioProdotto = i;
+      std::vector<QDate> date;
+      QDate prima, ultima;
+      for (size_t j = i; j < dividendi.size() && dividendi[j].value("key").toLongLong() == key; ++j) {
+        const QDate g = text::fromIso(dividendi[j].value("dataPagamento").toString());
+        if (g.isValid()) {
+          if (!prima.isValid() || g < prima) prima = g;
+          if (!ultima.isValid() || g > ultima) ultima = g;
+        }
+        date.push_back(g.isValid() ? g : QDate(1899, 1, 1));  // an invalid one throws below
+      }
+      detentoriAlleDate = engine::detentoriProdottoAlleDate(key, date, f.stato);
+      movimentiDiv.clear();
+      if (prima.isValid())
+        movimentiDiv = movimentiDividendo(key, text::toIso(prima.addDays(-5)), text::toIso(ultima.addDays(20)));
+    }
     const QDate pagamento = text::fromIso(d.value("dataPagamento").toString());
     if (!pagamento.isValid() || d.value("valore").isNull()) throw db::Error(94, "Utilizzo non valido di Null");
     const double valore = d.value("valore").toDouble();
     const QString valuta = d.value("valuta").toString();
     const QString data = text::toDisplay(pagamento);
-    if (!engine::detentoriProdotto(key, data, f.stato)) continue;
-    const std::vector<std::array<QVariant, 2>> detentori(s.elencoCondiviso.begin(),
-                                                         s.elencoCondiviso.begin() + s.numElencoCondiviso);
+    const std::vector<engine::Detentore>& detentori = detentoriAlleDate[i - inizioProdotto];
+    ultimi = detentori;
+    if (detentori.empty()) continue;
     const QString descr = shell::descrProdotto(key);
     const QString isin = shell::isinProdotto(key);
     // The rate, the tax rate and the movements near the date are those of the dividend: read
@@ -106,36 +134,58 @@ void cercaDividendi(const FiltroDividendi& f, std::vector<QStringList>& righe,
       engine::aliquotaFiscale(shell::tipoProdotto(key), data);
       aliquota = s.aliquota;
     }
-    const QSet<qint64> vicini = dividendiVicini(detentori, key, pagamento);
+    const QString vicinoDa = text::toIso(pagamento.addDays(-5)), vicinoA = text::toIso(pagamento.addDays(20));
     const QString valoreTesto = text::formatMoney(valore);
     const QString dataNumero = QString::number(text::dateNumber(pagamento));
     static const QString kCinqueDecimali = "#,##0.00000";
     const QString cambioTesto = text::formatNumber(cambio, kCinqueDecimali);
     const QString chiave = QString::number(key);
-    for (const auto& det : detentori) {
-      const qint64 codPort = det[0].toLongLong();
-      const double quote = det[1].toDouble();
+    for (const engine::Detentore& det : detentori) {
+      const qint64 codPort = det.codPort;
+      const double quote = det.quote;
       const double lordo = unitarioEuro * quote;
       const double imposta = f.ritenuta ? lordo - lordo * (100 - aliquota) / 100 : 0;
       const double netto = lordo - imposta;
-      const QString esito = vicini.contains(codPort) ? "no" : "SI";
-      if (f.esegui == Esecuzione::DaEseguire && esito != "SI") continue;
-      if (f.esegui == Esecuzione::GiaEsistenti && esito != "no") continue;
+      const bool vicino = dividendoVicino(movimentiDiv, codPort, vicinoDa, vicinoA);  // "no"
+      if (f.esegui == Esecuzione::DaEseguire && vicino) continue;
+      if (f.esegui == Esecuzione::GiaEsistenti && !vicino) continue;
       auto port = portafogli.find(codPort);
-      if (port == portafogli.end())
-        port = portafogli.insert(codPort, {shell::titoloPortafoglio(codPort),
-                                           shell::descrStatoPortafoglio(shell::statoPortafoglio(codPort), 1)});
-      QStringList r;
-      r.reserve(cDataDbl + 1);
-      r << QString::number(righe.size() + 1) << chiave << isin << descr << QString::number(codPort)
-        << port->first << port->second << data << text::formatMoney(netto)
-        << esito << text::formatNumber(quote, kCinqueDecimali) << valoreTesto << valuta
-        << cambioTesto << text::formatMoney(lordo) << text::formatMoney(imposta)
-        << dataNumero;
+      if (port == portafogli.end()) {
+        Portafoglio p{QString::number(codPort), shell::titoloPortafoglio(codPort), QString()};
+        const int stato = shell::statoPortafoglio(codPort);
+        auto descrizione = descrizioniStato.find(stato);
+        if (descrizione == descrizioniStato.end())
+          descrizione = descrizioniStato.insert(stato, shell::descrStatoPortafoglio(stato, 1));
+        p.stato = *descrizione;
+        port = portafogli.insert(codPort, p);
+      }
+      QStringList r(kColonneDividendi);
+      QString* c = r.data();
+      c[cNr] = QString::number(righe.size() + 1);
+      c[cCodProd] = chiave;
+      c[cIsin] = isin;
+      c[cDescr] = descr;
+      c[cCodPort] = port->codice;
+      c[cPortafoglio] = port->titolo;
+      c[cStato] = port->stato;
+      c[cData] = data;
+      c[cNetto] = text::formatMoney(netto);
+      c[cEseg] = vicino ? kNo : kSi;
+      c[cQuote] = text::formatNumber(quote, kCinqueDecimali);
+      c[cValUnit] = valoreTesto;
+      c[cValuta] = valuta;
+      c[cCambio] = cambioTesto;
+      c[cLordo] = text::formatMoney(lordo);
+      c[cImposta] = text::formatMoney(imposta);
+      c[cDataDbl] = dataNumero;
       righe.push_back(std::move(r));
       if (progresso) progresso(static_cast<int>(righe.size()));
     }
   }
+  // The shared list holds the holders of the last dividend, as the holders' look-up leaves it.
+  s.elencoCondiviso.clear();
+  for (const engine::Detentore& det : ultimi) s.elencoCondiviso.push_back({det.codPort, det.quote});
+  s.numElencoCondiviso = static_cast<int>(s.elencoCondiviso.size());
 }
 
 int memorizzaDividendi(const std::vector<QStringList>& righe) {

@@ -7,11 +7,12 @@ using namespace analisitest;
 namespace {
 
 struct Dividendi : AnalisiTest {
-  // Every case of the table on its own product (keys 101..), held by portfolio 1 unless said.
+  // Every case of the table on its own product (keys 101..), held by portfolio 1 unless said;
+  // 117 pays three dividends in 2013.
   void SetUp() override {
     AnalisiTest::SetUp();
     sample::Catalogo cat = catalogo();
-    for (int k = 101; k <= 116; ++k) {
+    for (int k = 101; k <= 117; ++k) {
       sample::Prodotto p{k, "Titolo " + QString::number(k), "IT0000000" + QString::number(k)};
       if (k == 104) p.tipo = 25;
       cat.prodotto(p);
@@ -33,6 +34,7 @@ struct Dividendi : AnalisiTest {
     cat.dividendo(114, pag, 1.0);
     cat.dividendo(115, pag, 1.0);  // held by portfolio 4, closed today
     cat.dividendo(116, pag, 12.3456);
+    for (const QDate& g : {d(2013, 3, 1), d(2013, 9, 2), d(2013, 6, 3)}) cat.dividendo(117, g, 0.5);
     cat.scrivi();
     sample::Ufficio& u = ufficio();
     u.portafoglio({1, "Uno"});
@@ -52,6 +54,12 @@ struct Dividendi : AnalisiTest {
     for (int port : {3, 1, 2}) movimento(port, 114, d(2011, 1, 10), 10 * port);
     movimento(4, 115, d(2011, 1, 10), 100);
     movimento(1, 116, d(2011, 1, 10), 100);
+    movimento(1, 117, d(2013, 1, 10), 100);
+    movimento(3, 117, d(2013, 1, 10), 10);
+    movimento(3, 117, d(2013, 3, 4), 10, 2);    // a dividend movement 3 days after the first
+    movimento(2, 117, d(2013, 5, 1), 30);
+    movimento(1, 117, d(2013, 6, 3), 40);       // sold in part on the second payment date
+    movimento(1, 117, d(2013, 8, 1), 0);        // sold out before the third
     apri();
   }
 
@@ -115,6 +123,17 @@ TEST_F(Dividendi, EachHolderGetsItsFiguresAndOutcome) {
   EXPECT_EQ(g()->TextMatrix(rigaDi(101, 1), 16), QString::number(text::dateNumber(d(2012, 6, 15))));
   EXPECT_EQ(g()->TextMatrix(rigaDi(101, 1), 6), "In Vita");
   EXPECT_TRUE(testsupport::control<QPushButton>(w, "SSC_AvviaMemorizza")->isEnabled());
+}
+
+// Several dividends of one product: each reaches the holders on its own date, later dates first.
+TEST_F(Dividendi, EachDividendOfAProductReachesItsOwnDatesHolders) {
+  cerca(d(2013, 1, 1), d(2013, 12, 31));
+  QStringList righe;
+  for (int r = 1; r < g()->Rows(); ++r) righe << riga(g(), r, {0, 1, 4, 7, 10, 9}).join(' ');
+  EXPECT_EQ(righe, (QStringList{"1 117 2 02/09/2013 30,00000 SI", "2 117 3 02/09/2013 10,00000 SI",
+                                "3 117 1 03/06/2013 40,00000 SI", "4 117 2 03/06/2013 30,00000 SI",
+                                "5 117 3 03/06/2013 10,00000 SI", "6 117 1 01/03/2013 100,00000 SI",
+                                "7 117 3 01/03/2013 10,00000 no"}));
 }
 
 TEST_F(Dividendi, FiltersOfOutcomeTaxStateAndRange) {

@@ -1,5 +1,6 @@
 // Running units and values of product movements, and the coupon movements of a bond.
 #include "engine/Cedole.h"
+#include "engine/Errore.h"
 #include "engine/Movimenti.h"
 #include "engine/Obbligazioni.h"
 #include "tests/engine/Fixture.h"
@@ -296,6 +297,68 @@ TEST_F(Movimenti, HoldersOfAProductAtADate) {
   EXPECT_EQ(state().numElencoCondiviso, 1);
   EXPECT_EQ(state().elencoCondiviso[0][0].toLongLong(), 2);
   EXPECT_FALSE(engine::detentoriProdotto(10, "15/02/2016", 0));
+}
+
+// The holders at several dates from one read of the movements are those of the look-up at each
+// date: purchases, partial sales, sell-outs and several movements on one day (the units of the
+// day's first movement that leaves units, when the day's last one leaves units).
+TEST_F(Movimenti, HoldersAtSeveralDatesAreThoseOfTheLookUpAtEachDate) {
+  sample::Ufficio u(inst.dataFolder());
+  u.portafoglio({1, "Uno", 1});
+  u.portafoglio({2, "Due", 3});
+  u.portafoglio({3, "Tre", 3});
+  u.portafoglio({4, "Quattro", 1});
+  // Written in this order, so that the keys follow it; units after each movement as given.
+  mov(1, 10, d(2016, 3, 1), 1000, 100, 100);
+  mov(1, 10, d(2016, 4, 1), -400, -40, 60);     // partial sale
+  mov(1, 10, d(2016, 5, 2), 200, 20, 80);
+  mov(2, 10, d(2016, 3, 1), 500, 50, 50);
+  mov(2, 10, d(2016, 3, 15), -500, -50, 0);     // sold out
+  mov(2, 10, d(2016, 5, 2), 200, 20, 20);       // bought again
+  mov(3, 10, d(2016, 4, 1), 300, 30, 30);       // one day: 30, 45, then sold out
+  mov(3, 10, d(2016, 4, 1), 150, 15, 45);
+  mov(3, 10, d(2016, 4, 1), -450, -45, 0);
+  mov(3, 10, d(2016, 4, 10), 0, 0, 0);          // one day: none, then 40 and 55
+  mov(3, 10, d(2016, 4, 10), 400, 40, 40);
+  mov(3, 10, d(2016, 4, 10), 150, 15, 55);
+  mov(4, 10, d(2016, 4, 1), 50, 5, 5);          // one day: 5, 0, 7
+  mov(4, 10, d(2016, 4, 1), -50, -5, 0);
+  mov(4, 10, d(2016, 4, 1), 70, 7, 7);
+  mov(4, 10, d(2016, 4, 20), 0, 0, 7);          // a dividend movement keeps the units
+  principale().exec("UPDATE ProdottiMovimenti SET cedDiv = 2 WHERE codport = 4 AND datope = '2016-04-20'");
+  mov(1, 11, d(2016, 3, 1), 100, 10, 10);       // another product
+
+  std::vector<QDate> date = {d(2016, 2, 29), d(2016, 5, 2), d(2016, 3, 1), d(2016, 3, 14), d(2016, 3, 15),
+                             d(2016, 3, 31), d(2016, 4, 1), d(2016, 4, 9), d(2016, 4, 10), d(2016, 4, 20),
+                             d(2016, 5, 1), d(2016, 5, 2), d(2017, 1, 1)};
+  auto testo = [](const std::vector<engine::Detentore>& v) {
+    QStringList out;
+    for (const engine::Detentore& x : v) out << QString("%1=%2").arg(x.codPort).arg(x.quote);
+    return out.join(' ').toStdString();
+  };
+  for (int stato : {0, 3}) {
+    const auto tutte = engine::detentoriProdottoAlleDate(10, date, stato);
+    ASSERT_EQ(tutte.size(), date.size());
+    for (size_t i = 0; i < date.size(); ++i) {
+      std::vector<engine::Detentore> attesi;
+      if (engine::detentoriProdotto(10, text::toDisplay(date[i]), stato))
+        for (int r = 0; r < state().numElencoCondiviso; ++r)
+          attesi.push_back({state().elencoCondiviso[r][0].toLongLong(), state().elencoCondiviso[r][1].toDouble()});
+      EXPECT_EQ(testo(tutte[i]), testo(attesi)) << date[i].toString().toStdString() << " stato " << stato;
+    }
+    if (stato == 0) {
+      EXPECT_EQ(testo(tutte[0]), "");
+      EXPECT_EQ(testo(tutte[6]), "1=60 4=5");          // 01/04: 3 sold out that day
+      EXPECT_EQ(testo(tutte[8]), "1=60 3=40 4=5");     // 10/04
+      EXPECT_EQ(testo(tutte[9]), "1=60 3=40 4=7");     // 20/04
+      EXPECT_EQ(testo(tutte[1]), "1=80 2=20 3=40 4=7");
+    } else {
+      EXPECT_EQ(testo(tutte[4]), "");                  // 2 sold out on 15/03
+      EXPECT_EQ(testo(tutte[12]), "2=20 3=40");
+    }
+  }
+  EXPECT_TRUE(engine::detentoriProdottoAlleDate(10, {}, 0).empty());
+  EXPECT_THROW(engine::detentoriProdottoAlleDate(10, {QDate()}, 0), engine::Errore);
 }
 
 // The messages raised while the coupons are written wait until their transaction has ended:

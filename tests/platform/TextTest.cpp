@@ -35,6 +35,41 @@ TEST(Text, FormatsItalianNumbers) {
   for (const Case& c : cases) EXPECT_EQ(formatNumber(c.v, c.pattern), QString::fromUtf8(c.expected)) << c.v << " " << c.pattern;
 }
 
+// Every value is written as the general rule writes it (reached here through a pattern of 17
+// leading zeros, whose extra zeros are then dropped): amounts of every size, values a hair
+// either side of a half of the last place, and products of a unit price by units held.
+TEST(Text, FormatsEveryValueAsTheGeneralRule) {
+  std::mt19937_64 caso(5);
+  auto generale = [](double v, int d) {
+    QString t = formatNumber(v, QString(17, '0') + (d > 0 ? "." + QString(d, '0') : QString()));
+    const bool meno = t.startsWith('-');
+    if (meno) t.remove(0, 1);
+    int i = 0;
+    while (i + 1 < t.size() && t[i] == '0' && t[i + 1] != ',') ++i;
+    return (meno ? "-" : "") + t.mid(i);
+  };
+  for (int i = 0; i < 100000; ++i) {
+    const int d = i % 7;
+    double v = 0;
+    switch (i % 3) {
+      case 0:  // 1 to 15 digits, anywhere from 10^-9 to 10^14
+        v = double(caso() % 1000000000000000ULL) / std::pow(10.0, double(caso() % 24));
+        break;
+      case 1: {  // a few units of the last binary place from a half of the last decimal place
+        v = (double(caso() % 10000000000ULL) + 0.5) / std::pow(10.0, d);
+        for (int k = int(caso() % 9) - 4; k != 0; k += k > 0 ? -1 : 1)
+          v = std::nextafter(v, k > 0 ? INFINITY : 0.0);
+        break;
+      }
+      default:  // a rounded unit price by units with 5 decimals
+        v = std::round(double(caso() % 100000000) / 1e2) / 1e4 * (double(caso() % 10000000000ULL) / 1e5);
+    }
+    if (caso() % 2) v = -v;
+    const QString pattern = "0" + (d > 0 ? "." + QString(d, '0') : QString());
+    ASSERT_EQ(formatNumber(v, pattern), generale(v, d)) << std::to_string(v) << " " << d;
+  }
+}
+
 TEST(Text, RoundsHalfToEvenOnDecimalDigits) {
   EXPECT_DOUBLE_EQ(roundHalfEven(2.345, 2), 2.34);
   EXPECT_DOUBLE_EQ(roundHalfEven(2.355, 2), 2.36);
