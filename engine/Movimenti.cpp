@@ -269,7 +269,7 @@ bool detentoriProdotto(qint64 codProd, const QString& data, int stato) {
   bool scelto = false;
   for (const db::Row& r :
        cn.query("SELECT codport, quoteDopoOp FROM ProdottiMovimenti WHERE codprod = ? AND datope <= ? "
-                "AND quoteDopoOp > 0 ORDER BY codport, datope DESC, key",
+                "AND quoteDopoOp > 0 ORDER BY codport, datope DESC, key DESC",
                 {codProd, iso})) {
     const qint64 port = r.integer("codport");
     if (port != ultimo) {
@@ -320,18 +320,17 @@ std::vector<std::vector<Detentore>> detentoriProdottoAlleDate(qint64 codProd, co
     size_t fino = 0;  // movements on or before the date
     for (size_t i : ordine) {
       while (fino < movimenti.size() && movimenti[fino].datope <= iso[i]) ++fino;
-      // Held when the latest movement leaves units; the units of the first movement of that
-      // day that leaves them.
+      // Held when the latest movement leaves units; the units of the latest movement that
+      // leaves them (that same movement, but for a row the database compares otherwise).
       if (fino == 0 || !(movimenti[fino - 1].quote > 0)) continue;
-      size_t inizio = fino - 1;
-      while (inizio > 0 && movimenti[inizio - 1].datope == movimenti[fino - 1].datope) --inizio;
-      while (inizio < fino && !movimenti[inizio].lascia) ++inizio;
-      if (inizio == fino) continue;
+      size_t ultimo = fino;
+      while (ultimo > 0 && !movimenti[ultimo - 1].lascia) --ultimo;
+      if (ultimo == 0) continue;
       if (stato != 0) {
         if (!statoLetto) statoPort = shell::statoPortafoglio(port), statoLetto = true;
         if (statoPort != stato) continue;
       }
-      out[i].push_back({port, movimenti[inizio].quote});
+      out[i].push_back({port, movimenti[ultimo - 1].quote});
     }
     movimenti.clear();
   };

@@ -43,8 +43,8 @@ QString dataPrimoMovimentoElemento(const QString& keyElemento);  // "01/01/1899"
 // The portfolios (in the given state, 0 for any) that hold the product at the date, into
 // elencoCondiviso: column 0 the portfolio code, column 1 the units, in ascending portfolio order.
 // A portfolio is listed when its latest movement up to the date (by date, then key) leaves units;
-// its units are those of the first movement by key, on that latest date, that leaves units:
-//   on 01/03 a purchase leaving 100 units, then one leaving 150: 100 at any date from 01/03;
+// its units are those that movement leaves (the day's last by key: what is held at the day's end):
+//   on 01/03 a purchase leaving 100 units, then one leaving 150: 150 at any date from 01/03;
 //   the same with a sale leaving 0 after them: not listed.
 bool detentoriProdotto(qint64 codProd, const QString& data, int stato);
 

@@ -300,8 +300,8 @@ TEST_F(Movimenti, HoldersOfAProductAtADate) {
 }
 
 // The holders at several dates from one read of the movements are those of the look-up at each
-// date: purchases, partial sales, sell-outs and several movements on one day (the units of the
-// day's first movement that leaves units, when the day's last one leaves units).
+// date: purchases, partial sales, sell-outs and several movements on one day (the units the
+// day's last movement leaves: what the portfolio holds at the end of that day).
 TEST_F(Movimenti, HoldersAtSeveralDatesAreThoseOfTheLookUpAtEachDate) {
   sample::Ufficio u(inst.dataFolder());
   u.portafoglio({1, "Uno", 1});
@@ -348,13 +348,13 @@ TEST_F(Movimenti, HoldersAtSeveralDatesAreThoseOfTheLookUpAtEachDate) {
     }
     if (stato == 0) {
       EXPECT_EQ(testo(tutte[0]), "");
-      EXPECT_EQ(testo(tutte[6]), "1=60 4=5");          // 01/04: 3 sold out that day
-      EXPECT_EQ(testo(tutte[8]), "1=60 3=40 4=5");     // 10/04
-      EXPECT_EQ(testo(tutte[9]), "1=60 3=40 4=7");     // 20/04
-      EXPECT_EQ(testo(tutte[1]), "1=80 2=20 3=40 4=7");
+      EXPECT_EQ(testo(tutte[6]), "1=60 4=7");          // 01/04: 3 sold out that day
+      EXPECT_EQ(testo(tutte[8]), "1=60 3=55 4=7");     // 10/04
+      EXPECT_EQ(testo(tutte[9]), "1=60 3=55 4=7");     // 20/04
+      EXPECT_EQ(testo(tutte[1]), "1=80 2=20 3=55 4=7");
     } else {
       EXPECT_EQ(testo(tutte[4]), "");                  // 2 sold out on 15/03
-      EXPECT_EQ(testo(tutte[12]), "2=20 3=40");
+      EXPECT_EQ(testo(tutte[12]), "2=20 3=55");
     }
   }
   EXPECT_TRUE(engine::detentoriProdottoAlleDate(10, {}, 0).empty());
