@@ -377,9 +377,10 @@ QDateTime dateTimeFromIso(const QString& iso) {
 }
 QString toDisplay(const QDate& d) {
   if (!d.isValid()) return QString();
-  if (d.year() < 1 || d.year() > 9999) return d.toString("dd/MM/yyyy");
+  int y = 0, m = 0, g = 0;
+  d.getDate(&y, &m, &g);  // one conversion from the day number, not one per part
+  if (y < 1 || y > 9999) return d.toString("dd/MM/yyyy");
   // dd/mm/yyyy written digit by digit: lists write thousands of dates.
-  const int y = d.year(), m = d.month(), g = d.day();
   const char16_t testo[10] = {char16_t(u'0' + g / 10), char16_t(u'0' + g % 10), u'/',
                               char16_t(u'0' + m / 10), char16_t(u'0' + m % 10), u'/',
                               char16_t(u'0' + y / 1000), char16_t(u'0' + y / 100 % 10),
