@@ -185,7 +185,8 @@ void aggiungiProdottiNuovi(const Avanzamento& a, EsitoVerifica& esito) {
     return true;
   });
 
-  QStringList nuovi, esclusi;
+  QStringList esclusi;
+  QByteArray nuovi;                 // the report's text, its lines made as the rows are chosen
   std::vector<QVariantList> righe;  // the rows to add, moved out of the catalogue's
   const long n = static_cast<long>(catalogo.size());
   long i = 0;
@@ -203,7 +204,7 @@ void aggiungiProdottiNuovi(const Avanzamento& a, EsitoVerifica& esito) {
       } else {
         chiavi.insert(k);
         if (!nullo) codici.insert(cod);
-        nuovi << "key = " + QString::number(k) + " -- item0 = " + testo;
+        aggiungiRiga(nuovi, QString("key = " + QString::number(k) + " -- item0 = " + testo));
         righe.push_back(std::move(r));
       }
     }
@@ -214,9 +215,9 @@ void aggiungiProdottiNuovi(const Avanzamento& a, EsitoVerifica& esito) {
   db::insertRows(principale, "Prodotti", kColonneNuovi, righe);
   tx.commit();
 
-  scriviReport(kNuovi, nuovi);
+  scriviTestoReport(kNuovi, nuovi);
   if (!esclusi.isEmpty()) aggiungiReport(kDisallineati, esclusi);
-  esito.nuovi = static_cast<int>(nuovi.size());
+  esito.nuovi = static_cast<int>(righe.size());
   esito.esclusi = static_cast<int>(esclusi.size());
 }
 
