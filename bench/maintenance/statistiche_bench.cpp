@@ -12,7 +12,7 @@
 //   statistiche_bench [products=20000] [years=10] [runs=3] [folder]
 //
 // The office is laid out by bench/engine's code (in the folder when given, reused when it holds
-// one); today is set ten days after its products date.
+// one); today is set ten days after its products date. The ways of each line take turns.
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -176,30 +176,33 @@ int main(int argc, char** argv) {
   const products::AvanzamentoPannello nessuno;
 
   int letti = 0, elaborati = 0, valorizzati = 0, righe = 0;
-  const double statistiche = benchufficio::mediana(g.runs, [&] {
-    products::aggiungiFlagProdValorizzati();
-    products::marcaProdottiValorizzati(nessuno);
-    const products::EsitoVariazioni e = products::variazioniProdotti(nessuno);
-    products::medieCategorie(nessuno);
-    letti = e.letti;
-    elaborati = e.elaborati;
-  });
-  const double motore = benchufficio::mediana(g.runs, [&] { valorizzati = soloMotore(tutte); });
-  // The check and its two bare sides take turns (after one untimed round), so that a swing of the
-  // machine's load falls on all three.
+  // Each run's ways take turns (after one untimed round), so that a swing of the machine's load
+  // falls on all of them: the statistics run and its engine calls alone, then the check and its
+  // two bare sides.
+  const auto aTurni = [&](const std::vector<std::function<void()>>& modi) {
+    std::vector<std::vector<double>> tempi(modi.size());
+    for (int i = 0; i <= g.runs; ++i)
+      for (size_t t = 0; t < modi.size(); ++t) {
+        QElapsedTimer timer;
+        timer.start();
+        modi[t]();
+        if (i > 0) tempi[t].push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+      }
+    return tempi;
+  };
+  const auto periodo = aTurni({[&] {
+                                 products::aggiungiFlagProdValorizzati();
+                                 products::marcaProdottiValorizzati(nessuno);
+                                 const products::EsitoVariazioni e = products::variazioniProdotti(nessuno);
+                                 products::medieCategorie(nessuno);
+                                 letti = e.letti;
+                                 elaborati = e.elaborati;
+                               },
+                               [&] { valorizzati = soloMotore(tutte); }});
   QTemporaryDir cartellaNuda;
   int righeFile = 0;
-  const std::function<void()> turni[3] = {[&] { products::controlloValoriXRAY(nessuno); },
-                                          [&] { righe = letturaNuda(tutte); },
-                                          [&] { righeFile = controlloNudo(cartellaNuda.path()); }};
-  std::vector<double> tempi[3];
-  for (int i = 0; i <= g.runs; ++i)
-    for (int t = 0; t < 3; ++t) {
-      QElapsedTimer timer;
-      timer.start();
-      turni[t]();
-      if (i > 0) tempi[t].push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
-    }
+  const auto tempi = aTurni({[&] { products::controlloValoriXRAY(nessuno); }, [&] { righe = letturaNuda(tutte); },
+                             [&] { righeFile = controlloNudo(cartellaNuda.path()); }});
   for (const int f : {60, 50, 40, 30, 20})
     if (contenuto(QDir(shell::state().percorsoProgramma).filePath(QString("XRAY%1.txt").arg(f))) !=
         contenuto(fileNudo(cartellaNuda.path(), f)))
@@ -208,6 +211,7 @@ int main(int argc, char** argv) {
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
   };
+  const double statistiche = mediana(periodo[0]), motore = mediana(periodo[1]);
   const double controllo = mediana(tempi[0]), lettura = mediana(tempi[1]), nudo = mediana(tempi[2]);
 
   std::printf("products %d, years %d, runs %d (median ms)\n", g.prodotti, g.anni, g.runs);
