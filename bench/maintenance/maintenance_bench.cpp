@@ -3,12 +3,13 @@
 //     them changed (half of those in use), beside the bare work it stands on: both Prodotti
 //     tables read, the look-ups of the changed products, their rewrite in one transaction;
 //  2. the step that adds the catalogue products missing from the main database, adding all N to
-//     an empty one, beside a bare prepared INSERT of the same rows in one transaction.
+//     an empty one, beside its bare work: the reads, a prepared INSERT of the same rows in one
+//     transaction and the same report file written at once.
 //
 //   maintenance_bench [products=20000] [changed=500] [runs=7]
 //
 // The databases are made by the program's schema code in a temporary folder; each run starts
-// from a fresh copy of the main database.
+// from a fresh copy of the main database, the two ways of each line taking turns.
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -35,6 +36,12 @@ namespace {
 [[noreturn]] void muori(const char* cosa) {
   std::fprintf(stderr, "maintenance_bench: %s\n", cosa);
   std::exit(1);
+}
+
+QByteArray readFile(const QString& percorso) {
+  QFile f(percorso);
+  if (!f.open(QIODevice::ReadOnly)) muori("lettura di un file");
+  return f.readAll();
 }
 
 double mediana(std::vector<double> v) {
@@ -148,8 +155,11 @@ int letturaNuda() {
   return righe;
 }
 
-// The bare INSERT of the catalogue's rows into the main database, one transaction.
-int insertNudo() {
+// The new products step's bare work: the catalogue read, the main database's keys and codes read
+// (to know what it lacks), a prepared INSERT of the catalogue's rows in one transaction, and the
+// report file of the added products ("key = <key> -- item0 = <code>", CR LF, Latin-1) written at
+// once.
+int insertNudo(const QString& report) {
   std::vector<QVariantList> righe;
   {
     QSqlQuery q(db::Connection(shell::cnProdotti).sql());
@@ -164,6 +174,15 @@ int insertNudo() {
     }
   }
   QSqlDatabase sql = db::Connection(shell::cnDbBrixo).sql();
+  {
+    QSqlQuery q(sql);
+    q.setForwardOnly(true);
+    if (!q.exec("SELECT key, Item0 FROM Prodotti")) muori("lettura delle chiavi");
+    while (q.next()) {
+      (void)q.value(0);
+      (void)q.value(1);
+    }
+  }
   sql.transaction();
   QSqlQuery q(sql);
   q.prepare(
@@ -174,6 +193,14 @@ int insertNudo() {
     if (!q.exec()) muori("insert");
   }
   sql.commit();
+  QByteArray testo;
+  for (const QVariantList& r : righe) {
+    testo += "key = " + QByteArray::number(r[0].toLongLong()) + " -- item0 = ";
+    testo += r[1].toString().toLatin1();
+    testo += "\r\n";
+  }
+  QFile f(report);
+  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(testo) != testo.size()) muori("report");
   return static_cast<int>(righe.size());
 }
 
@@ -200,38 +227,48 @@ int main(int argc, char** argv) {
   db::close(shell::cnDbBrixo);
   shell::state().ultDataAggProdotti = "08/03/2024";
 
-  const auto misura = [&](const QString& origine, const std::function<void()>& lavora) {
-    std::vector<double> ms;
+  // Each run starts from a fresh copy of `origine`; the two ways take turns, so that a swing of
+  // the machine's load falls on both.
+  const auto prova = [&](const QString& origine, const std::function<void()>& lavora) {
+    QFile::remove(lavoro);
+    if (!QFile::copy(origine, lavoro)) muori("copia");
+    db::open(shell::cnDbBrixo, lavoro);
+    QElapsedTimer t;
+    t.start();
+    lavora();
+    const double ms = static_cast<double>(t.nsecsElapsed()) / 1e6;
+    db::close(shell::cnDbBrixo);
+    return ms;
+  };
+  const auto misura = [&](const QString& origine, const std::function<void()>& a, const std::function<void()>& b) {
+    std::vector<double> ma, mb;
     for (int i = 0; i < corse; ++i) {
-      QFile::remove(lavoro);
-      if (!QFile::copy(origine, lavoro)) muori("copia");
-      db::open(shell::cnDbBrixo, lavoro);
-      QElapsedTimer t;
-      t.start();
-      lavora();
-      ms.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
-      db::close(shell::cnDbBrixo);
+      ma.push_back(prova(origine, a));
+      mb.push_back(prova(origine, b));
     }
-    return mediana(ms);
+    return std::pair{mediana(ma), mediana(mb)};
   };
 
   const products::Avanzamento nessuno;
   int allineati = 0, righeLette = 0, aggiunti = 0, inseriti = 0;
-  const double allinea = misura(pieno, [&] { allineati = products::allineaProdotti(nessuno).riscritti; });
-  const double leggi = misura(pieno, [&] { righeLette = letturaNuda(); });
-  const double aggiungi = misura(vuoto, [&] {
-    products::EsitoVerifica e;
-    products::aggiungiProdottiNuovi(nessuno, e);
-    aggiunti = e.nuovi;
-  });
-  const double inserisci = misura(vuoto, [&] { inseriti = insertNudo(); });
-  QFile::remove(dir.filePath("ProdottiNuovi.txt"));
+  const auto [allinea, leggi] = misura(
+      pieno, [&] { allineati = products::allineaProdotti(nessuno).riscritti; }, [&] { righeLette = letturaNuda(); });
+  const auto [aggiungi, inserisci] = misura(
+      vuoto,
+      [&] {
+        products::EsitoVerifica e;
+        products::aggiungiProdottiNuovi(nessuno, e);
+        aggiunti = e.nuovi;
+      },
+      [&] { inseriti = insertNudo(dir.filePath("ProdottiNuoviNudo.txt")); });
+  if (readFile(dir.filePath("ProdottiNuovi.txt")) != readFile(dir.filePath("ProdottiNuoviNudo.txt")))
+    muori("i due file dei nuovi prodotti differiscono");
 
   std::printf("products %d, changed %d, runs %d (median ms)\n", n, cambiati, corse);
   std::printf("complete alignment      %9.1f ms  (%d rows rewritten)\n", allinea, allineati);
   std::printf("bare reads and writes   %9.1f ms  (%d rows)      ratio %.2fx\n", leggi, righeLette, allinea / leggi);
   std::printf("new products step       %9.1f ms  (%d added)\n", aggiungi, aggiunti);
-  std::printf("bare INSERT             %9.1f ms  (%d rows)      ratio %.2fx\n", inserisci, inseriti, aggiungi / inserisci);
+  std::printf("bare INSERT and report  %9.1f ms  (%d rows)      ratio %.2fx\n", inserisci, inseriti, aggiungi / inserisci);
   db::closeAll();
   return 0;
 }

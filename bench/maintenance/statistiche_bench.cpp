@@ -4,18 +4,25 @@
 //     same engine calls alone (the value at the products date with the 40-day window for every
 //     product; for the valued ones the value at the products date and at the five period starts,
 //     the year's values and their volatility), nothing written;
-//  2. the value check into the five XRAY files beside the bare reads of each key's 20 newest
-//     values (one prepared query per key).
+//  2. the value check into the five XRAY files beside its whole bare work: the reads (the
+//     products with their header texts in one query, each key's 20 newest values by one prepared
+//     query per key) and the same five files written at once; and, for reference, beside the
+//     bare reads of the values alone.
 //
 //   statistiche_bench [products=20000] [years=10] [runs=3] [folder]
 //
 // The office is laid out by bench/engine's code (in the folder when given, reused when it holds
-// one); today is set ten days after its products date.
+// one); today is set ten days after its products date. The ways of each line take turns.
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
+#include <functional>
+#include <map>
 #include <vector>
 
 #include "bench/engine/Ufficio.h"
@@ -78,6 +85,83 @@ int letturaNuda(const std::vector<qint64>& tutte) {
   return righe;
 }
 
+QString fileNudo(const QString& cartella, int fascia) { return QDir(cartella).filePath(QString("XRAY%1.txt").arg(fascia)); }
+
+// The check's whole bare work: its reads (the products with the texts of their headers in one
+// joined query, then each key's 20 newest values by one prepared query per key) and its output,
+// for a key with a jump (products::fasciaSalto) the block of its band's file (the header, a line
+// per value, an empty line; the texts made by the program's own conversions, CR LF) appended to
+// one text per file, the five files written at once in Latin-1 into `cartella`. Returns the lines
+// written.
+int controlloNudo(const QString& cartella) {
+  const QSqlDatabase sql = db::Connection(shell::cnProdotti).sql();
+  struct Prodotto {
+    qint64 key;
+    QString testata;
+  };
+  std::vector<Prodotto> prodotti;
+  {
+    QSqlQuery q(sql);
+    q.setForwardOnly(true);
+    if (!q.exec("SELECT p.key, p.isin, p.descr, p.valuta, g.descr, c.descr FROM Prodotti p "
+                "LEFT JOIN ProdottiGestori g ON g.key = p.gestore "
+                "LEFT JOIN ProdottiCategoria c ON c.key = p.categoria ORDER BY p.key"))
+      benchufficio::muori("testate");
+    while (q.next()) {
+      QString gestore = text::trim(q.value(4).toString()), categoria = text::trim(q.value(5).toString());
+      if (gestore.isEmpty()) gestore = QString(8, ' ');
+      if (categoria.isEmpty()) categoria = QString(6, ' ');
+      prodotti.push_back({q.value(0).toLongLong(), (q.value(0).toString() + " - " + text::trim(q.value(1).toString()) +
+                                                    " - " + text::trim(q.value(2).toString()) + " - " + gestore +
+                                                    " - " + categoria + " - " + text::trim(q.value(3).toString()))});
+    }
+  }
+  QSqlQuery q(sql);
+  q.setForwardOnly(true);
+  q.prepare("SELECT data, valore FROM ValoriProdotti WHERE key = ? ORDER BY data DESC LIMIT 20");
+  std::map<int, QString> file;
+  std::vector<QString> date;
+  std::vector<double> valori;
+  int righe = 0;
+  for (const Prodotto& p : prodotti) {
+    date.clear();
+    valori.clear();
+    q.bindValue(0, p.key);
+    if (!q.exec()) benchufficio::muori("lettura");
+    while (q.next()) {
+      date.push_back(q.value(0).toString());
+      valori.push_back(q.value(1).toDouble());
+    }
+    if (const int f = products::fasciaSalto(valori)) {
+      QString& b = file[f];
+      b += p.testata;
+      b += u"\r\n";
+      for (size_t i = 0; i < date.size(); ++i) {
+        b += u'\t';
+        b += text::displayFromIso(date[i]);
+        b += u' ';
+        b += text::numberToText(valori[i]);
+        b += u"\r\n";
+      }
+      b += u"\r\n";
+      righe += static_cast<int>(date.size()) + 2;
+    }
+  }
+  for (const int f : {60, 50, 40, 30, 20}) {
+    const QByteArray testo = file[f].toLatin1();
+    QFile out(fileNudo(cartella, f));
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(testo) != testo.size())
+      benchufficio::muori("file");
+  }
+  return righe;
+}
+
+QByteArray contenuto(const QString& percorso) {
+  QFile f(percorso);
+  if (!f.open(QIODevice::ReadOnly)) benchufficio::muori("lettura di un file");
+  return f.readAll();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -92,25 +176,53 @@ int main(int argc, char** argv) {
   const products::AvanzamentoPannello nessuno;
 
   int letti = 0, elaborati = 0, valorizzati = 0, righe = 0;
-  const double statistiche = benchufficio::mediana(g.runs, [&] {
-    products::aggiungiFlagProdValorizzati();
-    products::marcaProdottiValorizzati(nessuno);
-    const products::EsitoVariazioni e = products::variazioniProdotti(nessuno);
-    products::medieCategorie(nessuno);
-    letti = e.letti;
-    elaborati = e.elaborati;
-  });
-  const double motore = benchufficio::mediana(g.runs, [&] { valorizzati = soloMotore(tutte); });
-  const double controllo = benchufficio::mediana(g.runs, [&] { products::controlloValoriXRAY(nessuno); });
-  const double letture = benchufficio::mediana(g.runs, [&] { righe = letturaNuda(tutte); });
+  // Each run's ways take turns (after one untimed round), so that a swing of the machine's load
+  // falls on all of them: the statistics run and its engine calls alone, then the check and its
+  // two bare sides.
+  const auto aTurni = [&](const std::vector<std::function<void()>>& modi) {
+    std::vector<std::vector<double>> tempi(modi.size());
+    for (int i = 0; i <= g.runs; ++i)
+      for (size_t t = 0; t < modi.size(); ++t) {
+        QElapsedTimer timer;
+        timer.start();
+        modi[t]();
+        if (i > 0) tempi[t].push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+      }
+    return tempi;
+  };
+  const auto periodo = aTurni({[&] {
+                                 products::aggiungiFlagProdValorizzati();
+                                 products::marcaProdottiValorizzati(nessuno);
+                                 const products::EsitoVariazioni e = products::variazioniProdotti(nessuno);
+                                 products::medieCategorie(nessuno);
+                                 letti = e.letti;
+                                 elaborati = e.elaborati;
+                               },
+                               [&] { valorizzati = soloMotore(tutte); }});
+  QTemporaryDir cartellaNuda;
+  int righeFile = 0;
+  const auto tempi = aTurni({[&] { products::controlloValoriXRAY(nessuno); }, [&] { righe = letturaNuda(tutte); },
+                             [&] { righeFile = controlloNudo(cartellaNuda.path()); }});
+  for (const int f : {60, 50, 40, 30, 20})
+    if (contenuto(QDir(shell::state().percorsoProgramma).filePath(QString("XRAY%1.txt").arg(f))) !=
+        contenuto(fileNudo(cartellaNuda.path(), f)))
+      benchufficio::muori("i file del controllo e quelli della lettura nuda differiscono");
+  const auto mediana = [](std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+  };
+  const double statistiche = mediana(periodo[0]), motore = mediana(periodo[1]);
+  const double controllo = mediana(tempi[0]), lettura = mediana(tempi[1]), nudo = mediana(tempi[2]);
 
   std::printf("products %d, years %d, runs %d (median ms)\n", g.prodotti, g.anni, g.runs);
   std::printf("statistics run          %10.1f ms  (%d read, %d written)\n", statistiche, letti, elaborati);
   std::printf("engine calls alone      %10.1f ms  (%d valued)        ratio %.2fx (goal 1.2x)\n", motore, valorizzati,
               statistiche / motore);
   std::printf("value check (XRAY)      %10.1f ms\n", controllo);
-  std::printf("bare 20 newest per key  %10.1f ms  (%d rows)          ratio %.2fx (goal 1.5x)\n", letture, righe,
-              controllo / letture);
+  std::printf("bare 20 newest per key  %10.1f ms  (%d rows)          ratio %.2fx (the reads alone)\n", lettura, righe,
+              controllo / lettura);
+  std::printf("bare reads and files    %10.1f ms  (%d lines)         ratio %.2fx (goal 1.5x)\n", nudo, righeFile,
+              controllo / nudo);
   db::closeAll();
   return 0;
 }

@@ -529,6 +529,19 @@ void Connection::forEach(const QString& sql, const QVariantList& params,
   }
 }
 
+void Connection::forEachValues(const QString& sql, const QVariantList& params,
+                               const std::function<bool(const QVariantList&)>& fn) const {
+  Statement s(name_, sql, params, true);
+  // One list for every row: a callback that keeps it keeps its own copy (the next row's values
+  // then go into a new one).
+  QVariantList valori;
+  while (s.next()) {
+    if (valori.isEmpty()) valori.resize(s.q().record().count());
+    for (qsizetype i = 0; i < valori.size(); ++i) valori[i] = s.q().value(static_cast<int>(i));
+    if (!fn(valori)) break;
+  }
+}
+
 qint64 Connection::lastInsertId() const { return scalar("SELECT last_insert_rowid()").toLongLong(); }
 
 int Connection::insert(const QString& table, const QVariantMap& values) const {

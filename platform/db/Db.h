@@ -102,6 +102,13 @@ class Connection {
   QVariant scalar(const QString& sql, const QVariantList& params = {}) const;  // Null when no row
   // Streams the rows; the callback returns false to stop early.
   void forEach(const QString& sql, const QVariantList& params, const std::function<bool(const Row&)>& fn) const;
+  // The same, each row handed as its values in the statement's column order, without a Row: for
+  // a read of many short rows taken by position, a value costs what the bare driver's read does
+  // (a Row's read by index copies its column's whole description).
+  //   cn.forEachValues("SELECT data, valore FROM ValoriProdotti WHERE key = ?", {k},
+  //                    [&](const QVariantList& v) { date << v[0].toString(); return true; });
+  void forEachValues(const QString& sql, const QVariantList& params,
+                     const std::function<bool(const QVariantList&)>& fn) const;
   qint64 lastInsertId() const;
   // One row from column -> value, and the rows of `where` set to column -> value (the values
   // bound, then `whereParams`); the table and column names come from the program, never from

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <iterator>
+#include <limits>
 #include <cstdlib>
 #include <string>
 
@@ -346,7 +347,77 @@ bool isNumeric(const QString& typed) {
   return ok;
 }
 
+namespace {
+
+// The text QString::number(value, 'g', 15) gives, written from the value's shortest round-trip
+// digits when there are 15 or fewer of them; false otherwise (the caller then asks Qt). Such a
+// value lies within a tenth of a 15th-digit step of those digits, so every correct rounding to 15
+// digits gives them, and no tie can arise (Qt breaks a tie away from zero, the standard library
+// to even: 36603815374805.25 -> ...805.3 against ...805.2). Subnormal numbers are left to Qt.
+//   0.1 -> "0.1"; 1e15 -> "1e+15"; 123456789012345 -> "123456789012345"; 0.00001 -> "1e-05"
+bool gConQuindiciCifre(double value, char* out, int& lunghezza) {
+  if (!std::isfinite(value) || std::fabs(value) < std::numeric_limits<double>::min()) return false;
+  char buf[40];
+  const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific);
+  if (r.ec != std::errc()) return false;
+  const char* p = buf;
+  const bool negativo = *p == '-';
+  if (negativo) ++p;
+  char cifre[24];
+  int n = 0;
+  cifre[n++] = *p++;
+  if (*p == '.')
+    for (++p; p < r.ptr && *p != 'e' && n < 20; ++p) cifre[n++] = *p;
+  if (p >= r.ptr || *p != 'e' || n > 15) return false;
+  ++p;
+  const bool espNegativo = *p == '-';
+  ++p;
+  int esp = 0;
+  for (; p < r.ptr; ++p) esp = esp * 10 + (*p - '0');
+  if (espNegativo) esp = -esp;
+  while (n > 1 && cifre[n - 1] == '0') --n;
+  char* o = out;
+  if (negativo) *o++ = '-';
+  if (esp < -4 || esp >= 15) {  // d.ddde+XX, at least two digits of exponent
+    *o++ = cifre[0];
+    if (n > 1) {
+      *o++ = '.';
+      for (int i = 1; i < n; ++i) *o++ = cifre[i];
+    }
+    *o++ = 'e';
+    *o++ = esp < 0 ? '-' : '+';
+    const int a = std::abs(esp);
+    if (a >= 100) *o++ = static_cast<char>('0' + a / 100);
+    *o++ = static_cast<char>('0' + a / 10 % 10);
+    *o++ = static_cast<char>('0' + a % 10);
+  } else if (esp >= 0) {
+    for (int i = 0; i <= esp; ++i) *o++ = i < n ? cifre[i] : '0';
+    if (n > esp + 1) {
+      *o++ = '.';
+      for (int i = esp + 1; i < n; ++i) *o++ = cifre[i];
+    }
+  } else {
+    *o++ = '0';
+    *o++ = '.';
+    for (int i = 0; i < -esp - 1; ++i) *o++ = '0';
+    for (int i = 0; i < n; ++i) *o++ = cifre[i];
+  }
+  lunghezza = static_cast<int>(o - out);
+  return true;
+}
+
+}  // namespace
+
 QString numberToText(double value) {
+  // The usual case without Qt's general formatting (lists and reports write thousands of values).
+  char breve[40];
+  int n = 0;
+  if (gConQuindiciCifre(value, breve, n)) {
+    QString s(n, Qt::Uninitialized);
+    QChar* d = s.data();
+    for (int i = 0; i < n; ++i) d[i] = breve[i] == '.' ? QChar(u',') : breve[i] == 'e' ? QChar(u'E') : QChar(breve[i]);
+    return s;
+  }
   QString s = QString::number(value, 'g', 15);
   if (s.contains('e')) {
     s = s.toUpper();
@@ -434,7 +505,24 @@ QString toDisplayShort(const QDate& d) {
                              char16_t(u'0' + m % 10), u'/', char16_t(u'0' + a / 10), char16_t(u'0' + a % 10)};
   return QString(reinterpret_cast<const QChar*>(testo), 8);
 }
-QString displayFromIso(const QString& iso) { return toDisplay(fromIso(iso)); }
+QString displayFromIso(const QString& iso) {
+  // The stored form "YYYY-MM-DD..." turned round character by character, the date checked
+  // without making a QDate: lists and reports show thousands of stored dates.
+  const auto cifra = [&](int i) { return iso.at(i) >= u'0' && iso.at(i) <= u'9'; };
+  if (iso.size() >= 10 && iso.at(4) == u'-' && iso.at(7) == u'-' && cifra(0) && cifra(1) && cifra(2) && cifra(3) &&
+      cifra(5) && cifra(6) && cifra(8) && cifra(9)) {
+    const auto n = [&](int i, int k) {
+      int v = 0;
+      for (int j = i; j < i + k; ++j) v = v * 10 + (iso.at(j).unicode() - u'0');
+      return v;
+    };
+    if (!QDate::isValid(n(0, 4), n(5, 2), n(8, 2))) return QString();
+    const QChar testo[10] = {iso.at(8), iso.at(9), u'/', iso.at(5), iso.at(6), u'/',
+                             iso.at(0), iso.at(1), iso.at(2), iso.at(3)};
+    return QString(testo, 10);
+  }
+  return toDisplay(fromIso(iso));
+}
 QString isoFromDisplay(const QString& shown) { return toIso(parseDate(shown)); }
 
 QDate parseDate(const QString& typedIn) {

@@ -54,28 +54,43 @@ QString percorsoReport(const QString& nome) { return files::join(shell::state().
 
 namespace {
 
-void scrivi(const QString& nome, const QStringList& righe, QIODevice::OpenMode modo) {
+void scrivi(const QString& nome, const QByteArray& testo, QIODevice::OpenMode modo) {
   const QString percorso = percorsoReport(nome);
   if (!files::createPrivateFile(percorso))
     throw db::Error(75, QString("Errore di accesso al file %1.").arg(percorso));
   QFile f(percorso);
   if (!f.open(QIODevice::WriteOnly | modo))
     throw db::Error(75, QString("Errore di accesso al file %1.").arg(percorso));
+  if (f.write(testo) != testo.size())
+    throw db::Error(75, QString("Errore di accesso al file %1.").arg(percorso));
+}
+
+void scrivi(const QString& nome, const QStringList& righe, QIODevice::OpenMode modo) {
   QByteArray out;
   qsizetype lunghezza = 0;
   for (const QString& r : righe) lunghezza += r.size() + 2;
   out.reserve(lunghezza);
-  for (const QString& r : righe) {
-    out += r.toLatin1();
-    out += "\r\n";
-  }
-  if (f.write(out) != out.size())
-    throw db::Error(75, QString("Errore di accesso al file %1.").arg(percorso));
+  for (const QString& r : righe) aggiungiRiga(out, r);
+  scrivi(nome, out, modo);
 }
 
 }  // namespace
 
+void aggiungiLatin1(QByteArray& testo, QStringView t) {
+  // As QString::toLatin1 converts: a character beyond Latin-1 becomes '?'.
+  const qsizetype da = testo.size();
+  testo.resize(da + t.size());
+  char* out = testo.data() + da;
+  for (const QChar c : t) *out++ = c.unicode() < 0x100 ? static_cast<char>(c.unicode()) : '?';
+}
+
+void aggiungiRiga(QByteArray& testo, QStringView riga) {
+  aggiungiLatin1(testo, riga);
+  testo += "\r\n";
+}
+
 void scriviReport(const QString& nome, const QStringList& righe) { scrivi(nome, righe, QIODevice::Truncate); }
+void scriviTestoReport(const QString& nome, const QByteArray& testo) { scrivi(nome, testo, QIODevice::Truncate); }
 void aggiungiReport(const QString& nome, const QStringList& righe) { scrivi(nome, righe, QIODevice::Append); }
 
 void erroreNull(const QString& colonna) {

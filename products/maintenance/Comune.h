@@ -26,6 +26,12 @@ bool stessoValore(const QVariant& a, const QVariant& b, bool taglia);
 
 // Rewrites a report file of the program folder: one line each, CR LF, Latin-1; private.
 void scriviReport(const QString& nome, const QStringList& righe);
+// The same for a text already made of such lines (see aggiungiRiga): written at once.
+void scriviTestoReport(const QString& nome, const QByteArray& testo);
+// Appends a text to a report file's text in Latin-1 (a character beyond it becomes '?'), and
+// one whole line, the text then CR LF.
+void aggiungiLatin1(QByteArray& testo, QStringView t);
+void aggiungiRiga(QByteArray& testo, QStringView riga);
 // Adds lines at the end of a report file (created when missing).
 void aggiungiReport(const QString& nome, const QStringList& righe);
 QString percorsoReport(const QString& nome);

@@ -40,7 +40,7 @@ int fasciaSalto(const std::vector<double>& v) {
 }
 
 bool controlloValoriXRAY(const AvanzamentoPannello& p) {
-  std::map<int, QStringList> blocchi;
+  std::map<int, QByteArray> blocchi;  // each band's file, its lines already in Latin-1 and CR LF
   try {
     for (const int f : kFasce) manutenzione::scriviReport(nomeFile(f), {});
     const db::Connection cn = prodotti();
@@ -51,42 +51,49 @@ bool controlloValoriXRAY(const AvanzamentoPannello& p) {
       QString testata;
     };
     std::vector<Prodotto> chiavi;
-    for (const db::Row& r : cn.query("SELECT p.key, p.isin, p.descr, p.valuta, g.descr AS dg, c.descr AS dc FROM Prodotti p "
-                                     "LEFT JOIN ProdottiGestori g ON g.key = p.gestore "
-                                     "LEFT JOIN ProdottiCategoria c ON c.key = p.categoria ORDER BY p.key")) {
-      QString gestore = text::trim(r.text("dg")), categoria = text::trim(r.text("dc"));
-      if (gestore.isEmpty()) gestore = QString(8, ' ');
-      if (categoria.isEmpty()) categoria = QString(6, ' ');
-      chiavi.push_back({r.integer("key"), r.text("key") + " - " + text::trim(r.text("isin")) + " - " +
-                                              text::trim(r.text("descr")) + " - " + gestore + " - " + categoria +
-                                              " - " + text::trim(r.text("valuta"))});
-    }
+    const auto testo = [](const QVariant& v) { return v.isNull() ? QString() : v.toString(); };
+    cn.forEachValues("SELECT p.key, p.isin, p.descr, p.valuta, g.descr, c.descr FROM Prodotti p "
+                     "LEFT JOIN ProdottiGestori g ON g.key = p.gestore "
+                     "LEFT JOIN ProdottiCategoria c ON c.key = p.categoria ORDER BY p.key",
+                     {}, [&](const QVariantList& v) {
+                       QString gestore = text::trim(testo(v[4])), categoria = text::trim(testo(v[5]));
+                       if (gestore.isEmpty()) gestore = QString(8, ' ');
+                       if (categoria.isEmpty()) categoria = QString(6, ' ');
+                       chiavi.push_back({v[0].toLongLong(), testo(v[0]) + " - " + text::trim(testo(v[1])) + " - " +
+                                                                text::trim(testo(v[2])) + " - " + gestore + " - " +
+                                                                categoria + " - " + text::trim(testo(v[3]))});
+                       return true;
+                     });
     const qint64 n = static_cast<qint64>(chiavi.size());
+    // The newest values of one key, newest first: the stored date and the value.
+    std::vector<std::pair<QString, double>> letti;
     std::vector<double> valori;
-    std::vector<QString> date;
     for (qint64 k = 1; k <= n; ++k) {
       const Prodotto& prodotto = chiavi[static_cast<size_t>(k - 1)];
-      const qint64 key = prodotto.key;
+      letti.clear();
       valori.clear();
-      date.clear();
       if (k % 32 == 1) eventi();  // the panel repaints every 32 keys
-      cn.forEach("SELECT data, valore FROM ValoriProdotti WHERE key = ? ORDER BY data DESC LIMIT 20", {key},
-                 [&](const db::Row& r) {
-                   valori.push_back(r.value(1).toDouble());
-                   date.push_back(r.value(0).toString());
-                   return true;
-                 });
+      cn.forEachValues("SELECT data, valore FROM ValoriProdotti WHERE key = ? ORDER BY data DESC LIMIT 20",
+                       {prodotto.key}, [&](const QVariantList& v) {
+                         letti.emplace_back(v[0].toString(), v[1].toDouble());
+                         valori.push_back(letti.back().second);
+                         return true;
+                       });
       if (const int f = fasciaSalto(valori)) {
-        QStringList righe;
-        for (size_t i = 0; i < date.size(); ++i)
-          righe << "\t" + text::displayFromIso(date[i]) + " " + text::numberToText(valori[i]);
-        QStringList& b = blocchi[f];
-        b << prodotto.testata << righe << QString();
+        QByteArray& b = blocchi[f];
+        manutenzione::aggiungiRiga(b, prodotto.testata);
+        for (const auto& [data, valore] : letti) {
+          b += '\t';
+          manutenzione::aggiungiLatin1(b, text::displayFromIso(data));
+          b += ' ';
+          manutenzione::aggiungiRiga(b, text::numberToText(valore));
+        }
+        b += "\r\n";
       }
       if (p.info) p.Info("Avvio Controllo Valori - " + QString::number(k) + "/" + QString::number(n));
       p.Avanza(static_cast<int>(std::nearbyint(static_cast<double>(k) * 100.0 / static_cast<double>(n))));
     }
-    for (const auto& [f, righe] : blocchi) manutenzione::scriviReport(nomeFile(f), righe);
+    for (const auto& [f, testo] : blocchi) manutenzione::scriviTestoReport(nomeFile(f), testo);
     return true;
   } catch (const db::Error& e) {
     manutenzione::mostraErrore(e);

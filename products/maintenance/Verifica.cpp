@@ -21,7 +21,8 @@ const char* kDisallineati = "ProdottiDisallineati.txt";
 const char* kNuovi = "ProdottiNuovi.txt";
 
 // A maker's code as the database compares it: without regard to case; a Null code equals none.
-QString codice(const db::Row& r, const QString& colonna) { return r.text(colonna).toLower(); }
+QString codice(const QString& item0) { return item0.toLower(); }
+QString codice(const db::Row& r, const QString& colonna) { return codice(r.text(colonna)); }
 
 QString rigaDisallineata(const QString& item0, qint64 inBrixo, qint64 inProdotti) {
   return "- item0 = " + item0 + " -- key in dbbrixo = " + QString::number(inBrixo) +
@@ -158,62 +159,65 @@ void verificaProdottiScaduti(const Avanzamento& a, EsitoVerifica& esito) {
   esito.personali = static_cast<int>(personali.size());
 }
 
-// The catalogue's columns copied for a new product.
+// The catalogue's columns copied for a new product; the key and the maker's code come first.
 const QStringList kColonneNuovi = {"key",   "Item0",   "isin",         "tipo",      "descr",          "valuta",
                                    "gestore", "descrGestore", "categoria", "descrCategoria", "flagElab"};
+constexpr int kColKey = 0, kColItem0 = 1;
 
 void aggiungiProdottiNuovi(const Avanzamento& a, EsitoVerifica& esito) {
   const db::Connection principale(shell::cnDbBrixo), prodotti(shell::cnProdotti);
-  const auto catalogo = prodotti.query("SELECT " + kColonneNuovi.join(", ") + " FROM Prodotti ORDER BY key");
+  // The catalogue's rows as plain values (kColonneNuovi's order), kept for the INSERT.
+  std::vector<QVariantList> catalogo;
+  prodotti.forEachValues("SELECT " + kColonneNuovi.join(", ") + " FROM Prodotti ORDER BY key", {},
+                         [&](const QVariantList& valori) {
+                           catalogo.push_back(valori);
+                           return true;
+                         });
   if (catalogo.empty()) return;
   a.Mostra();
   esito.mostrato = true;
 
   QSet<QString> codici;
   QSet<qint64> chiavi;
-  principale.forEach("SELECT key, Item0 FROM Prodotti", {}, [&](const db::Row& r) {
-    if (!r.isNull("Item0")) codici.insert(codice(r, "Item0"));
-    chiavi.insert(r.integer("key"));
+  principale.forEachValues("SELECT key, Item0 FROM Prodotti", {}, [&](const QVariantList& r) {
+    if (!r[1].isNull()) codici.insert(codice(r[1].toString()));
+    chiavi.insert(r[0].toLongLong());
     return true;
   });
 
-  QStringList nuovi, esclusi;
-  std::vector<const db::Row*> daAggiungere;
+  QStringList esclusi;
+  QByteArray nuovi;                 // the report's text, its lines made as the rows are chosen
+  std::vector<QVariantList> righe;  // the rows to add, moved out of the catalogue's
   const long n = static_cast<long>(catalogo.size());
   long i = 0;
-  for (const db::Row& r : catalogo) {
+  for (QVariantList& r : catalogo) {
     a.Eventi();
-    const bool presente = !r.isNull("Item0") && codici.contains(codice(r, "Item0"));
+    const QVariant& item0 = r[kColItem0];
+    const bool nullo = item0.isNull();
+    const QString testo = nullo ? QString() : item0.toString();
+    const QString cod = codice(testo);
+    const bool presente = !nullo && codici.contains(cod);
     if (!presente) {
-      const qint64 k = r.integer("key");
+      const qint64 k = r[kColKey].toLongLong();
       if (chiavi.contains(k)) {
-        esclusi << rigaDisallineata(r.text("Item0"), k, k);
+        esclusi << rigaDisallineata(testo, k, k);
       } else {
-        daAggiungere.push_back(&r);
         chiavi.insert(k);
-        if (!r.isNull("Item0")) codici.insert(codice(r, "Item0"));
-        nuovi << "key = " + QString::number(k) + " -- item0 = " + r.text("Item0");
+        if (!nullo) codici.insert(cod);
+        aggiungiRiga(nuovi, QString("key = " + QString::number(k) + " -- item0 = " + testo));
+        righe.push_back(std::move(r));
       }
     }
     avanza(a, "Verifica presenza nuovi nel file settimanale ", ++i, n);
   }
 
-  // Every column of the catalogue's row, in the order it was read.
-  std::vector<QVariantList> righe;
-  righe.reserve(daAggiungere.size());
-  for (const db::Row* r : daAggiungere) {
-    QVariantList valori;
-    valori.reserve(kColonneNuovi.size());
-    for (int c = 0; c < kColonneNuovi.size(); ++c) valori << r->value(c);
-    righe.push_back(std::move(valori));
-  }
   db::Transaction tx(principale);
   db::insertRows(principale, "Prodotti", kColonneNuovi, righe);
   tx.commit();
 
-  scriviReport(kNuovi, nuovi);
+  scriviTestoReport(kNuovi, nuovi);
   if (!esclusi.isEmpty()) aggiungiReport(kDisallineati, esclusi);
-  esito.nuovi = static_cast<int>(nuovi.size());
+  esito.nuovi = static_cast<int>(righe.size());
   esito.esclusi = static_cast<int>(esclusi.size());
 }
 

@@ -101,6 +101,27 @@ TEST_F(DbFixture, QueriesBindValuesAndReadRowsByName) {
   }
 }
 
+// The streamed read by position: each row's values in the statement's column order, Null kept,
+// a list the callback keeps left as it was when the next row comes, an early stop.
+TEST_F(DbFixture, StreamedValuesComeInColumnOrder) {
+  db::Connection cn = db::open("cn", path("v.mdb"), {.create = true});
+  cn.exec("CREATE TABLE t (k INTEGER, s TEXT)");
+  cn.exec("INSERT INTO t VALUES (1, 'a'), (2, NULL), (3, 'c')");
+  std::vector<QVariantList> tenute;
+  cn.forEachValues("SELECT s, k FROM t WHERE k >= ? ORDER BY k", {2}, [&](const QVariantList& v) {
+    tenute.push_back(v);
+    return true;
+  });
+  ASSERT_EQ(tenute.size(), 2u);
+  EXPECT_TRUE(tenute[0][0].isNull());
+  EXPECT_EQ(tenute[0][1].toInt(), 2);
+  EXPECT_EQ(tenute[1][0].toString(), "c");
+  EXPECT_EQ(tenute[1][1].toInt(), 3);
+  int viste = 0;
+  cn.forEachValues("SELECT k FROM t", {}, [&](const QVariantList&) { return ++viste < 2; });
+  EXPECT_EQ(viste, 2);
+}
+
 // A statement prepared before a table changed shape (a column added, then the change rolled
 // back) reads the table as it is now.
 TEST_F(DbFixture, StatementsFollowAChangedTable) {
@@ -241,6 +262,8 @@ TEST_F(DbFixture, ARowThatCannotBeReadThrowsNeverAShorterList) {
             db::err::kUnrecognisedFormat);
   EXPECT_GT(lette, 10000);  // rows came before the damaged page: the read still fails
   EXPECT_LT(lette, 20000);
+  EXPECT_EQ(numero([&] { cn.forEachValues("SELECT k FROM t", {}, [](const QVariantList&) { return true; }); }),
+            db::err::kUnrecognisedFormat);
   // A read that stops before the damage, and one that needs only the first row, succeed.
   EXPECT_EQ(cn.query("SELECT k FROM t WHERE k <= 100").size(), 100u);
   EXPECT_EQ(cn.first("SELECT k FROM t ORDER BY k")->integer("k"), 1);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -167,6 +168,44 @@ TEST(Text, ParsesTypedNumbers) {
   EXPECT_DOUBLE_EQ(val("x"), 0.0);
 }
 
+// The number's text is written by hand in the usual case: it gives what Qt's general format
+// gives (15 significant digits, "," for the point, "E" for the exponent) over values of every
+// kind: stored prices of a few decimals at every scale, integers, exact ties at the 15th digit,
+// the bounds of the plain and exponent forms, subnormal numbers, random bit patterns.
+TEST(Text, NumberToTextAsQtsGeneralFormat) {
+  const auto atteso = [](double v) {
+    QString s = QString::number(v, 'g', 15);
+    if (s.contains('e')) s = s.toUpper();
+    return s.replace('.', ',');
+  };
+  std::vector<double> valori = {0,      -0.0,   1.5,    12.345, 100,    1e15,   999999999999999.0,
+                                1e16,   0.0001, 0.00001, 123456789012345.0, 1234567890123456.0,
+                                36603815374805.25,  763287067388048.5, 0.1 + 0.2, 1.0 / 3, 5e-324,
+                                2.2250738585072014e-308, 1.7976931348623157e308, 1e100, 1e-100,
+                                std::numeric_limits<double>::infinity(), std::nan("")};
+  std::mt19937_64 g(7);
+  for (int i = 0; i < 100000; ++i) {
+    std::uint64_t bits = g();
+    double v;
+    std::memcpy(&v, &bits, sizeof v);
+    valori.push_back(v);
+    const int cifre = 1 + static_cast<int>(g() % 17), esp = static_cast<int>(g() % 41) - 20;
+    const double m = std::floor(std::ldexp(static_cast<double>(g() >> 11), -53) * std::pow(10.0, cifre));
+    valori.push_back((g() & 1 ? -m : m) * std::pow(10.0, esp));
+    valori.push_back(static_cast<double>(static_cast<std::int64_t>(g() % 2000001) - 1000000) / 100.0);
+  }
+  for (int e = -20; e <= 20; ++e)
+    for (const double f : {1.0, 9.99999999999999, 9.999999999999995}) {
+      const double v = f * std::pow(10.0, e);
+      for (const double w : {v, std::nextafter(v, 0.0), std::nextafter(v, 1e300)}) valori.push_back(w);
+    }
+  int diverse = 0;
+  for (const double v : valori)
+    if (numberToText(v) != atteso(v) && ++diverse <= 10)
+      ADD_FAILURE() << std::hexfloat << v << ": " << numberToText(v).toStdString() << " / " << atteso(v).toStdString();
+  EXPECT_EQ(diverse, 0);
+}
+
 // A short text is read without a copy, a long one (over 40 characters) by the general rule:
 // both read alike.
 TEST(Text, ParsesNumbersAlikeShortOrLong) {
@@ -212,6 +251,10 @@ TEST(Text, ConvertsDates) {
   EXPECT_EQ(isoFromDisplay("16/12/2019"), "2019-12-16");
   EXPECT_EQ(displayFromIso("2019-12-16"), "16/12/2019");
   EXPECT_EQ(displayFromIso("2019-12-16 10:23:45"), "16/12/2019");
+  // The stored form is turned round by hand: as the date read and shown, valid or not.
+  for (const char* t : {"2019-12-16", "2020-02-29", "2019-02-29", "2019-13-01", "0000-01-01", "0001-01-01",
+                        " 2019-12-16", "2019-12-16x", "2019-1-16", "16/12/2019", "", "2019-12-1"})
+    EXPECT_EQ(displayFromIso(t), toDisplay(fromIso(t))) << t;
   EXPECT_EQ(toIso(QDate(1899, 1, 1)), "1899-01-01");
   EXPECT_EQ(toIso(QDate(987, 3, 4)), "0987-03-04");
   EXPECT_EQ(toIso(QDate()), "");
