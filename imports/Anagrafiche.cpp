@@ -179,7 +179,7 @@ std::optional<QString> controlla(const DatiAnagrafiche& d, std::vector<Preparata
     }
     if (preparate) {
       Preparata& p = (*preparate)[i];
-      p.nuovo = colonneNuovo(r, cn, data.isValid() ? QVariant(data) : QVariant());
+      p.nuovo = colonneNuovo(r, cn, data.isValid() ? QVariant(text::toIso(data)) : QVariant());
       p.cn = cn;
       p.nascita = data;
     }
@@ -232,6 +232,7 @@ EsitoAnagrafiche memorizzaAnagrafiche(const DatiAnagrafiche& d, const Portafogli
       QHash<qint64, size_t> creati;  // by this store: the position of each one's row
       QSet<qint64> collegati;        // by this store
       std::vector<QVariantList> nuoviNomi, nuoviLegami;
+      const QString inizio = text::toIso(kInizioTitolarita);
       for (size_t i = 0; i < d.righe.size(); ++i) {
         const QStringList& r = d.righe[i];
         if (!daMemorizzare(r)) continue;
@@ -261,7 +262,7 @@ EsitoAnagrafiche memorizzaAnagrafiche(const DatiAnagrafiche& d, const Portafogli
         }
         if (collegati.contains(cnom) || (!creati.contains(cnom) && giaCollegati.contains(cnom))) continue;
         collegati.insert(cnom);
-        nuoviLegami.push_back({codPort, cnom, 0.0, i == 0 ? 1 : 2, 0, text::toIso(kInizioTitolarita), QVariant()});
+        nuoviLegami.push_back({codPort, cnom, 0.0, i == 0 ? 1 : 2, 0, inizio, QVariant()});
       }
       // One prepared statement a table, bound again for each row.
       const QString insNomi = "INSERT INTO nomi " + righeSql(colonneNomi());

@@ -15,6 +15,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -287,22 +288,31 @@ QVariant toBound(const QVariant& v) {
   }
 }
 
-bool looksLikeWrite(const QString& sql) {
-  const QString head = sql.trimmed().section(' ', 0, 0).toUpper();
-  return head != "SELECT" && head != "PRAGMA" && head != "WITH";
+// The statement's first word, as sql.trimmed().section(' ', 0, 0) gives it, found without
+// splitting the whole text: it is asked of every statement run.
+QStringView firstWord(const QString& sql) {
+  qsizetype begin = 0, end = sql.size();
+  while (begin < end && sql[begin].isSpace()) ++begin;
+  while (end > begin && sql[end - 1].isSpace()) --end;
+  const qsizetype space = sql.indexOf(QChar(' '), begin);
+  return QStringView(sql).sliced(begin, (space >= 0 && space < end ? space : end) - begin);
 }
+bool firstWordIs(QStringView word, std::initializer_list<const char*> names) {
+  for (const char* n : names)
+    if (word.compare(QLatin1String(n), Qt::CaseInsensitive) == 0) return true;
+  return false;
+}
+
+bool looksLikeWrite(const QString& sql) { return !firstWordIs(firstWord(sql), {"SELECT", "PRAGMA", "WITH"}); }
 
 // A statement that may change the shape of a table (a rollback may undo such a change): the
 // statements prepared before it may read the old columns and are prepared again.
-bool changesSchema(const QString& sql) {
-  const QString head = sql.trimmed().section(' ', 0, 0).toUpper();
-  return head == "ALTER" || head == "DROP" || head == "CREATE" || head == "ROLLBACK";
-}
+bool changesSchema(const QString& sql) { return firstWordIs(firstWord(sql), {"ALTER", "DROP", "CREATE", "ROLLBACK"}); }
 
 // A statement that changes rows or tables (not one that begins or ends a transaction).
 bool changesData(const QString& sql) {
-  static const QStringList controllo{"BEGIN", "COMMIT", "END", "ROLLBACK", "SAVEPOINT", "RELEASE"};
-  return looksLikeWrite(sql) && !controllo.contains(sql.trimmed().section(' ', 0, 0).toUpper());
+  return looksLikeWrite(sql) &&
+         !firstWordIs(firstWord(sql), {"BEGIN", "COMMIT", "END", "ROLLBACK", "SAVEPOINT", "RELEASE"});
 }
 
 QSqlDatabase database(const QString& name) {
