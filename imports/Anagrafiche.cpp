@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QSet>
 #include <QVariantMap>
+#include <algorithm>
 
 #include "clients/Nomi.h"
 #include "imports/Memorizzazione.h"
@@ -11,7 +12,6 @@
 #include "imports/Portafoglio.h"
 #include "imports/Tracciato.h"
 #include "platform/db/Db.h"
-#include "platform/db/InsertRows.h"
 #include "platform/text/Text.h"
 #include "schema/Schema.h"
 #include "shell/Databases.h"
@@ -38,17 +38,45 @@ constexpr DaCella kDaPagina[] = {{"indi", nomi::kIndirizzoRes}, {"sesso", nomi::
                                  {"luna", nomi::kLuogoNasc},    {"tel", nomi::kTelRes},     {"prov", nomi::kProvRes},
                                  {"cellulare", nomi::kCellulare}, {"email", nomi::kEmail}};
 
-// The columns of a new client.
-QVariantMap colonneNuovo(const QStringList& r) {
-  const CognomeNome cn = separaCognomeNome(cella(r, nomi::kDenominazione));
+// The columns of a new client's row, in this order.
+const QStringList& colonneNomi() {
+  static const QStringList c{"cnom", "cog",   "nom",  "dana", "indi", "sesso", "citta",  "codcomu",   "cap",
+                             "codfis", "iva", "codnas", "luna", "tel", "prof", "atto",  "stafis",   "attiv",
+                             "prg",  "fax",   "nodi", "indalt", "prov", "cellulare", "email", "TipoClass"};
+  return c;
+}
+constexpr int kPosCnom = 0;
+
+// A new client's row, in the order of colonneNomi(), its code left 0: the page's texts as they
+// stand and the fixed values.
+QVariantList colonneNuovo(const QStringList& r, const CognomeNome& cn, const QVariant& nascita) {
   const QString blank(" ");
-  QVariantMap m{{"cog", cn.cognome}, {"nom", cn.nome},   {"codcomu", "0"}, {"codnas", "0"},     {"prof", 1},
-                {"atto", blank},     {"stafis", blank},  {"attiv", 0},     {"prg", 0},          {"fax", blank},
-                {"nodi", "N"},       {"indalt", blank},  {"TipoClass", 1}};
-  for (const DaCella& c : kDaPagina) m.insert(c.colonna, cella(r, c.cella));
-  const QString nascita = cella(r, nomi::kDataNasc);
-  m.insert("dana", vuota(nascita) ? QVariant() : QVariant(text::parseDate(text::trim(nascita))));
-  return m;
+  return {0,
+          cn.cognome,
+          cn.nome,
+          nascita,
+          cella(r, nomi::kIndirizzoRes),
+          cella(r, nomi::kSesso),
+          cella(r, nomi::kCittaRes),
+          "0",
+          cella(r, nomi::kCapRes),
+          cella(r, nomi::kCodFis),
+          cella(r, nomi::kIva),
+          "0",
+          cella(r, nomi::kLuogoNasc),
+          cella(r, nomi::kTelRes),
+          1,
+          blank,
+          blank,
+          0,
+          0,
+          blank,
+          "N",
+          blank,
+          cella(r, nomi::kProvRes),
+          cella(r, nomi::kCellulare),
+          cella(r, nomi::kEmail),
+          1};
 }
 
 // The columns a client found takes: only what the page gives.
@@ -64,13 +92,6 @@ QVariantMap colonneTrovato(const QStringList& r) {
   return m;
 }
 
-// The columns of a new client's row, in the order a QVariantMap keeps them (its keys sorted).
-QStringList colonneNomi() {
-  QVariantMap m = colonneNuovo(QStringList(nomi::kColonne));
-  m.insert("cnom", 0);
-  return m.keys();
-}
-
 bool daMemorizzare(const QStringList& r) { return !escluso(cella(r, nomi::kE)) && !vuota(cella(r, nomi::kNr)); }
 
 // A holder without fiscal code is known again among its portfolio's holders by surname, first
@@ -80,11 +101,6 @@ QString chiaveTitolare(const QString& cognome, const QString& nome, const QDate&
   const QString data = nascita.isValid() && nascita != text::noDate() ? text::toIso(nascita) : QString();
   return QStringList{text::trim(cognome).toCaseFolded(), text::trim(nome).toCaseFolded(), data}.join(QChar('\n'));
 }
-QString chiaveTitolare(const QStringList& r) {
-  const CognomeNome cn = separaCognomeNome(cella(r, nomi::kDenominazione));
-  return chiaveTitolare(cn.cognome, cn.nome, text::parseDate(text::trim(cella(r, nomi::kDataNasc))));
-}
-
 // The holders of the portfolio, the lowest code of each surname, names and birth date.
 QHash<QString, qint64> titolariPortafoglio(const db::Connection& cn, qint64 codPort) {
   QHash<QString, qint64> out;
@@ -109,29 +125,70 @@ int contaNominativiPortafoglio(qint64 codPort) {
 
 namespace {
 
-// The checks of every row to store; the columns of each row as a new client, when asked.
-std::optional<QString> controlla(const DatiAnagrafiche& d, std::vector<QVariantMap>* colonne) {
-  if (colonne) colonne->assign(d.righe.size(), {});
+// A row to store, as its checks left it.
+struct Preparata {
+  CognomeNome cn;
+  QDate nascita;        // invalid when the page gives none
+  QVariantList nuovo;   // its columns as a new client (colonneNomi())
+};
+
+// The limits of the columns the page fills, in the order of their names (the order the schema
+// check would meet them in): the column, the grid column it comes from (-1: the surname, -2: the
+// first names), its size in characters (0: a column of another kind, left to the schema check).
+struct Limite {
+  QString colonna;
+  int cella;
+  int caratteri;
+};
+std::vector<Limite> limitiPagina() {
+  std::vector<Limite> out{{"cog", -1, 0}, {"nom", -2, 0}};
+  for (const DaCella& c : kDaPagina) out.push_back({c.colonna, c.cella, 0});
+  std::sort(out.begin(), out.end(), [](const Limite& a, const Limite& b) { return a.colonna < b.colonna; });
+  const schema::Table* t = schema::findTable(schema::DbFile::Main, "nomi");
+  for (Limite& l : out) {
+    const schema::Column* c = t ? schema::findColumn(*t, l.colonna) : nullptr;
+    l.caratteri = c && c->type == schema::Type::Text && c->size > 0 ? c->size : 0;
+  }
+  return out;
+}
+
+// The checks of every row to store; each row's columns as a new client, when asked.
+std::optional<QString> controlla(const DatiAnagrafiche& d, std::vector<Preparata>* preparate) {
+  if (preparate) preparate->assign(d.righe.size(), {});
+  const std::vector<Limite> limiti = limitiPagina();
   for (size_t i = 0; i < d.righe.size(); ++i) {
     const QStringList& r = d.righe[i];
     if (!daMemorizzare(r)) continue;
     const QString nascita = text::trim(cella(r, nomi::kDataNasc));
-    if (!nascita.isEmpty() && !text::parseDate(nascita).isValid())
+    const QDate data = nascita.isEmpty() ? QDate() : text::parseDate(nascita);
+    if (!nascita.isEmpty() && !data.isValid())
       return riga(i) + "la data di nascita \"" + nascita + "\" di " + cella(r, nomi::kDenominazione) +
              " non è una data.";
     if (vuota(cella(r, nomi::kDenominazione))) return riga(i) + "manca la denominazione.";
-    QVariantMap m = colonneNuovo(r);
-    // What may not fit comes from the page: the names and the texts of its cells.
-    QVariantMap daPagina{{"cog", m.value("cog")}, {"nom", m.value("nom")}};
-    for (const DaCella& c : kDaPagina) daPagina.insert(c.colonna, m.value(c.colonna));
-    try {
-      schema::checkValues(schema::DbFile::Main, "nomi", daPagina);
-    } catch (const db::Error& e) {
-      return riga(i) + cella(r, nomi::kDenominazione) + ": " + e.description();
+    const CognomeNome cn = separaCognomeNome(cella(r, nomi::kDenominazione));
+    // What may not fit comes from the page: the names and the texts of its cells. A text that is
+    // too long, or a column of another kind, goes through the schema check for its message.
+    for (const Limite& l : limiti) {
+      const QString v = l.cella == -1 ? cn.cognome : l.cella == -2 ? cn.nome : cella(r, l.cella);
+      if (l.caratteri > 0 && v.size() <= l.caratteri) continue;
+      try {
+        schema::checkValues(schema::DbFile::Main, "nomi", {{l.colonna, v}});
+      } catch (const db::Error& e) {
+        return riga(i) + cella(r, nomi::kDenominazione) + ": " + e.description();
+      }
     }
-    if (colonne) (*colonne)[i] = std::move(m);
+    if (preparate) {
+      Preparata& p = (*preparate)[i];
+      p.nuovo = colonneNuovo(r, cn, data.isValid() ? QVariant(text::toIso(data)) : QVariant());
+      p.cn = cn;
+      p.nascita = data;
+    }
   }
   return std::nullopt;
+}
+
+QString righeSql(const QStringList& colonne) {
+  return "(" + colonne.join(", ") + ") VALUES (" + QStringList(colonne.size(), "?").join(", ") + ")";
 }
 
 }  // namespace
@@ -140,7 +197,7 @@ std::optional<QString> controllaAnagrafiche(const DatiAnagrafiche& d) { return c
 
 EsitoAnagrafiche memorizzaAnagrafiche(const DatiAnagrafiche& d, const PortafoglioAnagrafiche& p) {
   EsitoAnagrafiche esito;
-  std::vector<QVariantMap> preparate;  // each row's columns as a new client
+  std::vector<Preparata> preparate;
   if (p.collega) {
     if (const auto rifiuto = controlla(d, &preparate)) {
       esito.errore = *rifiuto;
@@ -168,47 +225,51 @@ EsitoAnagrafiche memorizzaAnagrafiche(const DatiAnagrafiche& d, const Portafogli
       for (const db::Row& r : cn.query("SELECT cnom, codfis FROM nomi WHERE trim(codfis) <> '' ORDER BY cnom DESC"))
         perCodFis.insert(r.text("codfis").toCaseFolded(), r.integer("cnom"));
       QHash<QString, qint64> titolari = titolariPortafoglio(cn, codPort);  // for the rows without fiscal code
-      QSet<qint64> creati, collegati;  // by this store
+      // The portfolio's links before this store, read once.
+      QSet<qint64> giaCollegati;
+      for (const db::Row& r : cn.query("SELECT cnom FROM portNom WHERE codPort = ?", {codPort}))
+        giaCollegati.insert(r.integer("cnom"));
+      QHash<qint64, size_t> creati;  // by this store: the position of each one's row
+      QSet<qint64> collegati;        // by this store
       std::vector<QVariantList> nuoviNomi, nuoviLegami;
+      const QString inizio = text::toIso(kInizioTitolarita);
       for (size_t i = 0; i < d.righe.size(); ++i) {
         const QStringList& r = d.righe[i];
         if (!daMemorizzare(r)) continue;
+        Preparata& pr = preparate[i];
         const QString codfis = cella(r, nomi::kCodFis);
-        qint64 cnom = vuota(codfis) ? titolari.value(chiaveTitolare(r), 0) : perCodFis.value(codfis.toCaseFolded(), 0);
+        const QString chiave = vuota(codfis) ? chiaveTitolare(pr.cn.cognome, pr.cn.nome, pr.nascita)
+                                             : codfis.toCaseFolded();
+        qint64 cnom = vuota(codfis) ? titolari.value(chiave, 0) : perCodFis.value(chiave, 0);
         if (cnom == 0) {
           cnom = prossimo = prossimo == 0 ? clients::nuovoCodiceNome(cn) : clients::codiceSuccessivo(prossimo);
-          if (vuota(codfis)) titolari.insert(chiaveTitolare(r), cnom);
-          else perCodFis.insert(codfis.toCaseFolded(), cnom);
-          QVariantMap& m = preparate[i];
-          m.insert("cnom", cnom);
-          nuoviNomi.push_back(m.values());  // in the order of its keys, as colonneNomi()
-          creati.insert(cnom);
+          (vuota(codfis) ? titolari : perCodFis).insert(chiave, cnom);
+          pr.nuovo[kPosCnom] = cnom;
+          creati.insert(cnom, nuoviNomi.size());
+          nuoviNomi.push_back(std::move(pr.nuovo));
           ++esito.nuovi;
-        } else if (creati.contains(cnom)) {
-          // The same fiscal code again on the page: the client made a few rows above takes what
-          // this row gives.
-          const QStringList colonne = colonneNomi();
-          const qsizetype posizione = colonne.indexOf("cnom");
-          for (QVariantList& riga : nuoviNomi) {
-            if (riga.at(posizione).toLongLong() != cnom) continue;
-            const QVariantMap pagina = colonneTrovato(r);
-            for (auto c = pagina.cbegin(); c != pagina.cend(); ++c) riga[colonne.indexOf(c.key())] = c.value();
-          }
+        } else if (const auto c = creati.constFind(cnom); c != creati.cend()) {
+          // The same client again on the page: the row made a few rows above takes what this
+          // row gives.
+          QVariantList& riga = nuoviNomi[*c];
+          const QVariantMap pagina = colonneTrovato(r);
+          for (auto v = pagina.cbegin(); v != pagina.cend(); ++v) riga[colonneNomi().indexOf(v.key())] = v.value();
           ++esito.riscritti;
         } else {
           const QVariantMap m = colonneTrovato(r);
           if (!m.isEmpty()) cn.update("nomi", m, "cnom = ?", {cnom});
           ++esito.riscritti;
         }
-        if (collegati.contains(cnom)) continue;
-        if (!creati.contains(cnom) && cn.first("SELECT 1 FROM portNom WHERE codPort = ? AND cnom = ?", {codPort, cnom}))
-          continue;
+        if (collegati.contains(cnom) || (!creati.contains(cnom) && giaCollegati.contains(cnom))) continue;
         collegati.insert(cnom);
-        nuoviLegami.push_back({codPort, cnom, 0.0, i == 0 ? 1 : 2, 0, text::toIso(kInizioTitolarita), QVariant()});
+        nuoviLegami.push_back({codPort, cnom, 0.0, i == 0 ? 1 : 2, 0, inizio, QVariant()});
       }
-      db::insertRows(cn, "nomi", colonneNomi(), nuoviNomi);
-      db::insertRows(cn, "portNom", {"codPort", "cnom", "perc", "qualifica", "parentela", "datini", "datfin"},
-                     nuoviLegami);
+      // One prepared statement a table, bound again for each row.
+      const QString insNomi = "INSERT INTO nomi " + righeSql(colonneNomi());
+      for (const QVariantList& v : nuoviNomi) cn.exec(insNomi, v);
+      const QString insLegami =
+          "INSERT INTO portNom " + righeSql({"codPort", "cnom", "perc", "qualifica", "parentela", "datini", "datfin"});
+      for (const QVariantList& v : nuoviLegami) cn.exec(insLegami, v);
       esito.collegati = static_cast<int>(nuoviLegami.size());
     }
     tx.commit();

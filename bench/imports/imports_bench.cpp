@@ -23,8 +23,10 @@
 //     each line included, then imports::memorizzaValori) against one prepared INSERT a value
 //     into ValoriProdPers, in one transaction;
 //   - a client page of 500 persons (imports::leggiPaginaCliente, then
-//     imports::memorizzaAnagrafiche: a new portfolio, 500 clients and their links) against one
-//     prepared INSERT a client into nomi and one a link into portNom, in one transaction.
+//     imports::memorizzaAnagrafiche: a new portfolio, 500 clients and their links) against the
+//     portfolio row, the reads the store stands on (fiscal codes, the portfolio's holders and
+//     links, the highest client code) and one prepared INSERT a client into nomi and one a link
+//     into portNom, in one transaction.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -171,6 +173,17 @@ void valoriEAnagrafiche(int runs, const std::function<void()>& riapri) {
     db::Transaction tx(cn);
     cn.exec("INSERT INTO Portafogli (codPort, titoloPort, NDG, stato, datapertura, tipoGestione) VALUES (2, 'CONTO', "
             "'777', 1, '2000-01-01', 2)");
+    // The reads the store stands on: the registry's fiscal codes, the portfolio's holders and
+    // links, the highest client code.
+    QSqlQuery leggi(cn.sql());
+    for (const char* sql : {"SELECT cnom, codfis FROM nomi WHERE trim(codfis) <> '' ORDER BY cnom DESC",
+                            "SELECT n.cnom, n.cog, n.nom, n.dana FROM portNom p JOIN nomi n ON n.cnom = p.cnom WHERE "
+                            "p.codPort = 2 ORDER BY n.cnom DESC",
+                            "SELECT cnom FROM portNom WHERE codPort = 2", "SELECT max(cnom) FROM nomi"}) {
+      leggi.exec(sql);
+      while (leggi.next()) {
+      }
+    }
     QSqlQuery nomi(cn.sql()), link(cn.sql());
     // Every column bound, as the store binds them: the same rows, without the checks.
     nomi.prepare("INSERT INTO nomi (cnom, cog, nom, dana, indi, sesso, citta, codcomu, cap, codfis, iva, codnas, luna, "

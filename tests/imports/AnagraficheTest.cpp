@@ -9,11 +9,15 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "clients/Nomi.h"
+#include "imports/Anagrafiche.h"
 #include "imports/PaginaCliente.h"
+#include "imports/Tracciato.h"
 #include "platform/db/Db.h"
 #include "platform/forms/Forms.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/process/Process.h"
+#include "platform/text/Text.h"
 #include "shell/Databases.h"
 #include "shell/State.h"
 #include "tests/support/Installation.h"
@@ -321,6 +325,157 @@ TEST(ImportaAnagrafiche, AStoppedReadingNamesItsLineAndCannotBeStored) {
   premi(f, "SSC_Memorizza");
   ASSERT_EQ(p.pending(), 0);
   EXPECT_EQ(u.conta("Portafogli") + u.conta("nomi"), 0);
+}
+
+namespace {
+
+namespace col = imports::nomi;
+
+// A grid row of the persons table.
+QStringList persona(const QString& den, const QString& codfis, const QString& nascita, const QString& sesso = {},
+                    const QString& tel = {}, const QString& e = {}) {
+  QStringList r(col::kColonne);
+  r[col::kNr] = "1";
+  r[col::kE] = e;
+  r[col::kDenominazione] = den;
+  r[col::kCodFis] = codfis;
+  r[col::kDataNasc] = nascita;
+  r[col::kSesso] = sesso;
+  r[col::kTelRes] = tel;
+  r[col::kCittaRes] = "MILANO";
+  return r;
+}
+
+// The page's cells and the columns they fill.
+const std::pair<const char*, int> kCelle[] = {
+    {"indi", col::kIndirizzoRes}, {"sesso", col::kSesso},  {"citta", col::kCittaRes}, {"cap", col::kCapRes},
+    {"codfis", col::kCodFis},     {"iva", col::kIva},      {"luna", col::kLuogoNasc}, {"tel", col::kTelRes},
+    {"prov", col::kProvRes},      {"cellulare", col::kCellulare}, {"email", col::kEmail}};
+
+// The same store done the plain way: one look-up a row on the tables as they stand, every write
+// at once. The holders a row without fiscal code may be are the portfolio's before the store and
+// the persons without fiscal code the store creates.
+imports::EsitoAnagrafiche unaRigaAllaVolta(const imports::DatiAnagrafiche& d, qint64 codPort) {
+  const db::Connection cn(shell::cnDbBrixo);
+  db::Transaction tx(cn);
+  imports::EsitoAnagrafiche e;
+  QSet<qint64> candidati;
+  for (const db::Row& r : cn.query("SELECT cnom FROM portNom WHERE codPort = ?", {codPort})) candidati << r.integer("cnom");
+  const auto uguali = [](const QString& a, const QString& b) {
+    return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
+  };
+  for (size_t i = 0; i < d.righe.size(); ++i) {
+    const QStringList& r = d.righe[i];
+    if (imports::escluso(r[col::kE]) || r[col::kNr].trimmed().isEmpty()) continue;
+    const imports::CognomeNome nome = imports::separaCognomeNome(r[col::kDenominazione]);
+    const QString nascita = r[col::kDataNasc].trimmed();
+    const QString dana = nascita.isEmpty() ? QString() : text::toIso(text::parseDate(nascita));
+    const bool senzaCodFis = r[col::kCodFis].trimmed().isEmpty();
+    qint64 cnom = 0;
+    if (!senzaCodFis) {
+      cnom = cn.scalar("SELECT cnom FROM nomi WHERE codfis = ? ORDER BY cnom LIMIT 1", {r[col::kCodFis]}).toLongLong();
+    } else {
+      for (const db::Row& n : cn.query("SELECT cnom, cog, nom, dana FROM nomi ORDER BY cnom"))
+        if (candidati.contains(n.integer("cnom")) && uguali(n.text("cog"), nome.cognome) &&
+            uguali(n.text("nom"), nome.nome) && n.text("dana") == dana) {
+          cnom = n.integer("cnom");
+          break;
+        }
+    }
+    if (cnom == 0) {
+      cnom = clients::nuovoCodiceNome(cn);
+      QVariantMap m{{"cnom", cnom},      {"cog", nome.cognome}, {"nom", nome.nome}, {"prof", 1},   {"TipoClass", 1},
+                    {"codcomu", "0"},    {"codnas", "0"},       {"nodi", "N"},      {"attiv", 0},  {"prg", 0},
+                    {"atto", " "},       {"stafis", " "},       {"fax", " "},       {"indalt", " "},
+                    {"dana", dana.isEmpty() ? QVariant() : QVariant(dana)}};
+      for (const auto& [colonna, cella] : kCelle) m.insert(colonna, r[cella]);
+      cn.insert("nomi", m);
+      if (senzaCodFis) candidati << cnom;
+      ++e.nuovi;
+    } else {
+      QVariantMap m;
+      if (!nome.cognome.trimmed().isEmpty()) m.insert("cog", nome.cognome);
+      if (!nome.nome.trimmed().isEmpty()) m.insert("nom", nome.nome);
+      for (const auto& [colonna, cella] : kCelle)
+        if (!r[cella].trimmed().isEmpty()) m.insert(colonna, r[cella]);
+      if (!dana.isEmpty()) m.insert("dana", dana);
+      if (!m.isEmpty()) cn.update("nomi", m, "cnom = ?", {cnom});
+      ++e.riscritti;
+    }
+    if (cn.first("SELECT 1 FROM portNom WHERE codPort = ? AND cnom = ?", {codPort, cnom})) continue;
+    cn.insert("portNom", {{"codPort", codPort}, {"cnom", cnom}, {"perc", 0.0}, {"qualifica", i == 0 ? 1 : 2},
+                          {"parentela", 0}, {"datini", "2000-01-01"}, {"datfin", QVariant()}});
+    ++e.collegati;
+  }
+  tx.commit();
+  e.riuscita = true;
+  e.codPort = codPort;
+  return e;
+}
+
+// Every row of a table, each value quoted as SQLite keeps it (its kind shows).
+QStringList righe(const db::Connection& cn, const QString& tabella, const QString& ordine) {
+  QStringList valori;
+  for (const QString& c : cn.columns(tabella)) valori << "quote(" + c + ")";
+  QStringList out;
+  for (const db::Row& r : cn.query("SELECT " + valori.join(" || '|' || ") + " FROM " + tabella + " ORDER BY " + ordine))
+    out << r.value(0).toString();
+  return out;
+}
+
+}  // namespace
+
+// The store matches and appends from what it read once; the plain way, one look-up a row, must
+// leave the same tables on a portfolio that already has holders.
+TEST(ImportaAnagrafiche, TheStoreLeavesWhatOneLookUpARowLeaves) {
+  const imports::DatiAnagrafiche d{
+      "4711", "CONTO ROSSI", "MEDIO",
+      {persona("ROSSI MARIO", "CF0001", "", "M", "02 1"),        // a holder by fiscal code
+       persona("Verdi  Luca", "", "3/4/1970", "", "02 2"),       // a holder without, by name and birth date
+       persona("NERI PIA", "CF0003", "05/06/1999", "F"),         // new
+       persona("neri pia", "cf0003", "", "", "02 3"),            // the same again: the new row takes it
+       persona("GIALLI ADA", "", ""),                            // new: the holder GIALLI ADA has a birth date
+       persona("GIALLI ADA", "", "", "F"),                       // the one made above
+       persona("BIANCHI ANNA", "CF0002", "", "F"),               // a client, not yet a holder
+       persona("VERDI LUCA", "", "03/04/1970", "", "", "E"),     // left out
+       persona("VERDI LUCA", "", "04/04/1970")}};                // a namesake born another day: new
+  const auto ufficio = [](Ufficio& u) {
+    u.portafoglio(3, "4711");
+    const db::Connection cn = u.cn();
+    cn.exec("INSERT INTO nomi (cnom, cog, nom, codfis, dana, prof, TipoClass, tel, nodi) VALUES "
+            "(10, 'ROSSI', 'MARIO', 'CF0001', NULL, 5, 3, '06 9', 'N'), "
+            "(11, 'VERDI', 'LUCA', '', '1970-04-03', 5, 3, '06 8', 'N'), "
+            "(12, 'VERDI', 'LUCA', '', '1970-04-03', 5, 3, '06 7', 'N'), "   // not a holder of 3
+            "(13, 'BIANCHI', 'ANNA', 'CF0002', NULL, 5, 3, '06 6', 'N'), "
+            "(14, 'verdi', 'luca', NULL, '1970-04-03', 5, 3, '06 5', 'N'), "  // a second namesake holder
+            "(15, 'GIALLI', 'ADA', '', '1980-01-01', 5, 3, '06 4', 'N')");
+    cn.exec("INSERT INTO portNom (codPort, cnom, perc, qualifica, parentela, datini) VALUES "
+            "(3, 10, 50, 1, 0, '2001-01-01'), (3, 14, 0, 2, 0, '2001-01-01'), (3, 11, 50, 2, 0, '2001-01-01'), "
+            "(3, 15, 0, 2, 0, '2001-01-01')");
+  };
+  QStringList nomi[2], legami[2];
+  imports::EsitoAnagrafiche esito[2];
+  for (int modo = 0; modo < 2; ++modo) {
+    Ufficio u;
+    ufficio(u);
+    esito[modo] = modo == 0 ? imports::memorizzaAnagrafiche(d, {3, {}, true}) : unaRigaAllaVolta(d, 3);
+    ASSERT_TRUE(esito[modo].riuscita) << esito[modo].errore.toStdString();
+    nomi[modo] = righe(u.cn(), "nomi", "cnom");
+    legami[modo] = righe(u.cn(), "portNom", "codPort, cnom");
+  }
+  EXPECT_EQ(nomi[0], nomi[1]);
+  EXPECT_EQ(legami[0], legami[1]);
+  EXPECT_EQ(esito[0].nuovi, esito[1].nuovi);
+  EXPECT_EQ(esito[0].riscritti, esito[1].riscritti);
+  EXPECT_EQ(esito[0].collegati, esito[1].collegati);
+  // What the fixture is there to show: 11 (not 12, no holder, nor 14, a higher code) taken
+  // again; NERI PIA, GIALLI ADA and the namesake new; BIANCHI ANNA linked.
+  EXPECT_EQ(esito[0].nuovi, 3);
+  EXPECT_EQ(esito[0].riscritti, 5);
+  EXPECT_EQ(nomi[0].size(), 9);
+  ASSERT_EQ(nomi[0].filter("|'02 2'|").size(), 1);
+  EXPECT_TRUE(nomi[0].filter("|'02 2'|").front().startsWith("11|"));
+  EXPECT_EQ(legami[0].size(), 8);
 }
 
 TEST(ImportaAnagrafiche, FileCommandsAndReturn) {
