@@ -1,5 +1,6 @@
 #include "clients/DatiAggiuntivi.h"
 
+#include "platform/db/Db.h"
 #include "platform/text/Text.h"
 #include "schema/Schema.h"
 #include "shell/Databases.h"
@@ -58,7 +59,6 @@ std::optional<QDate> dataDocumento(const db::Row& r, const char* colonna) {
   return d;
 }
 
-QString vuotaSeNull(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
 
 }  // namespace
 
@@ -167,21 +167,21 @@ DatiAggiuntiviSalvati leggiDatiAggiuntivi(qint64 codice) {
 }
 
 std::array<QString, 4> righeIntestazione(const DatiIntestazione& d) {
-  const QString cog = vuotaSeNull(d.cog), nom = vuotaSeNull(d.nom);
+  const QString cog = db::text(d.cog), nom = db::text(d.nom);
   std::array<QString, 4> r;
   if (d.nodi == "D") {
     r[0] = "Spett.le";
     r[1] = text::trim(cog) + " " + nom;
   } else {
-    r[0] = "Egr. " + vuotaSeNull(d.profrid);
+    r[0] = "Egr. " + db::text(d.profrid);
     r[1] = text::trim(text::left(nom, 16)) + " " + text::left(cog, 18);
   }
-  const QString indi = vuotaSeNull(d.indi);
+  const QString indi = db::text(d.indi);
   r[2] = text::trim(indi).isEmpty() ? QString(" ") : indi;
   QString luogo = " ";
-  if (!text::trim(vuotaSeNull(d.cap)).isEmpty()) luogo = vuotaSeNull(d.cap) + " - ";
-  if (!text::trim(vuotaSeNull(d.citta)).isEmpty()) luogo += text::trim(vuotaSeNull(d.citta));
-  if (!text::trim(vuotaSeNull(d.prov)).isEmpty()) luogo += " (" + text::trim(vuotaSeNull(d.prov)) + ")";
+  if (!text::trim(db::text(d.cap)).isEmpty()) luogo = db::text(d.cap) + " - ";
+  if (!text::trim(db::text(d.citta)).isEmpty()) luogo += text::trim(db::text(d.citta));
+  if (!text::trim(db::text(d.prov)).isEmpty()) luogo += " (" + text::trim(db::text(d.prov)) + ")";
   r[3] = luogo;
   for (int i = 1; i < 4; ++i) r[i] = text::left(r[i], 36);
   return r;

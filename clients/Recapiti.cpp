@@ -16,7 +16,6 @@ namespace {
 
 constexpr int kStampaBusta = 5;
 
-QString vuotaSeNull(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
 int opzione(int n) { return static_cast<int>(text::val(shell::state().opzioniStampa[kStampaBusta][n])); }
 
 }  // namespace
@@ -39,12 +38,12 @@ Punto inizioBusta(double spazi, double righe, double w, double h) {
 }
 
 QStringList righeAnagrafica(const DatiBusta& d) {
-  const QString cog = vuotaSeNull(d.cog), nom = vuotaSeNull(d.nom);
+  const QString cog = db::text(d.cog), nom = db::text(d.nom);
   QStringList r;
   if (d.nodi == "D") r << "Spett.le" << text::trim(cog) + " " + nom;
-  else r << "Egr. " + vuotaSeNull(d.profrid) << text::trim(nom) + " " + cog;
-  r << vuotaSeNull(d.indi);
-  const QString cap = vuotaSeNull(d.cap), citta = text::trim(vuotaSeNull(d.citta)), prov = text::trim(vuotaSeNull(d.prov));
+  else r << "Egr. " + db::text(d.profrid) << text::trim(nom) + " " + cog;
+  r << db::text(d.indi);
+  const QString cap = db::text(d.cap), citta = text::trim(db::text(d.citta)), prov = text::trim(db::text(d.prov));
   QString luogo;
   if (!cap.isEmpty()) luogo = cap + " - ";
   luogo += citta;

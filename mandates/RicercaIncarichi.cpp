@@ -35,10 +35,6 @@ enum Colonna {
   kCodOggetto2, kDescrTipo = kCodOggetto2 + 7, kNomeConsulente, kDescrStato, kDescrOggetto1
 };
 
-QString testo(const db::Row& r, int colonna) {
-  const QVariant v = r.value(colonna);
-  return v.isNull() ? QString() : v.toString();
-}
 QString codice(const db::Row& r, int colonna) {
   const QVariant v = r.value(colonna);
   return v.isNull() ? QStringLiteral("0") : v.toString();
@@ -49,16 +45,16 @@ QStringList riga(const db::Row& r, int n, bool dataStatoApertura = true) {
   QStringList c;
   c.reserve(kColonneIncarichi);
   std::array<QString, 8> oggetti;
-  for (int i = 0; i < 8; ++i) oggetti[i] = text::trim(testo(r, kDescrOggetto1 + i));
-  const QString note = testo(r, kNote);
+  for (int i = 0; i < 8; ++i) oggetti[i] = text::trim(r.text(kDescrOggetto1 + i));
+  const QString note = r.text(kNote);
   const qint64 consulente = r.value(kConsulente).toLongLong();
-  const QString apertura = text::displayFromIso(testo(r, kApertura));
-  const QString dataStato = testo(r, kDataStato);
-  c << QString::number(n) << testo(r, kKey) << testo(r, kCodice) << testo(r, kTitolo) << sintesiOggetti(oggetti)
+  const QString apertura = text::displayFromIso(r.text(kApertura));
+  const QString dataStato = r.text(kDataStato);
+  c << QString::number(n) << r.text(kKey) << r.text(kCodice) << r.text(kTitolo) << sintesiOggetti(oggetti)
     << codice(r, kCodOggetto) << (text::trim(note).isEmpty() ? QString() : QStringLiteral("*")) << note
-    << text::trim(testo(r, kDescrTipo)) << codice(r, kTipo) << apertura
-    << (consulente == 0 ? QStringLiteral("Nessuna scelta") : text::trim(testo(r, kNomeConsulente)))
-    << codice(r, kMin) << codice(r, kMax) << text::trim(testo(r, kDescrStato))
+    << text::trim(r.text(kDescrTipo)) << codice(r, kTipo) << apertura
+    << (consulente == 0 ? QStringLiteral("Nessuna scelta") : text::trim(r.text(kNomeConsulente)))
+    << codice(r, kMin) << codice(r, kMax) << text::trim(r.text(kDescrStato))
     << (dataStato.isEmpty() ? (dataStatoApertura ? apertura : QString()) : text::displayFromIso(dataStato)) << codice(r, kConsulente)
     << codice(r, kStato);
   for (int i = 0; i < 7; ++i) c << codice(r, kCodOggetto2 + i);
@@ -72,7 +68,7 @@ void elenca(const QString& condizione, const QVariantList& parametri, int colonn
   db::Connection(shell::cnDbBrixo)
       .forEach(QString(kSelect) + "WHERE 1 = 1" + condizione + " ORDER BY i.Titolo, i.key", parametri,
                [&](const db::Row& r) {
-                 if (colonna >= 0 && !db::containsText(testo(r, colonna), contiene)) return true;
+                 if (colonna >= 0 && !db::containsText(r.text(colonna), contiene)) return true;
                  f(r);
                  return true;
                });
@@ -212,11 +208,11 @@ std::vector<QStringList> incarichiNominativo(qint64 cnom) {
                "WHERE n.keyNome = ? ORDER BY n.keyIncarico",
                {cnom}, [&](const db::Row& r) {
                  out.push_back({QString::number(out.size() + 1), QString::number(r.integer("keyIncarico")),
-                                testo(r, "codice"), testo(r, "Titolo"), QString::number(r.integer("keyFunzione")),
-                                testo(r, "funzione"), QString::number(r.integer("codQualifica")),
-                                testo(r, "qualifica"), text::displayFromIso(r.text("dataInizio")),
+                                r.text("codice"), r.text("Titolo"), QString::number(r.integer("keyFunzione")),
+                                r.text("funzione"), QString::number(r.integer("codQualifica")),
+                                r.text("qualifica"), text::displayFromIso(r.text("dataInizio")),
                                 text::displayFromIso(r.text("dataFine")), QString::number(r.integer("codStato")),
-                                testo(r, "stato"), text::displayFromIso(r.text("dataStato"))});
+                                r.text("stato"), text::displayFromIso(r.text("dataStato"))});
                  return true;
                });
   return out;

@@ -95,7 +95,6 @@ LetturaCassa leggiMovimentiCassa(const CondizioniCassa& c) {
   double saldo = 0;
   // The columns are read by their place in the SELECT above.
   enum { kKeyMov, kCodport, kDatope, kImporto, kTipo, kDescri };
-  const auto testo = [](const QVariant& v) { return v.isNull() ? QString() : v.toString(); };
   cn.forEach(sql, parametri, [&](const db::Row& r) {
     RigaCassa riga;
     riga.codport = r.value(kCodport).toLongLong();
@@ -103,9 +102,9 @@ LetturaCassa leggiMovimentiCassa(const CondizioniCassa& c) {
     if (c.stato && p.codStato != *c.stato) return true;
     riga.nr = static_cast<int>(out.righe.size()) + 1;
     riga.keyMov = r.value(kKeyMov).toLongLong();
-    riga.datope = text::fromIso(testo(r.value(kDatope)));
+    riga.datope = text::fromIso(r.text(kDatope));
     riga.importo = r.value(kImporto).toDouble();
-    riga.descri = testo(r.value(kDescri));
+    riga.descri = r.text(kDescri);
     const QVariant tipo = r.value(kTipo);
     if (!tipo.isNull()) riga.tipo = static_cast<int>(tipo.toLongLong());
     riga.portafoglio = p.titolo;

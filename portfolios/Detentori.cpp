@@ -33,12 +33,8 @@ ElencoDetentori elencaDetentori(qint64 codProd, const QDate& dataRif, int stato,
           out.codMancante = cod;
           return false;
         }
-        const auto testo = [&](int i) {
-          const QVariant v = r.value(i);
-          return v.isNull() ? QString() : v.toString();
-        };
         out.totQuote += quote;
-        Detentore d{cod, testo(4), testo(5), text::fromIso(testo(1)), quote, valoreUnitario * quote};
+        Detentore d{cod, r.text(4), r.text(5), text::fromIso(r.text(1)), quote, valoreUnitario * quote};
         out.totValore += d.valore;
         out.righe.push_back(std::move(d));
         return true;

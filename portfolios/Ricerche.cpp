@@ -25,29 +25,25 @@ enum Colonna {
   kTipologia, kConsulente, kStato, kDescrBanca, kDescrTipologia, kNomeConsulente, kDescrStato
 };
 
-QString cella(const db::Row& r, int colonna) {
-  const QVariant v = r.value(colonna);
-  return v.isNull() ? QString() : v.toString();
-}
 QString oBlank(const QString& t) { return t.isEmpty() ? QStringLiteral(" ") : t; }
 
 // Columns 1 to 13 of a listed row, numbered n.
 RigaPortafoglio riga(const db::Row& r, int n) {
   RigaPortafoglio c;
   c[0] = QString::number(n);
-  c[1] = cella(r, kCodPort);
-  c[2] = cella(r, kTitolo);
-  c[3] = oBlank(cella(r, kOggetto));
-  c[4] = text::trim(cella(r, kDescrBanca));
-  c[5] = cella(r, kCab);
-  c[6] = cella(r, kCc);
-  c[7] = oBlank(cella(r, kSede));
-  c[8] = cella(r, kNDG);
-  c[9] = cella(r, kDescrTipologia);
-  c[10] = cella(r, kNomeConsulente);
-  c[11] = oBlank(text::displayFromIso(cella(r, kApertura)));
-  c[12] = cella(r, kDescrStato);
-  c[13] = oBlank(text::displayFromIso(cella(r, kDataStato)));
+  c[1] = r.text(kCodPort);
+  c[2] = r.text(kTitolo);
+  c[3] = oBlank(r.text(kOggetto));
+  c[4] = text::trim(r.text(kDescrBanca));
+  c[5] = r.text(kCab);
+  c[6] = r.text(kCc);
+  c[7] = oBlank(r.text(kSede));
+  c[8] = r.text(kNDG);
+  c[9] = r.text(kDescrTipologia);
+  c[10] = r.text(kNomeConsulente);
+  c[11] = oBlank(text::displayFromIso(r.text(kApertura)));
+  c[12] = r.text(kDescrStato);
+  c[13] = oBlank(text::displayFromIso(r.text(kDataStato)));
   return c;
 }
 
@@ -70,9 +66,9 @@ std::vector<RigaPortafoglio> ricercaIniziale(const QString& testo, std::optional
   std::vector<RigaPortafoglio> out;
   principale().forEach(sql + " ORDER BY p.titoloPort", parametri, [&](const db::Row& r) {
     RigaPortafoglio c = riga(r, static_cast<int>(out.size()) + 1);
-    c[14] = oBlank(cella(r, kTipologia));
-    c[15] = oBlank(cella(r, kConsulente));
-    c[16] = oBlank(cella(r, kStato));
+    c[14] = oBlank(r.text(kTipologia));
+    c[15] = oBlank(r.text(kConsulente));
+    c[16] = oBlank(r.text(kStato));
     out.push_back(c);
     return true;
   });
@@ -87,11 +83,11 @@ std::vector<RigaPortafoglio> ricercaStringa(const QString& testo, std::optional<
   const int indice = campo == Campo::Titolo ? kTitolo : kOggetto;
   std::vector<RigaPortafoglio> out;
   principale().forEach(sql, parametri, [&](const db::Row& r) {
-    const QString valore = cella(r, indice);
+    const QString valore = r.text(indice);
     if (!db::containsText(valore, testo)) return true;
     RigaPortafoglio c = riga(r, static_cast<int>(out.size()) + 1);
-    if (campo == Campo::Titolo && cella(r, kDataStato).isEmpty())
-      c[13] = text::displayFromIso(cella(r, kApertura));
+    if (campo == Campo::Titolo && r.text(kDataStato).isEmpty())
+      c[13] = text::displayFromIso(r.text(kApertura));
     out.push_back(c);
     return true;
   });
@@ -113,14 +109,14 @@ const char* const kSelectListban =
 // A row of kSelectListban, by position.
 RigaListban rigaListban(const db::Row& r) {
   RigaListban l;
-  l.titolo = text::trim(cella(r, 1));
-  l.datapertura = text::displayFromIso(cella(r, 2));
-  l.codPort = cella(r, 0);
-  l.stato = text::trim(cella(r, 5));
+  l.titolo = text::trim(r.text(1));
+  l.datapertura = text::displayFromIso(r.text(2));
+  l.codPort = r.text(0);
+  l.stato = text::trim(r.text(5));
   const qint64 gestione = r.value(3).toLongLong();
   l.codGestione = QString::number(gestione);
   l.gestione = gestione == 0 ? "G" : gestione == 1 ? "P" : gestione == 2 ? "T" : "";
-  l.codTipologia = cella(r, 4);
+  l.codTipologia = r.text(4);
   return l;
 }
 }  // namespace
@@ -215,7 +211,7 @@ RicercaListban cercaListban(std::optional<qint64> stato, const QString& Bancapar
     }
   }
   for (const db::Row& r : righe) {
-    if (ovunque && !db::containsText(cella(r, 1), cercato)) continue;
+    if (ovunque && !db::containsText(r.text(1), cercato)) continue;
     esito.righe.push_back(rigaListban(r));
   }
   esito.esito = esito.righe.empty() ? RicercaListban::Nessuno : RicercaListban::Trovati;

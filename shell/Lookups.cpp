@@ -39,18 +39,19 @@ QVariant numeroDaTesto(const QString& codice) {
   return v;
 }
 
+// The row of `table` whose `column` holds `value`: its columns `read` ("*" every one; asking only
+// for what is used spares the driver describing every column at each run).
 std::optional<db::Row> riga(const db::Connection& cn, const QString& table, const QString& column,
-                            const QVariant& value) {
-  return cn.first("SELECT * FROM " + db::quoteId(table) + " WHERE " + db::quoteId(column) + " = ?", {value});
+                            const QVariant& value, const QString& read = "*") {
+  return cn.first("SELECT " + (read == "*" ? read : db::quoteId(read)) + " FROM " + db::quoteId(table) + " WHERE " +
+                      db::quoteId(column) + " = ?",
+                  {value});
 }
 
-// The trimmed text of one column of the row found, or "" without the row. Only that column is
-// read: the driver describes every column a statement returns, each time it runs.
+// The trimmed text of one column of the row found, or "" without the row.
 QString descrizione(const db::Connection& cn, const QString& table, const QString& keyColumn, const QVariant& key,
                     const QString& column) {
-  auto r = cn.first("SELECT " + db::quoteId(column) + " FROM " + db::quoteId(table) + " WHERE " +
-                        db::quoteId(keyColumn) + " = ?",
-                    {key});
+  auto r = riga(cn, table, keyColumn, key, column);
   return r ? text::trim(testo(*r, column)) : QString();
 }
 
@@ -88,9 +89,8 @@ QString testoIdentita(const QVariant& v) {
 
 // One column of the product's row, in the products database or else in the main one.
 std::optional<db::Row> rigaProdotto(qint64 key, const QString& column) {
-  const QString sql = "SELECT " + db::quoteId(column) + " FROM Prodotti WHERE key = ?";
-  if (auto r = prodotti().first(sql, {key})) return r;
-  return principale().first(sql, {key});
+  if (auto r = riga(prodotti(), "Prodotti", "key", key, column)) return r;
+  return riga(principale(), "Prodotti", "key", key, column);
 }
 
 QString colonnaProdotto(qint64 key, const QString& column) {
@@ -148,7 +148,7 @@ QString descrStatoPortafoglio(int codStato, int modo) {
 }
 
 int statoPortafoglio(qint64 codPort) {
-  auto r = principale().first("SELECT stato FROM Portafogli WHERE codPort = ?", {codPort});
+  auto r = riga(principale(), "Portafogli", "codPort", codPort, "stato");
   return r ? static_cast<int>(intero(*r, "stato")) : -1;
 }
 

@@ -95,10 +95,6 @@ EtichetteComposte componiEtichette(const std::vector<qint64>& codici) {
                                    "SELECT n.cnom, n.nodi, n.cog, n.nom, n.indi, n.cap, n.citta, n.prov, p.Profrid "
                                    "FROM nomi n LEFT JOIN professioni p ON p.codpro = n.prof WHERE n.cnom IN (",
                                    codici);
-  const auto testo = [](const db::Row& r, int i) {
-    const QVariant v = r.value(i);
-    return v.isNull() ? QString() : v.toString();
-  };
   EtichetteComposte out;
   out.etichette.reserve(codici.size());
   for (qint64 codice : codici) {
@@ -113,8 +109,8 @@ EtichetteComposte componiEtichette(const std::vector<qint64>& codici) {
       return out;
     }
     const db::Row& r = nome->second;
-    out.etichette.push_back(righeEtichetta({testo(r, 1), testo(r, 2), testo(r, 3), testo(r, 4), testo(r, 5), testo(r, 6),
-                                            testo(r, 7), testo(r, 8)}));
+    out.etichette.push_back(righeEtichetta({r.text(1), r.text(2), r.text(3), r.text(4), r.text(5), r.text(6),
+                                            r.text(7), r.text(8)}));
   }
   return out;
 }

@@ -473,10 +473,9 @@ QVariant Row::value(const QString& column) const {
   if (i < 0) throw Error(err::kItemNotFound, describe(err::kItemNotFound, column));
   return rec_.value(i);
 }
-QString Row::text(const QString& column) const {
-  const QVariant v = value(column);
-  return v.isNull() ? QString() : v.toString();
-}
+QString text(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
+
+QString Row::text(const QString& column) const { return db::text(value(column)); }
 qint64 Row::integer(const QString& column) const { return value(column).toLongLong(); }
 double Row::number(const QString& column) const { return value(column).toDouble(); }
 bool Row::isNull(const QString& column) const { return value(column).isNull(); }

@@ -66,6 +66,9 @@ class Error : public std::exception {
 };
 
 // One row of a result, read by column name (case-insensitive, as Jet compares names).
+// A value read as text: Null -> "".
+QString text(const QVariant& v);
+
 class Row {
  public:
   Row() = default;
@@ -73,6 +76,7 @@ class Row {
   QVariant value(const QString& column) const;  // throws 3265 when the column is missing
   QVariant value(int index) const { return rec_.value(index); }
   QString text(const QString& column) const;    // Null -> ""
+  QString text(int index) const { return db::text(value(index)); }
   qint64 integer(const QString& column) const;  // Null -> 0
   double number(const QString& column) const;   // Null -> 0
   bool isNull(const QString& column) const;

@@ -10,6 +10,15 @@
 
 namespace report {
 
+QFont Font::toQFont() const {
+  QFont q(family);
+  q.setPointSizeF(size);
+  q.setBold(bold);
+  q.setItalic(italic);
+  q.setUnderline(underline);
+  return q;
+}
+
 int Data::column(const QString& name) const {
   for (int i = 0; i < columns.size(); ++i)
     if (columns[i].compare(name, Qt::CaseInsensitive) == 0) return i;
@@ -47,14 +56,6 @@ QStringList columnsUsed(const Definition& d) {
   return out;
 }
 
-QFont qfont(const Font& f) {
-  QFont q(f.family);
-  q.setPointSizeF(f.size);
-  q.setBold(f.bold);
-  q.setItalic(f.italic);
-  q.setUnderline(f.underline);
-  return q;
-}
 
 // Text is measured on a 1,200 dpi picture, so that the layout does not depend on the
 // screen or the printer it is drawn on.
@@ -66,7 +67,7 @@ class Measurer {
   }
   // Height in mm of a text wrapped at `width` mm.
   double height(const Font& f, const QString& s, double width) {
-    const QFontMetricsF m(qfont(f), &device_);
+    const QFontMetricsF m(f.toQFont(), &device_);
     const double px = width * kDpi / 25.4;
     const QRectF r = m.boundingRect(QRectF(0, 0, px, 1e7), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, s);
     return r.height() * 25.4 / kDpi;

@@ -71,15 +71,8 @@ class TextCache {
   // The device font of `f` on the painter, made the painter's font (set only when it changes).
   int useFont(QPainter& p, const Font& f) {
     int i = 0;
-    while (i < int(fonts_.size()) && !same(fonts_[i].font, f)) ++i;
-    if (i == int(fonts_.size())) {
-      QFont q(f.family);
-      q.setPointSizeF(f.size);
-      q.setBold(f.bold);
-      q.setItalic(f.italic);
-      q.setUnderline(f.underline);
-      fonts_.push_back({f, q, QFont(), 0, false});
-    }
+    while (i < int(fonts_.size()) && !(fonts_[i].font == f)) ++i;
+    if (i == int(fonts_.size())) fonts_.push_back({f, f.toQFont(), QFont(), 0, false});
     FontSlot& slot = fonts_[i];
     if (current_ != i) {
       p.setFont(slot.qfont);
@@ -133,10 +126,6 @@ class TextCache {
     }
   };
   friend size_t qHash(const Key& k, size_t seed) { return qHashMulti(seed, k.font, k.flags, k.width, k.height, k.text); }
-
-  static bool same(const Font& a, const Font& b) {
-    return a.size == b.size && a.bold == b.bold && a.italic == b.italic && a.underline == b.underline && a.family == b.family;
-  }
 
   // The lines of `s` in a box of `box` device units, as drawText lays them out (a single line
   // is laid out without a width; a wrapped text at the box's width, stopping at the first line

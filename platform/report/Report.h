@@ -20,6 +20,7 @@
 // so page 1 holds (277 - 60) / 10 = 21 details; every later page starts at 10 + 20 = 30 and
 // holds (277 - 30) / 10 = 24 (a band that does not fit whole goes to the next page).
 #include <QColor>
+#include <QFont>
 #include <QImage>
 #include <QMap>
 #include <QMarginsF>
@@ -57,6 +58,9 @@ struct Font {
   bool bold = false;
   bool italic = false;
   bool underline = false;
+
+  bool operator==(const Font&) const = default;
+  QFont toQFont() const;  // the Qt font of the family, size and style
 };
 
 enum class ItemKind { Text, Field, Sum, Count, Average, Picture, Line, Box, PageNumber, Chart };

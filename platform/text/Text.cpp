@@ -17,6 +17,10 @@ namespace {
 
 enum class RoundMode { HalfEven, HalfAway };
 
+// The powers of ten a double holds exactly.
+constexpr double kPotenze10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
 // Rounds |value| on its decimal digits (15 significant, as VB reads a Double).
 //   roundDecimal(2.345, 2, HalfEven) -> 2.34;  roundDecimal(2.345, 2, HalfAway) -> 2.35
 // The digits are those "%.14e" writes (std::to_chars gives the same, correctly rounded), and
@@ -51,13 +55,11 @@ double roundDecimal(double value, int decimals, RoundMode mode) {
   if (up) ++kept;
   // kept x 10^-decimals: one division (or product) of exact doubles is the nearest double, as
   // strtod gives it; beyond the exact powers of ten the text is read back.
-  static constexpr double kTens[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                     1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
   double r = 0;
   if (decimals >= 0 && decimals <= 22) {
-    r = double(kept) / kTens[decimals];
+    r = double(kept) / kPotenze10[decimals];
   } else if (decimals < 0 && decimals >= -22) {
-    r = double(kept) * kTens[-decimals];
+    r = double(kept) * kPotenze10[-decimals];
   } else {
     const std::string out = std::to_string(kept) + "e" + std::to_string(-decimals);
     r = std::strtod(out.c_str(), nullptr);
@@ -141,9 +143,7 @@ bool cifreArrotondate(double value, int maxDec, std::int64_t& cifre) {
   // half, both round to the same nearest whole number.
   //   2.675 with 2 places: 267.49999999999997, its fraction 0.4999...: through the digits (268);
   //   40.0000000001 with 2 places: 4000.00000001: 4000.
-  static constexpr double kScala[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                      1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-  const double scalato = std::fabs(value) * kScala[maxDec];
+  const double scalato = std::fabs(value) * kPotenze10[maxDec];
   if (scalato < 1e12) {
     const double intero = std::floor(scalato);
     const double frazione = scalato - intero;
@@ -461,19 +461,45 @@ QString toIso(const QDate& d) {
 QString toIsoDateTime(const QDateTime& dt) {
   return dt.isValid() ? dt.toString("yyyy-MM-dd HH:mm:ss") : QString();
 }
+namespace {
+
+// The year, month and day of a text beginning "YYYY-MM-DD" (the stored form), digit by digit:
+// lists convert thousands of dates. False when the text does not begin so.
+bool cifreIso(QStringView t, int& anno, int& mese, int& giorno) {
+  if (t.size() < 10 || t[4] != u'-' || t[7] != u'-') return false;
+  int campi[3] = {0, 0, 0};
+  for (int i = 0; i < 10; ++i) {
+    if (i == 4 || i == 7) continue;
+    const char16_t c = t[i].unicode();
+    if (c < u'0' || c > u'9') return false;
+    int& campo = campi[i < 4 ? 0 : i < 7 ? 1 : 2];
+    campo = campo * 10 + (c - u'0');
+  }
+  anno = campi[0], mese = campi[1], giorno = campi[2];
+  return true;
+}
+
+// "dd/mm/yyyy", or "dd/mm/yy" when short, of a year from 1 to 9999, written digit by digit.
+QString testoData(int anno, int mese, int giorno, bool breve) {
+  const char16_t testo[10] = {char16_t(u'0' + giorno / 10),  char16_t(u'0' + giorno % 10),
+                              u'/',
+                              char16_t(u'0' + mese / 10),    char16_t(u'0' + mese % 10),
+                              u'/',
+                              char16_t(u'0' + anno / 1000),  char16_t(u'0' + anno / 100 % 10),
+                              char16_t(u'0' + anno / 10 % 10), char16_t(u'0' + anno % 10)};
+  if (!breve) return QString(reinterpret_cast<const QChar*>(testo), 10);
+  QString out(reinterpret_cast<const QChar*>(testo), 6);
+  out += QStringView(testo + 8, 2);
+  return out;
+}
+
+}  // namespace
+
 QDate fromIso(const QString& iso) {
   const QString t = iso.trimmed();
   if (t.size() < 10) return QDate();
-  // The usual stored form, read without a format: lists convert thousands of dates.
-  int campi[3] = {0, 0, 0};
-  bool cifre = t.at(4) == u'-' && t.at(7) == u'-';
-  for (int i = 0; i < 10 && cifre; ++i) {
-    if (i == 4 || i == 7) continue;
-    const char16_t c = t.at(i).unicode();
-    if (c < u'0' || c > u'9') cifre = false;
-    else campi[i < 4 ? 0 : i < 7 ? 1 : 2] = campi[i < 4 ? 0 : i < 7 ? 1 : 2] * 10 + (c - u'0');
-  }
-  if (cifre) return QDate(campi[0], campi[1], campi[2]);
+  int anno = 0, mese = 0, giorno = 0;
+  if (cifreIso(t, anno, mese, giorno)) return QDate(anno, mese, giorno);
   return QDate::fromString(t.left(10), "yyyy-MM-dd");
 }
 QDateTime dateTimeFromIso(const QString& iso) {
@@ -490,37 +516,21 @@ QString toDisplay(const QDate& d) {
   int y = 0, m = 0, g = 0;
   d.getDate(&y, &m, &g);  // one conversion of the day number, not one for each field
   if (y < 1 || y > 9999) return d.toString("dd/MM/yyyy");
-  // dd/mm/yyyy written digit by digit: lists write thousands of dates.
-  const char16_t testo[10] = {char16_t(u'0' + g / 10), char16_t(u'0' + g % 10), u'/',
-                              char16_t(u'0' + m / 10), char16_t(u'0' + m % 10), u'/',
-                              char16_t(u'0' + y / 1000), char16_t(u'0' + y / 100 % 10),
-                              char16_t(u'0' + y / 10 % 10), char16_t(u'0' + y % 10)};
-  return QString(reinterpret_cast<const QChar*>(testo), 10);
+  return testoData(y, m, g, false);
 }
 QString toDisplayShort(const QDate& d) {
   if (!d.isValid()) return QString();
-  if (d.year() < 1 || d.year() > 9999) return d.toString("dd/MM/yy");
-  const int a = d.year() % 100, m = d.month(), g = d.day();
-  const char16_t testo[8] = {char16_t(u'0' + g / 10), char16_t(u'0' + g % 10), u'/', char16_t(u'0' + m / 10),
-                             char16_t(u'0' + m % 10), u'/', char16_t(u'0' + a / 10), char16_t(u'0' + a % 10)};
-  return QString(reinterpret_cast<const QChar*>(testo), 8);
+  int y = 0, m = 0, g = 0;
+  d.getDate(&y, &m, &g);
+  if (y < 1 || y > 9999) return d.toString("dd/MM/yy");
+  return testoData(y, m, g, true);
 }
 QString displayFromIso(const QString& iso) {
-  // The stored form "YYYY-MM-DD..." turned round character by character, the date checked
-  // without making a QDate: lists and reports show thousands of stored dates.
-  const auto cifra = [&](int i) { return iso.at(i) >= u'0' && iso.at(i) <= u'9'; };
-  if (iso.size() >= 10 && iso.at(4) == u'-' && iso.at(7) == u'-' && cifra(0) && cifra(1) && cifra(2) && cifra(3) &&
-      cifra(5) && cifra(6) && cifra(8) && cifra(9)) {
-    const auto n = [&](int i, int k) {
-      int v = 0;
-      for (int j = i; j < i + k; ++j) v = v * 10 + (iso.at(j).unicode() - u'0');
-      return v;
-    };
-    if (!QDate::isValid(n(0, 4), n(5, 2), n(8, 2))) return QString();
-    const QChar testo[10] = {iso.at(8), iso.at(9), u'/', iso.at(5), iso.at(6), u'/',
-                             iso.at(0), iso.at(1), iso.at(2), iso.at(3)};
-    return QString(testo, 10);
-  }
+  // The stored form turned round without making a QDate: lists and reports show thousands of
+  // stored dates.
+  int anno = 0, mese = 0, giorno = 0;
+  if (cifreIso(iso, anno, mese, giorno))
+    return QDate::isValid(anno, mese, giorno) ? testoData(anno, mese, giorno, false) : QString();
   return toDisplay(fromIso(iso));
 }
 QString isoFromDisplay(const QString& shown) { return toIso(parseDate(shown)); }

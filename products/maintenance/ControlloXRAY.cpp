@@ -51,17 +51,16 @@ bool controlloValoriXRAY(const AvanzamentoPannello& p) {
       QString testata;
     };
     std::vector<Prodotto> chiavi;
-    const auto testo = [](const QVariant& v) { return v.isNull() ? QString() : v.toString(); };
     cn.forEachValues("SELECT p.key, p.isin, p.descr, p.valuta, g.descr, c.descr FROM Prodotti p "
                      "LEFT JOIN ProdottiGestori g ON g.key = p.gestore "
                      "LEFT JOIN ProdottiCategoria c ON c.key = p.categoria ORDER BY p.key",
                      {}, [&](const QVariantList& v) {
-                       QString gestore = text::trim(testo(v[4])), categoria = text::trim(testo(v[5]));
+                       QString gestore = text::trim(db::text(v[4])), categoria = text::trim(db::text(v[5]));
                        if (gestore.isEmpty()) gestore = QString(8, ' ');
                        if (categoria.isEmpty()) categoria = QString(6, ' ');
-                       chiavi.push_back({v[0].toLongLong(), testo(v[0]) + " - " + text::trim(testo(v[1])) + " - " +
-                                                                text::trim(testo(v[2])) + " - " + gestore + " - " +
-                                                                categoria + " - " + text::trim(testo(v[3]))});
+                       chiavi.push_back({v[0].toLongLong(), db::text(v[0]) + " - " + text::trim(db::text(v[1])) + " - " +
+                                                                text::trim(db::text(v[2])) + " - " + gestore + " - " +
+                                                                categoria + " - " + text::trim(db::text(v[3]))});
                        return true;
                      });
     const qint64 n = static_cast<qint64>(chiavi.size());

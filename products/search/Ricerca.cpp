@@ -35,23 +35,18 @@ struct Colonne {
   int dataUltValore;  // -1: the main database's table has none
 };
 
-QString testo(const db::Row& r, int i) {
-  const QVariant v = r.value(i);
-  return v.isNull() ? QString() : v.toString();
-}
-
 RigaProdotto leggiRiga(const db::Row& r, const Colonne& c) {
   RigaProdotto p;
   p.key = r.value(c.key).toLongLong();
-  p.isin = testo(r, c.isin);
-  p.descr = testo(r, c.descr);
-  p.valuta = testo(r, c.valuta);
-  p.item0 = testo(r, c.item0);
-  p.escluso = testo(r, c.escluso);
+  p.isin = r.text(c.isin);
+  p.descr = r.text(c.descr);
+  p.valuta = r.text(c.valuta);
+  p.item0 = r.text(c.item0);
+  p.escluso = r.text(c.escluso);
   p.tipo = r.value(c.tipo).toLongLong();
   p.gestore = r.value(c.gestore).toLongLong();
   p.categoria = r.value(c.categoria).toLongLong();
-  if (c.dataUltValore >= 0) p.dataUltValore = text::fromIso(testo(r, c.dataUltValore));
+  if (c.dataUltValore >= 0) p.dataUltValore = text::fromIso(r.text(c.dataUltValore));
   return p;
 }
 
