@@ -18,8 +18,8 @@ namespace backup {
 
 // The line under the copies: the two ways of putting a save back in use.
 inline const QString kComeRipristinare =
-    "Per rimettere in uso un salvataggio: Posizionam., riavvio, Scambio e Sì alle due domande; "
-    "se il database non si apre più, all'avvio la seconda opzione di \"Data base rovinato\".";
+    "Per riavere un salvataggio: Posizionam., riavvio, Scambio e due Sì "
+    "(database che non si apre: all'avvio, seconda opzione)";
 
 class Ultsal : public QDialog {
   Q_OBJECT

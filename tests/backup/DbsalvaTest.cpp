@@ -383,6 +383,12 @@ TEST_F(Ripristino, TheStartOffersTheCopiesOfADamagedDatabase) {
   ScriptedPrompter p;
   p.expectMsgBox("Errore  3343  Apertura DbBrixo").then([&] {
     shelltest::whenModal("erroape", [&](QWidget* w) {
+      // Each option's button stands right beside its text.
+      for (const char* label : {"Label1", "Label2", "Label3", "Label5"}) {
+        const auto* testo = w->findChild<QLabel*>(label);
+        const QWidget* bottone = testo->buddy();
+        EXPECT_LT(testo->x() - bottone->x() - bottone->sizeHint().width(), 20) << label;
+      }
       w->findChild<QRadioButton*>("scelta_2")->setChecked(true);
       w->findChild<QPushButton*>("Command1")->click();
       shelltest::whenModal("Dbsalva", [&](QWidget*) {
