@@ -576,9 +576,11 @@ TEST_F(Scambio, ASavedCopyWithATriggerOfItsOwnIsRefused) {
   EXPECT_EQ(contenuto(programma("Config.dat")), config_);
 }
 
+// Config.dat keeps its drive characters as they were read, there and back: "Posizionam." writes
+// them in front of the saved copy's folder, "Scambio" puts the line back byte for byte.
 TEST_F(Scambio, PosizionamKeepsConfigInConfigcpAndNamesTheSavedCopy) {
   shell::state().suDbSalvato = 0;
-  files::writeLines(programma("Config.dat"), {"C:/altrove/dati"});
+  files::writeLines(programma("Config.dat"), {"D:/altrove/dati"});
   shelltest::writeText(programma("Configcp.dat"), "vecchia copia\r\n");
   const QByteArray prima = contenuto(programma("Config.dat"));
   ScriptedPrompter p;
@@ -587,8 +589,17 @@ TEST_F(Scambio, PosizionamKeepsConfigInConfigcpAndNamesTheSavedCopy) {
   clicca("Falso");
   EXPECT_EQ(p.pending(), 0);
   EXPECT_EQ(contenuto(programma("Configcp.dat")), prima);
-  EXPECT_EQ(files::firstLine(programma("Config.dat")), "C:" + QDir::cleanPath(programma("salvo")));
+  EXPECT_EQ(contenuto(programma("Config.dat")), ("D:" + QDir::cleanPath(programma("salvo")) + "\r\n").toUtf8());
   EXPECT_TRUE(shell::programEnded());
+
+  riapri();  // the start on the saved copy
+  shell::state().suDbSalvato = 1;
+  forms::unload("Ripristi");
+  p.expectMsgBox(Contains("Vuoi sostituire il Database danneggiato"), ui::vbNo)
+      .expectMsgBox(Contains("Il Database originario non è stato sostituito"));
+  clicca("reale");
+  EXPECT_EQ(p.pending(), 0);
+  EXPECT_EQ(contenuto(programma("Config.dat")), prima);
 }
 
 // An ordinary user may not move the workstation onto the saved copy, from which only the
