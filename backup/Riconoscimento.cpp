@@ -98,9 +98,11 @@ QString versioneNonUtilizzabile(const db::Connection& cn) {
 QString motivoNonPrincipale(const db::Connection& cn) {
   if (const QStringList mancano = mancanti(kTabellePrincipali, cn.tables()); !mancano.isEmpty())
     return "mancano le tabelle " + mancano.join(", ");
-  for (const QString& nome : kTabellePrincipali)
-    if (const QStringList colonne = colonneMancanti(cn, *schema::findTable(DbFile::Main, nome)); !colonne.isEmpty())
+  for (const QString& nome : kTabellePrincipali) {
+    const schema::Table* t = schema::findTable(DbFile::Main, nome);
+    if (const QStringList colonne = t ? colonneMancanti(cn, *t) : QStringList(); !colonne.isEmpty())
       return "alla tabella " + nome + " mancano le colonne " + colonne.join(", ");
+  }
   if (QString v = versioneNonUtilizzabile(cn); !v.isEmpty()) return v;
   return oggettoEstraneo(cn);
 }
