@@ -1,17 +1,20 @@
 #include "backup/Ripristino.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <system_error>
+#include <vector>
 
 #include "backup/Copie.h"
 #include "platform/db/OpenLock.h"
 #include "platform/files/Files.h"
-#include "platform/text/Text.h"
 #include "shell/Databases.h"
-#include "shell/MenuGenerale.h"
 #include "shell/State.h"
 #include "shell/Terminali.h"
 
@@ -30,9 +33,12 @@ QString giornaleDi(const QString& file) { return file + "-journal"; }
 
 bool esiste(const QString& file) { return QFileInfo::exists(file); }
 
+std::filesystem::path percorso(const QString& file) { return QFile::encodeName(file).toStdString(); }
+QString nomeDi(const std::filesystem::path& p) { return QFile::decodeName(p.c_str()); }
+
 bool rinomina(const QString& da, const QString& a) {
   std::error_code ec;
-  std::filesystem::rename(QFile::encodeName(da).toStdString(), QFile::encodeName(a).toStdString(), ec);
+  std::filesystem::rename(percorso(da), percorso(a), ec);
   return !ec;
 }
 
@@ -54,25 +60,45 @@ Sostituzione verifica(const QString& file) {
   try {
     Connessione c("ripristino", file, true);
     if (c.cn().scalar("PRAGMA integrity_check").toString() != "ok") return {EsitoSostituzione::CopiaIllegibile};
-    QStringList mancano;
-    for (const QString& t : kTabellePrincipali)
-      if (!c.cn().tableExists(t)) mancano << t;
-    if (!mancano.isEmpty())
-      return {EsitoSostituzione::CopiaNonAdatta, {}, "mancano le tabelle " + mancano.join(", ")};
-    const auto riga = c.cn().first("SELECT versione FROM Versione WHERE cod = 1");
-    if (!riga) return {EsitoSostituzione::CopiaNonAdatta, {}, "manca la versione del database"};
-    const QString versione = text::trim(riga->text("versione"));
-    const shell::EsitoVersione confronto = shell::confrontaVersione(versione);
-    if (confronto == shell::EsitoVersione::DbPiuNuovo ||
-        (confronto == shell::EsitoVersione::DbPrecedente && !shell::aggiornabile(versione)))
-      return {EsitoSostituzione::CopiaNonAdatta, {},
-              "la versione " + versione + " non è utilizzabile dalla versione " + shell::versioneProgramma +
-                  " del programma"};
+    if (const QString motivo = motivoNonPrincipale(c.cn()); !motivo.isEmpty())
+      return {EsitoSostituzione::CopiaNonAdatta, {}, motivo};
   } catch (const db::Error&) {
     return {EsitoSostituzione::CopiaIllegibile};
   }
   return {};
 }
+
+// The file a database's name stands for: the name itself, or the file its symbolic link leads
+// to, through every link of a chain (the last one may not exist yet); empty when the chain
+// never ends.
+QString fileDelDatabase(const QString& database) {
+  std::filesystem::path p = percorso(QFileInfo(database).absoluteFilePath());
+  for (int i = 0; i < 40; ++i) {
+    std::error_code ec;
+    if (!std::filesystem::is_symlink(p, ec)) {
+      const std::filesystem::path cartella = std::filesystem::weakly_canonical(p.parent_path(), ec);
+      return nomeDi(ec ? p : cartella / p.filename());
+    }
+    const std::filesystem::path destinazione = std::filesystem::read_symlink(p, ec);
+    if (ec) return {};
+    p = destinazione.is_absolute() ? destinazione : p.parent_path() / destinazione;
+  }
+  return {};
+}
+
+// The replacement lock under both names of a linked database, the link and its file: a program
+// may have opened it by either.
+class BloccoSostituzione {
+ public:
+  BloccoSostituzione(const QString& database, const QString& file) : nome_(database) {
+    if (QFileInfo(database).isSymLink()) file_.emplace(file);
+  }
+  bool held() const { return nome_.held() && (!file_ || file_->held()); }
+
+ private:
+  db::ReplaceLock nome_;
+  std::optional<db::ReplaceLock> file_;
+};
 
 // Who else works on the database: the workstations marked at work, else a program that holds
 // it open (`apertoAltrove`) or is writing it. A database that cannot be read has no list.
@@ -109,8 +135,7 @@ bool mettiDaParte(const QString& database) {
   const QString precedente = precedenteDi(database);
   assestaGiornale(database);
   std::error_code ec;
-  std::filesystem::create_hard_link(QFile::encodeName(database).toStdString(),
-                                    QFile::encodeName(precedente).toStdString(), ec);
+  std::filesystem::create_hard_link(percorso(database), percorso(precedente), ec);
   if (ec && !files::copyReplacing(database, precedente, true)) return false;
   if (esiste(giornaleDi(database)) && !rinomina(giornaleDi(database), giornaleDi(precedente))) {
     QFile::remove(precedente);
@@ -136,11 +161,59 @@ bool rimetti(const QString& database) {
   return true;
 }
 
-// The database aside given up: its journal first, so that a journal left alone always belongs
-// to the database in place.
-void concludi(const QString& database) {
-  QFile::remove(giornaleDi(precedenteDi(database)));
-  QFile::remove(precedenteDi(database));
+// A replaced database kept beside `file`: its name, the time of the restore, and the number of
+// the restore within that second (1 for the first).
+struct Sostituito {
+  QString percorso;
+  QString quando;
+  int numero = 1;
+};
+
+// The replaced databases kept beside `file`, oldest first.
+std::vector<Sostituito> sostituiti(const QString& file) {
+  const QFileInfo fi(file);
+  const QRegularExpression nome("^" + QRegularExpression::escape(fi.fileName()) +
+                                "\\.sostituito-(\\d{8}-\\d{6})(?:-(\\d+))?$");
+  std::vector<Sostituito> out;
+  for (const QString& n : fi.absoluteDir().entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+    const QRegularExpressionMatch m = nome.match(n);
+    if (m.hasMatch())
+      out.push_back({fi.absoluteDir().filePath(n), m.captured(1), m.captured(2).isEmpty() ? 1 : m.captured(2).toInt()});
+  }
+  std::sort(out.begin(), out.end(), [](const Sostituito& a, const Sostituito& b) {
+    return a.quando != b.quando ? a.quando < b.quando : a.numero < b.numero;
+  });
+  return out;
+}
+
+// The database aside kept for good as "<file>.sostituito-AAAAMMGG-HHMMSS" ("-2", "-3"... after
+// it for a further restore within the same second), its journal with it, and the oldest beyond
+// kSostituitiConservati removed. Where it is kept; the name aside when the rename fails (the
+// next restore or start tries again), empty when there was none.
+QString conserva(const QString& file) {
+  const QString precedente = precedenteDi(file);
+  if (!esiste(precedente)) return {};
+  const QString quando = QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss");
+  int numero = 1;
+  for (const Sostituito& s : sostituiti(file))
+    if (s.quando >= quando) numero = std::max(numero, s.numero + 1);
+  const QString conservato =
+      file + ".sostituito-" + quando + (numero > 1 ? "-" + QString::number(numero) : QString());
+  const bool conGiornale = esiste(giornaleDi(precedente));
+  if (conGiornale && !rinomina(giornaleDi(precedente), giornaleDi(conservato))) return precedente;
+  if (!rinomina(precedente, conservato)) {
+    if (conGiornale) rinomina(giornaleDi(conservato), giornaleDi(precedente));
+    return precedente;
+  }
+  const auto soloProprietario = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+  QFile::setPermissions(conservato, soloProprietario);
+  if (conGiornale) QFile::setPermissions(giornaleDi(conservato), soloProprietario);
+  std::vector<Sostituito> tutti = sostituiti(file);
+  for (size_t i = 0; i + kSostituitiConservati < tutti.size(); ++i) {
+    QFile::remove(giornaleDi(tutti[i].percorso));
+    QFile::remove(tutti[i].percorso);
+  }
+  return conservato;
 }
 
 // Under the replacement lock.
@@ -150,7 +223,7 @@ void riprendi(const QString& database) {
     rimuoviConPrefisso(database, ".ripristino");
     rimuoviConPrefisso(database, ".precedente");
   } else if (esiste(precedenteDi(database))) {
-    if (verifica(database).esito == EsitoSostituzione::Sostituito) concludi(database);
+    if (verifica(database).esito == EsitoSostituzione::Sostituito) conserva(database);
     else rimetti(database);
   } else {
     rimettiGiornale(database);
@@ -163,14 +236,16 @@ Sostituzione sostituisciDatabase(const QString& scelta, const QString& database)
   db::close(shell::cnDbBrixo);
   if (copiaDiLavoro(scelta)) return {EsitoSostituzione::CopiaDiLavoro};
   if (!QFileInfo(scelta).isFile()) return {EsitoSostituzione::CopiaIllegibile};
-  const db::ReplaceLock sostituzione(database);
-  const Sostituzione altri = altriSulDatabase(database, !sostituzione.held());
+  const QString file = fileDelDatabase(database);
+  if (file.isEmpty()) return {EsitoSostituzione::CollegamentoInterrotto, {}, database};
+  const BloccoSostituzione sostituzione(database, file);
+  const Sostituzione altri = altriSulDatabase(file, !sostituzione.held());
   if (altri.esito != EsitoSostituzione::Sostituito) return altri;
-  riprendi(database);
+  riprendi(file);
 
-  const QString nuovo = nuovoDi(database);
+  const QString nuovo = nuovoDi(file);
   if (!files::copyReplacing(scelta, nuovo, true)) {
-    rimuoviConPrefisso(database, ".ripristino");
+    rimuoviConPrefisso(file, ".ripristino");
     return {EsitoSostituzione::CopiaNonRiuscita};
   }
   passo("copiata");
@@ -178,26 +253,27 @@ Sostituzione sostituisciDatabase(const QString& scelta, const QString& database)
     QFile::remove(nuovo);
     return v;
   }
-  if (!mettiDaParte(database)) {
+  if (!mettiDaParte(file)) {
     QFile::remove(nuovo);
     return {EsitoSostituzione::CopiaNonRiuscita};
   }
   passo("da parte");
-  if (!rinomina(nuovo, database)) {
-    rimettiGiornale(database);
-    QFile::remove(precedenteDi(database));
+  if (!rinomina(nuovo, file)) {
+    rimettiGiornale(file);
+    QFile::remove(precedenteDi(file));
     QFile::remove(nuovo);
     return {EsitoSostituzione::CopiaNonRiuscita};
   }
-  QFile::setPermissions(precedenteDi(database), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+  QFile::setPermissions(precedenteDi(file), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
   passo("sostituito");
-  if (verifica(database).esito != EsitoSostituzione::Sostituito) {
+  if (verifica(file).esito != EsitoSostituzione::Sostituito) {
     Sostituzione fallito{EsitoSostituzione::ControlloFallito};
-    if (!rimetti(database)) fallito.dettaglio = precedenteDi(database);
+    if (!rimetti(file)) fallito.dettaglio = precedenteDi(file);
     return fallito;
   }
-  concludi(database);
-  return {};
+  Sostituzione fatto;
+  fatto.conservato = conserva(file);
+  return fatto;
 }
 
 QString messaggioSostituzione(const Sostituzione& s, const QString& scelta) {
@@ -218,6 +294,8 @@ QString messaggioSostituzione(const Sostituzione& s, const QString& scelta) {
              nonSostituito;
     case EsitoSostituzione::CopiaNonRiuscita:
       return "Copia del database scelto nella cartella dei dati non riuscita." + nonSostituito;
+    case EsitoSostituzione::CollegamentoInterrotto:
+      return "Il database in uso è un collegamento simbolico che non porta a un file:\r" + s.dettaglio + nonSostituito;
     case EsitoSostituzione::ControlloFallito:
       return "Il database ripristinato non ha superato il controllo dopo la sostituzione:\r" + scelta +
              (s.dettaglio.isEmpty() ? "\rÈ stato rimesso al suo posto il database precedente."
@@ -227,9 +305,15 @@ QString messaggioSostituzione(const Sostituzione& s, const QString& scelta) {
   return QString();
 }
 
+QString rigaConservato(const Sostituzione& s) {
+  return s.conservato.isEmpty() ? QString() : "\rIl database sostituito è conservato in " + s.conservato;
+}
+
 void riprendiSostituzione(const QString& database) {
-  const db::ReplaceLock sostituzione(database);
-  if (sostituzione.held()) riprendi(database);
+  const QString file = fileDelDatabase(database);
+  if (file.isEmpty()) return;
+  const BloccoSostituzione sostituzione(database, file);
+  if (sostituzione.held()) riprendi(file);
 }
 
 void impostaPassoSostituzione(std::function<void(const QString&)> azione) { g_passo = std::move(azione); }

@@ -5,12 +5,15 @@
 // Refused, the database left as it was:
 //   - a save's work copies (DbBrixo/NonServe.mdb, DbBrixo/dbxxxx.mdb): a save cut short leaves
 //     them empty or half written;
-//   - a file that is no main database of the program: it must pass PRAGMA integrity_check, hold
-//     the tables every version has had (kTabellePrincipali, Versione with its row 1) and carry a
-//     version this program uses or brings forward (shell::aggiornabile). A zero-byte file,
-//     another program's database or the products database is none;
+//   - a file that is no main database of the program: it must pass PRAGMA integrity_check and
+//     be exactly a main database of the program (backup/Riconoscimento.h: its tables, columns,
+//     version and schema objects; a trigger or a view is named). A zero-byte file, another
+//     program's database or the products database is none;
 //   - while other workstations are marked at work in `terminali` (named in the message), or
 //     another program holds the database open, idle or not (db::ReplaceLock), or is writing it.
+//
+// A database whose name is a symbolic link is replaced at the file the link leads to (through
+// every link of a chain): the link stays, and every file below lies beside that file.
 //
 // The replacement, each step leaving a whole database under the database's name:
 //   1. the chosen copy is copied beside the database as "<database>.ripristino" (private) and
@@ -19,21 +22,25 @@
 //      file, else a copy; its owner's alone once replaced), with the journal SQLite could not
 //      play back ("<database>.precedente-journal": never played back onto the new file);
 //   3. the copy is renamed over the database, which is then opened and checked again;
-//   4. the database aside is removed; when step 3 fails it is put back.
+//   4. the database aside is kept, its owner's alone, as
+//      "<database>.sostituito-AAAAMMGG-HHMMSS" (its journal as "...-journal"): the last
+//      kSostituitiConservati of them stay, the older ones are removed. When step 3 fails it is
+//      put back instead.
 // A restore cut short (the program killed, the machine off) is finished or undone by the next
 // start or restore (riprendiSostituzione): a ".ripristino" left means the rename never
 // happened (the database is the old one: what the restore left is removed); a ".precedente"
-// alone means it did: the restored database stays when it passes the check, else the old one
-// is put back.
+// alone means it did: the restored database stays when it passes the check (the old one is
+// kept as in step 4), else the old one is put back.
 #include <QString>
 #include <QStringList>
 #include <functional>
 
+#include "backup/Riconoscimento.h"
+
 namespace backup {
 
-// The tables every version of the main database has had.
-inline const QStringList kTabellePrincipali = {"Versione",  "Accesso",           "terminali", "nomi",
-                                               "Portafogli", "ProdottiMovimenti", "Movimenti"};
+// How many replaced databases are kept aside beside the database.
+inline constexpr int kSostituitiConservati = 3;
 
 enum class EsitoSostituzione {
   Sostituito,
@@ -44,6 +51,7 @@ enum class EsitoSostituzione {
   DatabaseInUso,     // another program holds the database open or is writing it
   CopiaNonRiuscita,  // the copy beside the database, the database kept aside or the rename failed
   ControlloFallito,  // the restored database failed its check once in place: the old one is back
+  CollegamentoInterrotto,  // the database's name is a symbolic link that leads to no file name
 };
 
 struct Sostituzione {
@@ -52,6 +60,8 @@ struct Sostituzione {
   // CopiaNonAdatta: what the file lacks; ControlloFallito: where the old database stays when
   // it could not be put back (empty: it is back).
   QString dettaglio = {};
+  // Sostituito: where the database that was replaced is kept (empty: there was none).
+  QString conservato = {};
 };
 
 // Replaces `database` with `scelta`. The program's own connection to the database, left open
@@ -60,6 +70,9 @@ Sostituzione sostituisciDatabase(const QString& scelta, const QString& database)
 
 // The message for a replacement that did not take place.
 QString messaggioSostituzione(const Sostituzione& s, const QString& scelta);
+// The line a replacement that took place adds to its message: "\rIl database sostituito è
+// conservato in <file>" (empty when there was no database to keep).
+QString rigaConservato(const Sostituzione& s);
 
 // A restore of `database` cut short, finished or undone (see above); nothing while another
 // program holds the database open. Run by the start before the main database opens.

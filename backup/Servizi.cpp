@@ -88,7 +88,8 @@ QString messaggioScambio(const Sostituzione& s) {
   switch (s.esito) {
     case EsitoSostituzione::Sostituito:
       return "Il Database danneggiato è stato sostituito da quello di salvataggio  \r"
-             "Devi riavviare riaprendo il programma";
+             "Devi riavviare riaprendo il programma" +
+             rigaConservato(s);
     case EsitoSostituzione::AltriAlLavoro:
       return "Altri terminali stanno lavorando sul Database (" + s.terminali.join(", ") +
              "): chiudere BRIXO sugli altri terminali e riprovare.\r"

@@ -134,13 +134,15 @@ QString createTableSql(const Table& t) {
   return "CREATE TABLE " + db::quoteId(t.name) + " (" + parts.join(", ") + ")";
 }
 
+QString indexName(const Table& t, const Index& i) { return t.name + "_" + i.name; }
+
 QStringList createIndexSql(const Table& t) {
   QStringList out;
   for (const Index& i : t.indexes) {
     QStringList cols;
     for (const QString& c : i.columns) cols << db::quoteId(c);
     out << QString("CREATE %1INDEX %2 ON %3 (%4)%5")
-               .arg(i.unique ? "UNIQUE " : "", db::quoteId(t.name + "_" + i.name), db::quoteId(t.name), cols.join(", "),
+               .arg(i.unique ? "UNIQUE " : "", db::quoteId(indexName(t, i)), db::quoteId(t.name), cols.join(", "),
                     i.where.isEmpty() ? QString() : " WHERE " + i.where);
   }
   return out;

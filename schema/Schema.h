@@ -74,6 +74,8 @@ const Column* findColumn(const Table& table, const QString& column);
 QString columnSql(const Column& c, bool inCreate = true);
 QString createTableSql(const Table& t);
 QStringList createIndexSql(const Table& t);
+// The name an index has in the file: the table's name, "_" and the index's ("nomi_cognome").
+QString indexName(const Table& t, const Index& i);
 
 // Creates the table with its indexes (no rows). Throws db::Error.
 void createTable(const db::Connection& cn, const Table& t);

@@ -1,6 +1,7 @@
 #include "schema/Upgrade.h"
 
 #include <QDate>
+#include <QMap>
 #include <algorithm>
 
 #include "platform/db/Db.h"
@@ -18,6 +19,9 @@ constexpr const char* kCausal = "cnCausali";
 
 // The repurchase-agreement pseudo-product; personal products come after it.
 constexpr int kCodProdPCT = 3000000;
+
+// The copies of the catalogue's code tables that older databases carried.
+const QStringList kCopieCodiciCatalogo = {"ProdottiCategoria", "ProdottiGestori", "ProdottiTipologia"};
 
 db::Connection mainDb() { return db::Connection(kMain); }
 
@@ -338,8 +342,7 @@ void aggInfoProdotti() {
       if (cls) gone << "CodTipoCLI";
       if (!gone.isEmpty()) dropColumns(cn, "Prodotti", gone);
     }
-    for (const char* t : {"ProdottiCategoria", "ProdottiGestori", "ProdottiTipologia"})
-      cn.exec(QString("DROP TABLE IF EXISTS %1").arg(db::quoteId(t)));
+    for (const QString& t : kCopieCodiciCatalogo) cn.exec("DROP TABLE IF EXISTS " + db::quoteId(t));
   });
 }
 
@@ -571,6 +574,29 @@ QStringList altriTerminaliAttivi(const QString& codTerminaleCorrente) {
 }
 
 }  // namespace
+
+QStringList colonneAggiunte(const QString& table) {
+  static const QMap<QString, QStringList> aggiunte = {
+      {"prodottimovimenti", {"rappCambio", "rateoCed", "scoperto", "Bolli", "Imposte", "Commissioni", "Spese"}},
+      {"agenda", {"IncontroAnno", "codIncarico"}},
+      {"attivita", {"IncontroAnno", "codIncarico"}},
+      {"profili", {"note"}},
+      {"consulenti", {"NotaAltri"}},
+      {"movimenti", {"tipo"}},
+      {"portafogli", {"keyIndicePers", "keyIncarico"}},
+      {"prodotti", {"Escluso"}},
+      {"infotlxmot", {"tipoCalcCed", "tipoIndice", "spread", "floor", "cap", "moltip"}},
+      {"documenti", {"keyDocContratto", "keyIncarico"}},
+      {"nomiagg", {"dataEmissione", "autorita", "cittaEmittente"}},
+      {"accesso", {"escludiAggQuot"}},
+  };
+  return aggiunte.value(table.toLower());
+}
+
+const QStringList& tabellePrecedenti() {
+  static const QStringList tabelle = QStringList{"causali"} + kCopieCodiciCatalogo;
+  return tabelle;
+}
 
 QString dataVersione() {
   const auto r = mainDb().first("SELECT data FROM Versione WHERE cod = 1");

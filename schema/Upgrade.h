@@ -9,6 +9,7 @@
 // is therefore left unchanged by every chain, but for the upkeep that runs at every start
 // (empty values set to 0, the synonyms of the imports, the old causal codes).
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <functional>
 
@@ -38,6 +39,22 @@ void aggiornaStruttura(const DatabasiImportazioni& importazioni = {});
 
 // Run by the opening of the databases when the main database has its version row.
 void aggEscludiAggQuotidiani16();
+
+// The version the version upgrade starts from: what it brings forward to kSchemaVersion.
+inline constexpr const char* kVersionePrecedente = "01.5";
+
+// How a main database made before the current definitions may differ from a new one, for
+// the code that must tell a database of this program from any other (the restore of a copy):
+//   - the columns the chains add to `table` where the table exists already: an older
+//     database may lack them, and no other column of the definitions (ignores case;
+//     colonneAggiunte("Movimenti") -> {"tipo"}). Kept in step with the chains: the upgrade
+//     tests build their older database from this list and check that the chains bring it to
+//     the definitions;
+//   - the tables older databases carried that the definitions no longer have: the maker's old
+//     causal list `causali` (read at every start) and the copies of the catalogue's code
+//     tables (taken away by the start-up chain).
+QStringList colonneAggiunte(const QString& table);
+const QStringList& tabellePrecedenti();
 
 // The version upgrade from 01.5 to 01.6, asked for by the main menu. It asks for
 // confirmation, and refuses to start while another workstation is marked at work in

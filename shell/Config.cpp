@@ -23,13 +23,16 @@ bool passaADbSalvato() {
   const QString current = files::firstLine(config);
   const bool alreadySaved =
       QDir::cleanPath(percorsoDaConfig(current.mid(2))).compare(salvo, Qt::CaseInsensitive) == 0;
-  const QString drive = s.unitaConfig.isEmpty() ? current.left(2) : s.unitaConfig;
+  // The drive characters of the line replaced, as it was read (those of the start when the
+  // file has no line), else a new installation's.
+  QString drive = current.size() >= 2 ? current.left(2) : s.unitaConfig.left(2);
+  if (drive.size() < 2) drive = kUnitaConfigNuova;
   // Config.dat changes only once Configcp.dat keeps the real data folder; a file that cannot
   // be written is reported as such, and the configuration stays as it was.
   bool spostato = false;
   if (!(alreadySaved && files::fileExists(copy)) && !files::copyReplacing(config, copy)) {
     ui::msgBox(messaggioConfigNonScritto("Configcp.dat"), ui::vbCritical);
-  } else if (!scriviConfig((drive.isEmpty() ? QString("C:") : drive) + salvo)) {
+  } else if (!scriviConfig(drive + salvo)) {
     ui::msgBox(messaggioConfigNonScritto("Config.dat"), ui::vbCritical);
   } else {
     spostato = true;

@@ -10,6 +10,7 @@
 #include "platform/files/Files.h"
 #include "schema/Schema.h"
 #include "shell/Accounts.h"
+#include "shell/Config.h"
 
 namespace shell {
 namespace {
@@ -52,7 +53,7 @@ void preparaInstallazione(const Installazione& inst) {
   const QString radice = QFileInfo(QDir::cleanPath(dati.absolutePath())).path();
   if (radice != "/") mkdir(QDir(radice).filePath("Aggiorna"));
 
-  write(prog.filePath("Config.dat"), "C:" + QDir::cleanPath(dati.absolutePath()));
+  write(prog.filePath("Config.dat"), kUnitaConfigNuova + QDir::cleanPath(dati.absolutePath()));
   write(prog.filePath("Confscr.dat"), "N");
   // This installation's own recovery values, shared with technical support.
   if (!preparaRecupero(prog.filePath("Brixo.ini")))

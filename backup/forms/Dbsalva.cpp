@@ -82,8 +82,9 @@ void Dbsalva::SSCommand1_Click() {
     ui::msgBox(messaggioSostituzione(esito, scelta), ui::vbExclamation);
     return;
   }
-  shell::registraEvento("Ripristino: " + database + " sostituito con la copia " + scelta);
-  ui::msgBox("Hai sostituito il dbase con uno di salvataggio. Ora riavvia il programma");
+  shell::registraEvento("Ripristino: " + database + " sostituito con la copia " + scelta +
+                        (esito.conservato.isEmpty() ? QString() : "; il precedente è in " + esito.conservato));
+  ui::msgBox("Hai sostituito il dbase con uno di salvataggio. Ora riavvia il programma" + rigaConservato(esito));
   try {
     shell::segnaChiusura();
   } catch (const std::exception&) {

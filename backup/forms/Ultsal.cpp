@@ -39,6 +39,9 @@ Ultsal::Ultsal(QWidget* parent) : QDialog(parent) {
   layout->addWidget(forms::make<QLabel>(this, "lbTuttiDB", "Elenco database salvati su questo terminale"));
   lstDB_ = creaElencoCopie(this, "lstDB");
   layout->addWidget(lstDB_, 1);
+  auto* come = forms::make<QLabel>(this, "lbComeRipristinare", kComeRipristinare);
+  come->setWordWrap(true);
+  layout->addWidget(come);
   auto* bottoni = new QHBoxLayout;
   auto* rientro = forms::make<QPushButton>(this, "SSCommand1", "Rientro");
   bottoni->addStretch();

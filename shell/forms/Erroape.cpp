@@ -53,7 +53,10 @@ Erroape::Erroape(QWidget* parent) : QDialog(parent) {
     grid->addWidget(l, row, 1);
     ++row;
   }
+  // Each button beside its text: the texts take the width the buttons do not need.
+  grid->setColumnStretch(1, 1);
   layout->addLayout(grid);
+  layout->addStretch(1);
 
   auto* buttons = new QHBoxLayout;
   auto* lista = forms::make<QPushButton>(this, "SSCommand1", "Lista salvataggi");

@@ -454,7 +454,7 @@ void Menugen::SSCommand10_Click() {
   ShellState& s = state();
   const int r = ui::msgBox(
       "Vuoi salvare il Dbase?\r\nDurante il salvataggio sarà controllata l'integrità degli archivi\r\n"
-      "In caso di ripetute segnalazioni di errore contattare l'assistenza tecnica.o ripristinare l'ultimo database "
+      "In caso di ripetute segnalazioni di errore contattare l'assistenza tecnica o ripristinare l'ultimo database "
       "salvato",
       ui::vbYesNo | ui::vbQuestion, "Brixo");
   if (r == ui::vbYes) {

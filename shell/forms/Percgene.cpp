@@ -101,7 +101,7 @@ Percgene::Percgene(QWidget* parent) : QDialog(parent) {
   LabDrive_->setText(s.unitaConfig);
   LabPath_->setText(s.cartellaConfig);
   // The drive characters play no part in the path here: they are written back as they were.
-  unitaConfig_ = s.unitaConfig.isEmpty() ? QString("C:") : s.unitaConfig;
+  unitaConfig_ = s.unitaConfig.size() < 2 ? QString(kUnitaConfigNuova) : s.unitaConfig;
   scegliCartella(percorsoDaConfig(s.cartellaConfig));
   cartellaIniziale_ = LabPath_->text();
   personalizzato_->setChecked(true);

@@ -4,13 +4,17 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTreeWidget>
+#include <filesystem>
 
 #include "backup/Copie.h"
 #include "backup/Ripristino.h"
 #include "platform/text/Text.h"
+#include "schema/Schema.h"
 #include "tests/backup/Fixture.h"
+#include "tests/schema/OldDatabase.h"
 #include "tests/support/SecondaPostazione.h"
 
 using namespace backuptest;
@@ -53,6 +57,15 @@ class Ripristino : public Salvataggi {
   QStringList restiDiRipristino() const {
     return QDir(inst().dataFolder())
         .entryList({"dbBrixo.mdb.*", "dbBrixo.mdb-journal"}, QDir::Files | QDir::Hidden | QDir::System);
+  }
+  // The replaced databases kept beside `file`, oldest first.
+  static QStringList conservati(const QString& file) {
+    const QFileInfo fi(file);
+    return fi.absoluteDir().entryList({fi.fileName() + ".sostituito-*"}, QDir::Files, QDir::Name);
+  }
+  static bool soloDelProprietario(const QString& file) {
+    return (QFile::permissions(file) & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther)) ==
+           QFile::Permissions();
   }
 };
 
@@ -105,12 +118,22 @@ TEST_F(Ripristino, SostituisciPutsTheChosenCopyInPlaceAndEndsTheProgram) {
   forms::call(forms::loaded("Dbsalva"), "SSCommand1_Click");
   EXPECT_EQ(ui::defaultButtonOf(p.lastStyle()), 1);
   EXPECT_NE(contenuto(database()), scelta);
+  const QByteArray prima = contenuto(database());
   p.expectMsgBox(Contains("Vuoi sostituire"), ui::vbYes)
-      .expectMsgBox("Hai sostituito il dbase con uno di salvataggio. Ora riavvia il programma");
+      .expectMsgBox(Contains("Hai sostituito il dbase con uno di salvataggio. Ora riavvia il programma\r"
+                             "Il database sostituito è conservato in " +
+                             database() + ".sostituito-"));
   forms::call(forms::loaded("Dbsalva"), "SSCommand1_Click");
   EXPECT_EQ(contenuto(database()), scelta);
   EXPECT_EQ(contenuto(backup::copiaSalvata(1)), scelta);  // the chosen copy stays
-  EXPECT_EQ(restiDiRipristino(), QStringList());
+  // The database replaced stays aside as it was, its owner's alone, under the name the message gives.
+  ASSERT_EQ(restiDiRipristino(), conservati(database()));
+  ASSERT_EQ(conservati(database()).size(), 1);
+  const QString conservato = inst().dataFile(conservati(database()).first());
+  EXPECT_TRUE(p.log().last().endsWith("conservato in " + conservato)) << p.log().last().toStdString();
+  EXPECT_TRUE(QRegularExpression("\\.sostituito-\\d{8}-\\d{6}$").match(conservato).hasMatch()) << conservato.toStdString();
+  EXPECT_EQ(contenuto(conservato), prima);
+  EXPECT_TRUE(soloDelProprietario(conservato));
   EXPECT_EQ(conta(database(), "nomi"), 11);
   EXPECT_TRUE(shell::programEnded());
   EXPECT_EQ(marcatore(), "N");
@@ -142,7 +165,10 @@ TEST_F(Ripristino, ACopyThatCannotBeReadOrADatabaseInUseIsRefused) {
 }
 
 // What is not a saved copy of this program's main database never takes its place: the
-// database stays byte for byte, and nothing of the attempt is left beside it.
+// database stays byte for byte, and nothing of the attempt is left beside it. A copy is taken
+// only when it is exactly the program's own: its tables and their columns, its version and
+// every schema object (a trigger on the movements that empties the names, a view, a table or
+// an index of its own are named).
 TEST_F(Ripristino, WhatIsNoSavedMainDatabaseIsRefused) {
   const QString prodotti = programma("Prodotti.mdb");
   const QString estraneo = programma("estraneo.mdb");
@@ -151,42 +177,88 @@ TEST_F(Ripristino, WhatIsNoSavedMainDatabaseIsRefused) {
   const QString vuoto = programma("salvo/vuoto.mdb");
   QDir().mkpath(programma("salvo"));
   shelltest::writeText(vuoto, "");
-  const auto versione = [&](const QString& file, const QString& v) {
+  // A whole copy of the database, changed by `sql`.
+  const auto cambiata = [&](const QString& nome, const QStringList& sql, const QVariantList& p = {}) {
+    const QString file = programma("salvo/" + nome + ".mdb");
     copia(file, 30);
-    esegui(file, "UPDATE Versione SET versione = ? WHERE cod = 1", {v});
+    for (const QString& istruzione : sql) esegui(file, istruzione, istruzione.contains('?') ? p : QVariantList());
+    return file;
   };
-  versione(programma("salvo/nuova.mdb"), "01.7");
-  versione(programma("salvo/vecchia.mdb"), "01.4");
+  const auto versione = [&](const QString& nome, const QVariant& v) {
+    return cambiata(nome, {"UPDATE Versione SET versione = ? WHERE cod = 1"}, {v});
+  };
   copia(backup::copiaLavoro(), 12);  // whole, but a save's work copy
+  QStringList colonneNomi;
+  for (const schema::Column& c : schema::findTable(schema::DbFile::Main, "nomi")->columns)
+    if (c.name != "cnom") colonneNomi << c.name;
   const QString nonAdatto = "Il file scelto non è un database di BRIXO utilizzabile (";
   const QString nonSostituito = "\rIl database in uso non è stato sostituito.";
-  const QString mancano =
-      "mancano le tabelle Versione, Accesso, terminali, nomi, Portafogli, ProdottiMovimenti, Movimenti):\r";
+  const QString mancano = "mancano le tabelle Versione, Accesso, terminali, nomi, Portafogli, ProdottiMovimenti, Movimenti";
+  const QString nonUtilizzabile = " non è utilizzabile dalla versione 01.6 del programma";
   const struct {
-    QString file, messaggio;
+    QString file, motivo;
   } casi[] = {
-      {vuoto, nonAdatto + "il file è vuoto):\r" + vuoto + nonSostituito},
-      {estraneo, nonAdatto + mancano + estraneo + nonSostituito},
-      {prodotti, nonAdatto + mancano + prodotti + nonSostituito},
-      {programma("salvo/nuova.mdb"), nonAdatto + "la versione 01.7 non è utilizzabile dalla versione 01.6 del "
-                                                 "programma):\r" + programma("salvo/nuova.mdb") + nonSostituito},
-      {programma("salvo/vecchia.mdb"), nonAdatto + "la versione 01.4 non è utilizzabile dalla versione 01.6 del "
-                                                   "programma):\r" + programma("salvo/vecchia.mdb") + nonSostituito},
-      {backup::copiaLavoro(), "Il file scelto è la copia di lavoro di un salvataggio, non una copia salvata:\r" +
-                                  backup::copiaLavoro() + nonSostituito},
+      {vuoto, "il file è vuoto"},
+      {estraneo, mancano},
+      {prodotti, mancano},
+      {versione("nuova", "01.7"), "la versione 01.7" + nonUtilizzabile},
+      {versione("vecchia", "01.4"), "la versione 01.4" + nonUtilizzabile},
+      {versione("zero", "0"), "la versione 0" + nonUtilizzabile},
+      {versione("zerouno", "00.1"), "la versione 00.1" + nonUtilizzabile},
+      {versione("senza", ""), "manca la versione del database"},
+      {versione("nulla", QVariant()), "manca la versione del database"},
+      {cambiata("trigger", {"CREATE TRIGGER svuota AFTER INSERT ON Movimenti BEGIN DELETE FROM nomi; END"}),
+       "contiene il trigger svuota, che il programma non prevede"},
+      {cambiata("vista", {"CREATE VIEW elenco AS SELECT cog FROM nomi"}),
+       "contiene la vista elenco, che il programma non prevede"},
+      {cambiata("tabella", {"CREATE TABLE appunti (testo TEXT)"}),
+       "contiene la tabella appunti, che il programma non prevede"},
+      {cambiata("indice", {"CREATE INDEX nomi_tel ON nomi (tel)"}),
+       "contiene l'indice nomi_tel, che il programma non prevede"},
+      {cambiata("unico", {"DROP INDEX nomi_cogID", "CREATE UNIQUE INDEX nomi_cogID ON nomi (cog)"}),
+       "l'indice nomi_cogID è diverso da quello del programma"},
+      {cambiata("importo", {"ALTER TABLE Movimenti DROP COLUMN importo"}),
+       "alla tabella Movimenti mancano le colonne importo"},
+      {cambiata("unacolonna", {"DROP TABLE nomi", "CREATE TABLE nomi (cnom INTEGER PRIMARY KEY)"}),
+       "alla tabella nomi mancano le colonne " + colonneNomi.join(", ")},
   };
   const QByteArray prima = contenuto(database());
   ScriptedPrompter p;
   QWidget* f = forms::show("Dbsalva");
   for (const auto& c : casi) {
     forms::setControlText(f, "persel", c.file);
-    p.expectMsgBox(Contains("Vuoi sostituire"), ui::vbYes).expectMsgBox(c.messaggio);
+    p.expectMsgBox(Contains("Vuoi sostituire"), ui::vbYes).expectMsgBox(nonAdatto + c.motivo + "):\r" + c.file + nonSostituito);
     forms::call(f, "SSCommand1_Click");
     EXPECT_EQ(contenuto(database()), prima) << c.file.toStdString();
     EXPECT_EQ(restiDiRipristino(), QStringList()) << c.file.toStdString();
   }
+  forms::setControlText(f, "persel", backup::copiaLavoro());
+  p.expectMsgBox(Contains("Vuoi sostituire"), ui::vbYes)
+      .expectMsgBox("Il file scelto è la copia di lavoro di un salvataggio, non una copia salvata:\r" +
+                    backup::copiaLavoro() + nonSostituito);
+  forms::call(f, "SSCommand1_Click");
+  EXPECT_EQ(contenuto(database()), prima);
   EXPECT_EQ(p.pending(), 0);
   EXPECT_FALSE(shell::programEnded());
+}
+
+// A whole copy of either version the program knows is taken: its own, and the one its
+// version upgrade brings forward, as an office's database of that release was (without the
+// columns and tables the upgrade adds, with the old tables it takes away).
+TEST_F(Ripristino, ACopyOfTheProgramOrOfTheReleaseBeforeIsTaken) {
+  QDir().mkpath(programma("salvo"));
+  const QString rilascio15 = programma("salvo/rilascio15.mdb");
+  schematest::creaDatabase15(rilascio15);
+  const QString etichetta15 = programma("salvo/etichetta15.mdb");
+  copia(etichetta15, 13);
+  esegui(etichetta15, "UPDATE Versione SET versione = '01.5' WHERE cod = 1");
+  const QString attuale = programma("salvo/attuale.mdb");
+  copia(attuale, 12);
+  for (const QString& c : {rilascio15, etichetta15, attuale}) {
+    const backup::Sostituzione s = backup::sostituisciDatabase(c, database());
+    EXPECT_EQ(s.esito, backup::EsitoSostituzione::Sostituito) << c.toStdString() << ": " << s.dettaglio.toStdString();
+    EXPECT_EQ(contenuto(database()), contenuto(c)) << c.toStdString();
+  }
 }
 
 // Other workstations signed in are named; a program that holds the file open, even idle, is
@@ -216,6 +288,62 @@ TEST_F(Ripristino, AReplacementWaitsForEveryOtherWorkstationToLeave) {
   EXPECT_EQ(backup::sostituisciDatabase(backup::copiaSalvata(0), database()).esito,
             backup::EsitoSostituzione::Sostituito);
   EXPECT_EQ(conta(database(), "nomi"), 13);
+}
+
+// A database whose name is a symbolic link is restored into the file the link leads to: the
+// link stays, and the office's real file holds the restored data.
+TEST_F(Ripristino, ALinkedDatabaseIsRestoredIntoTheFileItLeadsTo) {
+  copia(programma("salvo/dbBrixo.mdb"), 13);
+  const QString altrove = QDir(inst().root()).filePath("archivio");
+  ASSERT_TRUE(QDir().mkpath(altrove));
+  const QString vero = QDir(altrove).filePath("ufficio.db");
+  ASSERT_TRUE(QFile::rename(database(), vero));
+  // Two links: dbBrixo.mdb -> collegamento.mdb (named from its folder) -> the real file.
+  const QString collegamento = inst().dataFile("collegamento.mdb");
+  ASSERT_TRUE(QFile::link(vero, collegamento));
+  std::filesystem::create_symlink("collegamento.mdb", QFile::encodeName(database()).toStdString());
+  const QByteArray prima = contenuto(vero);
+
+  const backup::Sostituzione s = backup::sostituisciDatabase(backup::copiaSalvata(0), database());
+  ASSERT_EQ(s.esito, backup::EsitoSostituzione::Sostituito) << s.dettaglio.toStdString();
+  EXPECT_TRUE(QFileInfo(database()).isSymLink());
+  EXPECT_TRUE(QFileInfo(collegamento).isSymLink());
+  EXPECT_EQ(contenuto(vero), contenuto(backup::copiaSalvata(0)));
+  EXPECT_EQ(conta(database(), "nomi"), 13);
+  ASSERT_EQ(conservati(vero).size(), 1);
+  EXPECT_EQ(s.conservato, QDir(altrove).filePath(conservati(vero).first()));
+  EXPECT_EQ(contenuto(s.conservato), prima);
+  EXPECT_EQ(restiDiRipristino(), QStringList());
+
+  // A link that leads round in a circle is refused, naming it.
+  QFile::remove(database());
+  std::filesystem::create_symlink("dbBrixo.mdb", QFile::encodeName(database()).toStdString());
+  const backup::Sostituzione giro = backup::sostituisciDatabase(backup::copiaSalvata(0), database());
+  EXPECT_EQ(giro.esito, backup::EsitoSostituzione::CollegamentoInterrotto);
+  EXPECT_EQ(backup::messaggioSostituzione(giro, backup::copiaSalvata(0)),
+            "Il database in uso è un collegamento simbolico che non porta a un file:\r" + database() +
+                "\rIl database in uso non è stato sostituito.");
+  EXPECT_TRUE(QFileInfo(database()).isSymLink());
+}
+
+// Each restore keeps the database it replaced; the last few stay, the newest holding what the
+// database held just before.
+TEST_F(Ripristino, TheLastFewReplacedDatabasesAreKeptAside) {
+  copia(programma("salvo/dbBrixo.mdb"), 5);
+  QString ultimo;
+  for (int giro = 0; giro < backup::kSostituitiConservati + 2; ++giro) {
+    esegui(database(), "UPDATE nomi SET cog = ? WHERE cnom = 1", {QString("Giro%1").arg(giro)});
+    const QByteArray prima = contenuto(database());
+    const backup::Sostituzione s = backup::sostituisciDatabase(backup::copiaSalvata(0), database());
+    ASSERT_EQ(s.esito, backup::EsitoSostituzione::Sostituito);
+    EXPECT_EQ(contenuto(s.conservato), prima) << giro;
+    EXPECT_TRUE(soloDelProprietario(s.conservato)) << giro;
+    ultimo = s.conservato;
+  }
+  const QStringList c = conservati(database());
+  ASSERT_EQ(c.size(), backup::kSostituitiConservati);
+  EXPECT_EQ(inst().dataFile(c.last()), ultimo);
+  EXPECT_EQ(leggi(inst().dataFile(c.first()), "SELECT cog FROM nomi WHERE cnom = 1").toString(), "Giro2");
 }
 
 // The restored database is opened and checked once in place; when it fails, the old one is
@@ -255,12 +383,19 @@ TEST_F(Ripristino, TheStartOffersTheCopiesOfADamagedDatabase) {
   ScriptedPrompter p;
   p.expectMsgBox("Errore  3343  Apertura DbBrixo").then([&] {
     shelltest::whenModal("erroape", [&](QWidget* w) {
+      // Each option's button stands right beside its text.
+      for (const char* label : {"Label1", "Label2", "Label3", "Label5"}) {
+        const auto* testo = w->findChild<QLabel*>(label);
+        const QWidget* bottone = testo->buddy();
+        EXPECT_LT(testo->x() - bottone->x() - bottone->sizeHint().width(), 20) << label;
+      }
       w->findChild<QRadioButton*>("scelta_2")->setChecked(true);
       w->findChild<QPushButton*>("Command1")->click();
       shelltest::whenModal("Dbsalva", [&](QWidget*) {
         clicca(elenco(), 0);
         p.expectMsgBox(Contains("Vuoi sostituire"), ui::vbYes)
-            .expectMsgBox("Hai sostituito il dbase con uno di salvataggio. Ora riavvia il programma");
+            .expectMsgBox(Contains("Hai sostituito il dbase con uno di salvataggio. Ora riavvia il programma\r"
+                                   "Il database sostituito è conservato in "));
         forms::call(forms::loaded("Dbsalva"), "SSCommand1_Click");
       });
     });
@@ -269,4 +404,7 @@ TEST_F(Ripristino, TheStartOffersTheCopiesOfADamagedDatabase) {
   EXPECT_TRUE(shell::programEnded());
   EXPECT_EQ(contenuto(database()), scelta);
   EXPECT_EQ(marcatore(), "N");
+  // The damaged database stays aside, for what may still be read of it.
+  ASSERT_EQ(conservati(database()).size(), 1);
+  EXPECT_EQ(contenuto(inst().dataFile(conservati(database()).first())), QByteArray(8192, 'x'));
 }

@@ -63,6 +63,8 @@ TEST_F(Salvataggi, ASaveKilledWhileCompactingLeavesTheDatabaseWhole) {
   EXPECT_FALSE(QFileInfo::exists(giornale));
 }
 
+// The next start keeps the restored database only when it passes the restore's check (one given
+// a trigger meanwhile does not), and keeps the one it replaced aside.
 TEST_F(Salvataggi, ARestoreKilledAtAnyStepLosesNothing) {
   QDir().mkpath(programma("salvo"));
   ASSERT_TRUE(QFile::copy(database(), backup::copiaSalvata(0)));
@@ -72,9 +74,13 @@ TEST_F(Salvataggi, ARestoreKilledAtAnyStepLosesNothing) {
   const QByteArray prima = contenuto(database());
   const struct {
     const char* passo;
+    bool estraneo;      // the restored database given a trigger before the next start
     bool ripristinato;  // the next start finds the restored database (checked), else the old one
-  } casi[] = {{"copiata", false}, {"da parte", false}, {"sostituito", true}};
+  } casi[] = {{"copiata", false, false}, {"da parte", false, false}, {"sostituito", false, true},
+              {"sostituito", true, false}};
+  QDir dati(inst().dataFolder());
   for (const auto& c : casi) {
+    for (const QString& f : dati.entryList({"dbBrixo.mdb.sostituito-*"}, QDir::Files)) dati.remove(f);
     shelltest::writeText(database(), prima);
     QProcess ripristino;
     ripristino.start(QString::fromUtf8(BRIXO_RIPRISTINATORE), {inst().programFolder(), backup::copiaSalvata(0), c.passo});
@@ -83,13 +89,19 @@ TEST_F(Salvataggi, ARestoreKilledAtAnyStepLosesNothing) {
     ripristino.kill();
     ripristino.waitForFinished();
     ASSERT_TRUE(letto.contains(QByteArray("passo ") + c.passo)) << letto.toStdString();
+    if (c.estraneo) esegui(database(), "CREATE TRIGGER svuota AFTER INSERT ON Movimenti BEGIN DELETE FROM nomi; END");
 
     shell::hooks().riprendiRipristino(database());  // the next start
     EXPECT_EQ(contenuto(database()), c.ripristinato ? salvata : prima) << c.passo;
     EXPECT_EQ(conta(database(), "nomi"), c.ripristinato ? 13 : 30) << c.passo;
     EXPECT_EQ(contenuto(backup::copiaSalvata(0)), salvata) << c.passo;
-    EXPECT_EQ(QDir(inst().dataFolder()).entryList({"dbBrixo.mdb.*", "dbBrixo.mdb-journal"}, QDir::Files | QDir::Hidden),
-              QStringList())
-        << c.passo;
+    const QStringList resti = dati.entryList({"dbBrixo.mdb.*", "dbBrixo.mdb-journal"}, QDir::Files | QDir::Hidden);
+    if (!c.ripristinato) {
+      EXPECT_EQ(resti, QStringList()) << c.passo;
+      continue;
+    }
+    ASSERT_EQ(resti.size(), 1) << c.passo;
+    EXPECT_TRUE(resti.first().startsWith("dbBrixo.mdb.sostituito-")) << resti.first().toStdString();
+    EXPECT_EQ(contenuto(dati.filePath(resti.first())), prima) << c.passo;
   }
 }

@@ -523,12 +523,15 @@ TEST_F(Scambio, YesToBothPutsTheSavedCopyInPlaceByteForByte) {
   ScriptedPrompter p;
   p.expectMsgBox(Contains("Vuoi sostituire il Database danneggiato"), ui::vbYes)
       .expectMsgBox(Contains("irrimediabilmente perso"), ui::vbYes)
-      .expectMsgBox("Il Database danneggiato è stato sostituito da quello di salvataggio  \r"
-                    "Devi riavviare riaprendo il programma");
+      .expectMsgBox(Contains("Il Database danneggiato è stato sostituito da quello di salvataggio  \r"
+                             "Devi riavviare riaprendo il programma\rIl database sostituito è conservato in " +
+                             database() + ".sostituito-"));
   clicca("reale");
   EXPECT_EQ(p.pending(), 0);
   EXPECT_TRUE(shell::programEnded());
   EXPECT_EQ(contenuto(database()), contenuto(backup::copiaSalvata(0)));
+  // The database replaced stays aside, with every name it had.
+  EXPECT_EQ(conta(p.log().last().section("conservato in ", 1), "nomi"), 30);
   EXPECT_EQ(conta(database(), "nomi"), 29);
   EXPECT_EQ(contenuto(programma("Configcp.dat")), cp);
   EXPECT_EQ(contenuto(programma("Config.dat")), config_);
@@ -555,9 +558,29 @@ TEST_F(Scambio, ReplacementIsRefusedWhileAnotherWorkstationWorksOrTheCopyIsDamag
   EXPECT_EQ(leggi(database(), "PRAGMA quick_check").toString(), "ok");
 }
 
+// The saved copy takes the place of the database in use only when it is exactly the program's
+// own: a trigger of its own refuses it, naming the trigger.
+TEST_F(Scambio, ASavedCopyWithATriggerOfItsOwnIsRefused) {
+  esegui(backup::copiaSalvata(0), "CREATE TRIGGER svuota AFTER INSERT ON Movimenti BEGIN DELETE FROM nomi; END");
+  ScriptedPrompter p;
+  p.expectMsgBox(Contains("Vuoi sostituire"), ui::vbYes)
+      .expectMsgBox(Contains("irrimediabilmente"), ui::vbYes)
+      .expectMsgBox("Il file scelto non è un database di BRIXO utilizzabile (contiene il trigger svuota, che il "
+                    "programma non prevede):\r" +
+                    backup::copiaSalvata(0) +
+                    "\rIl database in uso non è stato sostituito.\rDevi riavviare riaprendo il programma");
+  clicca("reale");
+  EXPECT_EQ(p.pending(), 0);
+  EXPECT_EQ(conta(database(), "nomi"), 30);  // the shutdown writes into it, nothing replaces it
+  EXPECT_EQ(QDir(inst().dataFolder()).entryList({"dbBrixo.mdb.*"}, QDir::Files), QStringList());
+  EXPECT_EQ(contenuto(programma("Config.dat")), config_);
+}
+
+// Config.dat keeps its drive characters as they were read, there and back: "Posizionam." writes
+// them in front of the saved copy's folder, "Scambio" puts the line back byte for byte.
 TEST_F(Scambio, PosizionamKeepsConfigInConfigcpAndNamesTheSavedCopy) {
   shell::state().suDbSalvato = 0;
-  files::writeLines(programma("Config.dat"), {"C:/altrove/dati"});
+  files::writeLines(programma("Config.dat"), {"D:/altrove/dati"});
   shelltest::writeText(programma("Configcp.dat"), "vecchia copia\r\n");
   const QByteArray prima = contenuto(programma("Config.dat"));
   ScriptedPrompter p;
@@ -566,8 +589,17 @@ TEST_F(Scambio, PosizionamKeepsConfigInConfigcpAndNamesTheSavedCopy) {
   clicca("Falso");
   EXPECT_EQ(p.pending(), 0);
   EXPECT_EQ(contenuto(programma("Configcp.dat")), prima);
-  EXPECT_EQ(files::firstLine(programma("Config.dat")), "C:" + QDir::cleanPath(programma("salvo")));
+  EXPECT_EQ(contenuto(programma("Config.dat")), ("D:" + QDir::cleanPath(programma("salvo")) + "\r\n").toUtf8());
   EXPECT_TRUE(shell::programEnded());
+
+  riapri();  // the start on the saved copy
+  shell::state().suDbSalvato = 1;
+  forms::unload("Ripristi");
+  p.expectMsgBox(Contains("Vuoi sostituire il Database danneggiato"), ui::vbNo)
+      .expectMsgBox(Contains("Il Database originario non è stato sostituito"));
+  clicca("reale");
+  EXPECT_EQ(p.pending(), 0);
+  EXPECT_EQ(contenuto(programma("Config.dat")), prima);
 }
 
 // An ordinary user may not move the workstation onto the saved copy, from which only the
@@ -679,7 +711,7 @@ TEST_F(Scambio, EachGuardedEventLeavesItsLineInTheLog) {
          QWidget* w = forms::load("Dbsalva");
          forms::setControlText(w, "persel", backup::copiaSalvata(0));
          p.expectMsgBox(Contains("Vuoi sostituire il database"), ui::vbYes)
-             .expectMsgBox("Hai sostituito il dbase con uno di salvataggio. Ora riavvia il programma");
+             .expectMsgBox(Contains("Hai sostituito il dbase con uno di salvataggio. Ora riavvia il programma"));
          forms::call(w, "SSCommand1_Click");
        }},
   };
@@ -696,7 +728,8 @@ TEST_F(Scambio, EachGuardedEventLeavesItsLineInTheLog) {
     const QStringList linee = righe(shell::fileEventi());
     ASSERT_FALSE(linee.isEmpty());
     const QRegularExpression forma("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d  postazione \"CASSA 1\"  utente \"" +
-                                   c.utente + "\"  " + QRegularExpression::escape(c.evento) + "$");
+                                   c.utente + "\"  " + QRegularExpression::escape(c.evento) +
+                                   "(; il precedente è in \\S+)?$");  // a restore: where the replaced database is
     EXPECT_TRUE(forma.match(linee.back()).hasMatch()) << linee.back().toStdString();
   }
   const QString tutto = righe(shell::fileEventi()).join('\n');

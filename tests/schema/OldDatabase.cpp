@@ -1,32 +1,10 @@
 #include "tests/schema/OldDatabase.h"
 
-#include <QMap>
-
 #include "platform/db/Db.h"
 #include "schema/Schema.h"
+#include "schema/Upgrade.h"
 
 namespace schematest {
-namespace {
-
-const QMap<QString, QStringList>& added() {
-  static const QMap<QString, QStringList> m = {
-      {"prodottimovimenti", {"rappCambio", "rateoCed", "scoperto", "Bolli", "Imposte", "Commissioni", "Spese"}},
-      {"agenda", {"IncontroAnno", "codIncarico"}},
-      {"attivita", {"IncontroAnno", "codIncarico"}},
-      {"profili", {"note"}},
-      {"consulenti", {"NotaAltri"}},
-      {"movimenti", {"tipo"}},
-      {"portafogli", {"keyIndicePers", "keyIncarico"}},
-      {"prodotti", {"Escluso"}},
-      {"infotlxmot", {"tipoCalcCed", "tipoIndice", "spread", "floor", "cap", "moltip"}},
-      {"documenti", {"keyDocContratto", "keyIncarico"}},
-      {"nomiagg", {"dataEmissione", "autorita", "cittaEmittente"}},
-      {"accesso", {"escludiAggQuot"}},
-  };
-  return m;
-}
-
-}  // namespace
 
 const QStringList& tabelleNuove() {
   static const QStringList t = {"TipologieUtente",     "TipologieUtenteMACRO",  "myConverti",          "InfoProdotti",
@@ -38,8 +16,6 @@ const QStringList& tabelleNuove() {
   return t;
 }
 
-QStringList colonneNuove(const QString& table) { return added().value(table.toLower()); }
-
 void creaDatabase15(const QString& path, const QString& data) {
   const QString name = "old-main";
   {
@@ -49,7 +25,7 @@ void creaDatabase15(const QString& path, const QString& data) {
     db::Transaction tx(cn);
     for (const schema::Table& current : schema::tables(schema::DbFile::Main)) {
       if (tabelleNuove().contains(current.name, Qt::CaseInsensitive)) continue;
-      const QStringList gone = colonneNuove(current.name);
+      const QStringList gone = schema::colonneAggiunte(current.name);
       schema::Table t = current;
       t.columns.clear();
       for (const schema::Column& c : current.columns)

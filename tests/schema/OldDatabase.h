@@ -11,8 +11,8 @@ namespace schematest {
 
 void creaDatabase15(const QString& path, const QString& data = "10-05-2011");
 
-// The tables the chains create, and the columns they add to the tables that exist before.
+// The tables the chains create (the columns they add to the tables that exist before are
+// schema::colonneAggiunte).
 const QStringList& tabelleNuove();
-QStringList colonneNuove(const QString& table);
 
 }  // namespace schematest

@@ -493,7 +493,7 @@ TEST_F(MainMenu, SaveButton) {
   mostra();
   const QString domanda =
       "Vuoi salvare il Dbase?\r\nDurante il salvataggio sarà controllata l'integrità degli archivi\r\n"
-      "In caso di ripetute segnalazioni di errore contattare l'assistenza tecnica.o ripristinare l'ultimo database "
+      "In caso di ripetute segnalazioni di errore contattare l'assistenza tecnica o ripristinare l'ultimo database "
       "salvato";
   // Without the backup service.
   p.expectMsgBox(domanda, ui::vbYes, "Brixo");
