@@ -76,7 +76,8 @@ std::vector<MovimentoAuto> elaboraMovimentiAuto(qint64 codPort, const QDate& fin
   return out;
 }
 
-EsitoMovimentiAuto memorizzaMovimentiAuto(qint64 codPort, const QDate& fino, const std::vector<MovimentoAuto>& proposte) {
+EsitoMovimentiAuto memorizzaMovimentiAuto(qint64 codPort, const QDate& fino,
+                                          const std::vector<MovimentoAuto>& proposte) {
   for (const MovimentoAuto& m : proposte)
     if (m.importoMostrato() == 0) return EsitoMovimentiAuto::ImportoNullo;
   const db::Connection cn = principale();

@@ -54,7 +54,8 @@ inline constexpr const char* kMovimentiAutoCambiati =
 // the write finds them: made again inside it from the movements up to `fino`, they must be the
 // ones given; when another workstation saved a product movement of the portfolio since they
 // were made, nothing is written: db::refuse(kMovimentiAutoCambiati).
-EsitoMovimentiAuto memorizzaMovimentiAuto(qint64 codPort, const QDate& fino, const std::vector<MovimentoAuto>& proposte);
+EsitoMovimentiAuto memorizzaMovimentiAuto(qint64 codPort, const QDate& fino,
+                                          const std::vector<MovimentoAuto>& proposte);
 
 // Before the generation, for a portfolio of management type 1 "Solo Prodotti": asks to change
 // it to 2 "Totale" or, refused, to 0 "Solo Globale" (not asked while the portfolio has product

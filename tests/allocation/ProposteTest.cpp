@@ -161,7 +161,8 @@ TEST_F(Proposte, UpdateOfAGoneOrExecutedHeaderWritesNothing) {
   const Testata t{7, d(2024, 6, 30), "Prova", "", 0, false, {}};
   const qint64 key = inserisciProposta(t, {elemento(101, 0, 100, 0, "10")}, {}, statoComposizione());
   cn.exec("DELETE FROM Asset WHERE key = ?", {key});  // another workstation deleted it
-  EXPECT_EQ(aggiornaProposta(key, t, {elemento(102, 0, 100, 0, "10")}, {}, statoComposizione()), EsitoAggiornamento::TestataMancante);
+  EXPECT_EQ(aggiornaProposta(key, t, {elemento(102, 0, 100, 0, "10")}, {}, statoComposizione()),
+            EsitoAggiornamento::TestataMancante);
   EXPECT_EQ(cn.scalar("SELECT count(*) FROM AssetElementi WHERE codProd = 102").toInt(), 0);
   // The header of another portfolio is not this one.
   const qint64 altra = inserisciProposta(t, {}, {}, statoComposizione());

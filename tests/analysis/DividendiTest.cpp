@@ -283,7 +283,8 @@ struct DividendiAltraPostazione : AnalisiTest {
     QStringList out;
     for (const db::Row& r : principale().query(
              "SELECT codprod, importo, quoteDopoOp FROM ProdottiMovimenti WHERE cedDiv = 2 ORDER BY codprod"))
-      out << r.text("codprod") + " " + QString::number(r.number("importo")) + " " + QString::number(r.number("quoteDopoOp"));
+      out << r.text("codprod") + " " + QString::number(r.number("importo")) + " " +
+                 QString::number(r.number("quoteDopoOp"));
     return out;
   }
 };
@@ -324,7 +325,8 @@ TEST_F(DividendiAltraPostazione, AListThatNoLongerStandsIsRefusedAndAQuietOneSto
   std::vector<QStringList> righe;
   const auto r = cerca(righe);
   ASSERT_EQ(righe.size(), 1u);
-  testsupport::SecondaPostazione altrove(shell::state().percorsoDbBrixo, "UPDATE Portafogli SET titoloPort = titoloPort");
+  testsupport::SecondaPostazione altrove(shell::state().percorsoDbBrixo,
+                                        "UPDATE Portafogli SET titoloPort = titoloPort");
   ASSERT_TRUE(altrove.salva(1).tutteRiuscite());
   EXPECT_FALSE(r.letto.invariato());
   EXPECT_EQ(products::analysis::memorizzaDividendi(righe, r), 1);

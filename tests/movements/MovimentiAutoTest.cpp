@@ -152,8 +152,8 @@ TEST(MovimentiAuto, ProposalsThatNoLongerFollowAreRefused) {
   Prodotti u;
   ScriptedPrompter p;
   const QStringList prima = cassa(u, 7);
-  testsupport::SecondaPostazione altra(u.cn().path(),
-                                       "UPDATE ProdottiMovimenti SET importo = -350 WHERE codport = 7 AND importo = -250");
+  testsupport::SecondaPostazione altra(
+      u.cn().path(), "UPDATE ProdottiMovimenti SET importo = -350 WHERE codport = 7 AND importo = -250");
   apriAuto(7, {2024, 6, 30}, [&](QWidget* d) {
     EXPECT_EQ(anteprima(d), kAnteprima);
     EXPECT_TRUE(altra.salva(1).tutteRiuscite());
