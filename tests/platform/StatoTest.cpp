@@ -84,8 +84,8 @@ TEST_F(Stato, ReadsThatMixTwoStatesAreSeenByTheState) {
 }
 
 // Each unit reads both rows with a pause between; units that saw a save run again, and every
-// total given back is the one every state gives. A unit that never reads one state (longer than
-// the other's pause every time) is refused with its message.
+// total given back is the one every state gives. A unit that never reads one state (another
+// save in the middle of every run) is refused with its message.
 TEST_F(Stato, UnitsOfReadsRunAgainUntilTheyReadOneState) {
   testsupport::SecondaPostazione altra(file(), kGiroconto);
   altra.avvia(20);
@@ -100,11 +100,13 @@ TEST_F(Stato, UnitsOfReadsRunAgainUntilTheyReadOneState) {
   }
   EXPECT_GT(unoStato.ripetute(), 0);
 
-  db::LettureInUnoStato lenta({"principale"}, 2);
+  testsupport::SecondaPostazione ogniVolta(file(), kGiroconto);
+  db::LettureInUnoStato sempreMossa({"principale"}, 2);
   try {
-    lenta([&] {
-      QThread::msleep(300);
-      return conto(1);
+    sempreMossa([&] {
+      const double primo = conto(1);
+      EXPECT_TRUE(ogniVolta.salva(1).tutteRiuscite());
+      return primo + conto(2);
     });
     ADD_FAILURE() << "a unit that never read one state was taken";
   } catch (const db::Error& e) {
