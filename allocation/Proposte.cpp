@@ -2,6 +2,8 @@
 
 #include <QHash>
 
+#include "allocation/Verifica.h"
+#include "engine/Comune.h"
 #include "engine/Movimenti.h"
 #include "platform/db/Db.h"
 #include "platform/text/Text.h"
@@ -194,14 +196,31 @@ void scriviElementi(const db::Connection& cn, qint64 keyTestata, std::vector<QVa
   }
 }
 
+// The figures before the proposal as the write finds the portfolio: when another workstation
+// saved since `letto`, the composition is computed again inside the transaction.
+void riconferma(const Testata& t, const std::vector<Elemento>& elementi, const db::Stato& letto,
+                std::vector<QVariantMap>& righe) {
+  if (letto.invariato()) return;
+  const NuovaComposizione ora = composizionePrimaDellaProposta(t.codPort, t.dataProposta);
+  if (!ora.errore.isEmpty()) db::refuse(ora.errore);
+  ValoriPrimaPerProdotto prima;
+  for (const Elemento& e : elementi) prima[e.codProd] = valoriPrima(ora, e.codProd);
+  righe = controllaElementi(0, t.codPort, elementi, prima);
+}
+
 }  // namespace
 
-qint64 inserisciProposta(const Testata& t, const std::vector<Elemento>& elementi, const ValoriPrimaPerProdotto& prima) {
+db::Stato statoComposizione() { return db::Stato(engine::detail::fileCondivisi()); }
+
+qint64 inserisciProposta(const Testata& t, const std::vector<Elemento>& elementi, const ValoriPrimaPerProdotto& prima,
+                         const db::Stato& letto) {
   const QVariantMap testata = valoriTestata(t);
   schema::checkValues(schema::DbFile::Main, "Asset", testata);
   std::vector<QVariantMap> righe = controllaElementi(0, t.codPort, elementi, prima);
   const db::Connection cn = principale();
+  engine::detail::AvvisiDopoLaScrittura avvisi;  // the messages of a composition computed again come after
   db::Transaction tx(cn);
+  riconferma(t, elementi, letto, righe);
   cn.insert("Asset", testata);
   const qint64 key = cn.lastInsertId();
   scriviElementi(cn, key, righe);
@@ -210,17 +229,19 @@ qint64 inserisciProposta(const Testata& t, const std::vector<Elemento>& elementi
 }
 
 EsitoAggiornamento aggiornaProposta(qint64 key, const Testata& t, const std::vector<Elemento>& elementi,
-                                    const ValoriPrimaPerProdotto& prima) {
+                                    const ValoriPrimaPerProdotto& prima, const db::Stato& letto) {
   const QVariantMap testata = valoriTestata(t);
   schema::checkValues(schema::DbFile::Main, "Asset", testata);
   std::vector<QVariantMap> righe = controllaElementi(key, t.codPort, elementi, prima);
   const db::Connection cn = principale();
+  engine::detail::AvvisiDopoLaScrittura avvisi;
   db::Transaction tx(cn);
   // Checked again inside the transaction: another workstation may have deleted or executed it.
   if (!cn.first("SELECT key FROM Asset WHERE key = ? AND codPort = ?", {key, t.codPort}))
     return EsitoAggiornamento::TestataMancante;
   if (cn.first("SELECT key FROM ProdottiMovimenti WHERE keyTestata = ? LIMIT 1", {key}))
     return EsitoAggiornamento::Eseguita;
+  riconferma(t, elementi, letto, righe);
   cn.update("Asset", testata, "key = ? AND codPort = ?", {key, t.codPort});
   cn.exec("DELETE FROM AssetElementi WHERE keyTestata = ? AND codPort = ?", {key, t.codPort});
   scriviElementi(cn, key, righe);

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "allocation/Elementi.h"
+#include "platform/db/Stato.h"
 
 namespace allocation {
 
@@ -77,14 +78,23 @@ struct Testata {
 // The figures of a product's position in the portfolio before the proposal.
 using ValoriPrimaPerProdotto = std::map<qint64, ValoriPrima>;  // missing product: all 0
 
-// Inserts a new proposal with its elements; returns its key.
-qint64 inserisciProposta(const Testata& t, const std::vector<Elemento>& elementi, const ValoriPrimaPerProdotto& prima);
+// The state of the files the composition reads, taken before it is computed: the save checks
+// that the figures before the proposal still stand on the database it writes into.
+db::Stato statoComposizione();
+
+// Inserts a new proposal with its elements; returns its key. The figures before the proposal
+// are stored as given when no other workstation saved since `letto` was taken; otherwise the
+// composition at the proposal date is computed again inside the write and its figures stored
+// (a failure of that computation refuses the save with its message, nothing written).
+qint64 inserisciProposta(const Testata& t, const std::vector<Elemento>& elementi, const ValoriPrimaPerProdotto& prima,
+                         const db::Stato& letto);
 
 enum class EsitoAggiornamento { Aggiornata, TestataMancante, Eseguita };
-// Rewrites the header `key` of t.codPort and replaces its elements. A header that is gone
-// (deleted meanwhile) or an executed proposal writes nothing.
+// Rewrites the header `key` of t.codPort and replaces its elements, the figures before the
+// proposal as inserisciProposta stores them. A header that is gone (deleted meanwhile) or an
+// executed proposal writes nothing.
 EsitoAggiornamento aggiornaProposta(qint64 key, const Testata& t, const std::vector<Elemento>& elementi,
-                                    const ValoriPrimaPerProdotto& prima);
+                                    const ValoriPrimaPerProdotto& prima, const db::Stato& letto);
 
 enum class EsitoCancellazione { Cancellata, Eseguita };
 // Deletes the header and its elements, unless the proposal is executed.

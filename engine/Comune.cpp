@@ -152,6 +152,11 @@ QStringList fileLetture() {
 }
 }  // namespace
 
+const QStringList& fileCondivisi() {
+  static const QStringList nomi{shell::cnDbBrixo, shell::cnProdotti};
+  return nomi;
+}
+
 LettureComputo::LettureComputo() : scope_([] {
   static const QStringList nomi = fileLetture();
   return nomi;

@@ -78,5 +78,10 @@ class LettureComputo {
  private:
   db::ReadScope scope_;
 };
+// The files of such a computation that other programs save into while this one has them open:
+// the main database (the other workstations) and the products database (the daily values'
+// merge). The value packs are only ever replaced whole, never while open. A figure that is
+// stored is read from one state of these (db::Stato, db::LettureInUnoStato).
+const QStringList& fileCondivisi();
 
 }  // namespace engine::detail

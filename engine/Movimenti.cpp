@@ -53,6 +53,11 @@ bool ricalcolaQuoteProdotto(qint64 codPort, qint64 codProd, bool consentiNegativ
         detail::eData(s.CalcoloObbligazione.dataScadenza) ? leggiData(s.CalcoloObbligazione.dataScadenza) : QDate();
   }
   const db::Connection cn = principale();
+  // The rows are read inside the write that rewrites them (in the save's transaction, when
+  // there is one), so that no other workstation's movement comes in between; the messages of
+  // the values looked up, and the warning, come once it has ended.
+  detail::AvvisiDopoLaScrittura avvisi;
+  db::Transaction tx(cn);
   std::vector<Riga> righe;
   for (const db::Row& r :
        cn.query("SELECT key, datope, quote, valUnit FROM ProdottiMovimenti WHERE codport = ? AND codprod = ? "
@@ -91,7 +96,6 @@ bool ricalcolaQuoteProdotto(qint64 codPort, qint64 codProd, bool consentiNegativ
     }
     prima = unita;
   }
-  db::Transaction tx(cn);
   for (const Riga& riga : righe) {
     if (riga.quoteNuove != riga.quote)
       cn.exec("UPDATE ProdottiMovimenti SET quote = ?, quoteDopoOp = ?, valoreDopoOp = ? WHERE key = ?",

@@ -20,6 +20,9 @@ namespace engine {
 // Recomputes `quoteDopoOp` and `valoreDopoOp` of every movement of the product in the portfolio
 // (a bond's row on its maturity date redeems all units held). When a holding would go below 0
 // and that is not allowed, it warns, writes nothing and returns false. Sets dataInizioRicalcolo.
+// The rows are read inside the write that rewrites them (a savepoint of the caller's save, or
+// a transaction of its own): the running units stand on the rows as committed, never on rows
+// another workstation changed in between; its messages come once that write has ended.
 // Both recomputations, entered from an event while the engine is busy, throw db::Error
 // kComputationRunning rather than leave their caller's rows unrecomputed.
 bool ricalcolaQuoteProdotto(qint64 codPort, qint64 codProd, bool consentiNegative);

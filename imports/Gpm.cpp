@@ -86,6 +86,12 @@ EsitoGPM memorizzaGPM(const DatiGPM& d) {
   try {
     const std::vector<MovimentoGPM> righe = righeGPM(d);
     db::Transaction tx(cn);
+    // Asked again inside the write: another workstation may have saved product data of the
+    // portfolio since the check.
+    if (const auto rifiuto = controllaGPM(d)) {
+      esito.errore = *rifiuto;
+      return esito;
+    }
     const qint64 codPort = portafoglioTracciato(d.ndg, d.titoloPort, d.profilo, d.dataPrimoMov, 0, d.codPort);
     RighePresenti<Impronta> presenti;
     for (const db::Row& r : cn.query("SELECT datope, importo, descri FROM Movimenti WHERE codport = ?", {codPort}))

@@ -11,7 +11,8 @@
 //
 // Checked first, nothing written: a row without a valid date or with a description longer
 // than its column refuses the store naming its statement line; a portfolio that holds product
-// data (movements, agreements, plans, allocations) cannot become "Solo Globale". Then one
+// data (movements, agreements, plans, allocations) cannot become "Solo Globale" (asked again
+// inside the write, where another workstation's save meanwhile is seen). Then one
 // transaction: the portfolio (created from the statement, or its management type set to 0),
 // and only the rows the portfolio does not hold yet, counted as a whole: a repeated store
 // adds nothing, while two equal rows of one statement are both kept.

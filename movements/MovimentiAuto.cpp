@@ -76,11 +76,17 @@ std::vector<MovimentoAuto> elaboraMovimentiAuto(qint64 codPort, const QDate& fin
   return out;
 }
 
-EsitoMovimentiAuto memorizzaMovimentiAuto(qint64 codPort, const std::vector<MovimentoAuto>& proposte) {
+EsitoMovimentiAuto memorizzaMovimentiAuto(qint64 codPort, const QDate& fino,
+                                          const std::vector<MovimentoAuto>& proposte) {
   for (const MovimentoAuto& m : proposte)
     if (m.importoMostrato() == 0) return EsitoMovimentiAuto::ImportoNullo;
   const db::Connection cn = principale();
   db::Transaction tx(cn);
+  const std::vector<MovimentoAuto> ora = elaboraMovimentiAuto(codPort, fino);
+  const auto uguali = [](const MovimentoAuto& a, const MovimentoAuto& b) {
+    return a.datope == b.datope && a.netto == b.netto;
+  };
+  if (!std::equal(ora.begin(), ora.end(), proposte.begin(), proposte.end(), uguali)) db::refuse(kMovimentiAutoCambiati);
   cn.exec("DELETE FROM Movimenti WHERE codport = ?", {codPort});
   for (const MovimentoAuto& m : proposte)
     cn.exec("INSERT INTO Movimenti (codport, datope, importo, descri, tipo) VALUES (?, ?, ?, ?, 0)",

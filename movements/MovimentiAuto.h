@@ -43,10 +43,19 @@ enum class EsitoMovimentiAuto {
   Memorizzati,   // every cash movement of the portfolio replaced by the proposals
   ImportoNullo,  // a proposal shows 0,00 (a net below half a cent): nothing was deleted or written
 };
+// The refusal of proposals that no longer follow from the portfolio's product movements.
+inline constexpr const char* kMovimentiAutoCambiati =
+    "I movimenti dei prodotti del portafoglio sono cambiati dopo l'elaborazione: elaborare di nuovo i movimenti "
+    "automatici prima di memorizzarli.";
+
 // Replaces every cash movement of the portfolio, of any date and type, with the proposals, in
 // their order, in one transaction. Every proposal is checked before anything is deleted. Throws
-// db::Error, and Movimenti is then as it was.
-EsitoMovimentiAuto memorizzaMovimentiAuto(qint64 codPort, const std::vector<MovimentoAuto>& proposte);
+// db::Error, and Movimenti is then as it was. The proposals stand on the product movements as
+// the write finds them: made again inside it from the movements up to `fino`, they must be the
+// ones given; when another workstation saved a product movement of the portfolio since they
+// were made, nothing is written: db::refuse(kMovimentiAutoCambiati).
+EsitoMovimentiAuto memorizzaMovimentiAuto(qint64 codPort, const QDate& fino,
+                                          const std::vector<MovimentoAuto>& proposte);
 
 // Before the generation, for a portfolio of management type 1 "Solo Prodotti": asks to change
 // it to 2 "Totale" or, refused, to 0 "Solo Globale" (not asked while the portfolio has product

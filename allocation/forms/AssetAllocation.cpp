@@ -656,6 +656,7 @@ bool AssetAllocation::salva() {
     return false;
   }
   ValoriPrimaPerProdotto prima;
+  const db::Stato letto = statoComposizione();  // the figures before the proposal stand on it
   if (!preparaNuovaComposizione(prima)) {
     controlloFallito_ = 1;
     return false;
@@ -663,10 +664,10 @@ bool AssetAllocation::salva() {
   calcolaTotaliProposta();  // the volatilities stored are those at the proposal date saved
   const Testata t = testataMostrata();
   if (modi_.salvaInserendo()) {
-    inserisciProposta(t, elementi_, prima);
+    inserisciProposta(t, elementi_, prima, letto);
   } else {
     const EsitoAggiornamento esito =
-        aggiornaProposta(static_cast<qint64>(text::val(txtKeyTestata_->text())), t, elementi_, prima);
+        aggiornaProposta(static_cast<qint64>(text::val(txtKeyTestata_->text())), t, elementi_, prima, letto);
     if (esito != EsitoAggiornamento::Aggiornata) {
       controlloFallito_ = 1;
       ui::msgBox(esito == EsitoAggiornamento::Eseguita

@@ -145,11 +145,13 @@ bool movimentiAUTO::salva() {
 bool movimentiAUTO::memorizzaMovimentiAuto() {
   const qint64 codPort = static_cast<qint64>(text::val(codPort_->text()));
   try {
-    if (movements::memorizzaMovimentiAuto(codPort, proposte_) == EsitoMovimentiAuto::ImportoNullo) {
+    if (movements::memorizzaMovimentiAuto(codPort, text::parseDate(lbData_->text()), proposte_) ==
+        EsitoMovimentiAuto::ImportoNullo) {
       ui::msgBox("Errore nella generazione dei movimenti!", ui::vbExclamation);
       return false;
     }
   } catch (const db::Error& e) {
+    if (e.description() == kMovimentiAutoCambiati) SSC_Inserisci_->setEnabled(false);  // the list no longer holds
     ui::msgBox(db::saveErrorText(e), ui::vbExclamation);
     return false;
   }

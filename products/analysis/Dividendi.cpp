@@ -3,6 +3,7 @@
 #include <QHash>
 #include <algorithm>
 
+#include "engine/Comune.h"
 #include "engine/Movimenti.h"
 #include "engine/Obbligazioni.h"
 #include "engine/State.h"
@@ -73,8 +74,9 @@ std::vector<QVariantMap> righeStaging(const std::vector<QStringList>& righe, con
 }  // namespace
 
 void cercaDividendi(const FiltroDividendi& f, std::vector<QStringList>& righe,
-                    const std::function<void(int)>& progresso) {
+                    const std::function<void(int)>& progresso, db::Stato* letto) {
   const db::ReadScope letture({shell::cnDbBrixo, shell::cnProdotti});
+  if (letto) *letto = db::Stato(engine::detail::fileCondivisi());
   const std::vector<db::Row> dividendi = db::Connection(shell::cnProdotti)
       .query("SELECT key, dataPagamento, valore, valuta FROM Dividendi WHERE dataPagamento >= ? AND "
              "dataPagamento <= ? ORDER BY key, dataPagamento DESC",
@@ -188,17 +190,21 @@ void cercaDividendi(const FiltroDividendi& f, std::vector<QStringList>& righe,
   s.numElencoCondiviso = static_cast<int>(s.elencoCondiviso.size());
 }
 
-int memorizzaDividendi(const std::vector<QStringList>& righe) {
+int memorizzaDividendi(const std::vector<QStringList>& righe, const RicercaDividendi& ricerca) {
   struct Movimento {
     qint64 codPort, codProd;
     QDate data;
     double importo, quote, imposte, valore;
+    const QStringList* riga;
   };
-  // Everything read first: the write transaction then runs without other work in it.
+  // Everything read first, each value in one state of its files: the write transaction then
+  // holds only the check of the list (the search run again when the database moved meanwhile).
   std::vector<Movimento> daScrivere;
+  db::LettureInUnoStato unoStato(engine::detail::fileCondivisi());
   for (const QStringList& r : righe) {
     if (cella(r, cEseg) != "SI") continue;
     Movimento m;
+    m.riga = &r;
     m.codProd = intero(cella(r, cCodProd));
     m.codPort = intero(cella(r, cCodPort));
     m.data = text::parseDate(cella(r, cData));
@@ -206,21 +212,54 @@ int memorizzaDividendi(const std::vector<QStringList>& righe) {
     m.importo = -numero(cella(r, cNetto));
     m.quote = numero(cella(r, cQuote));
     m.imposte = numero(cella(r, cImposta));
-    engine::valoreProdottoAllaData(m.codProd, text::toDisplay(m.data), QString());
-    m.valore = engine::state().valoreEuro * m.quote;
+    m.valore = unoStato([&] {
+      engine::valoreProdottoAllaData(m.codProd, text::toDisplay(m.data), QString());
+      return engine::state().valoreEuro * m.quote;
+    });
     daScrivere.push_back(m);
   }
+  if (daScrivere.empty()) return 0;
   const db::Connection cn(shell::cnDbBrixo);
+  engine::detail::AvvisiDopoLaScrittura avvisi;  // the messages of a search run again come after the write
   db::Transaction tx(cn);
+  const auto giaMemorizzato = [&](const Movimento& m) {
+    return cn
+        .first("SELECT key FROM ProdottiMovimenti WHERE codPort = ? AND codprod = ? AND datope = ? AND cedDiv = 2",
+               {m.codPort, m.codProd, text::toIso(m.data)})
+        .has_value();
+  };
+  std::vector<const Movimento*> nuovi;
+  for (const Movimento& m : daScrivere)
+    if (!giaMemorizzato(m)) nuovi.push_back(&m);
+  if (!ricerca.letto.invariato()) {
+    // The main database cannot change while the transaction is open; the other files are read
+    // in one state with it.
+    FiltroDividendi f = ricerca.filtro;
+    f.esegui = Esecuzione::DaEseguire;
+    const std::vector<QStringList> ora = db::LettureInUnoStato(engine::detail::fileCondivisi())([&] {
+      std::vector<QStringList> trovate;
+      cercaDividendi(f, trovate);
+      return trovate;
+    });
+    const auto impronta = [](const QStringList& r) {
+      return QStringList{cella(r, cCodProd), cella(r, cCodPort), cella(r, cData), cella(r, cNetto), cella(r, cQuote),
+                         cella(r, cImposta)}
+          .join('\t');
+    };
+    QStringList listate, attuali;
+    for (const Movimento* m : nuovi) listate << impronta(*m->riga);
+    for (const QStringList& r : ora) attuali << impronta(r);
+    listate.sort();
+    attuali.sort();
+    if (listate != attuali) db::refuse(kDividendiCambiati);
+  }
   int inseriti = 0;
-  for (const Movimento& m : daScrivere) {
-    if (cn.first("SELECT key FROM ProdottiMovimenti WHERE codPort = ? AND codprod = ? AND datope = ? AND cedDiv = 2",
-                 {m.codPort, m.codProd, text::toIso(m.data)}))
-      continue;
-    cn.insert("ProdottiMovimenti", {{"datope", text::toIso(m.data)},
-                                    {"codPort", m.codPort},
-                                    {"codprod", m.codProd},
-                                    {"importo", m.importo},
+  for (const Movimento* m : nuovi) {
+    if (giaMemorizzato(*m)) continue;  // the same dividend listed twice
+    cn.insert("ProdottiMovimenti", {{"datope", text::toIso(m->data)},
+                                    {"codPort", m->codPort},
+                                    {"codprod", m->codProd},
+                                    {"importo", m->importo},
                                     {"codPAC", 0},
                                     {"codPCT", 0},
                                     {"quote", 0},
@@ -229,10 +268,10 @@ int memorizzaDividendi(const std::vector<QStringList>& righe) {
                                     {"keyElemento", 0},
                                     {"valUnit", 0},
                                     {"blocco", 0},
-                                    {"quoteDopoOp", m.quote},
-                                    {"valoreDopoOp", m.valore},
+                                    {"quoteDopoOp", m->quote},
+                                    {"valoreDopoOp", m->valore},
                                     {"bolli", 0},
-                                    {"imposte", m.imposte},
+                                    {"imposte", m->imposte},
                                     {"commissioni", 0},
                                     {"spese", 0},
                                     {"rappCambio", 0},

@@ -21,6 +21,8 @@
 #include <functional>
 #include <vector>
 
+#include "platform/db/Stato.h"
+
 namespace products::analysis {
 
 inline constexpr int kColonneDividendi = 17;
@@ -37,16 +39,34 @@ struct FiltroDividendi {
 // Appends the rows found to `righe` in the order of the search (ascending product key, later
 // payment dates first, ascending portfolio code), numbered from righe.size() + 1; `progresso`
 // runs before each dividend and after each row listed (with the rows so far). A failure of the
-// database throws db::Error and leaves the rows listed so far in `righe`.
+// database throws db::Error and leaves the rows listed so far in `righe`. `letto`, when given,
+// receives the state of the files the search reads, taken before its first read.
 void cercaDividendi(const FiltroDividendi& filtro, std::vector<QStringList>& righe,
-                    const std::function<void(int)>& progresso = {});
+                    const std::function<void(int)>& progresso = {}, db::Stato* letto = nullptr);
+
+// The search a list came from: its filter and the state of the files when it began.
+struct RicercaDividendi {
+  FiltroDividendi filtro;
+  db::Stato letto;
+};
+
+// The refusal of a store whose list no longer stands on the database.
+inline constexpr const char* kDividendiCambiati =
+    "I movimenti dei portafogli sono cambiati dopo la ricerca: ripetere la ricerca dei dividendi prima di "
+    "memorizzare.";
 
 // Stores the rows reading exactly "SI" as dividend movements, from the figures as listed (net
 // and tax with 2 decimals, units with 5), in one transaction: a row whose portfolio already has a
 // dividend movement of the product on exactly the payment date is skipped. Returns how many were
 // inserted. A failure throws db::Error and stores nothing.
 //   a listed net of "1.234,56" is stored as importo -1234.56
-int memorizzaDividendi(const std::vector<QStringList>& righe);
+// The list stands on one state of the database, the one the write holds: when another
+// workstation saved since the search began (any save: the state of the files moved), or no
+// state is given, the search runs again inside the write, and its rows to carry out must be the
+// listed "SI" rows (in any order; product, portfolio, date, net, units and tax), those the store
+// skips left out. Otherwise nothing is stored: db::refuse(kDividendiCambiati). A list read
+// while holders' movements were saved (two states mixed) is refused the same way.
+int memorizzaDividendi(const std::vector<QStringList>& righe, const RicercaDividendi& ricerca);
 
 // The heading of the print: "Lista dividendi da 01/03/2012 al 31/05/2012".
 QString intestazioneDividendi(const QDate& da, const QDate& a);

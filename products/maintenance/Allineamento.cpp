@@ -7,8 +7,10 @@
 #include <set>
 #include <vector>
 
+#include "engine/Comune.h"
 #include "engine/Riferimenti.h"
 #include "platform/db/Db.h"
+#include "platform/db/Stato.h"
 #include "platform/text/Text.h"
 #include "products/maintenance/Comune.h"
 #include "products/maintenance/Importa.h"
@@ -66,14 +68,9 @@ struct Variato {
 
 class Corsa {
  public:
-  Corsa(const Avanzamento& a, bool completo) : a_(a), completo_(completo) {
+  Corsa(const Avanzamento& a, bool completo) : a_(&a), completo_(completo) {
     dataProdotti_ = text::parseDate(shell::state().ultDataAggProdotti);
-    const db::Connection principale(shell::cnDbBrixo);
-    copie_.reserve(principale.scalar("SELECT COUNT(*) FROM Prodotti").toInt());
-    principale.forEach("SELECT " + kConfrontate + " FROM Prodotti", {}, [this](const db::Row& r) {
-      copie_.emplace(r.value(0).toLongLong(), Definizione::da(r));
-      return true;
-    });
+    leggiCopie();
   }
 
   // Compares one product of the catalogue with its copy; true when the copy was found.
@@ -82,7 +79,7 @@ class Corsa {
     Definizione& copia = it.value();
     const Confronto c = confronta(catalogo, copia);
     if (!c.diverso()) return;
-    a_.Percentuale(contatore, righe);
+    a_->Percentuale(contatore, righe);
     if (engine::prodottoUsato(QString::number(catalogo.key))) {
       ++esito_.allineati;
       // The row as stored: this run has written nothing yet, and changes it only after this.
@@ -122,14 +119,30 @@ class Corsa {
         codici_.push_back({tabella, r.integer("key"), r.value("descr")});
       }
       const long contatore = completo_ ? trovate : posizione;
-      if (!etichetta.isEmpty()) a_.Info(etichetta + QString::number(contatore) + "/" + QString::number(n));
-      a_.Percentuale(contatore, n);
+      if (!etichetta.isEmpty()) a_->Info(etichetta + QString::number(contatore) + "/" + QString::number(n));
+      a_->Percentuale(contatore, n);
     }
   }
 
-  void scrivi() {
+  // Writes what was decided. The decisions stand on the copies, the uses and the changes
+  // kept as the write finds them: when another workstation saved since `letto` was taken
+  // (before the copies were read), everything is decided again inside the write by `esame`
+  // (the examination of this run, without progress), on what the transaction holds.
+  template <typename Esame>
+  void scrivi(const db::Stato& letto, Esame&& esame) {
     const db::Connection principale(shell::cnDbBrixo);
     db::Transaction tx(principale);
+    if (!letto.invariato()) {
+      const Avanzamento* mostrato = a_;
+      a_ = &senzaAvanzamento();
+      variati_.clear();
+      riscritti_.clear();
+      codici_.clear();
+      esito_ = {};
+      leggiCopie();
+      esame();
+      a_ = mostrato;
+    }
     const QString aggiorna = completo_
         ? "UPDATE Prodotti SET isin = ?, descr = ?, categoria = ?, tipo = ?, gestore = ?, valuta = ? WHERE key = ?"
         : "UPDATE Prodotti SET isin = ?, descr = ?, categoria = ?, tipo = ?, gestore = ?, valuta = ?, "
@@ -167,13 +180,13 @@ class Corsa {
         " Prodotti\r\nPer visualizzare quali variazioni sono state apportate ai prodotti UTILIZZATI andare in "
         "'Tabelle Generali' e cliccare sul pulsante 'Prodotti Variati'\r\n";
     if (completo_) {
-      a_.Info("Allineamento definizioni COMPLETO terminato");
-      a_.Riepilogo(riepilogo);
+      a_->Info("Allineamento definizioni COMPLETO terminato");
+      a_->Riepilogo(riepilogo);
     } else {
-      a_.Info("Allineamento definizioni completato");
-      a_.Riepilogo(esito_.allineati == 0 ? QString("Operazione completata") : riepilogo);
+      a_->Info("Allineamento definizioni completato");
+      a_->Riepilogo(esito_.allineati == 0 ? QString("Operazione completata") : riepilogo);
     }
-    a_.Fine();
+    a_->Fine();
   }
 
   const EsitoAllineamento& esito() const { return esito_; }
@@ -185,13 +198,23 @@ class Corsa {
     QVariant descr;
   };
 
+  void leggiCopie() {
+    const db::Connection principale(shell::cnDbBrixo);
+    copie_.clear();
+    copie_.reserve(principale.scalar("SELECT COUNT(*) FROM Prodotti").toInt());
+    principale.forEach("SELECT " + kConfrontate + " FROM Prodotti", {}, [this](const db::Row& r) {
+      copie_.emplace(r.value(0).toLongLong(), Definizione::da(r));
+      return true;
+    });
+  }
+
   bool registrato(qint64 key) const {
     return db::Connection(shell::cnDbBrixo)
         .first("SELECT 1 FROM ProdottiVariati WHERE key = ? AND DataVariazione = ?", {key, dataProdotti_})
         .has_value();
   }
 
-  const Avanzamento& a_;
+  const Avanzamento* a_;
   bool completo_;
   QDate dataProdotti_;
   QHash<qint64, Definizione> copie_;
@@ -207,11 +230,8 @@ void passiCodici(Corsa& corsa) {
   corsa.passoCodici("ProdottiGestori", QString());
 }
 
-}  // namespace
-
-EsitoAllineamento allineaProdotti(const Avanzamento& a) {
-  a.Mostra();
-  Corsa corsa(a, true);
+// The whole catalogue against the copies.
+void esaminaCompleto(Corsa& corsa, const Avanzamento& a) {
   const db::Connection prodotti(shell::cnProdotti);
   const long n = prodotti.scalar("SELECT COUNT(*) FROM Prodotti").toLongLong();
   long trovati = 0;
@@ -224,15 +244,10 @@ EsitoAllineamento allineaProdotti(const Avanzamento& a) {
     return true;
   });
   passiCodici(corsa);
-  corsa.scrivi();
-  corsa.testiFinali();
-  return corsa.esito();
 }
 
-EsitoAllineamento allineaProdottiParziale(const Avanzamento& a, const QString& ultDataAllineamento) {
-  a.Mostra();
-  Corsa corsa(a, false);
-  const QDate dal = text::parseDate(ultDataAllineamento);
+// The products the catalogue lists as changed after `dal` (all of them without a date).
+void esaminaParziale(Corsa& corsa, const Avanzamento& a, const QDate& dal) {
   const db::Connection prodotti(shell::cnProdotti);
   const auto elenco = dal.isValid()
       ? prodotti.query("SELECT key FROM VarProdotti WHERE DataVar > ? ORDER BY key, DataVar", {dal})
@@ -251,7 +266,27 @@ EsitoAllineamento allineaProdottiParziale(const Avanzamento& a, const QString& u
     a.Info("Allineamento parziale definizione Prodotti - " + QString::number(posizione) + "/" + QString::number(n));
   }
   passiCodici(corsa);
-  corsa.scrivi();
+}
+
+}  // namespace
+
+EsitoAllineamento allineaProdotti(const Avanzamento& a) {
+  a.Mostra();
+  const db::Stato letto(engine::detail::fileCondivisi());
+  Corsa corsa(a, true);
+  esaminaCompleto(corsa, a);
+  corsa.scrivi(letto, [&] { esaminaCompleto(corsa, senzaAvanzamento()); });
+  corsa.testiFinali();
+  return corsa.esito();
+}
+
+EsitoAllineamento allineaProdottiParziale(const Avanzamento& a, const QString& ultDataAllineamento) {
+  a.Mostra();
+  const db::Stato letto(engine::detail::fileCondivisi());
+  Corsa corsa(a, false);
+  const QDate dal = text::parseDate(ultDataAllineamento);
+  esaminaParziale(corsa, a, dal);
+  corsa.scrivi(letto, [&] { esaminaParziale(corsa, senzaAvanzamento(), dal); });
   corsa.testiFinali();
   return corsa.esito();
 }

@@ -16,7 +16,10 @@
 // fields; the partial one also descrGestore and descrCategoria. The code-table passes rewrite
 // the descr of each main-database copy's row, where the main database keeps such a copy.
 // Every change is decided first and written in one transaction (rewritten rows, ProdottiVariati,
-// the stamp, the code rows); an error is shown as "Errore n. <number> - <description>", leaves
+// the stamp, the code rows), on the main database as that write finds it: when another
+// workstation saved meanwhile (a product's first movement, another run's rows), everything is
+// decided again inside the write, without progress. An error is shown as
+// "Errore n. <number> - <description>", leaves
 // the main database as it was (the import commits on its own before) and ends the run with the
 // frame's "Rientra" enabled.
 //   DataAggProd 01/02/2019, products date 08/03/2019, oldest DataVar 15/02/2019: partial

@@ -9,4 +9,9 @@ void Avanzamento::Percentuale(long contatore, long righe) const {
   percentuale(QString::number(std::lround(static_cast<double>(contatore) * 100.0 / static_cast<double>(righe))));
 }
 
+const Avanzamento& senzaAvanzamento() {
+  static const Avanzamento nessuno{};
+  return nessuno;
+}
+
 }  // namespace products

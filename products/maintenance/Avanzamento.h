@@ -25,6 +25,10 @@ struct Avanzamento {
   void Eventi() const { if (eventi) eventi(); }
 };
 
+// No progress at all: for the decisions of a run taken again inside its write transaction,
+// where no window event may run.
+const Avanzamento& senzaAvanzamento();
+
 // The main menu's frame, reached by name; the menu is loaded without showing when it is not
 // (its load hides the frame, empties lblInfo and sets lblRiepilogo to "Attendere prego...").
 // Pending events run with user input held, so that no click starts a save meanwhile.

@@ -3,8 +3,10 @@
 #include <QHash>
 #include <vector>
 
+#include "engine/Comune.h"
 #include "engine/Riferimenti.h"
 #include "platform/db/Db.h"
+#include "platform/db/Stato.h"
 #include "platform/text/Text.h"
 #include "platform/ui/Ui.h"
 #include "products/maintenance/Comune.h"
@@ -120,9 +122,13 @@ void aggiungiCodici(const db::Connection& cn, const QString& tabella, const std:
 bool importaProdottiNuovi(EsitoImportazione* esito) {
   EsitoImportazione e;
   try {
-    const Decisione d = decidi();
+    const db::Stato letto(engine::detail::fileCondivisi());
+    Decisione d = decidi();
     const db::Connection principale(shell::cnDbBrixo);
     db::Transaction tx(principale);
+    // Another workstation saved meanwhile (another import, a currency filled): decided again on
+    // what the write holds.
+    if (!letto.invariato()) d = decidi();
     for (const Valuta& v : d.valute) principale.exec("UPDATE Prodotti SET valuta = ? WHERE key = ?", {v.valuta, v.key});
     e.valute = static_cast<int>(d.valute.size());
     for (const Prodotto& p : d.prodotti)

@@ -7,7 +7,8 @@
 //      database lacks is never added);
 //   3. the rows of the catalogue's managers, categories and types above the highest key of the
 //      main database's copy of each table; a main database without the copy skips its table.
-// Everything is read and decided first, then written in one transaction; the messages follow
+// Everything is read and decided first, then written in one transaction (decided again inside it
+// when another workstation saved meanwhile, on what the write holds); the messages follow
 // the commit: "Aggiornata la valuta di N record" when currencies were filled, and the summary
 // "Importati: ..." when a product or a code row was added.
 //

@@ -2,13 +2,16 @@
 
 #include <QHash>
 #include <cmath>
+#include <optional>
 #include <vector>
 
+#include "engine/Comune.h"
 #include "engine/Errore.h"
 #include "engine/State.h"
 #include "engine/Valori.h"
 #include "engine/Volatilita.h"
 #include "platform/db/Db.h"
+#include "platform/db/Stato.h"
 #include "platform/text/Text.h"
 #include "platform/ui/Ui.h"
 #include "products/maintenance/Comune.h"
@@ -138,66 +141,72 @@ EsitoVariazioni variazioniProdotti(const AvanzamentoPannello& p) {
     engine::EngineState& s = engine::state();
     std::vector<Statistica> risultati;
     risultati.reserve(chiavi.size());
+    // One product's figures, or why it is passed over; every figure of a product stands on one
+    // state of the files (its values are read again when another workstation saved meanwhile).
+    struct Esame {
+      Statistica st;
+      std::optional<QString> saltato;
+    };
+    const auto esamina = [&](qint64 k) {
+      Esame e;
+      Statistica& st = e.st;
+      st.key = k;
+      if (!engine::valoreProdottoAllaData(k, alla)) {
+        e.saltato = QString();
+        return e;
+      }
+      if (s.dataValore.isEmpty()) {
+        e.saltato = " DATAVALORE = ''";
+        return e;
+      }
+      st.dataUltValore = text::parseDate(s.dataValore);
+      const qint64 eta = st.dataUltValore.daysTo(oggi);
+      if (eta > kNrGiorniUltimaValorizzazione) {
+        e.saltato = " xGiorni " + QString::number(eta) + " <= kNrGiorniUltimaValorizzazione " +
+                    QString::number(kNrGiorniUltimaValorizzazione);
+        return e;
+      }
+      st.ultimoValore = s.valoreEuro;
+      st.ggUltValore = static_cast<int>(st.dataUltValore.daysTo(dataProdotti));
+      for (size_t i = 0; i < inizi.size(); ++i) {
+        if (!engine::valoreProdottoAllaData(k, text::toDisplay(inizi[i]))) continue;
+        if (s.dataValore.isEmpty()) {
+          e.saltato = " DATAVALORE = ''";
+          return e;
+        }
+        st.gg[i] = static_cast<int>(text::parseDate(s.dataValore).daysTo(st.dataUltValore));
+        st.var[i] = variazionePerc(st.ultimoValore, s.valoreEuro);
+      }
+      if (st.ggUltValore > kNrGiorniUltimaValorizzazione) {
+        st.var.fill(0);
+      } else {
+        if (!engine::cercavaloritutti(QString::number(k), alla, inizioAnno, 0, 0)) {
+          e.saltato = " nessun valore trovato";
+          return e;
+        }
+        engine::calcolaVolatilita(s.valoriTrovati, s.numValoriTrovati, 0);
+        st.volatilita = s.volatilitaAnnua;
+        st.varianza = s.varianzaRendimenti;
+      }
+      return e;
+    };
     int letti = 0;
     {
       db::ReadScope lettura({shell::cnProdotti});
+      db::LettureInUnoStato unoStato(engine::detail::fileCondivisi());
       for (const qint64 k : chiavi) {
         p.Eventi();
         ++letti;
-        const auto avanza = [&] { p.Conteggio("Nr. record letti: " + QString::number(letti) + "/" + QString::number(totale)); };
-        const auto salta = [&](const QString& motivo) {
-          registro << "KeyProd = " + QString::number(k) + " " + shell::descrProdotto(k) + motivo;
-          avanza();
-        };
-        Statistica st;
-        st.key = k;
-        if (!engine::valoreProdottoAllaData(k, alla)) {
-          salta(QString());
-          continue;
-        }
-        if (s.dataValore.isEmpty()) {
-          salta(" DATAVALORE = ''");
-          continue;
-        }
-        st.dataUltValore = text::parseDate(s.dataValore);
-        const qint64 eta = st.dataUltValore.daysTo(oggi);
-        if (eta > kNrGiorniUltimaValorizzazione) {
-          salta(" xGiorni " + QString::number(eta) + " <= kNrGiorniUltimaValorizzazione " +
-                QString::number(kNrGiorniUltimaValorizzazione));
-          continue;
-        }
-        st.ultimoValore = s.valoreEuro;
-        st.ggUltValore = static_cast<int>(st.dataUltValore.daysTo(dataProdotti));
-        bool senzaData = false;
-        for (size_t i = 0; i < inizi.size(); ++i) {
-          if (!engine::valoreProdottoAllaData(k, text::toDisplay(inizi[i]))) continue;
-          if (s.dataValore.isEmpty()) {
-            senzaData = true;
-            break;
-          }
-          st.gg[i] = static_cast<int>(text::parseDate(s.dataValore).daysTo(st.dataUltValore));
-          st.var[i] = variazionePerc(st.ultimoValore, s.valoreEuro);
-        }
-        if (senzaData) {
-          salta(" DATAVALORE = ''");
-          continue;
-        }
-        if (st.ggUltValore > kNrGiorniUltimaValorizzazione) {
-          st.var.fill(0);
+        const Esame e = unoStato([&] { return esamina(k); });
+        if (!e.saltato) {
+          risultati.push_back(e.st);
+          p.Info("Nr. record elaborati per Variazioni Periodi - " + QString::number(risultati.size()) + "/" +
+                 QString::number(totale));
+          p.Avanza(percentuale(letti, totale));
         } else {
-          if (!engine::cercavaloritutti(QString::number(k), alla, inizioAnno, 0, 0)) {
-            salta(" nessun valore trovato");
-            continue;
-          }
-          engine::calcolaVolatilita(s.valoriTrovati, s.numValoriTrovati, 0);
-          st.volatilita = s.volatilitaAnnua;
-          st.varianza = s.varianzaRendimenti;
+          registro << "KeyProd = " + QString::number(k) + " " + shell::descrProdotto(k) + *e.saltato;
         }
-        risultati.push_back(st);
-        p.Info("Nr. record elaborati per Variazioni Periodi - " + QString::number(risultati.size()) + "/" +
-               QString::number(totale));
-        p.Avanza(percentuale(letti, totale));
-        avanza();
+        p.Conteggio("Nr. record letti: " + QString::number(letti) + "/" + QString::number(totale));
       }
     }
     esito.letti = letti;

@@ -4,10 +4,12 @@
 #include <QSet>
 #include <vector>
 
+#include "engine/Comune.h"
 #include "engine/Movimenti.h"
 #include "engine/Riferimenti.h"
 #include "platform/db/Db.h"
 #include "platform/db/InsertRows.h"
+#include "platform/db/Stato.h"
 #include "products/maintenance/Comune.h"
 #include "shell/Databases.h"
 
@@ -97,16 +99,20 @@ void copiaValoriInPersonali(const db::Connection& cn, const Personale& p) {
   }
 }
 
-}  // namespace
+// What step 1 decides: the report lines and the moves.
+struct PianoScaduti {
+  QStringList scaduti, disallineati;
+  std::vector<Spostamento> spostamenti;
+  std::vector<Personale> personali;
+};
 
-void verificaProdottiScaduti(const Avanzamento& a, EsitoVerifica& esito) {
+std::vector<db::Row> copieCatalogo() {
+  return db::Connection(shell::cnDbBrixo)
+      .query("SELECT key, Item0 FROM Prodotti WHERE key < ? ORDER BY key", {kPrimaChiavePersonale});
+}
+
+PianoScaduti pianoScaduti(const std::vector<db::Row>& copie, const Avanzamento& a) {
   const db::Connection principale(shell::cnDbBrixo), prodotti(shell::cnProdotti);
-  const auto copie =
-      principale.query("SELECT key, Item0 FROM Prodotti WHERE key < ? ORDER BY key", {kPrimaChiavePersonale});
-  if (copie.empty()) return;
-  a.Mostra();
-  esito.mostrato = true;
-
   QHash<QString, qint64> chiaveDi;
   prodotti.forEach("SELECT key, Item0 FROM Prodotti ORDER BY key", {}, [&](const db::Row& r) {
     if (!r.isNull("Item0") && !chiaveDi.contains(codice(r, "Item0"))) chiaveDi.insert(codice(r, "Item0"), r.integer("key"));
@@ -116,9 +122,7 @@ void verificaProdottiScaduti(const Avanzamento& a, EsitoVerifica& esito) {
       principale.scalar("SELECT MAX(key) FROM Prodotti WHERE key >= ?", {kPrimaChiavePersonale}).toLongLong();
   if (personale < kPrimaChiavePersonale) personale = kPrimaChiavePersonale;
 
-  QStringList scaduti, disallineati;
-  std::vector<Spostamento> spostamenti;
-  std::vector<Personale> personali;
+  PianoScaduti piano;
   DatiObbligazionari obbligazionari(principale);
   const long n = static_cast<long>(copie.size());
   long i = 0;
@@ -128,35 +132,24 @@ void verificaProdottiScaduti(const Avanzamento& a, EsitoVerifica& esito) {
     const QString item0 = r.text("Item0");
     const auto trovato = r.isNull("Item0") ? chiaveDi.constEnd() : chiaveDi.constFind(codice(r, "Item0"));
     if (trovato != chiaveDi.constEnd()) {
-      if (trovato.value() != k) disallineati << rigaDisallineata(item0, k, trovato.value());
+      if (trovato.value() != k) piano.disallineati << rigaDisallineata(item0, k, trovato.value());
     } else {
       if (engine::prodottoUsato(QString::number(k))) {
         const auto nuovo =
             prodotti.first("SELECT oldKey FROM ProdottiNEW WHERE key = ? AND oldKey > 0 ORDER BY key, rowid", {k});
         if (nuovo && obbligazionari.sposta(k, nuovo->integer("oldKey")))
-          spostamenti.push_back({k, nuovo->integer("oldKey")});
+          piano.spostamenti.push_back({k, nuovo->integer("oldKey")});
       } else if (obbligazionari.sposta(k, personale + 1)) {
         Personale p{k, ++personale, {}};
         for (const db::Row& v : prodotti.query("SELECT data, valore FROM ValoriProdotti WHERE key = ? ORDER BY data", {k}))
           p.valori.emplace_back(v.value("data"), v.value("valore"));
-        personali.push_back(std::move(p));
+        piano.personali.push_back(std::move(p));
       }
-      scaduti << "key = " + QString::number(k) + " -- item0 = " + item0;
+      piano.scaduti << "key = " + QString::number(k) + " -- item0 = " + item0;
     }
     avanza(a, "Verifica prodotti non presenti nel file settimanale ", ++i, n);
   }
-
-  db::Transaction tx(principale);
-  for (const Spostamento& s : spostamenti) riallineaChiaviProdotti(principale, s);
-  for (const Personale& p : personali) copiaValoriInPersonali(principale, p);
-  tx.commit();
-
-  scriviReport(kScaduti, scaduti);
-  scriviReport(kDisallineati, disallineati);
-  esito.scaduti = static_cast<int>(scaduti.size());
-  esito.disallineati = static_cast<int>(disallineati.size());
-  esito.riallineati = static_cast<int>(spostamenti.size());
-  esito.personali = static_cast<int>(personali.size());
+  return piano;
 }
 
 // The catalogue's columns copied for a new product; the key and the maker's code come first.
@@ -164,7 +157,79 @@ const QStringList kColonneNuovi = {"key",   "Item0",   "isin",         "tipo",  
                                    "gestore", "descrGestore", "categoria", "descrCategoria", "flagElab"};
 constexpr int kColKey = 0, kColItem0 = 1;
 
+// What step 2 decides: the rows to add (the catalogue's, in kColonneNuovi's order), the lines of
+// the report of new products and of those left out.
+struct PianoNuovi {
+  std::vector<QVariantList> righe;
+  QByteArray nuovi;  // the report's text, its lines made as the rows are chosen
+  QStringList esclusi;
+};
+
+PianoNuovi pianoNuovi(const std::vector<QVariantList>& catalogo, const Avanzamento& a) {
+  QSet<QString> codici;
+  QSet<qint64> chiavi;
+  db::Connection(shell::cnDbBrixo).forEachValues("SELECT key, Item0 FROM Prodotti", {}, [&](const QVariantList& r) {
+    if (!r[1].isNull()) codici.insert(codice(r[1].toString()));
+    chiavi.insert(r[0].toLongLong());
+    return true;
+  });
+
+  PianoNuovi piano;
+  const long n = static_cast<long>(catalogo.size());
+  long i = 0;
+  for (const QVariantList& r : catalogo) {
+    a.Eventi();
+    const QVariant& item0 = r[kColItem0];
+    const bool nullo = item0.isNull();
+    const QString testo = nullo ? QString() : item0.toString();
+    const QString cod = codice(testo);
+    const bool presente = !nullo && codici.contains(cod);
+    if (!presente) {
+      const qint64 k = r[kColKey].toLongLong();
+      if (chiavi.contains(k)) {
+        piano.esclusi << rigaDisallineata(testo, k, k);
+      } else {
+        chiavi.insert(k);
+        if (!nullo) codici.insert(cod);
+        aggiungiRiga(piano.nuovi, QString("key = " + QString::number(k) + " -- item0 = " + testo));
+        piano.righe.push_back(r);
+      }
+    }
+    avanza(a, "Verifica presenza nuovi nel file settimanale ", ++i, n);
+  }
+  return piano;
+}
+
+}  // namespace
+
+// Each step decides on the main database as its write finds it: when another workstation saved
+// meanwhile (a first movement of a copy, a personal product taking the next key, another run),
+// the step decides again inside its write, without progress.
+void verificaProdottiScaduti(const Avanzamento& a, EsitoVerifica& esito) {
+  const db::Stato letto(engine::detail::fileCondivisi());
+  const auto copie = copieCatalogo();
+  if (copie.empty()) return;
+  a.Mostra();
+  esito.mostrato = true;
+  PianoScaduti piano = pianoScaduti(copie, a);
+
+  const db::Connection principale(shell::cnDbBrixo);
+  db::Transaction tx(principale);
+  if (!letto.invariato()) piano = pianoScaduti(copieCatalogo(), senzaAvanzamento());
+  for (const Spostamento& s : piano.spostamenti) riallineaChiaviProdotti(principale, s);
+  for (const Personale& p : piano.personali) copiaValoriInPersonali(principale, p);
+  tx.commit();
+
+  scriviReport(kScaduti, piano.scaduti);
+  scriviReport(kDisallineati, piano.disallineati);
+  esito.scaduti = static_cast<int>(piano.scaduti.size());
+  esito.disallineati = static_cast<int>(piano.disallineati.size());
+  esito.riallineati = static_cast<int>(piano.spostamenti.size());
+  esito.personali = static_cast<int>(piano.personali.size());
+}
+
 void aggiungiProdottiNuovi(const Avanzamento& a, EsitoVerifica& esito) {
+  const db::Stato letto(engine::detail::fileCondivisi());
   const db::Connection principale(shell::cnDbBrixo), prodotti(shell::cnProdotti);
   // The catalogue's rows as plain values (kColonneNuovi's order), kept for the INSERT.
   std::vector<QVariantList> catalogo;
@@ -176,49 +241,17 @@ void aggiungiProdottiNuovi(const Avanzamento& a, EsitoVerifica& esito) {
   if (catalogo.empty()) return;
   a.Mostra();
   esito.mostrato = true;
-
-  QSet<QString> codici;
-  QSet<qint64> chiavi;
-  principale.forEachValues("SELECT key, Item0 FROM Prodotti", {}, [&](const QVariantList& r) {
-    if (!r[1].isNull()) codici.insert(codice(r[1].toString()));
-    chiavi.insert(r[0].toLongLong());
-    return true;
-  });
-
-  QStringList esclusi;
-  QByteArray nuovi;                 // the report's text, its lines made as the rows are chosen
-  std::vector<QVariantList> righe;  // the rows to add, moved out of the catalogue's
-  const long n = static_cast<long>(catalogo.size());
-  long i = 0;
-  for (QVariantList& r : catalogo) {
-    a.Eventi();
-    const QVariant& item0 = r[kColItem0];
-    const bool nullo = item0.isNull();
-    const QString testo = nullo ? QString() : item0.toString();
-    const QString cod = codice(testo);
-    const bool presente = !nullo && codici.contains(cod);
-    if (!presente) {
-      const qint64 k = r[kColKey].toLongLong();
-      if (chiavi.contains(k)) {
-        esclusi << rigaDisallineata(testo, k, k);
-      } else {
-        chiavi.insert(k);
-        if (!nullo) codici.insert(cod);
-        aggiungiRiga(nuovi, QString("key = " + QString::number(k) + " -- item0 = " + testo));
-        righe.push_back(std::move(r));
-      }
-    }
-    avanza(a, "Verifica presenza nuovi nel file settimanale ", ++i, n);
-  }
+  PianoNuovi piano = pianoNuovi(catalogo, a);
 
   db::Transaction tx(principale);
-  db::insertRows(principale, "Prodotti", kColonneNuovi, righe);
+  if (!letto.invariato()) piano = pianoNuovi(catalogo, senzaAvanzamento());
+  db::insertRows(principale, "Prodotti", kColonneNuovi, piano.righe);
   tx.commit();
 
-  scriviTestoReport(kNuovi, nuovi);
-  if (!esclusi.isEmpty()) aggiungiReport(kDisallineati, esclusi);
-  esito.nuovi = static_cast<int>(righe.size());
-  esito.esclusi = static_cast<int>(esclusi.size());
+  scriviTestoReport(kNuovi, piano.nuovi);
+  if (!piano.esclusi.isEmpty()) aggiungiReport(kDisallineati, piano.esclusi);
+  esito.nuovi = static_cast<int>(piano.righe.size());
+  esito.esclusi = static_cast<int>(piano.esclusi.size());
 }
 
 bool nuovoAllineamentoProdotti(const Avanzamento& a, EsitoVerifica* esito) {

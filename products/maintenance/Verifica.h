@@ -22,7 +22,9 @@
 //    is copied in and listed in "ProdottiNuovi.txt"; one whose key the main database already
 //    uses for another code is left out and listed in "ProdottiDisallineati.txt".
 //
-// Each step decides everything first, then writes in one transaction, then its files; an error
+// Each step decides everything first, then writes in one transaction, then its files (when
+// another workstation saved meanwhile, it decides again inside the write, on what the write
+// holds, so that no key is taken twice and no use is missed); an error
 // is shown as "Errore n. <number> - <description>", what the steps before committed stays,
 // and the frame's "Rientra" is enabled.
 //   main: 100 "A1" used, catalogue without "A1", ProdottiNEW 100 -> 200: the movements and

@@ -118,7 +118,7 @@ TEST_F(Proposte, SaveStoresSignedLiquidityFiguresBeforeAndNewElementKeys) {
   Testata t{7, d(2024, 6, 30), "  Ribilanciamento  ", "nota", -1000, true, d(2024, 7, 1)};
   std::vector<Elemento> e = {elemento(101, 0, 1500, 0, "10"), elemento(102, -20, -500, 1, "20")};
   ValoriPrimaPerProdotto prima = {{102, {800, 600, 200, 3.5}}};
-  const qint64 key = inserisciProposta(t, e, prima);
+  const qint64 key = inserisciProposta(t, e, prima, statoComposizione());
   auto h = cn.first("SELECT * FROM Asset WHERE key = ?", {key});
   ASSERT_TRUE(h);
   EXPECT_DOUBLE_EQ(h->number("liquidita"), -1000);  // the proposal needs 1,000 of cash
@@ -147,31 +147,32 @@ TEST_F(Proposte, SaveStoresSignedLiquidityFiguresBeforeAndNewElementKeys) {
   // header stands alone. The user's mark off stores no execution date.
   const qint64 primo = righe[0].integer("key");
   t.eseguito = false;
-  EXPECT_EQ(aggiornaProposta(key, t, {e[1]}, prima), EsitoAggiornamento::Aggiornata);
+  EXPECT_EQ(aggiornaProposta(key, t, {e[1]}, prima, statoComposizione()), EsitoAggiornamento::Aggiornata);
   righe = cn.query("SELECT key FROM AssetElementi WHERE keyTestata = ?", {key});
   ASSERT_EQ(righe.size(), 1u);
   EXPECT_GT(righe[0].integer("key"), primo);
   EXPECT_EQ(cn.scalar("SELECT dataEsecuzione FROM Asset WHERE key = ?", {key}).toString(), "1899-01-01");
-  EXPECT_EQ(aggiornaProposta(key, t, {}, prima), EsitoAggiornamento::Aggiornata);
+  EXPECT_EQ(aggiornaProposta(key, t, {}, prima, statoComposizione()), EsitoAggiornamento::Aggiornata);
   EXPECT_EQ(conta("AssetElementi"), 0);
   EXPECT_EQ(conta("Asset"), 1);
 }
 
 TEST_F(Proposte, UpdateOfAGoneOrExecutedHeaderWritesNothing) {
   const Testata t{7, d(2024, 6, 30), "Prova", "", 0, false, {}};
-  const qint64 key = inserisciProposta(t, {elemento(101, 0, 100, 0, "10")}, {});
+  const qint64 key = inserisciProposta(t, {elemento(101, 0, 100, 0, "10")}, {}, statoComposizione());
   cn.exec("DELETE FROM Asset WHERE key = ?", {key});  // another workstation deleted it
-  EXPECT_EQ(aggiornaProposta(key, t, {elemento(102, 0, 100, 0, "10")}, {}), EsitoAggiornamento::TestataMancante);
+  EXPECT_EQ(aggiornaProposta(key, t, {elemento(102, 0, 100, 0, "10")}, {}, statoComposizione()),
+            EsitoAggiornamento::TestataMancante);
   EXPECT_EQ(cn.scalar("SELECT count(*) FROM AssetElementi WHERE codProd = 102").toInt(), 0);
   // The header of another portfolio is not this one.
-  const qint64 altra = inserisciProposta(t, {}, {});
+  const qint64 altra = inserisciProposta(t, {}, {}, statoComposizione());
   Testata diversa = t;
   diversa.codPort = 8;
-  EXPECT_EQ(aggiornaProposta(altra, diversa, {}, {}), EsitoAggiornamento::TestataMancante);
+  EXPECT_EQ(aggiornaProposta(altra, diversa, {}, {}, statoComposizione()), EsitoAggiornamento::TestataMancante);
 
   sample::Ufficio uff(inst.dataFolder());
   const qint64 es = eseguita(uff, 7, d(2024, 1, 1), "Eseguita", d(2024, 2, 1));
-  EXPECT_EQ(aggiornaProposta(es, t, {}, {}), EsitoAggiornamento::Eseguita);
+  EXPECT_EQ(aggiornaProposta(es, t, {}, {}, statoComposizione()), EsitoAggiornamento::Eseguita);
   EXPECT_EQ(cn.scalar("SELECT Descrizione FROM Asset WHERE key = ?", {es}).toString(), "Eseguita");
   EXPECT_EQ(cancellaProposta(es), EsitoCancellazione::Eseguita);
   EXPECT_EQ(cn.scalar("SELECT count(*) FROM AssetElementi WHERE keyTestata = ?", {es}).toInt(), 1);
@@ -186,13 +187,13 @@ TEST_F(Proposte, AFailureHalfWayLeavesNothing) {
   const Testata t{7, d(2024, 6, 30), "Prova", "", 0, false, {}};
   const std::vector<Elemento> e = {elemento(101, 0, 100, 0, "10"), elemento(102, 0, 100, 0, "20"),
                                    elemento(999, 0, 100, 0, "30")};
-  EXPECT_THROW(inserisciProposta(t, e, {}), db::Error);
+  EXPECT_THROW(inserisciProposta(t, e, {}, statoComposizione()), db::Error);
   EXPECT_EQ(conta("Asset"), 0);
   EXPECT_EQ(conta("AssetElementi"), 0);
 
   // An update that fails keeps the stored proposal whole.
-  const qint64 key = inserisciProposta(t, {e[0], e[1]}, {});
-  EXPECT_THROW(aggiornaProposta(key, t, e, {}), db::Error);
+  const qint64 key = inserisciProposta(t, {e[0], e[1]}, {}, statoComposizione());
+  EXPECT_THROW(aggiornaProposta(key, t, e, {}, statoComposizione()), db::Error);
   EXPECT_EQ(conta("AssetElementi"), 2);
 
   // A deletion that fails half-way deletes nothing.

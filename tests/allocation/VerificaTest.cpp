@@ -2,10 +2,15 @@
 // office of tests/allocation/Proposte.h, figures worked by hand.
 #include <gtest/gtest.h>
 
+#include "allocation/Proposte.h"
 #include "allocation/Verifica.h"
+#include "platform/db/Db.h"
 #include "platform/text/Text.h"
 #include "returns/Composizione.h"
+#include "shell/Databases.h"
+#include "shell/State.h"
 #include "tests/allocation/Proposte.h"
+#include "tests/support/SecondaPostazione.h"
 
 using namespace alloctest;
 using allocation::ElementoProposta;
@@ -56,6 +61,33 @@ TEST_F(Verifica, CompositionBeforeTheProposalKeepsTheFiguresTheSaveStores) {
   EXPECT_DOUBLE_EQ(prima.variazionePrec, 250);
   EXPECT_EQ(prima.REGPrec, returns::numeroCella(riga(c, 101)->celle[9]));
   EXPECT_DOUBLE_EQ(allocation::valoriPrima(c, 103).valorePrec, 0);
+}
+
+// Another workstation corrects the purchase of 101 (120 units for 1.200,00) after the
+// composition was computed and before the save: the save computes it again inside its write
+// and stores the figures before as a quiet run on the corrected portfolio gives them.
+TEST_F(Verifica, TheSaveStoresTheFiguresBeforeAsItsWriteFindsThePortfolio) {
+  const db::Stato letto = allocation::statoComposizione();
+  const auto c = allocation::composizionePrimaDellaProposta(1, kData);
+  const allocation::ValoriPrimaPerProdotto mostrati{{101, allocation::valoriPrima(c, 101)}};
+  ASSERT_DOUBLE_EQ(mostrati.at(101).valorePrec, 1250);
+  testsupport::SecondaPostazione altra(shell::state().percorsoDbBrixo,
+                                       "UPDATE ProdottiMovimenti SET quote = 120, quoteDopoOp = 120, importo = 1200 "
+                                       "WHERE codport = 1 AND codprod = 101");
+  ASSERT_TRUE(altra.salva(1).tutteRiuscite());
+  allocation::Elemento e;
+  e.codProd = 101;
+  e.importo = 100;
+  e.seq = "10";
+  const qint64 key = allocation::inserisciProposta({1, kData, "Prova", "", -100, false, {}}, {e}, mostrati, letto);
+  const auto quieta = allocation::valoriPrima(allocation::composizionePrimaDellaProposta(1, kData), 101);
+  const auto r = db::Connection(shell::cnDbBrixo).first("SELECT * FROM AssetElementi WHERE keyTestata = ?", {key});
+  ASSERT_TRUE(r);
+  EXPECT_DOUBLE_EQ(r->number("valorePrec"), 1500);
+  EXPECT_DOUBLE_EQ(r->number("valorePrec"), quieta.valorePrec);
+  EXPECT_DOUBLE_EQ(r->number("CTVPrec"), quieta.CTVPrec);
+  EXPECT_DOUBLE_EQ(r->number("variazionePrec"), quieta.variazionePrec);
+  EXPECT_DOUBLE_EQ(r->number("REGPrec"), quieta.REGPrec);
 }
 
 TEST_F(Verifica, PurchasesAndSalesOfHeldProductsMarkTheirRows) {

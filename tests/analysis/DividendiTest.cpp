@@ -1,6 +1,8 @@
 // The dividend list: which holders a dividend reaches and with what figures, the outcome near
 // the payment date, the store in one transaction, and the print of the list as shown.
+#include "products/analysis/Dividendi.h"
 #include "tests/analysis/Fixture.h"
+#include "tests/support/SecondaPostazione.h"
 
 using namespace analisitest;
 
@@ -238,6 +240,97 @@ TEST_F(Dividendi, PrintOfAnEmptyListFailsAndOpensNoPreview) {
   clic(w, "SSC_Stampa");
   EXPECT_FALSE(forms::loaded("Viewer"));
   EXPECT_EQ(rapp().scalar("SELECT count(*) FROM dividendiElabora").toInt(), 0);
+}
+
+// Portfolio 1 holds 100 units of 201 and none of 202, both paying 1,00 a unit on 15/06/2012;
+// another workstation corrects the portfolio in one save, as a switch: 202 in place of 201,
+// or back. In either state one row of 100,00 is due; a list that read 201 before the save and
+// 202 after it holds two (or none).
+struct DividendiAltraPostazione : AnalisiTest {
+  static constexpr const char* kScambio =
+      "UPDATE ProdottiMovimenti SET quoteDopoOp = 100 - quoteDopoOp WHERE codport = 1 AND codprod IN (201, 202)";
+  products::analysis::FiltroDividendi filtro;
+  void SetUp() override {
+    AnalisiTest::SetUp();
+    sample::Catalogo cat = catalogo();
+    for (int k : {201, 202}) {
+      cat.prodotto({k, "Titolo " + QString::number(k), "IT0000000" + QString::number(k)});
+      cat.valore(k, d(2011, 1, 3), 10.0);
+      cat.dividendo(k, d(2012, 6, 15), 1.0);
+    }
+    cat.scrivi();
+    ufficio().portafoglio({1, "Uno"});
+    movimento(1, 201, d(2011, 1, 10), 100);
+    movimento(1, 202, d(2011, 1, 10), 0);
+    apri();
+    filtro.da = filtro.a = d(2012, 6, 15);
+    filtro.ritenuta = false;
+  }
+  // The search, with `dopoUnaRiga` run once right after the first row is listed.
+  products::analysis::RicercaDividendi cerca(std::vector<QStringList>& righe,
+                                             const std::function<void()>& dopoUnaRiga = {}) {
+    products::analysis::RicercaDividendi r{filtro, {}};
+    bool fatto = false;
+    products::analysis::cercaDividendi(filtro, righe, [&](int n) {
+      if (n == 1 && !fatto && dopoUnaRiga) {
+        fatto = true;
+        dopoUnaRiga();
+      }
+    }, &r.letto);
+    return r;
+  }
+  QStringList memorizzati() const {
+    QStringList out;
+    for (const db::Row& r : principale().query(
+             "SELECT codprod, importo, quoteDopoOp FROM ProdottiMovimenti WHERE cedDiv = 2 ORDER BY codprod"))
+      out << r.text("codprod") + " " + QString::number(r.number("importo")) + " " +
+                 QString::number(r.number("quoteDopoOp"));
+    return out;
+  }
+};
+
+TEST_F(DividendiAltraPostazione, AListThatNoLongerStandsIsRefusedAndAQuietOneStored) {
+  testsupport::SecondaPostazione altra(shell::state().percorsoDbBrixo, kScambio);
+  const auto rifiuto = [&](const std::vector<QStringList>& righe, const products::analysis::RicercaDividendi& r) {
+    try {
+      products::analysis::memorizzaDividendi(righe, r);
+    } catch (const db::Error& e) {
+      return e.description();
+    }
+    return QString();
+  };
+  // The other workstation saves between the two products of one search (the read of the main
+  // database renewed there, as every quarter of a second): the list mixes the two states.
+  std::vector<QStringList> misto;
+  const auto ricerca = cerca(misto, [&] {
+    db::suspendReadScopes();
+    EXPECT_TRUE(altra.salva(1).tutteRiuscite());
+    db::resumeReadScopes();
+  });
+  ASSERT_EQ(misto.size(), 2u);  // a figure only shown may mix; stored it would be 200,00
+  EXPECT_EQ(rifiuto(misto, ricerca), products::analysis::kDividendiCambiati);
+  EXPECT_TRUE(memorizzati().isEmpty());
+
+  // A quiet list, then a save before the store: the list no longer holds either.
+  std::vector<QStringList> prima;
+  const auto quieta = cerca(prima);
+  ASSERT_EQ(prima.size(), 1u);
+  EXPECT_EQ(prima[0][1], "202");
+  ASSERT_TRUE(altra.salva(1).tutteRiuscite());
+  EXPECT_EQ(rifiuto(prima, quieta), products::analysis::kDividendiCambiati);
+  EXPECT_TRUE(memorizzati().isEmpty());
+
+  // A save elsewhere in the database moves the state too: the search runs again inside the
+  // write, finds the list as it stands, and it is stored as a quiet run stores it.
+  std::vector<QStringList> righe;
+  const auto r = cerca(righe);
+  ASSERT_EQ(righe.size(), 1u);
+  testsupport::SecondaPostazione altrove(shell::state().percorsoDbBrixo,
+                                        "UPDATE Portafogli SET titoloPort = titoloPort");
+  ASSERT_TRUE(altrove.salva(1).tutteRiuscite());
+  EXPECT_FALSE(r.letto.invariato());
+  EXPECT_EQ(products::analysis::memorizzaDividendi(righe, r), 1);
+  EXPECT_EQ(memorizzati(), QStringList{"201 -100 100"});
 }
 
 }  // namespace

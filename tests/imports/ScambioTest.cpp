@@ -26,6 +26,7 @@
 #include "shell/State.h"
 #include "tests/support/Installation.h"
 #include "tests/support/ScriptedPrompter.h"
+#include "tests/support/SecondaPostazione.h"
 #include "tests/support/Widgets.h"
 
 using testsupport::Contains;
@@ -196,6 +197,44 @@ TEST(GestionePatrimoniale, RowsTakenAndRefusals) {
   EXPECT_FALSE(rifiutato.riuscita);
   EXPECT_TRUE(rifiutato.errore.startsWith("riga 15 del tracciato: ")) << rifiutato.errore.toStdString();
   EXPECT_EQ(u.cn().scalar("SELECT count(*) FROM Portafogli").toInt(), 1);
+}
+
+// Another workstation saves the first product movement of the portfolio while the store checks
+// it (its write held open until the store's write waits on it): asked again inside the write,
+// the portfolio has product data and stays "Totale", nothing stored (checked only before, it
+// became "Solo Globale" with product movements in it).
+TEST(GestionePatrimoniale, ProductDataSavedMeanwhileRefusesTheStore) {
+  Ufficio u;
+  u.cn().exec("INSERT INTO Portafogli (codPort, titoloPort, NDG, stato, datapertura, tipoGestione, tipologia, "
+              "consuTitolare) VALUES (1, 'ROSSI', '55', 1, '2024-01-02', 2, 1, 1)");
+  imports::DatiGPM d;
+  d.codPort = 1;
+  d.ndg = "55";
+  d.titoloPort = "ROSSI";
+  d.dataPrimoMov = "01/03/2024";
+  d.denominazione = "GP BILANCIATA";
+  QStringList c;
+  for (int i = 0; i < imports::mov::kColonne; ++i) c << QString();
+  c[imports::mov::kKeyProd] = "104";
+  c[imports::mov::kDenominazione] = "GP BILANCIATA";
+  c[imports::mov::kData] = "05/03/2024";
+  c[imports::mov::kTipo] = "Prelievo";
+  c[imports::mov::kLordo] = "-1.500,00";
+  c[imports::mov::kSort] = "1";
+  d.movimenti = {imports::RigaGriglia{c, 11}};
+  testsupport::SecondaPostazione altra(u.cn().path(),
+                                       "INSERT INTO ProdottiMovimenti (datope, codport, codprod, importo, quote) "
+                                       "VALUES ('2024-03-01', 1, 101, 100, 10)",
+                                       5000);
+  db::setBusyTimeout(3000);  // a workstation's wait on a busy file
+  db::open(shell::cnDbBrixo, shell::state().percorsoDbBrixo);
+  altra.tieni(400);
+  const imports::EsitoGPM e = imports::memorizzaGPM(d);
+  EXPECT_TRUE(altra.attendi().tutteRiuscite());
+  EXPECT_FALSE(e.riuscita);
+  EXPECT_TRUE(e.errore.contains("non possibile!")) << e.errore.toStdString();
+  EXPECT_EQ(u.cn().scalar("SELECT tipoGestione FROM Portafogli WHERE codPort = 1").toInt(), 2);
+  EXPECT_TRUE(u.cassa(1).isEmpty());
 }
 
 // ---- the collection of movement descriptions ---------------------------------------------------

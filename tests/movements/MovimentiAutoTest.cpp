@@ -15,6 +15,7 @@
 #include "shell/State.h"
 #include "tests/movements/Fixture.h"
 #include "tests/support/ScriptedPrompter.h"
+#include "tests/support/SecondaPostazione.h"
 #include "tests/support/Widgets.h"
 
 using namespace cassatest;
@@ -142,6 +143,38 @@ TEST(MovimentiAuto, ExitOffersTheSaveAndNoLeavesAll) {
     premi(d, "SSC_Rientra");
   });
   EXPECT_EQ(cassa(u, 7), kMemorizzati);
+}
+
+// Another workstation corrects a sale of the portfolio while the preview is on screen: the
+// proposals no longer follow from the product movements, and the save refuses them with
+// nothing deleted. Made again, they are stored as a quiet run stores them.
+TEST(MovimentiAuto, ProposalsThatNoLongerFollowAreRefused) {
+  Prodotti u;
+  ScriptedPrompter p;
+  const QStringList prima = cassa(u, 7);
+  testsupport::SecondaPostazione altra(
+      u.cn().path(), "UPDATE ProdottiMovimenti SET importo = -350 WHERE codport = 7 AND importo = -250");
+  apriAuto(7, {2024, 6, 30}, [&](QWidget* d) {
+    EXPECT_EQ(anteprima(d), kAnteprima);
+    EXPECT_TRUE(altra.salva(1).tutteRiuscite());
+    p.expectMsgBox(kConferma1, ui::vbYes);
+    p.expectMsgBox(kConferma2, ui::vbYes);
+    p.expectMsgBox(movements::kMovimentiAutoCambiati);
+    premi(d, "SSC_Inserisci");
+    EXPECT_EQ(cassa(u, 7), prima);
+    EXPECT_FALSE(control<QPushButton>(d, "SSC_Inserisci")->isEnabled());
+    premi(d, "SSC_Rientra");
+  });
+  apriAuto(7, {2024, 6, 30}, [&](QWidget* d) {
+    EXPECT_EQ(anteprima(d).value(1), "2|12/04/2024|350,00|0,00|Prelievo da vendita titoli");
+    p.expectMsgBox(kConferma1, ui::vbYes);
+    p.expectMsgBox(kConferma2, ui::vbYes);
+    p.expectMsgBox("Memorizzazione completata!");
+    premi(d, "SSC_Inserisci");
+  });
+  QStringList attesi = kMemorizzati;
+  attesi[1] = "2024-04-12 -350 0 Prelievo da vendita titoli";
+  EXPECT_EQ(cassa(u, 7), attesi);
 }
 
 TEST(MovimentiAuto, AZeroShownRowIsRefusedWithNothingDeleted) {

@@ -12,6 +12,7 @@
 #include "products/maintenance/Avanzamento.h"
 #include "products/maintenance/Verifica.h"
 #include "tests/products/Manutenzione.h"
+#include "tests/support/SecondaPostazione.h"
 #include "tests/support/Widgets.h"
 
 namespace productstest {
@@ -161,6 +162,27 @@ TEST_F(AllineamentoTest, ProductsInUse) {
   EXPECT_EQ(campo(principale(), 10, "descr").toString(), "Nuovo nome");
   EXPECT_EQ(campo(principale(), 10, "descrGestore").toString(), "Nuovo gestore");
   EXPECT_EQ(reg.info.last(), "Allineamento definizioni completato");
+}
+
+// Another workstation saves the first movement of a changed product while the alignment
+// decides (its write held open until the alignment's write waits on it): decided again on the
+// database the write finds, the product counts as used and its previous definition is kept, as
+// a quiet run there keeps it (deciding on what it had read, it was lost).
+TEST_F(AllineamentoTest, DecidesOnTheDatabaseTheWriteFinds) {
+  catalogo({.key = 10, .item0 = "A10", .descr = "Nuovo nome"});
+  copia({.key = 10, .item0 = "A10", .descr = "Vecchio nome"});
+  testsupport::SecondaPostazione altra(principale().path(),
+                                       "INSERT INTO ProdottiMovimenti (datope, codPort, codprod, importo, quote, "
+                                       "valUnit, cedDiv) VALUES ('2018-01-10', 1, 10, 100, 10, 10, 0)",
+                                       5000);
+  attesaDiPostazione();
+  altra.tieni(400);
+  const EsitoAllineamento e = products::allineaProdotti(reg.avanzamento());
+  EXPECT_TRUE(altra.attendi().tutteRiuscite());
+  EXPECT_EQ(e.allineati, 1);
+  EXPECT_EQ(variati(10), 1);
+  EXPECT_EQ(principale().scalar("SELECT descr FROM ProdottiVariati WHERE key = 10").toString(), "Vecchio nome");
+  EXPECT_EQ(campo(principale(), 10, "descr").toString(), "Nuovo nome");
 }
 
 // The partial alignment visits a key once per listed date after DataAggProd: the later visits

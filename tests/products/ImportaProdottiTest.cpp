@@ -1,6 +1,7 @@
 // The import of new catalogue products, currencies and code rows into the main database.
 #include "products/maintenance/Importa.h"
 #include "tests/products/Manutenzione.h"
+#include "tests/support/SecondaPostazione.h"
 
 namespace productstest {
 namespace {
@@ -97,6 +98,26 @@ TEST_F(ImportaTest, CodeTableCopies) {
 
 // Nothing is written when the run stops: a Null in a column handed to the insert, or a write
 // refused halfway by the database.
+// Another workstation imports the same manager meanwhile (its write held open while the import
+// decides): the import decides again on the database its write finds and adds only what is
+// still missing (deciding on what it had read, it added the manager a second time and failed).
+TEST_F(ImportaTest, DecidesOnTheDatabaseTheWriteFinds) {
+  copiaTabellaCodici("ProdottiGestori", {{1, "Primo"}});
+  codice("ProdottiGestori", 1, "Primo");
+  codice("ProdottiGestori", 2, "Secondo");
+  testsupport::SecondaPostazione altra(principale().path(),
+                                       "INSERT INTO ProdottiGestori (key, descr) VALUES (2, 'Secondo')", 5000);
+  attesaDiPostazione();
+  altra.tieni(400);
+  prompter->expectMsgBox(Contains("- 2 Prodotti finanziari\r\n- 0 Gestori Prodotti finanziari"));
+  EsitoImportazione e;
+  EXPECT_TRUE(importaProdottiNuovi(&e));
+  EXPECT_TRUE(altra.attendi().tutteRiuscite());
+  EXPECT_EQ(e.gestori, 0);
+  EXPECT_EQ(conta(principale(), "SELECT COUNT(*) FROM ProdottiGestori"), 2);
+  EXPECT_EQ(conta(principale(), "SELECT COUNT(*) FROM Prodotti WHERE key IN (103, 104)"), 2);
+}
+
 TEST_F(ImportaTest, AFailureWritesNothing) {
   copia({.key = 3000001, .item0 = "C100", .valuta = QVariant()});
   prodotti().exec("UPDATE Prodotti SET descrGestore = NULL WHERE key = 104");

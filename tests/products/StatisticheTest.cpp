@@ -1,8 +1,11 @@
 // The period statistics of the catalogue, against figures worked by hand.
 #include "products/maintenance/Statistiche.h"
 
+#include <QTimer>
+
 #include "engine/State.h"
 #include "tests/products/Amministrazione.h"
+#include "tests/support/SecondaPostazione.h"
 
 using testsupport::Contains;
 
@@ -190,6 +193,46 @@ TEST(IniziPeriodi, PassiDiCalendarioAllaFineDelMese) {
   EXPECT_EQ(products::iniziPeriodi(QDate(2020, 2, 29))[3], QDate(2019, 2, 28));
   EXPECT_EQ(products::variazionePerc(110, 100), 10);
   EXPECT_EQ(products::variazionePerc(50, 0), 0);
+}
+
+// Another workstation saves the personal values of the products (all of them doubled: every
+// variation, span and volatility stays as it was) while the run reads the first product, after
+// that product's latest value and before its period starts. Each product's figures still come
+// from one state, as a quiet run gives them; mixed, the first product's month would read
+// (110 - 200) / 200.
+TEST_F(Statistiche, OgniProdottoLettoInUnoStatoMentreUnAltraPostazioneSalva) {
+  for (int k = 1; k <= 3; ++k) prodotto(k);
+  apri();
+  const db::Connection principale(shell::cnDbBrixo);
+  for (int k = 1; k <= 3; ++k)
+    for (int i = 0; i < 60; ++i)
+      principale.exec("INSERT INTO ValoriProdPers (key, data, valore) VALUES (?, ?, ?)",
+                      {k, d(2019, 3, 8).addDays(-7 * i), i % 2 == 0 ? 110 : 100});
+  prodotti().exec("UPDATE Prodotti SET flagProdValorizzati = 1");
+  const auto cifre = [](qint64 k) {
+    QList<QVariant> c = periodi(k);
+    c << campo(k, "volatilita") << campo(k, "varianza") << campo(k, "DataUltValore");
+    return c;
+  };
+  ASSERT_EQ(products::variazioniProdotti(reg.pannello()).elaborati, 3);
+  std::map<int, QList<QVariant>> quieta;
+  for (int k = 1; k <= 3; ++k) quieta[k] = cifre(k);
+  EXPECT_EQ(quieta[1][7].toDouble(), 10);  // the quarter: 110 against 100 on 07/12/2018
+  EXPECT_GT(quieta[1][11].toDouble(), 0);   // a volatility
+
+  testsupport::SecondaPostazione altra(shell::state().percorsoDbBrixo, "UPDATE ValoriProdPers SET valore = valore * 2");
+  bool armato = false, salvato = false;
+  products::AvanzamentoPannello p = reg.pannello();
+  p.eventi = [&] {  // before the first product: due at the first events the engine lets run in it
+    if (std::exchange(armato, true)) return;
+    QTimer::singleShot(0, [&] { salvato = altra.salva(1).tutteRiuscite(); });
+  };
+  ASSERT_EQ(products::variazioniProdotti(p).elaborati, 3);
+  EXPECT_TRUE(salvato);
+  for (int k = 1; k <= 3; ++k) {
+    EXPECT_EQ(cifre(k), quieta[k]) << k;
+    EXPECT_EQ(campo(k, "ultimoValore").toDouble(), 220) << k;
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/Riferimenti.h"
 #include "products/maintenance/Verifica.h"
 #include "tests/products/Manutenzione.h"
+#include "tests/support/SecondaPostazione.h"
 
 namespace productstest {
 namespace {
@@ -109,6 +110,28 @@ TEST_F(VerificaTest, UnusedCopyBecomesAPersonalProduct) {
   EXPECT_EQ(valori[1].number("valore"), 99);  // the manual value of the date stands
   EXPECT_EQ(conta(principale(), "SELECT COUNT(*) FROM ValoriProdPers WHERE key = 40"), 0);
   EXPECT_EQ(file("ProdottiScaduti.txt"), "key = 40 -- item0 = GONE40\r\n");
+}
+
+// Another workstation saves a personal product of its own while the run decides: it holds its
+// write open, with 3000001 in it, until the run's write waits on it. The run decides again on
+// the database its write finds and the old copy takes 3000002, as a quiet run there gives it
+// (deciding on what it had read, it took 3000001 a second time and the step failed).
+TEST_F(VerificaTest, ThePersonalKeyIsDecidedOnTheDatabaseTheWriteFinds) {
+  copia({.key = 40, .item0 = "GONE40", .descr = "Vecchio fondo"});
+  testsupport::SecondaPostazione altra(
+      principale().path(),
+      "INSERT INTO Prodotti (key, item0, isin, tipo, descr, valuta, gestore, descrGestore, categoria, descrCategoria, "
+      "flagElab, flagTlxMot, escluso) VALUES (3000001, ' ', 'IT9', 1, 'Personale altrui', 'EUR', 1, ' ', 1, ' ', 1, 0, "
+      "' ')",
+      5000);
+  attesaDiPostazione();
+  altra.tieni(400);
+  const auto e = esegui();
+  EXPECT_TRUE(altra.attendi().tutteRiuscite());
+  EXPECT_EQ(e.personali, 1);
+  EXPECT_EQ(campo(principale(), 3000001, "descr").toString(), "Personale altrui");
+  EXPECT_EQ(campo(principale(), 3000002, "descr").toString(), "Vecchio fondo");
+  EXPECT_EQ(conta(principale(), "SELECT COUNT(*) FROM Prodotti WHERE key = 40"), 0);
 }
 
 // A used copy whose key left the catalogue moves to the key ProdottiNEW names: manual values,

@@ -186,8 +186,9 @@ void dividendiElabora::cercaDividendi() {
     }
   };
   std::optional<db::Error> errore;
+  ricerca_ = {f, db::Stato()};
   try {
-    products::analysis::cercaDividendi(f, righe, progresso);
+    products::analysis::cercaDividendi(f, righe, progresso, &ricerca_.letto);
   } catch (const db::Error& e) {
     errore = e;
   }
@@ -214,10 +215,11 @@ void dividendiElabora::SSC_AvviaMemorizza_Click() {
 
 void dividendiElabora::memorizzaDividendi() {
   try {
-    products::analysis::memorizzaDividendi(grid::righeTesto(gridRecordDiv_));
+    products::analysis::memorizzaDividendi(grid::righeTesto(gridRecordDiv_), ricerca_);
   } catch (const db::Error& e) {
+    if (e.description() == kDividendiCambiati) memorizzaAttivo_ = false;  // a new search first
     occupato(false);
-    ui::msgBox(erroreNumerato(e), ui::vbOKOnly);
+    ui::msgBox(e.isRefusedValue() ? e.description() : erroreNumerato(e), ui::vbOKOnly);
     return;
   }
   occupato(false);

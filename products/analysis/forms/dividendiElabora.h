@@ -5,6 +5,8 @@
 // navigation menu of the views; it works across every portfolio.
 #include <QWidget>
 
+#include "products/analysis/Dividendi.h"
+
 class QComboBox;
 class QDateEdit;
 class QFrame;
@@ -56,6 +58,7 @@ class dividendiElabora : public QWidget {
   shell::MenuNavigazione* menu_ = nullptr;
   QString tagOrdine_ = "0";
   bool memorizzaAttivo_ = false;
+  RicercaDividendi ricerca_;  // the search the list came from, for the store
 };
 
 }  // namespace products::analysis
