@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -187,6 +188,47 @@ TEST(ImportaTracciato, VerifyFillsTheGridsAndTheHeader) {
   EXPECT_EQ(forms::controlText(f, "lbCont"), "Prodotti da importare nr: 3 per 4 movimenti");
   EXPECT_TRUE(control<QPushButton>(f, "SSC_Memorizza")->isEnabled());
   EXPECT_TRUE(control<QPushButton>(f, "cmdRicercaIsinDbBrixo")->isEnabled());
+}
+
+// The example statement of README.md, as it stands there: the first block of text of its
+// section on the statement import.
+QStringList esempioReadme() {
+  QFile f(QString::fromUtf8(BRIXO_SOURCE_DIR) + "/README.md");
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  const QStringList righe = QString::fromUtf8(f.readAll()).split('\n');
+  qsizetype r = righe.indexOf("## Bank statement import");
+  if (r < 0) return {};
+  while (++r < righe.size() && !righe.at(r).startsWith("```"))
+    if (righe.at(r).startsWith("## ")) return {};
+  QStringList esempio;
+  while (++r < righe.size() && !righe.at(r).startsWith("```")) esempio << righe.at(r);
+  return esempio;
+}
+
+TEST(ImportaTracciato, TheReadmeExampleIsReadAndStored) {
+  Ufficio u;
+  db::Connection(shell::cnProdotti).exec("INSERT INTO DenomValute (CodValuta, nome, Item0) VALUES ('USD', 'Dollaro USA', '2')");
+  u.azioni({{"Sottoscrizione", 1}, {"Rimborso", 1}, {"Cedola BTP 4%", 1}});
+  const QStringList esempio = esempioReadme();
+  ASSERT_EQ(esempio.size(), 17);
+  ScriptedPrompter p;
+  QWidget* f = verificato(u, p, esempio);
+  ASSERT_EQ(p.pending(), 0);
+  EXPECT_EQ(forms::controlText(f, "lbCont"), "Prodotti da importare nr: 4 per 7 movimenti");
+  EXPECT_EQ(control<QGroupBox>(f, "fraIncerti")->title(), "Prodotti da identificare nr: 0");
+  EXPECT_EQ(forms::controlText(f, "txtProfilo"), "Prudente");
+  EXPECT_EQ(forms::controlText(f, "lbInfo"),
+            "Portafoglio: \"ROSSI MARIO\" NGD: 00123 -- Mov. da importare  dal 01/03/2010 al 31/05/2010");
+  p.expectMsgBox("Memorizzati movimenti per i 4 prodotti selezionati.");
+  premi(f, "SSC_Memorizza");
+  ASSERT_EQ(p.pending(), 0);
+  // The subscription of 1.000,00 for 100 units, the coupon, the repayment, the agreement's two
+  // legs, the dollar fund, and the subscription continued on the next line.
+  EXPECT_EQ(u.movimenti(1), QStringList({"101|2010-03-02|1000|100|0|100", "102|2010-04-15|40|0|1|0",
+                                         "101|2010-04-16|-520|-50|0|50", "3000000|2010-05-03|10000|100|0|100",
+                                         "103|2010-05-04|1234.56|20|0|20", "101|2010-05-21|2000|190.43062|0|240.4306",
+                                         "3000000|2010-05-31|-10050|-100|0|0"}));
+  EXPECT_EQ(u.conta("PCT"), 1);
 }
 
 TEST(ImportaTracciato, ReadingFailuresAndTheMissingFile) {
