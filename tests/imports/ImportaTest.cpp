@@ -2,6 +2,7 @@
 // of movements and agreements, identification, and what a failure leaves behind.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
@@ -229,6 +230,46 @@ TEST(ImportaTracciato, TheReadmeExampleIsReadAndStored) {
                                          "103|2010-05-04|1234.56|20|0|20", "101|2010-05-21|2000|190.43062|0|240.4306",
                                          "3000000|2010-05-31|-10050|-100|0|0"}));
   EXPECT_EQ(u.conta("PCT"), 1);
+}
+
+// Reading the statement, identifying a product and storing write labels and captions: no
+// frame, list or label of the window moves for it, long titles included.
+TEST(ImportaTracciato, FramesKeepTheirPlaces) {
+  Ufficio u;
+  u.azioni({{"Sottoscrizione", 1}, {"Cedola", 1}});
+  db::Connection(shell::cnProdotti)
+      .exec("UPDATE Prodotti SET descr = 'Fondo Beta Obbligazionario Dollaro Classe Istituzionale' WHERE key = 103");
+  QStringList righe = statement();
+  righe.replace(righe.indexOf("Prodotto: 4/FONDO IGNOTO"), "Prodotto: 4/FONDO IGNOTO AZIONARIO EUROPA CLASSE A");
+  u.tracciato(righe);
+  ScriptedPrompter p;
+  QWidget* f = apri();
+  const auto posti = [f] {
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();  // a layout may ask for the next one
+    std::vector<QRect> r;
+    for (const char* n : {"fraIncerti", "fraIdentifica", "gridIncerti", "gridImportaProd", "gridImportaMov",
+                          "fraCancellazione", "fraDateMov", "lbInfo", "lbInfoPortDbBrixo", "lbCont", "fraGestPatrimoniale",
+                          "lbDenominazioneIncerto", "lbDenominazioneDBBrixo", "txtIsinIncerto", "cmdRicercaIsinDbBrixo"})
+      r.push_back(control<QWidget>(f, n)->geometry());
+    return r;
+  };
+  const auto aperta = posti();
+  p.expectMsgBox(kNonEsiste);
+  premi(f, "SSC_Verifica");
+  EXPECT_EQ(posti(), aperta);
+  testsupport::clickCell(griglia(f, "gridIncerti"), 1, 1);  // no synonym begins like this title: no list
+  control<QLineEdit>(f, "txtIsinIncerto")->setText("IT0000000103");  // a dollar fund: its currency warns
+  p.expectMsgBox(Contains("Attenzione! La valuta del prodotto"));
+  premi(f, "cmdRicercaIsinDbBrixo");
+  EXPECT_EQ(forms::controlText(f, "lbDenominazioneDBBrixo"), "Fondo Beta Obbligazionario Dollaro Classe Istituzionale");
+  EXPECT_EQ(posti(), aperta);
+  // Stored: the window is emptied and the frame of the titles loses its caption.
+  p.expectMsgBox(Contains("Esistono alcuni prodotti"), ui::vbYes);
+  p.expectMsgBox(Contains("Memorizzati movimenti"));
+  premi(f, "SSC_Memorizza");
+  ASSERT_EQ(p.pending(), 0);
+  EXPECT_EQ(control<QGroupBox>(f, "fraIncerti")->title().trimmed(), "");
+  EXPECT_EQ(posti(), aperta);
 }
 
 TEST(ImportaTracciato, ReadingFailuresAndTheMissingFile) {
