@@ -63,7 +63,7 @@ RaccoltaCausali raccogliCausali(const QStringList& righe, const std::function<bo
       }
       riga += ' ' + righe.at(i++);
     }
-    const FaseDescrizione fase = faseDescrizione(riga.split(' '));
+    const FaseDescrizione fase = faseDescrizione(riga.split(' '), valutaValida);
     if (fase.primoNumero < 0) continue;
     if (!viste.insert(fase.descrizione.toCaseFolded()).second) continue;
     out.causali.push_back({fase.descrizione, titoloPort, titoloProd, ndg});

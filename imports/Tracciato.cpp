@@ -27,10 +27,140 @@ struct Interruzione {
   QString descrizione;
 };
 
-bool numero(const QString& campo, double& valore) {
+bool cifra(QChar c) { return c >= u'0' && c <= u'9'; }
+
+// What a field where a value belongs holds.
+enum class Lettura { nessuna, numero, fuoriMisura };
+
+// A number in the shape the statement writes it: an optional sign, the whole part "0" or digits
+// without a leading zero, ungrouped or in groups of three after the first "." ("1.234.567"), then
+// an optional "," with at least one decimal. A number of that shape too large for a double is
+// out of measure.
+//   "1.000,00" -> 1000   "-10.050,00" -> -10050   "0" -> 0   "1234,5" -> 1234.5   "+2" -> 2
+//   "1,234.56", "1.234.56", "000,00", "05", ",5", "1,", "100,00-", "(100,00)", "1e3" -> none
+Lettura numeroTracciato(const QString& campo, double& valore) {
+  const qsizetype n = campo.size();
+  qsizetype i = 0;
+  if (i < n && (campo.at(i) == u'+' || campo.at(i) == u'-')) ++i;
+  if (i >= n || !cifra(campo.at(i))) return Lettura::nessuna;
+  if (campo.at(i) == u'0') {
+    ++i;
+  } else {
+    qsizetype prime = 0;
+    while (i < n && cifra(campo.at(i))) ++i, ++prime;
+    if (i < n && campo.at(i) == u'.') {
+      if (prime > 3) return Lettura::nessuna;
+      while (i < n && campo.at(i) == u'.') {
+        ++i;
+        for (int k = 0; k < 3; ++k, ++i)
+          if (i >= n || !cifra(campo.at(i))) return Lettura::nessuna;
+      }
+    }
+  }
+  if (i < n && campo.at(i) == u',') {
+    if (++i >= n) return Lettura::nessuna;
+    while (i < n && cifra(campo.at(i))) ++i;
+  }
+  if (i != n) return Lettura::nessuna;
   bool ok = false;
   valore = text::parseNumber(campo, &ok);
-  return ok;
+  return ok ? Lettura::numero : Lettura::fuoriMisura;
+}
+
+// Whether `codice`, the three characters at one end of a field, is a currency code stuck to the
+// digit `accanto` beside it ("EUR100,00").
+bool valutaAttaccata(QStringView codice, QChar accanto, const std::function<bool(const QString&)>& valuta) {
+  for (const QChar c : codice)
+    if (!c.isLetter()) return false;
+  return cifra(accanto) && valuta && valuta(codice.toString());
+}
+
+// Whether a field that is no number has the look of an amount all the same: digits with other
+// separators, signs or brackets around them, an exponent, a currency stuck to them. Such a field
+// where the values begin is a value written wrong, never a word of the description.
+//   "100,00-", "(100,00)", "1,234.56", "1'000,00", "1e3", "EUR100,00", "100,00€", ",50", "1," -> yes
+//   "3,5%", "12/2024", "Az1", "BTP2027", "10-12", "-" -> no
+bool sembraImporto(const QString& campo, const std::function<bool(const QString&)>& valuta) {
+  QStringView s(campo);
+  const auto togliSegni = [&s] {
+    const QStringView segni(u"()+-");
+    while (!s.isEmpty() && segni.contains(s.front())) s = s.mid(1);
+    while (!s.isEmpty() && segni.contains(s.back())) s.chop(1);
+  };
+  togliSegni();
+  if (s.startsWith(u'€')) s = s.mid(1);
+  else if (s.size() > 3 && valutaAttaccata(s.left(3), s.at(3), valuta)) s = s.mid(3);
+  if (s.endsWith(u'€')) s.chop(1);
+  else if (s.size() > 3 && valutaAttaccata(s.right(3), s.at(s.size() - 4), valuta)) s.chop(3);
+  togliSegni();
+  bool cifre = false, esponente = false;
+  for (qsizetype i = 0; i < s.size(); ++i) {
+    const QChar c = s.at(i);
+    if (cifra(c)) {
+      cifre = true;
+    } else if (c == u'e' || c == u'E') {
+      if (esponente || i == 0 || !cifra(s.at(i - 1)) || i + 1 == s.size()) return false;
+      esponente = true;
+      if (s.at(i + 1) == u'+' || s.at(i + 1) == u'-') ++i;
+    } else if (c != u'.' && c != u',' && c != u'\'' && c != u'\u2019') {
+      return false;
+    }
+  }
+  return cifre;
+}
+
+// A value or something meant as one.
+bool sembraValore(const QString& campo, const std::function<bool(const QString&)>& valuta) {
+  double v = 0;
+  return numeroTracciato(campo, v) != Lettura::nessuna || sembraImporto(campo, valuta);
+}
+
+// An amount written with a blank between its thousands ("1 000,00", "12 345,67"): a whole number
+// of one to three digits, then a field of groups of three with decimals.
+bool spezzato(const QString& primo, const QString& secondo) {
+  if (primo.isEmpty() || primo.size() > 3 || primo.at(0) == u'0') return false;
+  for (const QChar c : primo)
+    if (!cifra(c)) return false;
+  qsizetype i = 0;
+  do {
+    if (i > 0 && secondo.at(i++) != u'.') return false;
+    for (int k = 0; k < 3; ++k, ++i)
+      if (i >= secondo.size() || !cifra(secondo.at(i))) return false;
+  } while (i < secondo.size() && secondo.at(i) != u',');
+  return i + 1 < secondo.size();  // the decimals follow; numeroTracciato checks them
+}
+
+// Digits only: a number of the description ("2027") when the line has more values than places.
+bool soloCifre(const QString& campo) {
+  if (campo.isEmpty()) return false;
+  for (const QChar c : campo)
+    if (!cifra(c)) return false;
+  return true;
+}
+
+// Three groups of digits joined by "/", "-" or ".", as a date is written in one shape or
+// another: day, month and year of one or two, one or two, and two or four digits, or the year
+// of four first ("1/3/2010", "01-03-2010", "01.03.10", "2010-03-01").
+bool aspettoData(QStringView s) {
+  int gruppi[3] = {0, 0, 0};
+  int g = 0;
+  for (const QChar c : s) {
+    if (cifra(c)) {
+      ++gruppi[g];
+      continue;
+    }
+    if ((c != u'/' && c != u'-' && c != u'.') || gruppi[g] == 0 || g == 2) return false;
+    ++g;
+  }
+  const auto corto = [](int l) { return l == 1 || l == 2; };
+  if (g != 2) return false;
+  return (corto(gruppi[0]) && corto(gruppi[1]) && (gruppi[2] == 2 || gruppi[2] == 4)) ||
+         (gruppi[0] == 4 && corto(gruppi[1]) && corto(gruppi[2]));
+}
+
+// A value as a message quotes it: a very long one cut.
+QString citato(const QString& campo) {
+  return "\"" + (campo.size() > 40 ? campo.left(30) + QString("…") : campo) + "\"";
 }
 
 // The values of a movement line by position, named as the movements grid heads them.
@@ -56,7 +186,7 @@ bool formaData(const QString& testo, int parti[3]) {
 class Lettore {
  public:
   Lettore(const QStringList& righe, const Ricerche& r, const std::function<void(const Tracciato&)>& dopo)
-      : righe_(righe), ricerche_(r), dopo_(dopo) {}
+      : righe_(righe), ricerche_(r), dopo_(dopo), valuta_([this](const QString& c) { return valutaValida(c); }) {}
 
   Tracciato leggi() {
     while (indice_ < righe_.size()) {
@@ -90,6 +220,7 @@ class Lettore {
       return;
     }
     if (numero_ == 2) {
+      periodoLetto_ = true;
       periodoDa_ = text::mid(riga, 4, 10);
       periodoA_ = text::mid(riga, 17, 10);
       rigaPeriodo_ = fisica;
@@ -112,12 +243,23 @@ class Lettore {
       return;
     }
     // A line that begins with a date is a movement; one that begins with a day that does not
-    // exist ("31/02/2010") is a movement that cannot be read.
+    // exist ("31/02/2010"), or with a date in another shape ("1/3/2010"), is a movement that
+    // cannot be read.
     const QString inizio = text::left(trimmed, 10);
     int parti[3];
-    if (!formaData(inizio, parti)) return;
+    if (!formaData(inizio, parti)) {
+      qsizetype fine = 0;
+      while (fine < trimmed.size() && !trimmed.at(fine).isSpace()) ++fine;
+      const QStringView primo = QStringView(trimmed).left(fine);
+      if (aspettoData(primo)) throw Interruzione{13, fuoriForma(primo.toString())};
+      return;
+    }
     if (!dataTracciato(inizio).isValid()) throw Interruzione{13, "la data \"" + inizio + "\" non è valida."};
     movimento(riga, fisica);
+  }
+
+  static QString fuoriForma(const QString& data) {
+    return "la data " + citato(data) + " non è nella forma gg/mm/aaaa.";
   }
 
   void prodotto(const QString& riga, const QString& trimmed) {
@@ -134,13 +276,19 @@ class Lettore {
     if (!clienteTracciato(riga, i.ndg, i.titolo))
       throw Interruzione{5, "manca \"Intestazione:\" nella riga del cliente."};
     if (i.ndg.isEmpty()) throw Interruzione{5, "manca il codice NDG del cliente."};
+    const QString esempio = " (\"Da 01/03/2010 A 31/05/2010\": le date ai caratteri 4-13 e 17-26).";
+    if (!periodoLetto_)
+      throw Interruzione{13, "manca il periodo: la riga 2 deve essere il periodo" + esempio +
+                                 (numero_ > 2 ? " Qui la riga 2 è del profilo di rischio: l'intestazione "
+                                                "\"NDG Intestazione Profilo di rischio\" va dalla riga 3 in poi."
+                                              : "")};
     i.periodoDa = periodoDa_;
     i.periodoA = periodoA_;
     i.da = dataTracciato(periodoDa_);
     i.a = dataTracciato(periodoA_);
     if (!i.da.isValid() || !i.a.isValid())
       throw Interruzione{13, "il periodo \"" + periodoDa_ + "\" - \"" + periodoA_ + "\" della riga " +
-                         QString::number(rigaPeriodo_) + " non è una coppia di date valide."};
+                         QString::number(rigaPeriodo_) + " non è una coppia di date valide" + esempio};
     t_.intestazione = i;
   }
 
@@ -154,7 +302,7 @@ class Lettore {
   // A value whose size the tables refuse (schema::kLimiteValori) refuses the line.
   static double entroIlLimite(int posizione, const QString& campo, double valore) {
     if (std::fabs(valore) >= schema::kLimiteValori)
-      throw Interruzione{6, "il valore \"" + campo + "\" di " + QString::fromUtf8(kNomiValori[posizione - 1]) +
+      throw Interruzione{6, "il valore " + citato(campo) + " di " + QString::fromUtf8(kNomiValori[posizione - 1]) +
                                 " è fuori misura: in valore assoluto deve essere minore di " +
                                 schema::kLimiteValoriTesto + "."};
     return valore;
@@ -166,6 +314,38 @@ class Lettore {
     const bool v = ricerche_.valutaValida(codice);
     valute_.insert(codice, v);
     return v;
+  }
+
+  // The values from the first one on: seven at most, then the currency. The line's closing "-"
+  // or currency may come before the seventh value, the values it does not write are 0. Any
+  // other field where a value belongs refuses the line, and so does a value past the seventh.
+  void valori(const QStringList& campi, qsizetype primo, MovimentoLetto& m) {
+    int posizione = 0;
+    for (qsizetype c = primo; c < campi.size(); ++c) {
+      const QString& campo = campi.at(c);
+      if (++posizione == 8) {
+        if (valutaValida(campo)) m.valuta = campo;
+        else if (sembraValore(campo, valuta_))
+          throw Interruzione{13, "la riga ha più di sette valori: " + citato(campo) +
+                                     " dopo Val.Unit.Orig. è di troppo."};
+        return;
+      }
+      const QString nome = QString::fromUtf8(kNomiValori[posizione - 1]);
+      if (posizione == 1 && c + 1 < campi.size() && spezzato(campo, campi.at(c + 1)))
+        throw Interruzione{13, "il valore " + citato(campo + ' ' + campi.at(c + 1)) + " di " + nome +
+                                   " non è un numero."};
+      double v = 0;
+      const Lettura l = numeroTracciato(campo, v);
+      if (l != Lettura::nessuna) {
+        const double letto = l == Lettura::numero ? v : HUGE_VAL;  // a number too large for a double
+        m.valori[static_cast<size_t>(posizione - 1)] = entroIlLimite(posizione, campo, letto);
+        continue;
+      }
+      if (c == campi.size() - 1 && (text::trim(campo) == "-" || valutaValida(campo))) return;
+      if (campo.isEmpty())
+        throw Interruzione{13, "manca il valore di " + nome + " (due spazi di seguito nella riga)."};
+      throw Interruzione{13, "il valore " + citato(campo) + " di " + nome + " non è un numero."};
+    }
   }
 
   void movimento(QString riga, int fisica) {
@@ -186,9 +366,11 @@ class Lettore {
     m.titolo = titolo_;
     m.rigaFile = fisica;
     const QStringList campi = riga.split(' ');
-    const FaseDescrizione fase = faseDescrizione(campi);
+    const FaseDescrizione fase = faseDescrizione(campi, valuta_);
     m.tipo = fase.descrizione;
     for (const QString& campo : fase.date) {
+      int parti[3];
+      if (!formaData(campo, parti)) throw Interruzione{13, fuoriForma(campo)};
       const QDate d = dataTracciato(campo);
       if (!d.isValid()) throw Interruzione{13, "la data \"" + campo + "\" non è valida."};
       m.data = campo;
@@ -197,30 +379,7 @@ class Lettore {
         t_.dataPrimoMov = campo;
       }
     }
-    if (fase.primoNumero > 0) {
-      m.valori[0] = entroIlLimite(1, campi.at(fase.primoNumero), fase.valore);
-      int posizione = 1;
-      for (qsizetype c = fase.primoNumero + 1; c < campi.size() && posizione < 8; ++c) {
-        const QString& campo = campi.at(c);
-        ++posizione;
-        if (posizione == 8) {
-          if (valutaValida(campo)) m.valuta = campo;
-          break;
-        }
-        double v = 0;
-        if (numero(campo, v)) {
-          m.valori[static_cast<size_t>(posizione - 1)] = entroIlLimite(posizione, campo, v);
-          continue;
-        }
-        // The line's closing "-" or currency may come before the seventh value: the values it
-        // does not write are 0. Any other field where a value belongs refuses the line.
-        if (c == campi.size() - 1 && (text::trim(campo) == "-" || valutaValida(campo))) break;
-        const QString nome = QString::fromUtf8(kNomiValori[posizione - 1]);
-        if (campo.isEmpty())
-          throw Interruzione{13, "manca il valore di " + nome + " (due spazi di seguito nella riga)."};
-        throw Interruzione{13, "il valore \"" + campo + "\" di " + nome + " non è un numero."};
-      }
-    }
+    if (fase.primoNumero > 0) valori(campi, fase.primoNumero, m);
 
     if (!titolo_.isEmpty() && key_ == 0) {
       for (const TitoloIncerto& i : t_.incerti)
@@ -245,10 +404,12 @@ class Lettore {
   bool profiloSegue_ = false;
   QString periodoDa_, periodoA_;
   int rigaPeriodo_ = 2;
+  bool periodoLetto_ = false;  // line 2 was the period, not taken by the profile
   QString titolo_, isin_;
   qint64 key_ = 0, chiavePrecedente_ = 0;
   QDate primaData_;
   QHash<QString, bool> valute_;
+  const std::function<bool(const QString&)> valuta_;  // valutaValida, for faseDescrizione
 };
 
 QString importo(double v) { return text::formatNumber(v, "#,##0.00"); }
@@ -263,20 +424,32 @@ QDate dataTracciato(const QString& testo) {
   return QDate(parti[2], parti[1], parti[0]);  // invalid when the day does not exist
 }
 
-FaseDescrizione faseDescrizione(const QStringList& campi) {
+FaseDescrizione faseDescrizione(const QStringList& campi, const std::function<bool(const QString&)>& valuta) {
   FaseDescrizione f;
+  const auto parola = [&f](const QString& campo) { f.descrizione = text::trim(f.descrizione + ' ' + campo); };
   for (qsizetype c = 1; c < campi.size(); ++c) {
     const QString& campo = campi.at(c);
-    if (campo.indexOf('/') == 2) {
+    if ((campo.indexOf('/') == 2 && campo.indexOf('/', 3) > 0) || aspettoData(campo)) {
       f.date << campo;
-    } else if (numero(campo, f.valore)) {
+    } else if (sembraValore(campo, valuta)) {
       f.primoNumero = c;
-      return f;
+      break;
     } else if (!campo.isEmpty()) {
-      f.descrizione = text::trim(f.descrizione + ' ' + campo);
+      parola(campo);
     }
   }
-  f.valore = 0;
+  if (f.primoNumero < 0) return f;
+  // More values than places: numbers of the description before them ("BTP 2027") are words.
+  qsizetype fine = campi.size();
+  if (!sembraValore(campi.last(), valuta)) --fine;  // the closing code
+  const qsizetype troppi = fine - f.primoNumero - 7;
+  if (troppi <= 0) return f;
+  const qsizetype primo = f.primoNumero + troppi;
+  for (qsizetype c = f.primoNumero; c < primo; ++c)
+    if (!soloCifre(campi.at(c))) return f;
+  if (spezzato(campi.at(primo - 1), campi.at(primo))) return f;
+  for (qsizetype c = f.primoNumero; c < primo; ++c) parola(campi.at(c));
+  f.primoNumero = primo;
   return f;
 }
 

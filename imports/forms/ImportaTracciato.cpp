@@ -80,6 +80,11 @@ grid::FlexGrid* griglia(QWidget* parent, const char* nome, const std::vector<std
 
 bool haRighe(const grid::FlexGrid* g) { return g->Rows() >= 2 && !g->TextMatrix(1, 1).isEmpty(); }
 
+// Where a user finds how to write the statement file.
+const char* const kFormato =
+    "Il formato del file Temp/importaAltri.txt, con un esempio completo e il significato di ogni messaggio, "
+    "è descritto nel file README.md di Brixo, sezione \"Bank statement import\".";
+
 }  // namespace
 
 ImportaTracciato::ImportaTracciato(const QString& nome, QWidget* parent)
@@ -96,6 +101,7 @@ ImportaTracciato::ImportaTracciato(const QString& nome, QWidget* parent)
   SS_Rientro_ = forms::make<QPushButton>(this, "SS_Rientro", "Rientra");
   SS_Rientro_->setToolTip("Rientra alla finestra precedente");
   Command1_ = forms::make<QPushButton>(this, "Command1", "-");
+  for (QPushButton* b : {SSC_Nuovo_, SSC_Verifica_, SSC_ApriDoc_}) b->setToolTip(kFormato);
   for (QPushButton* b : {SSC_Nuovo_, SSC_Verifica_, SSC_Memorizza_, SSC_ApriDoc_, SS_Rientro_}) barra->addWidget(b);
   barra->addStretch();
   barra->addWidget(Command1_);
@@ -143,9 +149,11 @@ ImportaTracciato::ImportaTracciato(const QString& nome, QWidget* parent)
     connect(pulisci, &QPushButton::clicked, this, &ImportaTracciato::SSC_PulisciPathDocumento_Click);
   }
 
-  lbInfo_ = forms::make<QLabel>(this, "lbInfo");
-  lbInfoPortDbBrixo_ = forms::make<QLabel>(this, "lbInfoPortDbBrixo");
-  lbCont_ = forms::make<QLabel>(this, "lbCont");
+  // The labels the window writes never widen their place: the frames around them keep their
+  // places whatever they show (a long title is cut, whole in its tool tip).
+  lbInfo_ = forms::makeTextField(this, "lbInfo");
+  lbInfoPortDbBrixo_ = forms::makeTextField(this, "lbInfoPortDbBrixo");
+  lbCont_ = forms::makeTextField(this, "lbCont");
   principale->addWidget(lbInfo_);
   principale->addWidget(lbInfoPortDbBrixo_);
 
@@ -189,11 +197,12 @@ ImportaTracciato::ImportaTracciato(const QString& nome, QWidget* parent)
   // The identification frame.
   auto* fraId = forms::make<QGroupBox>(fraIncerti_, "fraIdentifica");
   auto* lid = new QGridLayout(fraId);
-  lbDenominazioneIncerto_ = forms::make<QLabel>(fraId, "lbDenominazioneIncerto");
-  lbValutaIncerto_ = forms::make<QLabel>(fraId, "lbValutaIncerto");
+  lbDenominazioneIncerto_ = forms::makeTextField(fraId, "lbDenominazioneIncerto");
+  lbValutaIncerto_ = forms::makeTextField(fraId, "lbValutaIncerto");
   txtIsinIncerto_ = forms::make<QLineEdit>(fraId, "txtIsinIncerto");
   txtIsinIncerto_->setMaxLength(12);
-  lbDenominazioneDBBrixo_ = forms::make<QLabel>(fraId, "lbDenominazioneDBBrixo");
+  txtIsinIncerto_->setMinimumWidth(txtIsinIncerto_->fontMetrics().horizontalAdvance("IT0000000000W") + 12);
+  lbDenominazioneDBBrixo_ = forms::makeTextField(fraId, "lbDenominazioneDBBrixo");
   lid->addWidget(new QLabel("Titolo", fraId), 0, 0);
   lid->addWidget(lbDenominazioneIncerto_, 0, 1);
   lid->addWidget(new QLabel("Valuta", fraId), 0, 2);
@@ -214,12 +223,17 @@ ImportaTracciato::ImportaTracciato(const QString& nome, QWidget* parent)
   lid->addWidget(cmdRicercaTitoloDbBrixo_, 1, 3);
   lid->addWidget(cmdCopiaMem_, 0, 4);
   lid->addWidget(cmdGestPatrimoniale_, 1, 4);
+  lid->setColumnStretch(1, 3);
+  lid->setColumnStretch(3, 1);
   li->addWidget(fraId);
 
+  // The products and the titles to identify share their row two to three, whatever they show.
   auto* griglie = new QGridLayout;
   griglie->addWidget(gridImportaProd_, 0, 0);
   griglie->addWidget(fraIncerti_, 0, 1);
   griglie->addWidget(gridImportaMov_, 1, 0, 1, 2);
+  griglie->setColumnStretch(0, 2);
+  griglie->setColumnStretch(1, 3);
   principale->addLayout(griglie, 1);
   principale->addWidget(lbCont_);
 
@@ -228,11 +242,10 @@ ImportaTracciato::ImportaTracciato(const QString& nome, QWidget* parent)
     auto* lg = new QHBoxLayout(gpm);
     auto* pulisci = forms::make<QPushButton>(gpm, "cmdPulisciGestPatrimoniale", "P");
     lg->addWidget(pulisci);
-    lbDenominazioneGPM_ = forms::make<QLabel>(gpm, "lbDenominazioneGPM");
-    lg->addWidget(lbDenominazioneGPM_);
+    lbDenominazioneGPM_ = forms::makeTextField(gpm, "lbDenominazioneGPM");
+    lg->addWidget(lbDenominazioneGPM_, 1);
     SSC_MemorizzaGPM_ = forms::make<QPushButton>(gpm, "SSC_MemorizzaGPM", "Memorizza GPM");
     lg->addWidget(SSC_MemorizzaGPM_);
-    lg->addStretch();
     principale->addWidget(gpm);
     connect(pulisci, &QPushButton::clicked, this, &ImportaTracciato::cmdPulisciGestPatrimoniale_Click);
     connect(SSC_MemorizzaGPM_, &QPushButton::clicked, this, &ImportaTracciato::SSC_MemorizzaGPM_Click);
@@ -261,7 +274,7 @@ ImportaTracciato::ImportaTracciato(const QString& nome, QWidget* parent)
   lbInfo_->clear();
   lbInfoPortDbBrixo_->clear();
   numProdottiMemorizzati_ = 0;
-  fraIncerti_->setTitle("Nessun Prodotto da identificare");
+  titoloIncerti("Nessun Prodotto da identificare");
   lbCont_->setText("Nessun Movimento da importare");
   SSC_Memorizza_->setEnabled(false);
   optProdotti_->setChecked(true);
@@ -285,6 +298,12 @@ QString ImportaTracciato::fileTracciato() const {
   return QDir(shell::state().percorsoProgramma).filePath(QString("Temp/") + kFileTracciato);
 }
 
+// An empty caption is a blank: a frame without caption would give its room to the list inside,
+// which would move up and down as the caption comes and goes.
+void ImportaTracciato::titoloIncerti(const QString& titolo) {
+  fraIncerti_->setTitle(titolo.isEmpty() ? " " : titolo);
+}
+
 void ImportaTracciato::pulisciGriglie() {
   svuota(gridImportaMov_);
   svuota(gridIncerti_);
@@ -294,7 +313,7 @@ void ImportaTracciato::pulisciGriglie() {
 
 void ImportaTracciato::azzeraImportazione() {
   verificaInterrotta_ = 0;
-  fraIncerti_->setTitle(QString());
+  titoloIncerti(QString());
   for (QLineEdit* e : {txtNDG_, txtTitoloPort_, txtCodPort_, txtKeyProdIncerti_, txtDataPrimoMovRiga_, txtProfilo_,
                        txtNumRigaClick_, txtIsinIncerto_, txtValutaDBBrixo_})
     e->clear();
@@ -364,7 +383,7 @@ void ImportaTracciato::SSC_Verifica_Click() {
 
 void ImportaTracciato::leggiTracciato() {
   files::makePrivateFolder(QDir(shell::state().percorsoProgramma).filePath("Temp"));
-  fraIncerti_->setTitle("Prodotti da identificare nr: 0");
+  titoloIncerti("Prodotti da identificare nr: 0");
   const QString file = fileTracciato();
   if (!shell::esisteFile(file)) {
     ui::msgBox("Il file di importazione non esiste!\r\nSi prega di crearlo exnovo", ui::vbCritical);
@@ -457,7 +476,7 @@ void ImportaTracciato::riempiGriglie(const Tracciato& t) {
   riempi(gridIncerti_, ordinate(std::move(inc), inc::kDenominazione));
   riempi(gridImportaProd_, ordinate(std::move(prod), prod::kDenominazione));
   riempi(gridImportaMov_, ordinate(std::move(mov), mov::kDenominazione));
-  fraIncerti_->setTitle("Prodotti da identificare nr: " + QString::number(t.incerti.size()));
+  titoloIncerti("Prodotti da identificare nr: " + QString::number(t.incerti.size()));
   lbCont_->setText("Prodotti da importare nr: " + QString::number(t.prodotti.size()) + " per " +
                    QString::number(t.movimenti.size()) + " movimenti");
 }

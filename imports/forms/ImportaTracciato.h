@@ -65,6 +65,7 @@ class ImportaTracciato : public QWidget {
   void riempiGriglie(const Tracciato& t);
   void impostaComandi(bool attivi);
   void svuotaSceltaProdotto();
+  void titoloIncerti(const QString& titolo);
   std::vector<RigaGriglia> righeMovimenti() const;
 
   bool altri_;

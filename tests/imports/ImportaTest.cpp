@@ -2,10 +2,12 @@
 // of movements and agreements, identification, and what a failure leaves behind.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -187,6 +189,87 @@ TEST(ImportaTracciato, VerifyFillsTheGridsAndTheHeader) {
   EXPECT_EQ(forms::controlText(f, "lbCont"), "Prodotti da importare nr: 3 per 4 movimenti");
   EXPECT_TRUE(control<QPushButton>(f, "SSC_Memorizza")->isEnabled());
   EXPECT_TRUE(control<QPushButton>(f, "cmdRicercaIsinDbBrixo")->isEnabled());
+}
+
+// The example statement of README.md, as it stands there: the first block of text of its
+// section on the statement import.
+QStringList esempioReadme() {
+  QFile f(QString::fromUtf8(BRIXO_SOURCE_DIR) + "/README.md");
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  const QStringList righe = QString::fromUtf8(f.readAll()).split('\n');
+  qsizetype r = righe.indexOf("## Bank statement import");
+  if (r < 0) return {};
+  while (++r < righe.size() && !righe.at(r).startsWith("```"))
+    if (righe.at(r).startsWith("## ")) return {};
+  QStringList esempio;
+  while (++r < righe.size() && !righe.at(r).startsWith("```")) esempio << righe.at(r);
+  return esempio;
+}
+
+TEST(ImportaTracciato, TheReadmeExampleIsReadAndStored) {
+  Ufficio u;
+  db::Connection(shell::cnProdotti).exec("INSERT INTO DenomValute (CodValuta, nome, Item0) VALUES ('USD', 'Dollaro USA', '2')");
+  u.azioni({{"Sottoscrizione", 1}, {"Rimborso", 1}, {"Cedola BTP 4%", 1}});
+  const QStringList esempio = esempioReadme();
+  ASSERT_EQ(esempio.size(), 17);
+  ScriptedPrompter p;
+  QWidget* f = verificato(u, p, esempio);
+  ASSERT_EQ(p.pending(), 0);
+  EXPECT_EQ(forms::controlText(f, "lbCont"), "Prodotti da importare nr: 4 per 7 movimenti");
+  EXPECT_EQ(control<QGroupBox>(f, "fraIncerti")->title(), "Prodotti da identificare nr: 0");
+  EXPECT_EQ(forms::controlText(f, "txtProfilo"), "Prudente");
+  EXPECT_EQ(forms::controlText(f, "lbInfo"),
+            "Portafoglio: \"ROSSI MARIO\" NGD: 00123 -- Mov. da importare  dal 01/03/2010 al 31/05/2010");
+  p.expectMsgBox("Memorizzati movimenti per i 4 prodotti selezionati.");
+  premi(f, "SSC_Memorizza");
+  ASSERT_EQ(p.pending(), 0);
+  // The subscription of 1.000,00 for 100 units, the coupon, the repayment, the agreement's two
+  // legs, the dollar fund, and the subscription continued on the next line.
+  EXPECT_EQ(u.movimenti(1), QStringList({"101|2010-03-02|1000|100|0|100", "102|2010-04-15|40|0|1|0",
+                                         "101|2010-04-16|-520|-50|0|50", "3000000|2010-05-03|10000|100|0|100",
+                                         "103|2010-05-04|1234.56|20|0|20", "101|2010-05-21|2000|190.43062|0|240.4306",
+                                         "3000000|2010-05-31|-10050|-100|0|0"}));
+  EXPECT_EQ(u.conta("PCT"), 1);
+}
+
+// Reading the statement, identifying a product and storing write labels and captions: no
+// frame, list or label of the window moves for it, long titles included.
+TEST(ImportaTracciato, FramesKeepTheirPlaces) {
+  Ufficio u;
+  u.azioni({{"Sottoscrizione", 1}, {"Cedola", 1}});
+  db::Connection(shell::cnProdotti)
+      .exec("UPDATE Prodotti SET descr = 'Fondo Beta Obbligazionario Dollaro Classe Istituzionale' WHERE key = 103");
+  QStringList righe = statement();
+  righe.replace(righe.indexOf("Prodotto: 4/FONDO IGNOTO"), "Prodotto: 4/FONDO IGNOTO AZIONARIO EUROPA CLASSE A");
+  u.tracciato(righe);
+  ScriptedPrompter p;
+  QWidget* f = apri();
+  const auto posti = [f] {
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();  // a layout may ask for the next one
+    std::vector<QRect> r;
+    for (const char* n : {"fraIncerti", "fraIdentifica", "gridIncerti", "gridImportaProd", "gridImportaMov",
+                          "fraCancellazione", "fraDateMov", "lbInfo", "lbInfoPortDbBrixo", "lbCont", "fraGestPatrimoniale",
+                          "lbDenominazioneIncerto", "lbDenominazioneDBBrixo", "txtIsinIncerto", "cmdRicercaIsinDbBrixo"})
+      r.push_back(control<QWidget>(f, n)->geometry());
+    return r;
+  };
+  const auto aperta = posti();
+  p.expectMsgBox(kNonEsiste);
+  premi(f, "SSC_Verifica");
+  EXPECT_EQ(posti(), aperta);
+  testsupport::clickCell(griglia(f, "gridIncerti"), 1, 1);  // no synonym begins like this title: no list
+  control<QLineEdit>(f, "txtIsinIncerto")->setText("IT0000000103");  // a dollar fund: its currency warns
+  p.expectMsgBox(Contains("Attenzione! La valuta del prodotto"));
+  premi(f, "cmdRicercaIsinDbBrixo");
+  EXPECT_EQ(forms::controlText(f, "lbDenominazioneDBBrixo"), "Fondo Beta Obbligazionario Dollaro Classe Istituzionale");
+  EXPECT_EQ(posti(), aperta);
+  // Stored: the window is emptied and the frame of the titles loses its caption.
+  p.expectMsgBox(Contains("Esistono alcuni prodotti"), ui::vbYes);
+  p.expectMsgBox(Contains("Memorizzati movimenti"));
+  premi(f, "SSC_Memorizza");
+  ASSERT_EQ(p.pending(), 0);
+  EXPECT_EQ(control<QGroupBox>(f, "fraIncerti")->title().trimmed(), "");
+  EXPECT_EQ(posti(), aperta);
 }
 
 TEST(ImportaTracciato, ReadingFailuresAndTheMissingFile) {

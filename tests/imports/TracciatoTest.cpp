@@ -62,38 +62,50 @@ TEST(Tracciato, RulesAsATable) {
     QStringList corpo;
     int movimenti, prodotti, incerti;
     QString valuta, tipo;
-    double quarto;  // value at position 4 of the first movement
+    double lordo, quarto;  // values at positions 1 and 4 of the first movement
   };
   const std::vector<Caso> casi = {
       {"line ending in '-' is euro, no currency",
-       {"Prodotto: 1/FONDO ALFA", "01/03/2010 02/03/2010 Cedola 12,50 0 12,50 0 0 0 0 -"}, 1, 1, 0, "", "Cedola", 0},
+       {"Prodotto: 1/FONDO ALFA", "01/03/2010 02/03/2010 Cedola 12,50 0 12,50 0 0 0 0 -"}, 1, 1, 0, "", "Cedola", 12.5, 0},
       {"USD closes the line",
        {"Prodotto: 1/FONDO ALFA", "01/03/2010 02/03/2010 Acquisto 1,00 0 1,00 2,00000 0,5 1,2 0,6 USD"}, 1, 1, 0, "USD",
-        "Acquisto", 2},
+        "Acquisto", 1, 2},
       {"digits at the end take the next line",
        {"Prodotto: 1/FONDO ALFA", "01/03/2010 02/03/2010 Acquisto 1,00 0 1,00", "3,00000 1 1 1 EUR"}, 1, 1, 0, "EUR",
-        "Acquisto", 3},
+        "Acquisto", 1, 3},
       {"Compensi Rettifica takes three more",
        {"Prodotto: 1/FONDO ALFA", "01/03/2010 02/03/2010 Storno XYZ", "Compensi Rettifica", "4,00", "0", "4,00 EUR"},
-       1, 1, 0, "", "Storno XYZ Compensi Rettifica", 0},
+       1, 1, 0, "", "Storno XYZ Compensi Rettifica", 4, 0},
       {"'-' may close the line before the seventh value",
-       {"Prodotto: 1/FONDO ALFA", "01/03/2010 02/03/2010 Cedola 12,50 -"}, 1, 1, 0, "", "Cedola", 0},
+       {"Prodotto: 1/FONDO ALFA", "01/03/2010 02/03/2010 Cedola 12,50 -"}, 1, 1, 0, "", "Cedola", 12.5, 0},
       {"units just below the bound",
        {"Prodotto: 1/FONDO ALFA", "01/03/2010 02/03/2010 Acquisto 1,00 0 1,00 999.999.999.999,99000 1 1 1 EUR"}, 1, 1,
-       0, "EUR", "Acquisto", 999999999999.99},
+       0, "EUR", "Acquisto", 1, 999999999999.99},
       {"movement before any product: key 0, no product row",
-       {"01/03/2010 02/03/2010 Acquisto 1,00 0 1,00 5,00000 1 1 1 EUR"}, 1, 0, 0, "EUR", "Acquisto", 5},
+       {"01/03/2010 02/03/2010 Acquisto 1,00 0 1,00 5,00000 1 1 1 EUR"}, 1, 0, 0, "EUR", "Acquisto", 1, 5},
       {"unknown title met twice: one row to identify, no movement",
        {"Prodotto: 1/FONDO IGNOTO", kAcquisto, "Prodotto: 2/FONDO ALFA", kAcquisto, "Prodotto: 3/fondo ignoto",
         kAcquisto},
-       1, 1, 1, "EUR", "Sottoscrizione", 100.12345},
+       1, 1, 1, "EUR", "Sottoscrizione", 1000, 100.12345},
       {"A, B, A give three product rows",
        {"Prodotto: 1/FONDO ALFA", kAcquisto, "Prodotto: 2/FONDO BETA", kAcquisto, "Prodotto: 3/FONDO ALFA", kAcquisto},
-       3, 3, 0, "EUR", "Sottoscrizione", 100.12345},
+       3, 3, 0, "EUR", "Sottoscrizione", 1000, 100.12345},
       {"contract line carries its product",
-       {"Contratto 55 Prodotto: 9/FONDO ALFA", kAcquisto}, 1, 1, 0, "EUR", "Sottoscrizione", 100.12345},
-      {"a line that only looks like a date is no movement", {"Prodotto: 1/FONDO ALFA", "31/02/20 x 1,00 EUR"}, 0, 0, 0,
-       "", "", 0},
+       {"Contratto 55 Prodotto: 9/FONDO ALFA", kAcquisto}, 1, 1, 0, "EUR", "Sottoscrizione", 1000, 100.12345},
+      {"a line that begins with no date is no movement", {"Prodotto: 1/FONDO ALFA", "12/2024 x 1,00 EUR"}, 0, 0, 0, "",
+       "", 0, 0},
+      // Words with digits but no amount's look stay in the description; so does a number before
+      // all seven values, which would otherwise push the last of them out.
+      {"words with digits", {"Prodotto: 1/FONDO ALFA", "01/03/2010 02/03/2010 Cedola BTP 3,5% 12/2024 Az1 12,50 -"}, 1,
+       1, 0, "", "Cedola BTP 3,5% 12/2024 Az1", 12.5, 0},
+      {"a year before the seven values",
+       {"Prodotto: 1/FONDO ALFA", "01/03/2010 02/03/2010 Rimborso BTP 2027 1.000,00 0 1.000,00 10,00000 100 1 100 EUR"},
+       1, 1, 0, "EUR", "Rimborso BTP 2027", 1000, 10},
+      {"plain zeros are values", {"Prodotto: 1/FONDO ALFA", "01/03/2010 02/03/2010 Az1 0 0 0 3,00000 0 0 0 EUR"}, 1, 1,
+       0, "EUR", "Az1", 0, 3},
+      {"the control amount", {"Prodotto: 1/FONDO ALFA",
+                               "01/03/2010 02/03/2010 Sottoscrizione 1.000,00 0,00 1.000,00 100,00000 10,00 1,00 10,00 EUR"},
+       1, 1, 0, "EUR", "Sottoscrizione", 1000, 100},
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);
@@ -105,6 +117,7 @@ TEST(Tracciato, RulesAsATable) {
     if (c.movimenti > 0) {
       EXPECT_EQ(t.movimenti[0].valuta, c.valuta);
       EXPECT_EQ(t.movimenti[0].tipo, c.tipo);
+      EXPECT_DOUBLE_EQ(t.movimenti[0].valori[0], c.lordo);
       EXPECT_DOUBLE_EQ(t.movimenti[0].valori[3], c.quarto);
     }
   }
@@ -147,6 +160,18 @@ TEST(Tracciato, FailuresNameTheirLine) {
        {kTesta, kPeriodo, "Prodotto: 1/FONDO ALFA",
         "01/03/2010 01/03/2010 Acquisto 1" + QString(300, '0') + ",00 0 1,00 1,00000 1 1 1 EUR"},
        4, "di Imp. Lordo è fuori misura: in valore assoluto deve essere minore di 1.000.000.000.000."},
+      {"profile header on line 1: its profile line takes line 2",
+       {"NDG Intestazione Profilo di rischio", "00123 ROSSI MARIO Prudente", kPeriodo, kCliente}, 4,
+       "manca il periodo: la riga 2 deve essere il periodo"},
+      {"customer line before the period", {kCliente, kPeriodo}, 1, "manca il periodo"},
+      {"an amount split by a blank in the middle of the line",
+       {kTesta, kPeriodo, "Prodotto: 1/FONDO ALFA",
+        "01/03/2010 02/03/2010 Sottoscrizione 1.234,56 0,00 1 234,56 10,12346 121,95 1,00 121,95 EUR"},
+       4, "la riga ha più di sette valori: \"121,95\" dopo Val.Unit.Orig. è di troppo."},
+      {"a coupon whose amount carries its sign behind", {kTesta, kPeriodo, "01/03/2010 02/03/2010 Cedola 12,50-"}, 3,
+       "il valore \"12,50-\" di Imp. Lordo non è un numero."},
+      {"a currency stuck to the units", {kTesta, kPeriodo, "01/03/2010 02/03/2010 Acquisto 1,00 0 1,00 5,00000EUR"}, 3,
+       "il valore \"5,00000EUR\" di Quote non è un numero."},
       {"units of a thousand billion, on a continued line",
        {kTesta, kPeriodo, "Prodotto: 1/FONDO ALFA", "01/03/2010 01/03/2010 Acquisto 1,00 0 1,00",
         "1.000.000.000.000,00000 1 1 1 EUR"},
@@ -159,6 +184,53 @@ TEST(Tracciato, FailuresNameTheirLine) {
     EXPECT_EQ(t.errore->riga, c.riga);
     EXPECT_TRUE(t.errore->descrizione.startsWith("riga " + QString::number(c.riga) + ": "));
     EXPECT_TRUE(t.errore->descrizione.contains(QString::fromUtf8(c.parte))) << t.errore->descrizione.toStdString();
+  }
+}
+
+// An amount in any other shape where the gross amount belongs stops the reading at its line,
+// naming the value; none of it becomes a word of the description.
+TEST(Tracciato, AmountsInAnotherShapeAreRefused) {
+  struct Caso {
+    QString importo, citato;
+    const char* fine;
+  };
+  const char* kNonNumero = " di Imp. Lordo non è un numero.";
+  const std::vector<Caso> casi = {
+      {"100,00-", "100,00-", kNonNumero},      {"(100,00)", "(100,00)", kNonNumero},
+      {"1,234.56", "1,234.56", kNonNumero},    {"1.234.56", "1.234.56", kNonNumero},
+      {"EUR100,00", "EUR100,00", kNonNumero},  {"100,00EUR", "100,00EUR", kNonNumero},
+      {"1'000,00", "1'000,00", kNonNumero},    {"1e3", "1e3", kNonNumero},
+      {"1 000,00", "1 000,00", kNonNumero},    {"000,00", "000,00", kNonNumero},
+      {"1,", "1,", kNonNumero},                {",50", ",50", kNonNumero},
+      {QString(400, '9'), QString(30, '9') + QString::fromUtf8("…"), " di Imp. Lordo è fuori misura"},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.importo.left(20).toStdString());
+    const Tracciato t = leggi({kCliente, "Prodotto: 1/FONDO ALFA",
+                               "01/03/2010 02/03/2010 Sottoscrizione " + c.importo +
+                                   " 0,00 1.000,00 100,00000 10,00 1,00 10,00 EUR"});
+    ASSERT_TRUE(t.errore);
+    EXPECT_EQ(t.errore->riga, 5);
+    EXPECT_TRUE(t.errore->descrizione.startsWith("riga 5: il valore \"" + c.citato + "\"" + QString::fromUtf8(c.fine)))
+        << t.errore->descrizione.toStdString();
+    EXPECT_TRUE(t.movimenti.empty());
+  }
+}
+
+// A date in another shape than dd/mm/yyyy, at the start of a line or in its description, stops
+// the reading at its line.
+TEST(Tracciato, DatesInAnotherShapeAreRefused) {
+  const QString valori = " Acquisto 1,00 0 1,00 1,00000 1 1 1 EUR";
+  for (const QString& riga :
+       {"01/03/10 01/03/2010" + valori, "01-03-2010 01/03/2010" + valori, "1/3/2010 01/03/2010" + valori,
+        "01.03.2010 01/03/2010" + valori, "2010-03-01 01/03/2010" + valori, "01/03/2010 1/3/2010" + valori,
+        "01/03/2010 01-03-2010" + valori}) {
+    SCOPED_TRACE(riga.toStdString());
+    const Tracciato t = leggi({"Prodotto: 1/FONDO ALFA", riga});
+    ASSERT_TRUE(t.errore);
+    EXPECT_EQ(t.errore->riga, 4);
+    EXPECT_TRUE(t.errore->descrizione.startsWith("riga 4: la data \""));
+    EXPECT_TRUE(t.errore->descrizione.endsWith(QString::fromUtf8("\" non è nella forma gg/mm/aaaa.")));
   }
 }
 
