@@ -164,6 +164,8 @@ Sostituzione sostituisciDatabase(const QString& scelta, const QString& database)
   if (copiaDiLavoro(scelta)) return {EsitoSostituzione::CopiaDiLavoro};
   if (!QFileInfo(scelta).isFile()) return {EsitoSostituzione::CopiaIllegibile};
   const db::ReplaceLock sostituzione(database);
+  if (sostituzione.companionUnusable())
+    return {EsitoSostituzione::AperturaNonVista, {}, db::openLockMessage(database, "cartella dei dati")};
   const Sostituzione altri = altriSulDatabase(database, !sostituzione.held());
   if (altri.esito != EsitoSostituzione::Sostituito) return altri;
   riprendi(database);
@@ -216,6 +218,7 @@ QString messaggioSostituzione(const Sostituzione& s, const QString& scelta) {
       return "Il database è aperto da un altro terminale o da un altro programma: chiudere BRIXO sugli altri "
              "terminali e riprovare." +
              nonSostituito;
+    case EsitoSostituzione::AperturaNonVista: return s.dettaglio + nonSostituito;
     case EsitoSostituzione::CopiaNonRiuscita:
       return "Copia del database scelto nella cartella dei dati non riuscita." + nonSostituito;
     case EsitoSostituzione::ControlloFallito:

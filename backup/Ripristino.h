@@ -10,7 +10,8 @@
 //     version this program uses or brings forward (shell::aggiornabile). A zero-byte file,
 //     another program's database or the products database is none;
 //   - while other workstations are marked at work in `terminali` (named in the message), or
-//     another program holds the database open, idle or not (db::ReplaceLock), or is writing it.
+//     another program holds the database open, idle or not (db::ReplaceLock), or is writing it;
+//     and while the database's open-lock companion cannot be opened, which would hide them.
 //
 // The replacement, each step leaving a whole database under the database's name:
 //   1. the chosen copy is copied beside the database as "<database>.ripristino" (private) and
@@ -42,6 +43,7 @@ enum class EsitoSostituzione {
   CopiaDiLavoro,     // a work copy of the save
   AltriAlLavoro,     // other workstations marked at work (terminali)
   DatabaseInUso,     // another program holds the database open or is writing it
+  AperturaNonVista,  // the open-lock companion cannot be opened (dettaglio: what to mend)
   CopiaNonRiuscita,  // the copy beside the database, the database kept aside or the rename failed
   ControlloFallito,  // the restored database failed its check once in place: the old one is back
 };

@@ -9,6 +9,7 @@
 
 #include "backup/Copie.h"
 #include "backup/Ripristino.h"
+#include "platform/db/OpenLock.h"
 #include "platform/text/Text.h"
 #include "tests/backup/Fixture.h"
 #include "tests/support/SecondaPostazione.h"
@@ -213,6 +214,31 @@ TEST_F(Ripristino, AReplacementWaitsForEveryOtherWorkstationToLeave) {
             backup::EsitoSostituzione::DatabaseInUso);
   EXPECT_EQ(contenuto(database()), spenti);
   altra.ferma();
+  EXPECT_EQ(backup::sostituisciDatabase(backup::copiaSalvata(0), database()).esito,
+            backup::EsitoSostituzione::Sostituito);
+  EXPECT_EQ(conta(database(), "nomi"), 13);
+}
+
+// An open-lock companion that cannot be opened would hide every other program's open: the
+// restore is refused naming it, and goes ahead once it is mended.
+TEST_F(Ripristino, ARestoreWaitsForAnOpenLockThatCanBeOpened) {
+  copia(programma("salvo/dbBrixo.mdb"), 13);
+  const QString compagno = db::openLockFile(database());
+  QFile::remove(compagno);
+  ASSERT_TRUE(QDir().mkdir(compagno));
+  const QByteArray prima = contenuto(database());
+  ScriptedPrompter p;
+  QWidget* f = forms::show("Dbsalva");
+  forms::setControlText(f, "persel", backup::copiaSalvata(0));
+  p.expectMsgBox(Contains("Vuoi sostituire"), ui::vbYes)
+      .expectMsgBox("Impossibile aprire " + compagno + ": controllare i permessi della cartella dei dati."
+                    "\rIl database in uso non è stato sostituito.");
+  forms::call(f, "SSCommand1_Click");
+  EXPECT_EQ(contenuto(database()), prima);
+  EXPECT_EQ(restiDiRipristino(), QStringList());
+  EXPECT_FALSE(shell::programEnded());
+
+  ASSERT_TRUE(QDir().rmdir(compagno));
   EXPECT_EQ(backup::sostituisciDatabase(backup::copiaSalvata(0), database()).esito,
             backup::EsitoSostituzione::Sostituito);
   EXPECT_EQ(conta(database(), "nomi"), 13);
