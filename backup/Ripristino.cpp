@@ -94,6 +94,7 @@ class BloccoSostituzione {
     if (QFileInfo(database).isSymLink()) file_.emplace(file);
   }
   bool held() const { return nome_.held() && (!file_ || file_->held()); }
+  bool companionUnusable() const { return nome_.companionUnusable() || (file_ && file_->companionUnusable()); }
 
  private:
   db::ReplaceLock nome_;
@@ -239,6 +240,8 @@ Sostituzione sostituisciDatabase(const QString& scelta, const QString& database)
   const QString file = fileDelDatabase(database);
   if (file.isEmpty()) return {EsitoSostituzione::CollegamentoInterrotto, {}, database};
   const BloccoSostituzione sostituzione(database, file);
+  if (sostituzione.companionUnusable())
+    return {EsitoSostituzione::AperturaNonVista, {}, db::openLockMessage(database, "cartella dei dati")};
   const Sostituzione altri = altriSulDatabase(file, !sostituzione.held());
   if (altri.esito != EsitoSostituzione::Sostituito) return altri;
   riprendi(file);
@@ -292,6 +295,7 @@ QString messaggioSostituzione(const Sostituzione& s, const QString& scelta) {
       return "Il database è aperto da un altro terminale o da un altro programma: chiudere BRIXO sugli altri "
              "terminali e riprovare." +
              nonSostituito;
+    case EsitoSostituzione::AperturaNonVista: return s.dettaglio + nonSostituito;
     case EsitoSostituzione::CopiaNonRiuscita:
       return "Copia del database scelto nella cartella dei dati non riuscita." + nonSostituito;
     case EsitoSostituzione::CollegamentoInterrotto:

@@ -10,7 +10,8 @@
 //     version and schema objects; a trigger or a view is named). A zero-byte file, another
 //     program's database or the products database is none;
 //   - while other workstations are marked at work in `terminali` (named in the message), or
-//     another program holds the database open, idle or not (db::ReplaceLock), or is writing it.
+//     another program holds the database open, idle or not (db::ReplaceLock), or is writing it;
+//     and while the database's open-lock companion cannot be opened, which would hide them.
 //
 // A database whose name is a symbolic link is replaced at the file the link leads to (through
 // every link of a chain): the link stays, and every file below lies beside that file.
@@ -49,6 +50,7 @@ enum class EsitoSostituzione {
   CopiaDiLavoro,     // a work copy of the save
   AltriAlLavoro,     // other workstations marked at work (terminali)
   DatabaseInUso,     // another program holds the database open or is writing it
+  AperturaNonVista,  // the open-lock companion cannot be opened (dettaglio: what to mend)
   CopiaNonRiuscita,  // the copy beside the database, the database kept aside or the rename failed
   ControlloFallito,  // the restored database failed its check once in place: the old one is back
   CollegamentoInterrotto,  // the database's name is a symbolic link that leads to no file name

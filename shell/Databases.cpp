@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "platform/db/Db.h"
+#include "platform/db/OpenLock.h"
 #include "platform/files/Files.h"
 #include "platform/forms/Forms.h"
 #include "platform/process/Process.h"
@@ -24,6 +25,16 @@ namespace {
 db::OpenOptions withPassword() { return {.password = settings::text(settings::kDatabasePassword)}; }
 // The files a restore or a compaction may replace whole: other programs see them held open.
 db::OpenOptions announced() { return {.password = settings::text(settings::kDatabasePassword), .announceOpen = true}; }
+
+// An announced open that other programs cannot see, its companion file unusable: said, naming
+// what to mend (`cartella`: "cartella dei dati"); the database is used all the same, and no
+// restore or compaction replaces it until the companion can be opened.
+void avvisaAperturaNonSegnalata(const QString& path, const QString& cartella) {
+  if (db::openLockUsable(path)) return;
+  ui::msgBox(db::openLockMessage(path, cartella) + "\rFino ad allora " + QFileInfo(path).fileName() +
+                 " non può essere sostituito (ripristino, compattazione).",
+             ui::vbExclamation);
+}
 
 QString numberAndDescription(const db::Error& e) { return QString::number(e.number()) + e.description(); }
 
@@ -139,6 +150,7 @@ void apridb() {
   try {
     step = "Apertura DbBrixo";
     db::Connection cn = db::open(cnDbBrixo, s.percorsoDbBrixo, announced());
+    avvisaAperturaNonSegnalata(s.percorsoDbBrixo, "cartella dei dati");
     step = "Cambio Versione";
     if (cn.first("SELECT * FROM Versione WHERE cod = 1")) {
       step = "Controlla Sito.txt";
@@ -204,6 +216,7 @@ void apriProdotti() {
   }
   try {
     db::Connection cn = db::open(cnProdotti, programFile("Prodotti.mdb"), announced());
+    avvisaAperturaNonSegnalata(cn.path(), "cartella del programma");
     leggiDate(cn, s.ultDataAggProdotti, s.dataInizioProdotti);
   } catch (const db::Error& e) {
     ui::msgBox(QString::number(e.number()) + " " + e.description());

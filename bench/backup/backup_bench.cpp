@@ -13,7 +13,7 @@
 //     the list of saves;
 //   - savedbest, the save while others work (another workstation's row on, answered Yes): the
 //     copy under the shared lock, its compaction, both checks, the copies, the list of saves;
-//   - the shared lock of savedbest (the byte-for-byte copy inside a read transaction) beside a
+//   - the shared lock of savedbest (SQLite's online backup inside a read transaction) beside a
 //     bare copy of the file, while a second workstation (brixo_scrittore, another process)
 //     saves every 20 ms; its longest save is the longest it waited for the lock.
 #include <QApplication>

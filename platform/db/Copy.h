@@ -3,12 +3,15 @@
 // (the save while others work, the zip archive of the database in use, the uploads).
 //
 // A plain copy of such a file may take some pages before another workstation's commit and
-// some after it: a damaged copy that the user keeps as a backup. Here a read transaction of
-// a connection of the copy's own holds the file's shared lock while its bytes are copied
-// (a writer's commit waits for the copy, within its busy timeout; a hot journal is played back
-// first), so the copy is the database as one moment left it. The copy is written under a
-// temporary name beside the target, checked (PRAGMA quick_check) and only then renamed over
-// the target, private whatever the umask.
+// some after it: a damaged copy that the user keeps as a backup. Here a read transaction of a
+// connection of the copy's own holds one state of the file (in the rollback journal its shared
+// lock: a writer's commit waits for the copy, within its busy timeout, and a hot journal is
+// played back first; in WAL mode its snapshot, the writers going on meanwhile), and SQLite's
+// online backup copies every page of that state, from the database and from its WAL alike, so
+// the copy is the database as one moment left it. The copy is written under a temporary name
+// beside the target, private whatever the umask, put in the rollback journal mode of the
+// program's files (a WAL file's copy would say WAL in its header), checked (PRAGMA
+// quick_check) and only then renamed over the target.
 //
 //   db::copyConsistent(percorsoDbBrixo, temp.filePath("dbBrixo.mdb"));      // throws db::Error
 #include <QString>

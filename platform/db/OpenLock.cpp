@@ -1,6 +1,7 @@
 #include "platform/db/OpenLock.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -20,7 +21,7 @@ namespace {
 // This process's hold on one companion file: one descriptor, closed only once nothing holds
 // a lock through it (closing any descriptor of the file would drop every lock of the process).
 struct Entry {
-  int fd = -1;             // -1: the companion can be neither created nor opened
+  int fd = -1;             // -1: the companion can be neither created nor opened as a plain file
   int opens = 0;           // holdOpen() not yet released
   bool replacing = false;  // a ReplaceLock of this process holds it
 };
@@ -64,15 +65,31 @@ bool lockedElsewhere(int fd) {
   return ::fcntl(fd, F_GETLK, &l) == 0 && l.l_type != F_UNLCK;
 }
 
-Entry& entry(const QString& file) {
-  auto it = entries().find(file);
-  if (it != entries().end()) return *it;
-  Entry e;
+// The companion opened, created first when missing: a descriptor of a plain file, else -1 (a
+// folder without write rights, a companion this account may not open, anything but a file).
+int openCompanion(const QString& file) {
   files::createPrivateFile(file);
   const QByteArray name = QFile::encodeName(file);
-  e.fd = ::open(name.constData(), O_RDWR | O_CLOEXEC);
-  if (e.fd < 0) e.fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
-  return *entries().insert(file, e);
+  int fd = ::open(name.constData(), O_RDWR | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0 && errno != EISDIR) fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  struct stat st {};
+  if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
+    ::close(fd);  // never a file this process holds a lock on
+    fd = -1;
+  }
+  return fd;
+}
+
+// The entry of a companion; one that could not be opened is tried again.
+Entry& entry(const QString& file) {
+  auto it = entries().find(file);
+  if (it == entries().end()) it = entries().insert(file, Entry{});
+  if (it->fd < 0) {
+    it->fd = openCompanion(file);
+    // Mended while the database was held open: the opens held meanwhile are announced now.
+    if (it->fd >= 0 && it->opens > 0) setLock(it->fd, F_RDLCK);
+  }
+  return *it;
 }
 
 void forgetIfUnused(const QString& file) {
@@ -105,6 +122,19 @@ bool holdOpen(const QString& databasePath, int waitMs) {
   }
 }
 
+bool openLockUsable(const QString& databasePath) {
+  const QString file = companion(databasePath);
+  QMutexLocker guard(&mutex());
+  const bool usable = entry(file).fd >= 0;
+  forgetIfUnused(file);
+  return usable;
+}
+
+QString openLockMessage(const QString& databasePath, const QString& cartella) {
+  return "Impossibile aprire " + QDir::toNativeSeparators(companion(databasePath)) +
+         ": controllare i permessi della " + cartella + ".";
+}
+
 void releaseOpen(const QString& databasePath) noexcept {
   const QString file = companion(databasePath);
   QMutexLocker guard(&mutex());
@@ -119,8 +149,8 @@ ReplaceLock::ReplaceLock(const QString& databasePath) : key_(companion(databaseP
   Entry& e = entry(key_);
   if (e.replacing) return;  // one replacement at a time
   if (e.fd < 0) {
-    // Where no companion can be made, nobody could announce an open.
-    held_ = !QFileInfo::exists(key_);
+    // No open of another program could be seen, announced or not: refused until mended.
+    unusable_ = true;
   } else if (setLock(e.fd, F_WRLCK)) {
     held_ = true;
   } else if (errno == EBADF) {

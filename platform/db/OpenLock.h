@@ -28,6 +28,13 @@
 // The companion is never written; left behind, it costs nothing. On a data folder shared over
 // the network the locks travel with the share's lock protocol (NFS lock manager, SMB byte-range
 // locks; not on a CIFS mount with "nobrl").
+//
+// A companion this process can neither create nor open as a plain file (a folder without write
+// rights, a companion of mode 000 or of another account, a folder in its place) announces
+// nothing: the database still opens, and the opener is told (openLockUsable, openLockMessage),
+// but no replacement takes place while it lasts, since another program's open could not be
+// seen either. Every look tries the companion again: once mended, the opens held meanwhile are
+// announced and replacements go ahead.
 #include <QString>
 
 namespace db {
@@ -37,12 +44,20 @@ QString openLockFile(const QString& databasePath);
 
 // This process holds the database open (counted: one releaseOpen() for each holdOpen()).
 // Waits up to `waitMs` while a replacement holds the file; false when it still does. A
-// companion that cannot be created or opened (a folder without write rights) is passed over.
+// companion that cannot be created or opened is passed over (see openLockUsable).
 bool holdOpen(const QString& databasePath, int waitMs);
 void releaseOpen(const QString& databasePath) noexcept;
 
+// Whether this process can create or open the database's companion, trying it again now.
+bool openLockUsable(const QString& databasePath);
+// What is wrong with an unusable companion and where to mend it, `cartella` naming the folder
+// to the user: openLockMessage("/dati/dbBrixo.mdb", "cartella dei dati") ->
+// "Impossibile aprire /dati/dbBrixo.mdb-aperto: controllare i permessi della cartella dei dati."
+QString openLockMessage(const QString& databasePath, const QString& cartella);
+
 // The exclusive lock of a replacement, taken at once or not at all, released at the end of
-// the scope. Not held while another process holds the file open or is replacing it.
+// the scope. Not held while another process holds the file open or is replacing it, nor while
+// the companion is unusable (companionUnusable(): the refusal names it, openLockMessage).
 class ReplaceLock {
  public:
   explicit ReplaceLock(const QString& databasePath);
@@ -50,10 +65,12 @@ class ReplaceLock {
   ReplaceLock(const ReplaceLock&) = delete;
   ReplaceLock& operator=(const ReplaceLock&) = delete;
   bool held() const { return held_; }
+  bool companionUnusable() const { return unusable_; }
 
  private:
   QString key_;
   bool held_ = false;
+  bool unusable_ = false;
   bool registered_ = false;
 };
 

@@ -17,13 +17,17 @@ namespace products::updates {
 namespace {
 
 QStringList estrai(const QString& archivio, const QString& cartella, const QString& atteso) {
-  const QString copia = copiaVerificata(archivio);
+  QDate giornoPacchetto;
+  const QString copia = copiaVerificata(archivio, &giornoPacchetto);
   const bool propria = QFileInfo(copia) != QFileInfo(archivio);
   const archivi::Esito e = archivi::estrai(copia, cartella, [&atteso](const QString& voce) {
     return !atteso.isEmpty() && voce.compare(atteso, Qt::CaseInsensitive) == 0 ? atteso : QString();
   });
   if (propria) rimuoviCopiaVerificata(copia);
   if (!e.ok) throw db::Error(75, e.errore);
+  // A pack in place: no pack of an earlier day takes its place from now on. Should Brixo.ini
+  // refuse the record, the pack stays installed all the same.
+  if (giornoPacchetto.isValid() && !e.estratti.isEmpty()) registraGiornoPacchetto(numeroPacchetto(archivio), giornoPacchetto);
   return e.estratti;
 }
 

@@ -61,6 +61,8 @@ QStringList scompatta(const QString& archivio, const QString& cartella, Tipo tip
 // The pack an archive's file name names ("Prodotti003.rar" -> 3), -1 for any other name.
 int numeroPacchetto(const QString& archivio);
 // Unpacks the archive of a pack (its number taken from the archive's name) into `cartella`.
+// A pack of an earlier day than the pack installed last is refused (Firma.h); the day of the
+// pack unpacked becomes the installed one.
 QStringList scompattaPacchetto(const QString& archivio, const QString& cartella);
 
 }  // namespace products::updates

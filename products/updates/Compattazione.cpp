@@ -140,6 +140,8 @@ void compattaProdotti(const QString& percorso) {
     cancella(temporaneo);
     // No other program may hold the file open, even idle: it would go on with the old file.
     const db::ReplaceLock sostituzione(percorso);
+    if (sostituzione.companionUnusable())
+      throw db::Error(db::err::kHeldByOther, db::openLockMessage(percorso, "cartella del programma"));
     if (!sostituzione.held())
       throw db::Error(db::err::kHeldByOther, "Il database è aperto da un altro programma (BRIXO o Velodrin). "
                                              "Riprovare quando sarà chiuso.");

@@ -8,10 +8,11 @@
 // folder, checks it (integrity check, the same numbers of products and values as the file) and
 // only then renames it over the file; the file as it was becomes "BAK" + its name. It is
 // refused while another program holds the file open (another instance of the program,
-// Velodrin: db::ReplaceLock), and the file's write lock is held meanwhile, so nothing changes
-// it between the copy and the rename: a file another program has open gives the failure
-// message (3356). The products
-// database's connections are closed meanwhile and reopened on every way out.
+// Velodrin: db::ReplaceLock) or while the file's open-lock companion cannot be opened, which
+// would hide such a program (the message names the companion); the file's write lock is held
+// meanwhile, so nothing changes it between the copy and the rename: a file another program has
+// open gives the failure message (3356). The products database's connections are closed
+// meanwhile and reopened on every way out.
 #include <QString>
 
 namespace products::updates {

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 
 #include "platform/db/Db.h"
 #include "platform/files/Files.h"
@@ -36,9 +37,19 @@ QString fileFirma(const QString& archivio) { return archivio + ".sig"; }
 
 namespace {
 
+constexpr int kGiorno = 8;  // the day a pack's signature binds: AAAAMMGG
+
+QString chiaveGiornoPacchetto(int n) { return QString("Aggiornamenti/GiornoPacchetto%1").arg(n, 3, 10, QChar('0')); }
+
+void aggiorna(crypto_sign_state& stato, const QByteArray& byte, qint64 quanti) {
+  crypto_sign_update(&stato, reinterpret_cast<const unsigned char*>(byte.constData()),
+                     static_cast<unsigned long long>(quanti));
+}
+
 // Throws db::Error 75 unless the signature beside the archive is the maker's of its name and
-// bytes. Only the private copies are checked: what is checked is what is used.
-void verificaFirma(const QString& archivio) {
+// bytes (and, for a value pack, of its day, returned; null for any other archive). Only the
+// private copies are checked: what is checked is what is used.
+QDate verificaFirma(const QString& archivio) {
   if (sodium_init() < 0) rifiuta(archivio, "impossibile verificarne la firma");
   const QByteArray chiave = chiavePubblica();
   if (chiave.isEmpty())
@@ -46,37 +57,61 @@ void verificaFirma(const QString& archivio) {
                       "voce ChiaveFirma)");
   QFile sig(fileFirma(archivio));
   if (!sig.open(QIODevice::ReadOnly)) rifiuta(archivio, "manca la sua firma " + QFileInfo(sig).fileName());
-  const QByteArray firma = sig.read(crypto_sign_BYTES + 1);
+  const bool pacchetto = numeroPacchetto(archivio) >= 0;
+  const QByteArray letta = sig.read(crypto_sign_BYTES + (pacchetto ? kGiorno : 0) + 1);
+  const QByteArray firma = letta.left(crypto_sign_BYTES);
+  QByteArray giorno;
+  QDate data;
+  if (pacchetto) {
+    giorno = letta.mid(crypto_sign_BYTES);
+    const bool cifre = std::all_of(giorno.cbegin(), giorno.cend(), [](char c) { return c >= '0' && c <= '9'; });
+    if (cifre) data = QDate::fromString(QString::fromLatin1(giorno), "yyyyMMdd");
+    if (letta.size() != crypto_sign_BYTES + kGiorno || !data.isValid())
+      rifiuta(archivio, "la sua firma " + QFileInfo(sig).fileName() + " non porta il giorno del pacchetto");
+  }
   QFile f(archivio);
   if (!f.open(QIODevice::ReadOnly)) rifiuta(archivio, "impossibile leggerlo (" + f.errorString() + ")");
   crypto_sign_state stato;
   crypto_sign_init(&stato);
-  // The name first, with its final zero byte: the signature holds for this name only.
+  // The name first, with its final zero byte: the signature holds for this name only; a
+  // pack's day after it, with its own.
   const QByteArray nome = QFileInfo(archivio).fileName().toUtf8();
-  crypto_sign_update(&stato, reinterpret_cast<const unsigned char*>(nome.constData()),
-                     static_cast<unsigned long long>(nome.size()) + 1);
+  aggiorna(stato, nome, nome.size() + 1);
+  if (pacchetto) aggiorna(stato, giorno, giorno.size() + 1);
   QByteArray blocco(kBlocco, Qt::Uninitialized);
   for (;;) {
     const qint64 letti = f.read(blocco.data(), kBlocco);
     if (letti < 0) rifiuta(archivio, "impossibile leggerlo (" + f.errorString() + ")");
     if (letti == 0) break;
-    crypto_sign_update(&stato, reinterpret_cast<const unsigned char*>(blocco.constData()),
-                       static_cast<unsigned long long>(letti));
+    aggiorna(stato, blocco, letti);
   }
   auto* firmaByte = reinterpret_cast<unsigned char*>(const_cast<char*>(firma.constData()));
-  if (firma.size() != crypto_sign_BYTES ||
+  if (letta.size() != firma.size() + giorno.size() || firma.size() != crypto_sign_BYTES ||
       crypto_sign_final_verify(&stato, firmaByte, reinterpret_cast<const unsigned char*>(chiave.constData())) != 0)
     rifiuta(archivio, "non porta la firma del produttore per questo nome (è danneggiato, è stato rinominato o non "
                       "viene dal sito degli aggiornamenti)");
+  return data;
+}
+
+// The signature checked, and a pack of an earlier day than the installed one refused.
+QDate verifica(const QString& archivio) {
+  const QDate giorno = verificaFirma(archivio);
+  if (giorno.isNull()) return giorno;
+  const QDate installato = giornoPacchettoInstallato(numeroPacchetto(archivio));
+  if (installato.isValid() && giorno < installato)
+    rifiuta(archivio, "è il pacchetto del " + text::toDisplay(giorno) + ", più vecchio di quello installato, del " +
+                          text::toDisplay(installato));
+  return giorno;
 }
 
 }  // namespace
 
-QString copiaVerificata(const QString& archivio) {
+QString copiaVerificata(const QString& archivio, QDate* giornoPacchetto) {
   const QString cartella = cartellaVerificati();
   const QFileInfo origine(archivio);
   if (QDir::cleanPath(origine.absolutePath()) == cartella) {
-    verificaFirma(origine.absoluteFilePath());
+    const QDate giorno = verifica(origine.absoluteFilePath());
+    if (giornoPacchetto) *giornoPacchetto = giorno;
     return origine.absoluteFilePath();
   }
   if (!files::makeOwnerOnlyFolder(cartella))
@@ -94,7 +129,8 @@ QString copiaVerificata(const QString& archivio) {
     rifiuta(archivio, "impossibile copiarne la firma nella cartella privata " + QDir::toNativeSeparators(cartella));
   }
   try {
-    verificaFirma(copia);
+    const QDate giorno = verifica(copia);
+    if (giornoPacchetto) *giornoPacchetto = giorno;
   } catch (const db::Error&) {
     rimuoviCopiaVerificata(copia);
     throw;
@@ -106,6 +142,14 @@ void rimuoviCopiaVerificata(const QString& copia) {
   if (QDir::cleanPath(QFileInfo(copia).absolutePath()) != cartellaVerificati()) return;
   QFile::remove(copia);
   QFile::remove(fileFirma(copia));
+}
+
+QDate giornoPacchettoInstallato(int n) {
+  return QDate::fromString(text::trim(settings::text(chiaveGiornoPacchetto(n), QString())), Qt::ISODate);
+}
+
+bool registraGiornoPacchetto(int n, const QDate& giorno) {
+  return settings::setText(chiaveGiornoPacchetto(n), giorno.toString(Qt::ISODate));
 }
 
 QString scaricaFirma(const QString& indirizzo, const QString& archivio) {

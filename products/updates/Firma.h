@@ -13,6 +13,19 @@
 // (32 bytes, in base64) is a setting given by the deployment. Without the key nothing is
 // installed.
 //
+// A value pack keeps one name from edition to edition ("Prodotti003.rar"), so its signature
+// binds its day of issue as well: its signature file holds the 64 bytes followed by the day,
+// eight digits AAAAMMGG, and what is signed is the name, a zero byte, the day, a zero byte and
+// the archive:
+//
+//   "Prodotti003.rar" 0x00 "20240315" 0x00 <the archive>
+//
+// The day of the pack installed last is kept in Brixo.ini ([Aggiornamenti] GiornoPacchetto003,
+// "2024-03-15"), and a pack of an earlier day is refused: an old edition served again (a stale
+// mirror, someone on the way) never rolls the values back. The same day again is taken (the
+// pack downloaded anew after its file was lost). The day stays apart from the pack's own
+// UltDataAgg, the period of values it holds, which the valuation reads.
+//
 // The check and the use read the same bytes: the archive is first copied, with its signature,
 // into the program's private folder (cartellaVerificati), the copy is checked, and only the
 // copy is unpacked or handed on. An archive of a shared folder could otherwise be replaced
@@ -20,6 +33,7 @@
 //
 //   scaricaFirma(indirizzoArchivio(voce), locale);        // after the archive itself
 //   const QString copia = copiaVerificata(locale);        // throws db::Error before any use
+#include <QDate>
 #include <QString>
 
 namespace products::updates {
@@ -33,9 +47,17 @@ QString fileFirma(const QString& archivio);
 // it is. Throws db::Error 75 with the reason in Italian, leaving no copy behind, unless the
 // signature file holds the maker's signature of the archive under its file name: no key set,
 // no signature file, a signature of other bytes or of another name; or the copy cannot be made.
-QString copiaVerificata(const QString& archivio);
+// The archive of a value pack is refused too without its day, or when its day is earlier than
+// the installed pack's; `giornoPacchetto`, when given, receives the day (null for any other
+// archive).
+QString copiaVerificata(const QString& archivio, QDate* giornoPacchetto = nullptr);
 // Removes the private copy of an archive and its signature (nothing for a path elsewhere).
 void rimuoviCopiaVerificata(const QString& copia);
+
+// The day of issue of value pack n (0..7) installed last; null when none was recorded.
+QDate giornoPacchettoInstallato(int n);
+// Records the day of the pack just installed; false when Brixo.ini cannot be written.
+bool registraGiornoPacchetto(int n, const QDate& giorno);
 
 // Downloads the signature of the archive at `indirizzo` (the address followed by ".sig") beside
 // the local `archivio`, with no display; an empty text when done, else the reason.

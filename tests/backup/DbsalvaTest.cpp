@@ -11,6 +11,7 @@
 
 #include "backup/Copie.h"
 #include "backup/Ripristino.h"
+#include "platform/db/OpenLock.h"
 #include "platform/text/Text.h"
 #include "schema/Schema.h"
 #include "tests/backup/Fixture.h"
@@ -344,6 +345,31 @@ TEST_F(Ripristino, TheLastFewReplacedDatabasesAreKeptAside) {
   ASSERT_EQ(c.size(), backup::kSostituitiConservati);
   EXPECT_EQ(inst().dataFile(c.last()), ultimo);
   EXPECT_EQ(leggi(inst().dataFile(c.first()), "SELECT cog FROM nomi WHERE cnom = 1").toString(), "Giro2");
+}
+
+// An open-lock companion that cannot be opened would hide every other program's open: the
+// restore is refused naming it, and goes ahead once it is mended.
+TEST_F(Ripristino, ARestoreWaitsForAnOpenLockThatCanBeOpened) {
+  copia(programma("salvo/dbBrixo.mdb"), 13);
+  const QString compagno = db::openLockFile(database());
+  QFile::remove(compagno);
+  ASSERT_TRUE(QDir().mkdir(compagno));
+  const QByteArray prima = contenuto(database());
+  ScriptedPrompter p;
+  QWidget* f = forms::show("Dbsalva");
+  forms::setControlText(f, "persel", backup::copiaSalvata(0));
+  p.expectMsgBox(Contains("Vuoi sostituire"), ui::vbYes)
+      .expectMsgBox("Impossibile aprire " + compagno + ": controllare i permessi della cartella dei dati."
+                    "\rIl database in uso non è stato sostituito.");
+  forms::call(f, "SSCommand1_Click");
+  EXPECT_EQ(contenuto(database()), prima);
+  EXPECT_EQ(restiDiRipristino(), QStringList());
+  EXPECT_FALSE(shell::programEnded());
+
+  ASSERT_TRUE(QDir().rmdir(compagno));
+  EXPECT_EQ(backup::sostituisciDatabase(backup::copiaSalvata(0), database()).esito,
+            backup::EsitoSostituzione::Sostituito);
+  EXPECT_EQ(conta(database(), "nomi"), 13);
 }
 
 // The restored database is opened and checked once in place; when it fails, the old one is

@@ -119,6 +119,9 @@ TEST_F(Archivio, AnArchiveTakenWhileAnotherWorkstationSavesHoldsAWholeDatabase) 
       "WHERE codPort % 50 = abs(random()) % 50",
       5000);
   altra.avvia(10);
+  // The copy waits for the other workstation's commits as the program does, not the tests'
+  // short wait: a save every 10 ms on a busy machine would otherwise keep it out.
+  db::setBusyTimeout(5000);
   ScriptedPrompter p;
   QWidget* f = zipdb();
   nome(f, QDir(cartella).filePath("in_uso.zip"));

@@ -5,12 +5,15 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
+#include <functional>
 
 #include "platform/db/Copy.h"
 #include "platform/db/Db.h"
 #include "platform/db/OpenLock.h"
 #include "tests/support/Aperture.h"
 #include "tests/support/FileDanneggiato.h"
+#include "tests/support/SecondaPostazione.h"
 
 using testsupport::apertoDaQualcuno;
 using testsupport::SostituzioneAltrui;
@@ -39,6 +42,22 @@ struct Aperture : ::testing::Test {
     return 0;
   }
 };
+
+// The rows of t, in order, and the count of them.
+QStringList righe(const QString& f) {
+  QStringList out;
+  db::Connection cn = db::open("righe", f, {.readOnly = true});
+  for (const db::Row& r : cn.query("SELECT k, nota FROM t ORDER BY rowid")) out << r.text("k") + " " + r.text("nota");
+  db::close("righe");
+  return out;
+}
+
+QString pragma(const QString& f, const QString& nome) {
+  db::Connection cn = db::open("pragma", f);
+  const QString esito = cn.scalar("PRAGMA " + nome).toString();
+  db::close("pragma");
+  return esito;
+}
 
 QByteArray contenuto(const QString& f) {
   QFile in(f);
@@ -89,6 +108,43 @@ TEST_F(Aperture, AReplacementElsewhereRefusesAnotherAndHoldsTheOpensBack) {
   EXPECT_TRUE(apertoDaQualcuno(file));
 }
 
+// A companion this program cannot open hides every other program's open: the database opens
+// all the same, the fault is told, and no replacement goes ahead until it is mended.
+TEST_F(Aperture, AnUnusableCompanionRefusesEveryReplacementUntilMended) {
+  const QString compagno = db::openLockFile(file);
+  const struct {
+    const char* caso;
+    std::function<bool()> guasta, ripara;
+    bool soloSenzaRoot;  // the rights of a file do not stop root
+  } casi[] = {
+      {"a folder in its place", [&] { return QDir().mkdir(compagno); }, [&] { return QDir().rmdir(compagno); }, false},
+      {"a file of mode 000", [&] { return QFile::setPermissions(compagno, {}); },
+       [&] { return QFile::setPermissions(compagno, QFile::ReadOwner | QFile::WriteOwner); }, true},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.caso);
+    if (c.soloSenzaRoot && ::geteuid() == 0) continue;
+    ASSERT_TRUE(c.guasta());
+    db::open("uno", file, {.announceOpen = true});
+    EXPECT_FALSE(db::openLockUsable(file));
+    EXPECT_EQ(db::openLockMessage(file, "cartella dei dati"),
+              "Impossibile aprire " + compagno + ": controllare i permessi della cartella dei dati.");
+    {
+      const db::ReplaceLock sostituzione(file);
+      EXPECT_FALSE(sostituzione.held());
+      EXPECT_TRUE(sostituzione.companionUnusable());
+    }
+    ASSERT_TRUE(c.ripara());
+    EXPECT_TRUE(db::openLockUsable(file));
+    EXPECT_TRUE(apertoDaQualcuno(file));  // the open held meanwhile is announced now
+    EXPECT_FALSE(SostituzioneAltrui(file).held());
+    db::close("uno");
+    const db::ReplaceLock sostituzione(file);
+    EXPECT_TRUE(sostituzione.held());
+    EXPECT_FALSE(sostituzione.companionUnusable());
+  }
+}
+
 TEST_F(Aperture, ACopyIsCheckedBeforeItTakesTheTargetsName) {
   {
     db::Connection cn = db::open("riempi", file);
@@ -99,7 +155,8 @@ TEST_F(Aperture, ACopyIsCheckedBeforeItTakesTheTargetsName) {
   db::close("riempi");
   const QString copia = dir.filePath("copia.mdb");
   db::copyConsistent(file, copia);
-  EXPECT_EQ(contenuto(copia), contenuto(file));
+  EXPECT_EQ(righe(copia), righe(file));
+  EXPECT_EQ(righe(copia).size(), 300);
   EXPECT_EQ(QFile::permissions(copia) & (QFile::ReadGroup | QFile::ReadOther), 0);
 
   QFile::copy(file, dir.filePath("rovinato.mdb"));
@@ -113,4 +170,33 @@ TEST_F(Aperture, ACopyIsCheckedBeforeItTakesTheTargetsName) {
   }
   EXPECT_EQ(contenuto(copia), prima);
   EXPECT_EQ(QDir(dir.path()).entryList({"*.tmp"}, QDir::Files | QDir::Hidden).size(), 0);
+}
+
+// While another workstation saves into a database in WAL mode, each copy is one whole state of
+// it holding every save committed before the copy began (those still in the WAL too), in the
+// rollback journal mode of the program's files, and the saves go on meanwhile.
+TEST_F(Aperture, ACopyTakenWhileAnotherProcessWritesInWalModeIsWhole) {
+  db::Connection cn = db::open("wal", file);
+  ASSERT_EQ(cn.scalar("PRAGMA journal_mode = WAL").toString(), "wal");
+  {
+    db::Transaction tx(cn);
+    for (int i = 0; i < 200; ++i) cn.exec("INSERT INTO t (k, nota) VALUES (?, hex(randomblob(500)))", {i});
+    tx.commit();
+  }
+  testsupport::SecondaPostazione altra(file, "INSERT INTO t (k, nota) VALUES (-1, hex(randomblob(3000)))");
+  altra.avvia(5);
+  const QString copia = dir.filePath("copia.mdb");
+  for (int volta = 0; volta < 6; ++volta) {
+    SCOPED_TRACE(volta);
+    QThread::msleep(80);
+    const int primaDellaCopia = cn.scalar("SELECT count(*) FROM t").toInt();
+    db::copyConsistent(file, copia);
+    EXPECT_EQ(pragma(copia, "integrity_check"), "ok");
+    EXPECT_EQ(pragma(copia, "journal_mode"), "delete");
+    EXPECT_GE(righe(copia).size(), primaDellaCopia);
+    EXPECT_EQ(QDir(dir.path()).entryList({"copia*"}, QDir::Files | QDir::Hidden), QStringList{"copia.mdb"});
+  }
+  const testsupport::EsitoScritture esito = altra.ferma();
+  EXPECT_TRUE(esito.tutteRiuscite()) << esito.errori.join(", ").toStdString();
+  EXPECT_GT(cn.scalar("SELECT count(*) FROM t WHERE k = -1").toInt(), 6);
 }

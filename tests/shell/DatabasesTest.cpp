@@ -7,6 +7,7 @@
 #include <QThread>
 
 #include "platform/db/Db.h"
+#include "platform/db/OpenLock.h"
 #include "platform/process/Process.h"
 #include "shell/Databases.h"
 #include "shell/Log.h"
@@ -111,6 +112,23 @@ TEST(Apridb, WithoutTheVersionRowNoHelperAndNoRequestButTheWorkstationRegisters)
   shell::apridb();
   EXPECT_FALSE(QFile::exists(inst.programFile("Sito.txt")));
   EXPECT_EQ(shell::state().descrTerminale, "Cassa");
+}
+
+// An open other programs cannot see (the open-lock companion cannot be opened) is told, naming
+// what to mend; the database is used all the same.
+TEST(Apridb, AnOpenOtherProgramsCannotSeeIsTold) {
+  TempInstallation inst;
+  preparaApertura(inst, "DELETE FROM Versione");
+  const QString compagno = db::openLockFile(inst.dataFile("dbBrixo.mdb"));
+  ASSERT_TRUE(QDir().mkdir(compagno));
+  ScriptedPrompter p;
+  p.expectMsgBox("Impossibile aprire " + compagno + ": controllare i permessi della cartella dei dati.\r"
+                 "Fino ad allora dbBrixo.mdb non può essere sostituito (ripristino, compattazione).")
+      .expectInput(Contains("Dammi un nome"), "Cassa", true);
+  shell::apridb();
+  EXPECT_TRUE(db::isOpen("cnDbBrixo"));
+  EXPECT_EQ(shell::state().descrTerminale, "Cassa");
+  EXPECT_FALSE(shell::programEnded());
 }
 
 TEST(Apridb, MissingMainDatabaseAsksAboutTheConfiguration) {

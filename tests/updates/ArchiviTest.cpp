@@ -178,6 +178,39 @@ TEST_F(Archivi, APackArchiveTakesOnlyItsOwnDatabase) {
   EXPECT_EQ(contenuto(), QStringList({"Prodotti.mdb", "Prodotti003.mdb"}));
 }
 
+// A pack's signature binds its day of issue: without it, or with another day, it is no
+// signature of the maker.
+TEST_F(Archivi, APacksSignatureBindsItsDay) {
+  const QString pacco = dir.filePath("Prodotti003.rar");
+  const QString firma = pacco + ".sig";
+  const struct {
+    const char* caso;
+    std::function<void()> prepara;
+    const char* motivo;
+  } casi[] = {
+      {"the signature alone, as for other archives",
+       [&] { scrivi(firma, leggi(firma).left(64)); }, "la sua firma Prodotti003.rar.sig non porta il giorno del pacchetto"},
+      {"a day that is no date", [&] { scrivi(firma, leggi(firma).left(64) + "20241301"); }, "non porta il giorno del pacchetto"},
+      {"a later day written in", [&] { scrivi(firma, leggi(firma).left(64) + "20991231"); }, "non porta la firma del produttore"},
+      {"something after the day", [&] { scrivi(firma, leggi(firma) + "0"); }, "non porta il giorno del pacchetto"},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.caso);
+    scriviArchivio(pacco, {{"Prodotti003.mdb", "pacchetto"}}, QDate(2024, 3, 15));
+    c.prepara();
+    try {
+      products::updates::scompattaPacchetto(pacco, destinazione());
+      ADD_FAILURE() << "pacchetto accettato";
+    } catch (const db::Error& e) {
+      EXPECT_EQ(e.number(), 75);
+      EXPECT_TRUE(e.description().contains(c.motivo)) << e.description().toStdString();
+    }
+    EXPECT_EQ(contenuto(), QStringList{"Prodotti.mdb"});
+  }
+  scriviArchivio(pacco, {{"Prodotti003.mdb", "pacchetto"}}, QDate(2024, 3, 15));
+  EXPECT_EQ(products::updates::scompattaPacchetto(pacco, destinazione()), QStringList{"Prodotti003.mdb"});
+}
+
 TEST(CartelleAggiornamento, TheUpdateFolderFollowsTheDataRoot) {
   shell::state().cartellaRadiceDati = "/studio/";
   EXPECT_EQ(products::updates::cartellaAggiornamenti(), "/studio/Aggiorna");

@@ -1,9 +1,11 @@
 // Copies and compaction of the products database: the compacted file takes the place of the
 // file only once checked, the file as it was stays as BAKProdotti.mdb, and the connections
 // are open again on every way out.
+#include <QDir>
 #include <QFileInfo>
 
 #include "platform/db/Db.h"
+#include "platform/db/OpenLock.h"
 #include "products/updates/Compattazione.h"
 #include "shell/Databases.h"
 #include "shell/Oggi.h"
@@ -85,6 +87,26 @@ TEST_F(Compattazione, AFileAnotherProgramHoldsOpenIdleIsLeftAsItWas) {
   EXPECT_LT(QFileInfo(prodotti()).size(), prima.size());
 }
 
+// An open-lock companion that cannot be opened would hide such a program: refused, naming it,
+// and the products database, opened again, says so too; once mended, compacted.
+TEST_F(Compattazione, AnOpenLockThatCannotBeOpenedRefusesTheCompaction) {
+  const QByteArray prima = leggi(prodotti());
+  const QString compagno = db::openLockFile(prodotti());
+  QFile::remove(compagno);
+  ASSERT_TRUE(QDir().mkdir(compagno));
+  const QString guasto = "Impossibile aprire " + compagno + ": controllare i permessi della cartella del programma.";
+  prompter->expectMsgBox("Compattazione db Prodotti.mdb non riuscita.\r\n3356 - " + guasto)
+      .expectMsgBox(guasto + "\rFino ad allora Prodotti.mdb non può essere sostituito (ripristino, compattazione).");
+  compattaProdotti(prodotti());
+  EXPECT_EQ(leggi(prodotti()), prima);
+  EXPECT_FALSE(QFileInfo::exists(programma("BAKProdotti.mdb")));
+  EXPECT_TRUE(db::isOpen(shell::cnProdotti));
+  ASSERT_TRUE(QDir().rmdir(compagno));
+  compattaProdotti(prodotti());
+  EXPECT_LT(QFileInfo(prodotti()).size(), prima.size());
+  EXPECT_EQ(contaProdotti(prodotti()), 40);
+}
+
 TEST_F(Compattazione, ADatedCopyAndTheCountsCompared) {
   shell::impostaOggi(QDate(2019, 2, 19));
   salvaECompattaProdotti();  // the counts agree: nothing shown
@@ -109,14 +131,16 @@ TEST_F(Compattazione, CopyingAMissingFileIsTold) {
   copiaFile(programma("manca.mdb"), programma("destinazione.mdb"));
   EXPECT_EQ(leggi(programma("destinazione.mdb")), "com'era");
   EXPECT_TRUE(copiaFile(prodotti(), programma("destinazione.mdb")));
-  EXPECT_EQ(leggi(programma("destinazione.mdb")), leggi(prodotti()));
+  EXPECT_EQ(contaProdotti(programma("destinazione.mdb")), 40);
+  EXPECT_EQ(contaValoriProdotti(programma("destinazione.mdb")), contaValoriProdotti(prodotti()));
+  const QByteArray copiata = leggi(programma("destinazione.mdb"));
   // A damaged database is not copied: told, and the target stays.
   db::closeAll();
   QFile::copy(prodotti(), programma("rovinato.mdb"));
   testsupport::danneggiaPagina(programma("rovinato.mdb"), "Prodotto 39");
   prompter->expectMsgBox(Contains("\"" + programma("rovinato.mdb") + "\" Non è possibile copiare il file.\r\n3343 - "));
   EXPECT_FALSE(copiaFile(programma("rovinato.mdb"), programma("destinazione.mdb")));
-  EXPECT_EQ(leggi(programma("destinazione.mdb")), leggi(prodotti()));
+  EXPECT_EQ(leggi(programma("destinazione.mdb")), copiata);
 }
 
 }  // namespace

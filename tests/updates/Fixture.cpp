@@ -8,6 +8,7 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QThread>
 #include <QUuid>
 
@@ -44,21 +45,28 @@ QString chiavePubblica() {
       QByteArray(reinterpret_cast<const char*>(chiavi().pubblica), crypto_sign_PUBLICKEYBYTES).toBase64());
 }
 
-void firma(const QString& percorso) {
+void firma(const QString& percorso, const QDate& giorno) {
   const QByteArray contenuto = leggi(percorso);
-  const QByteArray nome = QFileInfo(percorso).fileName().toUtf8();  // and its final zero byte
+  const QString file = QFileInfo(percorso).fileName();
+  const QByteArray nome = file.toUtf8();  // and its final zero byte
+  const bool pacchetto = QRegularExpression("^Prodotti00[0-7]\\.rar$").match(file).hasMatch();
+  const QByteArray data = giorno.toString("yyyyMMdd").toLatin1();  // a pack's: and its zero byte
   crypto_sign_state stato;
   crypto_sign_init(&stato);
   crypto_sign_update(&stato, reinterpret_cast<const unsigned char*>(nome.constData()),
                      static_cast<unsigned long long>(nome.size()) + 1);
+  if (pacchetto)
+    crypto_sign_update(&stato, reinterpret_cast<const unsigned char*>(data.constData()),
+                       static_cast<unsigned long long>(data.size()) + 1);
   crypto_sign_update(&stato, reinterpret_cast<const unsigned char*>(contenuto.constData()),
                      static_cast<unsigned long long>(contenuto.size()));
   unsigned char sig[crypto_sign_BYTES];
   crypto_sign_final_create(&stato, sig, nullptr, chiavi().segreta);
-  scrivi(percorso + ".sig", QByteArray(reinterpret_cast<const char*>(sig), crypto_sign_BYTES));
+  scrivi(percorso + ".sig",
+         QByteArray(reinterpret_cast<const char*>(sig), crypto_sign_BYTES) + (pacchetto ? data : QByteArray()));
 }
 
-void scriviArchivio(const QString& percorso, const std::vector<Voce>& voci) {
+void scriviArchivio(const QString& percorso, const std::vector<Voce>& voci, const QDate& giorno) {
   struct archive* a = archive_write_new();
   archive_write_set_format_zip(a);
   ASSERT_EQ(archive_write_open_filename(a, QFile::encodeName(percorso).constData()), ARCHIVE_OK);
@@ -87,7 +95,7 @@ void scriviArchivio(const QString& percorso, const std::vector<Voce>& voci) {
   }
   archive_write_close(a);
   archive_write_free(a);
-  firma(percorso);
+  firma(percorso, giorno);
 }
 
 int diritti(const QString& percorso) {

@@ -27,13 +27,16 @@ struct Voce {
   Tipo tipo = Tipo::File;
   QString bersaglio = {};  // of a link
 };
+// The day of issue the fixture signs a value pack with unless told otherwise.
+inline const QDate kGiornoPacchetto{2024, 1, 15};
 // Writes a zip archive with the entries (the whole file: any name, ".rar" included) and the
 // maker's signature beside it.
-void scriviArchivio(const QString& percorso, const std::vector<Voce>& voci);
+void scriviArchivio(const QString& percorso, const std::vector<Voce>& voci, const QDate& giorno = kGiornoPacchetto);
 QByteArray leggi(const QString& percorso);
 // Signs a file under its own file name with this run's maker key (percorso + ".sig"), as the
-// maker does; the fixture sets the key's public half as the installation's setting.
-void firma(const QString& percorso);
+// maker does; a value pack ("Prodotti003.rar") with its day of issue too. The fixture sets the
+// key's public half as the installation's setting.
+void firma(const QString& percorso, const QDate& giorno = kGiornoPacchetto);
 QString chiavePubblica();
 void scrivi(const QString& percorso, const QByteArray& contenuto);
 // `n` bytes of a repeating pattern, different for each `seme`.

@@ -1,5 +1,6 @@
 // The value packs at start: the pack window downloads and unpacks one pack, and the pack
 // check of the start-up asks for each missing pack, flags it and goes on or stops.
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -120,13 +121,53 @@ TEST_F(Pacchetti, APackWithoutTheMakersSignatureIsAFailure) {
   EXPECT_FALSE(QFileInfo::exists(pacchetto(0)));
   forms::unload("AggiornaFile");
 
-  scriviArchivio(sito("altro.rar"), {{"Prodotti000.mdb", "altro"}});
-  scrivi(archivio + ".sig", leggi(sito("altro.rar.sig")));
+  // The signature of another pack 000, of other bytes.
+  QDir().mkpath(sito("altro"));
+  scriviArchivio(sito("altro/Prodotti000.rar"), {{"Prodotti000.mdb", "altro"}});
+  scrivi(archivio + ".sig", leggi(sito("altro/Prodotti000.rar.sig")));
   prompter->expectMsgBox(Contains("non porta la firma del produttore"));
   scarica(2);
   EXPECT_EQ(shell::state().erroreScarico, 1);
   EXPECT_FALSE(QFileInfo::exists(pacchetto(0)));
   forms::unload("AggiornaFile");
+}
+
+// A pack keeps its name from edition to edition: an edition of an earlier day than the pack
+// installed last is refused (an old one served again), the same day or a later one is taken.
+TEST_F(Pacchetti, AnEarlierEditionOfAPackIsRefusedAndALaterOneTaken) {
+  voce(3);
+  const auto scaricaEdizione = [&](const QByteArray& contenuto, const QDate& giorno) {
+    QFile::remove(pacchetto(3));  // a pack is downloaded when its file is missing
+    scriviArchivio(sito("Download/Brixo/Prodotti/Prodotti003.rar"), {{"Prodotti003.mdb", contenuto}}, giorno);
+    scarica(5);
+    forms::unload("AggiornaFile");
+  };
+  scaricaEdizione("di marzo", QDate(2024, 3, 15));
+  EXPECT_EQ(leggi(pacchetto(3)), "di marzo");
+
+  prompter->expectMsgBox("Impossibile scompattare Prodotti003.rar.\r\nL'archivio Prodotti003.rar non viene usato: "
+                         "è il pacchetto del 10/02/2024, più vecchio di quello installato, del 15/03/2024");
+  scaricaEdizione("di febbraio", QDate(2024, 2, 10));
+  EXPECT_EQ(shell::state().erroreScarico, 1);
+  EXPECT_FALSE(QFileInfo::exists(pacchetto(3)));
+  EXPECT_TRUE(QDir(products::updates::cartellaVerificati()).isEmpty());
+
+  for (const auto& [contenuto, giorno] : {std::pair{"di marzo, di nuovo", QDate(2024, 3, 15)},
+                                           std::pair{"di aprile", QDate(2024, 4, 2)}}) {
+    SCOPED_TRACE(contenuto);
+    scaricaEdizione(contenuto, giorno);
+    EXPECT_EQ(shell::state().erroreScarico, 0);
+    EXPECT_EQ(leggi(pacchetto(3)), contenuto);
+  }
+  prompter->expectMsgBox(Contains("è il pacchetto del 15/03/2024, più vecchio di quello installato, del 02/04/2024"));
+  scaricaEdizione("di marzo", QDate(2024, 3, 15));
+  EXPECT_FALSE(QFileInfo::exists(pacchetto(3)));
+  // Each pack has its own editions.
+  QFile::remove(pacchetto(4));
+  voce(4);
+  scriviArchivio(sito("Download/Brixo/Prodotti/Prodotti004.rar"), {{"Prodotti004.mdb", "del 2023"}}, QDate(2023, 6, 1));
+  scarica(6);
+  EXPECT_EQ(leggi(pacchetto(4)), "del 2023");
 }
 
 TEST_F(Pacchetti, TheExitButtonDoesNothing) {
