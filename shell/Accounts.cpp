@@ -373,14 +373,11 @@ int registraTentativoFallito(const Bersaglio& b) {
 int tentativoFallito(const QString& motivo, const Bersaglio& b, const QString& utente) {
   settings::Blocco blocco;
   const Conteggio n = conta(b);
-  if (b.tipo == Bersaglio::Tipo::Account)
-    registraEvento(QString("%1 (account \"%2\", tentativo non riuscito n. %3)")
-                       .arg(motivo, b.nome, QString::number(n.account)),
-                   utente);
-  else
-    registraEvento(QString("%1 (tentativo non riuscito n. %2)")
-                       .arg(motivo, QString::number(conAccount(b) ? n.account : n.postazione)),
-                   utente);
+  // The number is the account's own count when one was tried (the name typed, the line's user,
+  // is that account), else the workstation's.
+  registraEvento(
+      QString("%1 (tentativo non riuscito n. %2)").arg(motivo, QString::number(conAccount(b) ? n.account : n.postazione)),
+      utente);
   if (n.massimo() >= kTentativiMassimi) {
     const bool dellAccount = conAccount(b) && n.account >= kTentativiMassimi;
     registraEvento(QString("Accesso bloccato per %1 minuti dopo %2 tentativi non riusciti%3")

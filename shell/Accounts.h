@@ -199,9 +199,10 @@ int tentativiFalliti(const Bersaglio& b = {});
 // Counts one more failure at this moment against the workstation and the account, written at
 // once; returns the larger of the two counts (kTentativiMassimi or more: the lockout begins).
 int registraTentativoFallito(const Bersaglio& b = {});
-// The same, with the failure written to the log of events (why, the account tried and, for
-// whom when nobody is logged in yet, the name typed); the failure that begins the lockout
-// writes the lockout too.
+// The same, with the failure written to the log of events: why, and the count of the account
+// tried (else the workstation's), for the user given (the name typed at the login, which names
+// the account tried); the failure that begins the lockout writes the lockout too, naming the
+// account whose count began it.
 int tentativoFallito(const QString& motivo, const Bersaglio& b = {}, const QString& utente = QString());
 // A login completed on the account: the workstation's failures in a row and those against the
 // account are cleared (the failures against other accounts stay).

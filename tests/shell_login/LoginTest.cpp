@@ -575,7 +575,7 @@ TEST_F(Login, TheRecoveryCodeLetsInOnceThenIsRefused) {
       << log.toStdString();
   EXPECT_EQ(log.count("utente \"GESTORE\"  Codice di recupero speso: impostata la nuova password"), 1)
       << log.toStdString();
-  EXPECT_EQ(log.count("utente \"GESTORE\"  Accesso rifiutato: password errata (account \"Gestore\", tentativo"), 2)
+  EXPECT_EQ(log.count("utente \"GESTORE\"  Accesso rifiutato: password errata (tentativo non riuscito n. 1)"), 2)
       << log.toStdString();
   for (const QString& segreto : {QString(kCodiceRecuperoProva), QString("27182818"), QString("GINEPRO")})
     EXPECT_FALSE(log.contains(segreto, Qt::CaseInsensitive)) << segreto.toStdString();
@@ -612,6 +612,7 @@ TEST_F(Login, TheManagersFailuresOutliveAnotherAccountsLogin) {
   shell::login();
   EXPECT_TRUE(shell::programEnded());
   EXPECT_EQ(marcatore(), "N");
+  EXPECT_EQ(registro().count("utente \"GESTORE\"  Accesso rifiutato: password errata (tentativo non riuscito n. 3)"), 1);
   lockoutHoldsEveryLogin(
       "utente \"GESTORE\"  Accesso bloccato per 15 minuti dopo 3 tentativi non riusciti sull'account \"Gestore\"");
 }
