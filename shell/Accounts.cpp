@@ -350,7 +350,10 @@ Conteggio conta(const Bersaglio& b) {
   if (n.account >= kTentativiMassimi) n.postazione = std::max(n.postazione, n.account);
   const QString ora = QDateTime::currentDateTimeUtc().toString(Qt::ISODate);
   QList<QPair<QString, QString>> valori{{w.falliti, QString::number(n.postazione)}, {w.ultimo, ora}};
-  if (conAccount(b)) valori << QPair<QString, QString>(a.falliti, QString::number(n.account)) << QPair<QString, QString>(a.ultimo, ora);
+  if (conAccount(b)) {
+    valori.append({a.falliti, QString::number(n.account)});
+    valori.append({a.ultimo, ora});
+  }
   settings::setTexts(valori);
   return n;
 }
