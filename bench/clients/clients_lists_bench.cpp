@@ -38,12 +38,6 @@
 
 namespace {
 
-pavimento::Lettura lettura(const QString& sql, const QVariantList& parametri = {}) {
-  pavimento::Lettura l;
-  l.passo(shell::cnDbBrixo, sql, parametri);
-  return l;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -98,7 +92,7 @@ int main(int argc, char** argv) {
       "(SELECT count(*) FROM portNom q WHERE q.cnom = n.cnom) AS port "
       "FROM nomi n LEFT JOIN professioni p ON p.codpro = n.prof WHERE n.cnom >= 0 AND n.cnom <> 99999 ORDER BY n.cnom "
       "LIMIT 1199";
-  const pavimento::Lettura codice = lettura(nudaCodice);
+  const pavimento::Lettura codice(shell::cnDbBrixo, nudaCodice);
   qint64 righe = 0;
   size_t trovate = 0;
   std::vector<qint64> codici;
@@ -128,7 +122,7 @@ int main(int argc, char** argv) {
       "SELECT n.cnom, n.cog, n.nom, n.citta, n.tel, n.fax, n.cellulare, n.email, p.Profrid FROM nomi n "
       "LEFT JOIN professioni p ON p.codpro = n.prof WHERE n.cnom <> 99999 AND n.cog BETWEEN 'A' AND 'ZZZZ' "
       "ORDER BY trim(coalesce(n.cog, '')) || ' ' || trim(coalesce(n.nom, '')) COLLATE NOCASE, n.cnom LIMIT 4999";
-  const pavimento::Lettura rubrica = lettura(nudaRubrica);
+  const pavimento::Lettura rubrica(shell::cnDbBrixo, nudaRubrica);
   const auto t2 = pavimento::aTurni(
       runs, {[&] {
                trovate = clients::lists::cercaRubrica(clients::lists::RicercaRubrica::Iniziali, "A", "Z", true).righe.size();
@@ -148,7 +142,7 @@ int main(int argc, char** argv) {
       "SELECT n.nodi, n.cog, n.nom, n.indi, n.cap, n.citta, n.prov, p.Profrid, a.rig1, a.rig2, a.rig3, a.rig4 FROM nomi n "
       "LEFT JOIN professioni p ON p.codpro = n.prof LEFT JOIN nomiindr a ON a.codnom = n.cnom AND a.tipoind = 'I' "
       "WHERE n.cnom IN (" + segni.join(',') + ")";
-  const pavimento::Lettura etichette = lettura(nudaEtichette, valori);
+  const pavimento::Lettura etichette(shell::cnDbBrixo, nudaEtichette, valori);
   const QString definizione = QDir(BRIXO_SOURCE_DIR).filePath("reports/RPTBRIXO/Rptetiche.rpt");
   const QString pdf = QDir(temp.path()).filePath("etichette.pdf"), pdfNudo = QDir(temp.path()).filePath("testi.pdf");
   int pagine = 0;

@@ -35,12 +35,6 @@
 
 namespace {
 
-pavimento::Lettura lettura(const QString& sql, const QVariantList& parametri) {
-  pavimento::Lettura l;
-  l.passo(shell::cnDbBrixo, sql, parametri);
-  return l;
-}
-
 void riempiDocumenti(int documenti) {
   db::Connection cn(shell::cnDbBrixo);
   const char* titoli[] = {"Contratto di consulenza", "Delega", "Estratto conto", "Rendiconto annuale",
@@ -91,7 +85,7 @@ int main(int argc, char** argv) {
   auto* stringa = ricerca.findChild<QLineEdit*>("txtStringa");
   auto* griglia = ricerca.findChild<grid::FlexGrid*>("Grid3");
   const pavimento::Lettura perData =
-      lettura("SELECT * FROM Documenti WHERE datdoc BETWEEN ? AND ? ORDER BY datdoc, desdoc, exten", {da, a});
+      pavimento::Lettura(shell::cnDbBrixo, "SELECT * FROM Documenti WHERE datdoc BETWEEN ? AND ? ORDER BY datdoc, desdoc, exten", {da, a});
   const auto t = pavimento::aTurni(runs,
                                    {[&] {
                                       stringa->clear();
@@ -104,7 +98,7 @@ int main(int argc, char** argv) {
 
   const QString testo = "Delega";
   const pavimento::Lettura perTesto =
-      lettura("SELECT * FROM Documenti WHERE datdoc BETWEEN ? AND ? AND instr(lower(desdoc), lower(?)) > 0 "
+      pavimento::Lettura(shell::cnDbBrixo, "SELECT * FROM Documenti WHERE datdoc BETWEEN ? AND ? AND instr(lower(desdoc), lower(?)) > 0 "
               "ORDER BY datdoc, desdoc, exten",
               {da, a, testo});
   const auto tr = pavimento::aTurni(runs,
@@ -123,7 +117,7 @@ int main(int argc, char** argv) {
   documents::Allegati allegati;
   allegati.findChild<QLineEdit*>("cnom")->setText("N00001");
   auto* grigliaAllegati = allegati.findChild<grid::FlexGrid*>("Grid3");
-  const pavimento::Lettura proprie = lettura("SELECT * FROM Documenti WHERE cnom = ? ORDER BY prodoc LIMIT 999", {"N00001"});
+  const pavimento::Lettura proprie(shell::cnDbBrixo, "SELECT * FROM Documenti WHERE cnom = ? ORDER BY prodoc LIMIT 999", {"N00001"});
   const auto ta = pavimento::aTurni(runs, {[&] { allegati.Form_Activate(); }}, proprie);
   tabella.push_back({QString("Allegati of N00001 (%1 rows): the window's activation with the grid filled")
                          .arg(grigliaAllegati->Rows() - 1),

@@ -41,6 +41,11 @@ namespace pavimento {
 
 class Lettura {
  public:
+  Lettura() = default;
+  // A read of one statement run once.
+  Lettura(const QString& connessione, const QString& sql, const QVariantList& parametri = {}) {
+    passo(connessione, sql, parametri);
+  }
   // One run of `sql` on the named connection with `parametri` (a date is bound as its ISO
   // text, a bool as -1/0, as the program's database layer binds them), reading at most
   // `righeMassime` rows (every row when negative). A statement met again is the same prepared

@@ -14,6 +14,15 @@
 namespace pavimento {
 namespace {
 
+struct Chiave {
+  int font;
+  bool aCapo;
+  double larghezza;
+  QString testo;
+  bool operator==(const Chiave& o) const = default;
+};
+size_t qHash(const Chiave& k, size_t seed) { return qHashMulti(seed, k.font, k.aCapo, k.larghezza, k.testo); }
+
 struct Disposto {
   struct Linea {
     QPointF dove;
@@ -27,6 +36,7 @@ struct Disposto {
 Disposto disponi(const QFont& font, const QString& testo, bool aCapo, double larghezza) {
   Disposto d;
   QTextLayout l(testo, font);
+  l.setCacheEnabled(true);  // the glyphs shaped for the lines are the ones drawn
   l.beginLayout();
   for (QTextLine r = l.createLine(); r.isValid(); r = l.createLine()) {
     r.setLineWidth(aCapo ? larghezza : 1e7);
@@ -53,7 +63,7 @@ int pdfDeiTesti(const report::Document& doc, const QString& percorso) {
   if (!p.begin(&writer)) muori("PDF non scrivibile: " + percorso);
   const double ppm = writer.logicalDpiX() / 25.4;
   std::vector<std::pair<report::Font, QFont>> font;  // each report font with the painter's own
-  QHash<QString, Disposto> disposti;                  // by font, box width, wrap and text
+  QHash<Chiave, Disposto> disposti;
   int disegnati = 0;
   for (size_t pagina = 0; pagina < doc.pages.size(); ++pagina) {
     if (pagina > 0) writer.newPage();
@@ -77,7 +87,7 @@ int pdfDeiTesti(const report::Document& doc, const QString& percorso) {
         penna = op.color;
       }
       const QRectF r(op.rect.x() * ppm, op.rect.y() * ppm, op.rect.width() * ppm, op.rect.height() * ppm);
-      const QString chiave = QString::number(f) + '|' + QString::number(r.width()) + (op.wrap ? "|a|" : "|r|") + op.text;
+      const Chiave chiave{f, op.wrap, op.wrap ? r.width() : 0.0, op.text};
       auto d = disposti.find(chiave);
       if (d == disposti.end())
         d = disposti.insert(chiave, disponi(font[static_cast<size_t>(f)].second, op.text, op.wrap, r.width()));

@@ -43,12 +43,6 @@
 
 namespace {
 
-pavimento::Lettura lettura(const QString& sql, const QVariantList& parametri = {}) {
-  pavimento::Lettura l;
-  l.passo(shell::cnDbBrixo, sql, parametri);
-  return l;
-}
-
 void riempiIncarichi(int incarichi, int clienti) {
   db::Connection cn(shell::cnDbBrixo);
   const char* temi[] = {"Consulenza", "Pianificazione", "Successione", "Previdenza", "Trattativa"};
@@ -117,7 +111,7 @@ int main(int argc, char** argv) {
   auto* griglia = scheda.findChild<grid::FlexGrid*>("gridIncarichi");
 
   std::printf("names: %d, portfolios: %d, mandates: %d, runs: %d (median, ms)\n", clienti, portafogli, incarichi, runs);
-  const pavimento::Lettura tutti = lettura(elenco);
+  const pavimento::Lettura tutti(shell::cnDbBrixo, elenco);
   size_t trovate = 0;
   const auto t = pavimento::aTurni(runs,
                                    {[&] {
@@ -138,13 +132,13 @@ int main(int argc, char** argv) {
   // A selection: the mandate of the middle row with its clients.
   const int r = righe / 2;
   const qint64 key = griglia->TextMatrix(r, 1).toLongLong();
-  const pavimento::Lettura clientiIncarico = lettura(nomi, {key});
+  const pavimento::Lettura clientiIncarico(shell::cnDbBrixo, nomi, {key});
   const auto ts = pavimento::aTurni(runs, {[&] { scheda.selezionaRiga(r); }}, clientiIncarico);
   tabella.push_back({QString("selection of row %1: the window's selection").arg(r), ts[0], ts[1], ts[2]});
 
   // The inquiry A to Z and the picker with an empty text: every mandate, read by the same joined
   // statement; the inquiry's read carries its condition on the initials.
-  const pavimento::Lettura lettureInquiry = lettura(QString(elenco).replace(
+  const pavimento::Lettura lettureInquiry(shell::cnDbBrixo, QString(elenco).replace(
       "ORDER BY", "WHERE substr(i.Titolo, 1, 1) COLLATE NOCASE BETWEEN 'A' AND 'Z' ORDER BY"));
   size_t trovateInquiry = 0;
   mandates::InquInca inquiry;
