@@ -117,14 +117,14 @@ int main(int argc, char** argv) {
     lista.opt_Tempi_Click(1);
     forms::setControlText(&lista, "dtpDataDA", p.da.toString("dd/MM/yyyy"));
     forms::setControlText(&lista, "dtpDataA", p.a.toString("dd/MM/yyyy"));
-    const auto t = pavimento::aTurni(runs, {[&] { trovate = agenda::cercaAppuntamenti(f).righe.size(); },
-                                            [&] { lista.ricerca(); }},
-                                     l);
+    const auto t = pavimento::aTurni(
+        runs, {[&] { trovate = agenda::cercaAppuntamenti(f).righe.size(); }, [&] { lista.ricerca(); }}, l);
     const int righe = griglia->Rows() - 1;
     const QString nome = QString("%1 of advisor 3 (%2 rows)").arg(p.nome).arg(righe);
     tabella.push_back({nome + ": rows with their 18 texts", t[0], t[2], t[3]});
     tabella.push_back({nome + ": the list's search with the grid filled", t[1], t[2], t[3]});
-    if (trovate != static_cast<size_t>(righe)) std::printf("  (mismatch: service %zu rows, grid %d rows)\n", trovate, righe);
+    if (trovate != static_cast<size_t>(righe))
+      std::printf("  (mismatch: service %zu rows, grid %d rows)\n", trovate, righe);
   }
   pavimento::tabella(QString("Appointments list over %1 appointments").arg(appuntamenti), tabella);
   ui::setPrompter(nullptr);

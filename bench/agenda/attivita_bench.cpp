@@ -132,10 +132,11 @@ int main(int argc, char** argv) {
   lista.findChild<agenda::PannelloScelte*>()->selezionaConsulente(3);
   forms::setControlText(&lista, "dtpDataDA", "01/01/2022");
   auto* griglia = lista.findChild<grid::FlexGrid*>("flxGridAtt");
-  const auto t = pavimento::aTurni(runs, {[&] { trovate = agenda::cercaAttivita(f).righe.size(); }, [&] { lista.ricerca(); }},
-                                   anno);
+  const auto t = pavimento::aTurni(
+      runs, {[&] { trovate = agenda::cercaAttivita(f).righe.size(); }, [&] { lista.ricerca(); }}, anno);
   const int righe = griglia->Rows() - 1;
-  if (trovate != static_cast<size_t>(righe)) std::printf("  (mismatch: service %zu rows, grid %d rows)\n", trovate, righe);
+  if (trovate != static_cast<size_t>(righe))
+    std::printf("  (mismatch: service %zu rows, grid %d rows)\n", trovate, righe);
   const QString nome = QString("a year of advisor 3 (%1 rows)").arg(righe);
   std::vector<pavimento::Riga> tabella = {{nome + ": rows with their 25 texts and the totals", t[0], t[2], t[3]},
                                           {nome + ": the list's search with the grid filled", t[1], t[2], t[3]}};

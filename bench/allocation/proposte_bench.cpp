@@ -120,8 +120,8 @@ int main(int argc, char** argv) {
                                     [&] { cerca->click(); }, [&] { allocation::elencaProposte(u); }},
                                    l);
 
-  std::printf("%d proposals of 50 portfolios, %zu listed as executed, %zu in all; median of %d runs\n", proposte, elencate,
-              tutte, runs);
+  std::printf("%d proposals of 50 portfolios, %zu listed as executed, %zu in all; median of %d runs\n", proposte,
+              elencate, tutte, runs);
   pavimento::tabella(QString("Asset-allocation proposal list over %1 proposals").arg(proposte),
                      {{"the list, \"Data\", \"Eseguiti\" (elencaProposte)", t[0], t[4], t[5]},
                       {"the list, \"Data\", \"TUTTI\", with the grid's texts", t[1], t[4], t[5]},

@@ -87,7 +87,8 @@ int main(int argc, char** argv) {
                        "ORDER BY codprod, codport, datope DESC, key DESC",
                        {kOggi});
   for (qint64 k : listati) benchufficio::letturaValore(lettureAnalisi, k, kOggi);
-  const auto t1 = pavimento::aTurni(a.runs, {analisi, [&] { lettureAnalisi.nuda(); }, [&] { lettureAnalisi.pavimento(); }});
+  const auto t1 =
+      pavimento::aTurni(a.runs, {analisi, [&] { lettureAnalisi.nuda(); }, [&] { lettureAnalisi.pavimento(); }});
 
   // 2. The dividend search over every dividend, beside the reads it stands on: the dividends, then
   // for each product its movements up to its latest payment date (ordered by portfolio, date and
@@ -130,9 +131,12 @@ int main(int argc, char** argv) {
                            "AND datope >= ? AND datope <= ? ORDER BY codPort, datope",
                            {p.key, p.prima.addDays(-5), p.ultima.addDays(20)});
   }
-  const auto t2 = pavimento::aTurni(a.runs, {cerca, [&] { lettureDividendi.nuda(); }, [&] { lettureDividendi.pavimento(); }});
+  const auto t2 =
+      pavimento::aTurni(a.runs, {cerca, [&] { lettureDividendi.nuda(); }, [&] { lettureDividendi.pavimento(); }});
   pavimento::tabella(
-      QString("Products held analysis and dividend search, %1 portfolios, %2 movements").arg(kPortafogli).arg(kMovimenti),
+      QString("Products held analysis and dividend search, %1 portfolios, %2 movements")
+          .arg(kPortafogli)
+          .arg(kMovimenti),
       {{QString("products-held analysis (%1 listed)").arg(listati.size()), t1[0], t1[1], t1[2]},
        {QString("dividend search (%1 dividends, %2 rows)").arg(letti.size()).arg(righe), t2[0], t2[1], t2[2]}});
   return 0;

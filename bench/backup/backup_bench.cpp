@@ -70,7 +70,6 @@ void cresci(const QString& file, int mb) {
   }
 }
 
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -118,7 +117,8 @@ int main(int argc, char** argv) {
                                cn.exec("VACUUM INTO ?", {nudo});
                                db::close("nudo");
                                cn = db::open("nudo", nudo, {.readOnly = true});
-                               if (cn.scalar("PRAGMA integrity_check").toString() != "ok") muori("copia nuda danneggiata");
+                               if (cn.scalar("PRAGMA integrity_check").toString() != "ok")
+                                 muori("copia nuda danneggiata");
                                db::close("nudo");
                              },
                              [&] { QFile::remove(nudo); }};
@@ -144,7 +144,8 @@ int main(int argc, char** argv) {
   if (!altra.waitForStarted() || !altra.waitForReadyRead(10000)) muori("brixo_scrittore non parte");
   const auto blocco = pavimento::aTurni(runs, {[&] { backup::copiaConBloccoCondiviso(database, copia); },
                                                [&] {
-                                                 if (!files::copyReplacing(database, copia, true)) muori("copia non riuscita");
+                                                 if (!files::copyReplacing(database, copia, true))
+                                                   muori("copia non riuscita");
                                                }});
   files::writeLines(QDir(arresto.path()).filePath("ferma"), {"ferma"});
   altra.waitForFinished(30000);
@@ -161,12 +162,13 @@ int main(int argc, char** argv) {
   }
   QFile::remove(copia);
 
-  pavimento::tabella(QString("Database save of a %1 MB main database; median of %2 runs").arg(megabyte(database), 0, 'f', 0).arg(runs),
-                     {{"savedb (the ordinary save)", ordinario[0], -1, ordinario[1]},
-                      {"savedbest (others at work, answered Yes)", inEsecuzione[0], -1, inEsecuzione[1]},
-                      {"shared lock: the copy inside a read transaction", blocco[0], -1, blocco[1]}},
-                     "A save writes files: the saves' floor is VACUUM INTO a new file and the integrity check of that "
-                     "file; the shared lock's is a plain copy of the file.");
+  pavimento::tabella(
+      QString("Database save of a %1 MB main database; median of %2 runs").arg(megabyte(database), 0, 'f', 0).arg(runs),
+      {{"savedb (the ordinary save)", ordinario[0], -1, ordinario[1]},
+       {"savedbest (others at work, answered Yes)", inEsecuzione[0], -1, inEsecuzione[1]},
+       {"shared lock: the copy inside a read transaction", blocco[0], -1, blocco[1]}},
+      "A save writes files: the saves' floor is VACUUM INTO a new file and the integrity check of that "
+      "file; the shared lock's is a plain copy of the file.");
   std::printf("\nSeconda postazione durante le copie: %d salvataggi riusciti, %d falliti, il più lungo %lld ms\n",
               salvate, fallite, attesaMassima);
   return 0;

@@ -125,11 +125,13 @@ int main(int argc, char** argv) {
   const pavimento::Lettura rubrica(shell::cnDbBrixo, nudaRubrica);
   const auto t2 = pavimento::aTurni(
       runs, {[&] {
-               trovate = clients::lists::cercaRubrica(clients::lists::RicercaRubrica::Iniziali, "A", "Z", true).righe.size();
+               trovate =
+                   clients::lists::cercaRubrica(clients::lists::RicercaRubrica::Iniziali, "A", "Z", true).righe.size();
              },
              [&] { righe = rubrica.nuda(); }, [&] { rubrica.pavimento(); }});
   if (trovate != static_cast<size_t>(righe)) std::printf("  (mismatch: %zu rows)\n", trovate);
-  tabella.push_back({QString("phone book \"A\" to \"Z\" (%1 rows): rows as the grid gets them").arg(righe), t2[0], t2[1], t2[2]});
+  tabella.push_back(
+      {QString("phone book \"A\" to \"Z\" (%1 rows): rows as the grid gets them").arg(righe), t2[0], t2[1], t2[2]});
 
   // 1,199 labels to PDF.
   QStringList segni;
@@ -149,19 +151,18 @@ int main(int argc, char** argv) {
   clients::lists::EtichetteComposte composte = clients::lists::componiEtichette(codici);
   clients::lists::scriviEtiche(composte);
   report::Document doc = report::build(definizione, rapp);
-  const auto t3 = pavimento::aTurni(runs, {[&] {
-                                             const auto c = clients::lists::componiEtichette(codici);
-                                             clients::lists::scriviEtiche(c);
-                                             const report::Document d = report::build(definizione, rapp);
-                                             pagine = static_cast<int>(d.pages.size());
-                                             report::writePdf(d, pdf);
-                                           },
-                                           [&] { composte = clients::lists::componiEtichette(codici); },
-                                           [&] { clients::lists::scriviEtiche(composte); },
-                                           [&] { doc = report::build(definizione, rapp); },
-                                           [&] { report::writePdf(doc, pdf); },
-                                           [&] { pavimento::pdfDeiTesti(doc, pdfNudo); },
-                                           [&] { righe = etichette.nuda(); }, [&] { etichette.pavimento(); }});
+  const auto t3 = pavimento::aTurni(
+      runs, {[&] {
+               const auto c = clients::lists::componiEtichette(codici);
+               clients::lists::scriviEtiche(c);
+               const report::Document d = report::build(definizione, rapp);
+               pagine = static_cast<int>(d.pages.size());
+               report::writePdf(d, pdf);
+             },
+             [&] { composte = clients::lists::componiEtichette(codici); },
+             [&] { clients::lists::scriviEtiche(composte); }, [&] { doc = report::build(definizione, rapp); },
+             [&] { report::writePdf(doc, pdf); }, [&] { pavimento::pdfDeiTesti(doc, pdfNudo); },
+             [&] { righe = etichette.nuda(); }, [&] { etichette.pavimento(); }});
   const QString etich = QString("labels of %1 names to PDF (%2 pages)").arg(righe).arg(pagine);
   tabella.push_back({etich + ": composed, staged, laid out and drawn", t3[0], -1, t3[5]});
   tabella.push_back({etich + ": of which composed (the lines of each name)", t3[1]});

@@ -84,23 +84,24 @@ int main(int argc, char** argv) {
   ricerca.findChild<QDateEdit*>("dtpDataA")->setDate(a);
   auto* stringa = ricerca.findChild<QLineEdit*>("txtStringa");
   auto* griglia = ricerca.findChild<grid::FlexGrid*>("Grid3");
-  const pavimento::Lettura perData =
-      pavimento::Lettura(shell::cnDbBrixo, "SELECT * FROM Documenti WHERE datdoc BETWEEN ? AND ? ORDER BY datdoc, desdoc, exten", {da, a});
-  const auto t = pavimento::aTurni(runs,
-                                   {[&] {
-                                      stringa->clear();
-                                      ricerca.SS_RicercaData_Click();
-                                    }},
+  const pavimento::Lettura perData = pavimento::Lettura(
+      shell::cnDbBrixo, "SELECT * FROM Documenti WHERE datdoc BETWEEN ? AND ? ORDER BY datdoc, desdoc, exten", {da, a});
+  const auto t = pavimento::aTurni(runs, {[&] {
+                                     stringa->clear();
+                                     ricerca.SS_RicercaData_Click();
+                                   }},
                                    perData);
   const int righe = griglia->Rows() - 1;
   std::vector<pavimento::Riga> tabella = {
-      {QString("qryDoc, date search (%1 rows): the window's search with the grid filled").arg(righe), t[0], t[1], t[2]}};
+      {QString("qryDoc, date search (%1 rows): the window's search with the grid filled").arg(righe), t[0], t[1],
+       t[2]}};
 
   const QString testo = "Delega";
   const pavimento::Lettura perTesto =
-      pavimento::Lettura(shell::cnDbBrixo, "SELECT * FROM Documenti WHERE datdoc BETWEEN ? AND ? AND instr(lower(desdoc), lower(?)) > 0 "
-              "ORDER BY datdoc, desdoc, exten",
-              {da, a, testo});
+      pavimento::Lettura(shell::cnDbBrixo,
+                         "SELECT * FROM Documenti WHERE datdoc BETWEEN ? AND ? AND instr(lower(desdoc), lower(?)) > 0 "
+                         "ORDER BY datdoc, desdoc, exten",
+                         {da, a, testo});
   const auto tr = pavimento::aTurni(runs,
                                     {{[&] { ricerca.SSRicercaStringa_Click(); },
                                       [&] {
@@ -117,7 +118,8 @@ int main(int argc, char** argv) {
   documents::Allegati allegati;
   allegati.findChild<QLineEdit*>("cnom")->setText("N00001");
   auto* grigliaAllegati = allegati.findChild<grid::FlexGrid*>("Grid3");
-  const pavimento::Lettura proprie(shell::cnDbBrixo, "SELECT * FROM Documenti WHERE cnom = ? ORDER BY prodoc LIMIT 999", {"N00001"});
+  const pavimento::Lettura proprie(shell::cnDbBrixo, "SELECT * FROM Documenti WHERE cnom = ? ORDER BY prodoc LIMIT 999",
+                                   {"N00001"});
   const auto ta = pavimento::aTurni(runs, {[&] { allegati.Form_Activate(); }}, proprie);
   tabella.push_back({QString("Allegati of N00001 (%1 rows): the window's activation with the grid filled")
                          .arg(grigliaAllegati->Rows() - 1),

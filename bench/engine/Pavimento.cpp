@@ -64,10 +64,14 @@ class Transazioni {
 // A date as the program stores it, a bool as -1/0; anything else as it is.
 QVariant comeSalvato(const QVariant& v) {
   switch (v.typeId()) {
-    case QMetaType::QDate: return v.toDate().toString("yyyy-MM-dd");
-    case QMetaType::QDateTime: return v.toDateTime().toString("yyyy-MM-dd HH:mm:ss");
-    case QMetaType::Bool: return v.toBool() ? -1 : 0;
-    default: return v;
+    case QMetaType::QDate:
+      return v.toDate().toString("yyyy-MM-dd");
+    case QMetaType::QDateTime:
+      return v.toDateTime().toString("yyyy-MM-dd HH:mm:ss");
+    case QMetaType::Bool:
+      return v.toBool() ? -1 : 0;
+    default:
+      return v;
   }
 }
 
@@ -100,7 +104,8 @@ QString rapporto(double a, double b) { return a < 0 || b <= 0 ? QString("-") : Q
   std::exit(1);
 }
 
-Lettura& Lettura::passo(const QString& connessione, const QString& sql, const QVariantList& parametri, int righeMassime) {
+Lettura& Lettura::passo(const QString& connessione, const QString& sql, const QVariantList& parametri,
+                        int righeMassime) {
   int indice = 0;
   while (indice < static_cast<int>(istruzioni_.size()) &&
          (istruzioni_[indice].connessione != connessione || istruzioni_[indice].sql != sql))
@@ -182,9 +187,15 @@ qint64 Lettura::pavimento() const {
       const Valore& v = p.c[k];
       const int n = static_cast<int>(k) + 1;
       switch (v.tipo) {
-        case Valore::Nullo: sqlite3_bind_null(s, n); break;
-        case Valore::Intero: sqlite3_bind_int64(s, n, v.intero); break;
-        case Valore::Reale: sqlite3_bind_double(s, n, v.reale); break;
+        case Valore::Nullo:
+          sqlite3_bind_null(s, n);
+          break;
+        case Valore::Intero:
+          sqlite3_bind_int64(s, n, v.intero);
+          break;
+        case Valore::Reale:
+          sqlite3_bind_double(s, n, v.reale);
+          break;
         case Valore::Testo:
           sqlite3_bind_text(s, n, v.testo.data(), static_cast<int>(v.testo.size()), SQLITE_STATIC);
           break;
@@ -195,8 +206,12 @@ qint64 Lettura::pavimento() const {
     while ((p.righeMassime < 0 || lette < p.righeMassime) && (rc = sqlite3_step(s)) == SQLITE_ROW) {
       for (int c = 0; c < colonne; ++c) {
         switch (sqlite3_column_type(s, c)) {
-          case SQLITE_INTEGER: letto += static_cast<std::uint64_t>(sqlite3_column_int64(s, c)); break;
-          case SQLITE_FLOAT: letto += static_cast<std::uint64_t>(sqlite3_column_double(s, c)); break;
+          case SQLITE_INTEGER:
+            letto += static_cast<std::uint64_t>(sqlite3_column_int64(s, c));
+            break;
+          case SQLITE_FLOAT:
+            letto += static_cast<std::uint64_t>(sqlite3_column_double(s, c));
+            break;
           case SQLITE_TEXT:
             letto += *sqlite3_column_text(s, c);
             letto += static_cast<std::uint64_t>(sqlite3_column_bytes(s, c));
@@ -205,7 +220,8 @@ qint64 Lettura::pavimento() const {
             (void)sqlite3_column_blob(s, c);
             letto += static_cast<std::uint64_t>(sqlite3_column_bytes(s, c));
             break;
-          default: break;
+          default:
+            break;
         }
       }
       ++lette;

@@ -55,8 +55,8 @@ Disposto disponi(const QFont& font, const QString& testo, bool aCapo, double lar
 
 int pdfDeiTesti(const report::Document& doc, const QString& percorso) {
   QPdfWriter writer(percorso);
-  writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), doc.landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
-                                   QMarginsF(0, 0, 0, 0)));
+  writer.setPageLayout(QPageLayout(
+      QPageSize(QPageSize::A4), doc.landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
   writer.setResolution(600);
   writer.setTitle(doc.title);
   QPainter p;
@@ -92,12 +92,16 @@ int pdfDeiTesti(const report::Document& doc, const QString& percorso) {
       if (d == disposti.end())
         d = disposti.insert(chiave, disponi(font[static_cast<size_t>(f)].second, op.text, op.wrap, r.width()));
       double y = r.y();
-      if (op.align & Qt::AlignBottom) y = r.bottom() - d->altezza;
-      else if (op.align & Qt::AlignVCenter) y = r.y() + (r.height() - d->altezza) / 2;
+      if (op.align & Qt::AlignBottom)
+        y = r.bottom() - d->altezza;
+      else if (op.align & Qt::AlignVCenter)
+        y = r.y() + (r.height() - d->altezza) / 2;
       for (const Disposto::Linea& l : d->linee) {
         double x = r.x();
-        if (op.align & Qt::AlignRight) x = r.right() - l.larghezza;
-        else if (op.align & Qt::AlignHCenter) x = r.x() + (r.width() - l.larghezza) / 2;
+        if (op.align & Qt::AlignRight)
+          x = r.right() - l.larghezza;
+        else if (op.align & Qt::AlignHCenter)
+          x = r.x() + (r.width() - l.larghezza) / 2;
         for (const QGlyphRun& g : l.glifi) p.drawGlyphRun(QPointF(x, y), g);
       }
       ++disegnati;

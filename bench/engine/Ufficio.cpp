@@ -77,10 +77,10 @@ QString fileDeiValori(const QDate& d) {
 }
 
 void letturaValore(pavimento::Lettura& l, qint64 key, const QDate& d) {
-  l.passo(fileDeiValori(d), "SELECT data, valore FROM ValoriProdotti WHERE key = ? AND data <= ? ORDER BY data DESC LIMIT 1",
-          {key, d});
-  l.passo(shell::cnDbBrixo, "SELECT data, valore FROM ValoriProdPers WHERE key = ? AND data <= ? ORDER BY data DESC LIMIT 1",
-          {key, d});
+  l.passo(fileDeiValori(d),
+          "SELECT data, valore FROM ValoriProdotti WHERE key = ? AND data <= ? ORDER BY data DESC LIMIT 1", {key, d});
+  l.passo(shell::cnDbBrixo,
+          "SELECT data, valore FROM ValoriProdPers WHERE key = ? AND data <= ? ORDER BY data DESC LIMIT 1", {key, d});
 }
 
 void letturaValori(pavimento::Lettura& l, qint64 key, const QDate& da, const QDate& a) {
@@ -91,7 +91,8 @@ void letturaValori(pavimento::Lettura& l, qint64 key, const QDate& da, const QDa
     if (text::parseDate(s.dataInizioPacchetto[n]) <= a && text::parseDate(s.ultDataAggPacchetto[n]) >= da)
       l.passo(shell::cnPacchetto(n), sql, {key, da, a});
   if (!inizioProdotti.isValid() || inizioProdotti <= a) l.passo(shell::cnProdotti, sql, {key, da, a});
-  l.passo(shell::cnDbBrixo, "SELECT data, valore FROM ValoriProdPers WHERE key = ? AND data >= ? AND data <= ? ORDER BY data",
+  l.passo(shell::cnDbBrixo,
+          "SELECT data, valore FROM ValoriProdPers WHERE key = ? AND data >= ? AND data <= ? ORDER BY data",
           {key, da, a});
 }
 

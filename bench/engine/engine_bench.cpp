@@ -7,12 +7,11 @@
 // It lays out an installation with the program's own set-up code, then fills the products
 // database and the eight value packs with one value per product on every weekday of `years`
 // years: the packs 000..007 hold one year each (the oldest eight years), the products database
-// the rest. 20,000 products over 10 years are about 52 million rows (about 4 GB on disk, generated in about 3 minutes). One
-// product in a hundred also has a few manual values in the main database, and portfolio 1 holds
-// 200 products. Portfolios 2 and 3 hold 10,000 product movements and 10,000 cash movements over
-// the ten years (portfolio 3: the same cash movements with a value recorded at each cash date).
-// Without a folder a temporary one is used and removed at the end; with a folder that already
-// holds the generated files, they are used as they are.
+// the rest. 20,000 products over 10 years are about 52 million rows (about 4 GB on disk, generated in about 3 minutes).
+// One product in a hundred also has a few manual values in the main database, and portfolio 1 holds 200 products.
+// Portfolios 2 and 3 hold 10,000 product movements and 10,000 cash movements over the ten years (portfolio 3: the same
+// cash movements with a value recorded at each cash date). Without a folder a temporary one is used and removed at the
+// end; with a folder that already holds the generated files, they are used as they are.
 #include <sys/resource.h>
 
 #include <QApplication>
@@ -90,7 +89,6 @@ struct Richiesta {
   QString testo;  // the date as callers pass it, "dd/mm/yyyy"
 };
 
-
 // The engine's value of each request beside its two reads (the value of the file that holds the
 // date, and the manual values), bare and as the floor; the figures per request.
 pavimento::Riga confronto(const QString& titolo, const std::vector<Richiesta>& richieste) {
@@ -113,11 +111,13 @@ pavimento::Riga confronto(const QString& titolo, const std::vector<Richiesta>& r
 // REG and TWRR of the portfolios of 10,000 movements, beside the reads of the same rows.
 std::vector<pavimento::Riga> rendimenti(const QDate& fine) {
   const QString alla = fine.toString("dd/MM/yyyy");
-  const QString cassa = "SELECT datope, importo FROM Movimenti WHERE codport = ? AND datope <= ? ORDER BY datope, keyMov";
+  const QString cassa =
+      "SELECT datope, importo FROM Movimenti WHERE codport = ? AND datope <= ? ORDER BY datope, keyMov";
   // REG: one read of the 10,000 product movements.
   pavimento::Lettura reg;
   reg.passo(shell::cnDbBrixo,
-            "SELECT datope, importo FROM ProdottiMovimenti WHERE codport = ? AND datope <= ? ORDER BY datope, key", {2, fine});
+            "SELECT datope, importo FROM ProdottiMovimenti WHERE codport = ? AND datope <= ? ORDER BY datope, key",
+            {2, fine});
   double valoreReg = 0;
   const auto tReg = pavimento::aTurni(20, {[&] { valoreReg = engine::regProdottiPortafoglio(1e6, 2, alla); },
                                            [&] { reg.nuda(); }, [&] { reg.pavimento(); }});
@@ -146,7 +146,8 @@ std::vector<pavimento::Riga> rendimenti(const QDate& fine) {
   // manual values.
   pavimento::Lettura prodotti;
   prodotti.passo(shell::cnDbBrixo, cassa, {2, fine});
-  prodotti.passo(shell::cnDbBrixo, "SELECT datadep, valore FROM Deptito WHERE codport = ? AND datadep <= ? ORDER BY datadep, rowid",
+  prodotti.passo(shell::cnDbBrixo,
+                 "SELECT datadep, valore FROM Deptito WHERE codport = ? AND datadep <= ? ORDER BY datadep, rowid",
                  {2, fine});
   const QString movimenti =
       "SELECT m.codprod, m.datope, m.importo, m.quoteDopoOp, m.valoreDopoOp, coalesce(i.codTipoCLI, 1) AS classe "
@@ -160,8 +161,8 @@ std::vector<pavimento::Riga> rendimenti(const QDate& fine) {
   const auto tProdotti = pavimento::aTurni(3, {[&] { ok = engine::calcolaTabellaTWRR(2, alla) && ok; },
                                                [&] { prodotti.nuda(); }, [&] { prodotti.pavimento(); }});
 
-  std::printf("(REG %.4f; TWRR %s, %d righe, finale %.2f / %.2f; %zu date di cassa)\n", valoreReg, ok ? "ok" : "FALLITO",
-              righeTwrr, twrr3, engine::state().twrrFinale, date.size());
+  std::printf("(REG %.4f; TWRR %s, %d righe, finale %.2f / %.2f; %zu date di cassa)\n", valoreReg,
+              ok ? "ok" : "FALLITO", righeTwrr, twrr3, engine::state().twrrFinale, date.size());
   return {{"regProdottiPortafoglio, 10,000 movements", tReg[0], tReg[1], tReg[2]},
           {"calcolaTabellaTWRR, recorded values, 501 dates", tRegistrati[0], tRegistrati[1], tRegistrati[2]},
           {"calcolaTabellaTWRR, value of the products, 501 dates", tProdotti[0], tProdotti[1], tProdotti[2]}};
@@ -225,8 +226,8 @@ int main(int argc, char** argv) {
   const auto tutte = estrai(inizio, fine);
   std::printf("%d richieste per gruppo\n", ricerche);
   std::vector<pavimento::Riga> tab = {confronto("value at a date in the products database, per request", recenti),
-                                        confronto("value at a date in a pack (000..007), per request", vecchie),
-                                        confronto("value at any date of the ten years, per request", tutte)};
+                                      confronto("value at a date in a pack (000..007), per request", vecchie),
+                                      confronto("value at any date of the ten years, per request", tutte)};
 
   // The portfolio of 200 positions, at 50 dates.
   std::vector<QDate> date;

@@ -134,8 +134,10 @@ int main(int argc, char** argv) {
     disegna();
   });
   if (tenuteTutte != nElenco) muori("filtro di tutte le righe sbagliato");
-  tabella.push_back({QString("filter \"speciale\" over 20,000 rows: %1 kept, renumbered, drawn").arg(tenute100), filtro100});
-  tabella.push_back({QString("filter \"gestore\" over 20,000 rows: %1 kept, renumbered, drawn").arg(tenuteTutte), filtroTutte});
+  tabella.push_back(
+      {QString("filter \"speciale\" over 20,000 rows: %1 kept, renumbered, drawn").arg(tenute100), filtro100});
+  tabella.push_back(
+      {QString("filter \"gestore\" over 20,000 rows: %1 kept, renumbered, drawn").arg(tenuteTutte), filtroTutte});
 
   // Sort on a heading: amounts (column 9) as numbers, names (column 4) as text.
   for (const int colonna : {9, 4}) {
@@ -151,7 +153,8 @@ int main(int argc, char** argv) {
       }
     };
     const auto ordina = [&] {
-      if (numeri) std::stable_sort(chiaviNumeri.begin(), chiaviNumeri.end());
+      if (numeri)
+        std::stable_sort(chiaviNumeri.begin(), chiaviNumeri.end());
       else
         std::stable_sort(chiaviTesti.begin(), chiaviTesti.end(), [](const QString& a, const QString& b) {
           return QString::compare(a, b, Qt::CaseInsensitive) < 0;

@@ -123,7 +123,8 @@ void valoriEAnagrafiche(int runs, const std::function<void()>& riapri) {
   pavimento::Lettura lettureControllo;
   for (int i = 0; i <= kValori; ++i) {
     const QString item = i < kValori ? QString::number(100000 + i) : QString("USD=X");
-    lettureControllo.passo(shell::cnProdotti, "SELECT CodValuta, nome FROM DenomValute WHERE Item0 = ? LIMIT 1", {item});
+    lettureControllo.passo(shell::cnProdotti, "SELECT CodValuta, nome FROM DenomValute WHERE Item0 = ? LIMIT 1",
+                           {item});
     if (i < kValori)
       lettureControllo.passo(shell::cnProdotti,
                              "SELECT p.Item0, p.isin, p.descr, p.valuta, p.tipo, g.descr FROM Prodotti p "
@@ -361,9 +362,10 @@ int main(int argc, char** argv) {
                                           [&] { verifica->click(); }});
   forms::unloadAll();
 
-  std::printf("Statement of %d lines: %zu movements (%d stored), %zu products, %d agreements; portfolio of 10,000 "
-              "movements; median of %d runs\n",
-              static_cast<int>(linee.size()), letto.movimenti.size(), scritti, letto.prodotti.size(), kAccordi, runs);
+  std::printf(
+      "Statement of %d lines: %zu movements (%d stored), %zu products, %d agreements; portfolio of 10,000 "
+      "movements; median of %d runs\n",
+      static_cast<int>(linee.size()), letto.movimenti.size(), scritti, letto.prodotti.size(), kAccordi, runs);
   pavimento::tabella("Statement import",
                      {{"store: checks, then one transaction (imports::memorizza)", t[0], -1, t[1]},
                       {"of which the checks (imports::preparaMemorizzazione)", t[2]},

@@ -78,16 +78,19 @@ int main(int argc, char** argv) {
   pavimento::Lettura lettureLista;
   lettureLista.passo(shell::cnProdotti, "SELECT key, descr, valuta FROM Indici WHERE lower(flag) = 'x' ORDER BY descr");
   for (int k = 1; k <= kIndici; ++k) {
-    lettureLista.passo(shell::cnProdotti, "SELECT data, valore FROM ValoriIndici WHERE key = ? ORDER BY data DESC LIMIT 1", {k});
     lettureLista.passo(shell::cnProdotti,
-                       "SELECT valore FROM ValoriIndici WHERE key = ? AND data <= ? ORDER BY data DESC LIMIT 1", {k, fineAnno});
-    lettureLista.passo(shell::cnProdotti, "SELECT data, valore FROM ValoriIndici WHERE key = ? ORDER BY valore DESC, data LIMIT 1",
-                       {k});
-    lettureLista.passo(shell::cnProdotti, "SELECT data, valore FROM ValoriIndici WHERE key = ? ORDER BY valore, data LIMIT 1", {k});
+                       "SELECT data, valore FROM ValoriIndici WHERE key = ? ORDER BY data DESC LIMIT 1", {k});
+    lettureLista.passo(shell::cnProdotti,
+                       "SELECT valore FROM ValoriIndici WHERE key = ? AND data <= ? ORDER BY data DESC LIMIT 1",
+                       {k, fineAnno});
+    lettureLista.passo(shell::cnProdotti,
+                       "SELECT data, valore FROM ValoriIndici WHERE key = ? ORDER BY valore DESC, data LIMIT 1", {k});
+    lettureLista.passo(shell::cnProdotti,
+                       "SELECT data, valore FROM ValoriIndici WHERE key = ? ORDER BY valore, data LIMIT 1", {k});
   }
-  const auto t1 = pavimento::aTurni(
-      a.runs, {[&] { listati = static_cast<int>(products::indices::elencoIndici({}, kOggi).size()); },
-               [&] { lettureLista.nuda(); }, [&] { lettureLista.pavimento(); }});
+  const auto t1 =
+      pavimento::aTurni(a.runs, {[&] { listati = static_cast<int>(products::indices::elencoIndici({}, kOggi).size()); },
+                                 [&] { lettureLista.nuda(); }, [&] { lettureLista.pavimento(); }});
 
   // 2. The composition: 10 components over 10,000 flows.
   const std::vector<returns::indici::Flusso> f = flussi(a.anni);
@@ -101,34 +104,37 @@ int main(int argc, char** argv) {
   pavimento::Lettura lettureValori;
   for (const auto& [key, tipo] : componenti)
     for (const QDate& g : distinte) {
-      if (tipo == "P") benchufficio::letturaValore(lettureValori, key, g);
+      if (tipo == "P")
+        benchufficio::letturaValore(lettureValori, key, g);
       else
-        lettureValori.passo(shell::cnProdotti,
-                            "SELECT data, valore FROM ValoriIndici WHERE key = ? AND data <= ? ORDER BY data DESC LIMIT 1",
-                            {key, g});
+        lettureValori.passo(
+            shell::cnProdotti,
+            "SELECT data, valore FROM ValoriIndici WHERE key = ? AND data <= ? ORDER BY data DESC LIMIT 1", {key, g});
     }
-  const auto t2 = pavimento::aTurni(a.runs, {[&] {
-                                               std::vector<returns::indici::RisultatoComponente> r;
-                                               for (const auto& [key, tipo] : componenti) {
-                                                 std::vector<double> u = returns::indici::valoriUnitari(key, tipo, date);
-                                                 const double uA = u.back();
-                                                 u.pop_back();
-                                                 r.push_back(returns::indici::simulaComponente(f, u, uA, 10, 1e6, 1e6, 3650));
-                                               }
-                                               returns::indici::totaliIndice(r, 1e6, 3650);
-                                             },
-                                             [&] {
-                                               db::ReadScope letture({shell::cnDbBrixo, shell::cnProdotti});
-                                               for (const auto& [key, tipo] : componenti)
-                                                 for (const QDate& g : distinte) {
-                                                   if (tipo == "P") engine::valoreProdottoAllaData(key, text::toDisplay(g), QString());
-                                                   else engine::valoreIndiceEUR(key, text::toDisplay(g));
-                                                 }
-                                             },
-                                             [&] { lettureValori.nuda(); }, [&] { lettureValori.pavimento(); }});
-  const QString composizione = QString("comparison with a personal index (10 components, %1 flows, %2 dates)")
-                                   .arg(kFlussi)
-                                   .arg(distinte.size());
+  const auto t2 =
+      pavimento::aTurni(a.runs, {[&] {
+                                   std::vector<returns::indici::RisultatoComponente> r;
+                                   for (const auto& [key, tipo] : componenti) {
+                                     std::vector<double> u = returns::indici::valoriUnitari(key, tipo, date);
+                                     const double uA = u.back();
+                                     u.pop_back();
+                                     r.push_back(returns::indici::simulaComponente(f, u, uA, 10, 1e6, 1e6, 3650));
+                                   }
+                                   returns::indici::totaliIndice(r, 1e6, 3650);
+                                 },
+                                 [&] {
+                                   db::ReadScope letture({shell::cnDbBrixo, shell::cnProdotti});
+                                   for (const auto& [key, tipo] : componenti)
+                                     for (const QDate& g : distinte) {
+                                       if (tipo == "P")
+                                         engine::valoreProdottoAllaData(key, text::toDisplay(g), QString());
+                                       else
+                                         engine::valoreIndiceEUR(key, text::toDisplay(g));
+                                     }
+                                 },
+                                 [&] { lettureValori.nuda(); }, [&] { lettureValori.pavimento(); }});
+  const QString composizione =
+      QString("comparison with a personal index (10 components, %1 flows, %2 dates)").arg(kFlussi).arg(distinte.size());
   pavimento::tabella(QString("Market indices, %1 indices").arg(kIndici),
                      {{QString("indices list, \"TUTTI\" (%1 listed)").arg(listati), t1[0], t1[1], t1[2]},
                       {composizione + ": the composition", t2[0], t2[2], t2[3]},

@@ -263,8 +263,9 @@ int main(int argc, char** argv) {
   if (readFile(dir.filePath("ProdottiNuovi.txt")) != readFile(dir.filePath("ProdottiNuoviNudo.txt")))
     muori("i due file dei nuovi prodotti differiscono");
 
-  std::printf("products %d, changed %d, runs %d (median ms); %d rows rewritten of %d read, %d added (%d inserted bare)\n",
-              n, cambiati, corse, allineati, righeLette, aggiunti, inseriti);
+  std::printf(
+      "products %d, changed %d, runs %d (median ms); %d rows rewritten of %d read, %d added (%d inserted bare)\n", n,
+      cambiati, corse, allineati, righeLette, aggiunti, inseriti);
   pavimento::tabella(
       "Upkeep of the catalogue copies",
       {{"complete alignment", allinea, -1, leggi}, {"new products added to the catalogue", aggiungi, -1, inserisci}},

@@ -88,7 +88,8 @@ pavimento::Lettura lettureControllo(const std::vector<qint64>& tutte) {
   pavimento::Lettura l;
   l.passo(shell::cnProdotti, kTestate);
   for (const qint64 k : tutte)
-    l.passo(shell::cnProdotti, "SELECT data, valore FROM ValoriProdotti WHERE key = ? ORDER BY data DESC LIMIT 20", {k});
+    l.passo(shell::cnProdotti, "SELECT data, valore FROM ValoriProdotti WHERE key = ? ORDER BY data DESC LIMIT 20",
+            {k});
   return l;
 }
 
@@ -110,8 +111,7 @@ int controlloNudo(const QString& cartella) {
   {
     QSqlQuery q(sql);
     q.setForwardOnly(true);
-    if (!q.exec(kTestate))
-      benchufficio::muori("testate");
+    if (!q.exec(kTestate)) benchufficio::muori("testate");
     while (q.next()) {
       QString gestore = text::trim(q.value(4).toString()), categoria = text::trim(q.value(5).toString());
       if (gestore.isEmpty()) gestore = QString(8, ' ');
@@ -189,27 +189,29 @@ int main(int argc, char** argv) {
   const auto periodo = pavimento::aTurni(g.runs, {[&] {
                                                     products::aggiungiFlagProdValorizzati();
                                                     products::marcaProdottiValorizzati(nessuno);
-                                                    const products::EsitoVariazioni e = products::variazioniProdotti(nessuno);
+                                                    const products::EsitoVariazioni e =
+                                                        products::variazioniProdotti(nessuno);
                                                     products::medieCategorie(nessuno);
                                                     letti = e.letti;
                                                     elaborati = e.elaborati;
                                                   },
-                                                  [&] { valorizzati = soloMotore(tutte); },
-                                                  [&] { statistiche.nuda(); }, [&] { statistiche.pavimento(); }});
+                                                  [&] { valorizzati = soloMotore(tutte); }, [&] { statistiche.nuda(); },
+                                                  [&] { statistiche.pavimento(); }});
   QTemporaryDir cartellaNuda;
   int righeFile = 0;
   qint64 righe = 0;
-  const auto tempi = pavimento::aTurni(g.runs, {[&] { products::controlloValoriXRAY(nessuno); },
-                                                [&] { righe = controllo.nuda(); }, [&] { controllo.pavimento(); },
-                                                [&] { righeFile = controlloNudo(cartellaNuda.path()); }});
+  const auto tempi = pavimento::aTurni(
+      g.runs, {[&] { products::controlloValoriXRAY(nessuno); }, [&] { righe = controllo.nuda(); },
+               [&] { controllo.pavimento(); }, [&] { righeFile = controlloNudo(cartellaNuda.path()); }});
   for (const int f : {60, 50, 40, 30, 20})
     if (contenuto(QDir(shell::state().percorsoProgramma).filePath(QString("XRAY%1.txt").arg(f))) !=
         contenuto(fileNudo(cartellaNuda.path(), f)))
       benchufficio::muori("i file del controllo e quelli della lettura nuda differiscono");
 
-  std::printf("products %d, years %d, runs %d; statistics: %d read, %d written, %zu valued; check: %lld rows read, "
-              "%d lines written\n",
-              g.prodotti, g.anni, g.runs, letti, elaborati, valorizzati.size(), righe, righeFile);
+  std::printf(
+      "products %d, years %d, runs %d; statistics: %d read, %d written, %zu valued; check: %lld rows read, "
+      "%d lines written\n",
+      g.prodotti, g.anni, g.runs, letti, elaborati, valorizzati.size(), righe, righeFile);
   pavimento::tabella(QString("Administrator's runs over %1 products").arg(g.prodotti),
                      {{"period statistics run", periodo[0], periodo[2], periodo[3]},
                       {"period statistics: the engine calls alone", periodo[1], periodo[2], periodo[3]},

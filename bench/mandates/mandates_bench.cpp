@@ -113,21 +113,21 @@ int main(int argc, char** argv) {
   std::printf("names: %d, portfolios: %d, mandates: %d, runs: %d (median, ms)\n", clienti, portafogli, incarichi, runs);
   const pavimento::Lettura tutti(shell::cnDbBrixo, elenco);
   size_t trovate = 0;
-  const auto t = pavimento::aTurni(runs,
-                                   {[&] {
-                                      trovate =
-                                          mandates::cercaIncarichi(mandates::ModoRicerca::InizioTitolo, "", std::nullopt).size();
-                                    },
-                                    [&] {
-                                      ricerca->setText("");
-                                      scheda.SSC_RicercaTitolo_Click();
-                                    }},
-                                   tutti);
+  const auto t = pavimento::aTurni(
+      runs,
+      {[&] { trovate = mandates::cercaIncarichi(mandates::ModoRicerca::InizioTitolo, "", std::nullopt).size(); },
+       [&] {
+         ricerca->setText("");
+         scheda.SSC_RicercaTitolo_Click();
+       }},
+      tutti);
   const int righe = griglia->Rows() - 1;
-  if (trovate != static_cast<size_t>(righe)) std::printf("  (mismatch: service %zu rows, grid %d rows)\n", trovate, righe);
+  if (trovate != static_cast<size_t>(righe))
+    std::printf("  (mismatch: service %zu rows, grid %d rows)\n", trovate, righe);
   const QString inizTitolo = QString("\"Iniz.titolo\", empty text (%1 rows)").arg(righe);
-  std::vector<pavimento::Riga> tabella = {{inizTitolo + ": rows with their 25 texts", t[0], t[2], t[3]},
-                                          {inizTitolo + ": the window's search with the grid filled", t[1], t[2], t[3]}};
+  std::vector<pavimento::Riga> tabella = {
+      {inizTitolo + ": rows with their 25 texts", t[0], t[2], t[3]},
+      {inizTitolo + ": the window's search with the grid filled", t[1], t[2], t[3]}};
 
   // A selection: the mandate of the middle row with its clients.
   const int r = righe / 2;
@@ -138,14 +138,17 @@ int main(int argc, char** argv) {
 
   // The inquiry A to Z and the picker with an empty text: every mandate, read by the same joined
   // statement; the inquiry's read carries its condition on the initials.
-  const pavimento::Lettura lettureInquiry(shell::cnDbBrixo, QString(elenco).replace(
-      "ORDER BY", "WHERE substr(i.Titolo, 1, 1) COLLATE NOCASE BETWEEN 'A' AND 'Z' ORDER BY"));
+  const pavimento::Lettura lettureInquiry(
+      shell::cnDbBrixo,
+      QString(elenco).replace("ORDER BY", "WHERE substr(i.Titolo, 1, 1) COLLATE NOCASE BETWEEN 'A' AND 'Z' ORDER BY"));
   size_t trovateInquiry = 0;
   mandates::InquInca inquiry;
   auto* grigliaInquiry = inquiry.findChild<grid::FlexGrid*>("gridIncarichi");
-  const auto ti = pavimento::aTurni(
-      runs, {[&] { trovateInquiry = mandates::ricercaInquiry(mandates::FiltriInquiry{}).size(); }, [&] { inquiry.ric_Click(); }},
-      lettureInquiry);
+  const auto ti =
+      pavimento::aTurni(runs,
+                        {[&] { trovateInquiry = mandates::ricercaInquiry(mandates::FiltriInquiry{}).size(); },
+                         [&] { inquiry.ric_Click(); }},
+                        lettureInquiry);
   const QString az = QString("inquiry A-Z (%1 rows)").arg(grigliaInquiry->Rows() - 1);
   tabella.push_back({az + ": rows with their 25 texts", ti[0], ti[2], ti[3]});
   tabella.push_back({az + ": the window's search with the grid filled", ti[1], ti[2], ti[3]});

@@ -40,10 +40,10 @@ const QString kOrdine = " ORDER BY datope DESC, key DESC, importo DESC";
 pavimento::Lettura lettura(const QString& condizione, const QVariantList& parametri) {
   pavimento::Lettura l;
   l.passo(shell::cnDbBrixo, kColonne + condizione + kOrdine, parametri);
-  for (const QVariantList& r : pavimento::righe(shell::cnDbBrixo,
-                                                "SELECT DISTINCT codprod FROM ProdottiMovimenti WHERE codport = ? " +
-                                                    condizione + " ORDER BY codprod",
-                                                parametri))
+  for (const QVariantList& r : pavimento::righe(
+           shell::cnDbBrixo,
+           "SELECT DISTINCT codprod FROM ProdottiMovimenti WHERE codport = ? " + condizione + " ORDER BY codprod",
+           parametri))
     l.passo(shell::cnProdotti, "SELECT descr, isin, valuta FROM Prodotti WHERE key = ?", {r[0]});
   return l;
 }
@@ -111,9 +111,10 @@ int main(int argc, char** argv) {
   const auto p = inTurni(una, lettiProdotto);
   const int righeProdotto = griglia->Rows() - 1;
 
-  std::printf("%d product movements of 50 products in one portfolio, %lld rows read, %d listed (one product: %d); "
-              "median of %d runs\n",
-              movimenti, letti, righeTutti, righeProdotto, runs);
+  std::printf(
+      "%d product movements of 50 products in one portfolio, %lld rows read, %d listed (one product: %d); "
+      "median of %d runs\n",
+      movimenti, letti, righeTutti, righeProdotto, runs);
   pavimento::tabella("Product movements of one portfolio (MovProd)",
                      {{"mettiMovProdotto, \"Data\" over the whole span", t[0], t[1], t[2]},
                       {"mettiMovProdotto, one product, \"TUTTI\"", p[0], p[1], p[2]}});

@@ -25,8 +25,6 @@
 
 namespace {
 
-
-
 void riempi(const db::Connection& cn, int codPort, int movimenti, int prodotti) {
   db::Transaction tx(cn);
   cn.exec("INSERT INTO Portafogli (codPort, titoloPort, stato, datapertura, tipoGestione) VALUES (?, ?, 1, "
@@ -86,8 +84,8 @@ int main(int argc, char** argv) {
   std::printf("%d product movements in each portfolio over 2023; median of %d runs\n", movimenti, runs);
   std::vector<pavimento::Riga> tabella;
   for (const auto& [codPort, descr] : {std::pair{2, "50 products"}, std::pair{3, "one product"}}) {
-    const int righe = cn.scalar("SELECT count(*) FROM ProdottiMovimenti WHERE codport = ? AND codprod = 7",
-                                {codPort}).toInt() + 1;
+    const int righe =
+        cn.scalar("SELECT count(*) FROM ProdottiMovimenti WHERE codport = ? AND codprod = 7", {codPort}).toInt() + 1;
     movements::MovimentoProdotto m;
     m.codPort = codPort;
     m.codProd = 7;
@@ -97,8 +95,8 @@ int main(int argc, char** argv) {
     const int p = codPort;
     const auto t = pavimento::aTurni(runs, {{[&] { movements::salvaMovimentoProdotto(m, false, false); }, togli},
                                             {[&] { salvaNudo(cn, prodotti, p, 7); }, togli}});
-    tabella.push_back({QString("salvaMovimentoProdotto, portfolio of %1, product of %2 rows").arg(descr).arg(righe), t[0],
-                       -1, t[1]});
+    tabella.push_back(
+        {QString("salvaMovimentoProdotto, portfolio of %1, product of %2 rows").arg(descr).arg(righe), t[0], -1, t[1]});
   }
   pavimento::tabella("Saving one product movement", tabella,
                      "A save writes: its floor is the bare SQL through Qt in one transaction (the INSERT, the ordered "

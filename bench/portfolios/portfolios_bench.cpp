@@ -26,9 +26,9 @@
 #include <functional>
 #include <vector>
 
-#include "clients/Register.h"
 #include "bench/engine/Ufficio.h"
 #include "bench/portfolios/UfficioPortafogli.h"
+#include "clients/Register.h"
 #include "platform/db/Db.h"
 #include "platform/grid/FlexGrid.h"
 #include "portfolios/Register.h"
@@ -117,16 +117,18 @@ int main(int argc, char** argv) {
     l.passo(shell::cnDbBrixo, r.sql, r.params);
     qint64 lette = 0;
     size_t trovate = 0;
-    const auto t = pavimento::aTurni(runs, {[&] { trovate = r.servizio(); }, r.finestra, [&] { lette = l.nuda(); },
-                                            [&] { l.pavimento(); }});
+    const auto t = pavimento::aTurni(
+        runs, {[&] { trovate = r.servizio(); }, r.finestra, [&] { lette = l.nuda(); }, [&] { l.pavimento(); }});
     const QString nome = QString("%1 (%2 rows)").arg(r.nome).arg(lette);
     righe.push_back({nome + ": rows with their descriptions", t[0], t[2], t[3]});
     righe.push_back({nome + ": the window's search with the grid filled", t[1], t[2], t[3]});
     if (trovate != static_cast<size_t>(lette) || r.griglia->Rows() != lette + 1)
       std::printf("  (mismatch: service %zu rows, grid %d rows)\n", trovate, r.griglia->Rows() - 1);
   }
-  pavimento::tabella(
-      QString("Portfolio card and picker, %1 clients, %2 portfolios; median of %3 runs").arg(clienti).arg(portafogli).arg(runs),
-      righe);
+  pavimento::tabella(QString("Portfolio card and picker, %1 clients, %2 portfolios; median of %3 runs")
+                         .arg(clienti)
+                         .arg(portafogli)
+                         .arg(runs),
+                     righe);
   return 0;
 }

@@ -121,12 +121,16 @@ int main(int argc, char** argv) {
     forms::call(scheda, "generaGrafico");
   };
   qint64 righeNude = 0, righeValori = 0;
-  const auto t = pavimento::aTurni(runs, {servizio, card, [&] { righeNude = conCambi.nuda(); }, [&] { conCambi.pavimento(); },
-                                          [&] { righeValori = soloValori.nuda(); }, [&] { soloValori.pavimento(); }});
+  const auto t =
+      pavimento::aTurni(runs, {servizio, card, [&] { righeNude = conCambi.nuda(); }, [&] { conCambi.pavimento(); },
+                               [&] { righeValori = soloValori.nuda(); }, [&] { soloValori.pavimento(); }});
   const double grafico = mediana(runs, [&] { forms::call(scheda, "generaGrafico"); });
   auto* griglia = scheda->findChild<grid::FlexGrid*>("flxValori");
   if (righeValori != kValori || righeServizio != kValori || griglia->Rows() != kValori + 1)
-    muori(QString("righe: %1 lette, %2 dal servizio, %3 nella griglia").arg(righeValori).arg(righeServizio).arg(griglia->Rows() - 1));
+    muori(QString("righe: %1 lette, %2 dal servizio, %3 nella griglia")
+              .arg(righeValori)
+              .arg(righeServizio)
+              .arg(griglia->Rows() - 1));
 
   std::printf("%d values in USD from %s to %s, %lld rows read with their rates; median of %d runs\n", kValori,
               qPrintable(text::toDisplay(dal)), qPrintable(text::toDisplay(al)), righeNude, runs);

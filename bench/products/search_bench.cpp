@@ -61,7 +61,8 @@ products::Criteri criteri(const Caso& caso, const QString& testo) {
 pavimento::Lettura letture(const products::Criteri& c, const products::Interrogazione& q, int* elencate) {
   QString dove = q.where.isEmpty() ? QString() : " WHERE " + q.where;
   if (q.perChiaveDiscendente) dove += " ORDER BY key DESC";
-  const QString valore = "SELECT data, valore FROM ValoriProdotti WHERE key = ? AND data <= ? ORDER BY data DESC LIMIT 1";
+  const QString valore =
+      "SELECT data, valore FROM ValoriProdotti WHERE key = ? AND data <= ? ORDER BY data DESC LIMIT 1";
   const QString oggi = text::toIso(QDate::currentDate()), minima = text::toIso(c.dataInVita);
   const int limite = products::modoUltimi(c) ? products::numeroUltimi(c) : -1;
   std::vector<qint64> valutate;
@@ -156,7 +157,8 @@ int main(int argc, char** argv) {
       const auto t = pavimento::aTurni(
           runs, {[&] { dalServizio = servizio(c); },
                  {[&] { nellaGriglia = picker.cerca(testo); }, [&] { forms::call(picker.f, "SS_Pulisci_Click"); }},
-                 [&] { l.nuda(); }, [&] { l.pavimento(); }});
+                 [&] { l.nuda(); },
+                 [&] { l.pavimento(); }});
       if (nude != dalServizio || nude != nellaGriglia)
         muori(QString("%1 \"%2\": %3 righe nude, %4 dal servizio, %5 nella griglia")
                   .arg(caso.nome, testo)
@@ -189,8 +191,9 @@ int main(int argc, char** argv) {
     const double filtro = mediana(runsFiltro, rielenca, [&] { rimaste = picker.cerca(testo); });
     filtri.push_back({QString("filter \"%1\" within the grid, %2 rows kept").arg(testo).arg(rimaste), filtro});
   }
-  pavimento::tabella(QString("Filter within the picker's grid of %1 rows; median of %2 runs").arg(elencate).arg(runsFiltro),
-                     filtri, "The filter works on the rows in memory: it has no floor of reads.");
+  pavimento::tabella(
+      QString("Filter within the picker's grid of %1 rows; median of %2 runs").arg(elencate).arg(runsFiltro), filtri,
+      "The filter works on the rows in memory: it has no floor of reads.");
   ui::setPrompter(nullptr);
   forms::unloadAll();
   return 0;

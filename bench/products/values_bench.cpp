@@ -8,9 +8,8 @@
 // It stands on the engine benchmark's office (products database and eight value packs with one
 // value per product on every weekday); the products become funds (type 7, which a key scan
 // examines), their values from 2019 on move quietly, and every thousandth product
-// gets its values from July 2023 raised to 1000, so that the scan records 20 products. Without a folder a temporary one is used and
-// removed at the end; with a folder that already holds the generated files, they are used as
-// they are.
+// gets its values from July 2023 raised to 1000, so that the scan records 20 products. Without a folder a temporary one
+// is used and removed at the end; with a folder that already holds the generated files, they are used as they are.
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -111,18 +110,18 @@ int main(int argc, char** argv) {
   const pavimento::Lettura l = letture(prodotti);
   qint64 righeNude = 0;
   int registrati = 0;
-  const auto t = pavimento::aTurni(runs, {{[&] {
-                                             QWidget* w = forms::load("controlloVariazioneProd");
-                                             forms::setControlText(w, "cbTipoElaborazione",
-                                                                   "Aggiorna tabella ProdottiDaCorreggere");
-                                             forms::call(w, "SSC_Avvia_Click");
-                                             registrati = db::Connection(shell::cnProdotti)
-                                                              .scalar("SELECT count(*) FROM ProdottiDaCorreggere")
-                                                              .toInt();
-                                             forms::unload("controlloVariazioneProd");
-                                           },
-                                           [&] { esegui(shell::cnProdotti, "DELETE FROM ProdottiDaCorreggere"); }},
-                                          [&] { righeNude = l.nuda(); }, [&] { l.pavimento(); }});
+  const auto t = pavimento::aTurni(
+      runs, {{[&] {
+                QWidget* w = forms::load("controlloVariazioneProd");
+                forms::setControlText(w, "cbTipoElaborazione", "Aggiorna tabella ProdottiDaCorreggere");
+                forms::call(w, "SSC_Avvia_Click");
+                registrati =
+                    db::Connection(shell::cnProdotti).scalar("SELECT count(*) FROM ProdottiDaCorreggere").toInt();
+                forms::unload("controlloVariazioneProd");
+              },
+              [&] { esegui(shell::cnProdotti, "DELETE FROM ProdottiDaCorreggere"); }},
+             [&] { righeNude = l.nuda(); },
+             [&] { l.pavimento(); }});
   if (righeNude != qint64(prodotti) * kValori || registrati != prodotti / 1000)
     muori(QString("righe lette %1, prodotti registrati %2").arg(righeNude).arg(registrati));
 

@@ -71,17 +71,18 @@ int main(int argc, char** argv) {
     QString error;
     if (!report::writePdf(d, pdf, &error)) pavimento::muori(error);
   };
-  const auto t = pavimento::aTurni(kRuns,
-                                   {[&] {
-                                      const report::Document d = report::layout(def, report::readData(def, cn));
-                                      (void)report::pageImage(d, 0, 96);
-                                    },
-                                    [&] { scrivi(report::layout(def, report::readData(def, cn))); },
-                                    [&] { data = report::readData(def, cn); }, [&] { doc = report::layout(def, data); },
-                                    [&] { (void)report::pageImage(doc, 0, 96); }, [&] { scrivi(doc); },
-                                    [&] { pavimento::pdfDeiTesti(doc, testi); }},
-                                   lettura);
-  std::printf("rows: %d, pages: %d, PDF size: %.1f MB\n", rows, int(doc.pages.size()), QFileInfo(pdf).size() / 1048576.0);
+  const auto t = pavimento::aTurni(
+      kRuns,
+      {[&] {
+         const report::Document d = report::layout(def, report::readData(def, cn));
+         (void)report::pageImage(d, 0, 96);
+       },
+       [&] { scrivi(report::layout(def, report::readData(def, cn))); }, [&] { data = report::readData(def, cn); },
+       [&] { doc = report::layout(def, data); }, [&] { (void)report::pageImage(doc, 0, 96); }, [&] { scrivi(doc); },
+       [&] { pavimento::pdfDeiTesti(doc, testi); }},
+      lettura);
+  std::printf("rows: %d, pages: %d, PDF size: %.1f MB\n", rows, int(doc.pages.size()),
+              QFileInfo(pdf).size() / 1048576.0);
   pavimento::tabella(QString("Report engine: %1 staging rows; median of %2 runs").arg(rows).arg(kRuns),
                      {{"preview shown (read, layout, page 1 drawn)", t[0], t[7], t[8]},
                       {"PDF of the report (read, layout, PDF)", t[1], -1, t[6]},

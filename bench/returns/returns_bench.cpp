@@ -109,7 +109,8 @@ QString testo(const QDate& d) { return text::toDisplay(d); }
 // The product flows a portfolio's REG reads up to a date.
 void letturaFlussiProdotti(pavimento::Lettura& l, qint64 cod, const QDate& d) {
   l.passo(shell::cnDbBrixo,
-          "SELECT datope, importo FROM ProdottiMovimenti WHERE codport = ? AND datope <= ? ORDER BY datope, key", {cod, d});
+          "SELECT datope, importo FROM ProdottiMovimenti WHERE codport = ? AND datope <= ? ORDER BY datope, key",
+          {cod, d});
 }
 
 // The cash of a portfolio at a date: the sums of its cash and of its product movements.
@@ -210,15 +211,17 @@ int main(int argc, char** argv) {
                     {fine.addDays(-7), fine});
   QDate da = apertura;
   for (auto r = righeMwrr.rbegin(); r != righeMwrr.rend(); ++r) {
-    lettureMwrr.passo(shell::cnDbBrixo,
-                      "SELECT datope, importo FROM Movimenti WHERE codport = ? AND datope >= ? AND datope <= ? AND tipo = 0 "
-                      "ORDER BY datope, keyMov",
-                      {kPortafoglio, da, r->data});
+    lettureMwrr.passo(
+        shell::cnDbBrixo,
+        "SELECT datope, importo FROM Movimenti WHERE codport = ? AND datope >= ? AND datope <= ? AND tipo = 0 "
+        "ORDER BY datope, keyMov",
+        {kPortafoglio, da, r->data});
     da = r->data.addDays(1);
     letturaLiquidita(lettureMwrr, kPortafoglio, r->data);
   }
-  inTurni(QString("Elabora MWRR (%1 rows)").arg(righeMwrr.size()), "Deptito, Cmela", [&] { elabora->click(); }, mwrr,
-          lettureMwrr);
+  inTurni(
+      QString("Elabora MWRR (%1 rows)").arg(righeMwrr.size()), "Deptito, Cmela", [&] { elabora->click(); }, mwrr,
+      lettureMwrr);
 
   // ---- the automatic weekly REG, 15 weeks ------------------------------------------------------
   QWidget* auto_ = forms::load("REG_Auto");
@@ -226,8 +229,8 @@ int main(int argc, char** argv) {
   forms::setControlText(auto_, "datarif", testo(fine));
   std::vector<QDate> righeAuto;
   for (int i = 0; i < 15; ++i) righeAuto.push_back(fine.addDays(-7 * i));
-  for (const QVariantList& r :
-       pavimento::righe(shell::cnProdotti, "SELECT data FROM AggDay WHERE data <= ? ORDER BY data DESC LIMIT 15", {fine}))
+  for (const QVariantList& r : pavimento::righe(
+           shell::cnProdotti, "SELECT data FROM AggDay WHERE data <= ? ORDER BY data DESC LIMIT 15", {fine}))
     righeAuto.push_back(text::fromIso(r[0].toString()));
   // Its reads at each date: the valuation's positions and values, the REG's flows.
   pavimento::Lettura lettureAuto;
@@ -235,12 +238,13 @@ int main(int argc, char** argv) {
     benchufficio::letturaValutazione(lettureAuto, kPortafoglio, d);
     letturaFlussiProdotti(lettureAuto, kPortafoglio, d);
   }
-  inTurni(QString("REG automatico, 15 weeks (%1 dates)").arg(righeAuto.size()), "REG_Auto, Elabora",
-          [&] {
-            forms::setControlText(auto_, "txtNumero", "15");
-            forms::call(auto_, "Cmela_Click");
-          },
-          [&] { returns::regAutomatico(kPortafoglio, fine, 15); }, lettureAuto);
+  inTurni(
+      QString("REG automatico, 15 weeks (%1 dates)").arg(righeAuto.size()), "REG_Auto, Elabora",
+      [&] {
+        forms::setControlText(auto_, "txtNumero", "15");
+        forms::call(auto_, "Cmela_Click");
+      },
+      [&] { returns::regAutomatico(kPortafoglio, fine, 15); }, lettureAuto);
 
   // ---- "Componi" on the 200 positions of portfolio 1, "Elabora" on portfolio 4 -------------------
   // Portfolio 1 gets the header a portfolio card gives, and its positions their units and book
@@ -269,14 +273,18 @@ int main(int argc, char** argv) {
       e.guadagnoPositivi = e.guadagnoNegativi = e.numeriPositivi = e.numeriNegativi = 0;
       e.RisultatiRendimento.guadagnoPerc = e.RisultatiRendimento.numeriRendimento = e.RisultatiRendimento.guadagno = 0;
       returns::Composizione c = performance ? returns::analizzaPerformance(codPort, fine) : returns::componi(codPort, fine);
-      if (performance) returns::totaliPerformance(codPort, fine, c);
-      else returns::totaliComposizione(codPort, fine, c);
+      if (performance)
+        returns::totaliPerformance(codPort, fine, c);
+      else
+        returns::totaliComposizione(codPort, fine, c);
       if (totale) returns::lineaLiquidita(codPort, fine, c.totaleValore, c.lbprod, c.lbprod);
       engine::esistonoMovimentiSospesi(codPort, testo(fine));
     };
   };
   QPushButton* componi = bottoneVista("Ricporta", 1);
-  inTurni("Componi (200 positions)", "Ricporta", [&] { componi->click(); }, calcolo(1, false), letturaComposizione(1, fine));
+  inTurni(
+      "Componi (200 positions)", "Ricporta", [&] { componi->click(); }, calcolo(1, false),
+      letturaComposizione(1, fine));
 
   // ---- the variance series of portfolio 1's composition over the default period -----------------
   QWidget* ricporta = forms::loaded("Ricporta");
@@ -303,12 +311,14 @@ int main(int argc, char** argv) {
   pavimento::Lettura lettureSerie;
   for (const QDate& d : puntiSerie)
     for (const auto& [key, quote] : composizione) benchufficio::letturaValore(lettureSerie, key, d);
-  inTurni(QString("Variance series (%1 products x %2 points)").arg(composizione.size()).arg(puntiSerie.size()),
-          "analisiVarianza", [&] { elaboraSerie->click(); }, valutazioni, lettureSerie);
+  inTurni(
+      QString("Variance series (%1 products x %2 points)").arg(composizione.size()).arg(puntiSerie.size()),
+      "analisiVarianza", [&] { elaboraSerie->click(); }, valutazioni, lettureSerie);
 
   QPushButton* performance = bottoneVista("AnalisiPerformance", kPortafoglio);
-  inTurni("Performance (10,000 movements)", "AnalisiPerformance", [&] { performance->click(); },
-          calcolo(kPortafoglio, true), letturaComposizione(kPortafoglio, fine));
+  inTurni(
+      "Performance (10,000 movements)", "AnalisiPerformance", [&] { performance->click(); },
+      calcolo(kPortafoglio, true), letturaComposizione(kPortafoglio, fine));
 
   // ---- the product return view: "Visualizza ed Elabora" on product 1 (200 movements) ---------------
   const qint64 prod = 1;
@@ -327,10 +337,11 @@ int main(int argc, char** argv) {
   // The engine calls it stands on, alone: the positions check, the value of each movement at its
   // date, the value history, the return of every row, the average prices and the chart series.
   std::vector<QDate> dateMov;
-  for (const QVariantList& r : pavimento::righe(shell::cnDbBrixo,
-                                                "SELECT datope FROM ProdottiMovimenti WHERE codport = ? AND codprod = ? "
-                                                "ORDER BY datope DESC, key DESC",
-                                                {kPortafoglio, prod}))
+  for (const QVariantList& r :
+       pavimento::righe(shell::cnDbBrixo,
+                        "SELECT datope FROM ProdottiMovimenti WHERE codport = ? AND codprod = ? "
+                        "ORDER BY datope DESC, key DESC",
+                        {kPortafoglio, prod}))
     dateMov.push_back(text::fromIso(r[0].toString()));
   const QString inizioRend = testo(dateMov.back());
   const auto chiamate = [&] {
@@ -363,8 +374,10 @@ int main(int argc, char** argv) {
                        static_cast<size_t>(i) < dateMov.size() ? dateMov[static_cast<size_t>(i)] : fine});
   lettureRend.passo(shell::cnProdotti, "SELECT data, valore FROM ValoriProdotti WHERE key = ? ORDER BY data", {prod});
   for (int n = 0; n < 8; ++n)
-    lettureRend.passo(shell::cnPacchetto(n), "SELECT data, valore FROM ValoriProdotti WHERE key = ? ORDER BY data", {prod});
-  inTurni("Product return (200 movements)", "Rendieffe, Visualizza", [&] { visualizza->click(); }, chiamate, lettureRend);
+    lettureRend.passo(shell::cnPacchetto(n), "SELECT data, valore FROM ValoriProdotti WHERE key = ? ORDER BY data",
+                      {prod});
+  inTurni(
+      "Product return (200 movements)", "Rendieffe, Visualizza", [&] { visualizza->click(); }, chiamate, lettureRend);
 
   pavimento::tabella(QString("Global return, composition and performance; median of %1 runs").arg(runs), tabella);
   forms::unloadAll();

@@ -74,8 +74,8 @@ pavimento::Lettura perTipo(const screening::CriteriFondi& c) {
       "AND (Escluso <> 'X' OR Escluso IS NULL) ORDER BY key";
   pavimento::Lettura l;
   l.passo(shell::cnProdotti, "SELECT *" + dove, {c.variazioneDa, c.variazioneA});
-  for (const QVariantList& r :
-       pavimento::righe(shell::cnProdotti, "SELECT volatilita, gestore, categoria, tipo" + dove, {c.variazioneDa, c.variazioneA})) {
+  for (const QVariantList& r : pavimento::righe(shell::cnProdotti, "SELECT volatilita, gestore, categoria, tipo" + dove,
+                                                {c.variazioneDa, c.variazioneA})) {
     const double v = r[0].toDouble();
     if (v < c.volatilitaDa || v > c.volatilitaA) continue;
     l.passo(shell::cnProdotti, "SELECT descr FROM ProdottiGestori WHERE key = ?", {r[1]});
@@ -124,8 +124,9 @@ pavimento::Lettura utilizzati() {
 std::vector<qint64> chiaviObbligazioni() {
   std::vector<qint64> chiavi;
   for (const QVariantList& r :
-       pavimento::righe(shell::cnProdotti, "SELECT key FROM infoTlxMot WHERE lottoMinimo <= 500000 AND DataUltValore >= ? "
-                                           "ORDER BY key",
+       pavimento::righe(shell::cnProdotti,
+                        "SELECT key FROM infoTlxMot WHERE lottoMinimo <= 500000 AND DataUltValore >= ? "
+                        "ORDER BY key",
                         {kOggi.addDays(-30)}))
     chiavi.push_back(r[0].toLongLong());
   return chiavi;
@@ -134,7 +135,8 @@ std::vector<qint64> chiaviObbligazioni() {
 // The reads of the bond search: the keys, then each bond's data and its value today.
 pavimento::Lettura obbligazioni(const std::vector<qint64>& chiavi) {
   pavimento::Lettura l;
-  l.passo(shell::cnProdotti, "SELECT key FROM infoTlxMot WHERE lottoMinimo <= 500000 AND DataUltValore >= ? ORDER BY key",
+  l.passo(shell::cnProdotti,
+          "SELECT key FROM infoTlxMot WHERE lottoMinimo <= 500000 AND DataUltValore >= ? ORDER BY key",
           {kOggi.addDays(-30)});
   for (qint64 k : chiavi) {
     l.passo(shell::cnProdotti, "SELECT * FROM infoTlxMot WHERE key = ?", {k});
@@ -175,18 +177,21 @@ int main(int argc, char** argv) {
   screening::CriteriFondi tutte;
   const pavimento::Lettura lettureTutte = perTipo(tutte);
   size_t n = 0;
-  confronta("\"TUTTE\", default bounds", [&] { n = screening::ricercaProdotti(tutte, kOggi, muto()).righe.size(); },
-            lettureTutte);
+  confronta(
+      "\"TUTTE\", default bounds", [&] { n = screening::ricercaProdotti(tutte, kOggi, muto()).righe.size(); },
+      lettureTutte);
   tabella.back().nome += QString(" (%1 rows)").arg(n);
 
   screening::CriteriFondi conValore;
   conValore.modo = screening::ModoVolatilita::ValoreRecente;
-  confronta("\"TUTTE\", a value in the last 40 days",
-            [&] { n = screening::ricercaProdotti(conValore, kOggi, muto()).righe.size(); }, recente());
+  confronta(
+      "\"TUTTE\", a value in the last 40 days",
+      [&] { n = screening::ricercaProdotti(conValore, kOggi, muto()).righe.size(); }, recente());
   tabella.back().nome += QString(" (%1 rows)").arg(n);
 
-  confronta("products in use", [&] { n = screening::ricercaProdottiUtilizzati(std::nullopt, muto()).righe.size(); },
-            utilizzati());
+  confronta(
+      "products in use", [&] { n = screening::ricercaProdottiUtilizzati(std::nullopt, muto()).righe.size(); },
+      utilizzati());
   tabella.back().nome += QString(" (%1 rows)").arg(n);
 
   screening::CriteriTLX c;
@@ -198,11 +203,12 @@ int main(int argc, char** argv) {
   c.oggi = kOggi;
   const std::vector<qint64> chiavi = chiaviObbligazioni();
   const pavimento::Lettura lettureObbligazioni = obbligazioni(chiavi);
-  const auto tb = pavimento::aTurni(runs, {[&] { n = screening::ricercaTLX(c, muto()).righe.size(); },
-                                           [&] {
-                                             for (qint64 k : chiavi) engine::datiObbligazione(k, text::toDisplay(kOggi), 0);
-                                           },
-                                           [&] { lettureObbligazioni.nuda(); }, [&] { lettureObbligazioni.pavimento(); }});
+  const auto tb =
+      pavimento::aTurni(runs, {[&] { n = screening::ricercaTLX(c, muto()).righe.size(); },
+                               [&] {
+                                 for (qint64 k : chiavi) engine::datiObbligazione(k, text::toDisplay(kOggi), 0);
+                               },
+                               [&] { lettureObbligazioni.nuda(); }, [&] { lettureObbligazioni.pavimento(); }});
   tabella.push_back({QString("bonds (%1 listed)").arg(n), tb[0], tb[2], tb[3]});
   tabella.push_back({"bonds: the bond engine alone (datiObbligazione)", tb[1], tb[2], tb[3]});
 
@@ -215,8 +221,8 @@ int main(int argc, char** argv) {
   auto* griglia = f->findChild<grid::FlexGrid*>("flxVerifica");
   const double riempi = mediana(runs, [&] { griglia->fill(testi); });
   forms::setControlText(f, "cbTipologia", "TUTTE");
-  confronta("the window's \"Avvia\", \"TUTTE\" (search and grid)", [&] { forms::call(f, "SSC_Avvia_Click"); },
-            lettureTutte);
+  confronta(
+      "the window's \"Avvia\", \"TUTTE\" (search and grid)", [&] { forms::call(f, "SSC_Avvia_Click"); }, lettureTutte);
   if (griglia->Rows() - 1 != static_cast<int>(testi.size())) muori("la finestra non elenca le righe del servizio");
   tabella.push_back({QString("of which the grid filled, %1 rows of 30 cells").arg(testi.size()), riempi});
   pavimento::tabella(QString("Screening over %1 products; median of %2 runs").arg(g.prodotti).arg(runs), tabella);

@@ -33,7 +33,6 @@ namespace {
 
 using benchufficio::muori;
 
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -76,45 +75,48 @@ int main(int argc, char** argv) {
   for (const backup::PassoSvuotamento& p : backup::passiSvuotamento())
     for (const QString& t : p.tabelle) tabelleSvuotate.push_back(t);
 
-  const auto tSvuota = pavimento::aTurni(runs, {{[&] {
-                                                   backup::SceltaSvuotamento tutto{true, true, true, false};
-                                                   if (!backup::svuotaDatabase(tutto).ok || !backup::svuotaListePersonali().ok)
-                                                     muori("svuotamento non riuscito");
-                                                 },
-                                                 copia},
-                                                {[&] {
-                                                   db::Connection cn(shell::cnDbBrixo);
-                                                   db::Transaction tx(cn);
-                                                   for (const QString& t : tabelleSvuotate) cn.exec("DELETE FROM " + db::quoteId(t));
-                                                   tx.commit();
-                                                 },
-                                                 copia}});
+  const auto tSvuota =
+      pavimento::aTurni(runs, {{[&] {
+                                  backup::SceltaSvuotamento tutto{true, true, true, false};
+                                  if (!backup::svuotaDatabase(tutto).ok || !backup::svuotaListePersonali().ok)
+                                    muori("svuotamento non riuscito");
+                                },
+                                copia},
+                               {[&] {
+                                  db::Connection cn(shell::cnDbBrixo);
+                                  db::Transaction tx(cn);
+                                  for (const QString& t : tabelleSvuotate) cn.exec("DELETE FROM " + db::quoteId(t));
+                                  tx.commit();
+                                },
+                                copia}});
   const auto chiudiCopia = [&] {
     copia();
     db::close(shell::cnDbBrixo);
   };
-  const auto tRipara = pavimento::aTurni(runs, {{[&] {
-                                                   if (!backup::riparaValoriNulli(lavoro).empty()) muori("riparazione con errori");
-                                                 },
-                                                 chiudiCopia},
-                                                {[&] {
-                                                   db::Connection cn = db::open("nudo", lavoro);
-                                                   for (const QString& tabella : backup::elencoTabelle()) {
-                                                     const schema::Table* t = schema::findTable(schema::DbFile::Main, tabella);
-                                                     if (!t || !cn.tableExists(tabella)) continue;
-                                                     db::Transaction tx(cn);
-                                                     for (const schema::Column& c : t->columns)
-                                                       if (const auto v = backup::valoreNeutro(c))
-                                                         cn.exec("UPDATE " + db::quoteId(tabella) + " SET " + db::quoteId(c.name) +
-                                                                     " = ? WHERE " + db::quoteId(c.name) + " IS NULL",
-                                                                 {*v});
-                                                     tx.commit();
-                                                   }
-                                                   db::close("nudo");
-                                                 },
-                                                 chiudiCopia}});
+  const auto tRipara =
+      pavimento::aTurni(runs, {{[&] {
+                                  if (!backup::riparaValoriNulli(lavoro).empty()) muori("riparazione con errori");
+                                },
+                                chiudiCopia},
+                               {[&] {
+                                  db::Connection cn = db::open("nudo", lavoro);
+                                  for (const QString& tabella : backup::elencoTabelle()) {
+                                    const schema::Table* t = schema::findTable(schema::DbFile::Main, tabella);
+                                    if (!t || !cn.tableExists(tabella)) continue;
+                                    db::Transaction tx(cn);
+                                    for (const schema::Column& c : t->columns)
+                                      if (const auto v = backup::valoreNeutro(c))
+                                        cn.exec("UPDATE " + db::quoteId(tabella) + " SET " + db::quoteId(c.name) +
+                                                    " = ? WHERE " + db::quoteId(c.name) + " IS NULL",
+                                                {*v});
+                                    tx.commit();
+                                  }
+                                  db::close("nudo");
+                                },
+                                chiudiCopia}});
 
-  std::printf("clients: %d, portfolios: %d, portNom rows: %lld, runs: %d (median, ms)\n", clienti, portafogli, righe, runs);
+  std::printf("clients: %d, portfolios: %d, portNom rows: %lld, runs: %d (median, ms)\n", clienti, portafogli, righe,
+              runs);
   pavimento::tabella("Services: the emptying and the repair of empty values",
                      {{"emptying (svuotaDatabase + lists)", tSvuota[0], -1, tSvuota[1]},
                       {"Nullo (riparaValoriNulli)", tRipara[0], -1, tRipara[1]}},

@@ -128,9 +128,10 @@ int main(int argc, char** argv) {
                 "LEFT JOIN Tipologie t ON t.codTipologia = p.tipologia LEFT JOIN StatoPort s ON s.codStato = p.stato");
   for (qint64 c : codici) {
     benchufficio::letturaValutazione(inquiry, c, kData);
-    inquiry.passo(shell::cnDbBrixo,
-                  "SELECT datope, importo FROM ProdottiMovimenti WHERE codport = ? AND datope <= ? ORDER BY datope, key",
-                  {c, kData});
+    inquiry.passo(
+        shell::cnDbBrixo,
+        "SELECT datope, importo FROM ProdottiMovimenti WHERE codport = ? AND datope <= ? ORDER BY datope, key",
+        {c, kData});
   }
   const auto motore = [&] {
     for (qint64 c : codici) {
@@ -144,8 +145,8 @@ int main(int argc, char** argv) {
   QWidget* inq = forms::load("inqusce");
   inq->findChild<QTabWidget*>("SSTab1")->setCurrentIndex(0);
   inq->findChild<QDateEdit*>("dtpDataValorizzazione")->setDate(kData);
-  const auto t1 = pavimento::aTurni(g.runs, {[&] { forms::call(inq, "ric_Click"); }, motore, [&] { inquiry.nuda(); },
-                                             [&] { inquiry.pavimento(); }});
+  const auto t1 = pavimento::aTurni(
+      g.runs, {[&] { forms::call(inq, "ric_Click"); }, motore, [&] { inquiry.nuda(); }, [&] { inquiry.pavimento(); }});
   const int elencati = inq->findChild<grid::FlexGrid*>("gridListaPort")->Rows() - 1;
 
   // ---- the portfolios holding a product -----------------------------------------------------------
@@ -164,17 +165,18 @@ int main(int argc, char** argv) {
   forms::setControlText(ana, "valProdo", "10");
   forms::setControlText(ana, "txtCodStato", "0");
   forms::setControlText(ana, "dataRif", data);
-  const auto t2 = pavimento::aTurni(g.runs * 10, {[&] { forms::call(ana, "Form_Activate"); },
-                                                  [&] {
-                                                    elencoDetentori =
-                                                        portfolios::elencaDetentori(kProdottoDiffuso, kData, 0, 10.0).righe.size();
-                                                  },
-                                                  [&] { conGrafico.nuda(); }, [&] { conGrafico.pavimento(); },
-                                                  [&] { righe = detentori.nuda(); }, [&] { detentori.pavimento(); }});
-  const QString ana500 = QString("Anaporta of product 500 (%1 movements, %2 portfolios)").arg(righe).arg(elencoDetentori);
+  const auto t2 = pavimento::aTurni(
+      g.runs * 10,
+      {[&] { forms::call(ana, "Form_Activate"); },
+       [&] { elencoDetentori = portfolios::elencaDetentori(kProdottoDiffuso, kData, 0, 10.0).righe.size(); },
+       [&] { conGrafico.nuda(); }, [&] { conGrafico.pavimento(); }, [&] { righe = detentori.nuda(); },
+       [&] { detentori.pavimento(); }});
+  const QString ana500 =
+      QString("Anaporta of product 500 (%1 movements, %2 portfolios)").arg(righe).arg(elencoDetentori);
   pavimento::tabella(
       QString("Portfolio inquiry and the portfolios holding a product, %1 portfolios").arg(kPortafogli),
-      {{QString("inquiry \"TUTTI\" (%1 portfolios): \"Ricerca \" with the list filled").arg(elencati), t1[0], t1[2], t1[3]},
+      {{QString("inquiry \"TUTTI\" (%1 portfolios): \"Ricerca \" with the list filled").arg(elencati), t1[0], t1[2],
+        t1[3]},
        {QString("inquiry \"TUTTI\" (%1 portfolios): the engine calls alone").arg(elencati), t1[1], t1[2], t1[3]},
        {ana500 + ": the view's activation, list and chart", t2[0], t2[2], t2[3]},
        {ana500 + ": the list's rows (elencaDetentori)", t2[1], t2[4], t2[5]}},
