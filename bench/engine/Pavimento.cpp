@@ -237,6 +237,7 @@ qint64 Lettura::pavimento() const {
 }
 
 std::vector<QVariantList> righe(const QString& connessione, const QString& sql, const QVariantList& parametri) {
+  if (db::readScopesHeld()) muori("una lettura nuda dentro un db::ReadScope");
   QSqlQuery q(database(connessione));
   q.setForwardOnly(true);
   if (!q.prepare(sql)) muori(sql + ": " + q.lastError().text());
