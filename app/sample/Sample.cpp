@@ -140,27 +140,26 @@ void Catalogo::serieCasuale(int key, const QDate& from, const QDate& to, double 
   for (size_t i = 0; i < giorni.size(); ++i) values_.emplace_back(key, giorni[i], v[i]);
 }
 
-double Catalogo::valoreAl(int key, const QDate& day) const {
+namespace {
+
+// The newest figure of `chiave` on or before `day` among rows (key, day, figure); 0 without one.
+template <class Chiave>
+double ultimoAl(const std::vector<std::tuple<Chiave, QDate, double>>& righe, const Chiave& chiave, const QDate& day) {
   QDate trovato;
   double valore = 0;
-  for (const auto& [k, d, v] : values_)
-    if (k == key && d <= day && (!trovato.isValid() || d > trovato)) {
+  for (const auto& [k, d, v] : righe)
+    if (k == chiave && d <= day && (!trovato.isValid() || d > trovato)) {
       trovato = d;
       valore = v;
     }
   return valore;
 }
 
-double Catalogo::cambioAl(const QString& valuta, const QDate& day) const {
-  QDate trovato;
-  double cambio = 0;
-  for (const auto& [v, d, c] : rates_)
-    if (v == valuta && d <= day && (!trovato.isValid() || d > trovato)) {
-      trovato = d;
-      cambio = c;
-    }
-  return cambio;
-}
+}  // namespace
+
+double Catalogo::valoreAl(int key, const QDate& day) const { return ultimoAl(values_, key, day); }
+
+double Catalogo::cambioAl(const QString& valuta, const QDate& day) const { return ultimoAl(rates_, valuta, day); }
 
 void Catalogo::valoreNelFile(int file, int key, const QDate& day, double value) {
   fileValues_.emplace_back(file, key, day, value);

@@ -51,7 +51,7 @@ struct Obbligazione {
   QString snp = {};    // products database only
   qint64 lottoMinimo = 0;
   int tipoCoupon = 1, calcoloRateo = 1;  // keys of TipoCoupon and CalcoloRateo
-  QDate dataUltValore;  // products database only: the day of its last value (none: left empty)
+  QDate dataUltValore = {};  // products database only: the day of its last value (none: left empty)
 };
 
 // The five period changes of a product or the averages of a category, percent:

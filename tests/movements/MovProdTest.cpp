@@ -56,6 +56,13 @@ void doppioClicIntestazione(QWidget* f, int col) {
 
 QString stato() { return shell::descrStatoPortafoglio(shell::statoPortafoglio(kPort), 1); }
 
+// The list's row of an agreement; 0 when it is not listed.
+int rigaPCT(QWidget* f, qint64 pct) {
+  for (int r = 1; r < griglia(f)->Rows(); ++r)
+    if (cella(f, r, kColKeyPCT) == QString::number(pct)) return r;
+  return 0;
+}
+
 }  // namespace
 
 // ---- opening, portfolio and product -------------------------------------------------------------
@@ -655,9 +662,7 @@ TEST(MovProd, AgreementRunningValuesAndChange) {
 
   // The agreement's row gone: nothing written, "Nessun record trovato!".
   QWidget* f = consegna(kPort, "Rossi Mario - Dossier");
-  int riga = 0;
-  for (int r = 1; r < griglia(f)->Rows(); ++r)
-    if (cella(f, r, kColKeyPCT) == QString::number(primo)) riga = r;
+  const int riga = rigaPCT(f, primo);
   ASSERT_GT(riga, 0);
   testsupport::clickCell(griglia(f), riga, kColData);
   EXPECT_EQ(testo(f, "SSC_modifi"), "Modifica");
@@ -680,9 +685,9 @@ TEST(MovProd, AStaleAgreementNeverOverwritesAnotherWorkstationsChange) {
   const qint64 pct = movements::inserisciPCT({kPort, "primo", {2024, 1, 1}, {2024, 3, 1}, 10000, 10100, 0});
   QWidget* f = consegna(kPort, "Rossi Mario - Dossier");
   const auto carica = [&] {
-    for (int r = 1; r < griglia(f)->Rows(); ++r)
-      if (cella(f, r, kColKeyPCT) == QString::number(pct)) return testsupport::clickCell(griglia(f), r, kColData);
-    FAIL() << "the agreement is not listed";
+    const int r = rigaPCT(f, pct);
+    if (r == 0) FAIL() << "the agreement is not listed";
+    testsupport::clickCell(griglia(f), r, kColData);
   };
   carica();
   ASSERT_EQ(testo(f, "SSC_modifi"), "Modifica");
@@ -714,9 +719,7 @@ TEST(MovProd, AnAgreementChangeWithNothingLoadedIsRefused) {
   ScriptedPrompter p;
   const qint64 pct = movements::inserisciPCT({kPort, "primo", {2024, 1, 1}, {2024, 3, 1}, 10000, 10100, 0});
   QWidget* f = consegna(kPort, "Rossi Mario - Dossier");
-  int riga = 0;
-  for (int r = 1; r < griglia(f)->Rows(); ++r)
-    if (cella(f, r, kColKeyPCT) == QString::number(pct)) riga = r;
+  const int riga = rigaPCT(f, pct);
   ASSERT_GT(riga, 0);
   u.cn().exec("ALTER TABLE PCT RENAME TO PCT_fuori");
   p.expectMsgBox(Contains("Errore"));

@@ -51,6 +51,14 @@ QStringList colonna(grid::FlexGrid* g, int c) {
   return out;
 }
 
+// A screening window opened from the general tables.
+QWidget* daTabelle(const char* nome) {
+  QWidget* w = forms::load(nome);
+  forms::setControlText(w, "txtFlagForm", "TabelleGen");
+  forms::show(nome);
+  return w;
+}
+
 bool contiene(grid::FlexGrid* g, const QString& testo) {
   for (int r = 1; r < g->Rows(); ++r)
     for (int c = 0; c < g->Cols(); ++c)
@@ -106,9 +114,7 @@ TEST(UfficioEsempioCompleto, TheNamesInquiryCountsTheNamesBesideTheReservedRow) 
 TEST(UfficioEsempioCompleto, TheScreeningListsEveryFundAndShareWithItsStatistics) {
   Esempio u;
   testsupport::ScriptedPrompter p;
-  QWidget* w = forms::load("verificaCalcolaFondi");
-  forms::setControlText(w, "txtFlagForm", "TabelleGen");
-  forms::show("verificaCalcolaFondi");
+  QWidget* w = daTabelle("verificaCalcolaFondi");
   auto* tipologia = control<QComboBox>(w, "cbTipologia");
   tipologia->setCurrentIndex(tipologia->findText("TUTTE"));
   forms::call(w, "SSC_Avvia_Click");
@@ -162,9 +168,7 @@ TEST(UfficioEsempioCompleto, TheRandomWalkIsFixedByItsSeed) {
 TEST(UfficioEsempioCompleto, TheBondScreeningFindsBothBondsWithItsDefaults) {
   Esempio u;
   testsupport::ScriptedPrompter p;
-  QWidget* w = forms::load("verificaCalcolaTLX");
-  forms::setControlText(w, "txtFlagForm", "TabelleGen");
-  forms::show("verificaCalcolaTLX");
+  QWidget* w = daTabelle("verificaCalcolaTLX");
   forms::call(w, "SSC_Avvia_Click");
   EXPECT_EQ(colonna(griglia(w, "flxVerifica"), 2), QStringList({"107", "108"}));
   EXPECT_EQ(p.pending(), 0);
@@ -226,9 +230,7 @@ TEST(UfficioEsempioCompleto, Schermata) {
     testsupport::clickCell(griglia(elenco, "gridIndici"), 1, 2);
     return;
   }
-  f = forms::load("verificaCalcolaFondi");
-  forms::setControlText(f, "txtFlagForm", "TabelleGen");
-  forms::show("verificaCalcolaFondi");
+  f = daTabelle("verificaCalcolaFondi");
   auto* tipologia = control<QComboBox>(f, "cbTipologia");
   tipologia->setCurrentIndex(tipologia->findText("TUTTE"));
   forms::call(f, "SSC_Avvia_Click");
