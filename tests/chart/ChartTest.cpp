@@ -67,7 +67,8 @@ TEST_F(Grafico, AClickHitsDataPointsNeverTheLineOrAnAxis) {
 // the nearer end of that stretch; a click away from it still hits nothing.
 TEST_F(Grafico, AClickOnALineOfUnmarkedPointsTakesTheNearerEnd) {
   std::vector<chart::Riga> righe;
-  for (int i = 0; i < 200; ++i) righe.push_back({QDate(2024, 1, 1).addDays(i).toString("dd/MM/yyyy"), {i < 100 ? 10.0 : 90.0}});
+  for (int i = 0; i < 200; ++i)
+    righe.push_back({QDate(2024, 1, 1).addDays(i).toString("dd/MM/yyyy"), {i < 100 ? 10.0 : 90.0}});
   c.setDati(righe);
   c.setScalaValori(false, 0, 100);
   disegna();

@@ -267,7 +267,8 @@ TEST(Allegati, OpensOnAClickOutsideTheDateAndTitle) {
   EXPECT_EQ(p.lastStyle(), 0);
   // A stored file the desktop would run is never handed to it.
   u.aperturaRiesce = true;
-  QFile::setPermissions(u.file("N00012A00003.pdf"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  QFile::setPermissions(u.file("N00012A00003.pdf"),
+                        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   p.expectMsgBox("Spiacente non riesco a collegarmi al documento\r\n\"N00012A00003.pdf\" nella cartella " +
                  QDir::toNativeSeparators(u.archivio()) + "\r\n(è un programma: per sicurezza non viene aperto)");
   testsupport::clickCell(griglia(f), 3, kPercorso);
