@@ -106,9 +106,10 @@ int main(int argc, char** argv) {
   });
   const double nuda = mediana(a.runs, [&] {
     const db::ReadScope letture({shell::cnDbBrixo, shell::cnProdotti});
-    benchufficio::letturaNuda("SELECT codprod, codport, quoteDopoOp FROM ProdottiMovimenti WHERE datope <= ? "
-                              "ORDER BY codprod, codport, datope DESC, key DESC",
-                              {text::toIso(kOggi)});
+    db::Connection(shell::cnDbBrixo)
+        .forEachValues("SELECT codprod, codport, quoteDopoOp FROM ProdottiMovimenti WHERE datope <= ? "
+                       "ORDER BY codprod, codport, datope DESC, key DESC",
+                       {text::toIso(kOggi)}, [](const QVariantList&) { return true; });
     for (qint64 k : listati) engine::valoreProdottoAllaData(k, oggi, QString());
   });
   std::printf("analysis (%d portfolios, %d movements, %zu listed): %.1f ms; bare SELECT + valuations %.1f ms; "
@@ -137,24 +138,29 @@ int main(int argc, char** argv) {
   const auto leggiNudo = [&] {
     const db::ReadScope letture({shell::cnDbBrixo, shell::cnProdotti});
     std::vector<Prodotto> prodotti;
-    nDividendi = benchufficio::letturaNuda(
-        "SELECT key, dataPagamento, valore, valuta FROM Dividendi WHERE dataPagamento >= ? AND dataPagamento <= ? "
-        "ORDER BY key, dataPagamento DESC",
-        {text::toIso(f.da), text::toIso(f.a)}, shell::cnProdotti, [&](const QSqlRecord& r) {
-          const qint64 key = r.value(0).toLongLong();
-          const QString data = r.value(1).toString();
-          if (prodotti.empty() || prodotti.back().key != key) prodotti.push_back({key, data, data});
-          prodotti.back().prima = data;  // later dates first
-          return true;
-        });
+    nDividendi = 0;
+    db::Connection(shell::cnProdotti)
+        .forEachValues("SELECT key, dataPagamento, valore, valuta FROM Dividendi WHERE dataPagamento >= ? AND "
+                       "dataPagamento <= ? ORDER BY key, dataPagamento DESC",
+                       {text::toIso(f.da), text::toIso(f.a)}, [&](const QVariantList& r) {
+                         const qint64 key = r[0].toLongLong();
+                         const QString data = r[1].toString();
+                         if (prodotti.empty() || prodotti.back().key != key) prodotti.push_back({key, data, data});
+                         prodotti.back().prima = data;  // later dates first
+                         ++nDividendi;
+                         return true;
+                       });
+    const db::Connection cn(shell::cnDbBrixo);
+    const auto tutte = [](const QVariantList&) { return true; };
     for (const Prodotto& p : prodotti) {
-      benchufficio::letturaNuda("SELECT codport, datope, quoteDopoOp, quoteDopoOp > 0 FROM ProdottiMovimenti "
-                                "WHERE codprod = ? AND datope <= ? ORDER BY codport, datope, key",
-                                {p.key, p.ultima});
-      benchufficio::letturaNuda("SELECT codPort, datope FROM ProdottiMovimenti WHERE codprod = ? AND cedDiv = 2 "
-                                "AND datope >= ? AND datope <= ? ORDER BY codPort, datope",
-                                {p.key, text::toIso(text::fromIso(p.prima).addDays(-5)),
-                                 text::toIso(text::fromIso(p.ultima).addDays(20))});
+      cn.forEachValues("SELECT codport, datope, quoteDopoOp, quoteDopoOp > 0 FROM ProdottiMovimenti "
+                       "WHERE codprod = ? AND datope <= ? ORDER BY codport, datope, key",
+                       {p.key, p.ultima}, tutte);
+      cn.forEachValues("SELECT codPort, datope FROM ProdottiMovimenti WHERE codprod = ? AND cedDiv = 2 "
+                       "AND datope >= ? AND datope <= ? ORDER BY codPort, datope",
+                       {p.key, text::toIso(text::fromIso(p.prima).addDays(-5)),
+                        text::toIso(text::fromIso(p.ultima).addDays(20))},
+                       tutte);
     }
   };
   const auto [ricerca, nudaDividendi] = medianeATurno(a.runs, cerca, leggiNudo);

@@ -619,7 +619,15 @@ QStringList Connection::columns(const QString& table) const {
   return out;
 }
 
-QSqlDatabase Connection::sql() const { return database(name_); }
+QSqlDatabase Connection::sql() const {
+  const State* st = stateOf(name_);
+  if (st && st->inScope) {
+    Q_ASSERT_X(false, "db::Connection::sql", "a raw query on a connection held by a ReadScope");
+    throw Error(err::kGeneric,
+                QString("Interrogazione diretta della connessione '%1' durante un calcolo che la legge.").arg(name_));
+  }
+  return database(name_);
+}
 
 // ---- open / close ---------------------------------------------------------------
 Connection open(const QString& name, const QString& path, const OpenOptions& options) {

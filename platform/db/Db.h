@@ -140,6 +140,11 @@ class Connection {
   bool columnExists(const QString& table, const QString& column) const;  // ignores case
   QStringList tables() const;                                           // user tables, as stored
   QStringList columns(const QString& table) const;
+  // The driver's connection, for a raw QSqlQuery. Refused (db::Error, and an assertion in a
+  // debug build) while a ReadScope holds the connection: the scope's idle-read watch may end
+  // the read transaction from its own thread, which is safe only for the layer's statements,
+  // whose running it knows of (SQLite's handles are opened without a mutex of their own). A
+  // QSqlDatabase taken before a scope is not used inside it either.
   QSqlDatabase sql() const;
 
  private:
@@ -201,8 +206,8 @@ bool fileIsLocked(const QString& path);
 //     events running) renews nothing itself: a watch thread, awake while a scope lives, ends
 //     every read transaction left idle for a second with no statement of its connection
 //     running, so another workstation's save waits on a pause a second and a quarter at most.
-//     It goes through the driver's own handle under the layer's lock: a query run straight on
-//     Connection::sql() must stay outside scopes.
+//     It goes through the driver's own handle under the layer's lock, so Connection::sql() is
+//     refused while a scope holds the connection.
 //
 //   { db::ReadScope letture({"cnDbBrixo", "cnProdotti"}); ...many reads... }  // lock dropped
 class ReadScope {

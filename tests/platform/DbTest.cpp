@@ -256,6 +256,25 @@ TEST_F(DbFixture, ReadScopesHoldOneReadLockAndNeverAWrite) {
   EXPECT_TRUE(scriveAltro(7));
 }
 
+// A raw query on a connection a scope holds could run while the idle-read watch ends the read
+// transaction on the same handle from its thread: the driver's connection is refused there, and
+// given for the connections the scope does not hold, and again once it ends.
+TEST_F(DbFixture, NoRawQueryOnAConnectionHeldByAScope) {
+  db::Connection cn = db::open("cn", path("s.mdb"), {.create = true});
+  db::Connection altra = db::open("altra", path("a.mdb"), {.create = true});
+  {
+    db::ReadScope letture({"cn"});
+    cn.scalar("SELECT count(*) FROM sqlite_master");
+#ifdef QT_NO_DEBUG
+    EXPECT_THROW(cn.sql(), db::Error);
+#else
+    EXPECT_DEATH(cn.sql(), "ReadScope");
+#endif
+    EXPECT_TRUE(altra.sql().isOpen());
+  }
+  EXPECT_TRUE(cn.sql().isOpen());
+}
+
 TEST_F(DbFixture, ARowThatCannotBeReadThrowsNeverAShorterList) {
   db::Connection cn = db::open("cn", path("d.mdb"), {.create = true});
   cn.exec("CREATE TABLE t (k INTEGER PRIMARY KEY, testo TEXT)");
