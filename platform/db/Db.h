@@ -182,12 +182,13 @@ int busyTimeout();
 // so that it cannot be replaced now.
 bool fileIsLocked(const QString& path);
 
-// Holds one read transaction on each of the named connections for the length of one
-// computation, so that its reads share one shared lock of each file instead of taking and
-// dropping it (and checking the file for a hot journal) at every statement: a value read from
-// a value pack costs about a third as much inside a scope. The transaction of a connection
-// begins with its first SELECT in the scope and ends with the scope. A scope never holds a
-// write and never outlives its computation:
+// A scope saves locks and gives no snapshot: it holds a read transaction on each of the named
+// connections while one computation reads, so that its reads share one shared lock of each file
+// instead of taking and dropping it (and checking the file for a hot journal) at every
+// statement, but that transaction is ended and begun again as told below, so two reads of one
+// scope may see two states of the file. A value read from a value pack costs about a third as
+// much inside a scope. The transaction of a connection begins with its first SELECT in the
+// scope and ends with the scope. A scope never holds a write and never outlives its computation:
 //   - it leaves alone a connection that is closed or held by an enclosing scope, and begins
 //     nothing inside a Transaction;
 //   - any statement but a SELECT on a held connection (a write, a Transaction) first ends
