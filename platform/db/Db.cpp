@@ -74,16 +74,38 @@ int g_computationEvents = 0;
 std::atomic<int> g_liveScopes = 0;
 bool g_eventsUnderScope = false;
 
-// Watches, while a ReadScope lives, for events that only an event loop dispatches (timers,
-// queued calls, the window system's own): seeing one means that events run in the middle of
-// the computation.
+// The row loops (forEach) running on this thread, and the rule they keep: a callback that lets
+// events run, prompts, or runs this long is a fault of the program (see Connection::forEach).
+thread_local int t_rowLoops = 0;
+thread_local bool t_rowLoopEventsTold = false;
+constexpr qint64 kLongRowCallbackMs = 1000;
+
+void rowLoopFault(const char* what) {
+  qCritical("Brixo: %s durante la lettura di righe di una query (il comando la tiene aperta)", what);
+  Q_ASSERT_X(false, "db::Connection::forEach", what);
+}
+
+void checkNoRowLoop(const char* what) {
+  if (t_rowLoops > 0) rowLoopFault(what);
+}
+
+// An event that only an event loop dispatches: a timer, a queued call, the window system's own.
+bool fromEventLoop(const QEvent* e) {
+  return e->spontaneous() || e->type() == QEvent::Timer || e->type() == QEvent::ZeroTimerEvent ||
+         e->type() == QEvent::MetaCall;
+}
+
+// Watches, while a ReadScope lives, for events that only an event loop dispatches: seeing one
+// means that events run in the middle of the computation.
 class EventsUnderScope : public QObject {
  public:
   bool eventFilter(QObject*, QEvent* e) override {
-    if (g_computationEvents == 0 && !g_eventsUnderScope &&
-        (e->spontaneous() || e->type() == QEvent::Timer || e->type() == QEvent::ZeroTimerEvent ||
-         e->type() == QEvent::MetaCall))
-      g_eventsUnderScope = true;
+    if (!fromEventLoop(e)) return false;
+    if (t_rowLoops > 0 && !t_rowLoopEventsTold) {
+      t_rowLoopEventsTold = true;  // once for each row loop, not for every event
+      rowLoopFault("eventi della finestra");
+    }
+    if (g_computationEvents == 0 && !g_eventsUnderScope) g_eventsUnderScope = true;
     return false;
   }
 };
@@ -474,7 +496,10 @@ Error computationRunningError() {
   return Error(err::kComputationRunning, "Calcolo in corso: riprovare al termine");
 }
 
-ComputationEvents::ComputationEvents() { ++g_computationEvents; }
+ComputationEvents::ComputationEvents() {
+  checkNoRowLoop("eventi della finestra");
+  ++g_computationEvents;
+}
 ComputationEvents::~ComputationEvents() { --g_computationEvents; }
 
 bool writesHeld() { return g_computationEvents > 0 || g_eventsUnderScope; }
@@ -551,16 +576,30 @@ QVariant Connection::scalar(const QString& sql, const QVariantList& params) cons
   return QVariant();
 }
 
+namespace {
+struct RowLoop {
+  RowLoop() { ++t_rowLoops; }
+  ~RowLoop() {
+    if (--t_rowLoops == 0) t_rowLoopEventsTold = false;
+  }
+};
+}  // namespace
+
 void Connection::forEach(const QString& sql, const QVariantList& params,
                          const std::function<bool(const Row&)>& fn) const {
   Statement s(name_, sql, params, true);
+  const RowLoop loop;
   // One row for every row of the result, its values written over: a callback that keeps the row
   // keeps its own copy (the next row's values then go into a new list).
   Row row;
+  QElapsedTimer callback;
   while (s.next()) {
     if (!row.columns_) row = Row(s.columns(), {});
     s.readInto(row.values_, static_cast<int>(row.columns_->names.size()));
-    if (!fn(row)) break;
+    callback.start();
+    const bool more = fn(row);
+    if (callback.elapsed() >= kLongRowCallbackMs) rowLoopFault("un'elaborazione di un secondo o più");
+    if (!more) break;
   }
 }
 
@@ -807,6 +846,7 @@ bool readScopesHeld() { return g_inScope > 0; }
 bool readScopesOpen() { return g_reading > 0; }
 
 void suspendReadScopes() noexcept {
+  checkNoRowLoop("un messaggio o eventi della finestra");
   const Guard guard(g_lock);
   ++g_suspended;
   if (g_reading == 0) return;

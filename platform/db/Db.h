@@ -118,7 +118,15 @@ class Connection {
   std::vector<Row> query(const QString& sql, const QVariantList& params = {}) const;
   std::optional<Row> first(const QString& sql, const QVariantList& params = {}) const;
   QVariant scalar(const QString& sql, const QVariantList& params = {}) const;  // Null when no row
-  // Streams the rows; the callback returns false to stop early.
+  // Streams the rows; the callback returns false to stop early. Until the loop ends its
+  // statement stays running: the file's shared lock is held, and a scope's read transaction
+  // too, which the idle-read watch leaves alone. So a callback takes one row and returns: it
+  // never lets window events run, shows a prompt or waits, and runs well under a second (work
+  // longer than that gathers the rows first and runs after the loop); another workstation's
+  // save would otherwise wait on it and fail after its busy wait. A callback that lets events
+  // run or prompts (through the layer's or the prompts' own entry points, or an event loop seen
+  // under a scope), or that runs a second or more, is a fault of the program: it is logged, and
+  // asserted in a debug build.
   void forEach(const QString& sql, const QVariantList& params, const std::function<bool(const Row&)>& fn) const;
   // The same, each row handed as its values in the statement's column order (Row::values()),
   // for a read that takes them by position only.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -8,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 #include <functional>
 
 #include "platform/db/Db.h"
@@ -273,6 +275,53 @@ TEST_F(DbFixture, NoRawQueryOnAConnectionHeldByAScope) {
     EXPECT_TRUE(altra.sql().isOpen());
   }
   EXPECT_TRUE(cn.sql().isOpen());
+}
+
+// A row loop's callback keeps its statement running, and with it the file's lock: one that lets
+// window events run (through the layer, a prompt, or an event loop under a scope) or works a
+// second is told as a fault of the program; a quick one, and the same work outside a loop, are
+// not.
+QStringList g_registro;
+void registra(QtMsgType, const QMessageLogContext&, const QString& m) { g_registro << m; }
+
+TEST_F(DbFixture, ARowCallbackThatLetsEventsRunOrWorksASecondIsAFault) {
+  db::Connection cn = db::open("cn", path("l.mdb"), {.create = true});
+  cn.exec("CREATE TABLE t (k INTEGER)");
+  cn.exec("INSERT INTO t VALUES (1), (2)");
+  const auto colpe = [&](int righe, const std::function<void()>& lavoro) {
+    g_registro.clear();
+    const QtMessageHandler prima = qInstallMessageHandler(registra);
+    if (righe == 0) {
+      lavoro();
+    } else {
+      cn.forEach("SELECT k FROM t WHERE k <= ?", {righe}, [&](const db::Row&) {
+        lavoro();
+        return true;
+      });
+    }
+    qInstallMessageHandler(prima);
+    return g_registro.filter("durante la lettura di righe").size();
+  };
+#ifndef QT_NO_DEBUG
+  EXPECT_DEATH(colpe(1, [] { db::processEventsHoldingWrites(); }), "forEach");
+#else
+  EXPECT_EQ(colpe(2, [] {}), 0);
+  EXPECT_EQ(colpe(2, [] { db::processEventsHoldingWrites(); }), 2);
+  EXPECT_EQ(colpe(0, [] { db::processEventsHoldingWrites(); }), 0);
+  EXPECT_EQ(colpe(1, [] {
+              db::suspendReadScopes();  // as a prompt does
+              db::resumeReadScopes();
+            }),
+            1);
+  EXPECT_EQ(colpe(1,
+                  [] {
+                    db::ReadScope letture({"cn"});
+                    QTimer::singleShot(0, [] {});
+                    QCoreApplication::processEvents();
+                  }),
+            1);
+  EXPECT_EQ(colpe(1, [] { QThread::msleep(1050); }), 1);
+#endif
 }
 
 TEST_F(DbFixture, ARowThatCannotBeReadThrowsNeverAShorterList) {
