@@ -43,6 +43,13 @@ struct State {
   bool abandoned = false;      // the write transaction was rolled back under its Transaction
   bool announced = false;      // holds the file's open lock (OpenOptions::announceOpen)
   std::map<QString, std::unique_ptr<QSqlQuery>> cache;  // prepared statements by text
+  // Statements run by position straight through SQLite (Connection::execByPosition), by text;
+  // finalized before the connection closes.
+  std::map<QString, sqlite3_stmt*> raw;
+  void finalizeRaw() {
+    for (auto& r : raw) sqlite3_finalize(r.second);
+    raw.clear();
+  }
   sqlite3* handle = nullptr;   // the driver's own connection, for the idle-read watch
 };
 
@@ -371,32 +378,40 @@ Error abandonedError() {
 }
 
 // Runs a statement on a cached prepared query; the caller reads it, then it is finished.
+// What every statement does before it runs, under the layer's lock: the refusals (an abandoned
+// transaction, a write while writes are held), the read transaction of a scope begun, renewed or
+// ended, and the prepared statements dropped after a change of a table's shape.
+State* beforeStatement(const QString& name, const QString& sql) {
+  State* st = stateOf(name);
+  if (!st) throw Error(err::kGeneric, QString("Connessione '%1' non aperta.").arg(name));
+  if (st->abandoned) throw abandonedError();
+  if (st->txDepth == 0 && writesHeld() && changesData(sql)) throw computationRunningError();
+  // A connection held by a scope: its first query begins the read transaction, and anything
+  // but a query (a write, a Transaction) ends it first, since a scope never holds a write.
+  // A read transaction grown old is renewed, so that other writers get their turn.
+  renewOldReads();
+  if (st->inScope) {
+    if (!isSelect(sql)) {
+      endRead(name, st);
+    } else if (g_suspended == 0) {
+      beginRead(name, st);
+    }
+  }
+  if (changesSchema(sql)) {  // none of the statements left is running now
+    for (auto i = st->cache.begin(); i != st->cache.end();)
+      i = (i->second && i->second->isActive()) ? std::next(i) : st->cache.erase(i);
+  }
+  return st;
+}
+
 class Statement {
  public:
   // The lock is held from the start of the statement to its first row, and again from its end
   // until its query is gone (its members go before the lock they follow).
   Statement(const QString& name, const QString& sql, const QVariantList& params, bool cached)
       : lock_(g_lock), name_(name), sql_(sql) {
-    State* st = stateOf(name);
-    if (!st) throw Error(err::kGeneric, QString("Connessione '%1' non aperta.").arg(name));
-    if (st->abandoned) throw abandonedError();
-    if (st->txDepth == 0 && writesHeld() && changesData(sql)) throw computationRunningError();
+    State* st = beforeStatement(name, sql);
     QSqlDatabase d = database(name);
-    // A connection held by a scope: its first query begins the read transaction, and anything
-    // but a query (a write, a Transaction) ends it first, since a scope never holds a write.
-    // A read transaction grown old is renewed, so that other writers get their turn.
-    renewOldReads();
-    if (st->inScope) {
-      if (!isSelect(sql)) {
-        endRead(name, st);
-      } else if (g_suspended == 0) {
-        beginRead(name, st);
-      }
-    }
-    if (changesSchema(sql)) {  // none of the statements left is running now
-      for (auto i = st->cache.begin(); i != st->cache.end();)
-        i = (i->second && i->second->isActive()) ? std::next(i) : st->cache.erase(i);
-    }
     if (cached) {
       if (st->cache.size() > 256) {  // keep the cache small; none of these is running now
         for (auto i = st->cache.begin(); i != st->cache.end();)
@@ -549,6 +564,84 @@ bool Connection::isOpen() const { return db::isOpen(name_); }
 int Connection::exec(const QString& sql, const QVariantList& params) const {
   Statement s(name_, sql, params, true);
   return s.q().numRowsAffected();
+}
+
+namespace {
+
+// A value bound as the driver binds it (QSQLiteResult::exec), once it is in its stored form.
+int bindByPosition(sqlite3_stmt* stmt, int i, const QVariant& v) {
+  const QVariant b = toBound(v);
+  switch (b.typeId()) {
+    case QMetaType::UnknownType: return sqlite3_bind_null(stmt, i);
+    case QMetaType::QString: {
+      const QString& t = *static_cast<const QString*>(b.constData());
+      if (t.isNull()) return sqlite3_bind_null(stmt, i);
+      return sqlite3_bind_text16(stmt, i, t.utf16(), static_cast<int>(t.size() * 2), SQLITE_TRANSIENT);
+    }
+    case QMetaType::QByteArray: {
+      const QByteArray& a = *static_cast<const QByteArray*>(b.constData());
+      if (a.isNull()) return sqlite3_bind_null(stmt, i);
+      return sqlite3_bind_blob(stmt, i, a.constData(), static_cast<int>(a.size()), SQLITE_TRANSIENT);
+    }
+    case QMetaType::Int: return sqlite3_bind_int(stmt, i, b.toInt());
+    case QMetaType::UInt:
+    case QMetaType::LongLong: return sqlite3_bind_int64(stmt, i, b.toLongLong());
+    case QMetaType::Double: return sqlite3_bind_double(stmt, i, b.toDouble());
+    case QMetaType::QTime: {
+      if (!b.toTime().isValid()) return sqlite3_bind_null(stmt, i);
+      const QString t = b.toTime().toString(u"hh:mm:ss.zzz");
+      return sqlite3_bind_text16(stmt, i, t.utf16(), static_cast<int>(t.size() * 2), SQLITE_TRANSIENT);
+    }
+    default: {
+      if (b.isNull()) return sqlite3_bind_null(stmt, i);
+      const QString t = b.toString();
+      return sqlite3_bind_text16(stmt, i, t.utf16(), static_cast<int>(t.size() * 2), SQLITE_TRANSIENT);
+    }
+  }
+}
+
+// SQLite's failure on a handle, as the driver reports it.
+QSqlError rawError(sqlite3* handle, int code) {
+  return QSqlError(QString(), QString::fromUtf8(sqlite3_errmsg(handle)), QSqlError::StatementError,
+                   QString::number(code));
+}
+
+}  // namespace
+
+int Connection::execByPosition(const QString& sql, const QVariantList& params) const {
+  const Guard guard(g_lock);  // held to the statement's end: it runs whole here
+  State* st = beforeStatement(name_, sql);
+  if (!st->handle) return exec(sql, params);
+  if (st->raw.size() > 64) st->finalizeRaw();  // keep them few; none is running now
+  sqlite3_stmt*& stmt = st->raw[sql];
+  if (!stmt) {
+    const int rc = sqlite3_prepare16_v2(st->handle, sql.utf16(), static_cast<int>(sql.size() * 2), &stmt, nullptr);
+    if (rc != SQLITE_OK) {
+      const QSqlError e = rawError(st->handle, rc);
+      sqlite3_finalize(stmt);
+      st->raw.erase(sql);
+      throw toError(e, looksLikeWrite(sql), st->path);
+    }
+  }
+  const auto failed = [&](int rc) {
+    const QSqlError e = rawError(st->handle, rc);
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    return toError(e, looksLikeWrite(sql), st->path);
+  };
+  if (sqlite3_bind_parameter_count(stmt) != params.size())
+    throw Error(err::kGeneric, QString("Numero di valori errato per l'istruzione: %1 invece di %2.")
+                                   .arg(params.size())
+                                   .arg(sqlite3_bind_parameter_count(stmt)));
+  for (int i = 0; i < params.size(); ++i)
+    if (const int rc = bindByPosition(stmt, i + 1, params[i]); rc != SQLITE_OK) throw failed(rc);
+  int rc = sqlite3_step(stmt);
+  while (rc == SQLITE_ROW) rc = sqlite3_step(stmt);
+  if (rc != SQLITE_DONE) throw failed(rc);
+  const int changed = sqlite3_changes(st->handle);
+  sqlite3_reset(stmt);
+  sqlite3_clear_bindings(stmt);
+  return changed;
 }
 
 std::vector<Row> Connection::query(const QString& sql, const QVariantList& params) const {
@@ -743,6 +836,7 @@ void close(const QString& name) noexcept {
     if (st->inScope) --g_inScope;
     if (st->announced) announced = st->path;
     st->cache.clear();
+    st->finalizeRaw();
     delete st;
   }
   if (QSqlDatabase::contains(name)) {

@@ -115,6 +115,11 @@ class Connection {
   // Every read ends with all its rows or throws: a row that cannot be read (a damaged page,
   // a lock) throws the mapped db::Error, never a shorter result.
   int exec(const QString& sql, const QVariantList& params = {}) const;  // rows affected
+  // The same for a write of many values (db::insertRows): its values bound by position
+  // straight through SQLite, the statement prepared once for all the calls with its text. Qt
+  // would give each "?" a name and SQLite then look every name up, which a statement of a
+  // thousand values pays a thousand times over.
+  int execByPosition(const QString& sql, const QVariantList& params) const;
   std::vector<Row> query(const QString& sql, const QVariantList& params = {}) const;
   std::optional<Row> first(const QString& sql, const QVariantList& params = {}) const;
   QVariant scalar(const QString& sql, const QVariantList& params = {}) const;  // Null when no row

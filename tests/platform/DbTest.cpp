@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "platform/db/Db.h"
+#include "platform/db/InsertRows.h"
 #include "tests/support/FileDanneggiato.h"
 #include "tests/support/SecondaPostazione.h"
 
@@ -456,4 +457,51 @@ TEST_F(DbFixture, RowsInsertedAndUpdatedFromAColumnMap) {
   EXPECT_EQ(cn.update("nomi", {{"nom", "Ugo"}, {"cog", "O'Neil"}}, "cnom = ? OR cog = ?", {7, "nessuno"}), 1);
   EXPECT_EQ(cn.scalar("SELECT group_concat(cnom || ':' || cog || ':' || ifnull(nom, '-'), '|') FROM nomi").toString(),
             "7:O'Neil:Ugo|8:Verdi:-");
+}
+
+// Many rows at once, their values bound by position straight through SQLite: each value stored
+// as the driver's own binding stores it (type and text), a store of more rows than a statement
+// takes split and all of it there, a refused row rolling the whole store back with its
+// transaction.
+TEST_F(DbFixture, ManyRowsStoreTheValuesAsSingleStatementsDo) {
+  db::Connection cn = db::open("t", path("i.mdb"), {.create = true});
+  cn.exec("CREATE TABLE uno (k INTEGER, v)");
+  cn.exec("CREATE TABLE molti (k INTEGER, v)");
+  const QVariantList valori = {QVariant(),         QString(),           QString(""),     QString("O'Neil; --"),
+                               QString::fromUtf8("città €"), 7,      qint64(1) << 40, 0.1,
+                               true,              false,               QDate(2024, 2, 29), QDate(),
+                               QDateTime(QDate(2024, 3, 1), QTime(9, 5, 7)), QByteArray("\x01\x02", 2),
+                               QTime(10, 30), 7u};
+  std::vector<QVariantList> righe;
+  for (int i = 0; i < valori.size(); ++i) {
+    cn.exec("INSERT INTO uno (k, v) VALUES (?, ?)", {i, valori[i]});
+    righe.push_back({i, valori[i]});
+  }
+  db::insertRows(cn, "molti", {"k", "v"}, righe);
+  const QString come = "SELECT group_concat(k || ':' || typeof(v) || ':' || quote(v), '|') FROM (SELECT * FROM %1 ORDER BY k)";
+  EXPECT_EQ(cn.scalar(come.arg("molti")).toString(), cn.scalar(come.arg("uno")).toString());
+  EXPECT_EQ(cn.scalar("SELECT quote(v) FROM molti WHERE k = 8").toString(), "-1");
+
+  // 1,234 rows of 3 values: 12 statements of 100 rows and one of 34.
+  cn.exec("CREATE TABLE tanti (a INTEGER PRIMARY KEY, b TEXT, c REAL)");
+  righe.clear();
+  for (int i = 0; i < 1234; ++i) righe.push_back({i, QString("r%1").arg(i), i / 4.0});
+  {
+    db::Transaction tx(cn);
+    db::insertRows(cn, "tanti", {"a", "b", "c"}, righe);
+    tx.commit();
+  }
+  EXPECT_EQ(cn.scalar("SELECT count(*) || ' ' || sum(a) || ' ' || sum(c) || ' ' || max(b) FROM tanti").toString(),
+            "1234 760761 190190.25 r999");
+  // A row whose key is taken: nothing of the store is kept.
+  righe = {{2000, "nuova", 1.0}, {5, "doppia", 1.0}};
+  try {
+    db::Transaction tx(cn);
+    db::insertRows(cn, "tanti", {"a", "b", "c"}, righe);
+    tx.commit();
+    ADD_FAILURE();
+  } catch (const db::Error& e) {
+    EXPECT_EQ(e.number(), db::err::kDuplicateKey);
+  }
+  EXPECT_EQ(cn.scalar("SELECT count(*) FROM tanti").toInt(), 1234);
 }
