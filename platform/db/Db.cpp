@@ -30,6 +30,11 @@ namespace {
 
 int g_busyTimeout = 5000;
 
+// The page cache of each connection, in KiB: room for a whole main or products database of a
+// large office (SQLite's own 2 MB made a long read fetch the same pages from the file again and
+// again). SQLite takes it only as pages are read, so a small file costs no more than before.
+constexpr int kPageCacheKiB = 64 * 1024;
+
 quint64 g_openSerial = 0;
 
 struct State {
@@ -817,6 +822,7 @@ Connection open(const QString& name, const QString& path, const OpenOptions& opt
     Connection cn(name);
     cn.scalar("SELECT count(*) FROM sqlite_master");
     if (!options.readOnly) cn.exec("PRAGMA foreign_keys = OFF");
+    cn.exec(QString("PRAGMA cache_size = -%1").arg(kPageCacheKiB));
   } catch (const Error& e) {
     close(name);
     if (e.number() == err::kLockedRead || e.number() == err::kLockedUpdate)
