@@ -16,16 +16,17 @@
 #include "returns/RegValori.h"
 #include "tests/support/Installation.h"
 #include "tests/support/ScriptedPrompter.h"
+#include "tests/support/TreFondi.h"
 
 namespace {
 
 QDate d(int y, int m, int g) { return QDate(y, m, g); }
 QString t(const QDate& g) { return text::toDisplay(g); }
 
-// Portfolio 1, "Totale", opened 03/02/2014: a euro fund, a dollar fund of its own asset class, a
-// fund with a manual value and a year without values, a position closed and opened again, a
-// product without values; cash paid in and out on Fridays (twice on one), a charge, a stored
-// value on a Friday; the daily updates of 09/12 .. 14/12/2016.
+// Portfolio 1, "Totale", opened 03/02/2014, on the three funds: the dollar fund of its own asset
+// class, a manual value of two funds, a position closed and opened again, a product without
+// values; cash paid in and out on Fridays (twice on one), a charge, a stored value on a Friday;
+// the daily updates of 09/12 .. 14/12/2016.
 struct UnaLettura : ::testing::Test {
   testsupport::TempInstallation inst;
   testsupport::ScriptedPrompter prompter;
@@ -35,15 +36,7 @@ struct UnaLettura : ::testing::Test {
     sample::Catalogo cat(inst.programFolder());
     for (int n = 0; n < 8; ++n) cat.periodoPacchetto(n, d(2008 + n, 1, 1), d(2008 + n, 12, 31));
     cat.periodoProdotti(d(2016, 1, 1), d(2016, 12, 31));
-    cat.prodotto({20, "Fondo Venti", "IT0000000020"});
-    cat.prodotto({21, "Fondo Ventuno", "IT0000000021", "USD"});
-    cat.prodotto({22, "Fondo Ventidue", "IT0000000022"});
-    cat.valuta("USD", "Dollaro USA");
-    for (int m = 1; m <= 12; m += 2) cat.cambio("USD", d(2014 + m % 3, m, 10), 1.10 + m / 100.0);
-    cat.serie(20, d(2014, 1, 1), d(2016, 12, 31), 10.0, 0.03);
-    cat.serie(21, d(2014, 6, 1), d(2016, 12, 31), 20.0, -0.02);
-    cat.serie(22, d(2014, 1, 1), d(2014, 9, 30), 5.0, 0.05);  // nothing in 2015
-    cat.serie(22, d(2016, 2, 1), d(2016, 12, 31), 5.5, 0.01);
+    testsupport::treFondi(cat);
     for (QDate g = d(2016, 12, 9); g <= d(2016, 12, 14); g = g.addDays(1))
       if (g.dayOfWeek() < 6) cat.aggDay(g);
     cat.scrivi();
