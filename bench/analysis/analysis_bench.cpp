@@ -127,7 +127,7 @@ int main(int argc, char** argv) {
     righe = r.size();
   };
   // The bare reads the search stands on: the dividends, then for each product its movements up
-  // to its latest payment date (ordered by portfolio, date and key) and its dividend movements
+  // to its latest payment date (by portfolio, newest first) and its dividend movements
   // from 5 days before its earliest payment date to 20 days after its latest.
   struct Prodotto {
     qint64 key;
@@ -149,7 +149,7 @@ int main(int argc, char** argv) {
         });
     for (const Prodotto& p : prodotti) {
       benchufficio::letturaNuda("SELECT codport, datope, quoteDopoOp, quoteDopoOp > 0 FROM ProdottiMovimenti "
-                                "WHERE codprod = ? AND datope <= ? ORDER BY codport, datope, key",
+                                "WHERE codprod = ? AND datope <= ? ORDER BY codport, datope DESC, key DESC",
                                 {p.key, p.ultima});
       benchufficio::letturaNuda("SELECT codPort, datope FROM ProdottiMovimenti WHERE codprod = ? AND cedDiv = 2 "
                                 "AND datope >= ? AND datope <= ? ORDER BY codPort, datope",
