@@ -3,6 +3,7 @@
 #include "engine/Comune.h"
 #include "engine/Formule.h"
 #include "engine/Letture.h"
+#include "engine/Periodo.h"
 #include "engine/State.h"
 #include "platform/db/Db.h"
 #include "platform/text/Text.h"
@@ -21,10 +22,14 @@ void calcolaNumeriPeriodo(const QString& codPort, const QString& dataInizio, con
   const QDate da = detail::dataRichiesta(dataInizio), a = detail::dataRichiesta(dataFine);
   s.capitaleMedioPeriodo = 0;
   s.giorniPeriodo = static_cast<long>(da.daysTo(a));
-  const auto movimenti = detail::leggiFlussi(principale(),
-                                             "SELECT datope, importo FROM Movimenti WHERE codport = ? "
-                                             "AND datope >= ? AND datope <= ? AND tipo = 0 ORDER BY datope, keyMov",
-                                             {port, text::toIso(da), text::toIso(a)});
+  const QString isoDa = text::toIso(da), isoA = text::toIso(a);
+  detail::PeriodoPortafoglio* periodo = detail::PeriodoPortafoglio::di(port, isoA);
+  const auto movimenti =
+      periodo ? periodo->flussiCapitale(isoDa, isoA)
+              : detail::leggiFlussi(principale(),
+                                    "SELECT datope, importo FROM Movimenti WHERE codport = ? "
+                                    "AND datope >= ? AND datope <= ? AND tipo = 0 ORDER BY datope, keyMov",
+                                    {port, isoDa, isoA});
   formule::Capitale c;
   c.saldo = s.saldoCapitale;
   c.numeri = s.numeriCapitale;

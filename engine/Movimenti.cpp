@@ -319,6 +319,7 @@ std::vector<std::vector<Detentore>> detentoriProdottoAlleDate(qint64 codProd, co
   // UTF-16 as SQLite's binary comparison of UTF-8.
   auto chiudi = [&] {
     if (movimenti.empty()) return;
+    std::reverse(movimenti.begin(), movimenti.end());  // read newest first
     int statoPort = 0;
     bool statoLetto = false;
     size_t fino = 0;  // movements on or before the date
@@ -338,16 +339,16 @@ std::vector<std::vector<Detentore>> detentoriProdottoAlleDate(qint64 codProd, co
     }
     movimenti.clear();
   };
-  principale().forEach(
+  principale().forEachValues(
       "SELECT codport, datope, quoteDopoOp, quoteDopoOp > 0 FROM ProdottiMovimenti WHERE codprod = ? AND datope <= ? "
-      "ORDER BY codport, datope, key",
-      {codProd, iso[ordine.back()]}, [&](const db::Row& r) {
-        const qint64 p = r.value(0).toLongLong();
+      "ORDER BY codport, datope DESC, key DESC",  // the order of the index of the holders
+      {codProd, iso[ordine.back()]}, [&](const QVariantList& r) {
+        const qint64 p = r[0].toLongLong();
         if (p != port) {
           chiudi();
           port = p;
         }
-        movimenti.push_back({r.value(1).toString(), r.value(2).toDouble(), r.value(3).toLongLong() != 0});
+        movimenti.push_back({r[1].toString(), r[2].toDouble(), r[3].toLongLong() != 0});
         return true;
       });
   chiudi();

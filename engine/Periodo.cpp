@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Comune.h"
+#include "engine/Errore.h"
 #include "platform/db/Db.h"
 #include "shell/Databases.h"
 
@@ -17,13 +18,13 @@ std::vector<std::pair<QString, double>> totaliProgressivi(const QString& tabella
                                                           const QString& fine) {
   std::vector<std::pair<QString, double>> righe;
   double totale = 0;
-  principale().forEach("SELECT datope, importo FROM " + tabella +
-                           " WHERE codport = ? AND datope <= ? ORDER BY datope, rowid",
-                       {codPort, fine}, [&](const db::Row& r) {
-                         if (!r.value(1).isNull()) totale += r.value(1).toDouble();
-                         righe.emplace_back(r.value(0).toString(), totale);
-                         return true;
-                       });
+  principale().forEachValues("SELECT datope, importo FROM " + tabella +
+                                 " WHERE codport = ? AND datope <= ? ORDER BY datope, rowid",
+                             {codPort, fine}, [&](const QVariantList& v) {
+                               if (!v[1].isNull()) totale += v[1].toDouble();
+                               righe.emplace_back(v[0].toString(), totale);
+                               return true;
+                             });
   return righe;
 }
 
@@ -35,12 +36,13 @@ double totaleAlla(const std::vector<std::pair<QString, double>>& righe, const QS
 
 }  // namespace
 
-PeriodoPortafoglio::PeriodoPortafoglio(qint64 codPort, QString isoFine) : codPort_(codPort), fine_(std::move(isoFine)) {
+PeriodoPortafoglio::PeriodoPortafoglio(qint64 codPort, QString isoFine)
+    : codPort_(codPort), fine_(std::move(isoFine)), precedente_(vivo) {
   vivo = this;
 }
 
 PeriodoPortafoglio::~PeriodoPortafoglio() {
-  if (vivo == this) vivo = nullptr;
+  if (vivo == this) vivo = precedente_;
 }
 
 PeriodoPortafoglio* PeriodoPortafoglio::di(qint64 codPort, const QString& iso) {
@@ -50,11 +52,11 @@ PeriodoPortafoglio* PeriodoPortafoglio::di(qint64 codPort, const QString& iso) {
 std::optional<double> PeriodoPortafoglio::valoreRegistrato(const QString& iso) {
   if (!registrati_) {
     registrati_.emplace();
-    principale().forEach(
+    principale().forEachValues(
         "SELECT datadep, valore FROM Deptito WHERE codport = ? AND datadep <= ? ORDER BY datadep, rowid",
-        {codPort_, fine_}, [&](const db::Row& r) {
-          const QString data = r.value(0).toString();
-          if (!registrati_->contains(data)) registrati_->insert(data, r.value(1).toDouble());
+        {codPort_, fine_}, [&](const QVariantList& v) {
+          const QString data = v[0].toString();
+          if (!registrati_->contains(data)) registrati_->insert(data, v[1].toDouble());
           return true;
         });
   }
@@ -65,13 +67,12 @@ std::optional<double> PeriodoPortafoglio::valoreRegistrato(const QString& iso) {
 
 void PeriodoPortafoglio::leggiMovimenti() {
   if (movimentiLetti_) return;
-  principale().forEach(
+  principale().forEachValues(
       "SELECT m.codprod, m.datope, m.quoteDopoOp, m.valoreDopoOp, coalesce(i.codTipoCLI, 1) AS classe "
       "FROM ProdottiMovimenti m LEFT JOIN InfoProdotti i ON i.key = m.codprod "
       "WHERE m.codport = ? AND m.datope <= ? ORDER BY m.codprod, m.datope, m.key",
-      {codPort_, fine_}, [&](const db::Row& r) {
-        MovimentoPosizione m{r.integer("codprod"), r.text("datope"), r.number("quoteDopoOp"), r.number("valoreDopoOp"),
-                             r.integer("classe")};
+      {codPort_, fine_}, [&](const QVariantList& v) {
+        MovimentoPosizione m{v[0].toLongLong(), v[1].toString(), v[2].toDouble(), v[3].toDouble(), v[4].toLongLong()};
         if (inizio_.isEmpty() || m.datope < inizio_) inizio_ = m.datope;
         movimenti_[m.codprod].push_back(std::move(m));
         return true;
@@ -103,23 +104,27 @@ double PeriodoPortafoglio::totale(Totali& t, const QString& tabella, const QStri
 double PeriodoPortafoglio::totaleCassa(const QString& iso) { return totale(cassa_, "Movimenti", iso); }
 double PeriodoPortafoglio::totaleProdotti(const QString& iso) { return totale(prodotti_, "ProdottiMovimenti", iso); }
 
-const std::vector<ValoreDelFile>& PeriodoPortafoglio::valori(const QString& connessione, qint64 key) {
-  const auto chiave = std::make_pair(connessione, key);
-  auto it = valori_.find(chiave);
-  if (it != valori_.end()) return it->second;
+const std::vector<ValoreDelFile>& PeriodoPortafoglio::valori(const QString& connessione, qint64 key,
+                                                              const QString& lo) {
+  ValoriLetti& letti = valori_[std::make_pair(connessione, key)];
+  if (!letti.da.isEmpty() && letti.da <= lo) return letti.righe;
+  // The rows from lo up to the first date read before (to the end of the period the first time).
   std::vector<ValoreDelFile> righe;
   // Manual values may share a date: the database's newest of the date is the last row added.
   const QString sql = connessione.isEmpty()
-                          ? "SELECT data, valore FROM ValoriProdPers WHERE key = ? AND data >= ? AND data <= ? "
-                            "ORDER BY data, rowid"
-                          : "SELECT data, valore FROM ValoriProdotti WHERE key = ? AND data >= ? AND data <= ? "
-                            "ORDER BY data";
+                          ? "SELECT data, valore FROM ValoriProdPers WHERE key = ? AND data >= ? AND data " +
+                                QString(letti.da.isEmpty() ? "<=" : "<") + " ? ORDER BY data, rowid"
+                          : "SELECT data, valore FROM ValoriProdotti WHERE key = ? AND data >= ? AND data " +
+                                QString(letti.da.isEmpty() ? "<=" : "<") + " ? ORDER BY data";
   db::Connection(connessione.isEmpty() ? shell::cnDbBrixo : connessione)
-      .forEach(sql, {key, inizio_, fine_}, [&](const db::Row& r) {
-        righe.push_back({r.value(0).toString(), r.value(1).toDouble()});
+      .forEachValues(sql, {key, lo, letti.da.isEmpty() ? fine_ : letti.da}, [&](const QVariantList& v) {
+        righe.push_back({v[0].toString(), v[1].toDouble()});
         return true;
       });
-  return valori_.emplace(chiave, std::move(righe)).first->second;
+  righe.insert(righe.end(), letti.righe.begin(), letti.righe.end());
+  letti.righe = std::move(righe);
+  letti.da = lo;
+  return letti.righe;
 }
 
 bool PeriodoPortafoglio::ultimoValore(const QString& connessione, qint64 key, const QString& lo, const QString& hi,
@@ -127,12 +132,46 @@ bool PeriodoPortafoglio::ultimoValore(const QString& connessione, qint64 key, co
   if (!vivo || hi > vivo->fine_) return false;
   vivo->leggiMovimenti();
   if (vivo->inizio_.isEmpty() || lo < vivo->inizio_) return false;
-  const std::vector<ValoreDelFile>& righe = vivo->valori(connessione, key);
+  const std::vector<ValoreDelFile>& righe = vivo->valori(connessione, key, lo);
   const auto dopo = std::upper_bound(righe.begin(), righe.end(), hi,
                                      [](const QString& d, const ValoreDelFile& v) { return d < v.data; });
   riga->reset();
   if (dopo != righe.begin() && std::prev(dopo)->data >= lo) *riga = *std::prev(dopo);
   return true;
+}
+
+std::vector<formule::Flusso> PeriodoPortafoglio::Flussi::tra(const QString& da, const QString& a) const {
+  const auto primo = std::lower_bound(date.begin(), date.end(), da);
+  const auto ultimo = std::upper_bound(primo, date.end(), a);
+  const auto inizio = righe.begin() + (primo - date.begin()), fine = righe.begin() + (ultimo - date.begin());
+  // A row without a date is Errore 94, as the plain read gives it.
+  if (std::any_of(inizio, fine, [](const formule::Flusso& f) { return !f.data.isValid(); })) throw erroreNull();
+  return std::vector<formule::Flusso>(inizio, fine);
+}
+
+std::vector<formule::Flusso> PeriodoPortafoglio::flussiCapitale(const QString& da, const QString& a) {
+  if (!capitale_)
+    capitale_ = leggiFlussi("SELECT datope, importo FROM Movimenti WHERE codport = ? AND datope <= ? AND tipo = 0 "
+                            "ORDER BY datope, keyMov");
+  return capitale_->tra(da, a);
+}
+
+std::vector<formule::Flusso> PeriodoPortafoglio::flussiProdotti(const QString& a) {
+  if (!flussiProdotti_)
+    flussiProdotti_ = leggiFlussi("SELECT datope, importo FROM ProdottiMovimenti WHERE codport = ? AND datope <= ? "
+                                  "ORDER BY datope, key");
+  return flussiProdotti_->tra(QString(), a);
+}
+
+PeriodoPortafoglio::Flussi PeriodoPortafoglio::leggiFlussi(const QString& sql) const {
+  Flussi f;
+  principale().forEachValues(sql, {codPort_, fine_}, [&](const QVariantList& v) {
+    const QString data = v[0].isNull() ? QString() : v[0].toString();
+    f.righe.push_back({dataIso(data), v[1].toDouble(), 0});
+    f.date.push_back(data);
+    return true;
+  });
+  return f;
 }
 
 }  // namespace engine::detail

@@ -10,11 +10,16 @@
 //   - the product movements with their user asset class, per product in (datope, key) order;
 //   - the running totals of the cash movements and of the product movements, added in the
 //     order the database adds them up (date, then row), from the second valuation on;
-//   - the automatic values of a product in one file, and its manual values, over the period:
-//     read the first time a valuation asks for them.
+//   - the automatic values of a product in one file, and its manual values, from the earliest
+//     date a valuation asks for to the end of the period: read the first time a valuation asks
+//     for them, and the older part read when a valuation asks for an earlier date;
+//   - the flows of the REG: the ordinary cash movements (tipo 0) of a span, as
+//     calcolaNumeriPeriodo reads them, and the product movements up to a date, as
+//     regProdottiPortafoglio reads them, both in (date, key) order, read the first time asked.
 // Every answer is the one the database gives to the same question; a question outside the
 // period (another portfolio, a later date, a value before the first movement) goes to the
 // database as before. Nothing is written meanwhile: the computation holds the engine busy.
+// A period begun while another lives stands in for it until it ends.
 //
 //   {
 //     detail::PeriodoPortafoglio periodo(2, "2023-12-29");
@@ -26,6 +31,8 @@
 #include <optional>
 #include <utility>
 #include <vector>
+
+#include "engine/Formule.h"
 
 namespace engine::detail {
 
@@ -61,6 +68,10 @@ class PeriodoPortafoglio {
   std::vector<MovimentoPosizione> ultimiMovimenti(const QString& iso);
   double totaleCassa(const QString& iso);     // total(importo) of Movimenti up to the date
   double totaleProdotti(const QString& iso);  // total(importo) of ProdottiMovimenti up to the date
+  // The ordinary cash movements (Movimenti of tipo 0) with da <= datope <= a, and the product
+  // movements with datope <= a, in (date, key) order; Errore 94 when one of them holds no date.
+  std::vector<formule::Flusso> flussiCapitale(const QString& da, const QString& a);
+  std::vector<formule::Flusso> flussiProdotti(const QString& a);
 
   // The newest value of product `key` with lo <= data <= hi, from ValoriProdotti of the
   // connection or, with connessione empty, from the manual values (ValoriProdPers). False when
@@ -71,7 +82,8 @@ class PeriodoPortafoglio {
 
  private:
   void leggiMovimenti();
-  const std::vector<ValoreDelFile>& valori(const QString& connessione, qint64 key);
+  // The values of the file from `lo` on (at least), read as far back as asked so far.
+  const std::vector<ValoreDelFile>& valori(const QString& connessione, qint64 key, const QString& lo);
 
   qint64 codPort_;
   QString fine_;
@@ -86,7 +98,22 @@ class PeriodoPortafoglio {
   };
   double totale(Totali& t, const QString& tabella, const QString& iso);
   Totali cassa_, prodotti_;
-  std::map<std::pair<QString, qint64>, std::vector<ValoreDelFile>> valori_;
+  struct ValoriLetti {
+    QString da;  // the earliest date read: the rows from it to the end of the period
+    std::vector<ValoreDelFile> righe;
+  };
+  std::map<std::pair<QString, qint64>, ValoriLetti> valori_;
+  // A series of flows: each row's ISO date as stored with its flow (the date read, invalid
+  // when the text is none).
+  struct Flussi {
+    std::vector<QString> date;
+    std::vector<formule::Flusso> righe;
+    // The rows with da <= date <= a.
+    std::vector<formule::Flusso> tra(const QString& da, const QString& a) const;
+  };
+  Flussi leggiFlussi(const QString& sql) const;
+  std::optional<Flussi> capitale_, flussiProdotti_;
+  PeriodoPortafoglio* precedente_;
 };
 
 }  // namespace engine::detail

@@ -7,6 +7,7 @@
 #include "engine/Errore.h"
 #include "engine/Formule.h"
 #include "engine/Letture.h"
+#include "engine/Periodo.h"
 #include "engine/State.h"
 #include "platform/db/Db.h"
 #include "platform/text/Text.h"
@@ -65,10 +66,13 @@ double regProdottiPortafoglio(double valoreMercato, qint64 codPort, const QStrin
   const bool ok = detail::intercetta(
       [&] {
         const QDate alla = dataRichiesta(data);
-        const auto movimenti = detail::leggiFlussi(principale(),
-                                                   "SELECT datope, importo FROM ProdottiMovimenti "
-                                                   "WHERE codport = ? AND datope <= ? ORDER BY datope, key",
-                                                   {codPort, text::toIso(alla)});
+        const QString iso = text::toIso(alla);
+        detail::PeriodoPortafoglio* periodo = detail::PeriodoPortafoglio::di(codPort, iso);
+        const auto movimenti = periodo ? periodo->flussiProdotti(iso)
+                                       : detail::leggiFlussi(principale(),
+                                                             "SELECT datope, importo FROM ProdottiMovimenti "
+                                                             "WHERE codport = ? AND datope <= ? ORDER BY datope, key",
+                                                             {codPort, iso});
         const formule::Reg r = formule::regPortafoglio(movimenti, alla, valoreMercato);
         if (r.vuoto) return;  // guadagno and guadagnoPerc keep their values
         rr.numeriRendimento = r.numeri;

@@ -12,6 +12,7 @@
 #include "platform/text/Text.h"
 #include "platform/ui/Ui.h"
 #include "shell/Databases.h"
+#include "shell/Lookups.h"
 #include "shell/Oggi.h"
 
 namespace engine {
@@ -53,7 +54,12 @@ QString chiaveDaItem0(qint64 item0) {
 }
 
 QString item0DaChiave(const QString& key) {
-  const auto r = primaRiga("SELECT item0 FROM Prodotti WHERE key = ?", {detail::chiave(key)});
+  const qint64 k = detail::chiave(key);
+  if (const shell::BloccoProdotti* blocco = shell::BloccoProdotti::perProdotto(k)) {
+    const auto& r = *blocco->riga(k);
+    return r ? text::trim(db::text((*r)[shell::BloccoProdotti::Item0])) : QString();
+  }
+  const auto r = primaRiga("SELECT item0 FROM Prodotti WHERE key = ?", {k});
   return r ? text::trim(r->text("item0")) : QString();
 }
 

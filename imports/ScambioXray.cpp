@@ -107,7 +107,8 @@ std::array<QString, 8> campiValore(const QString& riga) {
   }
   for (int i = 0; i < 8; ++i) {
     QString& f = c[static_cast<size_t>(i)];
-    if (f.isEmpty() || f.compare("null", Qt::CaseInsensitive) == 0) f = (i == 2 || i == 3 || i == 7) ? " " : "0";
+    if (f.isEmpty() || (f.size() == 4 && f.compare(QLatin1String("null"), Qt::CaseInsensitive) == 0))
+      f = (i == 2 || i == 3 || i == 7) ? " " : "0";
   }
   return c;
 }
@@ -134,35 +135,96 @@ ValoreScelto scegliValore(const QString& data1, const QString& data2, double val
   return {};
 }
 
+namespace {
+
+// A text as SQLite's NOCASE compares it: ASCII letters in small letters, the rest as it is.
+QString minuscoleAscii(QString s) {
+  for (QChar& c : s)
+    if (c >= QChar('A') && c <= QChar('Z')) c = QChar(c.unicode() + ('a' - 'A'));
+  return s;
+}
+
+// The catalogue key a line's field 8 names, when it is a whole number.
+std::optional<qint64> chiaveDiRiga(const QString& campo) {
+  bool intero = false;
+  const qint64 k = text::trim(campo).toLongLong(&intero);
+  return intero ? std::optional<qint64>(k) : std::nullopt;
+}
+
+// The same of a line, its field 8 found without taking the others apart.
+std::optional<qint64> chiaveDellaRiga(const QString& riga) {
+  qsizetype inizio = 0;
+  for (int i = 0; i < 7; ++i) {
+    const qsizetype tab = riga.indexOf('\t', inizio);
+    if (tab < 0) return std::nullopt;  // no field 8: a blank
+    inizio = tab + 1;
+  }
+  return chiaveDiRiga(riga.mid(inizio));
+}
+
+}  // namespace
+
 LetturaValori leggiValori(const QStringList& righe, const QDate& oggi,
                           const std::function<void(const LetturaValori&)>& dopoRiga) {
   LetturaValori out;
   QHash<QString, std::optional<Valuta>> valute;
+  // The items of the currencies (as NOCASE compares them): a field 8 that is none of them names
+  // no currency, and needs no look-up.
+  std::optional<QSet<QString>> itemValute;
+  // The catalogue rows of the products the lines name, read a block of lines at a time: the row
+  // of each key of field 8, then the row of each product code (their Item0) found.
+  constexpr qsizetype kRigheBlocco = 1024;
+  shell::BloccoProdotti catalogo;
+  qsizetype fineBlocco = 0;
+  const auto leggiBlocco = [&](qsizetype da) {
+    fineBlocco = std::min(righe.size(), da + kRigheBlocco);
+    std::vector<qint64> chiavi, codici;
+    for (qsizetype j = da; j < fineBlocco; ++j)
+      if (const auto k = chiaveDellaRiga(righe.at(j))) chiavi.push_back(*k);
+    catalogo.leggi(chiavi);
+    for (qint64 k : chiavi) {
+      const auto* r = catalogo.riga(k);
+      if (const auto codice = r && *r ? chiaveDiRiga(db::text((**r)[shell::BloccoProdotti::Item0])) : std::nullopt)
+        codici.push_back(*codice);
+    }
+    catalogo.leggi(codici);
+  };
   const QString oggiTesto = text::toDisplay(oggi);
   for (qsizetype i = 0; i < righe.size(); ++i) {
     const int fisica = static_cast<int>(i) + 1;
-    const QString dove = "riga " + QString::number(fisica) + ": ";
     auto errore = [&](int numero, const QString& descrizione) {
-      out.errore = ErroreLettura{numero, fisica, dove + descrizione};
+      out.errore = ErroreLettura{numero, fisica, "riga " + QString::number(fisica) + ": " + descrizione};
     };
     const std::array<QString, 8> f = campiValore(righe.at(i));
     try {
       auto v = valute.constFind(f[7]);
       if (v == valute.cend()) {
-        const auto r = db::Connection(shell::cnProdotti)
-                           .first("SELECT CodValuta, nome FROM DenomValute WHERE Item0 = ? LIMIT 1", {f[7]});
+        const db::Connection catalogoValute(shell::cnProdotti);
+        if (!itemValute) {
+          itemValute.emplace();
+          catalogoValute.forEachValues("SELECT Item0 FROM DenomValute WHERE Item0 IS NOT NULL", {},
+                                       [&](const QVariantList& c) {
+                                         itemValute->insert(minuscoleAscii(c[0].toString()));
+                                         return true;
+                                       });
+        }
+        const auto r = itemValute->contains(minuscoleAscii(f[7]))
+                           ? catalogoValute.first("SELECT CodValuta, nome FROM DenomValute WHERE Item0 = ? LIMIT 1",
+                                                  {f[7]})
+                           : std::nullopt;
         v = valute.insert(f[7], r ? std::optional<Valuta>(Valuta{r->text("CodValuta"), r->text("nome")})
                                   : std::optional<Valuta>());
       }
       if (*v) {
         out.valute.push_back({QString::number(out.valute.size() + 1), (*v)->codice, (*v)->nome, f[2], f[6]});
       } else if (!text::trim(f[7]).isEmpty()) {
-        bool intero = false;
-        text::trim(f[7]).toLongLong(&intero);
-        if (!intero) {
+        const std::optional<qint64> chiave = chiaveDiRiga(f[7]);
+        if (!chiave) {
           errore(13, "l'elemento \"" + f[7] + "\" non è un numero intero.");
           return out;
         }
+        if (i >= fineBlocco || !catalogo.contiene(*chiave)) leggiBlocco(i);
+        const shell::BloccoProdotti::Uso uso(catalogo);
         const QString codice = engine::item0DaChiave(text::trim(f[7]));
         if (!codice.isEmpty()) {
           bool ok = false;

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/Comune.h"
 #include "engine/Errore.h"
 #include "engine/Formule.h"
+#include "engine/Periodo.h"
 #include "engine/Portafoglio.h"
 #include "engine/Rendimenti.h"
 #include "engine/State.h"
@@ -46,13 +48,22 @@ std::vector<QDate> giorniAggiornamento(const QDate& fino, const QDate& prima, in
 EsitoRegAuto regAutomatico(qint64 codPort, const QDate& datarif, int settimane) {
   EsitoRegAuto e;
   e.settimane = settimane;
+  engine::detail::LettureComputo letture;
+  // Every row is valued and given its REG from the portfolio's rows up to the date, read once;
+  // after a message the rows are read again.
+  std::optional<engine::detail::PeriodoPortafoglio> periodo;
+  periodo.emplace(codPort, text::toIso(datarif));
   try {
     // Fridays.
     QDate d = engine::formule::venerdiPrecedente(datarif);
     for (int i = 1; i <= settimane; ++i) {
       const double v = engine::valoreProdottiPortafoglio(codPort, text::toDisplay(d));
       if (v == 0) {
-        if (i == 1) ui::msgBox("Analisi REG non possibile perchè non esistono valori!", ui::vbExclamation);
+        if (i == 1) {
+          periodo.reset();
+          ui::msgBox("Analisi REG non possibile perchè non esistono valori!", ui::vbExclamation);
+          periodo.emplace(codPort, text::toIso(datarif));
+        }
         e.settimane = i;
         break;
       }

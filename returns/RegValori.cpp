@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/Capitale.h"
+#include "engine/Comune.h"
+#include "engine/Periodo.h"
 #include "engine/Portafoglio.h"
 #include "engine/State.h"
 #include "platform/db/Db.h"
@@ -77,6 +79,9 @@ std::optional<Rifiuto> rifiutoElaborazione(qint64 codPort, const QString& titolo
 std::vector<RigaValore> righeSettimanali(qint64 codPort, int settimane, const QDate& fino, const QDate& apertura) {
   std::vector<RigaValore> out;
   QDate d = engine::formule::venerdiPrecedente(fino);
+  // The valuations walk the portfolio's rows up to the first Friday, read once.
+  engine::detail::LettureComputo letture;
+  engine::detail::PeriodoPortafoglio periodo(codPort, text::toIso(d));
   for (int i = 0; settimane < 0 || i < settimane; ++i) {
     out.push_back(automatica(d, valoreGlobaleAllaData(codPort, d), 'A'));
     d = d.addDays(-7);
@@ -90,8 +95,10 @@ std::vector<RigaValore> righeGiornaliere(qint64 codPort, const QDate& fino, cons
   const QDate e = ultimaDataProdotti.isValid() ? std::min(ultimaDataProdotti, fino) : fino;
   // The last Friday strictly before e.
   const QDate s = engine::formule::venerdiPrecedente(e.addDays(-1));
+  engine::detail::LettureComputo letture;
   const auto giorni = db::Connection(shell::cnProdotti)
                           .query("SELECT data FROM AggDay WHERE data >= ? AND data <= ? ORDER BY data", {s, e});
+  engine::detail::PeriodoPortafoglio periodo(codPort, text::toIso(e));
   for (const db::Row& r : giorni) {
     const QDate f = text::fromIso(r.text("data"));
     if (!f.isValid() || f.dayOfWeek() == Qt::Friday) continue;
@@ -115,6 +122,11 @@ SaldoIniziale calcolaREGValori(qint64 codPort, std::vector<RigaValore>& righe, c
   s.dataSaldoIniziale.clear();
   s.saldoIniziale = 0;
   const QString cod = QString::number(codPort);
+  // Every row's flows and cash come from the portfolio's rows up to the latest date, read once.
+  QDate ultima;
+  for (const RigaValore& r : righe) ultima = std::max(ultima, r.data);
+  engine::detail::LettureComputo letture;
+  engine::detail::PeriodoPortafoglio periodo(codPort, text::toIso(ultima));
   QDate da = apertura;
   for (auto r = righe.rbegin(); r != righe.rend(); ++r) {
     const double v = comeMostrato(r->valore);

@@ -141,7 +141,8 @@ QStringList createIndexSql(const Table& t) {
   QStringList out;
   for (const Index& i : t.indexes) {
     QStringList cols;
-    for (const QString& c : i.columns) cols << db::quoteId(c);
+    for (const QString& c : i.columns)
+      cols << db::quoteId(c) + (i.descending.contains(c, Qt::CaseInsensitive) ? " DESC" : "");
     out << QString("CREATE %1INDEX %2 ON %3 (%4)%5")
                .arg(i.unique ? "UNIQUE " : "", db::quoteId(indexName(t, i)), db::quoteId(t.name), cols.join(", "),
                     i.where.isEmpty() ? QString() : " WHERE " + i.where);

@@ -35,7 +35,8 @@ struct Index {
   QString name;
   QStringList columns;
   bool unique = false;
-  QString where = {};  // a partial index: the condition of the rows it holds (SQL of the program)
+  QString where = {};         // a partial index: the condition of the rows it holds (SQL of the program)
+  QStringList descending = {};  // the columns kept in descending order (the others ascending)
 };
 
 struct Table {

@@ -401,6 +401,20 @@ void aggIncarichiCodiceUnico() {
                ui::vbExclamation);
 }
 
+// Indexes an older database lacks, each made once over the rows it holds: the holders of a
+// product (each portfolio's movements newest first, with the units they leave) and the
+// mandates of a name.
+void aggIndiciLetture() {
+  const struct {
+    const char* tabella;
+    const char* indice;
+  } indici[] = {{"ProdottiMovimenti", "prodPortData"}, {"IncarichiNomi", "keyNome"}};
+  for (const auto& i : indici)
+    step([&](const db::Connection& cn) {
+      if (cn.tableExists(i.tabella)) makeIndex(cn, i.tabella, i.indice);
+    });
+}
+
 void aggScopertoZero() {
   step([](const db::Connection& cn) { cn.exec("UPDATE ProdottiMovimenti SET scoperto = 0 WHERE scoperto IS NULL"); });
 }
@@ -633,6 +647,7 @@ void aggiornaStruttura(const DatabasiImportazioni& importazioni) {
   aggAssetDate();
   aggControlliSalvataggio();
   aggIncarichiCodiceUnico();
+  aggIndiciLetture();
 }
 
 void aggEscludiAggQuotidiani16() {

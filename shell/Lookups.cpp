@@ -1,6 +1,7 @@
 #include "shell/Lookups.h"
 
 #include <QHash>
+#include <algorithm>
 #include <optional>
 
 #include "platform/db/Db.h"
@@ -69,6 +70,12 @@ std::optional<Identita> identitaDa(const db::Connection& cn, qint64 key) {
 }
 
 std::optional<Identita> identitaProdotto(qint64 key) {
+  if (const BloccoProdotti* b = BloccoProdotti::perProdotto(key)) {
+    const std::optional<BloccoProdotti::Riga>& r = *b->riga(key);
+    if (!r) return std::nullopt;
+    return Identita{(*r)[BloccoProdotti::Descr], (*r)[BloccoProdotti::Isin], (*r)[BloccoProdotti::Valuta],
+                    (*r)[BloccoProdotti::Tipo]};
+  }
   static quint64 serial = 0;
   static QHash<qint64, std::optional<Identita>> catalogo;
   const quint64 now = db::openSerial(cnProdotti);
@@ -87,23 +94,43 @@ QString testoIdentita(const QVariant& v) {
   return text::trim(v.toString());
 }
 
-// One column of the product's row, in the products database or else in the main one.
-std::optional<db::Row> rigaProdotto(qint64 key, const QString& column) {
-  if (auto r = riga(prodotti(), "Prodotti", "key", key, column)) return r;
-  return riga(principale(), "Prodotti", "key", key, column);
+// The columns of a product's row that the lookups read, in the order of BloccoProdotti::Colonna.
+const std::array<QString, BloccoProdotti::NumColonne>& colonneProdotto() {
+  static const std::array<QString, BloccoProdotti::NumColonne> c = {"item0", "isin",    "descr",    "valuta",
+                                                                    "tipo",  "gestore", "categoria"};
+  return c;
 }
 
-QString colonnaProdotto(qint64 key, const QString& column) {
-  auto r = rigaProdotto(key, column);
-  return r ? text::trim(testo(*r, column)) : QString();
+// One column of the product's row, in the products database or else in the main one; none
+// without the row.
+std::optional<QVariant> valoreProdotto(qint64 key, BloccoProdotti::Colonna c) {
+  if (const BloccoProdotti* b = BloccoProdotti::perProdotto(key)) {
+    const std::optional<BloccoProdotti::Riga>& r = *b->riga(key);
+    return r ? std::optional<QVariant>((*r)[c]) : std::nullopt;
+  }
+  const QString& column = colonneProdotto()[c];
+  auto r = riga(prodotti(), "Prodotti", "key", key, column);
+  if (!r) r = riga(principale(), "Prodotti", "key", key, column);
+  return r ? std::optional<QVariant>(r->value(column)) : std::nullopt;
 }
 
-// The description, in a code table of the products database, of the product's code.
-QString descrCodiceProdotto(qint64 key, const QString& column, const QString& table) {
-  auto r = rigaProdotto(key, column);
-  if (!r) return QString();
-  const QString codice = text::trim(testo(*r, column));
-  return descrizione(prodotti(), table, "key", numeroDaTesto(codice), "descr");
+QString colonnaProdotto(qint64 key, BloccoProdotti::Colonna c) {
+  const auto v = valoreProdotto(key, c);
+  return v ? testoIdentita(*v) : QString();
+}
+
+// The description, in the code table of the products database, of the product's code in
+// column c (each code column has its own table).
+QString descrCodiceProdotto(qint64 key, BloccoProdotti::Colonna c, const QString& table) {
+  const auto v = valoreProdotto(key, c);
+  if (!v) return QString();
+  const QString codice = testoIdentita(*v);
+  BloccoProdotti* b = BloccoProdotti::inUso();
+  if (b)
+    if (const auto ricordata = b->descrizione(c, codice)) return *ricordata;
+  const QString d = descrizione(prodotti(), table, "key", numeroDaTesto(codice), "descr");
+  if (b) b->ricordaDescrizione(c, codice, d);
+  return d;
 }
 
 qint64 contaProdotti(const QString& column, qint64 value) {
@@ -238,8 +265,8 @@ QString valutaProdotto(qint64 key) {
   const auto p = identitaProdotto(key);
   return p ? testoIdentita(p->valuta) : QString();
 }
-QString codCategoriaProdotto(qint64 key) { return colonnaProdotto(key, "categoria"); }
-QString codTipologiaProdotto(qint64 key) { return colonnaProdotto(key, "tipo"); }
+QString codCategoriaProdotto(qint64 key) { return colonnaProdotto(key, BloccoProdotti::Categoria); }
+QString codTipologiaProdotto(qint64 key) { return colonnaProdotto(key, BloccoProdotti::Tipo); }
 
 bool tipoRedditoFisso(qint64 tipo) { return (tipo >= 11 && tipo <= 23) || tipo == 25 || tipo == 29 || tipo == 30; }
 
@@ -254,9 +281,18 @@ qint64 tipoProdotto(qint64 key) {
   return tipo;
 }
 
-QString descrCategoriaProdotto(qint64 key) { return descrCodiceProdotto(key, "categoria", "ProdottiCategoria"); }
-QString descrGestoreProdotto(qint64 key) { return descrCodiceProdotto(key, "gestore", "ProdottiGestori"); }
-QString descrTipologiaProdotto(qint64 key) { return descrCodiceProdotto(key, "tipo", "ProdottiTipologia"); }
+QString descrCategoriaProdotto(qint64 key) {
+  static const QString tabella = "ProdottiCategoria";
+  return descrCodiceProdotto(key, BloccoProdotti::Categoria, tabella);
+}
+QString descrGestoreProdotto(qint64 key) {
+  static const QString tabella = "ProdottiGestori";
+  return descrCodiceProdotto(key, BloccoProdotti::Gestore, tabella);
+}
+QString descrTipologiaProdotto(qint64 key) {
+  static const QString tabella = "ProdottiTipologia";
+  return descrCodiceProdotto(key, BloccoProdotti::Tipo, tabella);
+}
 
 // ---- reverse lookups and counters ---------------------------------------------------------
 
@@ -273,5 +309,89 @@ QString codiceAttPer(const QString& descr) {
 qint64 contaProdottiCategoria(qint64 categoria) { return contaProdotti("categoria", categoria); }
 QString contaProdottiGestore(int gestore) { return QString::number(contaProdotti("gestore", gestore)); }
 QString contaProdottiTipo(qint64 tipo) { return QString::number(contaProdotti("tipo", tipo)); }
+
+// ---- the catalogue rows of a block of products ---------------------------------------------
+
+namespace {
+
+BloccoProdotti* bloccoInUso = nullptr;
+
+}  // namespace
+
+BloccoProdotti::~BloccoProdotti() {
+  if (bloccoInUso == this) bloccoInUso = nullptr;
+}
+
+void BloccoProdotti::leggi(const std::vector<qint64>& chiavi) {
+  const quint64 serial = db::openSerial(cnProdotti);
+  if (serial == 0) return;
+  if (serial != serial_) {
+    righe_.clear();
+    for (auto& d : descrizioni_) d.clear();
+    serial_ = serial;
+  }
+  std::vector<qint64> daLeggere;
+  for (qint64 k : chiavi)
+    if (!righe_.contains(k)) daLeggere.push_back(k);
+  std::sort(daLeggere.begin(), daLeggere.end());
+  daLeggere.erase(std::unique(daLeggere.begin(), daLeggere.end()), daLeggere.end());
+  // A statement of one text for every read: a fixed number of keys, the last one repeated.
+  constexpr int kPosti = 256;
+  static const QString sql = [] {
+    QString s = "SELECT key";
+    for (const QString& c : colonneProdotto()) s += ", " + c;
+    s += " FROM Prodotti WHERE key IN (?";
+    for (int i = 1; i < kPosti; ++i) s += ",?";
+    return s + ")";
+  }();
+  const auto leggiDa = [&](const db::Connection& cn, const std::vector<qint64>& keys) {
+    for (size_t i = 0; i < keys.size(); i += kPosti) {
+      QVariantList parametri;
+      parametri.reserve(kPosti);
+      for (size_t j = 0; j < kPosti; ++j) parametri << keys[std::min(i + j, keys.size() - 1)];
+      cn.forEachValues(sql, parametri, [&](const QVariantList& v) {
+        Riga r;
+        std::copy(v.begin() + 1, v.end(), r.begin());
+        righe_.insert(v[0].toLongLong(), std::move(r));
+        return true;
+      });
+    }
+  };
+  leggiDa(prodotti(), daLeggere);
+  std::vector<qint64> mancanti;
+  for (qint64 k : daLeggere)
+    if (!righe_.contains(k)) mancanti.push_back(k);
+  leggiDa(principale(), mancanti);
+  for (qint64 k : mancanti)
+    if (!righe_.contains(k)) righe_.insert(k, std::nullopt);
+}
+
+const std::optional<BloccoProdotti::Riga>* BloccoProdotti::riga(qint64 key) const {
+  const auto it = righe_.constFind(key);
+  return it == righe_.cend() ? nullptr : &it.value();
+}
+
+// A block read from a products database since replaced answers nothing.
+BloccoProdotti::Uso::Uso(BloccoProdotti& b) : prima_(bloccoInUso) {
+  bloccoInUso = b.serial_ != 0 && b.serial_ == db::openSerial(cnProdotti) ? &b : nullptr;
+}
+BloccoProdotti::Uso::~Uso() { bloccoInUso = prima_; }
+
+BloccoProdotti* BloccoProdotti::inUso() { return bloccoInUso; }
+
+const BloccoProdotti* BloccoProdotti::perProdotto(qint64 key) {
+  const BloccoProdotti* b = inUso();
+  return b && b->contiene(key) ? b : nullptr;
+}
+
+std::optional<QString> BloccoProdotti::descrizione(Colonna c, const QString& codice) const {
+  const auto it = descrizioni_[c].constFind(codice);
+  if (it == descrizioni_[c].cend()) return std::nullopt;
+  return it.value();
+}
+
+void BloccoProdotti::ricordaDescrizione(Colonna c, const QString& codice, const QString& descrizione) {
+  descrizioni_[c].insert(codice, descrizione);
+}
 
 }  // namespace shell

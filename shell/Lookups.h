@@ -19,7 +19,12 @@
 // cannot be read, a text code that holds no number (13), and a Null in the column a lookup
 // returns (94). Only dataUltValoreProdotto and dataScadenzaTLX turn a Null into "", and only
 // the three counters trap failures (they then count 0).
+#include <QHash>
 #include <QString>
+#include <QVariant>
+#include <array>
+#include <optional>
+#include <vector>
 
 namespace shell {
 
@@ -78,5 +83,64 @@ QString codiceAttPer(const QString& descr);      // "0" when no activity has tha
 qint64 contaProdottiCategoria(qint64 categoria);
 QString contaProdottiGestore(int gestore);
 QString contaProdottiTipo(qint64 tipo);
+
+// ---- the catalogue rows of a block of products, read at once ---------------------------
+// A reader that looks up many products one after another (the check of a value file, a line
+// a product) asks, for every one, the same few questions of its catalogue row. While an Uso
+// of a BloccoProdotti lives, the product lookups above (and engine::item0DaChiave) answer for
+// the products of the block from their rows read at once, a few hundred keys a statement: the
+// row of the products database, else of the main database, as each lookup would find it; and
+// the description of a manager, category or type code from the first lookup of that code.
+// Every answer, failures included, is the one the lookup gives reading the files; a product
+// outside the block, or a column the block does not read, goes to the files as before. The
+// block answers only inside its caller's own lookups (an Uso around them, not around the
+// window events a progress report lets run), and only while the products database stays the
+// connection it was read from.
+//
+//   shell::BloccoProdotti blocco;
+//   blocco.leggi({101, 102, 103});                     // two statements, one per database
+//   { shell::BloccoProdotti::Uso uso(blocco); shell::descrProdotto(102); }  // no statement
+class BloccoProdotti {
+ public:
+  // The columns of a product's row the block reads.
+  enum Colonna { Item0, Isin, Descr, Valuta, Tipo, Gestore, Categoria, NumColonne };
+  using Riga = std::array<QVariant, NumColonne>;
+
+  BloccoProdotti() = default;
+  ~BloccoProdotti();
+  BloccoProdotti(const BloccoProdotti&) = delete;
+  BloccoProdotti& operator=(const BloccoProdotti&) = delete;
+
+  // Reads the rows of the keys not read yet (nothing while the products database is closed).
+  // Throws db::Error as the lookups would.
+  void leggi(const std::vector<qint64>& chiavi);
+  bool contiene(qint64 key) const { return righe_.contains(key); }
+  // The row of a key read (of the products database, else of the main one; none when neither
+  // has it); null for a key not read.
+  const std::optional<Riga>* riga(qint64 key) const;
+
+  class Uso {
+   public:
+    explicit Uso(BloccoProdotti& b);
+    ~Uso();
+    Uso(const Uso&) = delete;
+    Uso& operator=(const Uso&) = delete;
+
+   private:
+    BloccoProdotti* prima_;
+  };
+
+  // For the lookups: the block in use, else null; perProdotto only when it holds the key.
+  static BloccoProdotti* inUso();
+  static const BloccoProdotti* perProdotto(qint64 key);
+  // The description of a code of column c found by a lookup in use of the block.
+  std::optional<QString> descrizione(Colonna c, const QString& codice) const;
+  void ricordaDescrizione(Colonna c, const QString& codice, const QString& descrizione);
+
+ private:
+  quint64 serial_ = 0;  // of the products database the rows were read from
+  QHash<qint64, std::optional<Riga>> righe_;
+  std::array<QHash<QString, QString>, NumColonne> descrizioni_;  // by code
+};
 
 }  // namespace shell

@@ -92,7 +92,7 @@ int main(int argc, char** argv) {
 
   // 2. The dividend search over every dividend, beside the reads it stands on: the dividends, then
   // for each product its movements up to its latest payment date (ordered by portfolio, date and
-  // key) and its dividend movements from 5 days before its earliest payment date to 20 days after
+  // key, newest first) and its dividend movements from 5 days before its earliest payment date to 20 days after
   // its latest.
   products::analysis::FiltroDividendi f;
   f.da = kOggi.addDays(-700);
@@ -124,7 +124,7 @@ int main(int argc, char** argv) {
   for (const Prodotto& p : prodotti) {
     lettureDividendi.passo(shell::cnDbBrixo,
                            "SELECT codport, datope, quoteDopoOp, quoteDopoOp > 0 FROM ProdottiMovimenti "
-                           "WHERE codprod = ? AND datope <= ? ORDER BY codport, datope, key",
+                           "WHERE codprod = ? AND datope <= ? ORDER BY codport, datope DESC, key DESC",
                            {p.key, p.ultima});
     lettureDividendi.passo(shell::cnDbBrixo,
                            "SELECT codPort, datope FROM ProdottiMovimenti WHERE codprod = ? AND cedDiv = 2 "

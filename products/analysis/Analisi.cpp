@@ -1,6 +1,7 @@
 #include "products/analysis/Analisi.h"
 
 #include <QHash>
+#include <cmath>
 
 #include "engine/Obbligazioni.h"
 #include "engine/Riferimenti.h"
@@ -27,8 +28,17 @@ struct Detenuto {
   double quote = 0;
 };
 
+// Whether units are held: roundHalfEven(quote, 4) != 0, without rounding the plain cases.
+bool quoteDetenute(double quote) {
+  const double a = std::fabs(quote);
+  if (a >= 0.0001) return true;
+  if (a < 0.00004) return false;
+  return text::roundHalfEven(quote, 4) != 0;
+}
+
 // The products held at the date, in ascending key: one ordered pass over the movements, the
-// first row of each pair of product and portfolio giving its units.
+// first row of each pair of product and portfolio giving its units (read from the index of the
+// holders alone).
 std::vector<Detenuto> prodottiDetenuti(const QDate& riferimento, int stato) {
   std::vector<Detenuto> out;
   QHash<qint64, int> statoDi;  // the present state of each portfolio met
@@ -36,32 +46,32 @@ std::vector<Detenuto> prodottiDetenuti(const QDate& riferimento, int stato) {
   bool primo = true;
   Detenuto p;
   db::Connection(shell::cnDbBrixo)
-      .forEach("SELECT codprod, codport, quoteDopoOp FROM ProdottiMovimenti WHERE datope <= ? "
-               "ORDER BY codprod, codport, datope DESC, key DESC",
-               {text::toIso(riferimento)}, [&](const db::Row& r) {
-                 const qint64 codPort = r.value(1).toLongLong();
-                 if (stato != 0) {
-                   auto it = statoDi.find(codPort);
-                   if (it == statoDi.end()) it = statoDi.insert(codPort, shell::statoPortafoglio(codPort));
-                   if (*it != stato) return true;
-                 }
-                 const qint64 codProd = r.value(0).toLongLong();
-                 if (!primo && codProd == corrente && codPort == ultimoPort) return true;
-                 if (primo || codProd != corrente) {
-                   if (!primo && p.portafogli > 0) out.push_back(p);
-                   primo = false;
-                   corrente = codProd;
-                   p = Detenuto{codProd, 0, 0};
-                 }
-                 ultimoPort = codPort;
-                 const double quote = r.value(2).toDouble();
-                 if (text::roundHalfEven(quote, 4) != 0) {
-                   ++p.portafogli;
-                   p.quote += quote;
-                   shell::state().formChiamante.clear();
-                 }
-                 return true;
-               });
+      .forEachValues("SELECT codprod, codport, quoteDopoOp FROM ProdottiMovimenti WHERE datope <= ? "
+                     "ORDER BY codprod, codport, datope DESC, key DESC",
+                     {text::toIso(riferimento)}, [&](const QVariantList& r) {
+                       const qint64 codPort = r[1].toLongLong();
+                       if (stato != 0) {
+                         auto it = statoDi.find(codPort);
+                         if (it == statoDi.end()) it = statoDi.insert(codPort, shell::statoPortafoglio(codPort));
+                         if (*it != stato) return true;
+                       }
+                       const qint64 codProd = r[0].toLongLong();
+                       if (!primo && codProd == corrente && codPort == ultimoPort) return true;
+                       if (primo || codProd != corrente) {
+                         if (!primo && p.portafogli > 0) out.push_back(p);
+                         primo = false;
+                         corrente = codProd;
+                         p = Detenuto{codProd, 0, 0};
+                       }
+                       ultimoPort = codPort;
+                       const double quote = r[2].toDouble();
+                       if (quoteDetenute(quote)) {
+                         ++p.portafogli;
+                         p.quote += quote;
+                         shell::state().formChiamante.clear();
+                       }
+                       return true;
+                     });
   if (!primo && p.portafogli > 0) out.push_back(p);
   return out;
 }

@@ -26,12 +26,12 @@ enum Col { cNr, cCodProd, cIsin, cDescr, cCodPort, cPortafoglio, cStato, cData, 
 QHash<qint64, std::vector<QString>> movimentiDividendo(qint64 codProd, const QString& da, const QString& a) {
   QHash<qint64, std::vector<QString>> out;
   db::Connection(shell::cnDbBrixo)
-      .forEach("SELECT codPort, datope FROM ProdottiMovimenti WHERE codprod = ? AND cedDiv = 2 AND datope >= ? "
-               "AND datope <= ? ORDER BY codPort, datope",
-               {codProd, da, a}, [&](const db::Row& r) {
-                 out[r.value(0).toLongLong()].push_back(r.value(1).toString());
-                 return true;
-               });
+      .forEachValues("SELECT codPort, datope FROM ProdottiMovimenti WHERE codprod = ? AND cedDiv = 2 AND datope >= ? "
+                     "AND datope <= ? ORDER BY codPort, datope",
+                     {codProd, da, a}, [&](const QVariantList& r) {
+                       out[r[0].toLongLong()].push_back(r[1].toString());
+                       return true;
+                     });
   return out;
 }
 

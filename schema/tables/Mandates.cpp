@@ -53,7 +53,8 @@ std::vector<Table> main() {
                 {"dataInizio", Type::Date, 0, true},
                 {"dataFine", Type::Date}},
                {},
-               {},
+               // the mandates of a name (their count in the lists of names, the name's card)
+               {{"keyNome", {"keyNome"}, false}},
                {}});
 
   t.push_back(codeTable("IncarichiFunzioni", {"Non definito", "Attore", "Convenuto", "Debitore", "Creditore"}));

@@ -37,6 +37,12 @@ std::vector<Table> main() {
                 {"codprod", {"codprod"}, false},
                 // the order in which the rows of one product of one portfolio are taken
                 {"portProdData", {"codport", "codprod", "datope", "key"}, false},
+                // the holders of a product: each portfolio's movements newest first with the
+                // units they leave, read from the index alone (the products held at a date,
+                // the holders of a dividend)
+                {.name = "prodPortData",
+                 .columns = {"codprod", "codport", "datope", "key", "quoteDopoOp"},
+                 .descending = {"datope", "key"}},
                 {"portData", {"codport", "datope"}, false},
                 {"keyTestata", {"keyTestata"}, false},
                 {"keyElemento", {"keyElemento"}, false}},

@@ -6,6 +6,7 @@
 #include "engine/Rendimenti.h"
 #include "engine/Twrr.h"
 #include "tests/engine/Fixture.h"
+#include "tests/support/TreFondi.h"
 
 using namespace enginetest;
 using engine::state;
@@ -311,15 +312,7 @@ namespace {
 struct TwrrSuiValori : EngineTest {
   void SetUp() override {
     sample::Catalogo cat = catalogo();
-    cat.prodotto({20, "Fondo Venti", "IT0000000020"});
-    cat.prodotto({21, "Fondo Ventuno", "IT0000000021", "USD"});
-    cat.prodotto({22, "Fondo Ventidue", "IT0000000022"});
-    cat.valuta("USD", "Dollaro USA");
-    for (int m = 1; m <= 12; m += 2) cat.cambio("USD", d(2014 + m % 3, m, 10), 1.10 + m / 100.0);
-    cat.serie(20, d(2014, 1, 1), d(2016, 12, 31), 10.0, 0.03);
-    cat.serie(21, d(2014, 6, 1), d(2016, 12, 31), 20.0, -0.02);
-    cat.serie(22, d(2014, 1, 1), d(2014, 9, 30), 5.0, 0.05);  // nothing in 2015
-    cat.serie(22, d(2016, 2, 1), d(2016, 12, 31), 5.5, 0.01);
+    testsupport::treFondi(cat);
     cat.scrivi();
     apri();
     uff = std::make_unique<sample::Ufficio>(inst.dataFolder());

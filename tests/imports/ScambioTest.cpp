@@ -476,6 +476,55 @@ TEST(ScambioXray, CheckStoreAndReturn) {
   forms::unregisterForm("Anaprod");
 }
 
+// A file longer than the block of lines whose catalogue rows are read at once: every line gives
+// the row it gives read alone, and a failure names its line with the rows before it kept.
+TEST(ScambioXray, ALongFileChecksEachLineAsAlone) {
+  Ufficio u(catalogoScambio);
+  const db::Connection prod(shell::cnProdotti);
+  // 506's code is a personal product; 507 is in the main database only; 509's code has no type.
+  prod.exec("INSERT INTO Prodotti (key, item0, descr, tipo) VALUES (506, '3000001', 'Riga 506', 1), "
+            "(509, '508', 'Riga 509', 1), (508, '', 'Senza tipo', NULL)");
+  u.cn().exec("INSERT INTO Prodotti (key, item0, isin, descr, valuta, tipo, gestore) VALUES "
+              "(3000001, '', 'XS1', 'Personale', 'USD', 12, 1), (507, '101', '', 'Riga 507', 'EUR', 1, 1)");
+  const QStringList righe = {"10,5\t11\t01/03/2024\t05/03/2024\t0\t0\t0\t501",
+                             "0\t0\t01/03/2024\t01/03/2024\t98,5\t99\t0\t502",
+                             "NULL\tnull\tx\ty\t7\t8\t0\t503",
+                             "1\t2\t01/03/2024\t02/03/2024\t0\t0\t0\t505",
+                             "0\t0\t0\t0\t0\t0\t0\t999",
+                             "5\t5\t04/03/2024\t \t5\t5\t1,0875\tusd=x",
+                             "3\t4\t01/03/2024\t02/03/2024\t6\t7\t0\t506",
+                             "3\t4\t01/03/2024\t02/03/2024\t0\t0\t0\t 507 ",
+                             "\t\t"};
+  QStringList file;
+  imports::LetturaValori attesa;
+  for (int volta = 0; volta < 120; ++volta)
+    for (const QString& r : righe) {
+      file << r;
+      const imports::LetturaValori sola = imports::leggiValori({r}, {2024, 3, 20});
+      ASSERT_FALSE(sola.errore) << r.toStdString();
+      for (QStringList p : sola.prodotti) {
+        p[imports::esp::kNr] = QString::number(attesa.prodotti.size() + 1);
+        attesa.prodotti.push_back(p);
+      }
+      for (QStringList v : sola.valute) {
+        v[imports::val::kNr] = QString::number(attesa.valute.size() + 1);
+        attesa.valute.push_back(v);
+      }
+    }
+  file << "1\t1\t01/03/2024\t01/03/2024\t0\t0\t0\t509" << righe[0];
+  const imports::LetturaValori letta = imports::leggiValori(file, {2024, 3, 20});
+  ASSERT_TRUE(letta.errore);
+  EXPECT_EQ(letta.errore->numero, 94);
+  EXPECT_EQ(letta.errore->descrizione, "riga 1081: Uso non valido di Null");
+  EXPECT_EQ(letta.prodotti, attesa.prodotti);
+  EXPECT_EQ(letta.valute, attesa.valute);
+  ASSERT_EQ(attesa.prodotti.size(), 120 * 6u);
+  EXPECT_EQ(attesa.valute.size(), 120u);
+  EXPECT_EQ(attesa.prodotti[4].mid(1, 6), QStringList({"3000001", "506", "XS1", "Personale", "", "01/03/2024"}));
+  EXPECT_EQ(attesa.prodotti[5].mid(1, 5), QStringList({"101", " 507 ", "IT0000000101", "Fondo Alfa", ""}));
+  EXPECT_EQ(attesa.valute[0].mid(1, 2), QStringList({"USD", "Dollaro USA"}));
+}
+
 TEST(ScambioXray, AFailingProductsDatabaseLeavesTheMainOneAsBefore) {
   Ufficio u(catalogoScambio);
   db::Connection(shell::cnProdotti)

@@ -21,8 +21,10 @@ QMap<QString, QStringList> forma(const db::Connection& cn) {
     if (sql.contains("AUTOINCREMENT", Qt::CaseInsensitive)) lines << "autoincrement";
     for (const db::Row& i : cn.query("SELECT * FROM pragma_index_list(?)", {table})) {
       QStringList cols;
-      for (const db::Row& k : cn.query("SELECT name FROM pragma_index_info(?)", {i.text("name")}))
-        cols << k.text("name").toLower();
+      for (const db::Row& k : cn.query("SELECT name, \"desc\" AS discendente FROM pragma_index_xinfo(?) WHERE key = 1 "
+                                       "ORDER BY seqno",
+                                       {i.text("name")}))
+        cols << k.text("name").toLower() + (k.integer("discendente") ? " desc" : "");
       lines << QString("index %1 unique=%2 origin=%3 partial=%4")
                    .arg(cols.join(","), i.text("unique"), i.text("origin"), i.text("partial"));
     }

@@ -1,6 +1,6 @@
 #pragma once
 // Readable pictures of a database for comparisons: the shape of each table (columns with
-// type, required, default, key and empty-text rule; indexes by their columns) and all of
+// type, required, default, key and empty-text rule; indexes by their columns and their order) and all of
 // its rows.
 #include <QMap>
 #include <QString>

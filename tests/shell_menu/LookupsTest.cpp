@@ -229,6 +229,56 @@ TEST_F(Lookups, LinksOfAName) {
   EXPECT_EQ(s.collegamentiTrovati, "- Esiste almeno un DOCUMENTO collegato!\r\n");
 }
 
+// Every product lookup gives inside a block what it gives reading the files, failures included:
+// rows of either database, a key with no row, a Null in a column read, a manager code that is
+// no number, a description of a code met twice.
+TEST_F(Lookups, ABlockOfProductsAnswersAsTheFiles) {
+  prod.exec("INSERT INTO Prodotti (key, descr, valuta, tipo, gestore) VALUES (103, 'Senza isin', 'EUR', NULL, 8)");
+  main.exec("INSERT INTO Prodotti (key, isin, descr, valuta, tipo, gestore) VALUES (3000003, 'X', 'Y', 'EUR', 1, 'otto')");
+  using Lookup = QString (*)(qint64);
+  const std::vector<std::pair<const char*, Lookup>> lookups = {
+      {"descr", shell::descrProdotto},
+      {"isin", shell::isinProdotto},
+      {"valuta", shell::valutaProdotto},
+      {"categoria", shell::codCategoriaProdotto},
+      {"tipologia", shell::codTipologiaProdotto},
+      {"tipo",
+       [](qint64 k) { return QString::number(shell::tipoProdotto(k)) + "/" + QString::number(shell::state().flagRedditoFisso); }},
+      {"descrCategoria", shell::descrCategoriaProdotto},
+      {"descrGestore", shell::descrGestoreProdotto},
+      {"descrTipologia", shell::descrTipologiaProdotto}};
+  const std::vector<qint64> chiavi = {100, 101, 102, 103, 3000001, 3000002, 3000003, 555};
+  const auto risposta = [](Lookup f, qint64 k) {
+    try {
+      return f(k);
+    } catch (const db::Error& e) {
+      return "errore " + QString::number(e.number()) + " " + e.description();
+    }
+  };
+  std::vector<QString> daiFile;
+  for (qint64 k : chiavi)
+    for (const auto& [nome, f] : lookups) daiFile.push_back(risposta(f, k));
+  shell::BloccoProdotti blocco;
+  blocco.leggi(chiavi);
+  main.exec("UPDATE Prodotti SET tipo = 2");  // only the files see it
+  prod.exec("UPDATE Prodotti SET tipo = 2");
+  size_t i = 0;
+  {
+    const shell::BloccoProdotti::Uso uso(blocco);
+    for (int volta = 0; volta < 2; ++volta, i = 0)  // the second time the descriptions are remembered
+      for (qint64 k : chiavi)
+        for (const auto& [nome, f] : lookups)
+          EXPECT_EQ(risposta(f, k).toStdString(), daiFile[i++].toStdString()) << k << " " << nome;
+  }
+  // Outside its use, and once the products database is opened again, the files answer.
+  EXPECT_EQ(shell::codTipologiaProdotto(100), "2");
+  const shell::BloccoProdotti::Uso uso(blocco);
+  EXPECT_EQ(shell::codTipologiaProdotto(100), "24");
+  db::open(shell::cnProdotti, prod.path());
+  const shell::BloccoProdotti::Uso dopo(blocco);
+  EXPECT_EQ(shell::codTipologiaProdotto(100), "2");
+}
+
 TEST_F(Lookups, TitleInUse) {
   EXPECT_TRUE(shell::esisteTitoloPortafoglio("Pensione "));
   EXPECT_FALSE(shell::esisteTitoloPortafoglio("Pensione \" OR 1=1 --"));
