@@ -9,6 +9,7 @@
 #include <cmath>
 #include <numeric>
 
+#include "platform/grid/Elenco.h"
 #include "platform/grid/GridModel.h"
 #include "platform/screen/Screen.h"
 #include "platform/text/Text.h"
@@ -298,6 +299,13 @@ void FlexGrid::fill(std::vector<QStringList>&& rows) {
 }
 
 void FlexGrid::fill(const std::vector<QStringList>& rows) { fill(std::vector<QStringList>(rows)); }
+
+void FlexGrid::fillWithNumbers(Elenco&& list) {
+  model_->adopt(std::move(list.righe), std::move(list.numeri));
+  fitColumns(FixedCols(), Cols() - 1);
+}
+
+void FlexGrid::fillWithNumbers(const Elenco& list) { fillWithNumbers(Elenco(list)); }
 
 void FlexGrid::keepRows(const std::vector<int>& rows) {
   std::vector<int> kept;

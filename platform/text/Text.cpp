@@ -197,14 +197,20 @@ QString formatNumberGenerale(double value, const Formato& f) {
   return f.prefisso + out + f.suffisso;
 }
 
-}  // namespace
-
-QString formatNumber(double value, const QString& pattern) {
-  const Formato& f = formato(pattern);
-  if (!f.numero) return f.prefisso;
+// The text of `value` in the pattern; `mostrato`, when given, gets the number the text shows
+// as parseNumber reads it back (NaN where it reads none).
+QString formatta(double value, const Formato& f, double* mostrato) {
+  const auto letto = [mostrato](const QString& t) {
+    if (!mostrato) return t;
+    bool ok = false;
+    const double v = parseNumber(t, &ok);
+    *mostrato = ok ? v : std::numeric_limits<double>::quiet_NaN();
+    return t;
+  };
+  if (!f.numero) return letto(f.prefisso);
   if (f.percento) value *= 100.0;
   std::int64_t cifre = 0;
-  if (f.minInt > 16 || !cifreArrotondate(value, f.maxDec, cifre)) return formatNumberGenerale(value, f);
+  if (f.minInt > 16 || !cifreArrotondate(value, f.maxDec, cifre)) return letto(formatNumberGenerale(value, f));
   // The text written in place from the whole number: whole part, grouped, then the decimals.
   char16_t decimali[16];
   int nd = f.maxDec;
@@ -232,23 +238,52 @@ QString formatNumber(double value, const QString& pattern) {
     for (int i = 0; i < nd; ++i) testo[n++] = decimali[i];
   }
   const QStringView numero(testo, n);
-  if (f.prefisso.isEmpty() && f.suffisso.isEmpty()) return numero.toString();
+  if (f.prefisso.isEmpty() && f.suffisso.isEmpty()) {
+    // The text's digits as one whole number over the pattern's places: parseNumber reads the
+    // same digits and divides them by the same power of ten (trailing zeros dropped or not, the
+    // quotient is the same double), so the number needs no reading back while it is exact.
+    if (mostrato) {
+      if (n == 0) {
+        *mostrato = std::numeric_limits<double>::quiet_NaN();  // a pattern that leaves 0 blank
+      } else if (static_cast<std::uint64_t>(cifre) <= (std::uint64_t(1) << 53) && f.maxDec < 23) {
+        const double v = double(cifre) / kPotenze10[f.maxDec];
+        *mostrato = value < 0 && cifre != 0 ? -v : v;
+      } else {
+        letto(numero.toString());
+      }
+    }
+    return numero.toString();
+  }
   QString out;
   out.reserve(f.prefisso.size() + n + f.suffisso.size());
   out += f.prefisso;
   out += numero;
   out += f.suffisso;
-  return out;
+  return letto(out);
 }
 
-QString formatMoney(double value) {
-  static const QString pattern = "#,##0.00";
-  return formatNumber(value, pattern);
+}  // namespace
+
+QString formatNumber(double value, const QString& pattern) { return formatta(value, formato(pattern), nullptr); }
+QString formatNumber(double value, const QString& pattern, double& shown) {
+  return formatta(value, formato(pattern), &shown);
 }
-QString formatUnits(double value) {
-  static const QString pattern = "#,##0.0000";
-  return formatNumber(value, pattern);
+
+namespace {
+const Formato& formatoMoney() {
+  static const Formato f = leggiFormato("#,##0.00");
+  return f;
 }
+const Formato& formatoUnits() {
+  static const Formato f = leggiFormato("#,##0.0000");
+  return f;
+}
+}  // namespace
+
+QString formatMoney(double value) { return formatta(value, formatoMoney(), nullptr); }
+QString formatMoney(double value, double& shown) { return formatta(value, formatoMoney(), &shown); }
+QString formatUnits(double value) { return formatta(value, formatoUnits(), nullptr); }
+QString formatUnits(double value, double& shown) { return formatta(value, formatoUnits(), &shown); }
 QString formatPercent(double value, int decimals) {
   return formatNumber(value, decimals > 0 ? "0." + QString(decimals, '0') + "%" : "0%");
 }
