@@ -16,6 +16,10 @@
 
 namespace grid {
 
+// "1", "2", "3"... made once for the program: the row numbers of every grid and list share them
+// (k from 1).
+const QString& testoNumero(int k);
+
 struct Elenco {
   std::vector<QStringList> righe;
   std::vector<std::vector<double>> numeri;  // by grid column; empty: none given

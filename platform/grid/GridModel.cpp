@@ -8,20 +8,22 @@
 #include <limits>
 #include <numeric>
 
+#include "platform/grid/Elenco.h"
 #include "platform/text/Text.h"
 
 namespace grid {
 
-namespace {
-const QString kEmpty;
-
-// "1", "2", "3"... made once for every grid: the numbered cells share them (a deque, so that a
-// number given out stays where it is when more are made).
-const QString& numberText(int k) {
+// A deque, so that a number given out stays where it is when more are made.
+const QString& testoNumero(int k) {
   static std::deque<QString> numbers;
   while (static_cast<int>(numbers.size()) < k) numbers.push_back(QString::number(numbers.size() + 1));
   return numbers[k - 1];
 }
+
+namespace {
+const QString kEmpty;
+
+const QString& numberText(int k) { return testoNumero(k); }
 
 double numberKey(const QString& t, int& bad) {
   bool ok = false;

@@ -28,6 +28,23 @@ constexpr double kPotenze10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7, 
 double roundDecimal(double value, int decimals, RoundMode mode) {
   if (!std::isfinite(value) || value == 0.0) return value;
   const bool negative = value < 0;
+  // Most values need no digits: below 10^12 once scaled, a fraction further than 0.01 from one
+  // half rounds to the same whole number on the 15 digits as on the value itself (the reasoning
+  // of cifreArrotondate below). A value that rounds to 0 goes the long way, for the sign of its 0.
+  if (decimals >= 0 && decimals <= 15) {
+    const double scalato = std::fabs(value) * kPotenze10[decimals];
+    if (scalato < 1e12) {
+      const double intero = std::floor(scalato);
+      const double frazione = scalato - intero;
+      if (std::fabs(frazione - 0.5) > 0.01) {
+        const long long kept = static_cast<long long>(intero) + (frazione > 0.5 ? 1 : 0);
+        if (kept != 0) {
+          const double r = double(kept) / kPotenze10[decimals];
+          return negative ? -r : r;
+        }
+      }
+    }
+  }
   char buf[48];
   const auto written = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 14);
   const char* e = std::find(buf, written.ptr, 'e');  // d.dddddddddddddde[+-]xx

@@ -162,13 +162,20 @@ TEST(Text, RoundingMatchesTheDigitsOfItsText) {
   for (int i = 0; i < 4000; ++i) {
     x ^= x << 13, x ^= x >> 7, x ^= x << 17;
     valori.push_back(i % 2 ? double(x % 100000000) / 1000.0 : double(x % 1000000) * std::pow(10.0, int(x % 40) - 20));
+    // a few units of the last binary place either side of a half of a decimal place
+    double h = (double(x % 10000000000ULL) + 0.5) / std::pow(10.0, int(x % 7));
+    for (int k = int(x % 9) - 4; k != 0; k += k > 0 ? -1 : 1) h = std::nextafter(h, k > 0 ? INFINITY : 0.0);
+    valori.push_back(h);
   }
   for (double v : valori)
     for (double segno : {1.0, -1.0})
       for (int d : {-3, -1, 0, 1, 2, 4, 6, 9, 14, 20, 30}) {
         const double w = segno * v;
-        EXPECT_EQ(roundHalfEven(w, d), arrotondaPerTesto(w, d, true)) << w << " " << d;
-        EXPECT_EQ(roundHalfAwayFromZero(w, d), arrotondaPerTesto(w, d, false)) << w << " " << d;
+        // bit for bit: a 0 keeps its sign too
+        const double pari = roundHalfEven(w, d), via = roundHalfAwayFromZero(w, d);
+        const double attesoPari = arrotondaPerTesto(w, d, true), attesoVia = arrotondaPerTesto(w, d, false);
+        EXPECT_EQ(std::memcmp(&pari, &attesoPari, sizeof pari), 0) << w << " " << d;
+        EXPECT_EQ(std::memcmp(&via, &attesoVia, sizeof via), 0) << w << " " << d;
       }
 }
 
