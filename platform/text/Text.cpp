@@ -540,9 +540,8 @@ QString testoData(int anno, int mese, int giorno, bool breve) {
                               char16_t(u'0' + anno / 1000),  char16_t(u'0' + anno / 100 % 10),
                               char16_t(u'0' + anno / 10 % 10), char16_t(u'0' + anno % 10)};
   if (!breve) return QString(reinterpret_cast<const QChar*>(testo), 10);
-  QString out(reinterpret_cast<const QChar*>(testo), 6);
-  out += QStringView(testo + 8, 2);
-  return out;
+  const char16_t corto[8] = {testo[0], testo[1], testo[2], testo[3], testo[4], testo[5], testo[8], testo[9]};
+  return QString(reinterpret_cast<const QChar*>(corto), 8);
 }
 
 }  // namespace
