@@ -188,8 +188,8 @@ std::vector<StatoPortafoglio> statiPortafogli() {
 
 namespace {
 
-// The 13 texts of a row, with its number and its portfolio's code already written.
-QStringList testi(const RigaCassa& r, const QString& numero, const QString& codport) {
+// The 13 texts of a row, with its number, its portfolio's code and its date already written.
+QStringList testi(const RigaCassa& r, const QString& numero, const QString& codport, const QString& data) {
   // The texts every row may share are made once: the other side's "0,00" and the types' numbers.
   static const QString zeroEuro = text::formatMoney(0);
   static const QString tipi[] = {"0", "1", "2", "3", "4", "5"};
@@ -198,7 +198,7 @@ QStringList testi(const RigaCassa& r, const QString& numero, const QString& codp
   QStringList t(13);  // written in place: one allocation for the list, none for each cell's place
   QString* c = t.data();
   c[0] = numero;
-  c[1] = text::toDisplay(r.datope);
+  c[1] = data;
   c[2] = importo(r.uscita());
   c[3] = importo(r.entrata());
   c[4] = r.descri;
@@ -215,18 +215,21 @@ QStringList testi(const RigaCassa& r, const QString& numero, const QString& codp
 }  // namespace
 
 QStringList testiRigaCassa(const RigaCassa& r, int numero) {
-  return testi(r, QString::number(numero), QString::number(r.codport));
+  return testi(r, QString::number(numero), QString::number(r.codport), text::toDisplay(r.datope));
 }
 
 std::vector<QStringList> testiMovimentiCassa(const std::vector<RigaCassa>& righe) {
   std::vector<QStringList> out;
   out.reserve(righe.size());
   QHash<qint64, QString> codici;  // each portfolio's code written once
+  QHash<qint64, QString> date;    // and each day
   for (size_t i = 0; i < righe.size(); ++i) {
     const RigaCassa& r = righe[i];
     auto codice = codici.constFind(r.codport);
     if (codice == codici.constEnd()) codice = codici.insert(r.codport, QString::number(r.codport));
-    out.push_back(testi(r, grid::testoNumero(static_cast<int>(i) + 1), *codice));
+    auto data = date.constFind(r.datope.toJulianDay());
+    if (data == date.constEnd()) data = date.insert(r.datope.toJulianDay(), text::toDisplay(r.datope));
+    out.push_back(testi(r, grid::testoNumero(static_cast<int>(i) + 1), *codice, *data));
   }
   return out;
 }

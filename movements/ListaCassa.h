@@ -117,7 +117,7 @@ std::vector<StatoPortafoglio> statiPortafogli();
 // empty; the other side of an amount shows "0,00".
 QStringList testiRigaCassa(const RigaCassa& riga, int numero);
 // The texts of every row of a list, numbered from 1: what testiRigaCassa gives each, the texts
-// that rows have in common (numbers, portfolio codes) made once and shared.
+// that rows have in common (numbers, portfolio codes, days) made once and shared.
 std::vector<QStringList> testiMovimentiCassa(const std::vector<RigaCassa>& righe);
 // The headings and the widths (twips) of the 13 columns; a width of 1 hides a column.
 const QStringList& intestazioniCassa();

@@ -184,15 +184,19 @@ void FlexGrid::fitColumns(int first, int last) {
     int lastSize = 0, lastWidth = 0;
   };
   std::vector<Column> cols(last - first + 1);
-  for (int c = first; c <= last; ++c) cols[c - first].shown = !isColumnHidden(c - fixedCols);
+  std::vector<int> shown;  // only their texts are looked at
+  for (int c = first; c <= last; ++c) {
+    cols[c - first].shown = !isColumnHidden(c - fixedCols);
+    if (cols[c - first].shown) shown.push_back(c);
+  }
   std::vector<std::pair<int, int>> bold;
   const int n = model_->dataRowCount();
   for (int r = 0; r < n; ++r) {
-    for (int c = first; c <= last; ++c) {
+    for (int c : shown) {
       Column& k = cols[c - first];
       const QString& t = model_->at(r, c);
       const int n = int(t.size());
-      if (!k.shown || n == 0 || n < k.longest - 1) continue;
+      if (n == 0 || n < k.longest - 1) continue;
       if (n > k.longest) {
         k.below = n == k.longest + 1 ? k.top : Candidate{};
         k.top = Candidate{};
