@@ -13,7 +13,6 @@
 #include "mandates/DocumentiObbligatori.h"
 #include "platform/db/Db.h"
 #include "platform/files/Files.h"
-#include "platform/process/Process.h"
 #include "platform/text/Text.h"
 #include "shell/Databases.h"
 #include "shell/State.h"
@@ -384,8 +383,6 @@ bool apribile(const QString& percorso) {
   }
   return true;
 }
-
-bool apri(const QString& percorso) { return apribile(percorso) && process::openDocument(percorso); }
 
 bool modificaDocumento(const QString& cnom, const QString& prodoc, const QDate& data, const QString& titolo) {
   db::Connection cn = principale();
