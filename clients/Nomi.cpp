@@ -1,6 +1,7 @@
 #include "clients/Nomi.h"
 
 #include "clients/DatiAggiuntivi.h"
+#include "platform/grid/Elenco.h"
 #include "platform/text/Text.h"
 #include "schema/Schema.h"
 #include "shell/Databases.h"
@@ -18,25 +19,29 @@ const char* const kSelezioneRighe =
     "FROM nomi n LEFT JOIN professioni p ON p.codpro = n.prof ";
 enum { kCnom, kCog, kNom, kDana, kTel, kCellulare, kEmail, kTipoClass, kDescrProf };
 
-RigaNome rigaNome(const db::Row& r) {
+// A row of kSelezioneRighe, its values by position.
+RigaNome rigaNome(const QVariantList& v) {
   RigaNome out;
-  out.cnom = r.value(kCnom).toLongLong();
-  out.nominativo = text::trim(text::str(r.value(kCog))) + " " + text::str(r.value(kNom));
-  const QVariant dana = r.value(kDana);
-  out.dataNascita = dana.isNull() ? QString() : text::displayFromIso(dana.toString());
-  out.professione = text::trim(text::str(r.value(kDescrProf)));
-  out.professioneTrovata = !r.value(kDescrProf).isNull();
-  out.tel = text::str(r.value(kTel));
-  out.cellulare = text::str(r.value(kCellulare));
-  out.email = text::str(r.value(kEmail));
-  out.tipoClass = text::str(r.value(kTipoClass));
+  out.cnom = v[kCnom].toLongLong();
+  const QString cognome = text::trim(text::str(v[kCog])), nome = text::str(v[kNom]);
+  out.nominativo.reserve(cognome.size() + 1 + nome.size());
+  out.nominativo += cognome;
+  out.nominativo += QLatin1Char(' ');
+  out.nominativo += nome;
+  out.dataNascita = v[kDana].isNull() ? QString() : text::displayFromIso(v[kDana].toString());
+  out.professione = text::trim(text::str(v[kDescrProf]));
+  out.professioneTrovata = !v[kDescrProf].isNull();
+  out.tel = text::str(v[kTel]);
+  out.cellulare = text::str(v[kCellulare]);
+  out.email = text::str(v[kEmail]);
+  out.tipoClass = text::str(v[kTipoClass]);
   return out;
 }
 
 std::vector<RigaNome> righe(const QString& sql, const QVariantList& params) {
   std::vector<RigaNome> out;
-  cn().forEach(sql, params, [&](const db::Row& r) {
-    out.push_back(rigaNome(r));
+  cn().forEachValues(sql, params, [&](const QVariantList& v) {
+    out.push_back(rigaNome(v));
     return true;
   });
   return out;
@@ -183,7 +188,7 @@ bool riscriviNome(qint64 cnom, const DatiScheda& d) {
 std::optional<RigaNome> cercaPerCodice(qint64 cnom) {
   auto r = cn().first(QString(kSelezioneRighe) + "WHERE n.cnom = ?", {cnom});
   if (!r) return std::nullopt;
-  return rigaNome(*r);
+  return rigaNome(r->values());
 }
 
 std::vector<RigaNome> cercaPerIniziale(const QString& iniziale) {
@@ -208,9 +213,8 @@ std::vector<RigaNome> cercaPerStringa(const QString& testo) {
   QVariantList params{kCodiceRiservato};
   if (filtro) params << testo;
   std::vector<RigaNome> out;
-  cn().forEach(QString(kSelezioneRighe) + dove + ordine, params, [&](const db::Row& r) {
-    if ((text::str(r.value(kCog)) + text::str(r.value(kNom))).contains(testo, Qt::CaseInsensitive))
-      out.push_back(rigaNome(r));
+  cn().forEachValues(QString(kSelezioneRighe) + dove + ordine, params, [&](const QVariantList& v) {
+    if ((text::str(v[kCog]) + text::str(v[kNom])).contains(testo, Qt::CaseInsensitive)) out.push_back(rigaNome(v));
     return true;
   });
   return out;
@@ -222,6 +226,26 @@ std::vector<RigaNome> tuttiINomi() {
   std::vector<RigaNome> out =
       righe(QString(kSelezioneRighe) + "WHERE ifnull(n.cog, '') || ifnull(n.nom, '') <> '' " + kOrdineNominativo, {});
   for (RigaNome& r : out) r.tipoClass.clear();
+  return out;
+}
+
+std::vector<QStringList> testiNomi(std::vector<RigaNome> righe, bool conClasse) {
+  std::vector<QStringList> out;
+  out.reserve(righe.size());
+  for (size_t i = 0; i < righe.size(); ++i) {
+    RigaNome& r = righe[i];
+    QStringList& c = out.emplace_back(9);  // written in place, the rows' texts moved in
+    QString* t = c.data();
+    t[0] = grid::testoNumero(static_cast<int>(i) + 1);
+    t[1] = QString::number(r.cnom);
+    t[2] = std::move(r.nominativo);
+    t[3] = std::move(r.dataNascita);
+    t[4] = std::move(r.professione);
+    t[5] = std::move(r.tel);
+    t[6] = std::move(r.cellulare);
+    t[7] = std::move(r.email);
+    if (conClasse) t[8] = std::move(r.tipoClass);
+  }
   return out;
 }
 

@@ -115,6 +115,10 @@ std::vector<RigaNome> cercaPerStringa(const QString& testo);
 // row, so that the card can ask before a long list.
 int contaNomi();
 std::vector<RigaNome> tuttiINomi();
+// The texts of the cards' list, a row of nine a name, numbered from 1: "Nr.", code, name, date of
+// birth, profession, telephone, mobile, e-mail, and the classification when `conClasse` (else
+// left empty).
+std::vector<QStringList> testiNomi(std::vector<RigaNome> righe, bool conClasse);
 // Whether the name holds a share of a portfolio (a row of portNom).
 bool haPortafogli(qint64 cnom);
 

@@ -163,7 +163,7 @@ double totaleMovimentiCassa(const QString& codPort, const QString& data, int sta
         .scalar("SELECT total(importo) FROM Movimenti WHERE codport = ? AND datope <= ?", {port, iso})
         .toDouble();
   }
-  // Added up in date order, the rows streamed and read by position (codport, importo).
+  // Added up in date order, then key, the rows streamed and read by position (codport, importo).
   Stati stati;
   double totale = 0;
   const auto somma = [&](const db::Row& r) {
@@ -171,10 +171,12 @@ double totaleMovimentiCassa(const QString& codPort, const QString& data, int sta
     return true;
   };
   if (port > 0)
-    principale().forEach("SELECT codport, importo FROM Movimenti WHERE codport = ? AND datope <= ? ORDER BY datope",
-                         {port, iso}, somma);
+    principale().forEach(
+        "SELECT codport, importo FROM Movimenti WHERE codport = ? AND datope <= ? ORDER BY datope, keyMov", {port, iso},
+        somma);
   else
-    principale().forEach("SELECT codport, importo FROM Movimenti WHERE datope <= ? ORDER BY datope", {iso}, somma);
+    principale().forEach("SELECT codport, importo FROM Movimenti WHERE datope <= ? ORDER BY datope, keyMov", {iso},
+                         somma);
   return totale;
 }
 

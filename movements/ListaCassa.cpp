@@ -6,6 +6,7 @@
 
 #include "engine/Portafoglio.h"
 #include "platform/db/Db.h"
+#include "platform/grid/Elenco.h"
 #include "platform/text/Text.h"
 #include "shell/Databases.h"
 #include "shell/Lookups.h"
@@ -92,37 +93,50 @@ LetturaCassa leggiMovimentiCassa(const CondizioniCassa& c) {
   };
 
   LetturaCassa out;
+  out.condizioni = c;
   double saldo = 0;
   // The columns are read by their place in the SELECT above.
   enum { kKeyMov, kCodport, kDatope, kImporto, kTipo, kDescri };
-  cn.forEach(sql, parametri, [&](const db::Row& r) {
-    RigaCassa riga;
-    riga.codport = r.value(kCodport).toLongLong();
-    const Portafoglio& p = portafoglio(riga.codport);
+  cn.forEachValues(sql, parametri, [&](const QVariantList& v) {
+    const qint64 codport = v[kCodport].toLongLong();
+    const Portafoglio& p = portafoglio(codport);
     if (c.stato && p.codStato != *c.stato) return true;
-    riga.nr = static_cast<int>(out.righe.size()) + 1;
-    riga.keyMov = r.value(kKeyMov).toLongLong();
-    riga.datope = text::fromIso(r.text(kDatope));
-    riga.importo = r.value(kImporto).toDouble();
-    riga.descri = r.text(kDescri);
-    const QVariant tipo = r.value(kTipo);
-    if (!tipo.isNull()) riga.tipo = static_cast<int>(tipo.toLongLong());
+    RigaCassa& riga = out.righe.emplace_back();
+    riga.codport = codport;
+    riga.nr = static_cast<int>(out.righe.size());
+    riga.keyMov = v[kKeyMov].toLongLong();
+    riga.datope = text::fromIso(db::text(v[kDatope]));
+    riga.importo = v[kImporto].toDouble();
+    riga.descri = db::text(v[kDescri]);
+    if (!v[kTipo].isNull()) riga.tipo = static_cast<int>(v[kTipo].toLongLong());
     riga.portafoglio = p.titolo;
     riga.statoPortafoglio = p.stato;
     if (riga.importo < 0) out.uscite += -riga.importo;
     else out.entrate += riga.importo;
     saldo += riga.importo;
     riga.saldoProg = saldo;
-    out.righe.push_back(std::move(riga));
     return true;
   });
+  out.saldo = saldo;
   return out;
 }
 
+std::optional<double> saldoDellaLettura(const LetturaCassa& l, qint64 codPort, const QDate& data, int stato) {
+  const CondizioniCassa& c = l.condizioni;
+  if (c.codPort != codPort || c.fino != data || !data.isValid()) return std::nullopt;
+  if (codPort != 0 && c.filtro != FiltroTipo::Tutti) return std::nullopt;
+  // The balance keeps the portfolios in a state above 0, else every one; a portfolio's balance
+  // without a state is added up by the database, in an order of its own.
+  if (stato > 0 ? c.stato != stato : c.stato.has_value() || codPort != 0) return std::nullopt;
+  return l.saldo;
+}
+
 void ordinaMovimentiCassa(std::vector<RigaCassa>& righe, bool discendente) {
-  std::stable_sort(righe.begin(), righe.end(), [](const RigaCassa& a, const RigaCassa& b) {
+  const auto prima = [](const RigaCassa& a, const RigaCassa& b) {
     return a.datope != b.datope ? a.datope < b.datope : a.nr < b.nr;
-  });
+  };
+  // Rows as read are in this order already: nothing is moved for them.
+  if (!std::is_sorted(righe.begin(), righe.end(), prima)) std::stable_sort(righe.begin(), righe.end(), prima);
   if (discendente) std::reverse(righe.begin(), righe.end());
 }
 
@@ -172,21 +186,52 @@ std::vector<StatoPortafoglio> statiPortafogli() {
   return out;
 }
 
-QStringList testiRigaCassa(const RigaCassa& r, int numero) {
+namespace {
+
+// The 13 texts of a row, with its number, its portfolio's code and its date already written.
+QStringList testi(const RigaCassa& r, const QString& numero, const QString& codport, const QString& data) {
+  // The texts every row may share are made once: the other side's "0,00" and the types' numbers.
+  static const QString zeroEuro = text::formatMoney(0);
+  static const QString tipi[] = {"0", "1", "2", "3", "4", "5"};
   const bool zero = r.importo == 0;
-  return {QString::number(numero),
-          text::toDisplay(r.datope),
-          zero ? QString() : text::formatMoney(r.uscita()),
-          zero ? QString() : text::formatMoney(r.entrata()),
-          r.descri,
-          QString::number(r.keyMov),
-          QString(),
-          QString::number(r.codport),
-          r.portafoglio,
-          r.statoPortafoglio,
-          text::formatMoney(r.saldoProg),
-          r.tipo ? QString::number(*r.tipo) : QString(),
-          engine::descrTipoMovimento(r.tipo.value_or(0))};
+  const auto importo = [&](double v) { return zero ? QString() : v == 0 ? zeroEuro : text::formatMoney(v); };
+  QStringList t(13);  // written in place: one allocation for the list, none for each cell's place
+  QString* c = t.data();
+  c[0] = numero;
+  c[1] = data;
+  c[2] = importo(r.uscita());
+  c[3] = importo(r.entrata());
+  c[4] = r.descri;
+  c[5] = QString::number(r.keyMov);
+  c[7] = codport;
+  c[8] = r.portafoglio;
+  c[9] = r.statoPortafoglio;
+  c[10] = text::formatMoney(r.saldoProg);
+  if (r.tipo) c[11] = *r.tipo >= 0 && *r.tipo <= 5 ? tipi[*r.tipo] : QString::number(*r.tipo);
+  c[12] = engine::descrTipoMovimento(r.tipo.value_or(0));
+  return t;
+}
+
+}  // namespace
+
+QStringList testiRigaCassa(const RigaCassa& r, int numero) {
+  return testi(r, QString::number(numero), QString::number(r.codport), text::toDisplay(r.datope));
+}
+
+std::vector<QStringList> testiMovimentiCassa(const std::vector<RigaCassa>& righe) {
+  std::vector<QStringList> out;
+  out.reserve(righe.size());
+  QHash<qint64, QString> codici;  // each portfolio's code written once
+  QHash<qint64, QString> date;    // and each day
+  for (size_t i = 0; i < righe.size(); ++i) {
+    const RigaCassa& r = righe[i];
+    auto codice = codici.constFind(r.codport);
+    if (codice == codici.constEnd()) codice = codici.insert(r.codport, QString::number(r.codport));
+    auto data = date.constFind(r.datope.toJulianDay());
+    if (data == date.constEnd()) data = date.insert(r.datope.toJulianDay(), text::toDisplay(r.datope));
+    out.push_back(testi(r, grid::testoNumero(static_cast<int>(i) + 1), *codice, *data));
+  }
+  return out;
 }
 
 const QStringList& intestazioniCassa() {

@@ -58,9 +58,11 @@ struct RigaCassa {
 };
 
 struct LetturaCassa {
+  CondizioniCassa condizioni;    // what was read
   std::vector<RigaCassa> righe;  // the rows that passed every condition, in reading order
   double uscite = 0;             // sum of the outflows read (positive)
   double entrate = 0;            // sum of the inflows read
+  double saldo = 0;              // the running balance after the last row (0 when none)
 };
 
 // Reads the movements dated up to `fino`, of the portfolio (with the type condition) or of every
@@ -69,6 +71,16 @@ struct LetturaCassa {
 // a range's first row carries everything before the range. A row that cannot be read throws
 // db::Error.
 LetturaCassa leggiMovimentiCassa(const CondizioniCassa& condizioni);
+
+// The balance at `data` that engine::totaleMovimentiCassa(codPort, data, stato) adds up, taken
+// from a reading that read exactly its rows, in its order (date, then key): the same portfolio
+// (or every portfolio, 0) with every type, up to the same date, in the state the balance keeps
+// (above 0: that state; else every state, for every portfolio only). None for any other reading,
+// whose rows the balance reads again.
+//   reading of every portfolio up to 31/03/2024 in every state: saldoDellaLettura(l, 0, 31/03/2024, 0)
+//   -> l.saldo;  with the state condition 2: saldoDellaLettura(l, 0, 31/03/2024, 2) -> l.saldo;
+//   of portfolio 7 with only its charges: none.
+std::optional<double> saldoDellaLettura(const LetturaCassa& lettura, qint64 codPort, const QDate& data, int stato);
 
 // Orders the rows by date, then reading position: oldest first, or newest first with the
 // rows of one date in reverse reading order (the exact reverse).
@@ -104,6 +116,9 @@ std::vector<StatoPortafoglio> statiPortafogli();
 // "Stato Port.", "Saldo prog.", "codtipospese", "Tipo". The amount cells of an amount 0 are
 // empty; the other side of an amount shows "0,00".
 QStringList testiRigaCassa(const RigaCassa& riga, int numero);
+// The texts of every row of a list, numbered from 1: what testiRigaCassa gives each, the texts
+// that rows have in common (numbers, portfolio codes, days) made once and shared.
+std::vector<QStringList> testiMovimentiCassa(const std::vector<RigaCassa>& righe);
 // The headings and the widths (twips) of the 13 columns; a width of 1 hides a column.
 const QStringList& intestazioniCassa();
 const std::vector<int>& larghezzeCassa();

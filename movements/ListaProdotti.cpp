@@ -5,6 +5,7 @@
 
 #include "engine/State.h"
 #include "platform/db/Db.h"
+#include "platform/grid/Elenco.h"
 #include "platform/text/Text.h"
 #include "shell/Databases.h"
 #include "shell/Finestre.h"
@@ -27,25 +28,37 @@ bool passaFiltro(FiltroCedDiv f, int cedDiv) {
 // The fees as the list writes them: rounded to four decimals.
 double quattro(double v) { return text::roundHalfAwayFromZero(v, 4); }
 
-RigaProdotto leggiRiga(const db::Row& r) {
+// "0", as most rows have it in their columns of codes and marks: one text they all share.
+const QString& zeroTesto() {
+  static const QString zero = QStringLiteral("0");
+  return zero;
+}
+
+RigaProdotto leggiRiga(const QVariantList& v) {
   RigaProdotto m;
-  m.key = r.value(0).toLongLong();
-  m.codprod = r.value(1).toLongLong();
-  m.datope = text::fromIso(r.value(2).toString());
-  m.importo = r.value(3).toDouble();
-  m.quote = r.value(4).toDouble();
-  m.quoteDopoOp = r.value(5).toDouble();
-  m.valoreDopoOp = r.value(6).toDouble();
-  m.codPCT = r.value(7).toLongLong();
-  m.cedDiv = r.value(8).toInt();
-  m.blocco = r.value(9).toInt();
-  m.bolli = r.value(10).toDouble();
-  m.spese = r.value(11).toDouble();
-  m.commissioni = r.value(12).toDouble();
-  m.imposte = r.value(13).toDouble();
-  m.rappCambio = r.value(14).toDouble();
-  m.rateoCed = r.value(15).isNull() ? QString() : text::numberToText(r.value(15).toDouble());
-  m.scoperto = r.value(16).isNull() ? QString() : QString::number(r.value(16).toLongLong());
+  m.key = v[0].toLongLong();
+  m.codprod = v[1].toLongLong();
+  m.datope = text::fromIso(v[2].toString());
+  m.importo = v[3].toDouble();
+  m.quote = v[4].toDouble();
+  m.quoteDopoOp = v[5].toDouble();
+  m.valoreDopoOp = v[6].toDouble();
+  m.codPCT = v[7].toLongLong();
+  m.cedDiv = v[8].toInt();
+  m.blocco = v[9].toInt();
+  m.bolli = v[10].toDouble();
+  m.spese = v[11].toDouble();
+  m.commissioni = v[12].toDouble();
+  m.imposte = v[13].toDouble();
+  m.rappCambio = v[14].toDouble();
+  if (!v[15].isNull()) {
+    const double rateo = v[15].toDouble();
+    m.rateoCed = rateo == 0 ? zeroTesto() : text::numberToText(rateo);
+  }
+  if (!v[16].isNull()) {
+    const qint64 scoperto = v[16].toLongLong();
+    m.scoperto = scoperto == 0 ? zeroTesto() : QString::number(scoperto);
+  }
   return m;
 }
 
@@ -80,10 +93,10 @@ ElencoProdotti leggiMovimentiProdotti(const CondizioniProdotti& c) {
   ElencoProdotti e;
   const bool perNumero = c.selezione == SelezioneProdotti::Ultimi || c.selezione == SelezioneProdotti::Prossimi;
   TotaliProdotti& t = e.totali;
-  db::Connection(shell::cnDbBrixo).forEach(sql, p, [&](const db::Row& r) {
+  db::Connection(shell::cnDbBrixo).forEachValues(sql, p, [&](const QVariantList& v) {
     e.righeLette = true;
     if (perNumero && static_cast<qint64>(e.righe.size()) >= c.n) return false;
-    RigaProdotto m = leggiRiga(r);
+    RigaProdotto m = leggiRiga(v);
     if (!passaFiltro(c.filtro, m.cedDiv)) return true;
     if (m.importo < 0) {
       ++t.nrVendite;
@@ -119,50 +132,92 @@ const std::vector<int>& larghezzeProdotti() {
 }
 
 QString segnoStato(const RigaProdotto& r) {
-  if (r.cedDiv == 0 && r.quote == 0 && r.importo != 0) return "Q";
-  if (r.cedDiv == 0 && r.importo == 0 && r.quote != 0) return "I";
-  if (r.cedDiv == 1) return "C";
-  if (r.cedDiv == 2) return "D";
+  static const QString q = "Q", i = "I", c = "C", d = "D";  // shared by the rows of a list
+  if (r.cedDiv == 0 && r.quote == 0 && r.importo != 0) return q;
+  if (r.cedDiv == 0 && r.importo == 0 && r.quote != 0) return i;
+  if (r.cedDiv == 1) return c;
+  if (r.cedDiv == 2) return d;
   return QString();
 }
 
-std::vector<QStringList> testiMovimentiProdotti(const std::vector<RigaProdotto>& righe) {
+grid::Elenco elencoMovimentiProdotti(const std::vector<RigaProdotto>& righe) {
   struct Prodotto {
-    QString descr, valuta, isin;
+    QString descr, valuta, isin, codice;
+  };
+  // The texts rows have in common are made once and shared: the products' own, the marks, and
+  // the figures most rows hold 0 in.
+  static const QString zeroEuro = text::formatMoney(0), zeroQuattro = text::formatUnits(0),
+                       zeroCambio = text::formatNumber(0, "#,##0.00000");
+  static const QString cedDiv[] = {"0", "1", "2"};
+  static const QString bloccato = "B", libero = " ", corto = "S";
+  const auto numero = [](qint64 v) { return v == 0 ? zeroTesto() : QString::number(v); };
+  const auto unita = [](double v) { return v == 0 ? zeroQuattro : text::formatUnits(v); };
+  struct Giorno {
+    QString data, numero;  // dd/mm/yy and the day's number
   };
   QHash<qint64, Prodotto> prodotti;
   QHash<qint64, QString> accordi;
-  std::vector<QStringList> out;
-  out.reserve(righe.size());
+  QHash<qint64, Giorno> giorni;  // by day: the rows of one day share its texts
+  grid::Elenco e;
+  e.righe.reserve(righe.size());
+  // The columns a sort on the date heading orders on, with the numbers their texts show.
+  std::vector<double>& chiavi = e.numeriDi(kColKeyOrd);
+  std::vector<double>& numeriGiorni = e.numeriDi(kColDataOrd);
+  chiavi.reserve(righe.size());
+  numeriGiorni.reserve(righe.size());
   int nr = 0;
   for (const RigaProdotto& r : righe) {
     auto it = prodotti.find(r.codprod);
     if (it == prodotti.end())
       it = prodotti.insert(r.codprod, {shell::descrProdotto(r.codprod), shell::valutaProdotto(r.codprod),
-                                       shell::isinProdotto(r.codprod)});
-    QString denominazione = it->descr;
+                                       shell::isinProdotto(r.codprod), QString::number(r.codprod)});
+    const qint64 giorno = text::dateNumber(r.datope);
+    auto g = giorni.constFind(r.datope.toJulianDay());
+    if (g == giorni.constEnd())
+      g = giorni.insert(r.datope.toJulianDay(), {text::toDisplayShort(r.datope), QString::number(giorno)});
+    QStringList& c = e.righe.emplace_back(kNumColonneProdotti);  // written in place
+    QString* t = c.data();
+    t[kColNr] = grid::testoNumero(++nr);
+    t[kColData] = g->data;
+    t[kColVendite] = r.importo < 0 ? text::formatMoney(std::fabs(r.importo)) : zeroEuro;
+    t[kColAcquisti] = r.importo > 0 ? text::formatMoney(r.importo) : zeroEuro;
+    t[kColDenominazione] = it->descr;
     if (r.codprod == engine::codProdPCT) {
       auto a = accordi.find(r.codPCT);
       if (a == accordi.end()) a = accordi.insert(r.codPCT, shell::descrPCT(r.codPCT));
-      denominazione = *a;
+      t[kColDenominazione] = *a;
     }
-    const QString giorno = QString::number(text::dateNumber(r.datope));
-    const QString codShort = r.scoperto.isEmpty() ? QString("0") : r.scoperto;
-    QStringList c;
-    c.reserve(kNumColonneProdotti);
-    c << QString::number(++nr) << text::formatDateVb(r.datope, "dd/mm/yy")
-      << text::formatMoney(r.importo < 0 ? std::fabs(r.importo) : 0) << text::formatMoney(r.importo >= 0 ? r.importo : 0)
-      << denominazione << it->valuta << text::formatUnits(r.quote) << text::formatMoney(shell::arrotonda2(r.valoreDopoOp))
-      << QString::number(r.key) << QString() << text::formatUnits(r.quoteDopoOp) << it->isin
-      << QString::number(r.codprod) << segnoStato(r) << QString::number(r.codPCT) << QString::number(r.cedDiv)
-      << (r.blocco != 0 ? "B" : " ") << giorno << text::formatUnits(quattro(r.bolli))
-      << text::formatUnits(quattro(r.spese)) << text::formatUnits(quattro(r.commissioni))
-      << text::formatUnits(quattro(r.imposte)) << text::formatNumber(r.rappCambio, "#,##0.00000") << giorno
-      << QString::number(r.key) << (r.rateoCed.isEmpty() ? QString("0") : r.rateoCed) << codShort
-      << (codShort == "1" ? "S" : "");
-    out.push_back(std::move(c));
+    t[kColValuta] = it->valuta;
+    t[kColQuote] = unita(r.quote);
+    const double valore = shell::arrotonda2(r.valoreDopoOp);
+    t[kColValoreDopo] = valore == 0 ? zeroEuro : text::formatMoney(valore);
+    t[kColKeyMov] = QString::number(r.key);
+    t[kColQuoteDopo] = unita(r.quoteDopoOp);
+    t[kColIsin] = it->isin;
+    t[kColCodProd] = it->codice;
+    t[kColStato] = segnoStato(r);
+    t[kColKeyPCT] = numero(r.codPCT);
+    t[kColCedDiv] = r.cedDiv >= 0 && r.cedDiv <= 2 ? cedDiv[r.cedDiv] : QString::number(r.cedDiv);
+    t[kColBlocco] = r.blocco != 0 ? bloccato : libero;
+    t[kColDblData] = g->numero;
+    t[kColBolli] = unita(quattro(r.bolli));
+    t[kColSpese] = unita(quattro(r.spese));
+    t[kColComm] = unita(quattro(r.commissioni));
+    t[kColImposte] = unita(quattro(r.imposte));
+    t[kColCambio] = r.rappCambio == 0 ? zeroCambio : text::formatNumber(r.rappCambio, "#,##0.00000");
+    t[kColDataOrd] = t[kColDblData];
+    t[kColKeyOrd] = t[kColKeyMov];
+    t[kColRateo] = r.rateoCed.isEmpty() ? zeroTesto() : r.rateoCed;
+    t[kColCodShort] = r.scoperto.isEmpty() ? zeroTesto() : r.scoperto;
+    if (t[kColCodShort] == QLatin1String("1")) t[kColShort] = corto;
+    chiavi.push_back(double(r.key));
+    numeriGiorni.push_back(double(giorno));
   }
-  return out;
+  return e;
+}
+
+std::vector<QStringList> testiMovimentiProdotti(const std::vector<RigaProdotto>& righe) {
+  return std::move(elencoMovimentiProdotti(righe).righe);
 }
 
 std::optional<QString> creadata(const QString& giorno, const QString& mese, const QString& anno) {

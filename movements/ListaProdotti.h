@@ -21,6 +21,8 @@
 #include <optional>
 #include <vector>
 
+#include "platform/grid/Elenco.h"
+
 namespace movements {
 
 enum class SelezioneProdotti { Ultimi, Prossimi, Tutti, Data };
@@ -83,6 +85,9 @@ QString segnoStato(const RigaProdotto& r);
 // The 28 cell texts of each row, numbered from 1. The product lookups are made once per
 // product of the list.
 std::vector<QStringList> testiMovimentiProdotti(const std::vector<RigaProdotto>& righe);
+// The same texts with the numbers of the columns the date heading sorts on (kColKeyOrd, the
+// key, and kColDataOrd, the day's number), for the grid (grid::FlexGrid::fillWithNumbers).
+grid::Elenco elencoMovimentiProdotti(const std::vector<RigaProdotto>& righe);
 
 // "dd/mm/yyyy" from day, month and two-digit year (above 50: 19xx, else 20xx); none when the
 // text is not a date: (5, 3, 24) -> "05/03/2024", (31, 2, 51) -> none.

@@ -1,6 +1,7 @@
 #include "portfolios/Ricerche.h"
 
 #include "platform/db/Db.h"
+#include "platform/grid/Elenco.h"
 #include "platform/text/Text.h"
 #include "shell/Databases.h"
 
@@ -27,23 +28,23 @@ enum Colonna {
 
 QString oBlank(const QString& t) { return t.isEmpty() ? QStringLiteral(" ") : t; }
 
-// Columns 1 to 13 of a listed row, numbered n.
-RigaPortafoglio riga(const db::Row& r, int n) {
+// Columns 1 to 13 of a listed row, numbered n, from its values by position.
+RigaPortafoglio riga(const QVariantList& v, int n) {
   RigaPortafoglio c;
-  c[0] = QString::number(n);
-  c[1] = r.text(kCodPort);
-  c[2] = r.text(kTitolo);
-  c[3] = oBlank(r.text(kOggetto));
-  c[4] = text::trim(r.text(kDescrBanca));
-  c[5] = r.text(kCab);
-  c[6] = r.text(kCc);
-  c[7] = oBlank(r.text(kSede));
-  c[8] = r.text(kNDG);
-  c[9] = r.text(kDescrTipologia);
-  c[10] = r.text(kNomeConsulente);
-  c[11] = oBlank(text::displayFromIso(r.text(kApertura)));
-  c[12] = r.text(kDescrStato);
-  c[13] = oBlank(text::displayFromIso(r.text(kDataStato)));
+  c[0] = grid::testoNumero(n);
+  c[1] = db::text(v[kCodPort]);
+  c[2] = db::text(v[kTitolo]);
+  c[3] = oBlank(db::text(v[kOggetto]));
+  c[4] = text::trim(db::text(v[kDescrBanca]));
+  c[5] = db::text(v[kCab]);
+  c[6] = db::text(v[kCc]);
+  c[7] = oBlank(db::text(v[kSede]));
+  c[8] = db::text(v[kNDG]);
+  c[9] = db::text(v[kDescrTipologia]);
+  c[10] = db::text(v[kNomeConsulente]);
+  c[11] = oBlank(text::displayFromIso(db::text(v[kApertura])));
+  c[12] = db::text(v[kDescrStato]);
+  c[13] = oBlank(text::displayFromIso(db::text(v[kDataStato])));
   return c;
 }
 
@@ -64,12 +65,11 @@ std::vector<RigaPortafoglio> ricercaIniziale(const QString& testo, std::optional
     parametri << testo.size() << testo;
   }
   std::vector<RigaPortafoglio> out;
-  principale().forEach(sql + " ORDER BY p.titoloPort", parametri, [&](const db::Row& r) {
-    RigaPortafoglio c = riga(r, static_cast<int>(out.size()) + 1);
-    c[14] = oBlank(r.text(kTipologia));
-    c[15] = oBlank(r.text(kConsulente));
-    c[16] = oBlank(r.text(kStato));
-    out.push_back(c);
+  principale().forEachValues(sql + " ORDER BY p.titoloPort", parametri, [&](const QVariantList& v) {
+    RigaPortafoglio& c = out.emplace_back(riga(v, static_cast<int>(out.size()) + 1));
+    c[14] = oBlank(db::text(v[kTipologia]));
+    c[15] = oBlank(db::text(v[kConsulente]));
+    c[16] = oBlank(db::text(v[kStato]));
     return true;
   });
   return out;
@@ -82,13 +82,10 @@ std::vector<RigaPortafoglio> ricercaStringa(const QString& testo, std::optional<
   sql += db::containsCondition("p." + QString::fromLatin1(colonna), testo, parametri) + " ORDER BY p.titoloPort";  // values in this order
   const int indice = campo == Campo::Titolo ? kTitolo : kOggetto;
   std::vector<RigaPortafoglio> out;
-  principale().forEach(sql, parametri, [&](const db::Row& r) {
-    const QString valore = r.text(indice);
-    if (!db::containsText(valore, testo)) return true;
-    RigaPortafoglio c = riga(r, static_cast<int>(out.size()) + 1);
-    if (campo == Campo::Titolo && r.text(kDataStato).isEmpty())
-      c[13] = text::displayFromIso(r.text(kApertura));
-    out.push_back(c);
+  principale().forEachValues(sql, parametri, [&](const QVariantList& v) {
+    if (!db::containsText(db::text(v[indice]), testo)) return true;
+    RigaPortafoglio& c = out.emplace_back(riga(v, static_cast<int>(out.size()) + 1));
+    if (campo == Campo::Titolo && db::text(v[kDataStato]).isEmpty()) c[13] = text::displayFromIso(db::text(v[kApertura]));
     return true;
   });
   return out;
@@ -97,7 +94,7 @@ std::vector<RigaPortafoglio> ricercaStringa(const QString& testo, std::optional<
 std::optional<RigaPortafoglio> rigaPortafoglio(qint64 codPort) {
   const auto r = principale().first(QString(kSelect) + "WHERE p.codPort = ?", {codPort});
   if (!r) return std::nullopt;
-  return riga(*r, 1);
+  return riga(r->values(), 1);
 }
 
 namespace {

@@ -11,9 +11,10 @@
 //   - the filter within the grid over 20,000 rows of 11 texts: a pass over one column's texts for
 //     the rows that hold a text, the grid keeping them and numbering them anew; once keeping 100
 //     rows, once keeping all;
-//   - a sort on a heading of those 20,000 rows (double click on an amounts column, then on a
-//     names column), beside std::stable_sort of the column's keys: the amounts read as Italian
-//     numbers, the names compared without regard to case.
+//   - a sort on a heading of those 20,000 rows (double click on an amounts column, whose numbers
+//     the rows' maker gives with their texts, then on a names column), beside std::stable_sort of
+//     the column's keys: the amounts read as Italian numbers, the names compared without regard
+//     to case.
 #include <QApplication>
 #include <QDate>
 #include <algorithm>
@@ -23,6 +24,7 @@
 #include <vector>
 
 #include "bench/engine/Ufficio.h"
+#include "platform/grid/Elenco.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/text/Text.h"
 
@@ -51,22 +53,26 @@ std::vector<QStringList> righeLista(int n) {
 }
 
 // 20,000 rows as the product picker lists them: number, key, date, code, name, currency,
-// manager, category, type, two amounts. One row in 200 has the manager "Gestore Speciale".
-std::vector<QStringList> righeElenco(int n) {
+// manager, category, type, two amounts, with the numbers the amounts show, as its service gives
+// them. One row in 200 has the manager "Gestore Speciale".
+grid::Elenco righeElenco(int n) {
   std::mt19937 caso(7);
   std::uniform_int_distribution<int> importo(0, 99999999);
   const char* parole[] = {"Azionario", "bilanciato", "Obbligazionario", "monetario", "Flessibile", "europa", "Globale"};
-  std::vector<QStringList> righe;
-  righe.reserve(n);
+  grid::Elenco e;
+  e.righe.reserve(n);
   for (int i = 0; i < n; ++i) {
-    righe.push_back({QString::number(i + 1), QString::number(100000 + i), "29/12/23",
-                     QString("IT%1").arg(i + 1, 10, 10, QChar('0')),
-                     QString("Fondo %1 %2").arg(parole[caso() % 7]).arg(caso() % 1000), "EUR",
-                     i % 200 == 7 ? QString("Gestore Speciale") : QString("Gestore %1").arg(i % 50),
-                     "Azionari", "Fondo", text::formatNumber(importo(caso) / 100.0, "#,##0.00"),
-                     text::formatNumber(importo(caso) / 10000.0, "#,##0.0000")});
+    double euro = 0, quote = 0;
+    e.righe.push_back({QString::number(i + 1), QString::number(100000 + i), "29/12/23",
+                       QString("IT%1").arg(i + 1, 10, 10, QChar('0')),
+                       QString("Fondo %1 %2").arg(parole[caso() % 7]).arg(caso() % 1000), "EUR",
+                       i % 200 == 7 ? QString("Gestore Speciale") : QString("Gestore %1").arg(i % 50),
+                       "Azionari", "Fondo", text::formatNumber(importo(caso) / 100.0, "#,##0.00", euro),
+                       text::formatNumber(importo(caso) / 10000.0, "#,##0.0000", quote)});
+    e.numeriDi(9).push_back(euro);
+    e.numeriDi(10).push_back(quote);
   }
-  return righe;
+  return e;
 }
 
 void disegna() { QApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
@@ -116,10 +122,10 @@ int main(int argc, char** argv) {
 
   // Filter: 20,000 rows of 11 texts, column 6 (manager).
   const int nElenco = 20000;
-  const std::vector<QStringList> elenco = righeElenco(nElenco);
+  const grid::Elenco elenco = righeElenco(nElenco);
   intestazioni(g, 11);
   const auto rielenca = [&] {
-    g.fill(elenco);
+    g.fillWithNumbers(elenco);
     disegna();
   };
   int tenute100 = 0, tenuteTutte = 0;
@@ -147,7 +153,7 @@ int main(int argc, char** argv) {
     const auto chiavi = [&] {
       chiaviNumeri.clear();
       chiaviTesti.clear();
-      for (const QStringList& r : elenco) {
+      for (const QStringList& r : elenco.righe) {
         if (numeri) chiaviNumeri.push_back(text::parseNumber(r[colonna]));
         else chiaviTesti.push_back(r[colonna]);
       }

@@ -162,16 +162,14 @@ void Nomins::SSC_tutti_Click() {
       ui::msgBox("I record da caricare superano i 1000\r\nPotrebbero occorrere anche alcuni minuti\r\nContinuare?",
                  ui::vbYesNo) != ui::vbYes)
     return;
-  std::vector<RigaNome> righe;
+  size_t trovati = 0;
   {
     ui::HourglassGuard clessidra;
-    righe = tuttiINomi();
-    Grid1_->setUpdatesEnabled(false);
-    if (!righe.empty()) Grid1_->setRows(static_cast<int>(righe.size()) + 1);
-    for (size_t i = 0; i < righe.size(); ++i) riempiRiga(static_cast<int>(i) + 1, righe[i], false);
-    Grid1_->setUpdatesEnabled(true);
+    std::vector<RigaNome> righe = tuttiINomi();
+    trovati = righe.size();
+    mostraNomi(std::move(righe), false);
   }
-  nure_->setText("Nomi trovati n.ro  " + QString::number(righe.size()));
+  nure_->setText("Nomi trovati n.ro  " + QString::number(trovati));
 }
 
 // ---- the mode ----------------------------------------------------------------------------

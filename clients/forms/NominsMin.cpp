@@ -111,9 +111,9 @@ void NominsMin::aggiornaGrid() {
     ui::msgBox(db::saveErrorText(e));
     return;
   }
-  if (!righe.empty()) Grid1_->setRows(static_cast<int>(righe.size()) + 1);
-  for (size_t i = 0; i < righe.size(); ++i) riempiRiga(static_cast<int>(i) + 1, righe[i], false);
-  nure_->setText(kTrovati + QString::number(righe.size()));
+  const size_t trovati = righe.size();
+  mostraNomi(std::move(righe), false);
+  nure_->setText(kTrovati + QString::number(trovati));
 }
 
 void NominsMin::nomeCaricato() { profe_Click(); }

@@ -323,6 +323,19 @@ void SchedaNome::riempiRiga(int riga, const RigaNome& r, bool conClasse) {
   if (conClasse) Grid1_->setTextMatrix(riga, kClasse, r.tipoClass);
 }
 
+void SchedaNome::mostraNomi(std::vector<RigaNome>&& righe, bool conClasse) {
+  if (righe.empty()) return;  // the list stays as it is
+  const int riga = Grid1_->Row(), colonna = Grid1_->Col();
+  std::vector<QStringList> testi = testiNomi(std::move(righe), conClasse);
+  // Without the classification, a row keeps the one the list's row of its number held.
+  if (!conClasse)
+    for (int r = 1; r < Grid1_->Rows() && r <= static_cast<int>(testi.size()); ++r)
+      testi[r - 1][kClasse] = Grid1_->TextMatrix(r, kClasse);
+  Grid1_->fill(std::move(testi));
+  Grid1_->setRow(std::min(riga, Grid1_->Rows() - 1));  // the current cell stays where it was
+  Grid1_->setCol(colonna);
+}
+
 void SchedaNome::righeTrovate(int conteggio) {
   nure_->setText(kTrovati + QString::number(conteggio));
   Grid1_->setTopRow(1);
@@ -385,9 +398,9 @@ void SchedaNome::pernom_Click() {
     ui::msgBox("Non esistono nomi con questa iniziale");
     return;
   }
-  Grid1_->setRows(static_cast<int>(righe.size()) + 1);
-  for (size_t i = 0; i < righe.size(); ++i) riempiRiga(static_cast<int>(i) + 1, righe[i]);
-  righeTrovate(static_cast<int>(righe.size()));
+  const int trovate = static_cast<int>(righe.size());
+  mostraNomi(std::move(righe), true);
+  righeTrovate(trovate);
 }
 
 void SchedaNome::perstr_Click() {
@@ -415,10 +428,10 @@ void SchedaNome::perstr_Click() {
       return;
     }
   }
-  if (!righe.empty()) Grid1_->setRows(static_cast<int>(righe.size()) + 1);
-  for (size_t i = 0; i < righe.size(); ++i) riempiRiga(static_cast<int>(i) + 1, righe[i]);
-  righeTrovate(static_cast<int>(righe.size()));
-  if (righe.empty()) ui::msgBox("Non ci sono nomi con criterio dato");
+  const int trovate = static_cast<int>(righe.size());
+  mostraNomi(std::move(righe), true);
+  righeTrovate(trovate);
+  if (trovate == 0) ui::msgBox("Non ci sono nomi con criterio dato");
 }
 
 void SchedaNome::Grid1_Click() {

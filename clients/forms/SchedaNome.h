@@ -95,6 +95,10 @@ class SchedaNome : public QDialog {
   virtual void nomeCaricato() {}
   void impostaGriglia();
   void riempiRiga(int riga, const RigaNome& r, bool conClasse = true);
+  // The rows found into the list at once, below its heading, numbered from 1 (none: the list
+  // stays as it is); the classification too when `conClasse`, else each row keeps the one its
+  // place in the list held.
+  void mostraNomi(std::vector<RigaNome>&& righe, bool conClasse);
   void righeTrovate(int conteggio);
   // The outcome of the last modificaNome, for the card's save button.
   EsitoModifica esitoModifica() const { return esitoModifica_; }

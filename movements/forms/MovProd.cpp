@@ -649,9 +649,9 @@ void MovProd::mettiMovProdotto() {
     SS_Stampa_->setEnabled(false);
     return;
   }
-  std::vector<QStringList> righe = testiMovimentiProdotti(e.righe);
-  if (righe.empty()) righe.emplace_back();
-  gridFondi_->fill(std::move(righe));
+  grid::Elenco elenco = elencoMovimentiProdotti(e.righe);
+  if (elenco.righe.empty()) elenco.righe.emplace_back();
+  gridFondi_->fillWithNumbers(std::move(elenco));
   const int listate = static_cast<int>(e.righe.size());
   lbCont_->setText("Trovati " + QString::number(listate) + " movimenti");
   txtnumrig_->setText(QString::number(listate));

@@ -393,8 +393,11 @@ void movBan::mettimoviTMP() {
     }
     tuttiConfermato_ = -1;
   }
+  ultimaLettura_.reset();
   LetturaCassa lettura = leggiMovimentiCassa(condizioni());
   gridTMP_ = std::move(lettura.righe);
+  lettura.righe.clear();
+  ultimaLettura_ = lettura;
   if (gridTMP_.empty()) {
     // Nothing to list: the list and its totals are emptied, never left from an earlier reading.
     nessunMovimento_ = 1;
@@ -415,9 +418,7 @@ void movBan::riportadatiGriglia() {
 }
 
 void movBan::mostraRighe() {
-  std::vector<QStringList> righe;
-  righe.reserve(std::max<size_t>(1, mostrate_.size()));
-  for (size_t i = 0; i < mostrate_.size(); ++i) righe.push_back(testiRigaCassa(mostrate_[i], static_cast<int>(i) + 1));
+  std::vector<QStringList> righe = testiMovimentiCassa(mostrate_);
   if (righe.empty()) righe.emplace_back();  // an emptied list keeps one blank row
   grid2_->fill(std::move(righe));
 }
@@ -434,9 +435,16 @@ void movBan::calcolaTotali() {
 }
 
 void movBan::aggiornaSaldoTOTALE() {
+  // The reading just made gives the balance when it read the balance's own rows; it gives it
+  // once: any later balance reads them anew.
+  const std::optional<LetturaCassa> letta = std::exchange(ultimaLettura_, std::nullopt);
   const int stato = cbStatoRicerca_->currentData().toInt();
   if (text::val(grid2_->TextMatrix(1, 0)) == 0) return;
-  scriviSaldo(ssaldo2_, engine::totaleMovimentiCassa(codporta_->text(), testoData(dtpDataSaldo_), stato), " €");
+  std::optional<double> saldo;
+  if (letta && codporta_->text() == QString::number(codice()))
+    saldo = saldoDellaLettura(*letta, codice(), dtpDataSaldo_->date(), stato);
+  if (!saldo) saldo = engine::totaleMovimentiCassa(codporta_->text(), testoData(dtpDataSaldo_), stato);
+  scriviSaldo(ssaldo2_, *saldo, " €");
 }
 
 void movBan::scriviSaldo(QLabel* label, double valore, const QString& suffisso) {

@@ -121,6 +121,9 @@ class movBan : public QWidget {
   int tuttiConfermato_ = 0;
   std::vector<RigaCassa> gridTMP_;  // the hidden list: every row read, in the order chosen
   std::vector<RigaCassa> mostrate_;  // the rows of grid2
+  // The last reading's conditions and running balance (its rows are in gridTMP_), until the
+  // balance at "Saldo al" next asks: it takes its figure from them when they are its rows.
+  std::optional<LetturaCassa> ultimaLettura_;
 
   QLineEdit *Bancapar_, *codporta_, *txtCodGestione_, *numero_, *importou_, *importoe_, *descri_, *codmovi_;
   QLabel *lbAperto_, *lblGestione_, *lblProfilo_, *lblConsulente_, *ssaldo2_, *dowope_;

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <numeric>
 
+#include "platform/grid/Elenco.h"
 #include "platform/grid/GridModel.h"
 #include "platform/screen/Screen.h"
 #include "platform/text/Text.h"
@@ -115,14 +116,15 @@ void FlexGrid::setTextMatrix(int row, int col, const QString& text) {
 // font: a text of plain Latin characters costs an addition a character. -1 for other texts.
 int FlexGrid::estimate(const QString& text) const {
   if (advances_.empty()) advances_.assign(256, -1);
+  int* advances = advances_.data();
   int width = 0;
-  for (QChar ch : text) {  // the first line
-    const char16_t u = ch.unicode();
+  const char16_t* c = reinterpret_cast<const char16_t*>(text.constData());
+  for (const char16_t* end = c + text.size(); c != end; ++c) {  // the first line
+    const char16_t u = *c;
     if (u == '\n') break;
     if (u < 32 || u >= 256) return -1;
-    int& a = advances_[u];
-    if (a < 0) a = fontMetrics().horizontalAdvance(ch);
-    width += a;
+    if (advances[u] < 0) advances[u] = fontMetrics().horizontalAdvance(QChar(u));
+    width += advances[u];
   }
   return width;
 }
@@ -178,25 +180,36 @@ void FlexGrid::fitColumns(int first, int last) {
     bool shown = false;
     int longest = 0;
     Candidate top, below;  // of the longest length, and of one less
+    const QChar* last = nullptr;  // the text measured last (rows share the texts they repeat)
+    int lastSize = 0, lastWidth = 0;
   };
   std::vector<Column> cols(last - first + 1);
-  for (int c = first; c <= last; ++c) cols[c - first].shown = !isColumnHidden(c - fixedCols);
+  std::vector<int> shown;  // only their texts are looked at
+  for (int c = first; c <= last; ++c) {
+    cols[c - first].shown = !isColumnHidden(c - fixedCols);
+    if (cols[c - first].shown) shown.push_back(c);
+  }
   std::vector<std::pair<int, int>> bold;
   const int n = model_->dataRowCount();
   for (int r = 0; r < n; ++r) {
-    for (int c = first; c <= last; ++c) {
+    for (int c : shown) {
       Column& k = cols[c - first];
       const QString& t = model_->at(r, c);
       const int n = int(t.size());
-      if (!k.shown || n == 0 || n < k.longest - 1) continue;
+      if (n == 0 || n < k.longest - 1) continue;
       if (n > k.longest) {
         k.below = n == k.longest + 1 ? k.top : Candidate{};
         k.top = Candidate{};
         k.longest = n;
       }
       Candidate& best = n == k.longest ? k.top : k.below;
-      const int e = estimate(t);
-      const int w = e >= 0 ? e : fontMetrics().horizontalAdvance(t, int(firstLine(t).size()));
+      if (t.constData() != k.last || n != k.lastSize) {
+        const int e = estimate(t);
+        k.lastWidth = e >= 0 ? e : fontMetrics().horizontalAdvance(t, int(firstLine(t).size()));
+        k.last = t.constData();
+        k.lastSize = n;
+      }
+      const int w = k.lastWidth;
       if (w > best.width) best = {r, w};
     }
     if (const std::vector<CellLook>* looks = model_->rowLooks(r))
@@ -298,6 +311,13 @@ void FlexGrid::fill(std::vector<QStringList>&& rows) {
 }
 
 void FlexGrid::fill(const std::vector<QStringList>& rows) { fill(std::vector<QStringList>(rows)); }
+
+void FlexGrid::fillWithNumbers(Elenco&& list) {
+  model_->adopt(std::move(list.righe), std::move(list.numeri));
+  fitColumns(FixedCols(), Cols() - 1);
+}
+
+void FlexGrid::fillWithNumbers(const Elenco& list) { fillWithNumbers(Elenco(list)); }
 
 void FlexGrid::keepRows(const std::vector<int>& rows) {
   std::vector<int> kept;

@@ -27,6 +27,7 @@
 namespace grid {
 
 class GridModel;
+struct Elenco;
 
 class FlexGrid : public QTableView {
   Q_OBJECT
@@ -65,6 +66,10 @@ class FlexGrid : public QTableView {
   // empty. Colours and fonts of the rows replaced go with them.
   void fill(std::vector<QStringList>&& rows);
   void fill(const std::vector<QStringList>& rows);
+  // The same with the numbers the texts of some columns show (see Elenco.h): a sort on one of
+  // those columns reads no text.
+  void fillWithNumbers(Elenco&& list);
+  void fillWithNumbers(const Elenco& list);
   // Keeps only the rows listed (grid row numbers below the fixed one), in the order listed, with
   // their texts and colours; the others go. One pass over the rows kept, none over their cells.
   void keepRows(const std::vector<int>& rows);

@@ -8,20 +8,22 @@
 #include <limits>
 #include <numeric>
 
+#include "platform/grid/Elenco.h"
 #include "platform/text/Text.h"
 
 namespace grid {
 
-namespace {
-const QString kEmpty;
-
-// "1", "2", "3"... made once for every grid: the numbered cells share them (a deque, so that a
-// number given out stays where it is when more are made).
-const QString& numberText(int k) {
+// A deque, so that a number given out stays where it is when more are made.
+const QString& testoNumero(int k) {
   static std::deque<QString> numbers;
   while (static_cast<int>(numbers.size()) < k) numbers.push_back(QString::number(numbers.size() + 1));
   return numbers[k - 1];
 }
+
+namespace {
+const QString kEmpty;
+
+const QString& numberText(int k) { return testoNumero(k); }
 
 double numberKey(const QString& t, int& bad) {
   bool ok = false;
@@ -72,14 +74,23 @@ void GridModel::startKeys() const {
   std::iota(ids_.begin(), ids_.end(), 0);
 }
 
-GridModel::ColumnKeys& GridModel::columnKeys(int col) const {
+GridModel::ColumnKeys& GridModel::columnKeys(int col, bool untilText) const {
   startKeys();
   std::unique_ptr<ColumnKeys>& k = keys_[col];
-  if (!k || k->mixed) {
+  if (!k || (k->mixed && !untilText)) {
     k = std::make_unique<ColumnKeys>();
     k->byId.resize(ids_.empty() ? 0 : *std::max_element(ids_.begin(), ids_.end()) + 1);
     k->bad = 0;
-    for (size_t i = 0; i < rows_.size(); ++i) k->byId[ids_[i]] = numberKey(at(static_cast<int>(i), col), k->bad);
+    for (size_t i = 0; i < rows_.size(); ++i) {
+      k->byId[ids_[i]] = numberKey(at(static_cast<int>(i), col), k->bad);
+      if (untilText && k->bad > 0) {
+        k->byId = std::vector<double>();
+        k->mixed = true;
+        break;
+      }
+    }
+  } else if (k->mixed) {
+    // known to hold a text that is no number: nothing to read
   } else if (k->bad < 0) {
     k->bad = static_cast<int>(std::count_if(ids_.begin(), ids_.end(), [&k](int id) { return std::isnan(k->byId[id]); }));
   }
@@ -100,41 +111,9 @@ int GridModel::notNumbers(int col) const {
 
 bool GridModel::allNumbers(int col) const {
   if (col < 0 || col >= cols_) return false;
-  if (col < static_cast<int>(keys_.size()) && keys_[col] && keys_[col]->mixed) return false;
-  return columnKeys(col).bad == 0;
+  const ColumnKeys& k = columnKeys(col, true);
+  return !k.mixed && k.bad == 0;
 }
-
-// Reads the keys of every column in the rows' order, each column up to its first text that is no
-// number: a column of numbers keeps them all, any other only that it is mixed. The rows are read
-// one after the other, every column of a row at once, so that the texts of a row, made one after
-// the other, are read together.
-void GridModel::probeKeys() {
-  dropKeys();
-  startKeys();
-  const int n = static_cast<int>(rows_.size());
-  std::vector<int> open;  // the columns not yet found mixed
-  for (int c = 0; c < cols_; ++c) {
-    keys_[c] = std::make_unique<ColumnKeys>();
-    keys_[c]->bad = 0;
-    keys_[c]->byId.reserve(n);
-    open.push_back(c);
-  }
-  for (int i = 0; i < n && !open.empty(); ++i) {
-    size_t kept = 0;
-    for (int c : open) {
-      ColumnKeys& k = *keys_[c];
-      k.byId.push_back(numberKey(at(i, c), k.bad));  // ids_ are the rows' places here
-      if (k.bad > 0) {
-        k.byId = std::vector<double>();
-        k.mixed = true;
-      } else {
-        open[kept++] = c;
-      }
-    }
-    open.resize(kept);
-  }
-}
-
 void GridModel::put(QStringList& row, int col, const QString& text) const {
   if (col >= row.size()) {
     if (text.isEmpty()) return;
@@ -344,16 +323,25 @@ void GridModel::changed(int row, int col) {
   emit dataChanged(index(first, col - fixedCols_), index(last, col - fixedCols_));
 }
 
-void GridModel::adopt(std::vector<QStringList>&& rows) {
+void GridModel::adopt(std::vector<QStringList>&& rows, std::vector<std::vector<double>>&& numbers) {
   beginResetModel();
   rows_ = std::move(rows);
   looks_.clear();
   looks_.resize(rows_.size());
   numberedCol_ = -1;
   numbered_.clear();
-  // Every column's keys read now, once, or only that the column holds a text that is no number:
-  // a sort on a heading then reads no text.
-  probeKeys();
+  dropKeys();
+  // The numbers given are the keys of their columns as they stand; the other columns are read
+  // when a sort first asks for them.
+  const size_t n = rows_.size();
+  for (int c = 0; c < cols_ && c < static_cast<int>(numbers.size()); ++c) {
+    if (numbers[c].size() != n || n == 0) continue;
+    startKeys();
+    auto k = std::make_unique<ColumnKeys>();
+    k->bad = static_cast<int>(std::count_if(numbers[c].begin(), numbers[c].end(), [](double v) { return std::isnan(v); }));
+    k->byId = std::move(numbers[c]);
+    keys_[c] = std::move(k);
+  }
   endResetModel();
 }
 

@@ -67,14 +67,16 @@ class GridModel : public QAbstractTableModel {
   void numberRows(int col);
 
   // Column `col` of the rows below the fixed one read as Italian numbers (text::parseNumber), a
-  // key a row in the rows' order, NaN where the text is no number. Each text is read once: when
-  // the rows are given (`adopt`) the keys of every column whose texts are all numbers are read,
-  // and of any other column only that it holds a text that is no number (a column of names or
-  // dates costs its first text); keys read follow their rows when rows are sorted or kept, a text
+  // key a row in the rows' order, NaN where the text is no number. Each text is read once, when a
+  // sort first asks for its column, or never: the service that made the rows may give, beside
+  // them, the number each text of a column shows (`adopt`), which is then the column's keys.
+  // `allNumbers` reads a column only up to its first text that is no number (a column of names or
+  // dates costs its first text). Keys follow their rows when rows are sorted or kept, a text
   // written reads its key anew, and other changes read the column again when next asked for.
   //   m.adopt({{"1", "1.234,5"}, {"2", "n.d."}});
   //   m.allNumbers(1)          // -> false, from the first row that is no number
   //   m.numberKeys(1)          // -> {1234.5, NaN} (read now);  m.notNumbers(1) -> 1
+  //   m.adopt({{"1", "1.234,5"}, {"2", "7"}}, {{}, {1234.5, 7}});   // column 1 given: read never
   std::vector<double> numberKeys(int col) const;
   int notNumbers(int col) const;  // the rows whose text in `col` is no number
   bool allNumbers(int col) const;  // every text of the column below the fixed one is a number
@@ -90,7 +92,10 @@ class GridModel : public QAbstractTableModel {
 
   // The rows below the fixed one: replaced at once (looks dropped), added, removed.
   const std::vector<CellLook>* rowLooks(int i) const { return looks_[i].get(); }  // of the i-th row
-  void adopt(std::vector<QStringList>&& rows);
+  // `numbers[c]`, when it holds one number a row, is what the texts of column c show (as
+  // text::parseNumber reads each back, NaN where it is no number); a column given none is read
+  // from its texts when a sort needs it.
+  void adopt(std::vector<QStringList>&& rows, std::vector<std::vector<double>>&& numbers = {});
   void insertRow(int at, QStringList cells);  // `at` counts from the first row below the fixed one
   void removeRow(int at);
   // Keeps only the rows listed (indices from the first row below the fixed one), in their order.
@@ -118,8 +123,9 @@ class GridModel : public QAbstractTableModel {
     int bad = -1;              // the rows held whose text is no number; -1: not counted yet
     bool mixed = false;        // only known to hold a text that is no number: keys not read
   };
-  ColumnKeys& columnKeys(int col) const;  // read when not yet read
-  void probeKeys();                       // every column's keys, or that it is `mixed`
+  // Read when not yet read; `untilText` stops at the first text that is no number, leaving the
+  // column `mixed` (and a column known mixed is not read again).
+  ColumnKeys& columnKeys(int col, bool untilText = false) const;
   void startKeys() const;                 // keys_ and ids_ made for the rows held
   void forgetKeys(int col) {
     if (col < static_cast<int>(keys_.size())) keys_[col].reset();

@@ -28,6 +28,23 @@ constexpr double kPotenze10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7, 
 double roundDecimal(double value, int decimals, RoundMode mode) {
   if (!std::isfinite(value) || value == 0.0) return value;
   const bool negative = value < 0;
+  // Most values need no digits: below 10^12 once scaled, a fraction further than 0.01 from one
+  // half rounds to the same whole number on the 15 digits as on the value itself (the reasoning
+  // of cifreArrotondate below). A value that rounds to 0 goes the long way, for the sign of its 0.
+  if (decimals >= 0 && decimals <= 15) {
+    const double scalato = std::fabs(value) * kPotenze10[decimals];
+    if (scalato < 1e12) {
+      const double intero = std::floor(scalato);
+      const double frazione = scalato - intero;
+      if (std::fabs(frazione - 0.5) > 0.01) {
+        const long long kept = static_cast<long long>(intero) + (frazione > 0.5 ? 1 : 0);
+        if (kept != 0) {
+          const double r = double(kept) / kPotenze10[decimals];
+          return negative ? -r : r;
+        }
+      }
+    }
+  }
   char buf[48];
   const auto written = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 14);
   const char* e = std::find(buf, written.ptr, 'e');  // d.dddddddddddddde[+-]xx
@@ -197,14 +214,20 @@ QString formatNumberGenerale(double value, const Formato& f) {
   return f.prefisso + out + f.suffisso;
 }
 
-}  // namespace
-
-QString formatNumber(double value, const QString& pattern) {
-  const Formato& f = formato(pattern);
-  if (!f.numero) return f.prefisso;
+// The text of `value` in the pattern; `mostrato`, when given, gets the number the text shows
+// as parseNumber reads it back (NaN where it reads none).
+QString formatta(double value, const Formato& f, double* mostrato) {
+  const auto letto = [mostrato](const QString& t) {
+    if (!mostrato) return t;
+    bool ok = false;
+    const double v = parseNumber(t, &ok);
+    *mostrato = ok ? v : std::numeric_limits<double>::quiet_NaN();
+    return t;
+  };
+  if (!f.numero) return letto(f.prefisso);
   if (f.percento) value *= 100.0;
   std::int64_t cifre = 0;
-  if (f.minInt > 16 || !cifreArrotondate(value, f.maxDec, cifre)) return formatNumberGenerale(value, f);
+  if (f.minInt > 16 || !cifreArrotondate(value, f.maxDec, cifre)) return letto(formatNumberGenerale(value, f));
   // The text written in place from the whole number: whole part, grouped, then the decimals.
   char16_t decimali[16];
   int nd = f.maxDec;
@@ -232,23 +255,52 @@ QString formatNumber(double value, const QString& pattern) {
     for (int i = 0; i < nd; ++i) testo[n++] = decimali[i];
   }
   const QStringView numero(testo, n);
-  if (f.prefisso.isEmpty() && f.suffisso.isEmpty()) return numero.toString();
+  if (f.prefisso.isEmpty() && f.suffisso.isEmpty()) {
+    // The text's digits as one whole number over the pattern's places: parseNumber reads the
+    // same digits and divides them by the same power of ten (trailing zeros dropped or not, the
+    // quotient is the same double), so the number needs no reading back while it is exact.
+    if (mostrato) {
+      if (n == 0) {
+        *mostrato = std::numeric_limits<double>::quiet_NaN();  // a pattern that leaves 0 blank
+      } else if (static_cast<std::uint64_t>(cifre) <= (std::uint64_t(1) << 53) && f.maxDec < 23) {
+        const double v = double(cifre) / kPotenze10[f.maxDec];
+        *mostrato = value < 0 && cifre != 0 ? -v : v;
+      } else {
+        letto(numero.toString());
+      }
+    }
+    return numero.toString();
+  }
   QString out;
   out.reserve(f.prefisso.size() + n + f.suffisso.size());
   out += f.prefisso;
   out += numero;
   out += f.suffisso;
-  return out;
+  return letto(out);
 }
 
-QString formatMoney(double value) {
-  static const QString pattern = "#,##0.00";
-  return formatNumber(value, pattern);
+}  // namespace
+
+QString formatNumber(double value, const QString& pattern) { return formatta(value, formato(pattern), nullptr); }
+QString formatNumber(double value, const QString& pattern, double& shown) {
+  return formatta(value, formato(pattern), &shown);
 }
-QString formatUnits(double value) {
-  static const QString pattern = "#,##0.0000";
-  return formatNumber(value, pattern);
+
+namespace {
+const Formato& formatoMoney() {
+  static const Formato f = leggiFormato("#,##0.00");
+  return f;
 }
+const Formato& formatoUnits() {
+  static const Formato f = leggiFormato("#,##0.0000");
+  return f;
+}
+}  // namespace
+
+QString formatMoney(double value) { return formatta(value, formatoMoney(), nullptr); }
+QString formatMoney(double value, double& shown) { return formatta(value, formatoMoney(), &shown); }
+QString formatUnits(double value) { return formatta(value, formatoUnits(), nullptr); }
+QString formatUnits(double value, double& shown) { return formatta(value, formatoUnits(), &shown); }
 QString formatPercent(double value, int decimals) {
   return formatNumber(value, decimals > 0 ? "0." + QString(decimals, '0') + "%" : "0%");
 }
@@ -488,9 +540,8 @@ QString testoData(int anno, int mese, int giorno, bool breve) {
                               char16_t(u'0' + anno / 1000),  char16_t(u'0' + anno / 100 % 10),
                               char16_t(u'0' + anno / 10 % 10), char16_t(u'0' + anno % 10)};
   if (!breve) return QString(reinterpret_cast<const QChar*>(testo), 10);
-  QString out(reinterpret_cast<const QChar*>(testo), 6);
-  out += QStringView(testo + 8, 2);
-  return out;
+  const char16_t corto[8] = {testo[0], testo[1], testo[2], testo[3], testo[4], testo[5], testo[8], testo[9]};
+  return QString(reinterpret_cast<const QChar*>(corto), 8);
 }
 
 }  // namespace

@@ -24,6 +24,12 @@ namespace text {
 QString formatNumber(double value, const QString& pattern);
 QString formatMoney(double value);     // "#,##0.00"
 QString formatUnits(double value);     // "#,##0.0000"
+// The same, and in `shown` the number the text shows, exactly as parseNumber reads it back (NaN
+// when it reads none, as for "12,34%"): a list sorted on it reads no text.
+//   formatMoney(1234.565, shown) -> "1.234,57", shown 1234.57
+QString formatNumber(double value, const QString& pattern, double& shown);
+QString formatMoney(double value, double& shown);
+QString formatUnits(double value, double& shown);
 QString formatPercent(double value, int decimals = 2);  // 0.1234 -> "12,34%"
 
 // Parses a number typed by an Italian user: "." groups thousands, "," is the decimal

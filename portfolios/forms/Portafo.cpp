@@ -536,10 +536,8 @@ void Portafo::riempiGrigliaPortafogli(std::vector<RigaPortafoglio>&& righe, int 
   std::vector<QStringList> testi;
   testi.reserve(std::max<size_t>(1, trovati));
   for (RigaPortafoglio& riga : righe) {
-    QStringList celle;
-    celle.reserve(colonne);
-    for (int c = 0; c < colonne; ++c) celle.append(std::move(riga[c]));
-    testi.push_back(std::move(celle));
+    QString* celle = testi.emplace_back(colonne).data();  // the texts moved into place
+    for (int c = 0; c < colonne; ++c) celle[c] = std::move(riga[c]);
   }
   if (testi.empty()) testi.emplace_back();
   righe.clear();

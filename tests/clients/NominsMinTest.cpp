@@ -548,6 +548,37 @@ TEST(NominsMin, ADatabaseFailureInASearchIsReportedAndTheCardStays) {
   EXPECT_EQ(p.pending(), 0);
 }
 
+// A search lists its names at once; each row holds what the search by code, written cell by
+// cell, lists for that name: blanks after a surname, no date, a profession not on file, a
+// classification, telephones and e-mail.
+TEST(NominsMin, ASearchListsEachNameAsTheSearchByCodeDoes) {
+  Registro u;
+  u.persona(1, "Rossi  ", "Mario");
+  u.persona(2, "Rossini", "");
+  u.persona(3, "Russo", "Anna", 7);  // profession 7 is not on file
+  u.persona(4, "Rizzo", "Luca", 2);
+  u.cn().exec("UPDATE nomi SET dana = '1970-05-04', tel = '06 1', cellulare = '333 2', email = 'a@b.it', TipoClass = 2 "
+              "WHERE cnom = 1");
+  u.cn().exec("UPDATE nomi SET dana = NULL, TipoClass = NULL WHERE cnom = 2");
+  QWidget* f = apriScheda();
+  auto* g = griglia(f);
+  scrivi(f, "listanom", "R");
+  premi(f, "pernom");
+  std::vector<QStringList> elenco;
+  for (int r = 1; r < g->Rows(); ++r) {
+    QStringList celle;
+    for (int c = 0; c < g->Cols(); ++c) celle << g->TextMatrix(r, c);
+    elenco.push_back(celle);
+  }
+  ASSERT_EQ(elenco.size(), 4u);
+  for (size_t i = 0; i < elenco.size(); ++i) {
+    SCOPED_TRACE(elenco[i].join('|').toStdString());
+    EXPECT_EQ(elenco[i][0], QString::number(i + 1));
+    carica(f, elenco[i][1].toLongLong());
+    for (int c = 1; c < g->Cols(); ++c) EXPECT_EQ(elenco[i][c], g->TextMatrix(1, c)) << c;
+  }
+}
+
 TEST(NominsMin, AggiornaGridRefillsWithoutClearing) {
   Registro u;
   u.persona(1, "Rossi", "Mario");

@@ -6,11 +6,15 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QRadioButton>
+#include <cstring>
+#include <optional>
 
+#include "engine/Portafoglio.h"
 #include "movements/ListaCassa.h"
 #include "platform/db/Db.h"
 #include "platform/forms/Forms.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/text/Text.h"
 #include "shell/Lookups.h"
 #include "shell/State.h"
 #include "tests/movements/Fixture.h"
@@ -238,4 +242,66 @@ TEST(ListaCassa, EveryPortfolioGivesWhatItsOwnLookUpsGive) {
   c.stato.reset();
   EXPECT_THROW(shell::titoloPortafoglio(9), db::Error);
   EXPECT_THROW(movements::leggiMovimentiCassa(c), db::Error);
+}
+
+// The balance at the date taken from the list's reading is the balance the engine adds up itself,
+// to the last bit (amounts whose sum depends on the order, several on one day), whenever the
+// reading read its rows; any other reading gives none. The list's texts made at once are each
+// row's own texts.
+TEST(ListaCassa, TheBalanceOfTheReadingIsTheEnginesOwn) {
+  Ufficio u;
+  u.portafoglio(7, "Rossi Mario", 1);
+  u.portafoglio(8, "Bianchi Anna", 2);
+  u.portafoglio(9, "Verdi Carlo", 4);  // a state without a description
+  for (int i = 0; i < 40; ++i) {
+    const QDate giorno = QDate(2024, 1, 1).addDays(i / 3);
+    u.movimento(7 + i % 3, giorno, i % 5 == 0 ? 1e15 : i % 5 == 1 ? -1e15 : 0.1 * (i % 7) - 0.35, i % 4);
+  }
+  u.movimento(12, {2024, 1, 5}, 0.3);  // no such portfolio
+  const QDate fino(2024, 1, 10);
+  const struct Caso {
+    qint64 cod;
+    movements::FiltroTipo filtro;
+    std::optional<int> statoLetto;
+    qint64 codSaldo;
+    QDate data;
+    int stato;
+    bool dallaLettura;
+  } casi[] = {
+      {0, movements::FiltroTipo::Tutti, std::nullopt, 0, fino, 0, true},
+      {0, movements::FiltroTipo::Oneri, std::nullopt, 0, fino, 0, true},  // no type condition for every portfolio
+      {0, movements::FiltroTipo::Tutti, 1, 0, fino, 1, true},
+      {0, movements::FiltroTipo::Tutti, 2, 0, fino, 2, true},
+      {0, movements::FiltroTipo::Tutti, 4, 0, fino, 4, true},
+      {7, movements::FiltroTipo::Tutti, 1, 7, fino, 1, true},
+      {8, movements::FiltroTipo::Tutti, 1, 8, fino, 1, true},  // not in that state: nothing
+      {7, movements::FiltroTipo::Oneri, 1, 7, fino, 1, false},
+      {7, movements::FiltroTipo::Tipo, 1, 7, fino, 1, false},
+      {7, movements::FiltroTipo::Tutti, std::nullopt, 7, fino, 0, false},
+      {0, movements::FiltroTipo::Tutti, std::nullopt, 0, fino.addDays(-1), 0, false},
+      {0, movements::FiltroTipo::Tutti, 1, 0, fino, 0, false},
+      {0, movements::FiltroTipo::Tutti, std::nullopt, 0, fino, 1, false},
+      {0, movements::FiltroTipo::Tutti, std::nullopt, 7, fino, 0, false},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(testing::Message() << c.cod << " " << int(c.filtro) << " " << c.statoLetto.value_or(-1) << " -> "
+                                    << c.codSaldo << " " << c.data.toString().toStdString() << " " << c.stato);
+    movements::CondizioniCassa letta;
+    letta.codPort = c.cod;
+    letta.filtro = c.filtro;
+    letta.tipo = 2;
+    letta.stato = c.statoLetto;
+    letta.fino = fino;
+    const movements::LetturaCassa l = movements::leggiMovimentiCassa(letta);
+    const std::optional<double> saldo = movements::saldoDellaLettura(l, c.codSaldo, c.data, c.stato);
+    ASSERT_EQ(saldo.has_value(), c.dallaLettura);
+    if (saldo) {
+      const double motore =
+          engine::totaleMovimentiCassa(QString::number(c.codSaldo), text::toDisplay(c.data), c.stato);
+      EXPECT_EQ(std::memcmp(&*saldo, &motore, sizeof motore), 0) << *saldo << " " << motore;
+    }
+    const std::vector<QStringList> testi = movements::testiMovimentiCassa(l.righe);
+    ASSERT_EQ(testi.size(), l.righe.size());
+    for (size_t i = 0; i < testi.size(); ++i) EXPECT_EQ(testi[i], movements::testiRigaCassa(l.righe[i], int(i) + 1));
+  }
 }

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <cstring>
 
 #include "engine/Cedole.h"
 #include "engine/Movimenti.h"
@@ -25,6 +26,7 @@
 #include "movements/ValoreAutomatico.h"
 #include "platform/forms/Entry.h"
 #include "platform/forms/Forms.h"
+#include "platform/grid/Elenco.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/text/Text.h"
 #include "shell/Lookups.h"
@@ -453,6 +455,34 @@ TEST(MovProd, EntryRulesOfAmountsAndUnits) {
 }
 
 // ---- selecting, sorting, deleting -----------------------------------------------------------------
+
+// The keys the list gives the grid with its texts for the date heading's sort are the numbers
+// those texts show, bit for bit; so the sort on them orders the rows as the sort reading the texts.
+TEST(MovProd, TheListsSortKeysAreItsTexts) {
+  Ufficio u;
+  for (int i = 0; i < 12; ++i) u.mov(i % 2 ? kFondo : kObbligazione, QDate(2024, 1, 10 + i % 4), 100 + i, 10);
+  CondizioniProdotti c;
+  c.codPort = kPort;
+  c.selezione = SelezioneProdotti::Tutti;
+  const ElencoProdotti e = leggiMovimentiProdotti(c);
+  ASSERT_EQ(e.righe.size(), 12u);
+  const grid::Elenco elenco = elencoMovimentiProdotti(e.righe);
+  ASSERT_EQ(elenco.righe, testiMovimentiProdotti(e.righe));
+  for (int col : {kColKeyOrd, kColDataOrd})
+    for (size_t i = 0; i < elenco.righe.size(); ++i) {
+      const double letto = text::parseNumber(elenco.righe[i][col]), dato = elenco.numeri[col][i];
+      EXPECT_EQ(std::memcmp(&letto, &dato, sizeof dato), 0) << col << " " << i;
+    }
+  grid::FlexGrid conNumeri, senza;
+  for (grid::FlexGrid* g : {&conNumeri, &senza}) g->setCols(kNumColonneProdotti);
+  conNumeri.fillWithNumbers(elenco);
+  senza.fill(elenco.righe);
+  for (grid::FlexGrid* g : {&conNumeri, &senza}) {
+    g->Sort(kColKeyOrd, false, true);
+    g->Sort(kColDataOrd, false, true);
+  }
+  for (int r = 1; r <= 12; ++r) EXPECT_EQ(conNumeri.TextMatrix(r, kColKeyMov), senza.TextMatrix(r, kColKeyMov)) << r;
+}
 
 TEST(MovProd, RowClickLoadsTheMovementAndDateSort) {
   Ufficio u;

@@ -15,6 +15,7 @@
 
 #include "platform/forms/Forms.h"
 #include "platform/forms/Kit.h"
+#include "platform/grid/Elenco.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/screen/Screen.h"
 #include "platform/ui/Ui.h"
@@ -550,6 +551,35 @@ TEST(Grid, AColumnWithATextThatIsNoNumberSortsAsNumbersOnceItIsGone) {
   tag.clear();
   g.sortByHeading(1, tag);
   EXPECT_EQ(colonna(g, 1), QStringList({"100", "11", "9", "n.d."}));
+}
+
+// The numbers a service gives with its texts are the keys of their columns: a sort on such a
+// column reads none of its texts (here the texts are words, to show it), a NaN among them makes the
+// column sort as text, a column given none is read from its texts, and a text written over is read.
+TEST(Grid, SortsOnTheNumbersGivenWithTheTexts) {
+  grid::FlexGrid g;
+  g.setCols(3);
+  grid::Elenco e;
+  e.righe = {{"1", "tre", "30"}, {"2", "uno", "1.000"}, {"3", "due", "2,5"}};
+  e.numeriDi(1) = {3, 1, 2};
+  g.fillWithNumbers(e);
+  QString tag;
+  g.sortByHeading(1, tag);
+  EXPECT_EQ(colonna(g, 1), QStringList({"uno", "due", "tre"}));
+  g.sortByHeading(2, tag);
+  EXPECT_EQ(colonna(g, 2), QStringList({"2,5", "30", "1.000"}));
+  g.keepRows({3, 2});  // "uno" and "tre"
+  g.Sort(1, false, true);
+  EXPECT_EQ(colonna(g, 1), QStringList({"tre", "uno"}));
+  g.setTextMatrix(1, 1, "0,5");  // "tre" written over: its key is its text now
+  g.Sort(1, false, true);
+  EXPECT_EQ(colonna(g, 1), QStringList({"uno", "0,5"}));
+
+  e.numeriDi(1) = {3, NAN, 2};
+  g.fillWithNumbers(std::move(e));
+  tag.clear();
+  g.sortByHeading(1, tag);
+  EXPECT_EQ(colonna(g, 1), QStringList({"due", "tre", "uno"}));
 }
 
 // The rows kept keep their texts and colours, in the order given; the rest go.

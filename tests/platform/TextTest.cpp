@@ -36,6 +36,37 @@ TEST(Text, FormatsItalianNumbers) {
   for (const Case& c : cases) EXPECT_EQ(formatNumber(c.v, c.pattern), QString::fromUtf8(c.expected)) << c.v << " " << c.pattern;
 }
 
+// The number a text shows, given with it, is exactly what reading the text back gives (NaN where
+// it reads none): for amounts and unit prices of every size, the halves, the signs and zeros, the
+// patterns that drop trailing zeros, and texts around the number.
+TEST(Text, GivesTheNumberItsTextShows) {
+  std::vector<double> valori = {0,   -0.0,   2.675,  -2.675, 1234.565, 0.005, -0.004, 999999999999.995, 1e15,
+                                5e17, 1e300, 12.5,   0.1234, 7,        -3.2,  123456789.125};
+  std::uint64_t x = 88172645463325252ull;
+  for (int i = 0; i < 20000; ++i) {
+    x ^= x << 13, x ^= x >> 7, x ^= x << 17;
+    const double v = i % 2 ? double(x % 10000000000) / 100.0 : double(x % 1000000000) * std::pow(10.0, int(x % 24) - 12);
+    valori.push_back(x % 3 ? v : -v);
+  }
+  const char* modelli[] = {"#,##0.00", "#,##0.0000", "#,##0.00000", "#,###.##", "0", "0.00%", "EUR #,##0.00", "N/D",
+                           "#,##0"};
+  for (double v : valori)
+    for (const char* m : modelli) {
+      double mostrato = 1;
+      const QString t = formatNumber(v, m, mostrato);
+      EXPECT_EQ(t, formatNumber(v, m));
+      bool ok = false;
+      const double letto = parseNumber(t, &ok);
+      if (ok) EXPECT_EQ(std::memcmp(&mostrato, &letto, sizeof letto), 0) << v << " " << m << " " << t.toStdString();
+      else EXPECT_TRUE(std::isnan(mostrato)) << v << " " << m;
+    }
+  double mostrato = 0;
+  EXPECT_EQ(formatMoney(1234.565, mostrato), "1.234,57");
+  EXPECT_EQ(mostrato, 1234.57);
+  EXPECT_EQ(formatUnits(-3.14159, mostrato), "-3,1416");
+  EXPECT_EQ(mostrato, -3.1416);
+}
+
 // Every value is written as the general rule writes it (reached here through a pattern of 17
 // leading zeros, whose extra zeros are then dropped): amounts of every size, values a hair
 // either side of a half of the last place, and products of a unit price by units held.
@@ -131,13 +162,20 @@ TEST(Text, RoundingMatchesTheDigitsOfItsText) {
   for (int i = 0; i < 4000; ++i) {
     x ^= x << 13, x ^= x >> 7, x ^= x << 17;
     valori.push_back(i % 2 ? double(x % 100000000) / 1000.0 : double(x % 1000000) * std::pow(10.0, int(x % 40) - 20));
+    // a few units of the last binary place either side of a half of a decimal place
+    double h = (double(x % 10000000000ULL) + 0.5) / std::pow(10.0, int(x % 7));
+    for (int k = int(x % 9) - 4; k != 0; k += k > 0 ? -1 : 1) h = std::nextafter(h, k > 0 ? INFINITY : 0.0);
+    valori.push_back(h);
   }
   for (double v : valori)
     for (double segno : {1.0, -1.0})
       for (int d : {-3, -1, 0, 1, 2, 4, 6, 9, 14, 20, 30}) {
         const double w = segno * v;
-        EXPECT_EQ(roundHalfEven(w, d), arrotondaPerTesto(w, d, true)) << w << " " << d;
-        EXPECT_EQ(roundHalfAwayFromZero(w, d), arrotondaPerTesto(w, d, false)) << w << " " << d;
+        // bit for bit: a 0 keeps its sign too
+        const double pari = roundHalfEven(w, d), via = roundHalfAwayFromZero(w, d);
+        const double attesoPari = arrotondaPerTesto(w, d, true), attesoVia = arrotondaPerTesto(w, d, false);
+        EXPECT_EQ(std::memcmp(&pari, &attesoPari, sizeof pari), 0) << w << " " << d;
+        EXPECT_EQ(std::memcmp(&via, &attesoVia, sizeof via), 0) << w << " " << d;
       }
 }
 
