@@ -32,7 +32,15 @@ bool serieValoriQuote(const QString& key, const QString& daData, const QString& 
         const QString valuta = shell::valutaProdotto(prodotto);
         if (!cercavaloritutti(key, aData, daData, 0, 0)) return;
         s.matrice.assign(static_cast<size_t>(s.numValoriTrovati) + 1, std::vector<QVariant>(6));
-        // Oldest first.
+        // Oldest first, converted at the rates of the span read once.
+        QDate primo, ultimo;
+        for (int k = s.numValoriTrovati; k >= 1; --k) {
+          const ValoreTrovato& v = s.valoriTrovati[k];
+          if (v.vuota()) continue;
+          if (!primo.isValid() || v.data < primo) primo = v.data;
+          if (!ultimo.isValid() || v.data > ultimo) ultimo = v.data;
+        }
+        const CambiPeriodo cambi(valuta, primo, ultimo);
         std::vector<QDate> date;
         std::vector<double> valori;
         for (int k = s.numValoriTrovati; k >= 1; --k) {
@@ -40,7 +48,7 @@ bool serieValoriQuote(const QString& key, const QString& daData, const QString& 
           if (v.vuota()) continue;
           const QString testo = detail::testoData(v.data);
           date.push_back(v.data);
-          valori.push_back(convertiInEuro(valuta, v.valore, testo));
+          valori.push_back(cambi.convertiInEuro(v.valore, v.data));
           auto& riga = s.matrice[date.size()];
           riga[1] = testo;
           riga[2] = valori.back();

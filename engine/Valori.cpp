@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "engine/Blocco.h"
@@ -310,28 +311,62 @@ struct Cambio {
   double valore = 0;
 };
 
+using RigaCambio = CambiPeriodo::Riga;
+
+// The rate of `data` from the nearest rows before (on or before the date) and after it; the
+// currency has no rows at all when neither exists.
+Cambio sceltaTra(const RigaCambio* prima, const RigaCambio* dopo, const QDate& data) {
+  Cambio c;
+  if (!prima && !dopo) return c;
+  c.tipo = Cambio::Trovato;
+  if (prima && dopo) {
+    const qint64 giorniPrima = prima->data.daysTo(data);
+    const qint64 giorniDopo = data.daysTo(dopo->data);
+    c.valore = giorniDopo < giorniPrima ? dopo->valore : prima->valore;
+  } else {
+    c.valore = (prima ? prima : dopo)->valore;
+  }
+  return c;
+}
+
+std::optional<RigaCambio> rigaCambio(const std::optional<db::Row>& r) {
+  if (!r) return std::nullopt;
+  const QString testo = r->value(0).toString();
+  return RigaCambio{testo, dataIso(testo), r->value(1).toDouble()};
+}
+
 Cambio sceltaCambio(const QString& valuta, const QDate& data) {
   const db::Connection cn(shell::cnProdotti);
   const QString iso = text::toIso(data);
-  const auto prima = cn.first(
-      "SELECT data, valore FROM ValoriValute WHERE valuta = ? AND data <= ? ORDER BY data DESC LIMIT 1", {valuta, iso});
-  const auto dopo = cn.first(
-      "SELECT data, valore FROM ValoriValute WHERE valuta = ? AND data > ? ORDER BY data ASC LIMIT 1", {valuta, iso});
-  Cambio c;
+  const auto prima = rigaCambio(cn.first(
+      "SELECT data, valore FROM ValoriValute WHERE valuta = ? AND data <= ? ORDER BY data DESC LIMIT 1", {valuta, iso}));
+  const auto dopo = rigaCambio(cn.first(
+      "SELECT data, valore FROM ValoriValute WHERE valuta = ? AND data > ? ORDER BY data ASC LIMIT 1", {valuta, iso}));
   if (!prima && !dopo) {
+    Cambio c;
     c.tipo = cn.first("SELECT 1 FROM ValoriValute WHERE valuta = ? LIMIT 1", {valuta}) ? Cambio::Nessuno
                                                                                        : Cambio::SenzaRighe;
     return c;
   }
-  c.tipo = Cambio::Trovato;
-  if (prima && dopo) {
-    const qint64 giorniPrima = dataIso(prima->value(0).toString()).daysTo(data);
-    const qint64 giorniDopo = data.daysTo(dataIso(dopo->value(0).toString()));
-    c.valore = giorniDopo < giorniPrima ? dopo->value(1).toDouble() : prima->value(1).toDouble();
+  return sceltaTra(prima ? &*prima : nullptr, dopo ? &*dopo : nullptr, data);
+}
+
+// The amount in euro at the rate chosen (none: no rate was looked up), rounded to 6
+// decimals; cambioUsato gets the rate used.
+double inEuro(double importo, const Cambio* c) {
+  EngineState& s = state();
+  s.cambioUsato = 0;
+  double risultato = importo;
+  if (!c) {
+  } else if (c->tipo == Cambio::SenzaRighe) {
+    s.cambioUsato = 1;
+  } else if (c->tipo == Cambio::Nessuno || c->valore == 0) {
+    return 0;  // no rate to divide by
   } else {
-    c.valore = (prima ? prima : dopo)->value(1).toDouble();
+    risultato = importo / c->valore;
+    s.cambioUsato = c->valore;
   }
-  return c;
+  return text::roundHalfEven(risultato, 6);
 }
 
 bool eEuro(const QString& valuta) { return valuta.compare("EUR", Qt::CaseInsensitive) == 0; }
@@ -487,23 +522,59 @@ bool valoreProdottoAllaData(qint64 key, const QString& data, const QString& data
 }
 
 double convertiInEuro(const QString& valuta, double importo, const QString& data) {
-  EngineState& s = state();
-  s.cambioUsato = 0;
-  double risultato = importo;
   if (eEuro(valuta)) {
-    s.cambioUsato = 1;
-  } else if (importo != 0 && !data.trimmed().isEmpty()) {
-    const Cambio c = sceltaCambio(valuta, leggiData(data));
-    if (c.tipo == Cambio::SenzaRighe) {
-      s.cambioUsato = 1;
-    } else if (c.tipo == Cambio::Nessuno || c.valore == 0) {
-      return 0;  // no rate to divide by
-    } else {
-      risultato = importo / c.valore;
-      s.cambioUsato = c.valore;
-    }
+    state().cambioUsato = 1;
+    return text::roundHalfEven(importo, 6);
   }
-  return text::roundHalfEven(risultato, 6);
+  if (importo == 0 || data.trimmed().isEmpty()) return inEuro(importo, nullptr);
+  const Cambio c = sceltaCambio(valuta, leggiData(data));
+  return inEuro(importo, &c);
+}
+
+// ---- the rates of a span --------------------------------------------------------------------------
+
+CambiPeriodo::CambiPeriodo(const QString& valuta, const QDate& dal, const QDate& al) : valuta_(valuta) {
+  if (eEuro(valuta) || !dal.isValid() || !al.isValid() || dal > al || dal.year() < 1 || al.year() > 9999) return;
+  dal_ = text::toIso(dal);
+  al_ = text::toIso(al);
+  const db::Connection cn(shell::cnProdotti);
+  // From the nearest row on or before the first day to the nearest row after the last one:
+  // every row a date of the span may choose.
+  const auto prima = cn.first("SELECT data FROM ValoriValute WHERE valuta = ? AND data <= ? ORDER BY data DESC LIMIT 1",
+                              {valuta, dal_});
+  const auto dopo = cn.first("SELECT data FROM ValoriValute WHERE valuta = ? AND data > ? ORDER BY data ASC LIMIT 1",
+                             {valuta, al_});
+  QString sql = "SELECT data, valore FROM ValoriValute WHERE valuta = ?";
+  QVariantList parametri{valuta};
+  if (prima) {
+    sql += " AND data >= ?";
+    parametri << prima->value(0);
+  }
+  if (dopo) {
+    sql += " AND data <= ?";
+    parametri << dopo->value(0);
+  }
+  cn.forEachValues(sql + " ORDER BY data", parametri, [&](const QVariantList& v) {
+    const QString testo = v[0].toString();
+    righe_.push_back({testo, dataIso(testo), v[1].toDouble()});
+    return true;
+  });
+  letto_ = true;
+}
+
+CambiPeriodo::~CambiPeriodo() = default;
+
+double CambiPeriodo::convertiInEuro(double importo, const QDate& data) const {
+  if (!letto_ || importo == 0 || !data.isValid()) return engine::convertiInEuro(valuta_, importo, text::toDisplay(data));
+  const QString iso = text::toIso(data);
+  if (iso < dal_ || iso > al_) return engine::convertiInEuro(valuta_, importo, text::toDisplay(data));
+  // The first row after the date, and the one before it: what the two look-ups find.
+  const auto dopo = std::upper_bound(righe_.begin(), righe_.end(), iso,
+                                     [](const QString& d, const Riga& r) { return d < r.testo; });
+  // Without a row on either side the currency has none at all: it converts unchanged.
+  const Cambio c = sceltaTra(dopo == righe_.begin() ? nullptr : &*(dopo - 1), dopo == righe_.end() ? nullptr : &*dopo,
+                             data);
+  return inEuro(importo, &c);
 }
 
 double convertiDaEuro(const QString& valuta, double importoEuro, const QString& data) {
