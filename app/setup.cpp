@@ -31,6 +31,18 @@
 
 namespace {
 
+constexpr const char* kUso =
+    "uso: brixo-setup <cartella programma> <cartella dati> [--vuota] [--ufficio NOME] [--report CARTELLA]\n"
+    "  prepara un'installazione (senza --vuota, con un ufficio di esempio)\n"
+    "strumenti dell'assistenza tecnica, su un'installazione (la sua cartella programma o il suo Brixo.ini):\n"
+    "  brixo-setup --controcodice <cartella programma> <utente> <sfida>\n"
+    "    il controcodice della sfida mostrata all'accesso, per l'utente indicato (\"\" per il nome del gestore)\n"
+    "  brixo-setup --codice-recupero <cartella programma>\n"
+    "    un nuovo codice di recupero monouso, stampato una sola volta\n"
+    "  brixo-setup --password-amministratore <cartella programma>\n"
+    "    la password amministratore, digitata due volte senza mostrarla o letta come una riga\n"
+    "    dall'ingresso standard\n";
+
 // The settings file of the installation named by a program folder or the file itself; false
 // (said on standard error) when there is none.
 bool usaImpostazioni(const QString& percorso) {
@@ -174,7 +186,7 @@ int main(int argc, char** argv) {
     }
   }
   if (args.size() != 2) {
-    std::fprintf(stderr, "uso: brixo-setup <cartella programma> <cartella dati> [--vuota] [--ufficio NOME] [--report CARTELLA]\n");
+    std::fprintf(stderr, "%s", kUso);
     return 2;
   }
   inst.cartellaProgramma = QDir(args[0]).absolutePath();

@@ -99,16 +99,14 @@ qint64 inserisciPCT(const DatiPCT& d) {
   return key;
 }
 
-EsitoModificaPCT modificaPCT(qint64 key, const DatiPCT& d, const DatiPCT* comeCaricato) {
+EsitoModificaPCT modificaPCT(qint64 key, const DatiPCT& d, const DatiPCT& comeCaricato) {
   controllaPCT(d);
   const db::Connection c = cn();
   db::Transaction tx(c);
   const auto riga = c.first("SELECT codPort, codMovAcquisto, codMovRimborso FROM PCT WHERE key = ?", {key});
   if (!riga) return EsitoModificaPCT::Mancante;
-  if (comeCaricato) {
-    const auto ora = leggiPCT(key);
-    if (!ora || !stessoPCT(*ora, *comeCaricato)) return EsitoModificaPCT::CambiatoAltrove;
-  }
+  const auto ora = leggiPCT(key);
+  if (!ora || !stessoPCT(*ora, comeCaricato)) return EsitoModificaPCT::CambiatoAltrove;
   c.update("PCT", rigaPCT(d), "key = ?", {key});
   c.update("ProdottiMovimenti", acquisto(d), "key = ? AND codPCT = ?", {riga->integer("codMovAcquisto"), key});
   c.update("ProdottiMovimenti", rimborso(d), "key = ? AND codPCT = ?", {riga->integer("codMovRimborso"), key});

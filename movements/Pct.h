@@ -32,15 +32,19 @@ enum class EsitoModificaPCT {
   Mancante,         // the agreement's row is gone: nothing written
   CambiatoAltrove,  // another workstation changed the agreement since it was loaded: nothing written
 };
-// Rewrites the agreement and its two movements. Given `comeCaricato`, the agreement as the
-// window loaded it (leggiPCT), it first compares it inside the write with the row as stored
-// now (portfolio, description, dates, amounts, yield): changed meanwhile, nothing is written.
+// Rewrites the agreement and its two movements. It first compares `comeCaricato`, the agreement
+// as the window loaded it (leggiPCT), inside the write with the row as stored now (portfolio,
+// description, dates, amounts, yield): changed meanwhile, nothing is written. A change is made
+// only against a loaded copy: a window that has none refuses the change itself.
 //   loaded 10.000,00 -> 10.100,00; another workstation stores 12.000,00; this one's change of
 //   the description is CambiatoAltrove and the row keeps 12.000,00.
 // The message of a change refused because the agreement changed meanwhile.
 inline constexpr const char* kPCTCambiatoAltrove =
     "Il PcT è stato modificato da un'altra postazione: ricaricarlo prima di salvare.";
-EsitoModificaPCT modificaPCT(qint64 key, const DatiPCT& d, const DatiPCT* comeCaricato = nullptr);
+EsitoModificaPCT modificaPCT(qint64 key, const DatiPCT& d, const DatiPCT& comeCaricato);
+// The message of a change refused because no agreement was loaded into the window.
+inline constexpr const char* kPCTNonCaricato =
+    "Il PcT da modificare non è stato caricato: selezionarlo di nuovo dall'elenco.\r\nModifica non possibile!";
 // Deletes the agreement and every movement of it; a missing agreement row is skipped.
 void cancellaPCT(qint64 key, qint64 codPort);
 

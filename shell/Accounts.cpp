@@ -260,7 +260,9 @@ bool soloCifre(const QString& t, int cifre) {
 
 QString nuovoCodiceRecupero() {
   const QString codice = casuale(10000000, 99999999);
-  if (!settings::setText(kCodiceRecupero.name, hashPassword(codice))) return QString();
+  const QString hash = hashPassword(codice);
+  settings::Blocco blocco;  // not between the taking of a code and its giving back
+  if (!blocco.preso() || !settings::setText(kCodiceRecupero.name, hash)) return QString();
   registraEvento("Nuovo codice di recupero impostato");
   return codice;
 }
@@ -273,12 +275,152 @@ bool verificaCodiceRecupero(const QString& typed) {
   return verificaPassword(settings::text(kCodiceRecupero), codice);
 }
 
-bool consumaCodiceRecupero() { return settings::setText(kCodiceRecupero.name, QString()); }
+EsitoCodice prendiCodiceRecupero(const QString& typed, QString* preso) {
+  if (!soloCifre(normalizzaChiave(typed), kCifreCodiceRecupero)) return EsitoCodice::NonValido;
+  settings::Blocco blocco;
+  if (!blocco.preso()) return verificaCodiceRecupero(typed) ? EsitoCodice::NonAnnullato : EsitoCodice::NonValido;
+  const QString hash = settings::text(kCodiceRecupero);
+  if (!eUnHash(hash) || !verificaPassword(hash, typed)) return EsitoCodice::NonValido;
+  if (!settings::setText(kCodiceRecupero.name, QString())) return EsitoCodice::NonAnnullato;
+  if (preso) *preso = hash;
+  return EsitoCodice::Preso;
+}
+
+bool restituisciCodiceRecupero(const QString& preso) {
+  if (!eUnHash(preso)) return false;
+  settings::Blocco blocco;
+  if (!blocco.preso() || !text::trim(settings::text(kCodiceRecupero)).isEmpty()) return false;
+  return settings::setText(kCodiceRecupero.name, preso);
+}
 
 bool scartaCodiceInChiaro() {
+  settings::Blocco blocco;
   const QString valore = text::trim(settings::text(kCodiceRecupero));
   if (valore.isEmpty() || eUnHash(valore)) return false;
   return settings::setText(kCodiceRecupero.name, QString());
+}
+
+// ---- failed logins -----------------------------------------------------------------------
+
+Bersaglio Bersaglio::account(const Utente& u) { return {Tipo::Account, u.conta, text::trim(u.utente)}; }
+Bersaglio Bersaglio::amministratore() { return {Tipo::Amministratore, 0, QString()}; }
+
+namespace {
+
+// The two settings of a count: the failures and the time of the last (UTC, ISO).
+struct Chiavi {
+  QString falliti, ultimo;
+};
+
+Chiavi chiavi(const Bersaglio& b) {
+  QString suffisso;
+  if (b.tipo == Bersaglio::Tipo::Account) suffisso = "Utente" + QString::number(b.conta);
+  if (b.tipo == Bersaglio::Tipo::Amministratore) suffisso = "Amministratore";
+  return {kTentativiFalliti.name + suffisso, kUltimoTentativoFallito.name + suffisso};
+}
+
+// Seconds since the last failure of a count; nullopt when none is recorded. A time ahead of the
+// clock (the clock set back) counts as a failure now.
+std::optional<qint64> secondiDallUltimo(const Chiavi& c) {
+  const QDateTime ultimo = QDateTime::fromString(settings::text(c.ultimo, QString()), Qt::ISODate);
+  if (!ultimo.isValid()) return std::nullopt;
+  return std::max<qint64>(0, ultimo.secsTo(QDateTime::currentDateTimeUtc()));
+}
+
+int contati(const Chiavi& c) {
+  const auto secondi = secondiDallUltimo(c);
+  if (!secondi || *secondi >= kMinutiBlocco * 60) return 0;
+  bool ok = false;
+  const int n = settings::text(c.falliti, "0").trimmed().toInt(&ok);
+  return ok ? std::max(0, n) : 0;
+}
+
+bool conAccount(const Bersaglio& b) { return b.tipo != Bersaglio::Tipo::Nessuno; }
+
+// The failure counted: the workstation's count, and the account's; the account that reaches the
+// limit brings the workstation's there too, so that the lockout holds every login.
+struct Conteggio {
+  int postazione = 0, account = 0;
+  int massimo() const { return std::max(postazione, account); }
+};
+
+Conteggio conta(const Bersaglio& b) {
+  const Chiavi w = chiavi({}), a = chiavi(b);
+  Conteggio n{contati(w) + 1, conAccount(b) ? contati(a) + 1 : 0};
+  if (n.account >= kTentativiMassimi) n.postazione = std::max(n.postazione, n.account);
+  const QString ora = QDateTime::currentDateTimeUtc().toString(Qt::ISODate);
+  QList<QPair<QString, QString>> valori{{w.falliti, QString::number(n.postazione)}, {w.ultimo, ora}};
+  if (conAccount(b)) {
+    valori.append({a.falliti, QString::number(n.account)});
+    valori.append({a.ultimo, ora});
+  }
+  settings::setTexts(valori);
+  return n;
+}
+
+QString nomeBersaglio(const Bersaglio& b) {
+  if (b.tipo == Bersaglio::Tipo::Account) return QString("sull'account \"%1\"").arg(b.nome);
+  if (b.tipo == Bersaglio::Tipo::Amministratore) return "sulla password amministratore";
+  return QString();
+}
+
+}  // namespace
+
+int tentativiFalliti(const Bersaglio& b) { return contati(chiavi(b)); }
+
+int registraTentativoFallito(const Bersaglio& b) {
+  settings::Blocco blocco;  // counted all the same when another program held it for the whole wait
+  return conta(b).massimo();
+}
+
+int tentativoFallito(const QString& motivo, const Bersaglio& b, const QString& utente) {
+  settings::Blocco blocco;
+  const Conteggio n = conta(b);
+  // The number is the account's own count when one was tried (the name typed, the line's user,
+  // is that account), else the workstation's.
+  registraEvento(
+      QString("%1 (tentativo non riuscito n. %2)").arg(motivo, QString::number(conAccount(b) ? n.account : n.postazione)),
+      utente);
+  if (n.massimo() >= kTentativiMassimi) {
+    const bool dellAccount = conAccount(b) && n.account >= kTentativiMassimi;
+    registraEvento(QString("Accesso bloccato per %1 minuti dopo %2 tentativi non riusciti%3")
+                       .arg(QString::number(kMinutiBlocco), QString::number(dellAccount ? n.account : n.postazione),
+                            dellAccount ? " " + nomeBersaglio(b) : QString()),
+                   utente);
+  }
+  return n.massimo();
+}
+
+void azzeraTentativiFalliti(const Bersaglio& b) {
+  settings::Blocco blocco;
+  QList<QPair<QString, QString>> valori;
+  for (const Chiavi& c : conAccount(b) ? QList<Chiavi>{chiavi({}), chiavi(b)} : QList<Chiavi>{chiavi({})})
+    if (settings::text(c.falliti, "0").trimmed() != "0") valori.append({c.falliti, "0"});
+  if (!valori.isEmpty()) settings::setTexts(valori);
+}
+
+EsitoAccesso provaPassword(const Bersaglio& b, const QString& stored, const QString& typed, const QString& motivo,
+                           const QString& utente) {
+  settings::Blocco blocco;
+  if (minutiDiBlocco() > 0) return EsitoAccesso::Bloccato;
+  if (verificaPassword(stored, typed)) {
+    azzeraTentativiFalliti(b);
+    return EsitoAccesso::Concesso;
+  }
+  return tentativoFallito(motivo, b, utente) >= kTentativiMassimi ? EsitoAccesso::Bloccato : EsitoAccesso::Rifiutato;
+}
+
+int minutiDiBlocco() {
+  const Chiavi w = chiavi({});
+  if (contati(w) < kTentativiMassimi) return 0;
+  const qint64 restano = kMinutiBlocco * 60 - secondiDallUltimo(w).value_or(0);
+  return static_cast<int>(std::max<qint64>(1, (restano + 59) / 60));
+}
+
+QString messaggioBlocco(int minuti) {
+  return QString("Troppi tentativi di accesso non riusciti: l'accesso è bloccato per %1 minut%2.")
+      .arg(minuti)
+      .arg(minuti == 1 ? "o" : "i");
 }
 
 // ---- the administrator's password -------------------------------------------------------------
@@ -295,68 +437,12 @@ EsitoAmministratore accessoAmministratore(const QString& typed) {
   if (senzaPassword(hash) || normalizzaChiave(typed).isEmpty()) {
     registraEvento(senzaPassword(hash) ? "Funzioni amministratore rifiutate: nessuna password amministratore impostata"
                                        : "Funzioni amministratore rifiutate: nessuna password digitata");
-    return EsitoAmministratore::Rifiutato;
+    return EsitoAccesso::Rifiutato;
   }
-  if (verificaPassword(hash, typed)) {
-    azzeraTentativiFalliti();
-    registraEvento("Funzioni amministratore aperte");
-    return EsitoAmministratore::Concesso;
-  }
-  const int n = tentativoFallito("Funzioni amministratore rifiutate: password errata");
-  return n >= kTentativiMassimi ? EsitoAmministratore::Bloccato : EsitoAmministratore::Rifiutato;
-}
-
-// ---- failed logins -----------------------------------------------------------------------
-
-namespace {
-
-// Seconds since the last failure counted; nullopt when none is recorded. A time ahead of the
-// clock (the clock set back) counts as a failure now.
-std::optional<qint64> secondiDallUltimo() {
-  const QDateTime ultimo = QDateTime::fromString(settings::text(kUltimoTentativoFallito), Qt::ISODate);
-  if (!ultimo.isValid()) return std::nullopt;
-  return std::max<qint64>(0, ultimo.secsTo(QDateTime::currentDateTimeUtc()));
-}
-
-}  // namespace
-
-int tentativiFalliti() {
-  const auto secondi = secondiDallUltimo();
-  if (!secondi || *secondi >= kMinutiBlocco * 60) return 0;
-  return std::max(0, settings::integer(kTentativiFalliti));
-}
-
-int registraTentativoFallito() {
-  const int n = tentativiFalliti() + 1;
-  settings::setText(kUltimoTentativoFallito.name, QDateTime::currentDateTimeUtc().toString(Qt::ISODate));
-  settings::setText(kTentativiFalliti.name, QString::number(n));
-  return n;
-}
-
-int tentativoFallito(const QString& motivo, const QString& utente) {
-  const int n = registraTentativoFallito();
-  registraEvento(QString("%1 (tentativo non riuscito n. %2)").arg(motivo).arg(n), utente);
-  if (n >= kTentativiMassimi)
-    registraEvento(QString("Accesso bloccato per %1 minuti dopo %2 tentativi non riusciti").arg(kMinutiBlocco).arg(n),
-                   utente);
-  return n;
-}
-
-void azzeraTentativiFalliti() {
-  if (settings::integer(kTentativiFalliti) == 0) return;
-  settings::setText(kTentativiFalliti.name, "0");
-}
-
-int minutiDiBlocco() {
-  if (tentativiFalliti() < kTentativiMassimi) return 0;
-  const qint64 restano = kMinutiBlocco * 60 - secondiDallUltimo().value_or(0);
-  return static_cast<int>(std::max<qint64>(1, (restano + 59) / 60));
-}
-
-QString messaggioBlocco(int minuti) {
-  return QString("Troppi tentativi di accesso non riusciti: l'accesso è bloccato per %1 minut%2.")
-      .arg(minuti)
-      .arg(minuti == 1 ? "o" : "i");
+  const EsitoAccesso esito = provaPassword(Bersaglio::amministratore(), hash, typed,
+                                           "Funzioni amministratore rifiutate: password errata");
+  if (esito == EsitoAccesso::Concesso) registraEvento("Funzioni amministratore aperte");
+  return esito;
 }
 
 }  // namespace shell

@@ -27,9 +27,13 @@
 // keeps only its Argon2id hash (as `chiave` keeps a password's); the set-up draws a new one,
 // prints it once and stores its hash:
 //   brixo-setup --codice-recupero <program folder>
-// Setting a new password with it consumes it: the recovery by code stays off until a new one
-// is drawn. An empty setting is no code; a value that is not a hash (a code kept in clear by an
-// earlier version) is no code either, and the start removes it (scartaCodiceInChiaro).
+// It is spent by the new password it lets set: the login takes it out of the settings in one
+// step under their lock (checked and emptied, prendiCodiceRecupero), so that of two programs
+// given it at once one alone gets it, and gives it back (restituisciCodiceRecupero) when the
+// password window closes without a new password. Once spent the recovery by code stays off
+// until a new one is drawn. An empty setting is no code; a value that is not a hash (a code
+// kept in clear by an earlier version) is no code either, and the start removes it
+// (scartaCodiceInChiaro).
 //
 // The administrator's password, which opens the administrator panel of the services form, is
 // a hash of the same kind in [Servizi] PasswordAmministratore: none is delivered, the set-up
@@ -139,38 +143,82 @@ std::optional<QString> controcodice(const QByteArray& segreto, const QString& sf
 // once by the caller, or "" when the file cannot be written.
 QString nuovoCodiceRecupero();
 bool codiceRecuperoImpostato();  // the setting holds a hash
-// True when the typed text (in normal form) is the recovery code set now.
+// True when the typed text (in normal form) is the recovery code set now. Spends nothing.
 bool verificaCodiceRecupero(const QString& typed);
-// Spends the code: the setting is emptied. False when the file cannot be written (then the
-// code must not be honoured).
-bool consumaCodiceRecupero();
+enum class EsitoCodice {
+  NonValido,     // not the code set now (none is set, another program took it, a wrong one)
+  Preso,         // the code: the setting is emptied, its hash handed over in *preso
+  NonAnnullato,  // the code, but the settings could not be locked or written: not to be honoured
+};
+// Checks the typed text against the recovery code and empties the setting when it matches, in
+// one step under the settings lock: of two programs given the code at once exactly one gets
+// Preso.
+EsitoCodice prendiCodiceRecupero(const QString& typed, QString* preso);
+// Puts back a code taken and not spent (the hash prendiCodiceRecupero handed over). False when
+// it cannot, or when the setting holds a code again (a new one drawn meanwhile, which stays).
+bool restituisciCodiceRecupero(const QString& preso);
 // A setting that holds anything but a hash (a code in clear) is emptied; true when it was.
 bool scartaCodiceInChiaro();
+
+// ---- failed logins ----------------------------------------------------------------------
+// Failed attempts are counted in the settings ([Accesso]), so that a restart keeps them, twice:
+//   - for the workstation, every failure in a row (TentativiFalliti, UltimoTentativoFallito),
+//     cleared by any login completed here;
+//   - for the account each one tried, apart: an account of `chiavi` by its `conta`
+//     (TentativiFallitiUtente<conta>, ...) and the administrator's password
+//     (TentativiFallitiAmministratore, ...), cleared only when that account is entered.
+// Each count forgets its failures kMinutiBlocco minutes after the last. The third failure in a
+// row of either begins the lockout: the program ends and every login of the workstation stays
+// refused for kMinutiBlocco minutes. So two wrong passwords of the manager, a user's own right
+// login, then one more wrong password of the manager lock the login, as three in a row do.
+struct Bersaglio {
+  enum class Tipo { Nessuno, Account, Amministratore };
+  Tipo tipo = Tipo::Nessuno;  // Nessuno: no account (a name that is none, a challenge drawn)
+  qint64 conta = 0;
+  QString nome;  // the account's name, for the log
+  static Bersaglio account(const Utente& u);
+  static Bersaglio amministratore();
+};
+
+enum class EsitoAccesso {
+  Concesso,   // the password is right: the failures of the workstation and of the account are cleared
+  Rifiutato,  // wrong: one failed attempt more against both
+  Bloccato,   // wrong, and a count reached kTentativiMassimi (the lockout begins), or the lockout
+              // already lasted (begun by another program meanwhile: nothing checked)
+};
+// Checks a typed password against the account's stored one and counts the outcome, in one step
+// under the settings lock, so that programs started side by side get no more tries together
+// than one alone. A wrong one is written to the log of events with `motivo`, for `utente` (the
+// name typed).
+EsitoAccesso provaPassword(const Bersaglio& b, const QString& stored, const QString& typed, const QString& motivo,
+                           const QString& utente = QString());
+
+// The workstation's failures counted now (with no account: b left empty), or those against the
+// account; 0 once kMinutiBlocco minutes have passed since the last.
+int tentativiFalliti(const Bersaglio& b = {});
+// Counts one more failure at this moment against the workstation and the account, written at
+// once; returns the larger of the two counts (kTentativiMassimi or more: the lockout begins).
+int registraTentativoFallito(const Bersaglio& b = {});
+// The same, with the failure written to the log of events: why, and the count of the account
+// tried (else the workstation's), for the user given (the name typed at the login, which names
+// the account tried); the failure that begins the lockout writes the lockout too, naming the
+// account whose count began it.
+int tentativoFallito(const QString& motivo, const Bersaglio& b = {}, const QString& utente = QString());
+// A login completed on the account: the workstation's failures in a row and those against the
+// account are cleared (the failures against other accounts stay).
+void azzeraTentativiFalliti(const Bersaglio& b = {});
+// The minutes (rounded up) for which the login stays refused; 0 when it is not.
+int minutiDiBlocco();
+QString messaggioBlocco(int minuti);  // "Troppi tentativi di accesso non riusciti: ..."
 
 // ---- the administrator's password -----------------------------------------------------
 // Stores the hash of the typed password; false when it normalises to nothing or the settings
 // file cannot be written. Written to the log of events.
 bool impostaPasswordAmministratore(const QString& typed);
-enum class EsitoAmministratore {
-  Concesso,   // the password is right: the failed attempts are cleared
-  Rifiutato,  // wrong: one failed attempt more; none typed (the box cancelled) or none set: no attempt
-  Bloccato,   // wrong, and the failed attempts reached kTentativiMassimi: the lockout begins
-};
-// Checks a typed administrator password; each outcome is written to the log of events.
+using EsitoAmministratore = EsitoAccesso;
+// Checks a typed administrator password (provaPassword, counted against the administrator's
+// password); none typed (the box cancelled) or none set: Rifiutato, and no attempt. Each outcome
+// is written to the log of events.
 EsitoAmministratore accessoAmministratore(const QString& typed);
-
-// ---- failed logins ----------------------------------------------------------------------
-// The failures counted now: 0 once kMinutiBlocco minutes have passed since the last one.
-int tentativiFalliti();
-// Counts one more failure at this moment, written at once; returns the count.
-int registraTentativoFallito();
-// The same, with the failure written to the log of events (why, and for whom when nobody is
-// logged in yet: the name typed); the failure that reaches kTentativiMassimi writes the
-// lockout too. Returns the count.
-int tentativoFallito(const QString& motivo, const QString& utente = QString());
-void azzeraTentativiFalliti();
-// The minutes (rounded up) for which the login stays refused; 0 when it is not.
-int minutiDiBlocco();
-QString messaggioBlocco(int minuti);  // "Troppi tentativi di accesso non riusciti: ..."
 
 }  // namespace shell

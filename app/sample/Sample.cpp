@@ -1,7 +1,9 @@
 #include "app/sample/Sample.h"
 
 #include <QDir>
+#include <algorithm>
 #include <cmath>
+#include <random>
 
 #include "platform/db/Db.h"
 
@@ -33,6 +35,10 @@ void scriviObbligazione(const db::Connection& cn, const Obbligazione& o, bool ca
   if (catalogo) {
     cols << "tipo" << "keyTLX" << "SnP" << "lottoMinimo";
     values << o.tipo << o.keyTLX << o.snp << o.lottoMinimo;
+    if (o.dataUltValore.isValid()) {
+      cols << "DataUltValore";
+      values << o.dataUltValore;
+    }
   } else {
     cols << "custom";
     values << 1;
@@ -93,16 +99,67 @@ void Catalogo::serie(int key, const QDate& from, const QDate& to, double first, 
   }
 }
 
-double Catalogo::valoreAl(int key, const QDate& day) const {
+std::vector<double> passeggiataCasuale(int n, double first, double drift, double volatility, double step,
+                                       std::uint32_t seed) {
+  std::mt19937 gen(seed);
+  constexpr double k2Pow32 = 4294967296.0;
+  constexpr double kPi = 3.14159265358979323846;
+  bool tenuto = false;
+  double secondo = 0;
+  const auto normale = [&] {  // Box-Muller: two deviates from two draws
+    if (tenuto) {
+      tenuto = false;
+      return secondo;
+    }
+    const double u1 = (static_cast<double>(gen()) + 1.0) / k2Pow32;  // (0, 1]: its logarithm is finite
+    const double u2 = static_cast<double>(gen()) / k2Pow32;
+    const double r = std::sqrt(-2.0 * std::log(u1));
+    secondo = r * std::sin(2.0 * kPi * u2);
+    tenuto = true;
+    return r * std::cos(2.0 * kPi * u2);
+  };
+  std::vector<double> out;
+  out.reserve(static_cast<size_t>(std::max(n, 0)));
+  const double media = (drift - volatility * volatility / 2) * step;
+  const double scarto = volatility * std::sqrt(step);
+  double v = first;
+  for (int i = 0; i < n; ++i) {
+    if (i > 0) v *= std::exp(media + scarto * normale());
+    out.push_back(std::round(v * 10000.0) / 10000.0);
+  }
+  return out;
+}
+
+void Catalogo::serieCasuale(int key, const QDate& from, const QDate& to, double first, double drift,
+                            double volatility, std::uint32_t seed) {
+  std::vector<QDate> giorni;
+  for (QDate d = from; d <= to; d = d.addDays(1))
+    if (d.dayOfWeek() < Qt::Saturday) giorni.push_back(d);
+  const std::vector<double> v =
+      passeggiataCasuale(static_cast<int>(giorni.size()), first, drift, volatility, 1.0 / 261, seed);
+  for (size_t i = 0; i < giorni.size(); ++i) values_.emplace_back(key, giorni[i], v[i]);
+}
+
+namespace {
+
+// The newest figure of `chiave` on or before `day` among rows (key, day, figure); 0 without one.
+template <class Chiave>
+double ultimoAl(const std::vector<std::tuple<Chiave, QDate, double>>& righe, const Chiave& chiave, const QDate& day) {
   QDate trovato;
   double valore = 0;
-  for (const auto& [k, d, v] : values_)
-    if (k == key && d <= day && (!trovato.isValid() || d > trovato)) {
+  for (const auto& [k, d, v] : righe)
+    if (k == chiave && d <= day && (!trovato.isValid() || d > trovato)) {
       trovato = d;
       valore = v;
     }
   return valore;
 }
+
+}  // namespace
+
+double Catalogo::valoreAl(int key, const QDate& day) const { return ultimoAl(values_, key, day); }
+
+double Catalogo::cambioAl(const QString& valuta, const QDate& day) const { return ultimoAl(rates_, valuta, day); }
 
 void Catalogo::valoreNelFile(int file, int key, const QDate& day, double value) {
   fileValues_.emplace_back(file, key, day, value);
@@ -343,6 +400,52 @@ namespace {
 // the zero coupon, which admits a rate of 0.
 constexpr int kCouponNonDefinito = 1, kCouponFisso = 2, kCouponZero = 3, kCouponVariabile = 4;
 
+// How the value of each fund and share of the sample catalogue (101 to 106) moves: its first
+// value, and the drift and volatility a year of its class (money market 0.5 %, bonds 2 %,
+// balanced 8 %, equities 17 to 20 %). Each walk's seed is fixed; each was picked, among a few
+// tried, for a history that ends near what its drift makes likely and falls no further than its
+// class does.
+struct Andamento {
+  double primo, deriva, volatilita;
+  std::uint32_t seme;
+};
+constexpr Andamento kAndamenti[] = {
+    {10.0, 0.06, 0.17, 101322},   // equities, Europe
+    {5.2, 0.015, 0.02, 102032},   // short-term euro bonds
+    {7.5, 0.035, 0.08, 103012},   // balanced
+    {12.0, 0.07, 0.18, 104276},   // equities, America (in dollars)
+    {5.0, 0.015, 0.005, 105003},  // money market
+    {3.4, 0.05, 0.20, 106168},    // a bank's shares
+};
+
+// The clean price per 100 of nominal, on `giorno`, of a bond paying `cedola` once a year on the
+// day and month of its maturity, at the yield `rendimento` a year: its coupons and redemption
+// still to come discounted, less the coupon accrued since the last coupon day (days / 365).
+//   a 4 % bond a year before maturity at 4 %: 104 / 1.04 = 100
+double prezzoSecco(const QDate& giorno, const QDate& scadenza, double cedola, double rendimento) {
+  double tel = 0;
+  QDate ultima = scadenza;
+  for (QDate c = scadenza; c > giorno; c = c.addYears(-1)) {
+    const double anni = static_cast<double>(giorno.daysTo(c)) / 365;
+    tel += (cedola + (c == scadenza ? 100 : 0)) / std::pow(1 + rendimento, anni);
+    ultima = c.addYears(-1);
+  }
+  return tel - cedola * static_cast<double>(ultima.daysTo(giorno)) / 365;
+}
+
+// A yearly-coupon bond's weekday prices from `from` to `to`, from a random walk of the yield
+// (passeggiataCasuale from `rendimento`, `volatilita` of it a year, no drift).
+void valoriObbligazione(Catalogo& cat, const Obbligazione& o, const QDate& from, const QDate& to, double rendimento,
+                        double volatilita, std::uint32_t seed) {
+  std::vector<QDate> giorni;
+  for (QDate d = from; d <= to; d = d.addDays(1))
+    if (d.dayOfWeek() < Qt::Saturday) giorni.push_back(d);
+  const std::vector<double> y =
+      passeggiataCasuale(static_cast<int>(giorni.size()), rendimento, 0, volatilita, 1.0 / 261, seed);
+  for (size_t i = 0; i < giorni.size(); ++i)
+    cat.valore(o.key, giorni[i], std::round(prezzoSecco(giorni[i], o.dataScadenza, o.tasso, y[i]) * 10000.0) / 10000.0);
+}
+
 // The sample office's movements of one product, with the units held and their value after
 // each one (the program recomputes them whenever a movement is entered).
 struct Operazione {
@@ -371,9 +474,9 @@ void registraProdotto(Ufficio& uff, int codPort, int codProd, const std::vector<
 }
 
 // What the product card shows beside the values: the code tables of the products and of the
-// bonds, dividends, coupon histories, period changes and category averages, and an indexed bond.
-// Returns the delivered data of the floating-rate bond.
-Obbligazione esempioScheda(Catalogo& cat, int first, const QDate& today) {
+// bonds, dividends, coupon histories, period changes and category averages, and an indexed bond
+// valued up to `ultimoValore`. Returns the delivered data of the floating-rate bond.
+Obbligazione esempioScheda(Catalogo& cat, int first, const QDate& today, const QDate& ultimoValore) {
   const char* tipologie[] = {"Fondi azionari", "Fondi obbligazionari", "Fondi bilanciati", "Fondi monetari", "Azioni"};
   for (int k = 1; k <= 5; ++k) cat.tipologia(k, tipologie[k - 1]);
   cat.tipologia(25, "Titoli di Stato");
@@ -407,7 +510,7 @@ Obbligazione esempioScheda(Catalogo& cat, int first, const QDate& today) {
     cat.cedola(107, QDate(y - 1, 6, 15), QDate(y, 6, 14), 4);
   Prodotto cct{108, "CCT Euribor 6 mesi + 0,80", "IT0000000108", "EUR", 25, 7, 5, 1};
   cat.prodotto(cct);
-  cat.serie(108, QDate(first, 1, 1), today, 98.5, 0.0002);
+  cat.serieCasuale(108, QDate(first, 1, 1), today, 99.5, 0, 0.01, 108004);  // a floater stays near par
   Obbligazione o;
   o.key = 108;
   o.tipo = 25;
@@ -427,6 +530,7 @@ Obbligazione esempioScheda(Catalogo& cat, int first, const QDate& today) {
   o.moltip = 1;
   o.lottoMinimo = 1000;
   o.snp = "BBB+";
+  o.dataUltValore = ultimoValore;
   cat.obbligazione(o);
   for (QDate c(first + 2, 9, 1); c < today; c = c.addMonths(6))
     cat.cedola(108, c.addMonths(-6), c.addDays(-1), 1.1 + 0.05 * (c.year() - first));
@@ -481,6 +585,10 @@ void riempiUfficioEsempio(const QString& programFolder, const QString& dataFolde
   const QDate today = QDate::currentDate();
   const int lastYear = today.year() - 1;
   const int first = lastYear - 8;
+  // The values end on the last weekday up to today: the bonds' last value, which the screening of
+  // bonds looks for among the recent ones.
+  QDate ultimo = today;
+  while (ultimo.dayOfWeek() >= Qt::Saturday) ultimo = ultimo.addDays(-1);
   // Packs 000..007 hold one year each, the eight years before last year; Prodotti.mdb the rest.
   for (int n = 0; n < 8; ++n) cat.periodoPacchetto(n, QDate(first + n, 1, 1), QDate(first + n, 12, 31));
   const Prodotto products[] = {
@@ -492,11 +600,10 @@ void riempiUfficioEsempio(const QString& programFolder, const QString& dataFolde
       {106, "Azioni Banca Esempio", "IT0000000106", "EUR", 5, 6, 4, 0},
       {107, "BTP 4% scadenza dieci anni", "IT0000000107", "EUR", 25, 7, 5, 1},
   };
-  const double starts[] = {10.0, 5.2, 7.5, 12.0, 5.0, 3.4, 99.0};
-  const double drifts[] = {0.025, 0.008, 0.015, 0.03, 0.003, 0.02, 0.0005};
-  for (int i = 0; i < 7; ++i) {
-    cat.prodotto(products[i]);
-    cat.serie(products[i].key, QDate(first, 1, 1), today, starts[i], drifts[i]);
+  for (int i = 0; i < 7; ++i) cat.prodotto(products[i]);
+  for (int i = 0; i < 6; ++i) {
+    const Andamento& a = kAndamenti[i];
+    cat.serieCasuale(products[i].key, QDate(first, 1, 1), today, a.primo, a.deriva, a.volatilita, a.seme);
   }
   // A ten-year government bond, one coupon a year on 15 June.
   Obbligazione btp;
@@ -511,7 +618,11 @@ void riempiUfficioEsempio(const QString& programFolder, const QString& dataFolde
   btp.tipoCoupon = kCouponFisso;
   btp.lottoMinimo = 1000;
   btp.snp = "BBB";
+  btp.dataUltValore = ultimo;
   cat.obbligazione(btp);
+  // Its price follows the market's yield, a walk from 3.5 % (a quarter of it a year), and comes
+  // back to 100 as it nears maturity: some 4 % a year at first, less and less later.
+  valoriObbligazione(cat, btp, QDate(first, 1, 1), today, 0.035, 0.25, 107015);
   cat.valuta("USD", "Dollaro USA", "2");
   cat.valuta("GBP", "Sterlina inglese", "3");
   int i = 0;
@@ -522,20 +633,24 @@ void riempiUfficioEsempio(const QString& programFolder, const QString& dataFolde
   }
   const double euribor[] = {0.55, 0.10, 0.25, 0.45, 2.95, 3.10, 3.20, 3.25, 3.15, 3.05};
   for (int k = 1; k <= 10; ++k) cat.indiceCedola(k, today.addDays(-1), euribor[k - 1]);
-  // Two market indices of the types the indices list offers, each with a value a week.
+  // Two market indices of the types the indices list offers, each with a value a week: random
+  // walks of an equity and of a bond market.
   cat.tipologiaIndice(1, "Azionari");
   cat.tipologiaIndice(2, "Obbligazionari");
   cat.indice(1, "Indice Azionario Europa", "EUR", 1);
   cat.indice(2, "Indice Obbligazionario Euro", "EUR", 2);
-  for (QDate d(today.year() - 3, 1, 1); d <= today; d = d.addDays(7)) {
-    cat.valoreIndice(1, d, 3000 + d.daysTo(today) % 400);
-    cat.valoreIndice(2, d, std::round((210 + 6 * std::sin(d.daysTo(today) / 90.0)) * 100.0) / 100.0);
+  const QDate inizioIndici(today.year() - 3, 1, 1);
+  const int settimane = static_cast<int>(inizioIndici.daysTo(today) / 7) + 1;
+  const std::vector<double> azionario = passeggiataCasuale(settimane, 3000, 0.06, 0.16, 1.0 / 52, 1049);
+  const std::vector<double> obbligazionario = passeggiataCasuale(settimane, 210, 0.02, 0.04, 1.0 / 52, 2018);
+  for (int w = 0; w < settimane; ++w) {
+    const QDate d = inizioIndici.addDays(7 * w);
+    cat.valoreIndice(1, d, std::round(azionario[w] * 100.0) / 100.0);
+    cat.valoreIndice(2, d, std::round(obbligazionario[w] * 100.0) / 100.0);
   }
-  const Obbligazione cct = esempioScheda(cat, first, today);
+  const Obbligazione cct = esempioScheda(cat, first, today, ultimo);
   // The daily updates of this week: each weekday since last Friday merged its values, as the
-  // daily update records it; the values end on the last weekday up to today.
-  QDate ultimo = today;
-  while (ultimo.dayOfWeek() >= Qt::Saturday) ultimo = ultimo.addDays(-1);
+  // daily update records it.
   QDate giorno = ultimo.addDays(-1);
   while (giorno.dayOfWeek() != Qt::Friday) giorno = giorno.addDays(-1);
   for (giorno = giorno.addDays(1); giorno <= ultimo; giorno = giorno.addDays(1))
@@ -556,28 +671,39 @@ void riempiUfficioEsempio(const QString& programFolder, const QString& dataFolde
   // The titles a bank's statements give two of the funds, known to the imports.
   uff.sinonimo(101, "FDO AZ EUROPA CL A");
   uff.sinonimo(102, "FDO OBBL EURO BT");
+  // Purchases and sales at the day's value in the catalogue: the units bought or sold for the amount.
+  const auto alValore = [&cat](int codProd, const QDate& giorno, double importo, const QString& valuta = "EUR") {
+    const double cambio = valuta == "EUR" ? 1 : cat.cambioAl(valuta, giorno);
+    const double quote = std::round(importo * cambio / cat.valoreAl(codProd, giorno) * 1000.0) / 1000.0;
+    return Operazione{giorno, importo, quote};
+  };
   const QDate a(first + 4, 2, 3);
   uff.movimentoCassa(1, a, 100000, 0, "Apertura conto");
-  registraProdotto(uff, 1, 101, {{a.addDays(1), 20000, 1500}, {a.addDays(400), 10000, 650}, {a.addDays(900), -8000, -450}});
-  registraProdotto(uff, 1, 104, {{a.addDays(30), 15000, 1100}});
-  registraProdotto(uff, 1, 106, {{a.addDays(60), 6000, 1700}, {a.addDays(700), 0, 0, 2}});
+  registraProdotto(uff, 1, 101,
+                   {alValore(101, a.addDays(1), 20000), alValore(101, a.addDays(400), 10000),
+                    alValore(101, a.addDays(900), -8000)});
+  registraProdotto(uff, 1, 104, {alValore(104, a.addDays(30), 15000, "USD")});
+  registraProdotto(uff, 1, 106, {alValore(106, a.addDays(60), 6000), {a.addDays(700), 0, 0, 2}});
   uff.movimentoCassa(1, a.addDays(365), -34.20, 1, "Imposta di bollo");
   uff.movimentoCassa(1, a.addDays(730), -34.20, 1, "Imposta di bollo");
   uff.movimentoCassa(1, a.addDays(800), -250, 5, "Consulenza");
-  // The bond: 20,000 nominal with its yearly coupons, net of tax (12.5% for government bonds).
+  // The bond: 20,000 nominal bought at the day's price, with its yearly coupons, net of tax (12.5%
+  // for government bonds).
   const QDate acquistoBtp(first + 4, 3, 1);
-  std::vector<Operazione> btpOps = {{acquistoBtp, 19800, 20000}};
+  std::vector<Operazione> btpOps = {
+      {acquistoBtp, std::round(20000 * cat.valoreAl(107, acquistoBtp)) / 100.0, 20000}};
   for (QDate c(first + 4, 6, 15); c < today && c < btp.dataScadenza; c = c.addYears(1)) btpOps.push_back({c, -700, 0, 1});
   registraProdotto(uff, 1, 107, btpOps);
   uff.pct(1, a.addDays(200), 10000, a.addDays(290), 10100);
 
   const QDate b(first + 6, 3, 2);
   uff.movimentoCassa(2, b, 50000, 0, "Apertura conto");
-  registraProdotto(uff, 2, 102, {{b.addDays(1), 25000, 4600}, {b.addDays(500), -5000, -880}});
-  registraProdotto(uff, 2, 103, {{b.addDays(1), 15000, 1850}});
-  registraProdotto(uff, 2, 105, {{b.addDays(200), 5000, 980}});
+  registraProdotto(uff, 2, 102, {alValore(102, b.addDays(1), 25000), alValore(102, b.addDays(500), -5000)});
+  registraProdotto(uff, 2, 103, {alValore(103, b.addDays(1), 15000)});
+  registraProdotto(uff, 2, 105, {alValore(105, b.addDays(200), 5000)});
   uff.movimentoCassa(2, b.addDays(365), -20, 3, "Commissioni");
-  uff.valoreManuale(103, b.addDays(-10), 7.95);
+  // The office's own value of the balanced fund before it was bought, a little above the catalogue's.
+  uff.valoreManuale(103, b.addDays(-10), std::round(cat.valoreAl(103, b.addDays(-10)) * 1.002 * 10000.0) / 10000.0);
   // A monthly savings plan in the money-market fund, started two months ago: its next
   // instalments fall due in the weeks ahead.
   const QDate primaRata = QDate(today.year(), today.month(), 1).addMonths(-2).addDays(4);

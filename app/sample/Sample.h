@@ -18,6 +18,7 @@
 #include <QMap>
 #include <QString>
 #include <QVariant>
+#include <cstdint>
 #include <tuple>
 #include <vector>
 
@@ -50,6 +51,7 @@ struct Obbligazione {
   QString snp = {};    // products database only
   qint64 lottoMinimo = 0;
   int tipoCoupon = 1, calcoloRateo = 1;  // keys of TipoCoupon and CalcoloRateo
+  QDate dataUltValore = {};  // products database only: the day of its last value (none: left empty)
 };
 
 // The five period changes of a product or the averages of a category, percent:
@@ -76,8 +78,14 @@ class Catalogo {
   // One value per weekday from `from` to `to`, starting at `first` and changing by
   // `dailyChangePct` percent a day (a small wave keeps it from being a straight line).
   void serie(int key, const QDate& from, const QDate& to, double first, double dailyChangePct);
+  // One value per weekday from `from` to `to`: the random walk of passeggiataCasuale from
+  // `first`, a weekday a step (1/261 of a year).
+  void serieCasuale(int key, const QDate& from, const QDate& to, double first, double drift, double volatility,
+                    std::uint32_t seed);
   // The newest value of a product given so far on or before `day`; 0 without one.
   double valoreAl(int key, const QDate& day) const;
+  // The newest rate of a currency given so far on or before `day` (units per euro); 0 without one.
+  double cambioAl(const QString& valuta, const QDate& day) const;
   // A currency (DenomValute) and its rates (ValoriValute: units of the currency per euro).
   void valuta(const QString& codice, const QString& nome, const QString& item0 = QString());
   void cambio(const QString& valuta, const QDate& day, double unitsPerEuro);
@@ -161,6 +169,16 @@ struct Proposta {
   QString note;
   int flagFirma = 0;
 };
+
+// A reproducible random walk of market values: `n` values from `first`, each the one before moved
+// by a lognormal step of `drift` and `volatility` a year (fractions: 0.06 is 6 %) over `step`
+// years (1/261 for a weekday, 1/52 for a week), rounded to 4 decimals. The deviates come from
+// std::mt19937 seeded with `seed`, whose sequence the C++ standard fixes, through a Box-Muller
+// transform of our own (std::normal_distribution differs between libraries): the same seed
+// gives the same series on every run and every system.
+//   passeggiataCasuale(3, 10, 0, 0, 1.0 / 261, 7)  ->  10, 10, 10   (no drift, no volatility)
+std::vector<double> passeggiataCasuale(int n, double first, double drift, double volatility, double step,
+                                       std::uint32_t seed);
 
 // A product movement with the units and value of the position after it.
 Movimento movimento(int codPort, int codProd, const QDate& datope, double importo, double quote, double quoteDopoOp,

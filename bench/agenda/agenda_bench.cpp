@@ -1,18 +1,18 @@
 // Appointments list benchmark: the list's search of one advisor's month and year over an office
 // with 20,000 appointments of 10 advisors over five years, 2,000 names and 300 mandates, side by
-// side with the bare read it stands on.
+// side with the read it stands on, bare and as the floor (bench/engine/Pavimento.h).
 //
 //   agenda_bench [appointments=20000] [runs=30]
 //
 // It creates a main database with the program's own schema code, the portfolio benchmark's
 // 2,000 names, 300 mandates, 10 advisors, the types and codes, and the appointments (five years
 // from 2020, advisors, names, mandates and codes spread, one in four with a note), then times
-// for a month (May 2022) and a year (2022) of advisor 3:
-//   - the bare SELECT of Agenda joined with the names, the mandates and the codes, every
-//     column read through Qt SQL forward only;
+// for a month (May 2022) and a year (2022) of advisor 3, in turns:
 //   - the rows with their 18 texts as the list gets them (agenda::cercaAppuntamenti);
-//   - the list's "Ricerca" with the grid filled.
-// Each figure is the median of `runs` runs, after one run that is not counted.
+//   - the list's "Ricerca" with the grid filled;
+//   - the SELECT of Agenda joined with the names, the mandates and the codes, bare and as the
+//     floor.
+// Each figure is the median of `runs` rounds, after one round that is not counted.
 #include <QApplication>
 #include <QDir>
 #include <QRadioButton>
@@ -36,11 +36,6 @@
 #include "shell/Oggi.h"
 
 namespace {
-
-using benchufficio::letturaNuda;
-using benchufficio::mediana;
-
-void riga(const char* cosa, double ms, double base) { std::printf("| %-46s | %9.3f | %5.2f |\n", cosa, ms, ms / base); }
 
 void riempiAgenda(int appuntamenti, int clienti) {
   db::Connection cn(shell::cnDbBrixo);
@@ -103,39 +98,35 @@ int main(int argc, char** argv) {
   scelte->selezionaConsulente(3);
   auto* griglia = lista.findChild<grid::FlexGrid*>("flxGridAgenda");
 
-  std::printf("appointments: %d, advisors: 10, names: %d, mandates: 300, runs: %d (median, ms)\n\n", appuntamenti,
+  std::printf("appointments: %d, advisors: 10, names: %d, mandates: 300, runs: %d (median, ms)\n", appuntamenti,
               clienti, runs);
-  std::printf("| %-46s | %9s | %5s |\n", "", "ms", "x bare");
-  std::printf("|%s|%s|%s|\n", QByteArray(48, '-').constData(), QByteArray(10, '-').append(':').constData(),
-              QByteArray(6, '-').append(':').constData());
-
   struct Periodo {
     const char* nome;
     QDate da, a;
   } periodi[] = {{"a month", {2022, 5, 1}, {2022, 5, 31}}, {"a year", {2022, 1, 1}, {2022, 12, 31}}};
+  std::vector<pavimento::Riga> tabella;
   for (const Periodo& p : periodi) {
-    int righe = 0;
-    const double bare = mediana(runs, [&] { righe = letturaNuda(nuda, {p.da, p.a, 3}); });
+    pavimento::Lettura l;
+    l.passo(shell::cnDbBrixo, nuda, {p.da, p.a, 3});
     agenda::FiltriAgenda f;
     f.da = p.da;
     f.a = p.a;
     f.respo = 3;
     size_t trovate = 0;
-    const double servizio = mediana(runs, [&] { trovate = agenda::cercaAppuntamenti(f).righe.size(); });
     lista.findChild<QRadioButton*>("opt_Tempi_1")->setChecked(true);
     lista.opt_Tempi_Click(1);
     forms::setControlText(&lista, "dtpDataDA", p.da.toString("dd/MM/yyyy"));
     forms::setControlText(&lista, "dtpDataA", p.a.toString("dd/MM/yyyy"));
-    const double finestra = mediana(runs, [&] { lista.ricerca(); });
-    std::printf("| %-46s | %9s | %5s |\n", QString("%1 of advisor 3: %2 rows").arg(p.nome).arg(righe).toUtf8().constData(),
-                "", "");
-    riga("  bare SELECT with its three joins", bare, bare);
-    riga("  rows with their 18 texts", servizio, bare);
-    riga("  the list's search with the grid filled", finestra, bare);
-    riga("  of which filling the grid", finestra - servizio, bare);
-    if (trovate != static_cast<size_t>(righe) || griglia->Rows() != righe + 1)
-      std::printf("  (mismatch: service %zu rows, grid %d rows)\n", trovate, griglia->Rows() - 1);
+    const auto t = pavimento::aTurni(
+        runs, {[&] { trovate = agenda::cercaAppuntamenti(f).righe.size(); }, [&] { lista.ricerca(); }}, l);
+    const int righe = griglia->Rows() - 1;
+    const QString nome = QString("%1 of advisor 3 (%2 rows)").arg(p.nome).arg(righe);
+    tabella.push_back({nome + ": rows with their 18 texts", t[0], t[2], t[3]});
+    tabella.push_back({nome + ": the list's search with the grid filled", t[1], t[2], t[3]});
+    if (trovate != static_cast<size_t>(righe))
+      std::printf("  (mismatch: service %zu rows, grid %d rows)\n", trovate, righe);
   }
+  pavimento::tabella(QString("Appointments list over %1 appointments").arg(appuntamenti), tabella);
   ui::setPrompter(nullptr);
   return 0;
 }

@@ -1,6 +1,7 @@
 // Activities benchmark: the valued list of one advisor's year over 20,000 activities of 10
 // advisors over five years, and the agenda sheet of one name with 500 appointments and 500
-// activities, each side by side with the bare reads it stands on.
+// activities, each side by side with the reads it stands on, bare and as the floor
+// (bench/engine/Pavimento.h), in turns.
 //
 //   attivita_bench [activities=20000] [runs=30]
 //
@@ -8,12 +9,13 @@
 // 2,000 names, 300 mandates, 10 advisors with rates, types and codes, and the activities (five
 // years from 2020, advisors, names, mandates, codes, in and out of the office spread, one in four
 // with a note); name 1 gets 500 appointments and 500 activities without a mandate. Then it times:
-//   - the year 2022 of advisor 3: the bare SELECT of Attivita joined with the names, mandates,
-//     codes and advisors (every column read through Qt SQL forward only); the rows with their
-//     25 texts and the totals (agenda::cercaAttivita); the list's "Ricerca" with the grid filled;
-//   - name 1's sheet: its two bare SELECTs (appointments and activities, joined with the codes
-//     and advisors); the sheet's ricercaAgenda and ricercaAttivita with both grids filled.
-// Each figure is the median of `runs` runs, after one run that is not counted.
+//   - the year 2022 of advisor 3: the rows with their 25 texts and the totals
+//     (agenda::cercaAttivita) and the list's "Ricerca" with the grid filled, beside the SELECT of
+//     Attivita joined with the names, mandates, codes and advisors;
+//   - name 1's sheet: the rows of both lists and the sheet's ricercaAgenda and ricercaAttivita
+//     with both grids filled, beside its two SELECTs (appointments and activities, joined with
+//     the codes and advisors).
+// Each figure is the median of `runs` rounds, after one round that is not counted.
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
@@ -38,11 +40,6 @@
 #include "shell/State.h"
 
 namespace {
-
-using benchufficio::letturaNuda;
-using benchufficio::mediana;
-
-void riga(const char* cosa, double ms, double base) { std::printf("| %-46s | %9.3f | %5.2f |\n", cosa, ms, ms / base); }
 
 void riempi(int attivita, int clienti) {
   db::Connection cn(shell::cnDbBrixo);
@@ -112,11 +109,8 @@ int main(int argc, char** argv) {
 
   benchufficio::SempreSi si;
   ui::setPrompter(&si);
-  std::printf("activities: %d (+500 of name 1), advisors: 10, names: %d, mandates: 300, runs: %d (median, ms)\n\n",
+  std::printf("activities: %d (+500 of name 1), advisors: 10, names: %d, mandates: 300, runs: %d (median, ms)\n",
               attivita, clienti, runs);
-  std::printf("| %-46s | %9s | %5s |\n", "", "ms", "x bare");
-  std::printf("|%s|%s|%s|\n", QByteArray(48, '-').constData(), QByteArray(10, '-').append(':').constData(),
-              QByteArray(6, '-').append(':').constData());
 
   // The valued list: a year of advisor 3.
   const QString nuda =
@@ -127,26 +121,25 @@ int main(int argc, char** argv) {
       "LEFT JOIN AttivitaCod c ON c.key = a.codattivita LEFT JOIN Consulenti k ON k.cod = a.respo "
       "WHERE a.data BETWEEN ? AND ? AND a.respo = ? ORDER BY a.codNome, a.data, a.orainiz";
   const QDate da(2022, 1, 1), a(2022, 12, 31);
-  int righe = 0;
-  const double bare = mediana(runs, [&] { righe = letturaNuda(nuda, {da, a, 3}); });
+  pavimento::Lettura anno;
+  anno.passo(shell::cnDbBrixo, nuda, {da, a, 3});
   agenda::FiltriAttivita f;
   f.da = da;
   f.a = a;
   f.respo = 3;
   size_t trovate = 0;
-  const double servizio = mediana(runs, [&] { trovate = agenda::cercaAttivita(f).righe.size(); });
   agenda::ElencoAttivita lista;
   lista.findChild<agenda::PannelloScelte*>()->selezionaConsulente(3);
   forms::setControlText(&lista, "dtpDataDA", "01/01/2022");
-  const double finestra = mediana(runs, [&] { lista.ricerca(); });
   auto* griglia = lista.findChild<grid::FlexGrid*>("flxGridAtt");
-  std::printf("| %-46s | %9s | %5s |\n", QString("a year of advisor 3: %1 rows").arg(righe).toUtf8().constData(), "", "");
-  riga("  bare SELECT with its four joins", bare, bare);
-  riga("  rows with their 25 texts and the totals", servizio, bare);
-  riga("  the list's search with the grid filled", finestra, bare);
-  riga("  of which filling the grid", finestra - servizio, bare);
-  if (trovate != static_cast<size_t>(righe) || griglia->Rows() != righe + 1)
-    std::printf("  (mismatch: service %zu rows, grid %d rows)\n", trovate, griglia->Rows() - 1);
+  const auto t = pavimento::aTurni(
+      runs, {[&] { trovate = agenda::cercaAttivita(f).righe.size(); }, [&] { lista.ricerca(); }}, anno);
+  const int righe = griglia->Rows() - 1;
+  if (trovate != static_cast<size_t>(righe))
+    std::printf("  (mismatch: service %zu rows, grid %d rows)\n", trovate, righe);
+  const QString nome = QString("a year of advisor 3 (%1 rows)").arg(righe);
+  std::vector<pavimento::Riga> tabella = {{nome + ": rows with their 25 texts and the totals", t[0], t[2], t[3]},
+                                          {nome + ": the list's search with the grid filled", t[1], t[2], t[3]}};
 
   // The sheet of name 1: its records without a mandate.
   const QString nudaAgenda =
@@ -158,27 +151,23 @@ int main(int argc, char** argv) {
       "a.Anticipazioni, a.Spese, a.respo, a.codNome, a.TipoAtt, a.IncontroAnno, c.descr "
       "FROM Attivita a LEFT JOIN AttivitaCod c ON c.key = a.codattivita WHERE a.codIncarico = ? AND a.codNome = ? "
       "ORDER BY a.data, a.orainiz";
-  int nA = 0, nT = 0;
-  const double bareScheda = mediana(runs, [&] {
-    nA = letturaNuda(nudaAgenda, {0, 1});
-    nT = letturaNuda(nudaAtt, {0, 1});
-  });
-  const double righeScheda = mediana(runs, [&] {
-    agenda::righeAgendaScheda(1, 0);
-    agenda::righeAttivitaScheda(1, 0);
-  });
+  pavimento::Lettura foglio;
+  foglio.passo(shell::cnDbBrixo, nudaAgenda, {0, 1}).passo(shell::cnDbBrixo, nudaAtt, {0, 1});
   shell::state().codNomeScelto = "1";
   agenda::SchedaAgenda scheda(agenda::schedaNome());
-  const double finestraScheda = mediana(runs, [&] {
-    scheda.ricercaAgenda(0);
-    scheda.ricercaAttivita(0);
-  });
-  std::printf("| %-46s | %9s | %5s |\n",
-              QString("name 1's sheet: %1 appointments, %2 activities").arg(nA).arg(nT).toUtf8().constData(), "", "");
-  riga("  its two bare SELECTs", bareScheda, bareScheda);
-  riga("  the rows of both lists", righeScheda, bareScheda);
-  riga("  both lists with the grids filled", finestraScheda, bareScheda);
-  riga("  of which filling the grids", finestraScheda - righeScheda, bareScheda);
+  const auto ts = pavimento::aTurni(runs,
+                                    {[&] {
+                                       agenda::righeAgendaScheda(1, 0);
+                                       agenda::righeAttivitaScheda(1, 0);
+                                     },
+                                     [&] {
+                                       scheda.ricercaAgenda(0);
+                                       scheda.ricercaAttivita(0);
+                                     }},
+                                    foglio);
+  tabella.push_back({"name 1's sheet: the rows of both lists", ts[0], ts[2], ts[3]});
+  tabella.push_back({"name 1's sheet: both lists with the grids filled", ts[1], ts[2], ts[3]});
+  pavimento::tabella(QString("Activities over %1 activities").arg(attivita), tabella);
   ui::setPrompter(nullptr);
   return 0;
 }

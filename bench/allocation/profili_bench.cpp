@@ -1,18 +1,17 @@
 // Benchmark of the identity-document check and of the two profile searches of
-// "Controllo Documenti" over the office of the portfolio benchmark, side by side with one bare
-// SELECT joining the same tables.
+// "Controllo Documenti" over the office of the portfolio benchmark, side by side with one
+// SELECT joining the same tables, bare and as the floor (bench/engine/Pavimento.h).
 //
 //   profili_bench [clients=2000] [portfolios=3000] [runs=30]
 //
 // It creates a main database with the program's own schema code, the names and portfolios of
 // bench/portfolios, then gives each name one to three additional-data rows (identity card,
 // passport, notes; a third without an expiry date, the others expiring from 2010 to 2015) and
-// zero to three investor profiles. It times, for each search:
-//   - the bare SELECT of the rows listed, joined with the tables it stands on (Qt SQL, forward
-//     only, every column read);
+// zero to three investor profiles. It times, for each search, in turns:
 //   - the rows as the window gets them (allocation::cercaDocumenti, cercaTitolariProfilo);
-//   - the window's "Ricerca" with the grid filled (headless).
-// Each figure is the median of `runs` runs, after one run that is not counted.
+//   - the window's "Ricerca" with the grid filled (headless);
+//   - the SELECT of the rows listed, joined with the tables it stands on, bare and as the floor.
+// Each figure is the median of `runs` rounds, after one round that is not counted.
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
@@ -38,11 +37,6 @@
 #include "shell/Databases.h"
 
 namespace {
-
-using benchufficio::letturaNuda;
-using benchufficio::mediana;
-
-void riga(const char* cosa, double ms, double base) { std::printf("| %-46s | %9.3f | %5.2f |\n", cosa, ms, ms / base); }
 
 void riempiDocumentiProfili(int clienti) {
   db::Connection cn(shell::cnDbBrixo);
@@ -106,10 +100,7 @@ int main(int argc, char** argv) {
   const QDate al(2013, 6, 30), dal(2013, 1, 1), finoA(2013, 12, 31);
   using allocation::RicercaDocumenti;
 
-  std::printf("clients: %d, portfolios: %d, runs: %d (median, ms)\n\n", clienti, portafogli, runs);
-  std::printf("| %-46s | %9s | %5s |\n", "", "ms", "x bare");
-  std::printf("|%s|%s|%s|\n", QByteArray(48, '-').constData(), QByteArray(10, '-').append(':').constData(),
-              QByteArray(6, '-').append(':').constData());
+  std::printf("clients: %d, portfolios: %d, runs: %d (median, ms)\n", clienti, portafogli, runs);
   struct Ricerca {
     const char* nome;
     QString sql;
@@ -148,20 +139,18 @@ int main(int argc, char** argv) {
       {"holders with a profile", titolari, {},
        [] { return allocation::cercaTitolariProfilo(true).righe.size(); }, profiliDi(1), grigliaProf},
   };
+  std::vector<pavimento::Riga> tabella;
   for (const Ricerca& r : ricerche) {
-    int righe = 0;
-    const double nuda = mediana(runs, [&] { righe = letturaNuda(r.sql, r.params); });
+    pavimento::Lettura l;
+    l.passo(shell::cnDbBrixo, r.sql, r.params);
     size_t trovate = 0;
-    const double servizio = mediana(runs, [&] { trovate = r.servizio(); });
-    const double conGriglia = mediana(runs, r.finestra);
-    std::printf("| %-46s | %9s | %5s |\n",
-                QString("%1: %2 rows listed").arg(r.nome).arg(trovate).toUtf8().constData(), "", "");
-    riga("  bare SELECT joined with its tables", nuda, nuda);
-    riga("  rows with their names", servizio, nuda);
-    riga("  the window's search with the grid filled", conGriglia, nuda);
+    const auto t = pavimento::aTurni(runs, {[&] { trovate = r.servizio(); }, r.finestra}, l);
+    const QString nome = QString("%1 (%2 rows listed)").arg(r.nome).arg(trovate);
+    tabella.push_back({nome + ": rows with their names", t[0], t[2], t[3]});
+    tabella.push_back({nome + ": the window's search with the grid filled", t[1], t[2], t[3]});
     if (r.griglia->Rows() != static_cast<int>(trovate) + 1)
-      std::printf("  (mismatch: service %zu rows, grid %d rows; bare read %d rows)\n", trovate, r.griglia->Rows() - 1,
-                  righe);
+      std::printf("  (mismatch: service %zu rows, grid %d rows)\n", trovate, r.griglia->Rows() - 1);
   }
+  pavimento::tabella("Identity documents and investor profiles (ControlloDocumenti)", tabella);
   return 0;
 }

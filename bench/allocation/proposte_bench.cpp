@@ -5,21 +5,20 @@
 //
 // It creates a main database with the program's own schema code, 50 portfolios, `proposals`
 // proposals spread over them and over four years (every fifth one executed by a product
-// movement that carries its key) and 20,000 ordinary product movements, then times:
-//   - the bare side: the SELECT of every proposal in the list's order, every column read, and
-//     for each row one indexed probe of its first executing movement (one statement prepared
-//     once, Qt SQL, forward only);
+// movement that carries its key) and 20,000 ordinary product movements, then times in turns:
 //   - the list as the view gets it (allocation::elencaProposte): "Data" over the whole period,
 //     every portfolio, with the filters "Eseguiti" and "TUTTI";
 //   - the view's "Avvia Ricerca" (headless, "Data", "Eseguiti"), which also fills the grid;
-//   - "Ultimi" 30 with "Non Eseguiti", as the view opens on a portfolio.
-// Each figure is the median of `runs` runs, after one run that is not counted.
+//   - "Ultimi" 30 with "Non Eseguiti", as the view opens on a portfolio;
+//   - the reads the list stands on, bare and as the floor (bench/engine/Pavimento.h): the SELECT
+//     of every proposal in the list's order and, for each row, one indexed probe of its first
+//     executing movement.
+// Each figure is the median of `runs` rounds, after one round that is not counted.
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <cstdio>
 
@@ -34,28 +33,19 @@
 
 namespace {
 
-using benchufficio::mediana;
-
 // The proposals in the list's order and, for each, its first executing movement.
-int letturaNuda(int& eseguite) {
-  QSqlDatabase db = QSqlDatabase::database(shell::cnDbBrixo);
-  QSqlQuery sonda(db);
-  sonda.setForwardOnly(true);
-  sonda.prepare("SELECT datope FROM ProdottiMovimenti WHERE keyTestata = ? ORDER BY datope, key LIMIT 1");
-  eseguite = 0;
-  return benchufficio::letturaNuda(
+pavimento::Lettura letture() {
+  const QString proposte =
       "SELECT key, codPort, dataProposta, dataAccettazione, liquidita, Descrizione, note, flagFirma FROM Asset "
-      "WHERE dataProposta >= ? AND dataProposta <= ? ORDER BY dataProposta DESC, codPort ASC",
-      {"2021-01-01", "2024-12-31"}, QString(), [&](const QSqlRecord& r) {
-        sonda.addBindValue(r.value(0));
-        sonda.exec();
-        if (sonda.next()) ++eseguite;
-        sonda.finish();
-        return true;
-      });
+      "WHERE dataProposta >= ? AND dataProposta <= ? ORDER BY dataProposta DESC, codPort ASC";
+  const QVariantList periodo = {"2021-01-01", "2024-12-31"};
+  pavimento::Lettura l;
+  l.passo(shell::cnDbBrixo, proposte, periodo);
+  for (const QVariantList& r : pavimento::righe(shell::cnDbBrixo, proposte, periodo))
+    l.passo(shell::cnDbBrixo, "SELECT datope FROM ProdottiMovimenti WHERE keyTestata = ? ORDER BY datope, key LIMIT 1",
+            {r[0]});
+  return l;
 }
-
-void riga(const char* cosa, double ms, double base) { std::printf("| %-56s | %9.2f | %6.2f |\n", cosa, ms, ms / base); }
 
 }  // namespace
 
@@ -100,26 +90,17 @@ int main(int argc, char** argv) {
     tx.commit();
   }
 
-  int letti = 0, eseguite = 0;
-  const double nuda = mediana(runs, [&] { letti = letturaNuda(eseguite); });
+  const pavimento::Lettura l = letture();
   allocation::CondizioniProposte c;
   c.ultimi = false;
   c.da = QDate(2021, 1, 1);
   c.a = QDate(2024, 12, 31);
   c.filtro = allocation::FiltroEseguiti::Eseguiti;
-  size_t elencate = 0;
-  const double lista = mediana(runs, [&] { elencate = allocation::elencaProposte(c).size(); });
-  c.filtro = allocation::FiltroEseguiti::Tutti;
-  size_t tutte = 0;
-  const double listaTutte = mediana(runs, [&] {
-    const auto r = allocation::elencaProposte(c);
-    std::vector<QStringList> testi;
-    for (size_t i = 0; i < r.size(); ++i) testi.push_back(allocation::celleProposta(r[i], int(i) + 1));
-    tutte = testi.size();
-  });
+  allocation::CondizioniProposte cTutte = c;
+  cTutte.filtro = allocation::FiltroEseguiti::Tutti;
   allocation::CondizioniProposte u;
   u.filtro = allocation::FiltroEseguiti::NonEseguiti;
-  const double ultimi = mediana(runs, [&] { allocation::elencaProposte(u); });
+  size_t elencate = 0, tutte = 0;
 
   QWidget* vista = forms::load("AssetAllocation");
   vista->findChild<QRadioButton*>("sele_2")->click();
@@ -127,17 +108,26 @@ int main(int argc, char** argv) {
   forms::setControlText(vista, "dtpDataA", "31/12/2024");
   vista->findChild<QComboBox*>("cbtipoAsset")->setCurrentIndex(1);
   auto* cerca = vista->findChild<QPushButton*>("SSC_Ricerca");
-  const double finestra = mediana(runs, [&] { cerca->click(); });
+  const auto t = pavimento::aTurni(runs,
+                                   {[&] { elencate = allocation::elencaProposte(c).size(); },
+                                    [&] {
+                                      const auto r = allocation::elencaProposte(cTutte);
+                                      std::vector<QStringList> testi;
+                                      for (size_t i = 0; i < r.size(); ++i)
+                                        testi.push_back(allocation::celleProposta(r[i], int(i) + 1));
+                                      tutte = testi.size();
+                                    },
+                                    [&] { cerca->click(); }, [&] { allocation::elencaProposte(u); }},
+                                   l);
 
-  std::printf("%d proposals of 50 portfolios, %d read, %d executed, %zu listed as executed, %zu in all; "
-              "median of %d runs\n\n",
-              proposte, letti, eseguite, elencate, tutte, runs);
-  std::printf("| %-56s | %9s | %6s |\n|---|---:|---:|\n", "step", "ms", "x bare");
-  riga("bare SELECT of the proposals + one probe per proposal", nuda, nuda);
-  riga("the list, \"Data\", \"Eseguiti\" (elencaProposte)", lista, nuda);
-  riga("the list, \"Data\", \"TUTTI\", with the grid's texts", listaTutte, nuda);
-  riga("AssetAllocation \"Avvia Ricerca\", \"Data\", \"Eseguiti\"", finestra, nuda);
-  riga("\"Ultimi\" 30, \"Non Eseguiti\"", ultimi, nuda);
+  std::printf("%d proposals of 50 portfolios, %zu listed as executed, %zu in all; median of %d runs\n", proposte,
+              elencate, tutte, runs);
+  pavimento::tabella(QString("Asset-allocation proposal list over %1 proposals").arg(proposte),
+                     {{"the list, \"Data\", \"Eseguiti\" (elencaProposte)", t[0], t[4], t[5]},
+                      {"the list, \"Data\", \"TUTTI\", with the grid's texts", t[1], t[4], t[5]},
+                      {"AssetAllocation \"Avvia Ricerca\", \"Data\", \"Eseguiti\"", t[2], t[4], t[5]},
+                      {"\"Ultimi\" 30, \"Non Eseguiti\"", t[3]}},
+                     "\"Ultimi\" reads only the newest proposals: the floor of the whole list is not its own.");
   forms::unloadAll();
   ui::setPrompter(nullptr);
   return 0;

@@ -1,8 +1,9 @@
 // Verification benchmark: a proposal of 20 elements verified against the composition of the
 // engine benchmark's 200 positions (bench/engine's portfolio 1, copied as portfolio 5 with the
-// units and book values after each movement), beside the composition service alone and the
-// bare SELECT of the positions. Then the same verification through the window
-// `AssetNuovaComp` as the proposal view drives it (composition, application, grid).
+// units and book values after each movement), beside the composition service alone and the reads
+// of the composition and of the proposal's products, bare and as the floor
+// (bench/engine/Pavimento.h). Then the same verification through the window `AssetNuovaComp` as
+// the proposal view drives it (composition, application, grid). The ways take turns.
 //
 //   verifica_bench [products=400] [years=10] [runs=5] [folder]
 //
@@ -10,8 +11,8 @@
 // products the portfolio does not hold.
 //
 // The proposal: 8 purchases of held products by amount, 4 sales of 20 units, 4 sales by
-// amount, 4 first purchases. Each figure is the median of `runs` runs, after one run that is
-// not counted.
+// amount, 4 first purchases. Each figure is the median of `runs` rounds, after one round that
+// is not counted.
 #include <QApplication>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -75,8 +76,6 @@ std::vector<allocation::ElementoProposta> proposta(int prodotti) {
   return el;
 }
 
-void riga(const char* cosa, double ms, double base) { std::printf("| %-58s | %9.1f | %5.2f |\n", cosa, ms, ms / base); }
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -101,27 +100,29 @@ int main(int argc, char** argv) {
   std::printf("Composizione: %zu prodotti; dopo la proposta: %s\n", prova.composizione.righe.size(),
               qPrintable(prova.composizione.lblCont));
 
-  const double tNuda = benchufficio::mediana(g.runs, [&] {
-    benchufficio::letturaNuda("SELECT codprod, datope, quoteDopoOp, valoreDopoOp FROM ProdottiMovimenti WHERE codPort = ? "
-                              "AND datope <= ? ORDER BY codprod, datope DESC, key DESC",
-                              {kPortafoglio, text::toIso(fine)});
-  });
-  const double tComp = benchufficio::mediana(g.runs, [&] { returns::componi(kPortafoglio, fine); });
-  const double tVer = benchufficio::mediana(g.runs, [&] { allocation::verificaProposta(kPortafoglio, fine, elementi); });
-  const double tFin = benchufficio::mediana(g.runs, [&] {
-    auto* n = forms::loadAs<allocation::AssetNuovaComp>("AssetNuovaComp");
-    forms::setControlText(n, "codporta", QString::number(kPortafoglio));
-    forms::setControlText(n, "lbPortafoglio", "Verifica");
-    forms::setControlText(n, "datarif", text::toDisplay(fine));
-    n->avviaVerificaComposizione();
-    n->applicaProposta(elementi);
-  });
-
-  std::printf("| %-58s | %9s | %5s |\n", "Operazione", "ms", "x");
-  std::printf("|------------------------------------------------------------|-----------|-------|\n");
-  riga("Verifica: SELECT nuda delle posizioni", tNuda, tComp);
-  riga("Verifica: composizione alla data (returns::componi)", tComp, tComp);
-  riga("Verifica: composizione e 20 elementi (verificaProposta)", tVer, tComp);
-  riga("Verifica: la finestra (AssetNuovaComp, avvia e applica)", tFin, tComp);
+  // The reads: the composition at the date, then the catalogue row and the value of each product
+  // of the proposal.
+  pavimento::Lettura l;
+  benchufficio::letturaComposizione(l, kPortafoglio, fine);
+  for (const allocation::ElementoProposta& e : elementi) {
+    l.passo(shell::cnProdotti, "SELECT * FROM Prodotti WHERE key = ?", {e.codProd});
+    benchufficio::letturaValore(l, e.codProd, fine);
+  }
+  const auto t = pavimento::aTurni(g.runs,
+                                   {[&] { returns::componi(kPortafoglio, fine); },
+                                    [&] { allocation::verificaProposta(kPortafoglio, fine, elementi); },
+                                    [&] {
+                                      auto* n = forms::loadAs<allocation::AssetNuovaComp>("AssetNuovaComp");
+                                      forms::setControlText(n, "codporta", QString::number(kPortafoglio));
+                                      forms::setControlText(n, "lbPortafoglio", "Verifica");
+                                      forms::setControlText(n, "datarif", text::toDisplay(fine));
+                                      n->avviaVerificaComposizione();
+                                      n->applicaProposta(elementi);
+                                    }},
+                                   l);
+  pavimento::tabella("Verification of a proposal of 20 elements on 200 positions",
+                     {{"composition at the date (returns::componi)", t[0], t[3], t[4]},
+                      {"composition and 20 elements (verificaProposta)", t[1], t[3], t[4]},
+                      {"the window (AssetNuovaComp, start and apply)", t[2], t[3], t[4]}});
   return 0;
 }

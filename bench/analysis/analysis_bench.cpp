@@ -1,20 +1,16 @@
 // Analysis benchmark: the products held analysis (`Anaprod`'s run, every state) over 3,000
-// portfolios and 200,000 movements, beside the bare ordered SELECT of the movements plus one
-// valuation of each listed product; and the search of 1,000 dividends, beside the bare reads it
-// stands on (the dividends, each product's movements and its dividend movements).
+// portfolios and 200,000 movements, beside the ordered SELECT of the movements plus the value
+// reads of each listed product; and the search of 1,000 dividends, beside the reads it stands on
+// (the dividends, each product's movements and its dividend movements); the reads bare and as the
+// floor (bench/engine/Pavimento.h), the ways of each work in turns.
 //
 //   analysis_bench [products=200] [years=10] [runs=5] [folder]
 //
 // It stands on the engine benchmark's office (its products and values) and adds the portfolios,
 // the movements and the dividends. Today is 29/12/2023, the office's last day of values.
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QSqlRecord>
 #include <QTemporaryDir>
-#include <algorithm>
 #include <cstdio>
-#include <functional>
-#include <utility>
 
 #include "app/Registration.h"
 #include "bench/engine/Ufficio.h"
@@ -30,30 +26,9 @@
 namespace {
 
 using benchufficio::esegui;
-using benchufficio::mediana;
 
 const QDate kOggi(2023, 12, 29);
 constexpr int kPortafogli = 3000, kMovimenti = 200000, kDividendi = 1000;
-
-// The medians in milliseconds of `runs` runs of each way, timed in turns after one run of each
-// that is not counted, so that a change in the machine's load weighs on both.
-std::pair<double, double> medianeATurno(int runs, const std::function<void()>& a, const std::function<void()>& b) {
-  a();
-  b();
-  std::vector<double> ta, tb;
-  QElapsedTimer timer;
-  for (int i = 0; i < runs; ++i) {
-    timer.start();
-    a();
-    ta.push_back(timer.nsecsElapsed() / 1e6);
-    timer.start();
-    b();
-    tb.push_back(timer.nsecsElapsed() / 1e6);
-  }
-  std::sort(ta.begin(), ta.end());
-  std::sort(tb.begin(), tb.end());
-  return {ta[ta.size() / 2], tb[tb.size() / 2]};
-}
 
 void prepara(int prodotti) {
   const QString m = shell::cnDbBrixo;
@@ -97,25 +72,28 @@ int main(int argc, char** argv) {
   prepara(a.prodotti);
   const QString oggi = text::toDisplay(kOggi);
 
-  // 1. The analysis over every portfolio, beside the ordered SELECT and one valuation a product.
+  // 1. The analysis over every portfolio, beside the ordered SELECT and the value reads of each
+  // listed product.
   std::vector<qint64> listati;
-  const double analisi = mediana(a.runs, [&] {
+  const auto analisi = [&] {
     const products::analysis::EsitoAnalisi es = products::analysis::calcolaAnalisi(kOggi, 0, 14);
     listati.clear();
     for (const QStringList& r : es.righe) listati.push_back(r[1].toLongLong());
-  });
-  const double nuda = mediana(a.runs, [&] {
-    const db::ReadScope letture({shell::cnDbBrixo, shell::cnProdotti});
-    benchufficio::letturaNuda("SELECT codprod, codport, quoteDopoOp FROM ProdottiMovimenti WHERE datope <= ? "
-                              "ORDER BY codprod, codport, datope DESC, key DESC",
-                              {text::toIso(kOggi)});
-    for (qint64 k : listati) engine::valoreProdottoAllaData(k, oggi, QString());
-  });
-  std::printf("analysis (%d portfolios, %d movements, %zu listed): %.1f ms; bare SELECT + valuations %.1f ms; "
-              "ratio %.2f (goal 1.3)\n",
-              kPortafogli, kMovimenti, listati.size(), analisi, nuda, analisi / nuda);
+  };
+  analisi();
+  pavimento::Lettura lettureAnalisi;
+  lettureAnalisi.passo(shell::cnDbBrixo,
+                       "SELECT codprod, codport, quoteDopoOp FROM ProdottiMovimenti WHERE datope <= ? "
+                       "ORDER BY codprod, codport, datope DESC, key DESC",
+                       {kOggi});
+  for (qint64 k : listati) benchufficio::letturaValore(lettureAnalisi, k, kOggi);
+  const auto t1 =
+      pavimento::aTurni(a.runs, {analisi, [&] { lettureAnalisi.nuda(); }, [&] { lettureAnalisi.pavimento(); }});
 
-  // 2. The dividend search over every dividend, beside the bare reads it stands on, in turns.
+  // 2. The dividend search over every dividend, beside the reads it stands on: the dividends, then
+  // for each product its movements up to its latest payment date (ordered by portfolio, date and
+  // key) and its dividend movements from 5 days before its earliest payment date to 20 days after
+  // its latest.
   products::analysis::FiltroDividendi f;
   f.da = kOggi.addDays(-700);
   f.a = kOggi;
@@ -126,39 +104,40 @@ int main(int argc, char** argv) {
     products::analysis::cercaDividendi(f, r);
     righe = r.size();
   };
-  // The bare reads the search stands on: the dividends, then for each product its movements up
-  // to its latest payment date (ordered by portfolio, date and key) and its dividend movements
-  // from 5 days before its earliest payment date to 20 days after its latest.
   struct Prodotto {
     qint64 key;
-    QString prima, ultima;
+    QDate prima, ultima;
   };
-  size_t nDividendi = 0;
-  const auto leggiNudo = [&] {
-    const db::ReadScope letture({shell::cnDbBrixo, shell::cnProdotti});
-    std::vector<Prodotto> prodotti;
-    nDividendi = benchufficio::letturaNuda(
-        "SELECT key, dataPagamento, valore, valuta FROM Dividendi WHERE dataPagamento >= ? AND dataPagamento <= ? "
-        "ORDER BY key, dataPagamento DESC",
-        {text::toIso(f.da), text::toIso(f.a)}, shell::cnProdotti, [&](const QSqlRecord& r) {
-          const qint64 key = r.value(0).toLongLong();
-          const QString data = r.value(1).toString();
-          if (prodotti.empty() || prodotti.back().key != key) prodotti.push_back({key, data, data});
-          prodotti.back().prima = data;  // later dates first
-          return true;
-        });
-    for (const Prodotto& p : prodotti) {
-      benchufficio::letturaNuda("SELECT codport, datope, quoteDopoOp, quoteDopoOp > 0 FROM ProdottiMovimenti "
-                                "WHERE codprod = ? AND datope <= ? ORDER BY codport, datope, key",
-                                {p.key, p.ultima});
-      benchufficio::letturaNuda("SELECT codPort, datope FROM ProdottiMovimenti WHERE codprod = ? AND cedDiv = 2 "
-                                "AND datope >= ? AND datope <= ? ORDER BY codPort, datope",
-                                {p.key, text::toIso(text::fromIso(p.prima).addDays(-5)),
-                                 text::toIso(text::fromIso(p.ultima).addDays(20))});
-    }
-  };
-  const auto [ricerca, nudaDividendi] = medianeATurno(a.runs, cerca, leggiNudo);
-  std::printf("dividend search (%zu dividends, %zu rows): %.1f ms; bare reads %.1f ms; ratio %.2f (goal 1.5)\n",
-              nDividendi, righe, ricerca, nudaDividendi, ricerca / nudaDividendi);
+  const QString dividendi =
+      "SELECT key, dataPagamento, valore, valuta FROM Dividendi WHERE dataPagamento >= ? AND dataPagamento <= ? "
+      "ORDER BY key, dataPagamento DESC";
+  pavimento::Lettura lettureDividendi;
+  lettureDividendi.passo(shell::cnProdotti, dividendi, {f.da, f.a});
+  std::vector<Prodotto> prodotti;
+  const std::vector<QVariantList> letti = pavimento::righe(shell::cnProdotti, dividendi, {f.da, f.a});
+  for (const QVariantList& r : letti) {
+    const qint64 key = r[0].toLongLong();
+    const QDate data = text::fromIso(r[1].toString());
+    if (prodotti.empty() || prodotti.back().key != key) prodotti.push_back({key, data, data});
+    prodotti.back().prima = data;  // later dates first
+  }
+  for (const Prodotto& p : prodotti) {
+    lettureDividendi.passo(shell::cnDbBrixo,
+                           "SELECT codport, datope, quoteDopoOp, quoteDopoOp > 0 FROM ProdottiMovimenti "
+                           "WHERE codprod = ? AND datope <= ? ORDER BY codport, datope, key",
+                           {p.key, p.ultima});
+    lettureDividendi.passo(shell::cnDbBrixo,
+                           "SELECT codPort, datope FROM ProdottiMovimenti WHERE codprod = ? AND cedDiv = 2 "
+                           "AND datope >= ? AND datope <= ? ORDER BY codPort, datope",
+                           {p.key, p.prima.addDays(-5), p.ultima.addDays(20)});
+  }
+  const auto t2 =
+      pavimento::aTurni(a.runs, {cerca, [&] { lettureDividendi.nuda(); }, [&] { lettureDividendi.pavimento(); }});
+  pavimento::tabella(
+      QString("Products held analysis and dividend search, %1 portfolios, %2 movements")
+          .arg(kPortafogli)
+          .arg(kMovimenti),
+      {{QString("products-held analysis (%1 listed)").arg(listati.size()), t1[0], t1[1], t1[2]},
+       {QString("dividend search (%1 dividends, %2 rows)").arg(letti.size()).arg(righe), t2[0], t2[1], t2[2]}});
   return 0;
 }

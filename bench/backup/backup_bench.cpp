@@ -6,7 +6,8 @@
 // It lays out the benchmarks' office (bench/engine's generator, 50 products, one year of
 // values) and grows its main database with product movements, cash movements and names until
 // the file holds `megabytes` MB; with a folder that already holds it, the file is reused. Then,
-// each as the median of `runs` runs after one that is not counted:
+// each as the median of `runs` rounds after one that is not counted, each save in turns with its
+// bare work (its floor: a save writes files):
 //   - bare: VACUUM INTO a new file, then PRAGMA integrity_check of that file;
 //   - savedb, the ordinary save: compaction into the work copy, the record-count check of every
 //     table with the integrity check, compaction in place, rotation, the newest saved copy,
@@ -39,7 +40,6 @@
 namespace {
 
 using benchufficio::esegui;
-using benchufficio::mediana;
 using benchufficio::muori;
 
 double megabyte(const QString& f) { return QFileInfo(f).size() / (1024.0 * 1024.0); }
@@ -69,8 +69,6 @@ void cresci(const QString& file, int mb) {
     ++giro;
   }
 }
-
-void riga(const char* cosa, double ms, double base) { std::printf("| %-58s | %9.1f | %5.2f |\n", cosa, ms, ms / base); }
 
 }  // namespace
 
@@ -114,27 +112,26 @@ int main(int argc, char** argv) {
 
   // The bare work: a compaction into a new file and the check of its pages.
   const QString nudo = QDir(programma).filePath("DbBrixo/nudo.mdb");
-  const double base = mediana(
-      runs, [&] { QFile::remove(nudo); },
-      [&] {
-        db::Connection cn = db::open("nudo", database, {.readOnly = true});
-        cn.exec("VACUUM INTO ?", {nudo});
-        db::close("nudo");
-        cn = db::open("nudo", nudo, {.readOnly = true});
-        if (cn.scalar("PRAGMA integrity_check").toString() != "ok") muori("copia nuda danneggiata");
-        db::close("nudo");
-      });
-  QFile::remove(nudo);
-
+  const pavimento::Modo base{[&] {
+                               db::Connection cn = db::open("nudo", database, {.readOnly = true});
+                               cn.exec("VACUUM INTO ?", {nudo});
+                               db::close("nudo");
+                               cn = db::open("nudo", nudo, {.readOnly = true});
+                               if (cn.scalar("PRAGMA integrity_check").toString() != "ok")
+                                 muori("copia nuda danneggiata");
+                               db::close("nudo");
+                             },
+                             [&] { QFile::remove(nudo); }};
   const auto salva = [&] {
     backup::savedb();
     if (s.salvataggioEseguito != 1) muori("salvataggio non eseguito");
     forms::unload("seqsal");
   };
-  const double ordinario = mediana(runs, salva);
+  const auto ordinario = pavimento::aTurni(runs, {salva, base});
   principale.exec("INSERT INTO terminali (nuterm, descr, accspe) VALUES ('ALTRO', 'Altro', 1)");
-  const double inEsecuzione = mediana(runs, salva);
+  const auto inEsecuzione = pavimento::aTurni(runs, {salva, base});
   principale.exec("DELETE FROM terminali WHERE nuterm = 'ALTRO'");
+  QFile::remove(nudo);
 
   // The shared lock beside a bare copy, a second workstation saving meanwhile.
   const QString copia = QDir(programma).filePath("DbBrixo/blocco.mdb");
@@ -145,10 +142,11 @@ int main(int argc, char** argv) {
                       "UPDATE Accesso SET nome = nome || ''"});
   altra.start();
   if (!altra.waitForStarted() || !altra.waitForReadyRead(10000)) muori("brixo_scrittore non parte");
-  const double copiaNuda = mediana(runs, [&] {
-    if (!files::copyReplacing(database, copia, true)) muori("copia non riuscita");
-  });
-  const double blocco = mediana(runs, [&] { backup::copiaConBloccoCondiviso(database, copia); });
+  const auto blocco = pavimento::aTurni(runs, {[&] { backup::copiaConBloccoCondiviso(database, copia); },
+                                               [&] {
+                                                 if (!files::copyReplacing(database, copia, true))
+                                                   muori("copia non riuscita");
+                                               }});
   files::writeLines(QDir(arresto.path()).filePath("ferma"), {"ferma"});
   altra.waitForFinished(30000);
   qint64 attesaMassima = 0;
@@ -164,15 +162,13 @@ int main(int argc, char** argv) {
   }
   QFile::remove(copia);
 
-  std::printf("\nMediane di %d ripetizioni (ms); rapporto sul lavoro nudo\n", runs);
-  std::printf("| %-58s | %9s | %5s |\n", "", "ms", "x");
-  std::printf("|%s|%s|%s|\n", QByteArray(60, '-').constData(), QByteArray(11, '-').constData(),
-              QByteArray(7, '-').constData());
-  riga("nudo: VACUUM INTO + integrity_check della copia", base, base);
-  riga("savedb (salvataggio ordinario)", ordinario, base);
-  riga("savedbest (altri al lavoro, risposta Si)", inEsecuzione, base);
-  riga("nudo: copia del file", copiaNuda, copiaNuda);
-  riga("blocco condiviso: copia in una transazione di lettura", blocco, copiaNuda);
+  pavimento::tabella(
+      QString("Database save of a %1 MB main database; median of %2 runs").arg(megabyte(database), 0, 'f', 0).arg(runs),
+      {{"savedb (the ordinary save)", ordinario[0], -1, ordinario[1]},
+       {"savedbest (others at work, answered Yes)", inEsecuzione[0], -1, inEsecuzione[1]},
+       {"shared lock: the copy inside a read transaction", blocco[0], -1, blocco[1]}},
+      "A save writes files: the saves' floor is VACUUM INTO a new file and the integrity check of that "
+      "file; the shared lock's is a plain copy of the file.");
   std::printf("\nSeconda postazione durante le copie: %d salvataggi riusciti, %d falliti, il più lungo %lld ms\n",
               salvate, fallite, attesaMassima);
   return 0;

@@ -6,20 +6,17 @@
 // It creates a main database with the program's own schema code, ten professions and `names`
 // names (50 surnames by 40 first names, each with a birth date, telephones and e-mail), then
 // times, for the search by string "ROSS" and the search by initial "B" of the compact card and
-// the full list ("Tutti") of the full card:
-//   - the bare SELECT of the rows found, joined with their profession (Qt SQL, forward only,
-//     every column read);
+// the full list ("Tutti") of the full card, in turns:
 //   - the search as the card gets its rows (clients::cercaPerStringa / cercaPerIniziale /
 //     tuttiINomi);
-//   - the card's button, which also empties the card and fills the grid.
-// Each figure is the median of `runs` runs, after one run that is not counted.
+//   - the card's button, which also empties the card and fills the grid;
+//   - the SELECT of the rows found, joined with their profession, bare and as the floor
+//     (bench/engine/Pavimento.h).
+// Each figure is the median of `runs` rounds, after one round that is not counted.
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -40,13 +37,7 @@
 
 namespace {
 
-using benchufficio::letturaNuda;
-using benchufficio::mediana;
 using benchufficio::SempreSi;
-
-void riga(const char* cosa, double ms, double base) {
-  std::printf("| %-44s | %9.3f | %5.2f |\n", cosa, ms, ms / base);
-}
 
 }  // namespace
 
@@ -108,10 +99,6 @@ int main(int argc, char** argv) {
   clients::NominsMin scheda;
   clients::Nomins completa;
 
-  std::printf("names: %d, runs: %d (median, ms)\n\n", nomi, runs);
-  std::printf("| %-44s | %9s | %5s |\n", "", "ms", "x bare");
-  std::printf("|%s|%s|%s|\n", QByteArray(46, '-').constData(), QByteArray(10, '-').append(':').constData(),
-              QByteArray(6, '-').append(':').constData());
   struct Ricerca {
     const char* nome;
     QString sql;
@@ -127,25 +114,28 @@ int main(int argc, char** argv) {
       {"initial \"B\"", perIniziale, {1, "B"}, [] { return clients::cercaPerIniziale("B").size(); }, &scheda, "pernom", "B"},
       {"all (\"Tutti\")", tutti, {}, [] { return clients::tuttiINomi().size(); }, &completa, "SSC_tutti", ""},
   };
+  std::vector<pavimento::Riga> righe;
   for (const Ricerca& r : ricerche) {
-    int righe = 0;
-    const double nuda = mediana(runs, [&] { righe = letturaNuda(r.sql, r.params); });
+    pavimento::Lettura l;
+    l.passo(shell::cnDbBrixo, r.sql, r.params);
+    qint64 lette = 0;
     size_t trovate = 0;
-    const double servizio = mediana(runs, [&] { trovate = r.servizio(); });
     auto* bottone = r.finestra->findChild<QPushButton*>(r.bottone);
     auto* listanom = r.finestra->findChild<QLineEdit*>("listanom");
     auto* griglia = r.finestra->findChild<grid::FlexGrid*>("Grid1");
-    const double conGriglia = mediana(runs, [&] {
-      listanom->setText(r.testo);
-      bottone->click();
-    });
-    std::printf("| %-44s | %9s | %5s |\n", QString("%1: %2 rows").arg(r.nome).arg(righe).toUtf8().constData(), "", "");
-    riga("  bare SELECT joined with professioni", nuda, nuda);
-    riga("  rows as the grid gets them", servizio, nuda);
-    riga("  card's search with the grid filled", conGriglia, nuda);
-    if (trovate != static_cast<size_t>(righe) || griglia->Rows() != righe + 1)
+    const auto t = pavimento::aTurni(runs, {[&] { trovate = r.servizio(); },
+                                            [&] {
+                                              listanom->setText(r.testo);
+                                              bottone->click();
+                                            },
+                                            [&] { lette = l.nuda(); }, [&] { l.pavimento(); }});
+    const QString nome = QString("%1 (%2 rows)").arg(r.nome).arg(lette);
+    righe.push_back({nome + ": rows as the grid gets them", t[0], t[2], t[3]});
+    righe.push_back({nome + ": card's search with the grid filled", t[1], t[2], t[3]});
+    if (trovate != static_cast<size_t>(lette) || griglia->Rows() != lette + 1)
       std::printf("  (mismatch: service %zu rows, grid %d rows)\n", trovate, griglia->Rows() - 1);
   }
+  pavimento::tabella(QString("Client cards' searches over %1 names; median of %2 runs").arg(nomi).arg(runs), righe);
   ui::setPrompter(nullptr);
   return 0;
 }

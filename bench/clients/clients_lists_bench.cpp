@@ -1,40 +1,42 @@
 // Client lists benchmark: the names inquiry, the phone book and the address labels over a large
-// registry, side by side with the bare reads they stand on.
+// registry, side by side with the floor of their work.
 //
 //   clients_lists_bench [names=20000] [runs=20]
 //
 // It creates a main database and a report database with the program's own schema code, ten
 // professions and `names` names (a quarter of them with a mandate, a quarter with a portfolio),
-// then times:
-//   - the inquiry's "Codice" from 0 (1,199 names with their counts of mandates and portfolios,
-//     clients::lists::cercaNomiInquiry) beside the bare SELECT of those rows with the two counts
-//     and the profession;
+// then times, each work's ways in turns:
+//   - the inquiry's "Codice" from 0 (1,199 names with their counts of mandates and portfolios):
+//     the rows as the grid gets them (clients::lists::cercaNomiInquiry) and the window's search
+//     (`Inqunom`, "Codice" with "0"), beside the SELECT of those rows with the two counts and the
+//     profession, bare and as the floor (bench/engine/Pavimento.h);
 //   - the phone book's initials "A" to "Z" (4,999 names, clients::lists::cercaRubrica) beside the
-//     bare SELECT of those rows with the profession;
+//     SELECT of those rows with the profession, bare and as the floor;
 //   - 1,199 labels to PDF (composed, written into `etiche`, laid out and drawn to a PDF file)
-//     beside the bare read of the rows of those names.
-// Each figure is the median of `runs` runs, after one run that is not counted.
+//     beside the floor of a print: Qt's PDF writer drawing the texts of the same pages
+//     (bench/engine/PavimentoPdf.h); and, for reference, the read of the rows of those names.
+// Each figure is the median of `runs` rounds, after one round that is not counted.
 #include <QApplication>
 #include <QDir>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <cstdio>
 
 #include "app/sample/Anagrafica.h"
+#include "bench/engine/PavimentoPdf.h"
 #include "bench/engine/Ufficio.h"
+#include "clients/Register.h"
 #include "clients/lists/Etichette.h"
 #include "clients/lists/Inquiry.h"
 #include "clients/lists/Rubrica.h"
 #include "platform/db/Db.h"
+#include "platform/forms/Forms.h"
+#include "platform/grid/FlexGrid.h"
 #include "platform/report/Report.h"
 #include "schema/Schema.h"
 #include "shell/Databases.h"
 
 namespace {
-
-using benchufficio::letturaNuda;
-using benchufficio::mediana;
-
-void riga(const char* cosa, double ms, double base) { std::printf("| %-46s | %9.2f | %5.2f |\n", cosa, ms, ms / base); }
 
 }  // namespace
 
@@ -78,10 +80,10 @@ int main(int argc, char** argv) {
     tx.commit();
   }
 
-  std::printf("names: %d, runs: %d (median, ms)\n\n", nomi, runs);
-  std::printf("| %-46s | %9s | %5s |\n", "", "ms", "x bare");
-  std::printf("|%s|%s|%s|\n", QByteArray(48, '-').constData(), QByteArray(10, '-').append(':').constData(),
-              QByteArray(6, '-').append(':').constData());
+  clients::registerForms();
+  benchufficio::SempreSi si;
+  ui::setPrompter(&si);
+  std::printf("names: %d, runs: %d (median, ms)\n", nomi, runs);
 
   // The inquiry's "Codice" from 0.
   const QString nudaCodice =
@@ -90,34 +92,46 @@ int main(int argc, char** argv) {
       "(SELECT count(*) FROM portNom q WHERE q.cnom = n.cnom) AS port "
       "FROM nomi n LEFT JOIN professioni p ON p.codpro = n.prof WHERE n.cnom >= 0 AND n.cnom <> 99999 ORDER BY n.cnom "
       "LIMIT 1199";
-  int righe = 0;
-  const double nuda1 = mediana(runs, [&] { righe = letturaNuda(nudaCodice, {}); });
+  const pavimento::Lettura codice(shell::cnDbBrixo, nudaCodice);
+  qint64 righe = 0;
   size_t trovate = 0;
   std::vector<qint64> codici;
-  const double servizio1 = mediana(runs, [&] {
-    const auto e = clients::lists::cercaNomiInquiry(clients::lists::RicercaInquiry::Codice, "0", {});
-    trovate = e.righe.size();
-    codici.clear();
-    for (const QStringList& r : e.righe) codici.push_back(r[2].toLongLong());
-  });
-  std::printf("| %-46s | %9s | %5s |\n", QString("inquiry \"Codice\" from 0: %1 rows").arg(righe).toUtf8().constData(), "", "");
-  riga("  bare SELECT with counts and professions", nuda1, nuda1);
-  riga("  rows as the grid gets them", servizio1, nuda1);
-  if (trovate != static_cast<size_t>(righe)) std::printf("  (mismatch: %zu rows)\n", trovate);
+  QWidget* inqunom = forms::load("Inqunom");
+  auto* intcod = inqunom->findChild<QPushButton*>("intcod");
+  auto* grid2 = inqunom->findChild<grid::FlexGrid*>("grid2");
+  const auto t1 = pavimento::aTurni(runs, {[&] {
+                                             const auto e = clients::lists::cercaNomiInquiry(
+                                                 clients::lists::RicercaInquiry::Codice, "0", {});
+                                             trovate = e.righe.size();
+                                             codici.clear();
+                                             for (const QStringList& r : e.righe) codici.push_back(r[2].toLongLong());
+                                           },
+                                           [&] {
+                                             forms::setControlText(inqunom, "listint", "0");
+                                             intcod->click();
+                                           },
+                                           [&] { righe = codice.nuda(); }, [&] { codice.pavimento(); }});
+  if (trovate != static_cast<size_t>(righe) || grid2->Rows() - 1 != righe)
+    std::printf("  (mismatch: %zu rows from the service, %d in the grid)\n", trovate, grid2->Rows() - 1);
+  std::vector<pavimento::Riga> tabella = {
+      {QString("inquiry \"Codice\" from 0 (%1 rows): rows as the grid gets them").arg(righe), t1[0], t1[2], t1[3]},
+      {QString("inquiry \"Codice\" from 0 (%1 rows): Inqunom's search, grid filled").arg(righe), t1[1], t1[2], t1[3]}};
 
   // The phone book's initials "A" to "Z".
   const QString nudaRubrica =
       "SELECT n.cnom, n.cog, n.nom, n.citta, n.tel, n.fax, n.cellulare, n.email, p.Profrid FROM nomi n "
       "LEFT JOIN professioni p ON p.codpro = n.prof WHERE n.cnom <> 99999 AND n.cog BETWEEN 'A' AND 'ZZZZ' "
       "ORDER BY trim(coalesce(n.cog, '')) || ' ' || trim(coalesce(n.nom, '')) COLLATE NOCASE, n.cnom LIMIT 4999";
-  const double nuda2 = mediana(runs, [&] { righe = letturaNuda(nudaRubrica, {}); });
-  const double servizio2 = mediana(runs, [&] {
-    trovate = clients::lists::cercaRubrica(clients::lists::RicercaRubrica::Iniziali, "A", "Z", true).righe.size();
-  });
-  std::printf("| %-46s | %9s | %5s |\n", QString("phone book \"A\" to \"Z\": %1 rows").arg(righe).toUtf8().constData(), "", "");
-  riga("  bare SELECT with professions", nuda2, nuda2);
-  riga("  rows as the grid gets them", servizio2, nuda2);
+  const pavimento::Lettura rubrica(shell::cnDbBrixo, nudaRubrica);
+  const auto t2 = pavimento::aTurni(
+      runs, {[&] {
+               trovate =
+                   clients::lists::cercaRubrica(clients::lists::RicercaRubrica::Iniziali, "A", "Z", true).righe.size();
+             },
+             [&] { righe = rubrica.nuda(); }, [&] { rubrica.pavimento(); }});
   if (trovate != static_cast<size_t>(righe)) std::printf("  (mismatch: %zu rows)\n", trovate);
+  tabella.push_back(
+      {QString("phone book \"A\" to \"Z\" (%1 rows): rows as the grid gets them").arg(righe), t2[0], t2[1], t2[2]});
 
   // 1,199 labels to PDF.
   QStringList segni;
@@ -130,31 +144,36 @@ int main(int argc, char** argv) {
       "SELECT n.nodi, n.cog, n.nom, n.indi, n.cap, n.citta, n.prov, p.Profrid, a.rig1, a.rig2, a.rig3, a.rig4 FROM nomi n "
       "LEFT JOIN professioni p ON p.codpro = n.prof LEFT JOIN nomiindr a ON a.codnom = n.cnom AND a.tipoind = 'I' "
       "WHERE n.cnom IN (" + segni.join(',') + ")";
-  const double nuda3 = mediana(runs, [&] { righe = letturaNuda(nudaEtichette, valori); });
+  const pavimento::Lettura etichette(shell::cnDbBrixo, nudaEtichette, valori);
   const QString definizione = QDir(BRIXO_SOURCE_DIR).filePath("reports/RPTBRIXO/Rptetiche.rpt");
-  const QString pdf = QDir(temp.path()).filePath("etichette.pdf");
+  const QString pdf = QDir(temp.path()).filePath("etichette.pdf"), pdfNudo = QDir(temp.path()).filePath("testi.pdf");
   int pagine = 0;
-  const double servizio3 = mediana(runs, [&] {
-    const auto composte = clients::lists::componiEtichette(codici);
-    clients::lists::scriviEtiche(composte);
-    const report::Document doc = report::build(definizione, rapp);
-    pagine = static_cast<int>(doc.pages.size());
-    report::writePdf(doc, pdf);
-  });
-  // Its steps, for where the time goes.
-  clients::lists::EtichetteComposte composte;
-  const double componi = mediana(runs, [&] { composte = clients::lists::componiEtichette(codici); });
-  const double scrivi = mediana(runs, [&] { clients::lists::scriviEtiche(composte); });
-  report::Document doc;
-  const double impagina = mediana(runs, [&] { doc = report::build(definizione, rapp); });
-  const double disegna = mediana(runs, [&] { report::writePdf(doc, pdf); });
-  std::printf("| %-46s | %9s | %5s |\n",
-              QString("labels of %1 names to PDF, %2 pages").arg(righe).arg(pagine).toUtf8().constData(), "", "");
-  riga("  bare read of their rows", nuda3, nuda3);
-  riga("  composed, staged, laid out and drawn", servizio3, nuda3);
-  riga("    composed (the lines of each name)", componi, nuda3);
-  riga("    written into etiche", scrivi, nuda3);
-  riga("    laid out", impagina, nuda3);
-  riga("    drawn to PDF", disegna, nuda3);
+  clients::lists::EtichetteComposte composte = clients::lists::componiEtichette(codici);
+  clients::lists::scriviEtiche(composte);
+  report::Document doc = report::build(definizione, rapp);
+  const auto t3 = pavimento::aTurni(
+      runs, {[&] {
+               const auto c = clients::lists::componiEtichette(codici);
+               clients::lists::scriviEtiche(c);
+               const report::Document d = report::build(definizione, rapp);
+               pagine = static_cast<int>(d.pages.size());
+               report::writePdf(d, pdf);
+             },
+             [&] { composte = clients::lists::componiEtichette(codici); },
+             [&] { clients::lists::scriviEtiche(composte); }, [&] { doc = report::build(definizione, rapp); },
+             [&] { report::writePdf(doc, pdf); }, [&] { pavimento::pdfDeiTesti(doc, pdfNudo); },
+             [&] { righe = etichette.nuda(); }, [&] { etichette.pavimento(); }});
+  const QString etich = QString("labels of %1 names to PDF (%2 pages)").arg(righe).arg(pagine);
+  tabella.push_back({etich + ": composed, staged, laid out and drawn", t3[0], -1, t3[5]});
+  tabella.push_back({etich + ": of which composed (the lines of each name)", t3[1]});
+  tabella.push_back({etich + ": of which written into etiche", t3[2]});
+  tabella.push_back({etich + ": of which laid out", t3[3]});
+  tabella.push_back({etich + ": of which drawn to PDF", t3[4], -1, t3[5]});
+  tabella.push_back({etich + ": reference, the read of their rows", -1, t3[6], t3[7]});
+  pavimento::tabella(QString("Client lists over %1 names; median of %2 runs").arg(nomi).arg(runs), tabella,
+                     "The labels' floor is Qt's PDF writer drawing the texts of the same pages, each distinct text "
+                     "laid out once (bench/engine/PavimentoPdf.h), not the read of their rows.");
+  forms::unloadAll();
+  ui::setPrompter(nullptr);
   return 0;
 }

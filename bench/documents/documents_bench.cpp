@@ -1,18 +1,19 @@
 // Document archive benchmark: the archive search and the documents of one owner over an archive
-// of 20,000 documents of 2,000 owners, side by side with the bare reads they stand on.
+// of 20,000 documents of 2,000 owners, side by side with the reads they stand on, bare and as
+// the floor (bench/engine/Pavimento.h), in turns.
 //
 //   documents_bench [documents=20000] [runs=15]
 //
 // It creates a main database with the program's own schema code and fills Documenti: owner
 // N00001 has 998 documents, the others are spread over 1,999 owners of the four kinds, dated
 // over ten years. Then it times:
-//   - qryDoc's date search over the whole span (every document): the bare SELECT of the rows
-//     in the search's order, every column read; the window's "Avvia" with the grid filled;
-//   - a refinement of those rows by a text held by about a tenth of them: the bare SELECT of
-//     the rows holding it; the window's text search on the rows on show;
-//   - Allegati of the owner with 998 documents: the bare SELECT of its rows; the window's
-//     activation with the grid filled.
-// Each figure is the median of `runs` runs, after one run that is not counted.
+//   - qryDoc's date search over the whole span (every document): the window's "Avvia" with the
+//     grid filled, beside the SELECT of the rows in the search's order;
+//   - a refinement of those rows by a text held by about a tenth of them: the window's text
+//     search on the rows on show, beside the SELECT of the rows holding it;
+//   - Allegati of the owner with 998 documents: the window's activation with the grid filled,
+//     beside the SELECT of its rows.
+// Each figure is the median of `runs` rounds, after one round that is not counted.
 #include <QApplication>
 #include <QDateEdit>
 #include <QDir>
@@ -33,12 +34,6 @@
 #include "shell/State.h"
 
 namespace {
-
-using benchufficio::letturaNuda;
-using benchufficio::mediana;
-
-void riga(const char* cosa, double ms, double base) { std::printf("| %-46s | %9.3f | %5.2f |\n", cosa, ms, ms / base); }
-void titolo(const QString& t) { std::printf("| %-46s | %9s | %5s |\n", t.toUtf8().constData(), "", ""); }
 
 void riempiDocumenti(int documenti) {
   db::Connection cn(shell::cnDbBrixo);
@@ -82,62 +77,54 @@ int main(int argc, char** argv) {
   benchufficio::SempreSi si;
   ui::setPrompter(&si);
 
-  std::printf("documents: %d of 2,000 owners, runs: %d (median, ms)\n\n", documenti, runs);
-  std::printf("| %-46s | %9s | %5s |\n", "", "ms", "x bare");
-  std::printf("|%s|%s|%s|\n", QByteArray(48, '-').constData(), QByteArray(10, '-').append(':').constData(),
-              QByteArray(6, '-').append(':').constData());
-
+  std::printf("documents: %d of 2,000 owners, runs: %d (median, ms)\n", documenti, runs);
   documents::qryDoc ricerca;
   const QDate da(2014, 1, 1), a(2024, 12, 31);
   ricerca.findChild<QDateEdit*>("dtpDataDA")->setDate(da);
   ricerca.findChild<QDateEdit*>("dtpDataA")->setDate(a);
   auto* stringa = ricerca.findChild<QLineEdit*>("txtStringa");
   auto* griglia = ricerca.findChild<grid::FlexGrid*>("Grid3");
-  const QString perData = "SELECT * FROM Documenti WHERE datdoc BETWEEN ? AND ? ORDER BY datdoc, desdoc, exten";
-  int righe = 0;
-  const double nuda = mediana(runs, [&] { righe = letturaNuda(perData, {text::toIso(da), text::toIso(a)}); });
-  const double finestra = mediana(runs, [&] {
-    stringa->clear();
-    ricerca.SS_RicercaData_Click();
-  });
-  titolo(QString("qryDoc, date search: %1 rows").arg(righe));
-  riga("  bare SELECT in the search's order", nuda, nuda);
-  riga("  the window's search with the grid filled", finestra, nuda);
-  if (griglia->Rows() != righe + 1) std::printf("  (mismatch: grid %d rows)\n", griglia->Rows() - 1);
+  const pavimento::Lettura perData = pavimento::Lettura(
+      shell::cnDbBrixo, "SELECT * FROM Documenti WHERE datdoc BETWEEN ? AND ? ORDER BY datdoc, desdoc, exten", {da, a});
+  const auto t = pavimento::aTurni(runs, {[&] {
+                                     stringa->clear();
+                                     ricerca.SS_RicercaData_Click();
+                                   }},
+                                   perData);
+  const int righe = griglia->Rows() - 1;
+  std::vector<pavimento::Riga> tabella = {
+      {QString("qryDoc, date search (%1 rows): the window's search with the grid filled").arg(righe), t[0], t[1],
+       t[2]}};
 
   const QString testo = "Delega";
-  int tenute = 0;
-  const double nudaTesto = mediana(runs, [&] {
-    tenute = letturaNuda(
-        "SELECT * FROM Documenti WHERE datdoc BETWEEN ? AND ? AND instr(lower(desdoc), lower(?)) > 0 "
-        "ORDER BY datdoc, desdoc, exten",
-        {text::toIso(da), text::toIso(a), testo});
-  });
-  const double raffina = mediana(
-      runs,
-      [&] {
-        stringa->clear();
-        ricerca.SS_RicercaData_Click();
-        stringa->setText(testo);
-      },
-      [&] { ricerca.SSRicercaStringa_Click(); });
-  titolo(QString("qryDoc, refinement by \"%1\": %2 rows").arg(testo).arg(tenute));
-  riga("  bare SELECT of the rows holding the text", nudaTesto, nudaTesto);
-  riga("  the window's refinement of the rows on show", raffina, nudaTesto);
-  if (griglia->Rows() != tenute + 1) std::printf("  (mismatch: grid %d rows)\n", griglia->Rows() - 1);
+  const pavimento::Lettura perTesto =
+      pavimento::Lettura(shell::cnDbBrixo,
+                         "SELECT * FROM Documenti WHERE datdoc BETWEEN ? AND ? AND instr(lower(desdoc), lower(?)) > 0 "
+                         "ORDER BY datdoc, desdoc, exten",
+                         {da, a, testo});
+  const auto tr = pavimento::aTurni(runs,
+                                    {{[&] { ricerca.SSRicercaStringa_Click(); },
+                                      [&] {
+                                        stringa->clear();
+                                        ricerca.SS_RicercaData_Click();
+                                        stringa->setText(testo);
+                                      }}},
+                                    perTesto);
+  tabella.push_back({QString("qryDoc, refinement by \"%1\" (%2 rows): the window's refinement of the rows on show")
+                         .arg(testo)
+                         .arg(griglia->Rows() - 1),
+                     tr[0], tr[1], tr[2]});
 
   documents::Allegati allegati;
   allegati.findChild<QLineEdit*>("cnom")->setText("N00001");
   auto* grigliaAllegati = allegati.findChild<grid::FlexGrid*>("Grid3");
-  int proprie = 0;
-  const double nudaAllegati = mediana(runs, [&] {
-    proprie = letturaNuda("SELECT * FROM Documenti WHERE cnom = ? ORDER BY prodoc LIMIT 999", {"N00001"});
-  });
-  const double attivazione = mediana(runs, [&] { allegati.Form_Activate(); });
-  titolo(QString("Allegati of N00001: %1 rows").arg(proprie));
-  riga("  bare SELECT of the owner's rows", nudaAllegati, nudaAllegati);
-  riga("  the window's activation with the grid filled", attivazione, nudaAllegati);
-  if (grigliaAllegati->Rows() != proprie + 1) std::printf("  (mismatch: grid %d rows)\n", grigliaAllegati->Rows() - 1);
+  const pavimento::Lettura proprie(shell::cnDbBrixo, "SELECT * FROM Documenti WHERE cnom = ? ORDER BY prodoc LIMIT 999",
+                                   {"N00001"});
+  const auto ta = pavimento::aTurni(runs, {[&] { allegati.Form_Activate(); }}, proprie);
+  tabella.push_back({QString("Allegati of N00001 (%1 rows): the window's activation with the grid filled")
+                         .arg(grigliaAllegati->Rows() - 1),
+                     ta[0], ta[1], ta[2]});
+  pavimento::tabella(QString("Document archive, %1 documents of 2,000 owners").arg(documenti), tabella);
   ui::setPrompter(nullptr);
   return 0;
 }

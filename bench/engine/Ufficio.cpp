@@ -7,7 +7,6 @@
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QSqlRecord>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -26,11 +25,6 @@ struct Periodo {
 };
 void riempiValori(const QString& connessione, int prodotti, const Periodo& p);
 }  // namespace
-
-[[noreturn]] void muori(const QString& messaggio) {
-  std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()), qPrintable(messaggio));
-  std::exit(1);
-}
 
 void esegui(const QString& connessione, const QString& sql, const QVariantList& parametri) {
   QSqlQuery q(db::Connection(connessione).sql());
@@ -56,23 +50,6 @@ double mediana(int runs, const std::function<void()>& prepara, const std::functi
   return t[t.size() / 2];
 }
 
-int letturaNuda(const QString& sql, const QVariantList& params, const QString& connessione,
-                const std::function<bool(const QSqlRecord&)>& riga) {
-  QSqlQuery q(db::Connection(connessione.isEmpty() ? QString(shell::cnDbBrixo) : connessione).sql());
-  q.setForwardOnly(true);
-  q.prepare(sql);
-  for (int i = 0; i < params.size(); ++i) q.bindValue(i, params[i]);
-  q.exec();
-  int righe = 0;
-  while (q.next()) {
-    const QSqlRecord r = q.record();
-    for (int c = 0; c < r.count(); ++c) (void)r.value(c);
-    ++righe;
-    if (riga && !riga(r)) break;
-  }
-  return righe;
-}
-
 void apri(const QString& programma, const QString& dati) {
   shell::ShellState& s = shell::state();
   const auto periodo = [](const QString& nome, QString& ultima, QString& prima) {
@@ -88,6 +65,69 @@ void apri(const QString& programma, const QString& dati) {
     db::open(shell::cnPacchetto(n), QDir(programma).filePath(shell::filePacchetto(n)));
     periodo(shell::cnPacchetto(n), s.ultDataAggPacchetto[n], s.dataInizioPacchetto[n]);
     s.pacchettoAperto[n] = -1;
+  }
+}
+
+QString fileDeiValori(const QDate& d) {
+  const shell::ShellState& s = shell::state();
+  for (int n = 0; n < 8; ++n)
+    if (d >= text::parseDate(s.dataInizioPacchetto[n]) && d <= text::parseDate(s.ultDataAggPacchetto[n]))
+      return shell::cnPacchetto(n);
+  return shell::cnProdotti;
+}
+
+void letturaValore(pavimento::Lettura& l, qint64 key, const QDate& d) {
+  l.passo(fileDeiValori(d),
+          "SELECT data, valore FROM ValoriProdotti WHERE key = ? AND data <= ? ORDER BY data DESC LIMIT 1", {key, d});
+  l.passo(shell::cnDbBrixo,
+          "SELECT data, valore FROM ValoriProdPers WHERE key = ? AND data <= ? ORDER BY data DESC LIMIT 1", {key, d});
+}
+
+void letturaValori(pavimento::Lettura& l, qint64 key, const QDate& da, const QDate& a) {
+  const shell::ShellState& s = shell::state();
+  const QString sql = "SELECT data, valore FROM ValoriProdotti WHERE key = ? AND data >= ? AND data <= ? ORDER BY data";
+  QDate inizioProdotti = text::parseDate(s.dataInizioProdotti);
+  for (int n = 0; n < 8; ++n)
+    if (text::parseDate(s.dataInizioPacchetto[n]) <= a && text::parseDate(s.ultDataAggPacchetto[n]) >= da)
+      l.passo(shell::cnPacchetto(n), sql, {key, da, a});
+  if (!inizioProdotti.isValid() || inizioProdotti <= a) l.passo(shell::cnProdotti, sql, {key, da, a});
+  l.passo(shell::cnDbBrixo,
+          "SELECT data, valore FROM ValoriProdPers WHERE key = ? AND data >= ? AND data <= ? ORDER BY data",
+          {key, da, a});
+}
+
+void letturaValutazione(pavimento::Lettura& l, qint64 codPort, const QDate& d) {
+  const QString movimenti =
+      "SELECT m.codprod, m.datope, m.quoteDopoOp, m.valoreDopoOp, coalesce(i.codTipoCLI, 1) AS classe "
+      "FROM ProdottiMovimenti m LEFT JOIN InfoProdotti i ON i.key = m.codprod "
+      "WHERE m.codport = ? AND m.datope <= ? ORDER BY m.codprod, m.datope DESC, m.key DESC";
+  l.passo(shell::cnDbBrixo, movimenti, {codPort, d});
+  qint64 ultimo = -1;
+  for (const QVariantList& r : pavimento::righe(shell::cnDbBrixo, movimenti, {codPort, d})) {
+    const qint64 k = r[0].toLongLong();
+    if (k != ultimo && r[2].toDouble() != 0) letturaValore(l, k, d);
+    ultimo = k;
+  }
+}
+
+void letturaComposizione(pavimento::Lettura& l, qint64 codPort, const QDate& d) {
+  const QString posizioni =
+      "SELECT codprod, datope, quoteDopoOp, valoreDopoOp FROM ProdottiMovimenti WHERE codPort = ? AND datope <= ? "
+      "ORDER BY codprod ASC, datope DESC, key DESC";
+  l.passo(shell::cnDbBrixo, posizioni, {codPort, d});
+  std::vector<qint64> chiavi;
+  for (const QVariantList& r : pavimento::righe(shell::cnDbBrixo, posizioni, {codPort, d})) {
+    const qint64 k = r[0].toLongLong();
+    if (chiavi.empty() || chiavi.back() != k) chiavi.push_back(k);
+  }
+  for (qint64 k : chiavi) {
+    l.passo(shell::cnProdotti, "SELECT * FROM Prodotti WHERE key = ?", {k});
+    l.passo(shell::cnDbBrixo, "SELECT * FROM InfoProdotti WHERE key = ?", {k});
+    l.passo(shell::cnDbBrixo,
+            "SELECT datope, importo, quote, quoteDopoOp FROM ProdottiMovimenti WHERE codport = ? AND codprod = ? "
+            "ORDER BY datope, key",
+            {codPort, k});
+    letturaValore(l, k, d);
   }
 }
 

@@ -4,29 +4,24 @@
 // of `anni` years up to 2023 (packs 000..007 one year each, the oldest eight; Prodotti.mdb the
 // rest), a few manual values, and portfolio 1 with 200 positions. 20,000 products over 10
 // years are about 52 million rows (about 4 GB on disk, generated in about 3 minutes).
+#include <QDate>
 #include <QString>
-#include <QSqlRecord>
 #include <QStringList>
 #include <QVariantList>
 #include <functional>
 
+#include "bench/engine/Pavimento.h"
 #include "platform/ui/Ui.h"
 
 namespace benchufficio {
 
-// Prints the message after the program's name and ends the program.
-[[noreturn]] void muori(const QString& messaggio);
+using pavimento::muori;
 // Runs a statement on the named connection, or ends the program.
 void esegui(const QString& connessione, const QString& sql, const QVariantList& parametri = {});
 // The median time in milliseconds of `runs` runs of `fn`, after one run that is not counted.
 double mediana(int runs, const std::function<void()>& fn);
 // The same, with `prepara` run before each run of `fn` and not timed.
 double mediana(int runs, const std::function<void()>& prepara, const std::function<void()>& fn);
-// Reads every column of every row of `sql` on the main database (or on `connessione`) through
-// Qt SQL, forward only, as the bare side of a comparison; returns the number of rows. `riga`, if
-// given, is called with each row read and ends the reading by returning false.
-int letturaNuda(const QString& sql, const QVariantList& params, const QString& connessione = QString(),
-                const std::function<bool(const QSqlRecord&)>& riga = {});
 // Answers Yes (or OK) to every question, for benchmarks that go through a window's questions.
 class SempreSi : public ui::Prompter {
  public:
@@ -43,6 +38,23 @@ void genera(const QString& programma, const QString& dati, int prodotti, int ann
 // Opens the main database, the products database and the packs with their periods, as the
 // start-up does.
 void apri(const QString& programma, const QString& dati);
+
+// The reads of the office's values, for the floors of the benchmarks (bench/engine/Pavimento.h):
+// the file of values whose period holds a date (a pack, else the products database; the
+// periods as apri() read them);
+QString fileDeiValori(const QDate& d);
+// a product's value at a date: its newest value on or before the date in that file, and its
+// newest manual value on or before it;
+void letturaValore(pavimento::Lettura& l, qint64 key, const QDate& d);
+// a product's values over a period, each read once: from every file whose period meets it, in
+// date order, then its manual values of the period;
+void letturaValori(pavimento::Lettura& l, qint64 key, const QDate& da, const QDate& a);
+// a portfolio's products valued at a date: its movements up to the date with their products'
+// asset class, newest first per product, then the value of each product held at the date.
+void letturaValutazione(pavimento::Lettura& l, qint64 codPort, const QDate& d);
+// a portfolio's composition at a date: its positions, and for each product its catalogue row,
+// its user data (asset class, TER), its movements in the portfolio and its value.
+void letturaComposizione(pavimento::Lettura& l, qint64 codPort, const QDate& d);
 
 // A benchmark's arguments `[products] [years] [runs] [folder]`.
 struct Argomenti {

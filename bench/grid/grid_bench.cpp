@@ -3,8 +3,9 @@
 //
 //   grid_bench [runs=20]
 //
-// It times, each as the median of `runs` runs after one that is not counted, with the grid shown
-// (offscreen) and the time to lay it out and draw it counted in:
+// It times, each as the median of `runs` runs after one that is not counted (the ways of a sort in
+// turns), with the grid shown (offscreen) and the time to lay it out and draw it counted in. The
+// work is in memory: the floors are the bare work named below.
 //   - 10,000 rows of 25 texts (numbers, amounts and dates in the forms' formats, codes, names)
 //     made into a std::vector<QStringList>, beside the grid filled from that vector;
 //   - the filter within the grid over 20,000 rows of 11 texts: a pass over one column's texts for
@@ -87,10 +88,6 @@ int filtra(grid::FlexGrid& g, int colonna, const QString& testo) {
   return static_cast<int>(tenute.size());
 }
 
-void riga(const char* cosa, double ms, double base) {
-  std::printf("| %-62s | %8.2f | %6.2f |\n", cosa, ms, ms / base);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -115,11 +112,7 @@ int main(int argc, char** argv) {
         disegna();
       });
   if (g.Rows() != nLista + 1 || g.TextMatrix(nLista, 3) != lista.back()[3]) muori("riempimento sbagliato");
-  std::printf("Griglia condivisa, mediana di %d ripetizioni (ms)\n\n", runs);
-  std::printf("| %-62s | %8s | %6s |\n", "", "ms", "x nudo");
-  std::printf("|----------------------------------------------------------------|---------:|-------:|\n");
-  riga("10.000 righe x 25 testi fatte (std::vector<QStringList>)", costruzione, costruzione);
-  riga("la griglia riempita da quelle righe, disegnata", riempimento, costruzione);
+  std::vector<pavimento::Riga> tabella = {{"10,000 rows of 25 texts filled, drawn", riempimento, -1, costruzione}};
 
   // Filter: 20,000 rows of 11 texts, column 6 (manager).
   const int nElenco = 20000;
@@ -141,14 +134,12 @@ int main(int argc, char** argv) {
     disegna();
   });
   if (tenuteTutte != nElenco) muori("filtro di tutte le righe sbagliato");
-  std::printf("\n| %-62s | %8s | %6s |\n", "filtro nella griglia, 20.000 righe di 11 testi", "ms", "righe");
-  std::printf("|----------------------------------------------------------------|---------:|-------:|\n");
-  std::printf("| %-62s | %8.2f | %6d |\n", "\"speciale\": 100 righe tenute, numerate di nuovo, disegnata", filtro100, tenute100);
-  std::printf("| %-62s | %8.2f | %6d |\n", "\"gestore\": tutte le righe tenute, numerate di nuovo, disegnata", filtroTutte, tenuteTutte);
+  tabella.push_back(
+      {QString("filter \"speciale\" over 20,000 rows: %1 kept, renumbered, drawn").arg(tenute100), filtro100});
+  tabella.push_back(
+      {QString("filter \"gestore\" over 20,000 rows: %1 kept, renumbered, drawn").arg(tenuteTutte), filtroTutte});
 
   // Sort on a heading: amounts (column 9) as numbers, names (column 4) as text.
-  std::printf("\n| %-62s | %8s | %6s |\n", "ordinamento di 20.000 righe", "ms", "x nudo");
-  std::printf("|----------------------------------------------------------------|---------:|-------:|\n");
   for (const int colonna : {9, 4}) {
     const bool numeri = colonna == 9;
     std::vector<double> chiaviNumeri;
@@ -162,35 +153,38 @@ int main(int argc, char** argv) {
       }
     };
     const auto ordina = [&] {
-      if (numeri) std::stable_sort(chiaviNumeri.begin(), chiaviNumeri.end());
+      if (numeri)
+        std::stable_sort(chiaviNumeri.begin(), chiaviNumeri.end());
       else
         std::stable_sort(chiaviTesti.begin(), chiaviTesti.end(), [](const QString& a, const QString& b) {
           return QString::compare(a, b, Qt::CaseInsensitive) < 0;
         });
     };
-    const double soloOrdina = mediana(runs, chiavi, ordina);
-    const double chiaviEOrdina = mediana(runs, [&] {
-      chiavi();
-      ordina();
-    });
     QString tag;
-    const double griglia = mediana(runs, [&] { tag.clear(); rielenca(); }, [&] {
-      g.sortByHeading(colonna, tag);
-      disegna();
-    });
+    const auto t = pavimento::aTurni(runs, {{[&] {
+                                               g.sortByHeading(colonna, tag);
+                                               disegna();
+                                             },
+                                             [&] {
+                                               tag.clear();
+                                               rielenca();
+                                             }},
+                                            [&] {
+                                              chiavi();
+                                              ordina();
+                                            },
+                                            {ordina, chiavi}});
     const QString prima = g.TextMatrix(1, colonna), ultima = g.TextMatrix(nElenco, colonna);
     if (numeri ? text::parseNumber(prima) != chiaviNumeri.front() || text::parseNumber(ultima) != chiaviNumeri.back()
                : QString::compare(prima, chiaviTesti.front(), Qt::CaseInsensitive) != 0 || g.TextMatrix(1, 0) != "1")
       muori("ordinamento sbagliato");
-    std::printf("| %-62s | %8.2f | %6.2f |\n",
-                numeri ? "std::stable_sort di 20.000 importi (double)" : "std::stable_sort di 20.000 nomi (QString, senza maiuscole)",
-                soloOrdina, 1.0);
-    std::printf("| %-62s | %8.2f | %6.2f |\n",
-                numeri ? "  con le chiavi lette dai testi (numeri italiani)" : "  con le chiavi prese dai testi", chiaviEOrdina,
-                chiaviEOrdina / soloOrdina);
-    std::printf("| %-62s | %8.2f | %6.2f |\n",
-                numeri ? "la griglia: doppio clic sugli importi, rinumerata, disegnata" : "la griglia: doppio clic sui nomi, rinumerata, disegnata",
-                griglia, griglia / soloOrdina);
+    tabella.push_back({numeri ? "double click on the amounts' heading, 20,000 rows, renumbered, drawn"
+                              : "double click on the names' heading, 20,000 rows, renumbered, drawn",
+                       t[0], t[1], t[2]});
   }
+  pavimento::tabella(QString("Shared grid (grid::FlexGrid); median of %1 runs").arg(runs), tabella,
+                     "The work is in memory. The fill's floor is making the same rows (std::vector<QStringList>); a "
+                     "sort's bare work is its keys read from the texts and sorted, its floor std::stable_sort of the "
+                     "keys alone. The filter has none stated.");
   return 0;
 }

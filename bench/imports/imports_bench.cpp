@@ -15,13 +15,16 @@
 //   - the bare baseline: the same movement and agreement rows by one prepared INSERT each, then
 //     the recomputation's SELECT of every product's rows and one UPDATE a row, in one
 //     transaction.
-// The database is restored from a copy before every store. Each figure is the median of `runs`
-// runs, after one run that is not counted.
+// The database is restored from a copy before every store, untimed. The ways take turns; each
+// figure is the median of `runs` rounds, after one round that is not counted. The store is
+// writes: its floor is the bare baseline above, through Qt.
 //
 // Then the two other imports, each beside the bare INSERTs it stands on:
-//   - a value file of 20,000 catalogue products and a rate (imports::leggiValori, the lookups of
-//     each line included, then imports::memorizzaValori) against one prepared INSERT a value
-//     into ValoriProdPers, in one transaction;
+//   - a value file of 20,000 catalogue products and a rate: its check (imports::leggiValori)
+//     beside the look-ups of each line, bare and as the floor (bench/engine/Pavimento.h): the
+//     currency of the line's item, and the product's row with its manager; its store
+//     (imports::memorizzaValori) against one prepared INSERT a value into ValoriProdPers, in one
+//     transaction;
 //   - a client page of 500 persons (imports::leggiPaginaCliente, then
 //     imports::memorizzaAnagrafiche: a new portfolio, 500 clients and their links) against the
 //     portfolio row, the reads the store stands on (fiscal codes, the portfolio's holders and
@@ -50,8 +53,6 @@
 #include "shell/State.h"
 
 namespace {
-
-using benchufficio::mediana;
 
 constexpr int kProdotti = 50;
 constexpr int kAccordi = 25;
@@ -92,16 +93,8 @@ void copia(const QString& da, const QString& a) {
   if (!QFile::copy(da, a)) benchufficio::muori("copia non riuscita: " + a);
 }
 
-void riga(const char* cosa, double ms, double base) { std::printf("| %-62s | %9.2f | %6.2f |\n", cosa, ms, ms / base); }
-
 constexpr int kValori = 20000;
 constexpr int kPersone = 500;
-
-void tabella(const char* titolo) {
-  std::printf("\n%s\n\n| %-62s | %9s | %6s |\n", titolo, "what", "ms", "x bare");
-  std::printf("|%s|%s|%s|\n", QString(64, '-').toUtf8().constData(), QString(11, '-').toUtf8().constData(),
-              QString(8, '-').toUtf8().constData());
-}
 
 // The value file of 20,000 products and the client page of 500 persons.
 void valoriEAnagrafiche(int runs, const std::function<void()>& riapri) {
@@ -126,14 +119,27 @@ void valoriEAnagrafiche(int runs, const std::function<void()>& riapri) {
   for (int i = 0; i < kValori; ++i)
     file << QString("10,5\t11,25\t01/03/2024\t05/03/2024\t98,5\t99\t0\t%1").arg(100000 + i);
   file << "0\t0\t04/03/2024\t \t0\t0\t1,0875\tUSD=X";
-  imports::LetturaValori letti;
-  const double controllo = mediana(runs, [&] { letti = imports::leggiValori(file, QDate(2024, 3, 20)); });
+  // The check's look-ups: each line's item among the currencies, then the product's row.
+  pavimento::Lettura lettureControllo;
+  for (int i = 0; i <= kValori; ++i) {
+    const QString item = i < kValori ? QString::number(100000 + i) : QString("USD=X");
+    lettureControllo.passo(shell::cnProdotti, "SELECT CodValuta, nome FROM DenomValute WHERE Item0 = ? LIMIT 1",
+                           {item});
+    if (i < kValori)
+      lettureControllo.passo(shell::cnProdotti,
+                             "SELECT p.Item0, p.isin, p.descr, p.valuta, p.tipo, g.descr FROM Prodotti p "
+                             "LEFT JOIN ProdottiGestori g ON g.key = p.gestore WHERE p.key = ?",
+                             {100000 + i});
+  }
+  imports::LetturaValori letti = imports::leggiValori(file, QDate(2024, 3, 20));
   if (letti.errore) benchufficio::muori(letti.errore->descrizione);
-  const double memorizza = mediana(runs, riapri, [&] {
+  const auto tc = pavimento::aTurni(runs, {[&] { letti = imports::leggiValori(file, QDate(2024, 3, 20)); },
+                                           [&] { lettureControllo.nuda(); }, [&] { lettureControllo.pavimento(); }});
+  const auto memorizza = [&] {
     const imports::EsitoValori e = imports::memorizzaValori(letti.prodotti, letti.valute);
     if (!e.riuscita || e.prodotti != kValori) benchufficio::muori("valori: " + e.errore);
-  });
-  const double nudoValori = mediana(runs, riapri, [&] {
+  };
+  const auto nudoValori = [&] {
     const db::Connection cn(shell::cnDbBrixo);
     db::Transaction tx(cn);
     QSqlQuery ins(cn.sql());
@@ -145,12 +151,14 @@ void valoriEAnagrafiche(int runs, const std::function<void()>& riapri) {
       ins.exec();
     }
     tx.commit();
-  });
-  tabella("Value file of 20,000 products and one rate");
-  riga("bare INSERTs into ValoriProdPers, one tx", nudoValori, nudoValori);
-  riga("store (imports::memorizzaValori, both databases)", memorizza, nudoValori);
-  riga("check of the file (imports::leggiValori, 6 lookups a line)", controllo, nudoValori);
-  std::printf("\nGoal: the store within 2x of the bare INSERTs: %s\n", memorizza <= 2 * nudoValori ? "met" : "missed");
+  };
+  const auto tv = pavimento::aTurni(runs, {{memorizza, riapri}, {nudoValori, riapri}});
+  pavimento::tabella(
+      "Value file of 20,000 products and one rate",
+      {{"check of the file (imports::leggiValori, 6 look-ups a line)", tc[0], tc[1], tc[2]},
+       {"store (imports::memorizzaValori, both databases)", tv[0], -1, tv[1]}},
+      "The store is writes: its floor is the bare INSERTs into ValoriProdPers, one transaction, through Qt. The "
+      "check's floor is two look-ups a line: the currency of its item and the product's row with its manager.");
 
   QStringList pagina = {"Dati del singolo o della cointestazione", "Anagrafica", "-",
                         "Cliente: CONTO DI PROVA Ndg: 777 Profilo di rischio: Prudente x"};
@@ -159,16 +167,15 @@ void valoriEAnagrafiche(int runs, const std::function<void()>& riapri) {
            << QString("Cliente: ROSSI%1 MARIO Ndg: %1 Sesso: M Codice fiscale: CF%2 Data nascita: 01/02/1960").arg(i).arg(i, 10, 10, QChar('0'))
            << "Residenza" << "-" << "Indirizzo: VIA VERDI 3 Citta: MILANO Cap: 20100 Provincia: MI" << "Telefoni/Email" << "-"
            << "Tel. domicilio: 06 111 Tel. residenza: 02 222 Tel. ufficio: 02333 Tel. cell.: 333 444 Email: m@x.it";
-  imports::PaginaCliente letta;
-  const double lettura = mediana(runs, [&] { letta = imports::leggiPaginaCliente(pagina); });
+  imports::PaginaCliente letta = imports::leggiPaginaCliente(pagina);
   if (letta.interruzione || letta.persone.size() != kPersone) benchufficio::muori("pagina");
   imports::DatiAnagrafiche d{letta.ndg, letta.descrizione, letta.profilo, {}};
   for (size_t i = 0; i < letta.persone.size(); ++i) d.righe.push_back(imports::testiPersona(static_cast<int>(i) + 1, letta.persone[i]));
-  const double anagrafiche = mediana(runs, riapri, [&] {
+  const auto anagrafiche = [&] {
     const imports::EsitoAnagrafiche e = imports::memorizzaAnagrafiche(d, {0, d.descrizione, true});
     if (!e.riuscita || e.nuovi != kPersone) benchufficio::muori("anagrafiche: " + e.errore);
-  });
-  const double nudoNomi = mediana(runs, riapri, [&] {
+  };
+  const auto nudoNomi = [&] {
     const db::Connection cn(shell::cnDbBrixo);
     db::Transaction tx(cn);
     cn.exec("INSERT INTO Portafogli (codPort, titoloPort, NDG, stato, datapertura, tipoGestione) VALUES (2, 'CONTO', "
@@ -202,12 +209,16 @@ void valoriEAnagrafiche(int runs, const std::function<void()>& riapri) {
       link.exec();
     }
     tx.commit();
-  });
-  tabella("Client page of 500 persons");
-  riga("bare INSERTs into nomi and portNom, every column bound, one tx", nudoNomi, nudoNomi);
-  riga("store (imports::memorizzaAnagrafiche: portfolio, clients, links)", anagrafiche, nudoNomi);
-  riga("reading the page (imports::leggiPaginaCliente)", lettura, nudoNomi);
-  std::printf("\nGoal: the store within 2x of the bare INSERTs: %s\n", anagrafiche <= 2 * nudoNomi ? "met" : "missed");
+  };
+  const auto ta = pavimento::aTurni(
+      runs, {{anagrafiche, riapri}, {nudoNomi, riapri}, [&] { letta = imports::leggiPaginaCliente(pagina); }});
+  pavimento::tabella(
+      "Client page of 500 persons",
+      {{"store (imports::memorizzaAnagrafiche: portfolio, clients, links)", ta[0], -1, ta[1]},
+       {"reading the page (imports::leggiPaginaCliente)", ta[2]}},
+      "The store is writes: its floor is the portfolio row, the reads the store stands on and one prepared INSERT a "
+      "client into nomi and one a link into portNom, every column bound, one transaction, through Qt. Reading the "
+      "page is work in memory.");
 }
 
 }  // namespace
@@ -261,8 +272,7 @@ int main(int argc, char** argv) {
   db::open(shell::cnDbBrixo, principale);
 
   const QStringList linee = tracciato(righe);
-  imports::Tracciato letto;
-  const double lettura = mediana(runs, [&] { letto = imports::leggiTracciato(linee, imports::ricercheDatabase()); });
+  imports::Tracciato letto = imports::leggiTracciato(linee, imports::ricercheDatabase());
   if (letto.errore) benchufficio::muori(letto.errore->descrizione);
 
   imports::DatiMemorizzazione d;
@@ -281,16 +291,13 @@ int main(int argc, char** argv) {
     db::open(shell::cnDbBrixo, principale);
   };
   int scritti = 0;
-  const double store = mediana(runs, riapri, [&] {
+  const auto store = [&] {
     const imports::Piano piano = imports::preparaMemorizzazione(d);
     const imports::EsitoMemorizzazione e = imports::memorizza(d, piano);
     if (!e.riuscita) benchufficio::muori(e.errore);
     scritti = static_cast<int>(piano.movimenti.size());
-  });
-
-  const double controlli = mediana(runs, [&] { (void)imports::preparaMemorizzazione(d); });
-
-  const double nudo = mediana(runs, riapri, [&] {
+  };
+  const auto nudo = [&] {
     const db::Connection cn(shell::cnDbBrixo);
     db::Transaction tx(cn);
     QSqlQuery ins(cn.sql());
@@ -332,7 +339,7 @@ int main(int argc, char** argv) {
       }
     }
     tx.commit();
-  });
+  };
 
   // The window's verification, headless, on the same statement for a customer without a
   // portfolio (so that no picker opens; the questions are answered by SempreSi).
@@ -348,22 +355,25 @@ int main(int argc, char** argv) {
   imports::registerForms();
   QWidget* f = forms::show("importaAltri");
   auto* verifica = f->findChild<QPushButton*>("SSC_Verifica");
-  const double finestra = mediana(runs, [&] { verifica->click(); });
+  const auto t = pavimento::aTurni(runs, {{store, riapri},
+                                          {nudo, riapri},
+                                          [&] { (void)imports::preparaMemorizzazione(d); },
+                                          [&] { letto = imports::leggiTracciato(linee, imports::ricercheDatabase()); },
+                                          [&] { verifica->click(); }});
   forms::unloadAll();
 
-  std::printf("Statement of %d lines: %zu movements (%d stored), %zu products, %d agreements; portfolio of 10,000 "
-              "movements\n\n",
-              static_cast<int>(linee.size()), letto.movimenti.size(), scritti, letto.prodotti.size(), kAccordi);
-  std::printf("| %-62s | %9s | %6s |\n", "what", "ms", "x bare");
-  std::printf("|%s|%s|%s|\n", QString(64, '-').toUtf8().constData(), QString(11, '-').toUtf8().constData(),
-              QString(8, '-').toUtf8().constData());
-  riga("bare INSERTs and recomputation SELECT/UPDATE, one tx", nudo, nudo);
-  riga("store: checks, then one transaction (imports::memorizza)", store, nudo);
-  riga("  of which the checks (imports::preparaMemorizzazione)", controlli, nudo);
-  riga("reading the statement (imports::leggiTracciato)", lettura, nudo);
-  riga("\"Verifica dati\" of importaAltri: reading and the grids filled", finestra, nudo);
-  std::printf("\nGoal: store within 2x of the bare work: %s; reading under 1 s: %s\n", store <= 2 * nudo ? "met" : "missed",
-              std::max(lettura, finestra) < 1000 ? "met" : "missed");
+  std::printf(
+      "Statement of %d lines: %zu movements (%d stored), %zu products, %d agreements; portfolio of 10,000 "
+      "movements; median of %d runs\n",
+      static_cast<int>(linee.size()), letto.movimenti.size(), scritti, letto.prodotti.size(), kAccordi, runs);
+  pavimento::tabella("Statement import",
+                     {{"store: checks, then one transaction (imports::memorizza)", t[0], -1, t[1]},
+                      {"of which the checks (imports::preparaMemorizzazione)", t[2]},
+                      {"reading the statement (imports::leggiTracciato)", t[3]},
+                      {"\"Verifica dati\" of importaAltri: reading and the grids filled", t[4]}},
+                     "The store is writes: its floor is the bare INSERTs of the same movement and agreement rows, then "
+                     "the recomputation's SELECT of every product's rows and one UPDATE a row, one transaction, "
+                     "through Qt. Reading the statement parses its lines in memory.");
 
   valoriEAnagrafiche(runs, riapri);
   db::closeAll();

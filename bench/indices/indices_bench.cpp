@@ -1,8 +1,10 @@
 // Indices benchmark: the market indices list over every type ("TUTTI") for 200 indices with ten
 // years of weekday values, beside the bare reads of its four figures (newest value, value at the
 // end of last year, highest, lowest) for each index; and the composition of the comparison with a
-// personal index of 10 components (5 products, 5 indices) over 10,000 cash flows, beside its
-// engine calls alone (the unit value of each component at each distinct flow date).
+// personal index of 10 components (5 products, 5 indices) over 10,000 cash flows, and its engine
+// calls alone (the unit value of each component at each distinct flow date), beside the reads of
+// those values. The reads bare and as the floor (bench/engine/Pavimento.h), the ways of each work
+// in turns.
 //
 //   indices_bench [products=10] [years=10] [runs=5] [folder]
 //
@@ -28,7 +30,6 @@
 namespace {
 
 using benchufficio::esegui;
-using benchufficio::mediana;
 
 const QDate kOggi(2023, 12, 29);
 constexpr int kIndici = 200, kFlussi = 10000;
@@ -71,27 +72,25 @@ int main(int argc, char** argv) {
   shell::impostaOggi(kOggi);
   preparaIndici(a.anni);
 
-  // 1. The list over every type, beside the four bare reads of each index.
+  // 1. The list over every type, beside the four reads of each index.
   int listati = 0;
-  const double lista = mediana(a.runs, [&] { listati = static_cast<int>(products::indices::elencoIndici({}, kOggi).size()); });
   const QString fineAnno = text::toIso(products::indices::fineAnnoPrecedente(kOggi));
-  const double nuda = mediana(a.runs, [&] {
-    benchufficio::letturaNuda("SELECT key, descr, valuta FROM Indici WHERE lower(flag) = 'x' ORDER BY descr", {},
-                              shell::cnProdotti);
-    for (int k = 1; k <= kIndici; ++k) {
-      benchufficio::letturaNuda("SELECT data, valore FROM ValoriIndici WHERE key = ? ORDER BY data DESC LIMIT 1", {k},
-                                shell::cnProdotti);
-      benchufficio::letturaNuda(
-          "SELECT valore FROM ValoriIndici WHERE key = ? AND data <= ? ORDER BY data DESC LIMIT 1", {k, fineAnno},
-          shell::cnProdotti);
-      benchufficio::letturaNuda("SELECT data, valore FROM ValoriIndici WHERE key = ? ORDER BY valore DESC, data LIMIT 1",
-                                {k}, shell::cnProdotti);
-      benchufficio::letturaNuda("SELECT data, valore FROM ValoriIndici WHERE key = ? ORDER BY valore, data LIMIT 1",
-                                {k}, shell::cnProdotti);
-    }
-  });
-  std::printf("indices list (TUTTI, %d listed): %.1f ms; bare reads %.1f ms; ratio %.2f (goal 2)\n", listati, lista,
-              nuda, lista / nuda);
+  pavimento::Lettura lettureLista;
+  lettureLista.passo(shell::cnProdotti, "SELECT key, descr, valuta FROM Indici WHERE lower(flag) = 'x' ORDER BY descr");
+  for (int k = 1; k <= kIndici; ++k) {
+    lettureLista.passo(shell::cnProdotti,
+                       "SELECT data, valore FROM ValoriIndici WHERE key = ? ORDER BY data DESC LIMIT 1", {k});
+    lettureLista.passo(shell::cnProdotti,
+                       "SELECT valore FROM ValoriIndici WHERE key = ? AND data <= ? ORDER BY data DESC LIMIT 1",
+                       {k, fineAnno});
+    lettureLista.passo(shell::cnProdotti,
+                       "SELECT data, valore FROM ValoriIndici WHERE key = ? ORDER BY valore DESC, data LIMIT 1", {k});
+    lettureLista.passo(shell::cnProdotti,
+                       "SELECT data, valore FROM ValoriIndici WHERE key = ? ORDER BY valore, data LIMIT 1", {k});
+  }
+  const auto t1 =
+      pavimento::aTurni(a.runs, {[&] { listati = static_cast<int>(products::indices::elencoIndici({}, kOggi).size()); },
+                                 [&] { lettureLista.nuda(); }, [&] { lettureLista.pavimento(); }});
 
   // 2. The composition: 10 components over 10,000 flows.
   const std::vector<returns::indici::Flusso> f = flussi(a.anni);
@@ -101,27 +100,44 @@ int main(int argc, char** argv) {
   std::vector<std::pair<qint64, QString>> componenti;
   for (int i = 1; i <= 5; ++i) componenti.emplace_back(i, "P");
   for (int i = 1; i <= 5; ++i) componenti.emplace_back(i * 20, "I");
-  const double calcoli = mediana(a.runs, [&] {
-    std::vector<returns::indici::RisultatoComponente> r;
-    for (const auto& [key, tipo] : componenti) {
-      std::vector<double> u = returns::indici::valoriUnitari(key, tipo, date);
-      const double uA = u.back();
-      u.pop_back();
-      r.push_back(returns::indici::simulaComponente(f, u, uA, 10, 1e6, 1e6, 3650));
-    }
-    returns::indici::totaliIndice(r, 1e6, 3650);
-  });
   const std::set<QDate> distinte(date.begin(), date.end());
-  const double motore = mediana(a.runs, [&] {
-    db::ReadScope letture({shell::cnDbBrixo, shell::cnProdotti});
-    for (const auto& [key, tipo] : componenti)
-      for (const QDate& g : distinte) {
-        if (tipo == "P") engine::valoreProdottoAllaData(key, text::toDisplay(g), QString());
-        else engine::valoreIndiceEUR(key, text::toDisplay(g));
-      }
-  });
-  std::printf("composition (10 components, %d flows, %zu dates): %.1f ms; engine calls alone %.1f ms; ratio %.2f "
-              "(goal 1.3)\n",
-              kFlussi, distinte.size(), calcoli, motore, calcoli / motore);
+  pavimento::Lettura lettureValori;
+  for (const auto& [key, tipo] : componenti)
+    for (const QDate& g : distinte) {
+      if (tipo == "P")
+        benchufficio::letturaValore(lettureValori, key, g);
+      else
+        lettureValori.passo(
+            shell::cnProdotti,
+            "SELECT data, valore FROM ValoriIndici WHERE key = ? AND data <= ? ORDER BY data DESC LIMIT 1", {key, g});
+    }
+  const auto t2 =
+      pavimento::aTurni(a.runs, {[&] {
+                                   std::vector<returns::indici::RisultatoComponente> r;
+                                   for (const auto& [key, tipo] : componenti) {
+                                     std::vector<double> u = returns::indici::valoriUnitari(key, tipo, date);
+                                     const double uA = u.back();
+                                     u.pop_back();
+                                     r.push_back(returns::indici::simulaComponente(f, u, uA, 10, 1e6, 1e6, 3650));
+                                   }
+                                   returns::indici::totaliIndice(r, 1e6, 3650);
+                                 },
+                                 [&] {
+                                   db::ReadScope letture({shell::cnDbBrixo, shell::cnProdotti});
+                                   for (const auto& [key, tipo] : componenti)
+                                     for (const QDate& g : distinte) {
+                                       if (tipo == "P")
+                                         engine::valoreProdottoAllaData(key, text::toDisplay(g), QString());
+                                       else
+                                         engine::valoreIndiceEUR(key, text::toDisplay(g));
+                                     }
+                                 },
+                                 [&] { lettureValori.nuda(); }, [&] { lettureValori.pavimento(); }});
+  const QString composizione =
+      QString("comparison with a personal index (10 components, %1 flows, %2 dates)").arg(kFlussi).arg(distinte.size());
+  pavimento::tabella(QString("Market indices, %1 indices").arg(kIndici),
+                     {{QString("indices list, \"TUTTI\" (%1 listed)").arg(listati), t1[0], t1[1], t1[2]},
+                      {composizione + ": the composition", t2[0], t2[2], t2[3]},
+                      {composizione + ": the engine calls alone", t2[1], t2[2], t2[3]}});
   return 0;
 }

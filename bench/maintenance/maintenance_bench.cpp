@@ -16,7 +16,6 @@
 #include <QFile>
 #include <QSqlQuery>
 #include <QTemporaryDir>
-#include <QSqlRecord>
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -24,6 +23,7 @@
 #include <functional>
 #include <vector>
 
+#include "bench/engine/Pavimento.h"
 #include "platform/db/Db.h"
 #include "products/maintenance/Allineamento.h"
 #include "products/maintenance/Verifica.h"
@@ -103,8 +103,7 @@ int letturaNuda() {
     for (int i = 0; i < p.size(); ++i) q.bindValue(i, p[i]);
     if (!q.exec()) muori("select");
     const bool c = q.next();
-    if (c)
-      for (int i = 0; i < q.record().count(); ++i) (void)q.value(i);
+    if (c) (void)q.value(0);  // each probe reads one column
     q.finish();
     return c;
   };
@@ -264,11 +263,15 @@ int main(int argc, char** argv) {
   if (readFile(dir.filePath("ProdottiNuovi.txt")) != readFile(dir.filePath("ProdottiNuoviNudo.txt")))
     muori("i due file dei nuovi prodotti differiscono");
 
-  std::printf("products %d, changed %d, runs %d (median ms)\n", n, cambiati, corse);
-  std::printf("complete alignment      %9.1f ms  (%d rows rewritten)\n", allinea, allineati);
-  std::printf("bare reads and writes   %9.1f ms  (%d rows)      ratio %.2fx\n", leggi, righeLette, allinea / leggi);
-  std::printf("new products step       %9.1f ms  (%d added)\n", aggiungi, aggiunti);
-  std::printf("bare INSERT and report  %9.1f ms  (%d rows)      ratio %.2fx\n", inserisci, inseriti, aggiungi / inserisci);
+  std::printf(
+      "products %d, changed %d, runs %d (median ms); %d rows rewritten of %d read, %d added (%d inserted bare)\n", n,
+      cambiati, corse, allineati, righeLette, aggiunti, inseriti);
+  pavimento::tabella(
+      "Upkeep of the catalogue copies",
+      {{"complete alignment", allinea, -1, leggi}, {"new products added to the catalogue", aggiungi, -1, inserisci}},
+      "Both are writes: the alignment's floor is its bare work through Qt (both tables read, the look-ups of the "
+      "changed products, their rewrite in one transaction); the new products' floor is the reads, a prepared INSERT "
+      "of the same rows in one transaction and the same report file written at once.");
   db::closeAll();
   return 0;
 }

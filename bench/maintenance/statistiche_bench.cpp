@@ -1,13 +1,13 @@
-// The administrator's runs over the benchmarks' office, timed beside the bare work they stand on:
+// The administrator's runs over the benchmarks' office, timed beside the work they stand on, the
+// reads bare and as the floor (bench/engine/Pavimento.h):
 //  1. the period statistics (flags reset, valued products marked, the statistics of every valued
-//     product, the category averages; each run writing its rows in one transaction) beside the
-//     same engine calls alone (the value at the products date with the 40-day window for every
+//     product, the category averages; each run writing its rows in one transaction) and the same
+//     engine calls alone (the value at the products date with the 40-day window for every
 //     product; for the valued ones the value at the products date and at the five period starts,
-//     the year's values and their volatility), nothing written;
-//  2. the value check into the five XRAY files beside its whole bare work: the reads (the
-//     products with their header texts in one query, each key's 20 newest values by one prepared
-//     query per key) and the same five files written at once; and, for reference, beside the
-//     bare reads of the values alone.
+//     the year's values and their volatility), nothing written, beside the reads of those values;
+//  2. the value check into the five XRAY files beside its reads (the products with their header
+//     texts in one query, each key's 20 newest values by one prepared query per key); and, for
+//     reference, its whole bare work through Qt: the same reads and the five files written.
 //
 //   statistiche_bench [products=20000] [years=10] [runs=3] [folder]
 //
@@ -15,13 +15,10 @@
 // one); today is set ten days after its products date. The ways of each line take turns.
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QSqlQuery>
 #include <QTemporaryDir>
-#include <algorithm>
 #include <cstdio>
-#include <functional>
 #include <map>
 #include <vector>
 
@@ -49,7 +46,7 @@ std::vector<qint64> chiavi() {
 }
 
 // The engine calls of the statistics alone; returns the valued products.
-int soloMotore(const std::vector<qint64>& tutte) {
+std::vector<qint64> soloMotore(const std::vector<qint64>& tutte) {
   const QDate dataProdotti = text::parseDate(shell::state().ultDataAggProdotti);
   const QString alla = text::toDisplay(dataProdotti), da = text::toDisplay(dataProdotti.addDays(-40));
   const auto inizi = products::iniziPeriodi(dataProdotti);
@@ -64,25 +61,36 @@ int soloMotore(const std::vector<qint64>& tutte) {
     engine::cercavaloritutti(QString::number(k), alla, text::toDisplay(inizi[3]), 0, 0);
     engine::calcolaVolatilita(s.valoriTrovati, s.numValoriTrovati, 0);
   }
-  return static_cast<int>(valorizzati.size());
+  return valorizzati;
 }
 
-// The bare reads of each key's 20 newest values.
-int letturaNuda(const std::vector<qint64>& tutte) {
-  QSqlQuery q(db::Connection(shell::cnProdotti).sql());
-  q.setForwardOnly(true);
-  q.prepare("SELECT data, valore FROM ValoriProdotti WHERE key = ? ORDER BY data DESC LIMIT 20");
-  int righe = 0;
-  for (const qint64 k : tutte) {
-    q.bindValue(0, k);
-    if (!q.exec()) benchufficio::muori("lettura");
-    while (q.next()) {
-      (void)q.value(0);
-      (void)q.value(1);
-      ++righe;
-    }
+// The reads of the statistics: every product's value at the products date; for the valued ones
+// (`valorizzati`) the value at the five period starts and the values of the year.
+pavimento::Lettura lettureStatistiche(const std::vector<qint64>& tutte, const std::vector<qint64>& valorizzati) {
+  const QDate dataProdotti = text::parseDate(shell::state().ultDataAggProdotti);
+  const auto inizi = products::iniziPeriodi(dataProdotti);
+  pavimento::Lettura l;
+  for (const qint64 k : tutte) benchufficio::letturaValore(l, k, dataProdotti);
+  for (const qint64 k : valorizzati) {
+    for (const QDate& i : inizi) benchufficio::letturaValore(l, k, i);
+    benchufficio::letturaValori(l, k, inizi[3], dataProdotti);
   }
-  return righe;
+  return l;
+}
+
+// The reads of the check: the products with the texts of their headers, then each key's 20
+// newest values.
+const char* const kTestate =
+    "SELECT p.key, p.isin, p.descr, p.valuta, g.descr, c.descr FROM Prodotti p "
+    "LEFT JOIN ProdottiGestori g ON g.key = p.gestore "
+    "LEFT JOIN ProdottiCategoria c ON c.key = p.categoria ORDER BY p.key";
+pavimento::Lettura lettureControllo(const std::vector<qint64>& tutte) {
+  pavimento::Lettura l;
+  l.passo(shell::cnProdotti, kTestate);
+  for (const qint64 k : tutte)
+    l.passo(shell::cnProdotti, "SELECT data, valore FROM ValoriProdotti WHERE key = ? ORDER BY data DESC LIMIT 20",
+            {k});
+  return l;
 }
 
 QString fileNudo(const QString& cartella, int fascia) { return QDir(cartella).filePath(QString("XRAY%1.txt").arg(fascia)); }
@@ -103,10 +111,7 @@ int controlloNudo(const QString& cartella) {
   {
     QSqlQuery q(sql);
     q.setForwardOnly(true);
-    if (!q.exec("SELECT p.key, p.isin, p.descr, p.valuta, g.descr, c.descr FROM Prodotti p "
-                "LEFT JOIN ProdottiGestori g ON g.key = p.gestore "
-                "LEFT JOIN ProdottiCategoria c ON c.key = p.categoria ORDER BY p.key"))
-      benchufficio::muori("testate");
+    if (!q.exec(kTestate)) benchufficio::muori("testate");
     while (q.next()) {
       QString gestore = text::trim(q.value(4).toString()), categoria = text::trim(q.value(5).toString());
       if (gestore.isEmpty()) gestore = QString(8, ' ');
@@ -175,54 +180,44 @@ int main(int argc, char** argv) {
   const std::vector<qint64> tutte = chiavi();
   const products::AvanzamentoPannello nessuno;
 
-  int letti = 0, elaborati = 0, valorizzati = 0, righe = 0;
+  int letti = 0, elaborati = 0;
+  std::vector<qint64> valorizzati = soloMotore(tutte);
+  const pavimento::Lettura statistiche = lettureStatistiche(tutte, valorizzati), controllo = lettureControllo(tutte);
   // Each run's ways take turns (after one untimed round), so that a swing of the machine's load
-  // falls on all of them: the statistics run and its engine calls alone, then the check and its
-  // two bare sides.
-  const auto aTurni = [&](const std::vector<std::function<void()>>& modi) {
-    std::vector<std::vector<double>> tempi(modi.size());
-    for (int i = 0; i <= g.runs; ++i)
-      for (size_t t = 0; t < modi.size(); ++t) {
-        QElapsedTimer timer;
-        timer.start();
-        modi[t]();
-        if (i > 0) tempi[t].push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
-      }
-    return tempi;
-  };
-  const auto periodo = aTurni({[&] {
-                                 products::aggiungiFlagProdValorizzati();
-                                 products::marcaProdottiValorizzati(nessuno);
-                                 const products::EsitoVariazioni e = products::variazioniProdotti(nessuno);
-                                 products::medieCategorie(nessuno);
-                                 letti = e.letti;
-                                 elaborati = e.elaborati;
-                               },
-                               [&] { valorizzati = soloMotore(tutte); }});
+  // falls on all of them: the statistics run, its engine calls alone and the two ways of its
+  // reads; then the check, the two ways of its reads and its whole bare work.
+  const auto periodo = pavimento::aTurni(g.runs, {[&] {
+                                                    products::aggiungiFlagProdValorizzati();
+                                                    products::marcaProdottiValorizzati(nessuno);
+                                                    const products::EsitoVariazioni e =
+                                                        products::variazioniProdotti(nessuno);
+                                                    products::medieCategorie(nessuno);
+                                                    letti = e.letti;
+                                                    elaborati = e.elaborati;
+                                                  },
+                                                  [&] { valorizzati = soloMotore(tutte); }, [&] { statistiche.nuda(); },
+                                                  [&] { statistiche.pavimento(); }});
   QTemporaryDir cartellaNuda;
   int righeFile = 0;
-  const auto tempi = aTurni({[&] { products::controlloValoriXRAY(nessuno); }, [&] { righe = letturaNuda(tutte); },
-                             [&] { righeFile = controlloNudo(cartellaNuda.path()); }});
+  qint64 righe = 0;
+  const auto tempi = pavimento::aTurni(
+      g.runs, {[&] { products::controlloValoriXRAY(nessuno); }, [&] { righe = controllo.nuda(); },
+               [&] { controllo.pavimento(); }, [&] { righeFile = controlloNudo(cartellaNuda.path()); }});
   for (const int f : {60, 50, 40, 30, 20})
     if (contenuto(QDir(shell::state().percorsoProgramma).filePath(QString("XRAY%1.txt").arg(f))) !=
         contenuto(fileNudo(cartellaNuda.path(), f)))
       benchufficio::muori("i file del controllo e quelli della lettura nuda differiscono");
-  const auto mediana = [](std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-  };
-  const double statistiche = mediana(periodo[0]), motore = mediana(periodo[1]);
-  const double controllo = mediana(tempi[0]), lettura = mediana(tempi[1]), nudo = mediana(tempi[2]);
 
-  std::printf("products %d, years %d, runs %d (median ms)\n", g.prodotti, g.anni, g.runs);
-  std::printf("statistics run          %10.1f ms  (%d read, %d written)\n", statistiche, letti, elaborati);
-  std::printf("engine calls alone      %10.1f ms  (%d valued)        ratio %.2fx (goal 1.2x)\n", motore, valorizzati,
-              statistiche / motore);
-  std::printf("value check (XRAY)      %10.1f ms\n", controllo);
-  std::printf("bare 20 newest per key  %10.1f ms  (%d rows)          ratio %.2fx (the reads alone)\n", lettura, righe,
-              controllo / lettura);
-  std::printf("bare reads and files    %10.1f ms  (%d lines)         ratio %.2fx (goal 1.5x)\n", nudo, righeFile,
-              controllo / nudo);
+  std::printf(
+      "products %d, years %d, runs %d; statistics: %d read, %d written, %zu valued; check: %lld rows read, "
+      "%d lines written\n",
+      g.prodotti, g.anni, g.runs, letti, elaborati, valorizzati.size(), righe, righeFile);
+  pavimento::tabella(QString("Administrator's runs over %1 products").arg(g.prodotti),
+                     {{"period statistics run", periodo[0], periodo[2], periodo[3]},
+                      {"period statistics: the engine calls alone", periodo[1], periodo[2], periodo[3]},
+                      {"value check into the XRAY files", tempi[0], tempi[1], tempi[2]},
+                      {"value check: reference, its reads and five files through Qt", -1, tempi[3], tempi[2]}},
+                     "The statistics write their rows and the check its five files: the floors are their reads.");
   db::closeAll();
   return 0;
 }

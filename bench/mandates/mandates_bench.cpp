@@ -7,21 +7,20 @@
 // It creates a main database with the program's own schema code, the portfolio benchmark's
 // 2,000 names and 3,000 portfolios, and `mandates` mandates (one to three objects each, types,
 // the four states, two advisors, a note on one in three) with one to three clients each, then
-// times:
-//   - "Iniz.titolo" with an empty text (every mandate, 25 columns):
-//       the bare SELECT of Incarichi joined with its lookup tables (types, advisors, states and
-//       the eight objects), read through Qt SQL forward only, every column read;
-//       the rows as the window gets them (mandates::cercaIncarichi);
-//       the window's button with the grid filled;
-//   - a selection (a listed mandate loaded with its clients):
-//       the bare SELECT of the mandate's IncarichiNomi rows joined with the names, the
-//       qualifications and the functions;
-//       the window's selezionaRiga of that row;
+// times, each work's ways in turns, beside the reads it stands on, bare and as the floor
+// (bench/engine/Pavimento.h):
+//   - "Iniz.titolo" with an empty text (every mandate, 25 columns): the rows as the window gets
+//     them (mandates::cercaIncarichi) and the window's button with the grid filled, beside the
+//     SELECT of Incarichi joined with its lookup tables (types, advisors, states and the eight
+//     objects);
+//   - a selection (a listed mandate loaded with its clients): the window's selezionaRiga of that
+//     row, beside the SELECT of the mandate's IncarichiNomi rows joined with the names, the
+//     qualifications and the functions;
 //   - the inquiry's "Ricerca" with the initials A to Z and every list on "TUTTI", and the mandate
-//     picker's code search with an empty text (every mandate): each beside the same bare SELECT
-//     (for the inquiry with its condition on the title's first character), as rows and as the
+//     picker's code search with an empty text (every mandate): each beside the same SELECT (for
+//     the inquiry with its condition on the title's first character), as rows and as the
 //     window's search with its grid filled.
-// Each figure is the median of `runs` runs, after one run that is not counted.
+// Each figure is the median of `runs` rounds, after one round that is not counted.
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
@@ -43,11 +42,6 @@
 #include "shell/Databases.h"
 
 namespace {
-
-using benchufficio::letturaNuda;
-using benchufficio::mediana;
-
-void riga(const char* cosa, double ms, double base) { std::printf("| %-46s | %9.3f | %5.2f |\n", cosa, ms, ms / base); }
 
 void riempiIncarichi(int incarichi, int clienti) {
   db::Connection cn(shell::cnDbBrixo);
@@ -116,76 +110,65 @@ int main(int argc, char** argv) {
   auto* ricerca = scheda.findChild<QLineEdit*>("txtRicercaGenerale");
   auto* griglia = scheda.findChild<grid::FlexGrid*>("gridIncarichi");
 
-  std::printf("names: %d, portfolios: %d, mandates: %d, runs: %d (median, ms)\n\n", clienti, portafogli, incarichi,
-              runs);
-  std::printf("| %-46s | %9s | %5s |\n", "", "ms", "x bare");
-  std::printf("|%s|%s|%s|\n", QByteArray(48, '-').constData(), QByteArray(10, '-').append(':').constData(),
-              QByteArray(6, '-').append(':').constData());
-
-  int righe = 0;
-  const double nuda = mediana(runs, [&] { righe = letturaNuda(elenco, {}); });
+  std::printf("names: %d, portfolios: %d, mandates: %d, runs: %d (median, ms)\n", clienti, portafogli, incarichi, runs);
+  const pavimento::Lettura tutti(shell::cnDbBrixo, elenco);
   size_t trovate = 0;
-  const double servizio = mediana(runs, [&] {
-    trovate = mandates::cercaIncarichi(mandates::ModoRicerca::InizioTitolo, "", std::nullopt).size();
-  });
-  const double finestra = mediana(runs, [&] {
-    ricerca->setText("");
-    scheda.SSC_RicercaTitolo_Click();
-  });
-  std::printf("| %-46s | %9s | %5s |\n", QString("\"Iniz.titolo\", empty text: %1 rows").arg(righe).toUtf8().constData(),
-              "", "");
-  riga("  bare SELECT joined with its lookup tables", nuda, nuda);
-  riga("  rows with their 25 texts", servizio, nuda);
-  riga("  the window's search with the grid filled", finestra, nuda);
-  riga("  of which filling the grid", finestra - servizio, nuda);
-  if (trovate != static_cast<size_t>(righe) || griglia->Rows() != righe + 1)
-    std::printf("  (mismatch: service %zu rows, grid %d rows)\n", trovate, griglia->Rows() - 1);
+  const auto t = pavimento::aTurni(
+      runs,
+      {[&] { trovate = mandates::cercaIncarichi(mandates::ModoRicerca::InizioTitolo, "", std::nullopt).size(); },
+       [&] {
+         ricerca->setText("");
+         scheda.SSC_RicercaTitolo_Click();
+       }},
+      tutti);
+  const int righe = griglia->Rows() - 1;
+  if (trovate != static_cast<size_t>(righe))
+    std::printf("  (mismatch: service %zu rows, grid %d rows)\n", trovate, righe);
+  const QString inizTitolo = QString("\"Iniz.titolo\", empty text (%1 rows)").arg(righe);
+  std::vector<pavimento::Riga> tabella = {
+      {inizTitolo + ": rows with their 25 texts", t[0], t[2], t[3]},
+      {inizTitolo + ": the window's search with the grid filled", t[1], t[2], t[3]}};
 
   // A selection: the mandate of the middle row with its clients.
   const int r = righe / 2;
   const qint64 key = griglia->TextMatrix(r, 1).toLongLong();
-  int clientiLetti = 0;
-  const double nudaNomi = mediana(runs, [&] { clientiLetti = letturaNuda(nomi, {key}); });
-  const double selezione = mediana(runs, [&] { scheda.selezionaRiga(r); });
-  std::printf("| %-46s | %9s | %5s |\n",
-              QString("selection of row %1: %2 clients").arg(r).arg(clientiLetti).toUtf8().constData(), "", "");
-  riga("  bare SELECT of its clients joined", nudaNomi, nudaNomi);
-  riga("  the window's selection", selezione, nudaNomi);
+  const pavimento::Lettura clientiIncarico(shell::cnDbBrixo, nomi, {key});
+  const auto ts = pavimento::aTurni(runs, {[&] { scheda.selezionaRiga(r); }}, clientiIncarico);
+  tabella.push_back({QString("selection of row %1: the window's selection").arg(r), ts[0], ts[1], ts[2]});
 
   // The inquiry A to Z and the picker with an empty text: every mandate, read by the same joined
-  // statement; the inquiry's bare read carries its condition on the initials.
-  const QString inquiryNuda = QString(elenco).replace(
-      "ORDER BY", "WHERE substr(i.Titolo, 1, 1) COLLATE NOCASE BETWEEN 'A' AND 'Z' ORDER BY");
-  int righeInquiry = 0;
-  const double nudaInquiry = mediana(runs, [&] { righeInquiry = letturaNuda(inquiryNuda, {}); });
+  // statement; the inquiry's read carries its condition on the initials.
+  const pavimento::Lettura lettureInquiry(
+      shell::cnDbBrixo,
+      QString(elenco).replace("ORDER BY", "WHERE substr(i.Titolo, 1, 1) COLLATE NOCASE BETWEEN 'A' AND 'Z' ORDER BY"));
   size_t trovateInquiry = 0;
-  const double servizioInquiry =
-      mediana(runs, [&] { trovateInquiry = mandates::ricercaInquiry(mandates::FiltriInquiry{}).size(); });
   mandates::InquInca inquiry;
   auto* grigliaInquiry = inquiry.findChild<grid::FlexGrid*>("gridIncarichi");
-  const double finestraInquiry = mediana(runs, [&] { inquiry.ric_Click(); });
-  std::printf("| %-46s | %9s | %5s |\n",
-              QString("inquiry A-Z: %1 rows").arg(righeInquiry).toUtf8().constData(), "", "");
-  riga("  bare SELECT joined with its lookup tables", nudaInquiry, nudaInquiry);
-  riga("  rows with their 25 texts", servizioInquiry, nudaInquiry);
-  riga("  the window's search with the grid filled", finestraInquiry, nudaInquiry);
-  if (trovateInquiry != static_cast<size_t>(righeInquiry) || grigliaInquiry->Rows() != righeInquiry + 1)
+  const auto ti =
+      pavimento::aTurni(runs,
+                        {[&] { trovateInquiry = mandates::ricercaInquiry(mandates::FiltriInquiry{}).size(); },
+                         [&] { inquiry.ric_Click(); }},
+                        lettureInquiry);
+  const QString az = QString("inquiry A-Z (%1 rows)").arg(grigliaInquiry->Rows() - 1);
+  tabella.push_back({az + ": rows with their 25 texts", ti[0], ti[2], ti[3]});
+  tabella.push_back({az + ": the window's search with the grid filled", ti[1], ti[2], ti[3]});
+  if (trovateInquiry != static_cast<size_t>(grigliaInquiry->Rows() - 1))
     std::printf("  (mismatch: service %zu rows, grid %d rows)\n", trovateInquiry, grigliaInquiry->Rows() - 1);
 
   size_t trovateLista = 0;
-  const double servizioLista = mediana(runs, [&] {
-    trovateLista = mandates::listaIncarichi(mandates::CampoLista::Codice, "", std::nullopt).righe.size();
-  });
   mandates::ListInca lista;
   auto* grigliaLista = lista.findChild<grid::FlexGrid*>("Grid1");
-  const double finestraLista = mediana(runs, [&] { lista.SSC_RicercaCod_Click(); });
-  std::printf("| %-46s | %9s | %5s |\n", QString("picker, empty text: %1 rows").arg(righe).toUtf8().constData(), "",
-              "");
-  riga("  bare SELECT joined with its lookup tables", nuda, nuda);
-  riga("  rows with their 12 texts", servizioLista, nuda);
-  riga("  the window's search with the grid filled", finestraLista, nuda);
+  const auto tl = pavimento::aTurni(
+      runs,
+      {[&] { trovateLista = mandates::listaIncarichi(mandates::CampoLista::Codice, "", std::nullopt).righe.size(); },
+       [&] { lista.SSC_RicercaCod_Click(); }},
+      tutti);
+  const QString picker = QString("picker, empty text (%1 rows)").arg(righe);
+  tabella.push_back({picker + ": rows with their 12 texts", tl[0], tl[2], tl[3]});
+  tabella.push_back({picker + ": the window's search with the grid filled", tl[1], tl[2], tl[3]});
   if (trovateLista != static_cast<size_t>(righe) || grigliaLista->Rows() != righe + 1)
     std::printf("  (mismatch: service %zu rows, grid %d rows)\n", trovateLista, grigliaLista->Rows() - 1);
+  pavimento::tabella(QString("Mandates over %1 mandates").arg(incarichi), tabella);
   ui::setPrompter(nullptr);
   return 0;
 }

@@ -106,12 +106,12 @@ int main(int argc, char** argv) {
     caricamento.push_back((caricato - mappa.mappata) / 1e6);
     fascia.push_back((settled - mappa.mappata) / 1e6);
   }
-  std::printf("\nMenu generale: mediana di %d avvii (ms)\n\n", g.runs);
-  std::printf("| %-58s | %10s |\n", "", "ms");
-  std::printf("|%s|%s|\n", QByteArray(60, '-').constData(), QByteArray(11, '-').append(':').constData());
-  std::printf("| %-58s | %10.1f |\n", "mostra chiesto -> finestra mappata", mediana(finoAMappata));
-  std::printf("| %-58s | %10.1f |\n", "mappata -> caricamento finito (fascia mostrata)", mediana(caricamento));
-  std::printf("| %-58s | %10.1f |\n", "mappata -> fascia d'attesa chiusa (menu pronto)", mediana(fascia));
+  pavimento::tabella(QString("Main menu (Menugen), median of %1 starts").arg(g.runs),
+                     {{"show asked -> window mapped", mediana(finoAMappata)},
+                      {"mapped -> load ended (wait band shown)", mediana(caricamento)},
+                      {"mapped -> wait band hidden (menu settled)", mediana(fascia)}},
+                     "The band goes at the clock's second tick, whatever the load costs: these waits have no floor of "
+                     "reads.");
   forms::unload("Menugen");
   ui::setPrompter(nullptr);
   return 0;

@@ -4,21 +4,21 @@
 //   movements_bench [movements=10000] [runs=20]
 //
 // It creates a main database with the program's own schema code, 50 portfolios (in three states)
-// and `movements` cash movements spread over them and over four years, then times:
-//   - the bare SELECT of those rows in the list's order (Qt SQL, forward only, every column read);
+// and `movements` cash movements spread over them and over four years, then times in turns:
 //   - the list as the view gets its rows: read with the running balance, each portfolio's title
 //     and state looked up once, ordered newest first, every row kept ("Ultimi" with an empty n°),
 //     turned into the grid's texts (movements::leggiMovimentiCassa and the steps after it);
 //   - the view's refresh ("Aggiorna" of movBan, headless, every portfolio, "Ultimi", empty n°),
-//     which also fills the grid, counts the totals and asks the balance at the date.
-// Each figure is the median of `runs` runs, after one run that is not counted.
+//     which also fills the grid, counts the totals and asks the balance at the date;
+//   - the reads the list stands on, bare and as the floor (bench/engine/Pavimento.h): the
+//     portfolios' titles and states, the states' descriptions and the movements in the list's
+//     order, each read once (the balance is the sum of the rows read).
+// Each figure is the median of `runs` rounds, after one round that is not counted.
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -38,14 +38,6 @@
 namespace {
 
 using benchufficio::mediana;
-
-int letturaNuda() {
-  return benchufficio::letturaNuda(
-      "SELECT keyMov, codport, datope, importo, tipo, descri FROM Movimenti WHERE datope <= ? ORDER BY datope, keyMov",
-      {"2024-12-31"});
-}
-
-void riga(const char* cosa, double ms, double base) { std::printf("| %-52s | %9.2f | %6.2f |\n", cosa, ms, ms / base); }
 
 }  // namespace
 
@@ -79,11 +71,18 @@ int main(int argc, char** argv) {
     tx.commit();
   }
 
+  pavimento::Lettura lettura;
+  lettura.passo(shell::cnDbBrixo, "SELECT codPort, titoloPort, stato FROM Portafogli")
+      .passo(shell::cnDbBrixo, "SELECT codStato, descr FROM StatoPort")
+      .passo(shell::cnDbBrixo,
+             "SELECT keyMov, codport, datope, importo, tipo, descri FROM Movimenti WHERE datope <= ? "
+             "ORDER BY datope, keyMov",
+             {QDate(2024, 12, 31)});
   movements::CondizioniCassa c;
   c.fino = QDate(2024, 12, 31);
-  int letti = 0, mostrati = 0;
-  const double nuda = mediana(runs, [&] { letti = letturaNuda(); });
-  const double lista = mediana(runs, [&] {
+  qint64 letti = 0, alPavimento = 0;
+  int mostrati = 0;
+  const auto lista = [&] {
     movements::LetturaCassa l = movements::leggiMovimentiCassa(c);
     movements::ordinaMovimentiCassa(l.righe, true);
     const auto righe = movements::ultimiMovimentiCassa(l.righe, movements::quantiMovimentiCassa(""));
@@ -91,7 +90,7 @@ int main(int argc, char** argv) {
     testi.reserve(righe.size());
     for (size_t i = 0; i < righe.size(); ++i) testi.push_back(movements::testiRigaCassa(righe[i], int(i) + 1));
     mostrati = int(testi.size());
-  });
+  };
 
   QWidget* vista = forms::load("movBan");
   forms::setControlText(vista, "numero", "");
@@ -99,7 +98,9 @@ int main(int argc, char** argv) {
   forms::setControlText(vista, "dtpDataSaldo", "31/12/2024");
   auto* aggiorna = vista->findChild<QPushButton*>("cmRinu");
   auto* griglia = vista->findChild<grid::FlexGrid*>("grid2");
-  const double finestra = mediana(runs, [&] { aggiorna->click(); });
+  const auto t = pavimento::aTurni(runs, {lista, [&] { aggiorna->click(); }, [&] { letti = lettura.nuda(); },
+                                          [&] { alPavimento = lettura.pavimento(); }});
+  if (letti != alPavimento) benchufficio::muori("la lettura nuda e il pavimento leggono righe diverse");
   std::vector<QStringList> testi;
   {
     movements::LetturaCassa l = movements::leggiMovimentiCassa(c);
@@ -107,13 +108,12 @@ int main(int argc, char** argv) {
   }
   const double riempimento = mediana(runs, [&] { griglia->fill(testi); });
 
-  std::printf("%d cash movements of 50 portfolios, %d read, %d listed, grid rows %d; median of %d runs\n\n", movimenti,
-              letti, mostrati, griglia->Rows() - 1, runs);
-  std::printf("| %-52s | %9s | %6s |\n|---|---:|---:|\n", "step", "ms", "x bare");
-  riga("bare SELECT of the rows, list order", nuda, nuda);
-  riga("the list's rows (read, lookups, order, texts)", lista, nuda);
-  riga("movBan \"Aggiorna\": every portfolio, grid, totals", finestra, nuda);
-  riga("of which: grid2 filled with the texts", riempimento, nuda);
+  std::printf("%d cash movements of 50 portfolios, %lld rows read, %d listed, grid rows %d; median of %d runs\n",
+              movimenti, letti, mostrati, griglia->Rows() - 1, runs);
+  pavimento::tabella("Cash movements of every portfolio",
+                     {{"the list's rows (read, look-ups, order, texts)", t[0], t[2], t[3]},
+                      {"movBan \"Aggiorna\": every portfolio, grid, totals", t[1], t[2], t[3]},
+                      {"of which: grid2 filled with the texts", riempimento}});
   forms::unloadAll();
   ui::setPrompter(nullptr);
   return 0;

@@ -5,12 +5,13 @@
 //
 // It lays out the benchmarks' office with 50 products (bench/engine's generator, one year of
 // values), puts `movements` product movements of those products into one portfolio over four
-// years, and times:
-//   - the bare SELECT of the rows in the list's order (Qt SQL, forward only, every column read);
+// years, and times in turns:
 //   - mettiMovProdotto listing all of them ("Data" over the whole span): the read, the product
 //     lookups, the 28 texts of each row and the grid filled;
-//   - the same for one product with "TUTTI" (its 200 rows);
-// each as the median of `runs` runs, after one run that is not counted.
+//   - the reads it stands on, bare and as the floor (bench/engine/Pavimento.h): the rows in the
+//     list's order and each listed product's description, ISIN and currency read once;
+// then the same for one product with "TUTTI" (its 200 rows and its one product); each figure the
+// median of `runs` rounds, after one round that is not counted.
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -30,14 +31,22 @@
 
 namespace {
 
-using benchufficio::mediana;
-
-const char* const kLettura =
+const QString kColonne =
     "SELECT key, codprod, datope, importo, quote, quoteDopoOp, valoreDopoOp, codPCT, cedDiv, blocco, Bolli, Spese, "
-    "Commissioni, Imposte, rappCambio, rateoCed, scoperto FROM ProdottiMovimenti WHERE codport = ? AND datope >= ? "
-    "AND datope <= ? ORDER BY datope DESC, key DESC, importo DESC";
+    "Commissioni, Imposte, rappCambio, rateoCed, scoperto FROM ProdottiMovimenti WHERE codport = ? ";
+const QString kOrdine = " ORDER BY datope DESC, key DESC, importo DESC";
 
-void riga(const char* cosa, double ms, double base) { std::printf("| %-52s | %9.2f | %6.2f |\n", cosa, ms, ms / base); }
+// The list's rows, then each product they name, once.
+pavimento::Lettura lettura(const QString& condizione, const QVariantList& parametri) {
+  pavimento::Lettura l;
+  l.passo(shell::cnDbBrixo, kColonne + condizione + kOrdine, parametri);
+  for (const QVariantList& r : pavimento::righe(
+           shell::cnDbBrixo,
+           "SELECT DISTINCT codprod FROM ProdottiMovimenti WHERE codport = ? " + condizione + " ORDER BY codprod",
+           parametri))
+    l.passo(shell::cnProdotti, "SELECT descr, isin, valuta FROM Prodotti WHERE key = ?", {r[0]});
+  return l;
+}
 
 }  // namespace
 
@@ -72,9 +81,8 @@ int main(int argc, char** argv) {
     }
     tx.commit();
   }
-  const QVariantList parametri = {2, "2021-01-04", "2024-12-31"};
-  int letti = 0;
-  const double nuda = mediana(runs, [&] { letti = benchufficio::letturaNuda(kLettura, parametri); });
+  const pavimento::Lettura tutte = lettura("AND datope >= ? AND datope <= ?", {2, "2021-01-04", "2024-12-31"});
+  const pavimento::Lettura una = lettura("AND codprod = ?", {2, 7});
 
   QWidget* vista = forms::load("MovProd");
   forms::setControlText(vista, "codeBan", "2");
@@ -83,7 +91,15 @@ int main(int argc, char** argv) {
   forms::setControlText(vista, "dtpDataDA", "04/01/2021");
   forms::setControlText(vista, "dtpDataA", "31/12/2024");
   auto* griglia = vista->findChild<grid::FlexGrid*>("gridFondi");
-  const double tutti = mediana(runs, [&] { forms::call(vista, "mettiMovProdotto"); });
+  const auto inTurni = [&](const pavimento::Lettura& l, qint64& lette) {
+    qint64 alPavimento = 0;
+    const auto t = pavimento::aTurni(runs, {[&] { forms::call(vista, "mettiMovProdotto"); }, [&] { lette = l.nuda(); },
+                                            [&] { alPavimento = l.pavimento(); }});
+    if (lette != alPavimento) benchufficio::muori("la lettura nuda e il pavimento leggono righe diverse");
+    return t;
+  };
+  qint64 letti = 0, lettiProdotto = 0;
+  const auto t = inTurni(tutte, letti);
   const int righeTutti = griglia->Rows() - 1;
 
   engine::state().codProdCorrente = 7;
@@ -92,16 +108,16 @@ int main(int argc, char** argv) {
   auto* scelta = vista->findChild<QComboBox*>("cbScelta");
   scelta->addItem("TUTTI");
   scelta->setCurrentIndex(2);
-  const double prodotto = mediana(runs, [&] { forms::call(vista, "mettiMovProdotto"); });
+  const auto p = inTurni(una, lettiProdotto);
   const int righeProdotto = griglia->Rows() - 1;
 
-  std::printf("%d product movements of 50 products in one portfolio, %d read, %d listed (one product: %d); "
-              "median of %d runs\n\n",
-              movimenti, letti, righeTutti, righeProdotto, runs);
-  std::printf("| %-52s | %9s | %6s |\n|---|---:|---:|\n", "step", "ms", "x bare");
-  riga("bare SELECT of the rows, list order", nuda, nuda);
-  riga("mettiMovProdotto, \"Data\" over the whole span", tutti, nuda);
-  riga("mettiMovProdotto, one product, \"TUTTI\"", prodotto, nuda);
+  std::printf(
+      "%d product movements of 50 products in one portfolio, %lld rows read, %d listed (one product: %d); "
+      "median of %d runs\n",
+      movimenti, letti, righeTutti, righeProdotto, runs);
+  pavimento::tabella("Product movements of one portfolio (MovProd)",
+                     {{"mettiMovProdotto, \"Data\" over the whole span", t[0], t[1], t[2]},
+                      {"mettiMovProdotto, one product, \"TUTTI\"", p[0], p[1], p[2]}});
   forms::unloadAll();
   ui::setPrompter(nullptr);
   return 0;

@@ -7,11 +7,12 @@
 // Two portfolios of `movements` product movements over 2023 (the year of the office's values):
 //   - portfolio 2: 50 products, so the product saved holds 1 in 50 of the rows;
 //   - portfolio 3: every movement of one product (the one saved).
-// For each it times, as the median of `runs` runs after one not counted:
+// For each it times in turns, as the median of `runs` rounds after one not counted:
+//   - the save through the service;
 //   - the bare SQL in one transaction: the INSERT, the ordered SELECT of the product's rows, a
-//     value SELECT per row (no row has a unit price) and an UPDATE per row;
-//   - the save through the service.
-// The row saved is deleted after each run, untimed.
+//     value SELECT per row (no row has a unit price) and an UPDATE per row: the floor of a save,
+//     which writes.
+// The row saved is deleted before each run, untimed.
 #include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryDir>
@@ -23,10 +24,6 @@
 #include "shell/Databases.h"
 
 namespace {
-
-using benchufficio::mediana;
-
-void riga(const char* cosa, double ms, double base) { std::printf("| %-58s | %9.2f | %6.2f |\n", cosa, ms, ms / base); }
 
 void riempi(const db::Connection& cn, int codPort, int movimenti, int prodotti) {
   db::Transaction tx(cn);
@@ -84,24 +81,26 @@ int main(int argc, char** argv) {
   riempi(cn, 3, movimenti, 1);
   auto togli = [&] { cn.exec("DELETE FROM ProdottiMovimenti WHERE datope = '2023-07-03' AND importo = 1000"); };
 
-  std::printf("%d product movements in each portfolio over 2023; median of %d runs\n\n", movimenti, runs);
-  std::printf("| %-58s | %9s | %6s |\n|---|---:|---:|\n", "step", "ms", "x bare");
+  std::printf("%d product movements in each portfolio over 2023; median of %d runs\n", movimenti, runs);
+  std::vector<pavimento::Riga> tabella;
   for (const auto& [codPort, descr] : {std::pair{2, "50 products"}, std::pair{3, "one product"}}) {
-    const int righe = cn.scalar("SELECT count(*) FROM ProdottiMovimenti WHERE codport = ? AND codprod = 7",
-                                {codPort}).toInt() + 1;
-    const double nudo = mediana(runs, togli, [&] { salvaNudo(cn, prodotti, codPort, 7); });
+    const int righe =
+        cn.scalar("SELECT count(*) FROM ProdottiMovimenti WHERE codport = ? AND codprod = 7", {codPort}).toInt() + 1;
     movements::MovimentoProdotto m;
     m.codPort = codPort;
     m.codProd = 7;
     m.datope = {2023, 7, 3};
     m.importo = 1000;
     m.quote = 100;
-    const double servizio = mediana(runs, togli, [&] { movements::salvaMovimentoProdotto(m, false, false); });
-    std::printf("| %-58s | %9s | %6s |\n", QString("portfolio of %1, product of %2 rows").arg(descr).arg(righe)
-                                                 .toUtf8().constData(), "", "");
-    riga("bare SQL: INSERT, ordered SELECT, value SELECT + UPDATE a row", nudo, nudo);
-    riga("salvaMovimentoProdotto (store and recomputation)", servizio, nudo);
+    const int p = codPort;
+    const auto t = pavimento::aTurni(runs, {{[&] { movements::salvaMovimentoProdotto(m, false, false); }, togli},
+                                            {[&] { salvaNudo(cn, prodotti, p, 7); }, togli}});
+    tabella.push_back(
+        {QString("salvaMovimentoProdotto, portfolio of %1, product of %2 rows").arg(descr).arg(righe), t[0], -1, t[1]});
   }
+  pavimento::tabella("Saving one product movement", tabella,
+                     "A save writes: its floor is the bare SQL through Qt in one transaction (the INSERT, the ordered "
+                     "SELECT of the product's rows, a value SELECT and an UPDATE a row).");
   ui::setPrompter(nullptr);
   return 0;
 }

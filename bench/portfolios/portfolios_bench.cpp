@@ -7,31 +7,28 @@
 // `portfolios` portfolios (each held by one to three of the names, in the five delivered
 // states, with banks, advisors and typologies), then times, for the card's initial search with
 // an empty text (every portfolio), its title search "ROSSI" and the picker with an empty text
-// (every portfolio of the first state):
-//   - the bare SELECT of the rows listed, joined with the tables that give their descriptions
-//     (Qt SQL, forward only, every column read);
+// (every portfolio of the first state), in turns:
 //   - the search as the window gets its rows (portfolios::ricercaIniziale, ricercaStringa,
 //     cercaListban);
 //   - the window's button with the grid filled (the card's "Iniz.titolo" and "Titolo", the
-//     picker's "Aggiorna").
-// Each figure is the median of `runs` runs, after one run that is not counted.
+//     picker's "Aggiorna");
+//   - the SELECT of the rows listed, joined with the tables that give their descriptions, bare
+//     and as the floor (bench/engine/Pavimento.h).
+// Each figure is the median of `runs` rounds, after one round that is not counted.
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <vector>
 
-#include "clients/Register.h"
 #include "bench/engine/Ufficio.h"
 #include "bench/portfolios/UfficioPortafogli.h"
+#include "clients/Register.h"
 #include "platform/db/Db.h"
 #include "platform/grid/FlexGrid.h"
 #include "portfolios/Register.h"
@@ -42,11 +39,6 @@
 #include "shell/Databases.h"
 
 namespace {
-
-using benchufficio::letturaNuda;
-using benchufficio::mediana;
-
-void riga(const char* cosa, double ms, double base) { std::printf("| %-46s | %9.3f | %5.2f |\n", cosa, ms, ms / base); }
 
 }  // namespace
 
@@ -87,10 +79,6 @@ int main(int argc, char** argv) {
   auto* Bancapar = picker.findChild<QLineEdit*>("Bancapar");
   auto* grigliaPicker = picker.findChild<grid::FlexGrid*>("Grid1");
 
-  std::printf("clients: %d, portfolios: %d, runs: %d (median, ms)\n\n", clienti, portafogli, runs);
-  std::printf("| %-46s | %9s | %5s |\n", "", "ms", "x bare");
-  std::printf("|%s|%s|%s|\n", QByteArray(48, '-').constData(), QByteArray(10, '-').append(':').constData(),
-              QByteArray(6, '-').append(':').constData());
   struct Ricerca {
     const char* nome;
     QString sql;
@@ -123,18 +111,24 @@ int main(int argc, char** argv) {
        },
        grigliaPicker},
   };
+  std::vector<pavimento::Riga> righe;
   for (const Ricerca& r : ricerche) {
-    int righe = 0;
-    const double nuda = mediana(runs, [&] { righe = letturaNuda(r.sql, r.params); });
+    pavimento::Lettura l;
+    l.passo(shell::cnDbBrixo, r.sql, r.params);
+    qint64 lette = 0;
     size_t trovate = 0;
-    const double servizio = mediana(runs, [&] { trovate = r.servizio(); });
-    const double conGriglia = mediana(runs, r.finestra);
-    std::printf("| %-46s | %9s | %5s |\n", QString("%1: %2 rows").arg(r.nome).arg(righe).toUtf8().constData(), "", "");
-    riga("  bare SELECT joined with its tables", nuda, nuda);
-    riga("  rows with their descriptions", servizio, nuda);
-    riga("  the window's search with the grid filled", conGriglia, nuda);
-    if (trovate != static_cast<size_t>(righe) || r.griglia->Rows() != righe + 1)
+    const auto t = pavimento::aTurni(
+        runs, {[&] { trovate = r.servizio(); }, r.finestra, [&] { lette = l.nuda(); }, [&] { l.pavimento(); }});
+    const QString nome = QString("%1 (%2 rows)").arg(r.nome).arg(lette);
+    righe.push_back({nome + ": rows with their descriptions", t[0], t[2], t[3]});
+    righe.push_back({nome + ": the window's search with the grid filled", t[1], t[2], t[3]});
+    if (trovate != static_cast<size_t>(lette) || r.griglia->Rows() != lette + 1)
       std::printf("  (mismatch: service %zu rows, grid %d rows)\n", trovate, r.griglia->Rows() - 1);
   }
+  pavimento::tabella(QString("Portfolio card and picker, %1 clients, %2 portfolios; median of %3 runs")
+                         .arg(clienti)
+                         .arg(portafogli)
+                         .arg(runs),
+                     righe);
   return 0;
 }

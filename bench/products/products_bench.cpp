@@ -1,6 +1,6 @@
 // Product card benchmark: the card listing the newest 1,000 values of a dollar fund (the value
-// search, a conversion to euro per row, the grid and the chart), beside the bare reads of those
-// rows and of their rates.
+// search, a conversion to euro per row, the grid and the chart), beside the reads of those rows
+// and of their rates, bare and as the floor (bench/engine/Pavimento.h), all timed in turns.
 //
 //   products_bench [products=200] [years=10] [runs=30] [folder]
 //
@@ -13,7 +13,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -63,43 +62,31 @@ QDate inizioDi(int n, QDate ultimo) {
   }
 }
 
-// The bare reads the card stands on: the product's rows of the span from the products
-// database and the packs, newest first, and for each row the nearest rates before and after
-// its day, through Qt SQL forward only. Returns the rows read.
-int letturaNuda(const QDate& dal, const QDate& al, bool conCambi) {
-  int righe = 0;
-  std::vector<QString> date;
-  const auto leggi = [&](const QString& connessione) {
-    QSqlQuery q(db::Connection(connessione).sql());
-    q.setForwardOnly(true);
-    q.prepare("SELECT data, valore FROM ValoriProdotti WHERE key = ? AND data >= ? AND data <= ? ORDER BY data DESC");
-    q.addBindValue(kProdotto);
-    q.addBindValue(text::toIso(dal));
-    q.addBindValue(text::toIso(al));
-    if (!q.exec()) muori("lettura dei valori");
-    while (q.next()) {
-      date.push_back(q.value(0).toString());
-      q.value(1).toDouble();
-      ++righe;
-    }
-  };
-  leggi(shell::cnProdotti);
-  for (int n = 7; n >= 0; --n) leggi(shell::cnPacchetto(n));
-  if (!conCambi) return righe;
-  QSqlQuery prima(db::Connection(shell::cnProdotti).sql()), dopo(db::Connection(shell::cnProdotti).sql());
-  prima.setForwardOnly(true);
-  dopo.setForwardOnly(true);
-  prima.prepare("SELECT data, valore FROM ValoriValute WHERE valuta = ? AND data <= ? ORDER BY data DESC LIMIT 1");
-  dopo.prepare("SELECT data, valore FROM ValoriValute WHERE valuta = ? AND data > ? ORDER BY data ASC LIMIT 1");
-  for (const QString& data : date) {
-    for (QSqlQuery* q : {&prima, &dopo}) {
-      q->bindValue(0, "USD");
-      q->bindValue(1, data);
-      if (!q->exec()) muori("lettura dei cambi");
-      if (q->next()) q->value(1).toDouble();
-    }
+// The reads the card stands on: the product's rows of the span from the products database and
+// the packs, newest first, and (with `conCambi`) for each row the nearest rates before and after
+// its day.
+pavimento::Lettura letture(const QDate& dal, const QDate& al, bool conCambi) {
+  pavimento::Lettura l;
+  const QString valori =
+      "SELECT data, valore FROM ValoriProdotti WHERE key = ? AND data >= ? AND data <= ? ORDER BY data DESC";
+  const QVariantList parametri{kProdotto, dal, al};
+  std::vector<QString> file = {shell::cnProdotti};
+  for (int n = 7; n >= 0; --n) file.push_back(shell::cnPacchetto(n));
+  std::vector<QVariant> date;
+  for (const QString& f : file) {
+    l.passo(f, valori, parametri);
+    for (const QVariantList& r : pavimento::righe(f, valori, parametri)) date.push_back(r[0]);
   }
-  return righe;
+  if (!conCambi) return l;
+  for (const QVariant& data : date) {
+    l.passo(shell::cnProdotti,
+            "SELECT data, valore FROM ValoriValute WHERE valuta = ? AND data <= ? ORDER BY data DESC LIMIT 1",
+            {"USD", data});
+    l.passo(shell::cnProdotti,
+            "SELECT data, valore FROM ValoriValute WHERE valuta = ? AND data > ? ORDER BY data ASC LIMIT 1",
+            {"USD", data});
+  }
+  return l;
 }
 
 }  // namespace
@@ -118,38 +105,40 @@ int main(int argc, char** argv) {
 
   const QDate al = ultimo.dayOfWeek() <= 5 ? ultimo : ultimo.addDays(5 - ultimo.dayOfWeek());
   const QDate dal = inizioDi(kValori, al);
-  int righeNude = 0;
-  const double soloValori = mediana(runs, [&] { righeNude = letturaNuda(dal, al, false); });
-  const double nuda = mediana(runs, [&] { letturaNuda(dal, al, true); });
+  const pavimento::Lettura soloValori = letture(dal, al, false), conCambi = letture(dal, al, true);
   size_t righeServizio = 0;
-  const double servizio = mediana(runs, [&] {
+  const auto servizio = [&] {
     const products::Ricerca r = products::cercaValoriProdotto(kProdotto, dal, al);
     if (!r.riuscita) muori("ricerca non riuscita");
     righeServizio = products::righeDaElencare(r.valori, "USD", -1, false).size();
-  });
+  };
   QWidget* scheda = forms::load("valoriProdotti");
   forms::setControlText(scheda, "cbScelta", "Per intervallo di date");
   forms::setControlText(scheda, "dtpDataDA", text::toDisplay(dal));
   forms::setControlText(scheda, "dtpDataA", text::toDisplay(al));
-  const double card = mediana(runs, [&] {
+  const auto card = [&] {
     if (!forms::call(scheda, "cercaValori", {kProdotto, "Fondo Dollari"}).toBool()) muori("la scheda non trova valori");
     forms::call(scheda, "generaGrafico");
-  });
+  };
+  qint64 righeNude = 0, righeValori = 0;
+  const auto t =
+      pavimento::aTurni(runs, {servizio, card, [&] { righeNude = conCambi.nuda(); }, [&] { conCambi.pavimento(); },
+                               [&] { righeValori = soloValori.nuda(); }, [&] { soloValori.pavimento(); }});
   const double grafico = mediana(runs, [&] { forms::call(scheda, "generaGrafico"); });
   auto* griglia = scheda->findChild<grid::FlexGrid*>("flxValori");
-  if (righeNude != kValori || righeServizio != kValori || griglia->Rows() != kValori + 1)
-    muori(QString("righe: %1 lette, %2 dal servizio, %3 nella griglia").arg(righeNude).arg(righeServizio).arg(griglia->Rows() - 1));
+  if (righeValori != kValori || righeServizio != kValori || griglia->Rows() != kValori + 1)
+    muori(QString("righe: %1 lette, %2 dal servizio, %3 nella griglia")
+              .arg(righeValori)
+              .arg(righeServizio)
+              .arg(griglia->Rows() - 1));
 
-  std::printf("%d valori in USD dal %s al %s, mediana di %d ripetizioni (ms)\n\n", kValori, qPrintable(text::toDisplay(dal)),
-              qPrintable(text::toDisplay(al)), runs);
-  std::printf("| %-52s | %8s | %6s |\n", "", "ms", "x nudo");
-  std::printf("|------------------------------------------------------|---------:|-------:|\n");
-  std::printf("| %-52s | %8.2f | %6s |\n", "lettura nuda dei valori (database e pacchetti)", soloValori, "");
-  std::printf("| %-52s | %8.2f | %6.2f |\n", "lettura nuda dei valori e dei cambi di ogni riga", nuda, 1.0);
-  std::printf("| %-52s | %8.2f | %6.2f |\n", "ricerca e conversione (cercaValoriProdotto, righe)", servizio,
-              servizio / nuda);
-  std::printf("| %-52s | %8.2f | %6.2f |\n", "scheda: ricerca, conversione, griglia e grafico", card, card / nuda);
-  std::printf("| %-52s | %8.2f | %6s |\n", "  di cui il grafico (generaGrafico dalla griglia)", grafico, "");
+  std::printf("%d values in USD from %s to %s, %lld rows read with their rates; median of %d runs\n", kValori,
+              qPrintable(text::toDisplay(dal)), qPrintable(text::toDisplay(al)), righeNude, runs);
+  pavimento::tabella("Product card (valoriProdotti), 1,000 values of a dollar fund",
+                     {{"search and conversion (cercaValoriProdotto, rows)", t[0], t[2], t[3]},
+                      {"the card: search, conversion, grid and chart", t[1], t[2], t[3]},
+                      {"of which the chart (generaGrafico from the grid)", grafico},
+                      {"reference: the values alone, without their rates", -1, t[4], t[5]}});
   forms::unloadAll();
   return 0;
 }

@@ -1,6 +1,7 @@
 // Product picker benchmark: the search of the picker `Fondi` per keystroke, as a text grows from
-// 3 to 5 characters, beside the bare SELECT of the same rows plus one value read per valued row;
-// and the filter within the grid over 20,000 listed rows, per keystroke.
+// 3 to 5 characters, beside the SELECT of the same rows plus one value read per valued row, bare
+// and as the floor (bench/engine/Pavimento.h), all timed in turns; and the filter within the grid
+// over 20,000 listed rows, per keystroke (work in memory, with no floor of reads).
 //
 //   search_bench [products=20000] [years=10] [runs=20] [folder]
 //
@@ -12,7 +13,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <limits>
@@ -54,32 +54,36 @@ products::Criteri criteri(const Caso& caso, const QString& testo) {
   return c;
 }
 
-// The bare reads the search stands on: the same SELECT of the products, every column of every
-// row, and for each row the search values the newest value on or before today (one indexed
-// read); "Ultimi" ends at its number of listed rows. Returns the rows listed.
-int letturaNuda(const products::Criteri& c, const products::Interrogazione& q) {
-  QString sql = "SELECT * FROM Prodotti";
-  if (!q.where.isEmpty()) sql += " WHERE " + q.where;
-  if (q.perChiaveDiscendente) sql += " ORDER BY key DESC";
-  QSqlQuery valore(db::Connection(shell::cnProdotti).sql());
-  valore.setForwardOnly(true);
-  valore.prepare("SELECT data, valore FROM ValoriProdotti WHERE key = ? AND data <= ? ORDER BY data DESC LIMIT 1");
+// The reads the search stands on: the same SELECT of the products, every column of every row,
+// and for each row the search values the newest value on or before today (one indexed read);
+// "Ultimi" ends at its number of listed rows, the rows read up to there. `elencate`: the rows
+// listed.
+pavimento::Lettura letture(const products::Criteri& c, const products::Interrogazione& q, int* elencate) {
+  QString dove = q.where.isEmpty() ? QString() : " WHERE " + q.where;
+  if (q.perChiaveDiscendente) dove += " ORDER BY key DESC";
+  const QString valore =
+      "SELECT data, valore FROM ValoriProdotti WHERE key = ? AND data <= ? ORDER BY data DESC LIMIT 1";
   const QString oggi = text::toIso(QDate::currentDate()), minima = text::toIso(c.dataInVita);
   const int limite = products::modoUltimi(c) ? products::numeroUltimi(c) : -1;
-  int elencate = 0;
-  benchufficio::letturaNuda(sql, q.parametri, shell::cnProdotti, [&](const QSqlRecord& r) {
-    const qint64 key = r.value("key").toLongLong();
-    if (!products::daValutare(c, key)) return ++elencate != limite;
-    valore.bindValue(0, key);
-    valore.bindValue(1, oggi);
-    if (!valore.exec()) muori("lettura del valore");
-    if (valore.next() && valore.value(0).toString() >= minima) {
-      (void)valore.value(1).toDouble();
-      ++elencate;
+  std::vector<qint64> valutate;
+  int lette = 0;
+  *elencate = 0;
+  for (const QVariantList& r : pavimento::righe(shell::cnProdotti, "SELECT key FROM Prodotti" + dove, q.parametri)) {
+    ++lette;
+    const qint64 key = r[0].toLongLong();
+    if (!products::daValutare(c, key)) {
+      ++*elencate;
+    } else {
+      valutate.push_back(key);
+      const auto v = pavimento::righe(shell::cnProdotti, valore, {key, oggi});
+      if (!v.empty() && v[0][0].toString() >= minima) ++*elencate;
     }
-    return elencate != limite;
-  });
-  return elencate;
+    if (*elencate == limite) break;
+  }
+  pavimento::Lettura l;
+  l.passo(shell::cnProdotti, "SELECT * FROM Prodotti" + dove, q.parametri, limite < 0 ? -1 : lette);
+  for (qint64 key : valutate) l.passo(shell::cnProdotti, valore, {key, oggi});
+  return l;
 }
 
 // The search as the picker gets its rows, without the window: the query, its rows (all read
@@ -142,30 +146,31 @@ int main(int argc, char** argv) {
       {"descrizione, TUTTI", true, products::Ambito::Tutti, false, {"123", "1234", "12345"}},
       {"descrizione, Automatici, Ultimi 200", true, products::Ambito::Automatici, true, {"FON", "FOND", "FONDO"}},
   };
-  std::printf("Ricerca per tasto, mediana di %d ripetizioni (ms)\n\n", runs);
-  std::printf("| %-36s | %-5s | %6s | %8s | %8s | %6s | %8s | %6s |\n", "", "testo", "righe", "nuda", "servizio",
-              "x nuda", "finestra", "x nuda");
-  std::printf("|--------------------------------------|-------|-------:|---------:|---------:|-------:|---------:|-------:|\n");
+  std::vector<pavimento::Riga> righe;
   for (const Caso& caso : casi) {
     picker.imposta(caso);
     for (const QString& testo : caso.testi) {
       const products::Criteri c = criteri(caso, testo);
       const products::Interrogazione q = products::interrogazione(c);
       int nude = 0, dalServizio = 0, nellaGriglia = 0;
-      const double nuda = mediana(runs, [&] { nude = letturaNuda(c, q); });
-      const double serv = mediana(runs, [&] { dalServizio = servizio(c); });
-      const double finestra = mediana(
-          runs, [&] { forms::call(picker.f, "SS_Pulisci_Click"); }, [&] { nellaGriglia = picker.cerca(testo); });
+      const pavimento::Lettura l = letture(c, q, &nude);
+      const auto t = pavimento::aTurni(
+          runs, {[&] { dalServizio = servizio(c); },
+                 {[&] { nellaGriglia = picker.cerca(testo); }, [&] { forms::call(picker.f, "SS_Pulisci_Click"); }},
+                 [&] { l.nuda(); },
+                 [&] { l.pavimento(); }});
       if (nude != dalServizio || nude != nellaGriglia)
         muori(QString("%1 \"%2\": %3 righe nude, %4 dal servizio, %5 nella griglia")
                   .arg(caso.nome, testo)
                   .arg(nude)
                   .arg(dalServizio)
                   .arg(nellaGriglia));
-      std::printf("| %-36s | %-5s | %6d | %8.2f | %8.2f | %6.2f | %8.2f | %6.2f |\n", caso.nome, qPrintable(testo), nude,
-                  nuda, serv, serv / nuda, finestra, finestra / nuda);
+      const QString nome = QString("%1 \"%2\" (%3 rows)").arg(caso.nome, testo).arg(nude);
+      righe.push_back({nome + ": the search's rows", t[0], t[2], t[3]});
+      righe.push_back({nome + ": the picker, grid filled", t[1], t[2], t[3]});
     }
   }
+  pavimento::tabella(QString("Product picker (Fondi), search per keystroke; median of %1 runs").arg(runs), righe);
 
   // The filter within the grid: every product listed (ISIN "IT0", not valued), then a text typed
   // and "Ricerca In Griglia"; each keystroke timed over the 20,000 rows listed.
@@ -176,10 +181,7 @@ int main(int argc, char** argv) {
   const double elenco = mediana(
       runsFiltro, [&] { forms::call(picker.f, "SS_Pulisci_Click"); }, [&] { elencate = picker.cerca("IT0"); });
   if (elencate != prodotti) muori(QString("elencati %1 prodotti su %2").arg(elencate).arg(prodotti));
-  std::printf("\nFiltro nella griglia su %d righe elencate, mediana di %d ripetizioni (ms)\n\n", elencate, runsFiltro);
-  std::printf("| %-44s | %6s | %8s |\n", "", "righe", "ms");
-  std::printf("|----------------------------------------------|-------:|---------:|\n");
-  std::printf("| %-44s | %6d | %8.2f |\n", "elenco di tutti (ISIN \"IT0\", non valutati)", elencate, elenco);
+  std::vector<pavimento::Riga> filtri = {{QString("listing all %1 (ISIN \"IT0\", not valued)").arg(elencate), elenco}};
   const auto rielenca = [&] {
     forms::call(picker.f, "SS_Pulisci_Click");
     picker.cerca("IT0");
@@ -187,8 +189,11 @@ int main(int argc, char** argv) {
   for (const char* testo : {"IT0", "123", "1234", "12345"}) {
     int rimaste = 0;
     const double filtro = mediana(runsFiltro, rielenca, [&] { rimaste = picker.cerca(testo); });
-    std::printf("| %-44s | %6d | %8.2f |\n", qPrintable(QString("filtro \"%1\"").arg(testo)), rimaste, filtro);
+    filtri.push_back({QString("filter \"%1\" within the grid, %2 rows kept").arg(testo).arg(rimaste), filtro});
   }
+  pavimento::tabella(
+      QString("Filter within the picker's grid of %1 rows; median of %2 runs").arg(elencate).arg(runsFiltro), filtri,
+      "The filter works on the rows in memory: it has no floor of reads.");
   ui::setPrompter(nullptr);
   forms::unloadAll();
   return 0;

@@ -1,20 +1,19 @@
 // Value check benchmark: the key scan of the administrator's value check, recording the
-// products to correct (way 1), over the whole catalogue, beside the bare reads of each
-// product's newest 899 values (the window of the default "900").
+// products to correct (way 1), over the whole catalogue, beside the reads of each product's
+// newest 899 values (the window of the default "900"), bare and as the floor
+// (bench/engine/Pavimento.h), the ways in turns.
 //
 //   values_bench [products=20000] [years=9] [runs=3] [folder]
 //
 // It stands on the engine benchmark's office (products database and eight value packs with one
 // value per product on every weekday); the products become funds (type 7, which a key scan
 // examines), their values from 2019 on move quietly, and every thousandth product
-// gets its values from July 2023 raised to 1000, so that the scan records 20 products. Without a folder a temporary one is used and
-// removed at the end; with a folder that already holds the generated files, they are used as
-// they are.
+// gets its values from July 2023 raised to 1000, so that the scan records 20 products. Without a folder a temporary one
+// is used and removed at the end; with a folder that already holds the generated files, they are used as they are.
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <cstdio>
 
@@ -28,7 +27,6 @@
 namespace {
 
 using benchufficio::esegui;
-using benchufficio::mediana;
 using benchufficio::muori;
 
 constexpr int kValori = 899;
@@ -57,37 +55,32 @@ void preparaCatalogo() {
   esegui(cn, "UPDATE ValoriProdotti SET valore = 1000 WHERE key % 1000 = 0 AND data >= '2023-07-01' AND valore < 1000");
 }
 
-// The bare reads: for each key the newest 899 values from the products database and then the
-// packs, newest first, each file below the oldest date read so far, through Qt SQL forward only.
-qint64 letturaNuda(int prodotti) {
-  std::vector<QSqlQuery> query;
+// The reads: for each key the newest 899 values from the products database and then the packs,
+// newest first, each file below the oldest date read so far. Every product of the office has a
+// value on the same days, so the files, bounds and numbers of rows found for product 1 are those
+// of every product.
+pavimento::Lettura letture(int prodotti) {
+  struct Passo {
+    QString file, limite;
+    int quanti;
+  };
+  std::vector<Passo> passi;
   std::vector<QString> nomi = {shell::cnProdotti};
   for (int n = 7; n >= 0; --n) nomi.push_back(shell::cnPacchetto(n));
+  const QString sql = "SELECT data, valore FROM ValoriProdotti WHERE key = ? AND data < ? ORDER BY data DESC LIMIT ?";
+  int letti = 0;
+  QString limite = "9999-12-31";
   for (const QString& nome : nomi) {
-    QSqlQuery q(db::Connection(nome).sql());
-    q.setForwardOnly(true);
-    q.prepare("SELECT data, valore FROM ValoriProdotti WHERE key = ? AND data < ? ORDER BY data DESC LIMIT ?");
-    query.push_back(q);
+    if (letti >= kValori) break;
+    passi.push_back({nome, limite, kValori - letti});
+    const auto righe = pavimento::righe(nome, sql, {1, limite, kValori - letti});
+    if (!righe.empty()) limite = righe.back()[0].toString();
+    letti += static_cast<int>(righe.size());
   }
-  qint64 righe = 0;
-  for (int key = 1; key <= prodotti; ++key) {
-    int letti = 0;
-    QString limite = "9999-12-31";
-    for (QSqlQuery& q : query) {
-      if (letti >= kValori) break;
-      q.bindValue(0, key);
-      q.bindValue(1, limite);
-      q.bindValue(2, kValori - letti);
-      if (!q.exec()) muori("lettura dei valori");
-      while (q.next()) {
-        limite = q.value(0).toString();
-        q.value(1).toDouble();
-        ++letti;
-      }
-    }
-    righe += letti;
-  }
-  return righe;
+  pavimento::Lettura l;
+  for (int key = 1; key <= prodotti; ++key)
+    for (const Passo& p : passi) l.passo(p.file, sql, {key, p.limite, p.quanti});
+  return l;
 }
 
 }  // namespace
@@ -114,26 +107,27 @@ int main(int argc, char** argv) {
   DallaPrima prompter;
   ui::setPrompter(&prompter);
 
+  const pavimento::Lettura l = letture(prodotti);
   qint64 righeNude = 0;
-  const double nuda = mediana(runs, [&] { righeNude = letturaNuda(prodotti); });
   int registrati = 0;
-  const double scansione = mediana(runs, [&] {
-    esegui(shell::cnProdotti, "DELETE FROM ProdottiDaCorreggere");
-    QWidget* w = forms::load("controlloVariazioneProd");
-    forms::setControlText(w, "cbTipoElaborazione", "Aggiorna tabella ProdottiDaCorreggere");
-    forms::call(w, "SSC_Avvia_Click");
-    registrati = db::Connection(shell::cnProdotti).scalar("SELECT count(*) FROM ProdottiDaCorreggere").toInt();
-    forms::unload("controlloVariazioneProd");
-  });
+  const auto t = pavimento::aTurni(
+      runs, {{[&] {
+                QWidget* w = forms::load("controlloVariazioneProd");
+                forms::setControlText(w, "cbTipoElaborazione", "Aggiorna tabella ProdottiDaCorreggere");
+                forms::call(w, "SSC_Avvia_Click");
+                registrati =
+                    db::Connection(shell::cnProdotti).scalar("SELECT count(*) FROM ProdottiDaCorreggere").toInt();
+                forms::unload("controlloVariazioneProd");
+              },
+              [&] { esegui(shell::cnProdotti, "DELETE FROM ProdottiDaCorreggere"); }},
+             [&] { righeNude = l.nuda(); },
+             [&] { l.pavimento(); }});
   if (righeNude != qint64(prodotti) * kValori || registrati != prodotti / 1000)
     muori(QString("righe lette %1, prodotti registrati %2").arg(righeNude).arg(registrati));
 
-  std::printf("%d prodotti, %d valori ciascuno, mediana di %d ripetizioni (s)\n\n", prodotti, kValori, runs);
-  std::printf("| %-58s | %8s | %6s |\n", "", "s", "x nudo");
-  std::printf("|------------------------------------------------------------|---------:|-------:|\n");
-  std::printf("| %-58s | %8.2f | %6.2f |\n", "lettura nuda degli ultimi 899 valori di ogni prodotto", nuda / 1000, 1.0);
-  std::printf("| %-58s | %8.2f | %6.2f |\n", "scansione per key, modo 1 (registra ProdottiDaCorreggere)", scansione / 1000,
-              scansione / nuda);
+  std::printf("%d products, %d values each; median of %d runs\n", prodotti, kValori, runs);
+  pavimento::tabella("Value check's key scan (controlloVariazioneProd)",
+                     {{"key scan, way 1 (records ProdottiDaCorreggere)", t[0], t[1], t[2]}});
   forms::unloadAll();
   ui::setPrompter(nullptr);
   return 0;

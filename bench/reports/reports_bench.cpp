@@ -1,34 +1,33 @@
-// Report engine benchmark: rendering a large staging table to PDF, step by step, beside the
-// bare read of the same rows.
+// Report engine benchmark: rendering a large staging table to PDF, step by step, beside the read
+// of the same rows, bare and as the floor (bench/engine/Pavimento.h), and beside Qt's PDF writer
+// drawing the texts of the same pages (bench/engine/PavimentoPdf.h).
 //
 //   reports_bench [rows=10000] [folder]
 //
 // It makes a report database from the program's own template definition, adds the staging
 // table of the test report (tests/reports/data/prova.rpt: every band and item kind, a group
-// per 100 rows, a logo on every row, two charts) and fills it with `rows` rows. Then it times:
-// the bare read of the rows in the report's order, the engine's read, the layout, the first
-// page drawn for the preview, and the PDF file. Without a folder, a temporary one is used and
-// removed at the end; with one, the PDF (bench.pdf) stays there to be looked at.
+// per 100 rows, a logo on every row, two charts) and fills it with `rows` rows. Then it times in
+// turns, the median of 5 rounds after one not counted: the preview shown (the engine's read, the
+// layout, the first page drawn) and the PDF of the report (read, layout, PDF file), and each step
+// alone, beside the reads of the rows in the report's order and the PDF writer's texts. Without a
+// folder, a temporary one is used and removed at the end; with one, the PDF (bench.pdf) stays
+// there to be looked at.
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QTemporaryDir>
 #include <cstdio>
 
+#include "bench/engine/Pavimento.h"
+#include "bench/engine/PavimentoPdf.h"
 #include "platform/db/Db.h"
 #include "platform/report/Report.h"
 #include "schema/Schema.h"
 
 namespace {
 
-double ms(const QElapsedTimer& t) { return t.nsecsElapsed() / 1e6; }
-
-void row(const char* what, double time, int rows) {
-  if (rows > 0) std::printf("| %-44s | %10.1f | %12.2f |\n", what, time, time * 1000.0 / rows);
-  else std::printf("| %-44s | %10.1f | %12s |\n", what, time, "");
-}
+constexpr int kRuns = 5;
 
 }  // namespace
 
@@ -62,46 +61,37 @@ int main(int argc, char** argv) {
   }
   const QString definition = QString::fromUtf8(BRIXO_SOURCE_DIR) + "/tests/reports/data/prova.rpt";
 
-  std::printf("rows: %d\n\n", rows);
-  std::printf("| %-44s | %10s | %12s |\n", "step", "time (ms)", "per row (µs)");
-  std::printf("|%s|%s|%s|\n", QByteArray(46, '-').constData(), QByteArray(11, '-').append(':').constData(),
-              QByteArray(13, '-').append(':').constData());
-
-  QElapsedTimer t;
-  t.start();
-  int seen = 0;
-  cn.forEach("SELECT * FROM provaStampa ORDER BY gruppo, data, rowid", {}, [&](const db::Row& r) {
-    seen += r.count() > 0;
-    return true;
-  });
-  row("bare read of the rows in the report's order", ms(t), rows);
-
-  t.restart();
+  pavimento::Lettura lettura;
+  lettura.passo("cnRapp2000", "SELECT * FROM provaStampa ORDER BY gruppo, data, rowid");
   const report::Definition def = report::loadDefinition(definition);
-  const report::Data data = report::readData(def, cn);
-  const double readMs = ms(t);
-  row("engine: definition and rows read", readMs, rows);
-  t.restart();
-  const report::Document doc = report::layout(def, data);
-  const double layoutMs = ms(t);
-  row("engine: layout", layoutMs, rows);
-  t.restart();
-  const QImage first = report::pageImage(doc, 0, 96);
-  const double imageMs = ms(t);
-  row("engine: first page drawn for the preview", imageMs, 0);
-  t.restart();
-  const QString pdf = QDir(folder).filePath("bench.pdf");
-  QString error;
-  if (!report::writePdf(doc, pdf, &error)) {
-    std::fprintf(stderr, "reports_bench: %s\n", qPrintable(error));
-    return 1;
-  }
-  const double pdfMs = ms(t);
-  row("engine: PDF written", pdfMs, rows);
-  row("**preview shown (read + layout + page 1)**", readMs + layoutMs + imageMs, rows);
-  row("**PDF of the report (read + layout + PDF)**", readMs + layoutMs + pdfMs, rows);
-  std::printf("\npages: %d, PDF size: %.1f MB, rows seen by the bare read: %d\n", int(doc.pages.size()),
-              QFileInfo(pdf).size() / 1048576.0, seen);
+  report::Data data = report::readData(def, cn);
+  report::Document doc = report::layout(def, data);
+  const QString pdf = QDir(folder).filePath("bench.pdf"), testi = QDir(folder).filePath("testi.pdf");
+  const auto scrivi = [&](const report::Document& d) {
+    QString error;
+    if (!report::writePdf(d, pdf, &error)) pavimento::muori(error);
+  };
+  const auto t = pavimento::aTurni(
+      kRuns,
+      {[&] {
+         const report::Document d = report::layout(def, report::readData(def, cn));
+         (void)report::pageImage(d, 0, 96);
+       },
+       [&] { scrivi(report::layout(def, report::readData(def, cn))); }, [&] { data = report::readData(def, cn); },
+       [&] { doc = report::layout(def, data); }, [&] { (void)report::pageImage(doc, 0, 96); }, [&] { scrivi(doc); },
+       [&] { pavimento::pdfDeiTesti(doc, testi); }},
+      lettura);
+  std::printf("rows: %d, pages: %d, PDF size: %.1f MB\n", rows, int(doc.pages.size()),
+              QFileInfo(pdf).size() / 1048576.0);
+  pavimento::tabella(QString("Report engine: %1 staging rows; median of %2 runs").arg(rows).arg(kRuns),
+                     {{"preview shown (read, layout, page 1 drawn)", t[0], t[7], t[8]},
+                      {"PDF of the report (read, layout, PDF)", t[1], -1, t[6]},
+                      {"of which the engine's read of the definition and rows", t[2], t[7], t[8]},
+                      {"of which the layout", t[3]},
+                      {"of which the first page drawn for the preview", t[4]},
+                      {"of which the PDF written", t[5], -1, t[6]}},
+                     "The PDF's floor is Qt's PDF writer drawing the texts of the same pages (no line, box, picture "
+                     "or chart); the preview's and the read's, the read of the rows.");
   db::closeAll();
   return 0;
 }

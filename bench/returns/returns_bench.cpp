@@ -4,20 +4,19 @@
 // years with 500 stored values. Then "Componi" of the composition view on the 200 positions of
 // portfolio 1 and "Elabora" of the performance view on portfolio 4. Each view is timed beside
 // its computation made alone with no window (the same service calls the view makes, or for the
-// product return view the same engine calls) and beside the bare reads that computation stands
-// on.
+// product return view the same engine calls) and beside the reads that computation stands on,
+// bare and as the floor (bench/engine/Pavimento.h), the ways of each work in turns.
 //
-// The bare reads of a computation are the statements its engine calls run, with the same
-// parameters, through the same connection layer and inside the same read transactions as the
-// engine's (engine::detail::LettureComputo), each column of each row read and nothing computed:
-// the floor under the computation.
+// The reads of a computation are the statements its engine calls run, with the same parameters,
+// each column of each row read and nothing computed: the value of a product at a date is its
+// file's newest value and its newest manual value on or before the date.
 //
 //   returns_bench [products=500] [years=10] [runs=5] [folder]
 //
 // It lays out bench/engine's office (products with a value on every weekday), then portfolio
 // 4: 10,000 product movements of 50 products, 10,000 cash movements on 500 weekly dates, a
 // value stored on each of those dates, and the days of the daily updates of the last three
-// weeks. Each figure is the median of `runs` runs, after one run that is not counted.
+// weeks. Each figure is the median of `runs` rounds, after one round that is not counted.
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -58,8 +57,6 @@
 #include "shell/State.h"
 
 namespace {
-
-using benchufficio::mediana;
 
 constexpr qint64 kPortafoglio = 4;
 
@@ -105,88 +102,31 @@ void generaPortafoglio(const QString& programma, const QString& dati, int prodot
   db::close(prod.name());
 }
 
-// One line of the table: the time, then its ratio to the computation alone and to the bare reads
-// (none: "-").
-void riga(const char* cosa, double ms, double calcolo, double nude = 0) {
-  if (nude > 0) std::printf("| %-58s | %9.1f | %6.2f | %6.2f |\n", cosa, ms, ms / calcolo, ms / nude);
-  else std::printf("| %-58s | %9.1f | %6.2f | %6s |\n", cosa, ms, ms / calcolo, "-");
-}
-
 QString testo(const QDate& d) { return text::toDisplay(d); }
 
-// ---- the bare reads -----------------------------------------------------------------------------
-
-// Runs a statement through the connection layer the engine reads with and reads every column of
-// every row; `ogniRiga`, if given, sees each row.
-void leggi(const QString& connessione, const QString& sql, const QVariantList& parametri,
-           const std::function<void(const db::Row&)>& ogniRiga = {}) {
-  db::Connection(connessione).forEach(sql, parametri, [&](const db::Row& r) {
-    for (int c = 0; c < r.count(); ++c) (void)r.value(c);
-    if (ogniRiga) ogniRiga(r);
-    return true;
-  });
-}
-
-// One product's value at a date: its newest value row on or before it.
-void letturaValore(qint64 key, const QDate& d) {
-  leggi(shell::cnProdotti, "SELECT data, valore FROM ValoriProdotti WHERE key = ? AND data <= ? ORDER BY data DESC LIMIT 1",
-        {key, d});
-}
-
-// A portfolio's products at a date, as a valuation reads them: every movement up to the date
-// with its product's asset class, newest first per product, then one value row per product held.
-void letturaValutazione(qint64 cod, const QDate& d) {
-  std::vector<qint64> tenuti;
-  qint64 ultimo = -1;
-  leggi(shell::cnDbBrixo,
-        "SELECT m.codprod, m.datope, m.quoteDopoOp, m.valoreDopoOp, coalesce(i.codTipoCLI, 1) AS classe "
-        "FROM ProdottiMovimenti m LEFT JOIN InfoProdotti i ON i.key = m.codprod "
-        "WHERE m.codport = ? AND m.datope <= ? ORDER BY m.codprod, m.datope DESC, m.key DESC",
-        {cod, d}, [&](const db::Row& r) {
-          const qint64 k = r.value(0).toLongLong();
-          if (k != ultimo && r.value(2).toDouble() != 0) tenuti.push_back(k);
-          ultimo = k;
-        });
-  for (qint64 k : tenuti) letturaValore(k, d);
-}
+// ---- the reads ------------------------------------------------------------------------------------
 
 // The product flows a portfolio's REG reads up to a date.
-void letturaFlussiProdotti(qint64 cod, const QDate& d) {
-  leggi(shell::cnDbBrixo, "SELECT datope, importo FROM ProdottiMovimenti WHERE codport = ? AND datope <= ? ORDER BY datope, key",
-        {cod, d});
+void letturaFlussiProdotti(pavimento::Lettura& l, qint64 cod, const QDate& d) {
+  l.passo(shell::cnDbBrixo,
+          "SELECT datope, importo FROM ProdottiMovimenti WHERE codport = ? AND datope <= ? ORDER BY datope, key",
+          {cod, d});
 }
 
 // The cash of a portfolio at a date: the sums of its cash and of its product movements.
-void letturaLiquidita(qint64 cod, const QDate& d) {
-  leggi(shell::cnDbBrixo, "SELECT total(importo) FROM Movimenti WHERE codport = ? AND datope <= ?", {cod, d});
-  leggi(shell::cnDbBrixo, "SELECT total(importo) FROM ProdottiMovimenti WHERE codport = ? AND datope <= ?", {cod, d});
+void letturaLiquidita(pavimento::Lettura& l, qint64 cod, const QDate& d) {
+  l.passo(shell::cnDbBrixo, "SELECT total(importo) FROM Movimenti WHERE codport = ? AND datope <= ?", {cod, d});
+  l.passo(shell::cnDbBrixo, "SELECT total(importo) FROM ProdottiMovimenti WHERE codport = ? AND datope <= ?", {cod, d});
 }
 
-// The composition's reads: the positions, and for each product its catalogue row, its user data
-// (asset class, TER), its movements in the portfolio and its value; then the totals' valuation,
-// flows and cash.
-void letturaComposizione(qint64 cod, const QDate& d) {
-  engine::detail::LettureComputo letture;
-  std::vector<qint64> chiavi;
-  leggi(shell::cnDbBrixo,
-        "SELECT codprod, datope, quoteDopoOp, valoreDopoOp FROM ProdottiMovimenti WHERE codPort = ? AND datope <= ? "
-        "ORDER BY codprod ASC, datope DESC, key DESC",
-        {cod, d}, [&](const db::Row& r) {
-          const qint64 k = r.value(0).toLongLong();
-          if (chiavi.empty() || chiavi.back() != k) chiavi.push_back(k);
-        });
-  for (qint64 k : chiavi) {
-    leggi(shell::cnProdotti, "SELECT * FROM Prodotti WHERE key = ?", {k});
-    leggi(shell::cnDbBrixo, "SELECT * FROM InfoProdotti WHERE key = ?", {k});
-    leggi(shell::cnDbBrixo,
-          "SELECT datope, importo, quote, quoteDopoOp FROM ProdottiMovimenti WHERE codport = ? AND codprod = ? "
-          "ORDER BY datope, key",
-          {cod, k});
-    letturaValore(k, d);
-  }
-  letturaValutazione(cod, d);
-  letturaFlussiProdotti(cod, d);
-  letturaLiquidita(cod, d);
+// The composition view's reads: the composition, then the totals' valuation, flows and cash.
+pavimento::Lettura letturaComposizione(qint64 cod, const QDate& d) {
+  pavimento::Lettura l;
+  benchufficio::letturaComposizione(l, cod, d);
+  benchufficio::letturaValutazione(l, cod, d);
+  letturaFlussiProdotti(l, cod, d);
+  letturaLiquidita(l, cod, d);
+  return l;
 }
 
 }  // namespace
@@ -219,6 +159,15 @@ int main(int argc, char** argv) {
   shell::state().ultDataAggProdotti = testo(fine);
   const QString cod = QString::number(kPortafoglio);
 
+  std::vector<pavimento::Riga> tabella;
+  // The view, the computation alone and the two ways of its reads, in turns, as two lines.
+  const auto inTurni = [&](const QString& nome, const QString& vista, const pavimento::Modo& finestra,
+                           const pavimento::Modo& calcolo, const pavimento::Lettura& l) {
+    const auto t = pavimento::aTurni(runs, {finestra, calcolo, [&] { l.nuda(); }, [&] { l.pavimento(); }});
+    tabella.push_back({nome + ": the view (" + vista + ")", t[0], t[2], t[3]});
+    tabella.push_back({nome + ": the computation alone", t[1], t[2], t[3]});
+  };
+
   // ---- "Elabora MWRR" --------------------------------------------------------------------------
   QWidget* vista = forms::show("Deptito");
   shell::ShellState& s = shell::state();
@@ -232,14 +181,13 @@ int main(int argc, char** argv) {
   };
   carica();
   auto* elabora = vista->findChild<QPushButton*>("Cmela");
-  const double tVista = mediana(runs, [&] { elabora->click(); });
 
   // The same computation alone, as the view runs it with no window: the stored rows, the weekly
   // rows and the update days, then the figures of every row.
   const QDate apertura = text::parseDate(s.valoreRitorno);
   const int settimane = static_cast<int>(text::val(forms::controlText(vista, "txtNumero")));
   std::vector<returns::RigaValore> righeMwrr;
-  const double tMotore = mediana(runs, [&] {
+  const auto mwrr = [&] {
     std::vector<returns::RigaValore> righe = returns::righeMemorizzate(kPortafoglio);
     const auto settimanali = returns::righeSettimanali(kPortafoglio, settimane, fine, apertura);
     righe.insert(righe.end(), settimanali.begin(), settimanali.end());
@@ -248,52 +196,55 @@ int main(int argc, char** argv) {
     returns::ordinaRighe(righe);
     returns::calcolaREGValori(kPortafoglio, righe, apertura);
     righeMwrr = std::move(righe);
-  });
-  // Its bare reads: the stored values, the valuation and cash of each automatic row, the update
-  // days, and for every row in date order the cash flows of its period and the cash at its date.
-  const double tNudaMwrr = mediana(runs, [&] {
-    engine::detail::LettureComputo letture;
-    leggi(shell::cnDbBrixo, "SELECT * FROM Deptito WHERE codport = ? ORDER BY datadep DESC", {kPortafoglio});
-    for (const returns::RigaValore& r : righeMwrr) {
-      if (r.mov == 'M') continue;
-      letturaValutazione(kPortafoglio, r.data);
-      letturaLiquidita(kPortafoglio, r.data);
-    }
-    leggi(shell::cnProdotti, "SELECT data FROM AggDay WHERE data >= ? AND data <= ? ORDER BY data",
-          {fine.addDays(-7), fine});
-    QDate da = apertura;
-    for (auto r = righeMwrr.rbegin(); r != righeMwrr.rend(); ++r) {
-      leggi(shell::cnDbBrixo,
-            "SELECT datope, importo FROM Movimenti WHERE codport = ? AND datope >= ? AND datope <= ? AND tipo = 0 "
-            "ORDER BY datope, keyMov",
-            {kPortafoglio, da, r->data});
-      da = r->data.addDays(1);
-      letturaLiquidita(kPortafoglio, r->data);
-    }
-  });
+  };
+  mwrr();
+  // Its reads: the stored values, the valuation and cash of each automatic row, the update days,
+  // and for every row in date order the cash flows of its period and the cash at its date.
+  pavimento::Lettura lettureMwrr;
+  lettureMwrr.passo(shell::cnDbBrixo, "SELECT * FROM Deptito WHERE codport = ? ORDER BY datadep DESC", {kPortafoglio});
+  for (const returns::RigaValore& r : righeMwrr) {
+    if (r.mov == 'M') continue;
+    benchufficio::letturaValutazione(lettureMwrr, kPortafoglio, r.data);
+    letturaLiquidita(lettureMwrr, kPortafoglio, r.data);
+  }
+  lettureMwrr.passo(shell::cnProdotti, "SELECT data FROM AggDay WHERE data >= ? AND data <= ? ORDER BY data",
+                    {fine.addDays(-7), fine});
+  QDate da = apertura;
+  for (auto r = righeMwrr.rbegin(); r != righeMwrr.rend(); ++r) {
+    lettureMwrr.passo(
+        shell::cnDbBrixo,
+        "SELECT datope, importo FROM Movimenti WHERE codport = ? AND datope >= ? AND datope <= ? AND tipo = 0 "
+        "ORDER BY datope, keyMov",
+        {kPortafoglio, da, r->data});
+    da = r->data.addDays(1);
+    letturaLiquidita(lettureMwrr, kPortafoglio, r->data);
+  }
+  inTurni(
+      QString("Elabora MWRR (%1 rows)").arg(righeMwrr.size()), "Deptito, Cmela", [&] { elabora->click(); }, mwrr,
+      lettureMwrr);
 
   // ---- the automatic weekly REG, 15 weeks ------------------------------------------------------
   QWidget* auto_ = forms::load("REG_Auto");
   forms::setControlText(auto_, "codporta", cod);
   forms::setControlText(auto_, "datarif", testo(fine));
-  const double tAuto = mediana(runs, [&] {
-    forms::setControlText(auto_, "txtNumero", "15");
-    forms::call(auto_, "Cmela_Click");
-  });
   std::vector<QDate> righeAuto;
   for (int i = 0; i < 15; ++i) righeAuto.push_back(fine.addDays(-7 * i));
-  for (const db::Row& r : db::Connection(shell::cnProdotti)
-                              .query("SELECT data FROM AggDay WHERE data <= ? ORDER BY data DESC LIMIT 15", {fine}))
-    righeAuto.push_back(text::fromIso(r.text("data")));
-  const double tMotoreAuto = mediana(runs, [&] { returns::regAutomatico(kPortafoglio, fine, 15); });
-  // Its bare reads at each date: the valuation's positions and values, the REG's flows.
-  const double tNudaAuto = mediana(runs, [&] {
-    engine::detail::LettureComputo letture;
-    for (const QDate& d : righeAuto) {
-      letturaValutazione(kPortafoglio, d);
-      letturaFlussiProdotti(kPortafoglio, d);
-    }
-  });
+  for (const QVariantList& r : pavimento::righe(
+           shell::cnProdotti, "SELECT data FROM AggDay WHERE data <= ? ORDER BY data DESC LIMIT 15", {fine}))
+    righeAuto.push_back(text::fromIso(r[0].toString()));
+  // Its reads at each date: the valuation's positions and values, the REG's flows.
+  pavimento::Lettura lettureAuto;
+  for (const QDate& d : righeAuto) {
+    benchufficio::letturaValutazione(lettureAuto, kPortafoglio, d);
+    letturaFlussiProdotti(lettureAuto, kPortafoglio, d);
+  }
+  inTurni(
+      QString("REG automatico, 15 weeks (%1 dates)").arg(righeAuto.size()), "REG_Auto, Elabora",
+      [&] {
+        forms::setControlText(auto_, "txtNumero", "15");
+        forms::call(auto_, "Cmela_Click");
+      },
+      [&] { returns::regAutomatico(kPortafoglio, fine, 15); }, lettureAuto);
 
   // ---- "Componi" on the 200 positions of portfolio 1, "Elabora" on portfolio 4 -------------------
   // Portfolio 1 gets the header a portfolio card gives, and its positions their units and book
@@ -303,47 +254,48 @@ int main(int argc, char** argv) {
                   {QDate(2024 - anni, 1, 1)});
   principale.exec("UPDATE ProdottiMovimenti SET quoteDopoOp = CASE WHEN quote > 0 THEN 100 ELSE 60 END, "
                   "valoreDopoOp = CASE WHEN quote > 0 THEN importo ELSE 500 END WHERE codport = 1");
-  const auto tempoVista = [&](const QString& nome, qint64 codPort) {
+  const auto bottoneVista = [&](const QString& nome, qint64 codPort) {
     QWidget* v = forms::show(nome);
     s.flagNavigazione = 1;
     forms::setControlText(v, "codporta", QString::number(codPort));
     forms::setControlText(v, "Bancapar", "Benchmark");
     forms::call(v, "Command5_Click");
     forms::findControl(v, "dtpDataRif")->setProperty("date", fine);
-    auto* calcola = v->findChild<QPushButton*>("SSCommand1");
-    return mediana(runs, [&] { calcola->click(); });
+    return v->findChild<QPushButton*>("SSCommand1");
   };
   // The same computation alone, as the view runs it with no window: the rows, the totals, the
   // cash line of a "Totale" portfolio and the check of the suspended movements.
-  const auto tempoCalcolo = [&](qint64 codPort, bool performance) {
+  const auto calcolo = [&](qint64 codPort, bool performance) {
     const bool totale =
         principale.first("SELECT tipoGestione FROM Portafogli WHERE codPort = ?", {codPort})->integer("tipoGestione") == 2;
-    return mediana(runs, [&] {
+    return [=] {
       engine::EngineState& e = engine::state();
       e.guadagnoPositivi = e.guadagnoNegativi = e.numeriPositivi = e.numeriNegativi = 0;
       e.RisultatiRendimento.guadagnoPerc = e.RisultatiRendimento.numeriRendimento = e.RisultatiRendimento.guadagno = 0;
       returns::Composizione c = performance ? returns::analizzaPerformance(codPort, fine) : returns::componi(codPort, fine);
-      if (performance) returns::totaliPerformance(codPort, fine, c);
-      else returns::totaliComposizione(codPort, fine, c);
+      if (performance)
+        returns::totaliPerformance(codPort, fine, c);
+      else
+        returns::totaliComposizione(codPort, fine, c);
       if (totale) returns::lineaLiquidita(codPort, fine, c.totaleValore, c.lbprod, c.lbprod);
       engine::esistonoMovimentiSospesi(codPort, testo(fine));
-    });
+    };
   };
-  const double tComponi = tempoVista("Ricporta", 1);
-  const double tMotoreComponi = tempoCalcolo(1, false);
-  const double tNudaComponi = mediana(runs, [&] { letturaComposizione(1, fine); });
+  QPushButton* componi = bottoneVista("Ricporta", 1);
+  inTurni(
+      "Componi (200 positions)", "Ricporta", [&] { componi->click(); }, calcolo(1, false),
+      letturaComposizione(1, fine));
 
   // ---- the variance series of portfolio 1's composition over the default period -----------------
   QWidget* ricporta = forms::loaded("Ricporta");
   ricporta->findChild<QPushButton*>("SSC_AnalisiVarianza")->click();
   QWidget* varianza = forms::loaded("analisiVarianza");
   auto* elaboraSerie = varianza->findChild<QPushButton*>("SSC_Elabora");
-  const double tSerie = mediana(runs, [&] { elaboraSerie->click(); });
   const QDate serieA = text::parseDate(forms::controlText(varianza, "dtpDataA"));
   const QDate serieDa = text::parseDate(forms::controlText(varianza, "dtpDataDA"));
   const std::vector<QDate> puntiSerie = returns::dateSerie(returns::giorniAggiornamento(), serieDa, serieA);
   const returns::ComposizioneFissa composizione = returns::composizioneCorrente();
-  const double tMotoreSerie = mediana(runs, [&] {
+  const auto valutazioni = [&] {
     engine::detail::LettureComputo letture;  // as the series holds its reads
     std::vector<bool> fisso;
     for (const auto& [key, quote] : composizione) {
@@ -355,11 +307,19 @@ int main(int argc, char** argv) {
         engine::valoreProdottoAllaData(composizione[i].first, testo(d), QString());
         if (fisso[i]) engine::datiObbligazione(composizione[i].first, testo(d), 0);
       }
-  });
-  const int prodottiSerie = static_cast<int>(composizione.size()), numPunti = static_cast<int>(puntiSerie.size());
-  const double tPerformance = tempoVista("AnalisiPerformance", kPortafoglio);
-  const double tMotorePerformance = tempoCalcolo(kPortafoglio, true);
-  const double tNudaPerformance = mediana(runs, [&] { letturaComposizione(kPortafoglio, fine); });
+  };
+  pavimento::Lettura lettureSerie;
+  for (const QDate& d : puntiSerie)
+    for (const auto& [key, quote] : composizione) benchufficio::letturaValore(lettureSerie, key, d);
+  inTurni(
+      QString("Variance series (%1 products x %2 points)").arg(composizione.size()).arg(puntiSerie.size()),
+      "analisiVarianza", [&] { elaboraSerie->click(); }, valutazioni, lettureSerie);
+
+  QPushButton* performance = bottoneVista("AnalisiPerformance", kPortafoglio);
+  inTurni(
+      "Performance (10,000 movements)", "AnalisiPerformance", [&] { performance->click(); },
+      calcolo(kPortafoglio, true), letturaComposizione(kPortafoglio, fine));
+
   // ---- the product return view: "Visualizza ed Elabora" on product 1 (200 movements) ---------------
   const qint64 prod = 1;
   s.formChiamante = "MovProd";
@@ -374,17 +334,17 @@ int main(int argc, char** argv) {
   forms::call(rend, "predisponiForm");
   const int righeRend = rend->findChild<grid::FlexGrid*>("grid2")->Rows() - 1;
   auto* visualizza = rend->findChild<QPushButton*>("SSC_Visualizza");
-  const double tRend = mediana(runs, [&] { visualizza->click(); });
   // The engine calls it stands on, alone: the positions check, the value of each movement at its
   // date, the value history, the return of every row, the average prices and the chart series.
   std::vector<QDate> dateMov;
-  for (const db::Row& r : db::Connection(shell::cnDbBrixo)
-                              .query("SELECT datope FROM ProdottiMovimenti WHERE codport = ? AND codprod = ? "
-                                     "ORDER BY datope DESC, key DESC",
-                                     {kPortafoglio, prod}))
-    dateMov.push_back(text::fromIso(r.text("datope")));
+  for (const QVariantList& r :
+       pavimento::righe(shell::cnDbBrixo,
+                        "SELECT datope FROM ProdottiMovimenti WHERE codport = ? AND codprod = ? "
+                        "ORDER BY datope DESC, key DESC",
+                        {kPortafoglio, prod}))
+    dateMov.push_back(text::fromIso(r[0].toString()));
   const QString inizioRend = testo(dateMov.back());
-  const double tMotoreRend = mediana(runs, [&] {
+  const auto chiamate = [&] {
     engine::esistonoPosizioni(kPortafoglio, testo(fine));
     shell::tipoProdotto(prod);
     engine::cercaIntervalli(kPortafoglio, prod);
@@ -398,47 +358,28 @@ int main(int argc, char** argv) {
     engine::state().matrice2.assign(static_cast<size_t>(righeRend) + 1, {cod});
     engine::serieValoriQuote(QString::number(prod), "31/10/2007", testo(fine), QString(), 0);
     engine::valoreProdottoAllaData(prod, testo(fine), QString());
-  });
-  // Its bare reads: the product's movements, its value at each movement's date, the flows of
-  // each row's period, and its values in every file of values for the series.
-  const double tNudaRend = mediana(runs, [&] {
-    engine::detail::LettureComputo letture;
-    leggi(shell::cnDbBrixo,
-          "SELECT * FROM ProdottiMovimenti WHERE codport = ? AND codprod = ? ORDER BY datope DESC, key DESC",
-          {kPortafoglio, prod});
-    for (const QDate& d : dateMov) letturaValore(prod, d);
-    for (int i = 0; i < righeRend; ++i)
-      leggi(shell::cnDbBrixo,
-            "SELECT datope, importo, bolli, Imposte, Spese, Commissioni FROM ProdottiMovimenti "
-            "WHERE codport = ? AND codprod = ? AND datope >= ? AND datope <= ? ORDER BY datope, key, importo",
-            {kPortafoglio, prod, dateMov.back(),
-             static_cast<size_t>(i) < dateMov.size() ? dateMov[static_cast<size_t>(i)] : fine});
-    leggi(shell::cnProdotti, "SELECT data, valore FROM ValoriProdotti WHERE key = ? ORDER BY data", {prod});
-    for (int n = 0; n < 8; ++n)
-      leggi(shell::cnPacchetto(n), "SELECT data, valore FROM ValoriProdotti WHERE key = ? ORDER BY data", {prod});
-  });
+  };
+  // Its reads: the product's movements, its value at each movement's date, the flows of each
+  // row's period, and its values in every file of values for the series.
+  pavimento::Lettura lettureRend;
+  lettureRend.passo(shell::cnDbBrixo,
+                    "SELECT * FROM ProdottiMovimenti WHERE codport = ? AND codprod = ? ORDER BY datope DESC, key DESC",
+                    {kPortafoglio, prod});
+  for (const QDate& d : dateMov) benchufficio::letturaValore(lettureRend, prod, d);
+  for (int i = 0; i < righeRend; ++i)
+    lettureRend.passo(shell::cnDbBrixo,
+                      "SELECT datope, importo, bolli, Imposte, Spese, Commissioni FROM ProdottiMovimenti "
+                      "WHERE codport = ? AND codprod = ? AND datope >= ? AND datope <= ? ORDER BY datope, key, importo",
+                      {kPortafoglio, prod, dateMov.back(),
+                       static_cast<size_t>(i) < dateMov.size() ? dateMov[static_cast<size_t>(i)] : fine});
+  lettureRend.passo(shell::cnProdotti, "SELECT data, valore FROM ValoriProdotti WHERE key = ? ORDER BY data", {prod});
+  for (int n = 0; n < 8; ++n)
+    lettureRend.passo(shell::cnPacchetto(n), "SELECT data, valore FROM ValoriProdotti WHERE key = ? ORDER BY data",
+                      {prod});
+  inTurni(
+      "Product return (200 movements)", "Rendieffe, Visualizza", [&] { visualizza->click(); }, chiamate, lettureRend);
 
-  std::printf("| %-58s | %9s | %6s | %6s |\n", "Operazione", "ms", "x calc", "x lett");
-  std::printf("|%s|%s|%s|%s|\n", QString(60, '-').toLatin1().constData(), QString(11, '-').toLatin1().constData(),
-              QString(8, '-').toLatin1().constData(), QString(8, '-').toLatin1().constData());
-  riga("Elabora MWRR: letture nude", tNudaMwrr, tMotore, tNudaMwrr);
-  riga("Elabora MWRR: il calcolo da solo", tMotore, tMotore, tNudaMwrr);
-  riga("Elabora MWRR: la vista (Deptito, Cmela)", tVista, tMotore, tNudaMwrr);
-  riga("REG automatico 15 settimane: letture nude", tNudaAuto, tMotoreAuto, tNudaAuto);
-  riga("REG automatico 15 settimane: il calcolo da solo", tMotoreAuto, tMotoreAuto, tNudaAuto);
-  riga("REG automatico 15 settimane: la vista (REG_Auto, Elabora)", tAuto, tMotoreAuto, tNudaAuto);
-  riga("Componi (200 posizioni): letture nude", tNudaComponi, tMotoreComponi, tNudaComponi);
-  riga("Componi (200 posizioni): il calcolo da solo", tMotoreComponi, tMotoreComponi, tNudaComponi);
-  riga("Componi (200 posizioni): la vista (Ricporta)", tComponi, tMotoreComponi, tNudaComponi);
-  const QString serie = QString("Serie varianza (%1 prodotti x %2 punti)").arg(prodottiSerie).arg(numPunti);
-  riga(qPrintable(serie + ": valutazioni del motore da sole"), tMotoreSerie, tMotoreSerie);
-  riga(qPrintable(serie + ": la vista (analisiVarianza)"), tSerie, tMotoreSerie);
-  riga("Performance (10.000 movimenti): letture nude", tNudaPerformance, tMotorePerformance, tNudaPerformance);
-  riga("Performance (10.000 movimenti): il calcolo da solo", tMotorePerformance, tMotorePerformance, tNudaPerformance);
-  riga("Performance (10.000 movimenti): la vista (AnalisiPerformance)", tPerformance, tMotorePerformance, tNudaPerformance);
-  riga("Rendimento prodotto: letture nude", tNudaRend, tMotoreRend, tNudaRend);
-  riga("Rendimento prodotto: chiamate del motore da sole", tMotoreRend, tMotoreRend, tNudaRend);
-  riga("Rendimento prodotto: la vista (Rendieffe, Visualizza)", tRend, tMotoreRend, tNudaRend);
+  pavimento::tabella(QString("Global return, composition and performance; median of %1 runs").arg(runs), tabella);
   forms::unloadAll();
   db::closeAll();
   return 0;

@@ -1,6 +1,7 @@
 // Screening benchmark: the fund and share search ("TUTTE" with the default bounds, and the mode
 // of a value in the last 40 days), the products in use (the office's 200 positions) and the bond
-// search, each beside the bare reads it stands on; and the grid fill of the window.
+// search, each beside the reads it stands on, bare and as the floor (bench/engine/Pavimento.h),
+// the ways of each in turns; and the grid fill and the start button of the window.
 //
 //   screening_bench [products=20000] [years=10] [runs=5] [folder]
 //
@@ -9,7 +10,6 @@
 // bonds with their bond data maturing in one to five years. Today is 29/12/2023, the office's
 // last day of values.
 #include <QApplication>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <cstdio>
 
@@ -65,90 +65,84 @@ void preparaStatistiche(int prodotti) {
   esegui(p, "COMMIT");
 }
 
-// The bare side of the search by type: the same SELECT, and for each row listed the three
-// code descriptions read (manager, category, type).
-int nudaPerTipo(const screening::CriteriFondi& c) {
-  QString sql =
-      "SELECT * FROM Prodotti WHERE flagTLXMOT = 0 AND GGUltValore <= 30000 AND volatilita > 0 AND VarAnno >= ? "
+// The reads of the search by type: the same SELECT, and for each row listed the three code
+// descriptions read (manager, category, type).
+pavimento::Lettura perTipo(const screening::CriteriFondi& c) {
+  const QString dove =
+      " FROM Prodotti WHERE flagTLXMOT = 0 AND GGUltValore <= 30000 AND volatilita > 0 AND VarAnno >= ? "
       "AND VarAnno <= ? AND VarTrim <> 0 AND VarSem <> 0 AND VarAnno <> 0 AND Var18Mesi <> 0 "
       "AND (Escluso <> 'X' OR Escluso IS NULL) ORDER BY key";
-  QSqlQuery codice(db::Connection(shell::cnProdotti).sql());
-  int n = 0;
-  benchufficio::letturaNuda(sql, {c.variazioneDa, c.variazioneA}, shell::cnProdotti, [&](const QSqlRecord& r) {
-    const double v = r.value("volatilita").toDouble();
-    if (v < c.volatilitaDa || v > c.volatilitaA) return true;
-    for (auto [tab, col] : {std::pair{"ProdottiGestori", "gestore"}, {"ProdottiCategoria", "categoria"},
-                            {"ProdottiTipologia", "tipo"}}) {
-      codice.prepare(QString("SELECT descr FROM %1 WHERE key = ?").arg(tab));
-      codice.addBindValue(r.value(col));
-      if (!codice.exec()) muori("lettura di un codice");
-      codice.next();
-    }
-    ++n;
-    return true;
-  });
-  return n;
+  pavimento::Lettura l;
+  l.passo(shell::cnProdotti, "SELECT *" + dove, {c.variazioneDa, c.variazioneA});
+  for (const QVariantList& r : pavimento::righe(shell::cnProdotti, "SELECT volatilita, gestore, categoria, tipo" + dove,
+                                                {c.variazioneDa, c.variazioneA})) {
+    const double v = r[0].toDouble();
+    if (v < c.volatilitaDa || v > c.volatilitaA) continue;
+    l.passo(shell::cnProdotti, "SELECT descr FROM ProdottiGestori WHERE key = ?", {r[1]});
+    l.passo(shell::cnProdotti, "SELECT descr FROM ProdottiCategoria WHERE key = ?", {r[2]});
+    l.passo(shell::cnProdotti, "SELECT descr FROM ProdottiTipologia WHERE key = ?", {r[3]});
+  }
+  return l;
 }
 
-// The bare side of the recent-value mode: the same SELECT and, per row, the newest value of the
+// The reads of the recent-value mode: the same SELECT and, per row, the newest value of the
 // product in the 40 days (one indexed read of the products database).
-int nudaRecente() {
-  QSqlQuery valore(db::Connection(shell::cnProdotti).sql());
-  valore.prepare("SELECT data FROM ValoriProdotti WHERE key = ? AND data >= ? AND data <= ? ORDER BY data DESC LIMIT 1");
-  int n = 0;
-  benchufficio::letturaNuda(
-      "SELECT * FROM Prodotti WHERE flagTLXMOT = 0 AND GGUltValore <= 30000 AND volatilita = 0 AND VarAnno >= -100 "
+pavimento::Lettura recente() {
+  const QString dove =
+      " FROM Prodotti WHERE flagTLXMOT = 0 AND GGUltValore <= 30000 AND volatilita = 0 AND VarAnno >= -100 "
       "AND VarAnno <= 100 AND VarTrim <> 0 AND VarSem <> 0 AND VarAnno <> 0 AND Var18Mesi <> 0 "
-      "AND (Escluso <> 'X' OR Escluso IS NULL) ORDER BY key",
-      {}, shell::cnProdotti, [&](const QSqlRecord& r) {
-        valore.bindValue(0, r.value("key"));
-        valore.bindValue(1, text::toIso(kOggi.addDays(-screening::kGiorniValoreRecente)));
-        valore.bindValue(2, text::toIso(kOggi));
-        if (!valore.exec()) muori("lettura del valore");
-        if (valore.next()) ++n;
-        return true;
-      });
-  return n;
+      "AND (Escluso <> 'X' OR Escluso IS NULL) ORDER BY key";
+  pavimento::Lettura l;
+  l.passo(shell::cnProdotti, "SELECT *" + dove);
+  for (const QVariantList& r : pavimento::righe(shell::cnProdotti, "SELECT key" + dove))
+    l.passo(shell::cnProdotti,
+            "SELECT data FROM ValoriProdotti WHERE key = ? AND data >= ? AND data <= ? ORDER BY data DESC LIMIT 1",
+            {r[0], kOggi.addDays(-screening::kGiorniValoreRecente), kOggi});
+  return l;
 }
 
-// The bare side of the products in use: the union of the keys, each key's type, then its row.
-int nudaUtilizzati() {
-  QSqlQuery riga(db::Connection(shell::cnProdotti).sql());
-  riga.prepare("SELECT * FROM Prodotti WHERE key = ?");
-  std::vector<qint64> chiavi;
-  benchufficio::letturaNuda(
+// The reads of the products in use: the union of the keys, each key's type, then the row of
+// each one listed (not of fixed income).
+pavimento::Lettura utilizzati() {
+  const QString unione =
       "SELECT codProd FROM ProdottiMovimenti WHERE codProd < 3000000 UNION SELECT codProd FROM AssetElementi "
-      "WHERE codProd < 3000000",
-      {}, QString(), [&](const QSqlRecord& r) {
-        chiavi.push_back(r.value(0).toLongLong());
-        return true;
-      });
-  int n = 0;
+      "WHERE codProd < 3000000";
+  pavimento::Lettura l;
+  l.passo(shell::cnDbBrixo, unione);
   std::vector<qint64> elencabili;
-  for (qint64 k : chiavi) {
+  for (const QVariantList& r : pavimento::righe(shell::cnDbBrixo, unione)) {
+    const qint64 k = r[0].toLongLong();
+    l.passo(shell::cnProdotti, "SELECT tipo FROM Prodotti WHERE key = ?", {k});
     shell::tipoProdotto(k);
     if (shell::state().flagRedditoFisso == 0) elencabili.push_back(k);
   }
-  for (qint64 k : elencabili) {
-    riga.bindValue(0, k);
-    if (!riga.exec()) muori("lettura del prodotto");
-    if (riga.next()) ++n;
-  }
-  return n;
+  for (qint64 k : elencabili) l.passo(shell::cnProdotti, "SELECT * FROM Prodotti WHERE key = ?", {k});
+  return l;
 }
 
-// The bond engine alone on the keys the bond search reads.
-int soloDatiObbligazione() {
+// The keys the bond search reads.
+std::vector<qint64> chiaviObbligazioni() {
   std::vector<qint64> chiavi;
-  benchufficio::letturaNuda("SELECT key FROM infoTlxMot WHERE lottoMinimo <= 500000 AND DataUltValore >= ? ORDER BY key",
-                            {text::toIso(kOggi.addDays(-30))}, shell::cnProdotti, [&](const QSqlRecord& r) {
-                              chiavi.push_back(r.value(0).toLongLong());
-                              return true;
-                            });
-  int n = 0;
-  for (qint64 k : chiavi)
-    if (engine::datiObbligazione(k, text::toDisplay(kOggi), 0)) ++n;
-  return n;
+  for (const QVariantList& r :
+       pavimento::righe(shell::cnProdotti,
+                        "SELECT key FROM infoTlxMot WHERE lottoMinimo <= 500000 AND DataUltValore >= ? "
+                        "ORDER BY key",
+                        {kOggi.addDays(-30)}))
+    chiavi.push_back(r[0].toLongLong());
+  return chiavi;
+}
+
+// The reads of the bond search: the keys, then each bond's data and its value today.
+pavimento::Lettura obbligazioni(const std::vector<qint64>& chiavi) {
+  pavimento::Lettura l;
+  l.passo(shell::cnProdotti,
+          "SELECT key FROM infoTlxMot WHERE lottoMinimo <= 500000 AND DataUltValore >= ? ORDER BY key",
+          {kOggi.addDays(-30)});
+  for (qint64 k : chiavi) {
+    l.passo(shell::cnProdotti, "SELECT * FROM infoTlxMot WHERE key = ?", {k});
+    benchufficio::letturaValore(l, k, kOggi);
+  }
+  return l;
 }
 
 screening::Avanzamento muto() {
@@ -157,10 +151,6 @@ screening::Avanzamento muto() {
   a.conteggio = [](int, int) {};
   a.fermato = [] { return false; };
   return a;
-}
-
-void riga(const char* nome, int righe, double nuda, double servizio) {
-  std::printf("| %-44s | %6d | %9.1f | %9.1f | %5.2f |\n", nome, righe, nuda, servizio, servizio / nuda);
 }
 
 }  // namespace
@@ -179,28 +169,30 @@ int main(int argc, char** argv) {
   ui::setPrompter(&si);
   const int runs = g.runs;
 
-  std::printf("Ricerche, mediana di %d ripetizioni (ms)\n\n", runs);
-  std::printf("| %-44s | %6s | %9s | %9s | %5s |\n", "", "righe", "nuda", "servizio", "x");
-  std::printf("|----------------------------------------------|-------:|----------:|----------:|------:|\n");
-
+  std::vector<pavimento::Riga> tabella;
+  const auto confronta = [&](const QString& nome, const pavimento::Modo& servizio, const pavimento::Lettura& l) {
+    const auto t = pavimento::aTurni(runs, {servizio, [&] { l.nuda(); }, [&] { l.pavimento(); }});
+    tabella.push_back({nome, t[0], t[1], t[2]});
+  };
   screening::CriteriFondi tutte;
-  int n1 = 0, n2 = 0;
-  double nuda = mediana(runs, [&] { n1 = nudaPerTipo(tutte); });
-  double serv = mediana(runs, [&] { n2 = static_cast<int>(screening::ricercaProdotti(tutte, kOggi, muto()).righe.size()); });
-  if (n1 != n2) muori(QString("TUTTE: %1 righe nude, %2 dal servizio").arg(n1).arg(n2));
-  riga("\"TUTTE\", limiti predefiniti", n2, nuda, serv);
+  const pavimento::Lettura lettureTutte = perTipo(tutte);
+  size_t n = 0;
+  confronta(
+      "\"TUTTE\", default bounds", [&] { n = screening::ricercaProdotti(tutte, kOggi, muto()).righe.size(); },
+      lettureTutte);
+  tabella.back().nome += QString(" (%1 rows)").arg(n);
 
-  screening::CriteriFondi recente;
-  recente.modo = screening::ModoVolatilita::ValoreRecente;
-  nuda = mediana(runs, [&] { n1 = nudaRecente(); });
-  serv = mediana(runs, [&] { n2 = static_cast<int>(screening::ricercaProdotti(recente, kOggi, muto()).righe.size()); });
-  if (n1 != n2) muori(QString("modo 1: %1 righe nude, %2 dal servizio").arg(n1).arg(n2));
-  riga("\"TUTTE\", un valore negli ultimi 40 gg", n2, nuda, serv);
+  screening::CriteriFondi conValore;
+  conValore.modo = screening::ModoVolatilita::ValoreRecente;
+  confronta(
+      "\"TUTTE\", a value in the last 40 days",
+      [&] { n = screening::ricercaProdotti(conValore, kOggi, muto()).righe.size(); }, recente());
+  tabella.back().nome += QString(" (%1 rows)").arg(n);
 
-  nuda = mediana(runs, [&] { n1 = nudaUtilizzati(); });
-  serv = mediana(runs, [&] { n2 = static_cast<int>(screening::ricercaProdottiUtilizzati(std::nullopt, muto()).righe.size()); });
-  if (n1 != n2) muori(QString("utilizzati: %1 righe nude, %2 dal servizio").arg(n1).arg(n2));
-  riga("prodotti utilizzati", n2, nuda, serv);
+  confronta(
+      "products in use", [&] { n = screening::ricercaProdottiUtilizzati(std::nullopt, muto()).righe.size(); },
+      utilizzati());
+  tabella.back().nome += QString(" (%1 rows)").arg(n);
 
   screening::CriteriTLX c;
   c.meseDa = kOggi;
@@ -209,10 +201,16 @@ int main(int argc, char** argv) {
   c.tresA = 100;
   c.dataValutazione = kOggi;
   c.oggi = kOggi;
-  nuda = mediana(runs, [&] { n1 = soloDatiObbligazione(); });
-  serv = mediana(runs, [&] { n2 = static_cast<int>(screening::ricercaTLX(c, muto()).righe.size()); });
-  if (n1 != n2) muori(QString("obbligazioni: %1 calcolate, %2 elencate").arg(n1).arg(n2));
-  riga("obbligazioni (accanto a datiObbligazione)", n2, nuda, serv);
+  const std::vector<qint64> chiavi = chiaviObbligazioni();
+  const pavimento::Lettura lettureObbligazioni = obbligazioni(chiavi);
+  const auto tb =
+      pavimento::aTurni(runs, {[&] { n = screening::ricercaTLX(c, muto()).righe.size(); },
+                               [&] {
+                                 for (qint64 k : chiavi) engine::datiObbligazione(k, text::toDisplay(kOggi), 0);
+                               },
+                               [&] { lettureObbligazioni.nuda(); }, [&] { lettureObbligazioni.pavimento(); }});
+  tabella.push_back({QString("bonds (%1 listed)").arg(n), tb[0], tb[2], tb[3]});
+  tabella.push_back({"bonds: the bond engine alone (datiObbligazione)", tb[1], tb[2], tb[3]});
 
   // The grid: the rows of "TUTTE" handed to the window's grid at once, and the whole start
   // button of the window (search, texts, fill, colours).
@@ -223,13 +221,11 @@ int main(int argc, char** argv) {
   auto* griglia = f->findChild<grid::FlexGrid*>("flxVerifica");
   const double riempi = mediana(runs, [&] { griglia->fill(testi); });
   forms::setControlText(f, "cbTipologia", "TUTTE");
-  const double finestra = mediana(runs, [&] { forms::call(f, "SSC_Avvia_Click"); });
+  confronta(
+      "the window's \"Avvia\", \"TUTTE\" (search and grid)", [&] { forms::call(f, "SSC_Avvia_Click"); }, lettureTutte);
   if (griglia->Rows() - 1 != static_cast<int>(testi.size())) muori("la finestra non elenca le righe del servizio");
-  std::printf("\nGriglia, %zu righe di 30 celle, mediana di %d ripetizioni (ms)\n\n", testi.size(), runs);
-  std::printf("| %-44s | %9s |\n", "", "ms");
-  std::printf("|----------------------------------------------|----------:|\n");
-  std::printf("| %-44s | %9.1f |\n", "fill della griglia", riempi);
-  std::printf("| %-44s | %9.1f |\n", "\"Avvia\" della finestra (ricerca e griglia)", finestra);
+  tabella.push_back({QString("of which the grid filled, %1 rows of 30 cells").arg(testi.size()), riempi});
+  pavimento::tabella(QString("Screening over %1 products; median of %2 runs").arg(g.prodotti).arg(runs), tabella);
   ui::setPrompter(nullptr);
   forms::unloadAll();
   return 0;

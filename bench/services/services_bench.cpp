@@ -12,7 +12,8 @@
 //   - bare repair: for every listed table one transaction of per-column
 //     "UPDATE t SET c = ? WHERE c IS NULL" on a connection of its own;
 //   - "Nullo": backup::riparaValoriNulli.
-// Each figure is the median of `runs` runs, after one run that is not counted.
+// The ways of each work take turns; each figure is the median of `runs` rounds, after one round
+// that is not counted. Both works write: their floors are the bare statements.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -30,10 +31,7 @@
 
 namespace {
 
-using benchufficio::mediana;
 using benchufficio::muori;
-
-void riga(const char* cosa, double ms, double base) { std::printf("| %-44s | %9.1f | %5.2f |\n", cosa, ms, ms / base); }
 
 }  // namespace
 
@@ -77,47 +75,52 @@ int main(int argc, char** argv) {
   for (const backup::PassoSvuotamento& p : backup::passiSvuotamento())
     for (const QString& t : p.tabelle) tabelleSvuotate.push_back(t);
 
-  const double eliminaNudo = mediana(runs, copia, [&] {
-    db::Connection cn(shell::cnDbBrixo);
-    db::Transaction tx(cn);
-    for (const QString& t : tabelleSvuotate) cn.exec("DELETE FROM " + db::quoteId(t));
-    tx.commit();
-  });
-  const double svuota = mediana(runs, copia, [&] {
-    backup::SceltaSvuotamento tutto{true, true, true, false};
-    if (!backup::svuotaDatabase(tutto).ok || !backup::svuotaListePersonali().ok) muori("svuotamento non riuscito");
-  });
+  const auto tSvuota =
+      pavimento::aTurni(runs, {{[&] {
+                                  backup::SceltaSvuotamento tutto{true, true, true, false};
+                                  if (!backup::svuotaDatabase(tutto).ok || !backup::svuotaListePersonali().ok)
+                                    muori("svuotamento non riuscito");
+                                },
+                                copia},
+                               {[&] {
+                                  db::Connection cn(shell::cnDbBrixo);
+                                  db::Transaction tx(cn);
+                                  for (const QString& t : tabelleSvuotate) cn.exec("DELETE FROM " + db::quoteId(t));
+                                  tx.commit();
+                                },
+                                copia}});
   const auto chiudiCopia = [&] {
     copia();
     db::close(shell::cnDbBrixo);
   };
-  const double riparaNudo = mediana(runs, chiudiCopia, [&] {
-    db::Connection cn = db::open("nudo", lavoro);
-    for (const QString& tabella : backup::elencoTabelle()) {
-      const schema::Table* t = schema::findTable(schema::DbFile::Main, tabella);
-      if (!t || !cn.tableExists(tabella)) continue;
-      db::Transaction tx(cn);
-      for (const schema::Column& c : t->columns)
-        if (const auto v = backup::valoreNeutro(c))
-          cn.exec("UPDATE " + db::quoteId(tabella) + " SET " + db::quoteId(c.name) + " = ? WHERE " +
-                      db::quoteId(c.name) + " IS NULL",
-                  {*v});
-      tx.commit();
-    }
-    db::close("nudo");
-  });
-  const double nullo = mediana(runs, chiudiCopia, [&] {
-    if (!backup::riparaValoriNulli(lavoro).empty()) muori("riparazione con errori");
-  });
+  const auto tRipara =
+      pavimento::aTurni(runs, {{[&] {
+                                  if (!backup::riparaValoriNulli(lavoro).empty()) muori("riparazione con errori");
+                                },
+                                chiudiCopia},
+                               {[&] {
+                                  db::Connection cn = db::open("nudo", lavoro);
+                                  for (const QString& tabella : backup::elencoTabelle()) {
+                                    const schema::Table* t = schema::findTable(schema::DbFile::Main, tabella);
+                                    if (!t || !cn.tableExists(tabella)) continue;
+                                    db::Transaction tx(cn);
+                                    for (const schema::Column& c : t->columns)
+                                      if (const auto v = backup::valoreNeutro(c))
+                                        cn.exec("UPDATE " + db::quoteId(tabella) + " SET " + db::quoteId(c.name) +
+                                                    " = ? WHERE " + db::quoteId(c.name) + " IS NULL",
+                                                {*v});
+                                    tx.commit();
+                                  }
+                                  db::close("nudo");
+                                },
+                                chiudiCopia}});
 
-  std::printf("clients: %d, portfolios: %d, portNom rows: %lld, runs: %d (median, ms)\n\n", clienti, portafogli,
-              righe, runs);
-  std::printf("| %-44s | %9s | %5s |\n", "", "ms", "x bare");
-  std::printf("|%s|%s|%s|\n", QByteArray(46, '-').constData(), QByteArray(10, '-').append(':').constData(),
-              QByteArray(6, '-').append(':').constData());
-  riga("bare: the steps' DELETEs in one transaction", eliminaNudo, eliminaNudo);
-  riga("emptying (svuotaDatabase + lists)", svuota, eliminaNudo);
-  riga("bare: per-column UPDATEs, one tx a table", riparaNudo, riparaNudo);
-  riga("Nullo (riparaValoriNulli)", nullo, riparaNudo);
+  std::printf("clients: %d, portfolios: %d, portNom rows: %lld, runs: %d (median, ms)\n", clienti, portafogli, righe,
+              runs);
+  pavimento::tabella("Services: the emptying and the repair of empty values",
+                     {{"emptying (svuotaDatabase + lists)", tSvuota[0], -1, tSvuota[1]},
+                      {"Nullo (riparaValoriNulli)", tRipara[0], -1, tRipara[1]}},
+                     "Both write: the emptying's floor is the steps' plain DELETEs in one transaction, the repair's "
+                     "the per-column UPDATEs, one transaction a table, through the database layer.");
   return 0;
 }

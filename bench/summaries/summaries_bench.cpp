@@ -9,12 +9,16 @@
 // (states, typologies, advisors, banks), each buying four products in 2022 and selling part of
 // one in 2023, with a capital and a charge in cash and two global values; every sixth portfolio
 // (500 of them) also holds product 500.
-// It times, each the median of `runs` runs after one that is not counted:
+// It times, the ways of each work in turns, each the median of `runs` rounds after one that is
+// not counted:
 //   - the inquiry's "Ricerca " on "Lista portafogli" with "TUTTI" at 29/12/2023 (every portfolio
-//     listed with its figures), beside the engine calls it makes, timed alone: the products'
-//     value and their REG of every portfolio;
+//     listed with its figures), and the engine calls it makes, timed alone (the products' value
+//     and their REG of every portfolio), beside the reads they stand on, bare and as the floor
+//     (bench/engine/Pavimento.h): the portfolios, and for each its movements with their asset
+//     class, the value of each product held and the flows of its REG;
 //   - `Anaporta` of product 500 (its activation: the list and the all-portfolio chart), and its
-//     list alone, beside the bare SELECT of the product's movements joined with their portfolios.
+//     list alone, beside the reads they stand on, bare and as the floor: the product's movements
+//     joined with their portfolios, and the product's values over the chart's 16 months.
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
@@ -41,14 +45,9 @@
 
 namespace {
 
-using benchufficio::letturaNuda;
-using benchufficio::mediana;
-
 constexpr int kPortafogli = 3000;
 constexpr qint64 kProdottoDiffuso = 500;
 const QDate kData(2023, 12, 29);
-
-void riga(const char* cosa, double ms, double base) { std::printf("| %-58s | %10.1f | %5.2f |\n", cosa, ms, ms / base); }
 
 void aggiungiPortafogli(int prodotti) {
   db::Connection cn(shell::cnDbBrixo);
@@ -115,17 +114,26 @@ int main(int argc, char** argv) {
   benchufficio::SempreSi si;
   ui::setPrompter(&si);
 
-  std::printf("\nproducts: %d, years: %d, portfolios: %d, runs: %d (median, ms)\n\n", g.prodotti, g.anni, kPortafogli,
+  std::printf("\nproducts: %d, years: %d, portfolios: %d, runs: %d (median, ms)\n", g.prodotti, g.anni, kPortafogli,
               g.runs);
-  std::printf("| %-58s | %10s | %5s |\n", "", "ms", "ratio");
-  std::printf("|%s|%s|%s|\n", QByteArray(60, '-').constData(), QByteArray(11, '-').append(':').constData(),
-              QByteArray(6, '-').append(':').constData());
 
   // ---- the inquiry ----------------------------------------------------------------------------
   const QString data = text::toDisplay(kData);
   std::vector<qint64> codici;
   for (const portfolios::PortafoglioInquiry& p : portfolios::selezionaPortafogli({})) codici.push_back(p.codPort);
-  const double motore = mediana(g.runs, [&] {
+  pavimento::Lettura inquiry;
+  inquiry.passo(shell::cnDbBrixo,
+                "SELECT p.codPort, p.titoloPort, p.oggetto, p.datapertura, p.dataStato, t.descr AS descrTipologia, "
+                "t.codTipologia AS trovata, s.descr AS descrStato FROM Portafogli p "
+                "LEFT JOIN Tipologie t ON t.codTipologia = p.tipologia LEFT JOIN StatoPort s ON s.codStato = p.stato");
+  for (qint64 c : codici) {
+    benchufficio::letturaValutazione(inquiry, c, kData);
+    inquiry.passo(
+        shell::cnDbBrixo,
+        "SELECT datope, importo FROM ProdottiMovimenti WHERE codport = ? AND datope <= ? ORDER BY datope, key",
+        {c, kData});
+  }
+  const auto motore = [&] {
     for (qint64 c : codici) {
       const double v = engine::valoreProdottiPortafoglio(c, data);
       if (v != 0) {
@@ -133,42 +141,48 @@ int main(int argc, char** argv) {
         engine::regProdottiPortafoglio(v, c, data);
       }
     }
-  });
+  };
   QWidget* inq = forms::load("inqusce");
   inq->findChild<QTabWidget*>("SSTab1")->setCurrentIndex(0);
   inq->findChild<QDateEdit*>("dtpDataValorizzazione")->setDate(kData);
-  const double ricerca = mediana(g.runs, [&] { forms::call(inq, "ric_Click"); });
+  const auto t1 = pavimento::aTurni(
+      g.runs, {[&] { forms::call(inq, "ric_Click"); }, motore, [&] { inquiry.nuda(); }, [&] { inquiry.pavimento(); }});
   const int elencati = inq->findChild<grid::FlexGrid*>("gridListaPort")->Rows() - 1;
-  std::printf("| %-58s | %10s | %5s |\n",
-              QString("inquiry \"TUTTI\": %1 portfolios listed").arg(elencati).toUtf8().constData(), "", "");
-  riga("  engine calls alone (products' value and REG)", motore, motore);
-  riga("  \"Ricerca \" with the list filled", ricerca, motore);
 
   // ---- the portfolios holding a product -----------------------------------------------------------
-  const QString nuda =
-      "SELECT m.codport, m.datope, m.key, m.quoteDopoOp, p.codPort, p.titoloPort, p.oggetto, p.stato "
-      "FROM ProdottiMovimenti m LEFT JOIN Portafogli p ON p.codPort = m.codport "
-      "WHERE m.codprod = ? AND m.datope <= ? ORDER BY m.codport, m.datope DESC, m.key DESC";
-  int righe = 0;
-  const double bare = mediana(g.runs * 10, [&] { righe = letturaNuda(nuda, {kProdottoDiffuso, text::toIso(kData)}); });
-  size_t detentori = 0;
-  const double elenco = mediana(g.runs * 10, [&] {
-    detentori = portfolios::elencaDetentori(kProdottoDiffuso, kData, 0, 10.0).righe.size();
-  });
+  pavimento::Lettura detentori;
+  detentori.passo(shell::cnDbBrixo,
+                  "SELECT m.codport, m.datope, m.key, m.quoteDopoOp, p.codPort, p.titoloPort, p.oggetto, p.stato "
+                  "FROM ProdottiMovimenti m LEFT JOIN Portafogli p ON p.codPort = m.codport "
+                  "WHERE m.codprod = ? AND m.datope <= ? ORDER BY m.codport, m.datope DESC, m.key DESC",
+                  {kProdottoDiffuso, kData});
+  pavimento::Lettura conGrafico = detentori;
+  benchufficio::letturaValori(conGrafico, kProdottoDiffuso, kData.addMonths(-16), kData);
+  qint64 righe = 0;
+  size_t elencoDetentori = 0;
   QWidget* ana = forms::load("Anaporta");
   forms::setControlText(ana, "codprod", QString::number(kProdottoDiffuso));
   forms::setControlText(ana, "valProdo", "10");
   forms::setControlText(ana, "txtCodStato", "0");
   forms::setControlText(ana, "dataRif", data);
-  const double vista = mediana(g.runs * 10, [&] { forms::call(ana, "Form_Activate"); });
-  std::printf("| %-58s | %10s | %5s |\n",
-              QString("Anaporta of product 500: %1 movements, %2 portfolios listed").arg(righe).arg(detentori)
-                  .toUtf8()
-                  .constData(),
-              "", "");
-  riga("  bare SELECT of its movements joined with their portfolios", bare, bare);
-  riga("  the list's rows (portfolios::elencaDetentori)", elenco, bare);
-  riga("  the view's activation: list filled and chart drawn", vista, bare);
+  const auto t2 = pavimento::aTurni(
+      g.runs * 10,
+      {[&] { forms::call(ana, "Form_Activate"); },
+       [&] { elencoDetentori = portfolios::elencaDetentori(kProdottoDiffuso, kData, 0, 10.0).righe.size(); },
+       [&] { conGrafico.nuda(); }, [&] { conGrafico.pavimento(); }, [&] { righe = detentori.nuda(); },
+       [&] { detentori.pavimento(); }});
+  const QString ana500 =
+      QString("Anaporta of product 500 (%1 movements, %2 portfolios)").arg(righe).arg(elencoDetentori);
+  pavimento::tabella(
+      QString("Portfolio inquiry and the portfolios holding a product, %1 portfolios").arg(kPortafogli),
+      {{QString("inquiry \"TUTTI\" (%1 portfolios): \"Ricerca \" with the list filled").arg(elencati), t1[0], t1[2],
+        t1[3]},
+       {QString("inquiry \"TUTTI\" (%1 portfolios): the engine calls alone").arg(elencati), t1[1], t1[2], t1[3]},
+       {ana500 + ": the view's activation, list and chart", t2[0], t2[2], t2[3]},
+       {ana500 + ": the list's rows (elencaDetentori)", t2[1], t2[4], t2[5]}},
+      "Floors: the inquiry's, the portfolios read, then for each its movements with their asset class, the value "
+      "of each product held (its file and its manual values) and the flows of its REG; Anaporta's, its movements "
+      "joined with their portfolios and (for the view) the product's values over the chart's 16 months.");
   ui::setPrompter(nullptr);
   return 0;
 }

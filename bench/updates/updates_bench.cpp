@@ -32,6 +32,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "bench/engine/Pavimento.h"
 #include "platform/db/Db.h"
 #include "platform/settings/Settings.h"
 #include "platform/ui/Ui.h"
@@ -189,9 +190,8 @@ int main(int argc, char** argv) {
     QFile::remove(destinazione);
   }
   const double dn = mediana(nudo), df = mediana(finestraMs);
-  std::printf("download of %lld MB (median of %d)\n", static_cast<long long>(megabyte), runs);
-  std::printf("  bare libcurl into a file        %9.0f ms  %6.1f MB/s\n", dn, megabyte * 1000.0 / dn);
-  std::printf("  pack window's DownloadFile      %9.0f ms  %6.1f MB/s  %.2fx\n", df, megabyte * 1000.0 / df, df / dn);
+  std::printf("download of %lld MB (median of %d): %.1f MB/s bare, %.1f MB/s through the window\n",
+              static_cast<long long>(megabyte), runs, megabyte * 1000.0 / dn, megabyte * 1000.0 / df);
 
   // The signature of the served file, made with a key of this run, then checked.
   const QString servito = QDir(sito).filePath("grande.rar");
@@ -223,7 +223,7 @@ int main(int argc, char** argv) {
   } catch (const db::Error& e) {
     muori("firma: " + e.description());
   }
-  std::printf("  private copy and signature check %8.0f ms\n", mediana(verifiche));
+  const double dv0 = mediana(verifiche);
 
   // ---- compaction -------------------------------------------------------------------------
   const QString prodotti = inst.programFile("Prodotti.mdb");
@@ -241,9 +241,16 @@ int main(int argc, char** argv) {
     if (!db::isOpen(shell::cnProdotti)) muori("connessione dei prodotti non riaperta");
   }
   const double dv = mediana(vacuum), dc = mediana(compatta);
-  std::printf("compaction (median of %d)\n", runs);
-  std::printf("  bare VACUUM INTO + integrity_check  %9.0f ms\n", dv);
-  std::printf("  compattaProdotti                    %9.0f ms  %.2fx\n", dc, dc / dv);
+  pavimento::tabella(QString("Updates: a %1 MB download and the compaction of %2 values; median of %3 runs")
+                         .arg(megabyte)
+                         .arg(valori)
+                         .arg(runs),
+                     {{QString("pack window's DownloadFile, %1 MB").arg(megabyte), df, -1, dn},
+                      {"private copy and signature check of the archive", dv0},
+                      {"compattaProdotti", dc, -1, dv}},
+                     "None is a read: the download's floor is a bare libcurl transfer of the same file into a file on "
+                     "the calling thread; the compaction's a bare VACUUM INTO and PRAGMA integrity_check of the "
+                     "compacted file. The signature check has none stated.");
   if (prompter.messaggi > 0) muori("messaggi durante le misure");
   return 0;
 }

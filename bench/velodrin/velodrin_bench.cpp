@@ -1,6 +1,7 @@
 // Velodrin benchmark: merging a daily database of product values into a
 // products database that holds years of values, side by side with the bare
-// time of the same indexed look-ups.
+// time of the same indexed look-ups: the merge writes, and those look-ups are
+// its floor.
 //
 //   velodrin_bench [products=2000] [years=10] [daily=20000] [folder]
 //
@@ -11,6 +12,8 @@
 // weekday, keys 1..daily. Without a folder, a temporary one is used and
 // removed at the end.
 #include "velodrin/velodrin.h"
+
+#include "bench/engine/Pavimento.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -26,7 +29,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -244,33 +249,32 @@ int main(int argc, char *argv[])
                 "generated in %.1f s\n",
                 prodotti, anni, righeProdotti,
                 QFileInfo(percorsoProdotti).size() / 1048576.0, msGenera / 1000.0);
-    std::printf("daily database: %d product values for %s\n\n", righe, qPrintable(giorno));
-    std::printf("%-44s %10s %14s\n", "", "time (ms)", "per row (us)");
+    std::printf("daily database: %d product values for %s\n", righe, qPrintable(giorno));
 
     int trovate = 0;
     velodrin::Resoconto r;
-    auto riga = [&](const char *cosa, double ms) {
-        std::printf("%-44s %10.1f %14.2f\n", cosa, ms, ms * 1000.0 / righe);
-    };
-
-    double ms = tempoRicerche(percorsoProdotti, giorno, righe, &trovate);
-    riga(qPrintable(QStringLiteral("bare look-ups, day absent (%1 found)").arg(trovate)), ms);
-    ms = tempoUnione(cartella, sorgente, &r);
-    riga(qPrintable(QStringLiteral("merge, all rows new (%1 added)").arg(r.prodotti)), ms);
+    const double assenti = tempoRicerche(percorsoProdotti, giorno, righe, &trovate);
+    const double nuove = tempoUnione(cartella, sorgente, &r);
+    const int aggiunte = r.prodotti;
+    std::vector<double> presenti, aggiornate;
     for (int i = 1; i <= 3; ++i) {
-        ms = tempoRicerche(percorsoProdotti, giorno, righe, &trovate);
-        riga(qPrintable(QStringLiteral("bare look-ups, day present (%1 found) #%2")
-                            .arg(trovate)
-                            .arg(i)),
-             ms);
-        ms = tempoUnione(cartella, sorgente, &r);
-        riga(qPrintable(QStringLiteral("merge again, all rows updated (%1) #%2")
-                            .arg(r.prodotti)
-                            .arg(i)),
-             ms);
+        presenti.push_back(tempoRicerche(percorsoProdotti, giorno, righe, &trovate));
+        aggiornate.push_back(tempoUnione(cartella, sorgente, &r));
     }
-    ms = tempoRicerche(percorsoProdotti, giorno, righe, &trovate, false);
-    riga("bare look-ups, each a statement of its own", ms);
+    const auto mediana = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+    const double soleRicerche = tempoRicerche(percorsoProdotti, giorno, righe, &trovate, false);
+    pavimento::tabella(
+        QStringLiteral("Velodrin: merging a daily file of %1 values").arg(righe),
+        {{QStringLiteral("merge, all rows new (%1 added)").arg(aggiunte), nuove, -1, assenti},
+         {QStringLiteral("merge again, all rows updated (%1), median of 3").arg(r.prodotti),
+          mediana(aggiornate), -1, mediana(presenti)},
+         {QStringLiteral("reference: the look-ups, each a statement of its own"), -1, soleRicerche}},
+        QStringLiteral("The merge writes: its floor is the bare indexed look-ups of the same rows "
+                       "(one prepared statement), day absent for the first merge, present for the "
+                       "others."));
 
     QFile::remove(sorgente);
     return 0;

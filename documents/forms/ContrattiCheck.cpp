@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -79,6 +80,12 @@ ContrattiCheck::ContrattiCheck(QWidget* parent)
   grassetto.setBold(true);
   grassetto.setPointSizeF(13.5);
   lbCheck_->setFont(grassetto);
+  // The indicator blinks by hiding: its place stays, so that the filter beside it and the list
+  // below never move.
+  QSizePolicy posto = lbCheck_->sizePolicy();
+  posto.setRetainSizeWhenHidden(true);
+  lbCheck_->setSizePolicy(posto);
+  lbCheck_->setMinimumHeight(QFontMetrics(grassetto).height());
   rigaFiltro->addWidget(lbCheck_, 1);
   sopra->addLayout(rigaFiltro);
   flxDocumento_ = forms::make<grid::FlexGrid>(fraTipoDoc_, "flxDocumento");

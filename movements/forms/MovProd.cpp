@@ -329,7 +329,7 @@ QGroupBox* MovProd::costruisciDati() {
   data->addWidget(dowope_);
   auto* C = forms::make<QPushButton>(f, "cmdCalcolaValProd", "C");
   C->setFixedWidth(32);
-  C->setToolTip("Calcola quote prima dell'operazione e valore automatico");
+  C->setToolTip("Ricalcola quote e valore alla data");
   data->addWidget(C);
   data->addStretch(1);
   g->addLayout(data, 0, 1, 1, 3);
@@ -701,6 +701,7 @@ void MovProd::cercaQuotePrecedenti() {
   if (corrente() == 0) return;
   txtQuotePrimaOp_->setText(testoQuote(
       quotePrimaOperazione(codice(), corrente(), dtpDataOperazione_->date(), modifi_->text() == "Modifica")));
+  quoteAl_ = dtpDataOperazione_->date();
 }
 
 void MovProd::cercaQuotePrecedentiMovimento(qint64 key) {
@@ -710,6 +711,7 @@ void MovProd::cercaQuotePrecedentiMovimento(qint64 key) {
   }
   if (corrente() == 0) return;
   txtQuotePrimaOp_->setText(testoQuote(quotePrimaMovimento(key).value_or(0)));
+  quoteAl_ = dtpDataOperazione_->date();
 }
 
 void MovProd::cmdCalcolaValProd_Click() {
@@ -724,6 +726,8 @@ void MovProd::calcValProd(bool) {
   if (corrente() == 0) return;
   const ValoreAutomatico v = valoreAutomatico(corrente(), shell::state().flagRedditoFisso == 1,
                                               dtpDataOperazione_->date(), numero(txtQuotePrimaOp_));
+  prodottoValori_ = corrente();
+  dataValori_ = quoteAl_ == dtpDataOperazione_->date() ? quoteAl_ : QDate();
   if (v.obbligazione) {
     lbPrezzoNetto_->setText(v.prezzoNetto);
     lbRateoCedola_->setText(v.rateoCedola);
@@ -978,6 +982,7 @@ void MovProd::help_Click() { shell::apriHelp(); }
 
 void MovProd::canceda() {
   prezzoAutomatico_.clear();
+  quoteAl_ = QDate();  // the units before are emptied below
   lbCont_->clear();
   dtpDataOperazione_->setDate(shell::oggi());
   importoe_->setText("0,00");
@@ -1282,6 +1287,7 @@ void MovProd::pulisciPCT() {
 void MovProd::SSC_Pulisci_Click() { pulisciPCT(); }
 
 void MovProd::caricaPCT() {
+  pctCaricato_.reset();  // a read that fails leaves no other agreement's copy behind
   const auto d = leggiPCT(static_cast<qint64>(text::val(txtCodPCT_->text())));
   pctCaricato_ = d;
   if (!d) {
@@ -1349,12 +1355,18 @@ bool MovProd::inserisciPCT() {
 }
 
 bool MovProd::modificaPCT() {
+  // Without the agreement as loaded the frame may hold another one's figures, or none: the change
+  // could neither be checked against the stored row nor trusted.
+  if (!pctCaricato_) {
+    ui::msgBox(kPCTNonCaricato, ui::vbExclamation);
+    return false;
+  }
   EsitoModificaPCT esito = EsitoModificaPCT::Mancante;
   try {
     esito = movements::modificaPCT(static_cast<qint64>(text::val(txtCodPCT_->text())),
                                    datiPCT(codice(), txtDescrizione_, dptDataAcq_, txtImportoAcq_, dtpDataRimborso_,
                                            txtImportoRimborso_, lbRendimento_),
-                                   pctCaricato_ ? &*pctCaricato_ : nullptr);
+                                   *pctCaricato_);
   } catch (const db::Error& e) {
     ui::msgBox(db::saveErrorText(e));
     return false;

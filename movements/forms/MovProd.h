@@ -13,6 +13,7 @@
 //   canceda(); Carica();     // a stored movement (codmovi) loaded for change
 // The state lives in the controls; the mode is the caption of `modifi` ("Inserimento",
 // "Modifica") and, for the agreements, of `SSC_modifi`.
+#include <QDate>
 #include <QVariant>
 #include <QWidget>
 #include <memory>
@@ -154,6 +155,7 @@ class MovProd : public QWidget {
   bool perNumero() const;
   bool tuttiScelto() const;
   // The save (MovProdSalva.cpp).
+  void valoriAllaDataOperazione();
   void controllaMovimentoFondi();
   void controllaMovimentoRedditoFisso();
   bool inserisciMovimentoProdotto(bool consentiNegative, bool rigeneraCedole);
@@ -182,6 +184,12 @@ class MovProd : public QWidget {
   // the row as stored, so that another workstation's change is never overwritten unseen.
   std::optional<movements::MovimentoProdotto> caricato_;
   std::optional<movements::DatiPCT> pctCaricato_;  // the agreement as loaded into the frame
+  // The product and the operation date that "Quote prima op.", "Valore Automatico" and "Valore
+  // prima op." were last computed for (calcValProd). A date typed since leaves them as they
+  // were until "C" is pressed; the save computes them for its own date first.
+  qint64 prodottoValori_ = 0;
+  QDate dataValori_;
+  QDate quoteAl_;  // the date "Quote prima op." was last computed for
 
   QLineEdit *codeBan_, *txtPortafoglio_, *txtFondo_, *codmovi_, *numero_, *txtnumrig_;
   QLineEdit *txtQuotePrimaOp_, *txtValoreProdotto_, *txtValIniz_, *importoe_, *importou_;

@@ -20,6 +20,7 @@
 #include "movements/ListaProdotti.h"
 #include "movements/SalvaProdotti.h"
 #include "movements/StampaProdotti.h"
+#include "movements/ValoreAutomatico.h"
 #include "movements/forms/MovProd.h"
 #include "platform/db/Messaggi.h"
 #include "platform/forms/Forms.h"
@@ -145,6 +146,7 @@ void MovProd::modifi_Click() {
     return;
   controdata();
   if (flagErrore_ == 1) return;
+  valoriAllaDataOperazione();
   const ImportiMovimento i{valoreDi(importoe_), valoreDi(importou_), valoreDi(txtQuoteAcquistate_),
                            valoreDi(txtQuoteVendute_)};
   if (const auto r = controlliGenerali(i, valoreDi(txtQuotePrimaOp_))) {
@@ -164,6 +166,14 @@ void MovProd::modifi_Click() {
   }
   if (redditoFisso) controllaMovimentoRedditoFisso();
   else controllaMovimentoFondi();
+}
+
+// "Quote prima op.", "Valore Automatico" and "Valore prima op." of the operation date, computed
+// as "C" computes them when a date was typed since they were: the checks never judge a
+// movement by the units or the value of another day.
+void MovProd::valoriAllaDataOperazione() {
+  if (prodottoValori_ != corrente() || !dataValori_.isValid() || dataValori_ != dtpDataOperazione_->date())
+    cmdCalcolaValProd_Click();
 }
 
 void MovProd::controllaMovimentoFondi() {
@@ -272,7 +282,10 @@ void MovProd::controllaMovimentoFondi() {
 
 void MovProd::controllaMovimentoRedditoFisso() {
   const double m = text::roundHalfEven(valoreDi(lbValoreProdottoMan_), 5);
-  const double a = text::roundHalfEven(engine::state().CalcoloObbligazione.valoreUnitario, 5);
+  // The bond's automatic unit value of the operation date, computed now (whatever the engine's
+  // bond computation last worked on); it leaves that computation at the operation date.
+  const double a =
+      text::roundHalfEven(risultatiValore(corrente(), true, dtpDataOperazione_->date()).valoreUnitarioObbl, 5);
   if (m < 0) {
     ui::msgBox("Valore negativo non accettato!", ui::vbExclamation);
     return;

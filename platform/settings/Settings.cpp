@@ -1,7 +1,16 @@
 #include "platform/settings/Settings.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
+#include <QRecursiveMutex>
 #include <QSettings>
+#include <QThread>
+#include <cerrno>
 
 #include "platform/files/Files.h"
 
@@ -34,10 +43,12 @@ bool contains(const QString& name) {
   return s.contains(name);
 }
 
-bool setText(const QString& name, const QString& value) {
+bool setText(const QString& name, const QString& value) { return setTexts({{name, value}}); }
+
+bool setTexts(const QList<QPair<QString, QString>>& values) {
   preparaFile(file());
   QSettings s(file(), QSettings::IniFormat);
-  s.setValue(name, value);
+  for (const auto& [name, value] : values) s.setValue(name, value);
   s.sync();
   return s.status() == QSettings::NoError;
 }
@@ -49,6 +60,58 @@ bool setMissing(const QString& iniPath, const QList<QPair<QString, QString>>& va
     if (!s.contains(name)) s.setValue(name, value);
   s.sync();
   return s.status() == QSettings::NoError;
+}
+
+// ---- the lock -----------------------------------------------------------------------------
+
+namespace {
+// The threads of the program take turns through the mutex; the first hold of the thread that
+// has it takes the file lock, which the last one gives back.
+QRecursiveMutex g_blocco;
+int g_prese = 0;
+int g_descrittore = -1;
+
+int apriBlocco() {
+  const QString path = file() + "-blocco";
+  if (!files::createPrivateFile(path, true)) return -1;
+  return ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC);
+}
+}  // namespace
+
+Blocco::Blocco(int attesaMs) {
+  const QDeadlineTimer scadenza(attesaMs);
+  if (!g_blocco.tryLock(attesaMs)) return;
+  if (g_prese > 0) {
+    ++g_prese;
+    preso_ = true;
+    return;
+  }
+  const int fd = apriBlocco();
+  if (fd < 0) {
+    g_blocco.unlock();
+    return;
+  }
+  while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    if ((errno != EWOULDBLOCK && errno != EINTR) || scadenza.hasExpired()) {
+      ::close(fd);
+      g_blocco.unlock();
+      return;
+    }
+    QThread::msleep(2);
+  }
+  g_descrittore = fd;
+  g_prese = 1;
+  preso_ = true;
+}
+
+Blocco::~Blocco() {
+  if (!preso_) return;
+  if (--g_prese == 0) {
+    ::flock(g_descrittore, LOCK_UN);
+    ::close(g_descrittore);
+    g_descrittore = -1;
+  }
+  g_blocco.unlock();
 }
 
 }  // namespace settings

@@ -746,8 +746,9 @@ void Deptito::SSC_elaboraTWRR_Click() {
     t->caricaDati();
     fraAttendi_->hide();
   }
-  t->showNormal();
-  t->raise();
+  // Shown the first time on this view, brought back from the task bar later.
+  if (t->isMinimized()) t->showNormal();
+  forms::show("calcolaTWRR");
 }
 
 std::vector<RigaGrafico> Deptito::righeGrafico() const {
@@ -871,10 +872,6 @@ void Deptito::SSC_Stampa_Click() {
     return;
   }
   const double twrr = twrrPerStampa();
-  // The TWRR window stays on top while it is active: put aside, as its own button does, so that
-  // the print preview opens above it.
-  if (auto* t = qobject_cast<calcolaTWRR*>(forms::loaded("calcolaTWRR")); t && t->isVisible() && !t->isMinimized())
-    t->SSC_Nascondi_Click();
   fraAttendi_->show();
   const auto errore = stampa("Deptito", [&] {
     const TestataGlobale t =

@@ -88,6 +88,7 @@ void VistaProdotti::costruisci() {
   testa->addWidget(forms::make<QLabel>(fraComandi1_, "SSPanel20", "Portafoglio"), 0, 0);
   Bancapar_ = forms::make<QLineEdit>(fraComandi1_, "Bancapar");
   Bancapar_->setMinimumWidth(300);
+  Bancapar_->setFixedHeight(Bancapar_->sizeHint().height());  // framed or not once a portfolio is loaded
   testa->addWidget(Bancapar_, 0, 1, 1, 3);
   auto* Command5 = forms::make<QPushButton>(fraComandi1_, "Command5", "R");
   Command5->setToolTip("Ricerca");
@@ -99,6 +100,9 @@ void VistaProdotti::costruisci() {
   testa->addWidget(cmdPulisci, 0, 5);
   testa->addWidget(forms::make<QLabel>(fraComandi1_, "Label1", "Aperto il"), 0, 6);
   dtap_ = forms::make<QLabel>(fraComandi1_, "dtap");
+  // The header keeps its places whether a portfolio is loaded or not: the opening date has the
+  // room of a date, and the line below it that of its texts, outside the columns above.
+  dtap_->setMinimumWidth(dtap_->fontMetrics().horizontalAdvance("00/00/0000 "));
   testa->addWidget(dtap_, 0, 7);
   Label14_ = forms::make<QLabel>(fraComandi1_, "Label14", performance() ? "Analisi al" : "Composizione al");
   testa->addWidget(Label14_, 0, 8);
@@ -111,9 +115,16 @@ void VistaProdotti::costruisci() {
   lblStato_ = forms::make<QLabel>(fraComandi1_, "lblStato");
   lblTipoGestione_ = forms::make<QLabel>(fraComandi1_, "lblTipoGestione");
   lbInfo_ = forms::make<QLabel>(fraComandi1_, "lbInfo");
-  testa->addWidget(lblStato_, 1, 0, 1, 2);
-  testa->addWidget(lblTipoGestione_, 1, 2, 1, 6);
-  testa->addWidget(lbInfo_, 1, 8, 1, 5);
+  auto* stato = new QHBoxLayout;
+  stato->setContentsMargins(0, 0, 0, 0);
+  for (QLabel* l : {lblStato_, lblTipoGestione_, lbInfo_}) l->setMinimumHeight(l->fontMetrics().height());
+  lblStato_->setMinimumWidth(lblStato_->fontMetrics().horizontalAdvance("Stato: PreContratto "));
+  stato->addWidget(lblStato_);
+  stato->addSpacing(40);
+  stato->addWidget(lblTipoGestione_);
+  stato->addSpacing(40);
+  stato->addWidget(lbInfo_, 1);
+  testa->addLayout(stato, 1, 0, 1, 14);
   codporta_ = forms::make<QLineEdit>(fraComandi1_, "codporta", "0");
   codprod_ = forms::make<QLineEdit>(fraComandi1_, "codprod", "0");
   codporta_->hide();

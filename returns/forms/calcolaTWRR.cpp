@@ -19,7 +19,6 @@
 #include "platform/ui/Ui.h"
 #include "returns/TwrrPeriodo.h"
 #include "returns/forms/Comune.h"
-#include "shell/Finestre.h"
 
 namespace returns {
 
@@ -90,11 +89,10 @@ void calcolaTWRR::impostaGrigliaTWRR() {
   }
 }
 
-void calcolaTWRR::Form_Activate() {
-  // Put aside (minimised) it stays so: an activation that comes late does not bring it back on top.
-  if (!isMinimized()) shell::sempreInPrimoPiano(this, true);
-  setWindowTitle(forms::caption(forms::kNoveSpazi, "Determinazione TWRR"));
-}
+// A framed window of its own, above the others while it is the active one as any window is: never
+// held on top, which took its frame away, covered the windows opened after it and brought it
+// back after "Nascondi".
+void calcolaTWRR::Form_Activate() { setWindowTitle(forms::caption(forms::kNoveSpazi, "Determinazione TWRR")); }
 
 void calcolaTWRR::caricaDati() {
   engine::calcolaTabellaTWRR(static_cast<qint64>(text::val(codPort_->text())), datarif_->text());
@@ -135,10 +133,7 @@ void calcolaTWRR::caricaDati() {
   gridTWRR_->setUpdatesEnabled(true);
 }
 
-void calcolaTWRR::SSC_Nascondi_Click() {
-  shell::sempreInPrimoPiano(this, false);
-  showMinimized();
-}
+void calcolaTWRR::SSC_Nascondi_Click() { showMinimized(); }
 
 void calcolaTWRR::gridTWRR_Click() {
   const int r = gridTWRR_->MouseRow();

@@ -2,7 +2,8 @@
 // The TWRR view of a portfolio up to a reference date: the engine's TWRR table newest first,
 // the TWRR of the whole table and that of two marked rows. The global return view writes the
 // portfolio code, the reference date and the title into `codPort`, `datarif` and
-// `txtPortafoglio` and calls caricaDati().
+// `txtPortafoglio` and calls caricaDati(). A framed window placed on the view that opens it;
+// "Nascondi" minimises it, its close box and Escape close it.
 #include <QWidget>
 
 class QGroupBox;

@@ -105,7 +105,7 @@ bool Chiaveut::bloccato() {
 }
 
 void Chiaveut::entra(const Utente& u) {
-  azzeraTentativiFalliti();
+  azzeraTentativiFalliti(Bersaglio::account(u));
   ShellState& s = state();
   s.contaUtente = static_cast<long>(u.conta);
   ricordaUtenteCollegato(s.contaUtente, u.utente);
@@ -130,9 +130,13 @@ void Chiaveut::termina() {
   QDialog::reject();
 }
 
-void Chiaveut::fallito(const QString& motivo, const QString& nome) {
-  tentativi_ = std::max(tentativi_ + 1, tentativoFallito(motivo, normalizzaChiave(nome)));
+void Chiaveut::conta(bool bloccoIniziato) {
+  tentativi_ = bloccoIniziato ? std::max(tentativi_ + 1, kTentativiMassimi) : tentativi_ + 1;
   if (tentativi_ >= kTentativiMassimi) termina();
+}
+
+void Chiaveut::fallito(const QString& motivo, const QString& nome) {
+  conta(tentativoFallito(motivo, Bersaglio(), normalizzaChiave(nome)) >= kTentativiMassimi);
 }
 
 void Chiaveut::erroreDb(const QString& descrizione) {
@@ -152,35 +156,59 @@ bool Chiaveut::passwordImpostata(const Utente& u, bool nuova) {
 }
 
 // Recovery: the account must set a new password before the login is done; nothing stored is
-// ever shown.
-void Chiaveut::reimposta(const Utente& u, const QString& come) {
+// ever shown. A recovery code taken for it is spent by the new password, and given back when
+// the password window closes without one.
+void Chiaveut::reimposta(const Utente& u, const QString& come, const QString& codicePreso) {
   const QString nome = normalizzaChiave(u.utente);
+  const bool conCodice = !codicePreso.isEmpty();
+  const auto restituisci = [&] {
+    if (!conCodice) return;
+    registraEvento(restituisciCodiceRecupero(codicePreso)
+                       ? "Codice di recupero restituito: nessuna nuova password impostata, il codice resta valido"
+                       : "Codice di recupero non restituito: nessuna nuova password impostata, il codice non è più valido",
+                   nome);
+  };
   registraEvento("Recupero password concesso " + come, nome);
-  ui::msgBox("Imposta la nuova password di " + nome);
-  if (passwordImpostata(u, true)) {
+  bool impostata = false;
+  try {
+    ui::msgBox("Imposta la nuova password di " + nome);
+    impostata = passwordImpostata(u, true);
+  } catch (...) {
+    restituisci();
+    throw;
+  }
+  if (impostata) {
+    if (conCodice) registraEvento("Codice di recupero speso: impostata la nuova password", nome);
     entra(u);
     return;
   }
   registraEvento("Recupero password " + come + " lasciato senza nuova password", nome);
+  restituisci();
   rifiuta(kNonImpostata);
 }
 
-// The recovery code typed as the password with a name: spent as soon as it is honoured, so
-// that it lets in once.
-void Chiaveut::recuperoConCodice(const QString& nome) {
+// The recovery code typed as the password with a name: taken from the settings at once, so
+// that it lets in once. False when the text is not the code (an ordinary password, then).
+bool Chiaveut::recuperoConCodice(const QString& nome, const QString& typed) {
   const auto u = cercaUtente(nome);
   if (!u) {
+    if (!verificaCodiceRecupero(typed)) return false;
     ui::msgBox("Operatore non abilitato");
     fallito("Recupero password con il codice di recupero rifiutato: operatore non abilitato", nome);
-    return;
+    return true;
   }
-  if (!consumaCodiceRecupero()) {
-    registraEvento("Recupero password con il codice di recupero rifiutato: impossibile annullare il codice", nome);
-    ui::msgBox("Impossibile annullare il codice di recupero in Brixo.ini: il recupero non è stato eseguito.",
-               ui::vbCritical);
-    return;
+  QString preso;
+  switch (prendiCodiceRecupero(typed, &preso)) {
+    case EsitoCodice::NonValido: return false;
+    case EsitoCodice::NonAnnullato:
+      registraEvento("Recupero password con il codice di recupero rifiutato: impossibile annullare il codice", nome);
+      ui::msgBox("Impossibile annullare il codice di recupero in Brixo.ini: il recupero non è stato eseguito.",
+                 ui::vbCritical);
+      return true;
+    case EsitoCodice::Preso: break;
   }
-  reimposta(*u, "con il codice di recupero, ora annullato");
+  reimposta(*u, "con il codice di recupero", preso);
+  return true;
 }
 
 void Chiaveut::SSCommand1_Click() {
@@ -188,12 +216,14 @@ void Chiaveut::SSCommand1_Click() {
     if (bloccato()) return;
     const QString n = normalizzaChiave(nome_->text());
     const QString p = normalizzaChiave(passw_->text());
-    const bool codice = verificaCodiceRecupero(p);  // false while no code is set
-    if (n.isEmpty() && codice) {
-      registraEvento("Codice di recupero usato: mostrato il nome del gestore");
-      return sblocco();
+    if (n.isEmpty()) {
+      if (verificaCodiceRecupero(p)) {  // false while no code is set
+        registraEvento("Codice di recupero usato: mostrato il nome del gestore");
+        return sblocco();
+      }
+    } else if (recuperoConCodice(n, p)) {
+      return;
     }
-    if (codice) return recuperoConCodice(n);
     if (!sfida_.isEmpty()) {
       // The challenge drawn by "C.C." is good for one answer, right or wrong; drawing it was
       // the failed attempt.
@@ -237,13 +267,11 @@ void Chiaveut::SSCommand1_Click() {
       rifiuta(kNonImpostata);
       return;
     }
-    if (!verificaPassword(u->chiave, p)) {
-      rifiuta("Password non valida");
-      s.contaUtente = 0;
-      fallito("Accesso rifiutato: password errata", n);
-      return;
-    }
-    entra(*u);
+    const EsitoAccesso esito = provaPassword(Bersaglio::account(*u), u->chiave, p, "Accesso rifiutato: password errata", n);
+    if (esito == EsitoAccesso::Concesso) return entra(*u);
+    rifiuta("Password non valida");
+    s.contaUtente = 0;
+    conta(esito == EsitoAccesso::Bloccato);
   } catch (const db::Error& e) {
     erroreDb(QString::number(e.number()) + " " + e.description());
   } catch (const std::exception& e) {
@@ -259,17 +287,21 @@ void Chiaveut::modi_Click() {
       ui::msgBox("Operatore non abilitato");
       return;
     }
-    if (u->haPassword() && !verificaPassword(u->chiave, passw_->text())) {
+    if (u->haPassword()) {
       // A password tried here is a password tried: it counts like one typed for "OK".
-      ui::msgBox("Password non valida");
-      fallito("Cambio password rifiutato: password errata", u->utente);
-      return;
+      const EsitoAccesso esito = provaPassword(Bersaglio::account(*u), u->chiave, passw_->text(),
+                                               "Cambio password rifiutato: password errata", normalizzaChiave(u->utente));
+      if (esito != EsitoAccesso::Concesso) {
+        ui::msgBox("Password non valida");
+        conta(esito == EsitoAccesso::Bloccato);
+        return;
+      }
     }
     if (!passwordImpostata(*u, false)) {
       rifiuta(kNonImpostata);
       return;
     }
-    azzeraTentativiFalliti();
+    azzeraTentativiFalliti(Bersaglio::account(*u));
     state().valoreRitorno = kRuoloUtente;  // also for the manager's account
     finito_ = true;
     accept();

@@ -7,14 +7,18 @@
 // attempt; "OK" then checks the counter-code typed into `parola` against it once, for the
 // name typed in `nome`: the challenge is spent either way. Without the secret of the
 // installation no challenge is drawn. The installation's one-time recovery code typed as the
-// password lets the account named set a new password, and is spent by it (with no name it
-// shows the manager's name and stays); once spent, or with none set, it is a wrong password
-// like any other. Every recovery, refused or granted, and every failed attempt are written
-// into the log of events (never a code nor a password).
+// password lets the account named set a new password: it is taken from the settings at once
+// (another program given it meanwhile finds it gone), spent by the new password, and given
+// back, with a line in the log of events, when the password window closes without one. With
+// no name it shows the manager's name and stays; once spent, or with none set, it is a wrong
+// password like any other. Every recovery, refused or granted, and every failed attempt are
+// written into the log of events (never a code nor a password).
 //
-// Failed attempts (a wrong password, also through "Ins/mod", an unknown name, a challenge
-// drawn) count across restarts: at the third the program ends, and while the lockout lasts
-// every action of the window is refused and ends it.
+// Failed attempts count across restarts (Accounts.h): a wrong password, also through
+// "Ins/mod", against the workstation and the account it tried, which only that account's own
+// login clears; an unknown name and a challenge drawn against the workstation. At the third
+// in a row of either the program ends, and while the lockout lasts every action of the window
+// is refused and ends it.
 //
 // On closing, shell::state().valoreRitorno holds "9999" (the manager logged in), "8888" (an
 // ordinary user, or "Ins/mod" done) or "0000" (refused or given up), and contaUtente the
@@ -47,16 +51,20 @@ class Chiaveut : public QDialog {
  private:
   bool soloGestore() const;
   bool bloccato();              // the lockout lasts: refused, and the program ends
-  void entra(const Utente& u);  // the login is done
-  // One more failed attempt, logged with why and the name typed; the third ends the program.
+  void entra(const Utente& u);  // the login is done: the account's failures are cleared
+  // One more failed attempt of the window; the third, or one that began the lockout, ends the
+  // program.
+  void conta(bool bloccoIniziato);
+  // A failed attempt against no account (an unknown name, a challenge drawn), logged with why
+  // and the name typed.
   void fallito(const QString& motivo, const QString& nome);
   void rifiuta(const QString& messaggio);
   void termina();               // clean-exit marker, then the end of the program
   // Shows the password window for the account; true when afterwards it has a password
   // (a new one when nuova).
   bool passwordImpostata(const Utente& u, bool nuova);
-  void reimposta(const Utente& u, const QString& come);
-  void recuperoConCodice(const QString& nome);
+  void reimposta(const Utente& u, const QString& come, const QString& codicePreso = QString());
+  bool recuperoConCodice(const QString& nome, const QString& typed);
   void erroreDb(const QString& descrizione);
 
   QLineEdit* nome_;

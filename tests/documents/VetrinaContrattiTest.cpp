@@ -50,6 +50,19 @@ TEST_F(VetrinaContratti, DISABLED_ContrattiCheckFromDocContratto) {
       testsupport::controlNamed(c, "SSC_DocContratti"), "click");
 }
 
+// A mandate with nothing filed yet: the list and its blinking indicator for a while, then the
+// first "Ins. Documento" and the list again.
+TEST_F(VetrinaContratti, DISABLED_ContrattiCheckFirstDocument) {
+  u.incarico(14, 4, "", "Famiglia Bianchi - Consulenza");
+  u.cn().exec("UPDATE ContrattoDoc SET path = ? WHERE key = 7", {u.sorgente("Contratto firmato.pdf", "firmato")});
+  QWidget* f = contratti(14, "2019-0004", "Famiglia Bianchi - Consulenza");
+  f->showMaximized();
+  aspetta();
+  scegliModello(f, 7);
+  testsupport::controlNamed(f, "Cmalle")->metaObject()->invokeMethod(testsupport::controlNamed(f, "Cmalle"), "click");
+  aspetta();
+}
+
 TEST_F(VetrinaContratti, DISABLED_TabDocContrattoFromTheHub) {
   shell::state().formChiamante = "TabelleGen";
   forms::call(forms::show("TabelleGen"), "SSCommand8_Click");

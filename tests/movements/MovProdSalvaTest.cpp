@@ -261,6 +261,34 @@ TEST(MovProdSalva, ManualValueAgainstAutomaticTen) {
   }
 }
 
+// A purchase dated back without pressing "C": the units before and the automatic value on the
+// form are still today's (150 units, 14,00), and the save judges the movement by those of its
+// own date (100 units, 12,3456): the right price draws no question and the units follow the day.
+TEST(MovProdSalva, ABackDatedPurchaseIsJudgedByTheFiguresOfItsDate) {
+  Salva u;
+  db::Connection(shell::cnProdotti)
+      .exec("INSERT INTO ValoriProdotti (key, data, valore) VALUES (?, '2024-06-03', 14)", {kFondo});
+  u.mov(kFondo, {2024, 1, 10}, 1234.56, 100);
+  const qint64 giugno = u.mov(kFondo, {2024, 6, 10}, 700, 50);
+  ScriptedPrompter p;
+  forms::call(u.f, "cmdCalcolaValProd_Click");
+  ASSERT_EQ(testo(u.f, "txtQuotePrimaOp"), "150,0000");
+  ASSERT_EQ(testo(u.f, "txtValoreProdotto"), "14,0000");
+  control<QDateEdit>(u.f, "dtpDataOperazione")->setDate(kMarzo);
+  EXPECT_EQ(testo(u.f, "txtValoreProdotto"), "14,0000");  // until "C" or the save
+  scrivi(u.f, "importoe", "1.234,56");
+  scrivi(u.f, "txtQuoteAcquistate", "100,0000");
+  scrivi(u.f, "lbValoreProdottoMan", "12,34560");
+  p.expectMsgBox(Contains("Hai inserito il nuovo valore prodotto manuale 12,34560."), ui::vbNo);
+  u.salva();
+  EXPECT_EQ(p.pending(), 0);
+  const auto r = u.cn().first("SELECT * FROM ProdottiMovimenti WHERE datope = '2024-03-01'");
+  ASSERT_TRUE(r);
+  EXPECT_DOUBLE_EQ(r->number("quote"), 100);
+  EXPECT_DOUBLE_EQ(r->number("quoteDopoOp"), 200);
+  EXPECT_DOUBLE_EQ(u.riga(giugno)->number("quoteDopoOp"), 250);
+}
+
 TEST(MovProdSalva, PurchaseAndSaleAgainstUnitValue) {
   {
     // 10 units for 99,99 at 10: the question, and 9,99900 as the manual value in the dialog.

@@ -56,6 +56,13 @@ void doppioClicIntestazione(QWidget* f, int col) {
 
 QString stato() { return shell::descrStatoPortafoglio(shell::statoPortafoglio(kPort), 1); }
 
+// The list's row of an agreement; 0 when it is not listed.
+int rigaPCT(QWidget* f, qint64 pct) {
+  for (int r = 1; r < griglia(f)->Rows(); ++r)
+    if (cella(f, r, kColKeyPCT) == QString::number(pct)) return r;
+  return 0;
+}
+
 }  // namespace
 
 // ---- opening, portfolio and product -------------------------------------------------------------
@@ -649,15 +656,13 @@ TEST(MovProd, AgreementRunningValuesAndChange) {
 
   // A change of the purchase amount rewrites both rows; the repayment's units follow it.
   a.importoAcq = 12000;
-  ASSERT_EQ(movements::modificaPCT(primo, a), movements::EsitoModificaPCT::Modificata);
+  ASSERT_EQ(movements::modificaPCT(primo, a, *movements::leggiPCT(primo)), movements::EsitoModificaPCT::Modificata);
   EXPECT_EQ(u.cn().scalar("SELECT quote FROM ProdottiMovimenti WHERE codPCT = ? AND importo < 0", {primo}).toDouble(), -120);
   EXPECT_EQ(u.cn().scalar("SELECT quote FROM ProdottiMovimenti WHERE codPCT = ? AND importo > 0", {primo}).toDouble(), 120);
 
   // The agreement's row gone: nothing written, "Nessun record trovato!".
   QWidget* f = consegna(kPort, "Rossi Mario - Dossier");
-  int riga = 0;
-  for (int r = 1; r < griglia(f)->Rows(); ++r)
-    if (cella(f, r, kColKeyPCT) == QString::number(primo)) riga = r;
+  const int riga = rigaPCT(f, primo);
   ASSERT_GT(riga, 0);
   testsupport::clickCell(griglia(f), riga, kColData);
   EXPECT_EQ(testo(f, "SSC_modifi"), "Modifica");
@@ -680,9 +685,9 @@ TEST(MovProd, AStaleAgreementNeverOverwritesAnotherWorkstationsChange) {
   const qint64 pct = movements::inserisciPCT({kPort, "primo", {2024, 1, 1}, {2024, 3, 1}, 10000, 10100, 0});
   QWidget* f = consegna(kPort, "Rossi Mario - Dossier");
   const auto carica = [&] {
-    for (int r = 1; r < griglia(f)->Rows(); ++r)
-      if (cella(f, r, kColKeyPCT) == QString::number(pct)) return testsupport::clickCell(griglia(f), r, kColData);
-    FAIL() << "the agreement is not listed";
+    const int r = rigaPCT(f, pct);
+    if (r == 0) FAIL() << "the agreement is not listed";
+    testsupport::clickCell(griglia(f), r, kColData);
   };
   carica();
   ASSERT_EQ(testo(f, "SSC_modifi"), "Modifica");
@@ -704,6 +709,32 @@ TEST(MovProd, AStaleAgreementNeverOverwritesAnotherWorkstationsChange) {
   premi(f, "SSC_modifi");
   EXPECT_EQ(movements::leggiPCT(pct)->descr, "secondo");
   EXPECT_EQ(movements::leggiPCT(pct)->importoAcq, 12000);
+}
+
+// A click whose read of the agreement fails leaves the frame in change mode with nothing loaded
+// (the figures shown are not the agreement's): the change is refused with its reason, never
+// written unchecked over the stored row.
+TEST(MovProd, AnAgreementChangeWithNothingLoadedIsRefused) {
+  Ufficio u;
+  ScriptedPrompter p;
+  const qint64 pct = movements::inserisciPCT({kPort, "primo", {2024, 1, 1}, {2024, 3, 1}, 10000, 10100, 0});
+  QWidget* f = consegna(kPort, "Rossi Mario - Dossier");
+  const int riga = rigaPCT(f, pct);
+  ASSERT_GT(riga, 0);
+  u.cn().exec("ALTER TABLE PCT RENAME TO PCT_fuori");
+  p.expectMsgBox(Contains("Errore"));
+  testsupport::clickCell(griglia(f), riga, kColData);
+  u.cn().exec("ALTER TABLE PCT_fuori RENAME TO PCT");
+  ASSERT_EQ(testo(f, "SSC_modifi"), "Modifica");
+  scrivi(f, "txtDescrizione", "secondo");
+  scrivi(f, "txtImportoAcq", "20.000,00");
+  scrivi(f, "txtImportoRimborso", "20.100,00");
+  p.expectMsgBox(movements::kPCTNonCaricato);
+  premi(f, "SSC_modifi");
+  EXPECT_EQ(p.pending(), 0);
+  EXPECT_EQ(movements::leggiPCT(pct)->descr, "primo");
+  EXPECT_EQ(movements::leggiPCT(pct)->importoAcq, 10000);
+  EXPECT_EQ(testo(f, "txtImportoAcq"), "20.000,00");  // what was typed stays
 }
 
 TEST(MovProd, AFailingAgreementWriteLeavesNoOrphanRows) {

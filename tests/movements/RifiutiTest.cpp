@@ -132,7 +132,7 @@ TEST(Rifiuti, TheMovementServicesRefuseWhatTheyCannotStore) {
       {"agreement: no purchase date", [] { inserisciPCT(pct([](auto& d) { d.dataAcq = {}; })); },
        "Mancano la data di acquisto o quella di rimborso!" + nonPossibile},
       {"agreement: a change repaid before bought",
-       [&] { modificaPCT(accordo, pct([](auto& d) { d.dataRimborso = {2024, 2, 1}; })); },
+       [&] { modificaPCT(accordo, pct([](auto& d) { d.dataRimborso = {2024, 2, 1}; }), *leggiPCT(accordo)); },
        "La data di rimborso è minore di quella di Acquisto!" + nonPossibile},
       {"plan: no date", [] { sviluppaPac(pac([](auto& p) { p.dataRata = {}; })); }, "Manca la data della prima rata!"},
       {"plan: negative instalment", [] { sviluppaPac(pac([](auto& p) { p.importo = -100; })); }, "Importo non valido"},

@@ -554,8 +554,11 @@ TEST(ComposizioneMolti, FourHundredFiftyProducts) {
 // The two views left on screen for a look by eye under a virtual display:
 //   BRIXO_SCHERMATA=Ricporta|AnalisiPerformance screenshot out.png 15
 //       build/tests/returns/test_returns --gtest_filter='Composizione.Schermata'
+// "Ricporta-vuota" shows the composition view empty for 4 s before the portfolio is loaded.
 TEST_F(Composizione, Schermata) {
-  const QString quale = qEnvironmentVariable("BRIXO_SCHERMATA");
+  QString quale = qEnvironmentVariable("BRIXO_SCHERMATA");
+  const bool primaVuota = quale == "Ricporta-vuota";
+  if (primaVuota) quale = "Ricporta";
   if (quale != "Ricporta" && quale != "AnalisiPerformance") GTEST_SKIP() << "BRIXO_SCHERMATA not set";
   p.expectMsgBox(kSospesi);
   if (quale == "AnalisiPerformance") p.expectMsgBox(kSospesi);
@@ -565,6 +568,12 @@ TEST_F(Composizione, Schermata) {
   forms::call(menu, "SSCommand13_Click");
   QWidget* f = forms::loaded("Ricporta");
   ASSERT_TRUE(f);
+  if (primaVuota) {
+    f->showMaximized();
+    QElapsedTimer vuota;
+    vuota.start();
+    while (vuota.elapsed() < 4000) QApplication::processEvents(QEventLoop::AllEvents, 50);
+  }
   Listban::scegli(1, "Bianchi Carlo");
   premi(f, "Command5");
   testsupport::control<QDateEdit>(f, "dtpDataRif")->setDate(d(2024, 12, 31));

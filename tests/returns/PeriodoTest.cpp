@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QPointer>
+#include <QTest>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -182,9 +184,40 @@ TEST(CalcolaTWRR, RowsAgainstTheEngineAndThePeriod) {
   EXPECT_EQ(g->TextMatrix(1, 1), "X");
 }
 
-// The print that computes the TWRR on its way opens the TWRR window, which stays on top while it
-// is active: it is put aside (minimised, no longer on top) so that the print preview it started
-// is not hidden behind it.
+// The TWRR window is an ordinary framed one: never held on top (that took its frame away, kept it
+// over the windows opened after it and brought it back after "Nascondi"), opened over the view,
+// put aside by "Nascondi" until the button brings it back, and closed by Escape.
+TEST(CalcolaTWRR, AnOrdinaryWindowPutAsideAndClosedByEscape) {
+  Periodo u;
+  premi(u.f, "SSC_elaboraTWRR");
+  QPointer<QWidget> t = forms::loaded("calcolaTWRR");
+  ASSERT_TRUE(t);
+  QCoreApplication::processEvents();  // its activation
+  EXPECT_TRUE(t->isVisible());
+  EXPECT_FALSE(t->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  EXPECT_TRUE(t->testAttribute(Qt::WA_Moved));  // placed on show, never left where the system drops it
+  premi(t, "SSC_Nascondi");
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(t->isMinimized());
+  EXPECT_FALSE(t->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  premi(u.f, "SSC_elaboraTWRR");
+  EXPECT_FALSE(t->isMinimized());
+  EXPECT_TRUE(t->isVisible());
+  const auto chiusa = [] {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return forms::loaded("calcolaTWRR") == nullptr;
+  };
+  QTest::keyClick(t, Qt::Key_Escape);
+  EXPECT_TRUE(chiusa());
+  premi(u.f, "SSC_elaboraTWRR");  // the button loads it again; its close box closes it too
+  ASSERT_TRUE(forms::loaded("calcolaTWRR"));
+  testsupport::closeBox(forms::loaded("calcolaTWRR"));
+  EXPECT_TRUE(chiusa());
+}
+
+// The print that computes the TWRR on its way opens the TWRR window, an ordinary window never held
+// on top, so that the print preview it started opens above it.
 TEST(CalcolaTWRR, ThePrintPreviewItStartsIsNotHiddenBehindIt) {
   Periodo u;
   u.p.expectMsgBox("Attenzione! Non hai effettuato l'elaborazione TWRR!\r\nVuoi elaborare prima di stampare?",
@@ -194,7 +227,6 @@ TEST(CalcolaTWRR, ThePrintPreviewItStartsIsNotHiddenBehindIt) {
   EXPECT_EQ(u.p.pending(), 0);
   QWidget* t = forms::loaded("calcolaTWRR");
   ASSERT_TRUE(t);
-  EXPECT_TRUE(t->isMinimized());
   EXPECT_FALSE(t->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
   QWidget* anteprima = forms::loaded("Viewer");
   ASSERT_TRUE(anteprima);

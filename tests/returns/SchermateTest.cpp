@@ -1,6 +1,8 @@
 // Windows left on screen for a look by eye under a virtual display:
 //   BRIXO_SCHERMATA=Deptito|calcolaTWRR|graficoGuadagnoREG|REG_Auto screenshot out.png 15
 //       build/tests/returns/test_returns --gtest_filter='Schermate.*'
+// "calcolaTWRR-seguito" goes on: after 4 s the chart window opens over it, after 8 s the TWRR
+// window's "Nascondi" is pressed (screenshots at 3, 7 and 11 s show each step).
 // Without BRIXO_SCHERMATA the test is skipped.
 #include <gtest/gtest.h>
 
@@ -45,7 +47,13 @@ TEST(Schermate, GlobalReturnWindows) {
   premi(f, "Command2");
   elabora(f);
   f->showMaximized();
-  if (quale == "calcolaTWRR") premi(f, "SSC_elaboraTWRR");
+  if (quale.startsWith("calcolaTWRR")) premi(f, "SSC_elaboraTWRR");
   if (quale == "graficoGuadagnoREG") premi(f, "SSC_grafico2");
+  if (quale == "calcolaTWRR-seguito") {
+    testsupport::runEventsFor(4000);
+    premi(f, "SSC_grafico2");
+    testsupport::runEventsFor(4000);
+    if (QWidget* t = forms::loaded("calcolaTWRR")) premi(t, "SSC_Nascondi");
+  }
   testsupport::runEventsFor(12000);
 }

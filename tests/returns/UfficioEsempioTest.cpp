@@ -89,9 +89,10 @@ TEST(UfficioEsempio, TheReturnOfEachProductListsItsValuesAndDrawsItsChart) {
   }
 }
 
-// The constant-composition line of each portfolio, up to the last update day: every product
-// rose over the year, so the annualised variation is above 0 (with no point on the end date
-// its value counted as 0, and the figure was about -98,65).
+// The constant-composition line of each portfolio, up to the last update day. The products'
+// values are random walks, so the year's variation may be a loss or a gain of a few per cent,
+// never one of almost all the value: with no point on the end date its value counted as 0, and
+// the figure was about -98,65.
 TEST(UfficioEsempio, TheConstantCompositionLineRunsUpToTheLastUpdateDay) {
   Esempio u;
   const QDate fine = Esempio::ultimoGiorno();
@@ -102,26 +103,32 @@ TEST(UfficioEsempio, TheConstantCompositionLineRunsUpToTheLastUpdateDay) {
     ASSERT_TRUE(engine::volatilitaComposizioneCostante(port, text::toDisplay(fine), shell::state().ultDataAggProdotti, 0));
     const engine::EngineState& s = engine::state();
     EXPECT_EQ(s.dataFineComposizione, text::toDisplay(fine));
-    EXPECT_GT(s.variazAnnuaComposizione, 0);
-    EXPECT_LT(s.variazAnnuaComposizione, 30);
+    EXPECT_GT(s.variazAnnuaComposizione, -40);
+    EXPECT_LT(s.variazAnnuaComposizione, 60);
   }
 }
 
-// The savings plan of the money-market fund (portfolio 2): its instalments carry the 980 units
-// held before them, so the fund is held, not sold out, and the composition counts it.
+// The savings plan of the money-market fund (portfolio 2): its instalments carry the units held
+// before them, those of the fund's one purchase (5.000,00 at the day's value), so the fund is
+// held, not sold out, and the composition counts it.
 TEST(UfficioEsempio, TheSavingsPlanInstalmentsKeepTheUnitsHeld) {
   Esempio u;
+  const double acquistate =
+      Esempio::cn()
+          .scalar("SELECT quote FROM ProdottiMovimenti WHERE codport = 2 AND codprod = 105 AND codpac = 0 AND importo = 5000")
+          .toDouble();
+  ASSERT_GT(acquistate, 800);  // some 5,1 euro a unit
   const auto rate = Esempio::cn().query(
       "SELECT datope, quote, quoteDopoOp FROM ProdottiMovimenti WHERE codport = 2 AND codprod = 105 AND codpac <> 0");
   ASSERT_EQ(rate.size(), 12u);
   for (const db::Row& r : rate) {
     EXPECT_DOUBLE_EQ(r.number("quote"), 0);
-    EXPECT_DOUBLE_EQ(r.number("quoteDopoOp"), 980) << r.text("datope").toStdString();
+    EXPECT_DOUBLE_EQ(r.number("quoteDopoOp"), acquistate) << r.text("datope").toStdString();
   }
   const returns::Composizione c = returns::componi(2, Esempio::ultimoGiorno());
   const auto fondo = std::find_if(c.righe.begin(), c.righe.end(), [](const auto& r) { return r.key == 105; });
   ASSERT_NE(fondo, c.righe.end());
-  EXPECT_EQ(fondo->celle[7], "980,0000");
+  EXPECT_EQ(fondo->celle[7], text::formatUnits(acquistate));
 }
 
 // "Acqu. e Vend." of the composition opens the product movements with the balance beside

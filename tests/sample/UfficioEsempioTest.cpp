@@ -1,13 +1,18 @@
 // The sample office of a new installation, made as brixo-setup makes it, seen as an advisor
 // sees it in the first hour: the client card finds each client's portfolio, the names inquiry
-// counts the names, the screening lists every fund and share with its statistics, and the
-// market indices list shows the office's index and charts it.
+// counts the names, the screening lists every fund and share with its statistics and every
+// bond, the products move as their classes do, and the market indices list shows the office's
+// index and charts it.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QPushButton>
+#include <cmath>
+#include <map>
+#include <vector>
 
+#include "app/sample/Sample.h"
 #include "app/sample/UfficioEsempio.h"
 #include "platform/chart/Chart.h"
 #include "platform/db/Db.h"
@@ -44,6 +49,14 @@ QStringList colonna(grid::FlexGrid* g, int c) {
   for (int r = 1; r < g->Rows(); ++r)
     if (!g->TextMatrix(r, c).isEmpty()) out << g->TextMatrix(r, c);
   return out;
+}
+
+// A screening window opened from the general tables.
+QWidget* daTabelle(const char* nome) {
+  QWidget* w = forms::load(nome);
+  forms::setControlText(w, "txtFlagForm", "TabelleGen");
+  forms::show(nome);
+  return w;
 }
 
 bool contiene(grid::FlexGrid* g, const QString& testo) {
@@ -101,9 +114,7 @@ TEST(UfficioEsempioCompleto, TheNamesInquiryCountsTheNamesBesideTheReservedRow) 
 TEST(UfficioEsempioCompleto, TheScreeningListsEveryFundAndShareWithItsStatistics) {
   Esempio u;
   testsupport::ScriptedPrompter p;
-  QWidget* w = forms::load("verificaCalcolaFondi");
-  forms::setControlText(w, "txtFlagForm", "TabelleGen");
-  forms::show("verificaCalcolaFondi");
+  QWidget* w = daTabelle("verificaCalcolaFondi");
   auto* tipologia = control<QComboBox>(w, "cbTipologia");
   tipologia->setCurrentIndex(tipologia->findText("TUTTE"));
   forms::call(w, "SSC_Avvia_Click");
@@ -116,6 +127,51 @@ TEST(UfficioEsempioCompleto, TheScreeningListsEveryFundAndShareWithItsStatistics
   const auto medie = Esempio::prodotti().query("SELECT key, MVarAnno, MVar18Mesi FROM ProdottiCategoria WHERE key <= 6");
   ASSERT_EQ(medie.size(), 6u);
   for (const db::Row& r : medie) EXPECT_NE(r.number("MVar18Mesi"), 0) << r.integer("key");
+}
+
+// The market values are random walks with the volatility of each product's class: the money-market
+// fund moves least, then the bond fund, the balanced fund and the equities (every fund read
+// 0,93 to 1,01 when the values were one line with a wave). The screening's figure is the engine's
+// weekly one taken on daily values, about three times the walk's yearly volatility.
+TEST(UfficioEsempioCompleto, EachProductMovesAsItsClassDoes) {
+  Esempio u;
+  std::map<qint64, double> vol;
+  for (const db::Row& r : Esempio::prodotti().query("SELECT key, volatilita FROM Prodotti WHERE key BETWEEN 101 AND 106"))
+    vol[r.integer("key")] = r.number("volatilita");
+  ASSERT_EQ(vol.size(), 6u);
+  EXPECT_LT(vol[105], vol[102]);  // money market, short-term bonds
+  EXPECT_LT(vol[102], vol[103]);  // balanced
+  for (qint64 azionario : {101, 104, 106}) EXPECT_LT(vol[103], vol[azionario]) << azionario;
+  EXPECT_LT(vol[105], 3);
+  EXPECT_GT(vol[101], 30);
+}
+
+// The series of the sample are the same on every run and every system: the walk's first values
+// from its seed, and over ten years of weekdays the volatility it was given.
+TEST(UfficioEsempioCompleto, TheRandomWalkIsFixedByItsSeed) {
+  EXPECT_EQ(sample::passeggiataCasuale(5, 100, 0.05, 0.20, 1.0 / 261, 1),
+            (std::vector<double>{100, 101.6622, 101.6445, 102.5896, 102.1792}));
+  EXPECT_EQ(sample::passeggiataCasuale(3, 10, 0, 0, 1.0 / 261, 7), (std::vector<double>{10, 10, 10}));
+  const std::vector<double> v = sample::passeggiataCasuale(2611, 10, 0, 0.17, 1.0 / 261, 42);
+  double somma = 0, quadrati = 0;
+  for (size_t i = 1; i < v.size(); ++i) {
+    const double r = std::log(v[i] / v[i - 1]);
+    somma += r;
+    quadrati += r * r;
+  }
+  const double n = static_cast<double>(v.size() - 1);
+  EXPECT_NEAR(std::sqrt(quadrati / n - somma * somma / (n * n)) * std::sqrt(261.0), 0.17, 0.01);
+}
+
+// "Analisi Reddito Fisso" with its defaults finds the catalogue's two bonds: their last value
+// is recorded beside their bond data, as the search for the recently valued bonds needs.
+TEST(UfficioEsempioCompleto, TheBondScreeningFindsBothBondsWithItsDefaults) {
+  Esempio u;
+  testsupport::ScriptedPrompter p;
+  QWidget* w = daTabelle("verificaCalcolaTLX");
+  forms::call(w, "SSC_Avvia_Click");
+  EXPECT_EQ(colonna(griglia(w, "flxVerifica"), 2), QStringList({"107", "108"}));
+  EXPECT_EQ(p.pending(), 0);
 }
 
 // The general tables' "Elenco Indici" offers the types of the office's indices and lists the
@@ -146,4 +202,38 @@ TEST(UfficioEsempioCompleto, TheMarketIndexIsListedAndCharted) {
   testsupport::clickCell(g, 1, 2);
   EXPECT_EQ(disegnati, valori);
   EXPECT_EQ(p.pending(), 0);
+}
+
+// The sample office's market data left on screen for a look by eye under a virtual display:
+//   BRIXO_SCHERMATA=valoriIndici|verificaCalcolaFondi screenshot out.png 20
+//       build/tests/sample/test_sample --gtest_filter='UfficioEsempioCompleto.Schermata'
+// the chart of the equity index, or the fund screening over every type with its volatilities.
+// Without BRIXO_SCHERMATA the test is skipped.
+TEST(UfficioEsempioCompleto, Schermata) {
+  const QString quale = qEnvironmentVariable("BRIXO_SCHERMATA");
+  if (quale != "valoriIndici" && quale != "verificaCalcolaFondi") GTEST_SKIP() << "BRIXO_SCHERMATA not set";
+  Esempio u;
+  testsupport::ScriptedPrompter p;
+  QWidget* f = nullptr;
+  if (quale == "valoriIndici") {
+    QWidget* hub = forms::show("TabelleGen");
+    premi(hub, "SSC_TabIndici");
+    QCoreApplication::processEvents();
+    QWidget* elenco = forms::loaded("visualizzaIndici");
+    ASSERT_TRUE(elenco);
+    premi(elenco, "SSC_Avvia");
+    testsupport::whenShown("valoriIndici", [&](QWidget* v) {
+      v->showMaximized();
+      testsupport::runEventsFor(15000);
+      forms::call(v, "SSCommand1_Click");
+    });
+    testsupport::clickCell(griglia(elenco, "gridIndici"), 1, 2);
+    return;
+  }
+  f = daTabelle("verificaCalcolaFondi");
+  auto* tipologia = control<QComboBox>(f, "cbTipologia");
+  tipologia->setCurrentIndex(tipologia->findText("TUTTE"));
+  forms::call(f, "SSC_Avvia_Click");
+  f->showMaximized();
+  testsupport::runEventsFor(15000);
 }

@@ -122,6 +122,27 @@ TEST_F(Recovery, FailedAttemptsOutliveARestartUntilTheLockoutTimePasses) {
   EXPECT_EQ(shell::registraTentativoFallito(), 1);  // counted again from the start
   shell::azzeraTentativiFalliti();
   EXPECT_EQ(shell::tentativiFalliti(), 0);
+
+  // An account's failures count apart, and only its own login clears them; the third against it
+  // brings the workstation's count to the lockout whatever that count was.
+  const shell::Bersaglio rossi{shell::Bersaglio::Tipo::Account, 7, "Rossi"};
+  const shell::Bersaglio verdi{shell::Bersaglio::Tipo::Account, 8, "Verdi"};
+  EXPECT_EQ(shell::registraTentativoFallito(rossi), 1);
+  EXPECT_EQ(shell::registraTentativoFallito(rossi), 2);
+  EXPECT_EQ(shell::registraTentativoFallito(verdi), 3);  // the workstation's third in a row
+  EXPECT_EQ(shell::tentativiFalliti(verdi), 1);
+  ultimo(15);  // the workstation's count forgotten; each account keeps its own time
+  EXPECT_EQ(shell::minutiDiBlocco(), 0);
+  shell::azzeraTentativiFalliti(verdi);
+  EXPECT_EQ(shell::tentativiFalliti(verdi), 0);
+  EXPECT_EQ(shell::tentativiFalliti(rossi), 2);
+  EXPECT_EQ(shell::tentativiFalliti(shell::Bersaglio::amministratore()), 0);
+  EXPECT_EQ(shell::registraTentativoFallito(rossi), 3);
+  EXPECT_EQ(shell::tentativiFalliti(), 3);
+  EXPECT_EQ(shell::minutiDiBlocco(), shell::kMinutiBlocco);
+  shell::azzeraTentativiFalliti(rossi);
+  EXPECT_EQ(shell::tentativiFalliti(rossi), 0);
+  EXPECT_EQ(shell::minutiDiBlocco(), 0);
   EXPECT_EQ(shell::messaggioBlocco(1), "Troppi tentativi di accesso non riusciti: l'accesso è bloccato per 1 minuto.");
 }
 
@@ -188,6 +209,16 @@ QByteArray contenuto(const QString& file) {
 
 }  // namespace
 
+// Without the arguments of a task the set-up prints how it is used, its support tools included.
+TEST(RecoverySetUp, TheUsageNamesTheSupportTools) {
+  const QString uso = setup({});
+  EXPECT_TRUE(uso.startsWith("2 uso: brixo-setup <cartella programma> <cartella dati>")) << uso.toStdString();
+  for (const char* strumento : {"brixo-setup --controcodice <cartella programma> <utente> <sfida>",
+                                "brixo-setup --codice-recupero <cartella programma>",
+                                "brixo-setup --password-amministratore <cartella programma>"})
+    EXPECT_TRUE(uso.contains(strumento)) << strumento;
+}
+
 // Technical support computes the answer with the set-up program on the installation's own
 // settings: the same counter-code the login expects.
 TEST(RecoverySetUp, SupportComputesTheCounterCodeFromTheInstallation) {
@@ -228,8 +259,21 @@ TEST(RecoverySetUp, TheRecoveryCodeAndTheAdministratorPasswordKeepOnlyTheirHashe
   EXPECT_NE(secondo, codice);
   EXPECT_FALSE(shell::verificaCodiceRecupero(codice));
   EXPECT_TRUE(shell::verificaCodiceRecupero(secondo));
-  EXPECT_TRUE(shell::consumaCodiceRecupero());
+
+  // Taken: the setting is emptied and a second take finds nothing; given back it is the code
+  // again, unless a new one was drawn meanwhile.
+  QString preso;
+  EXPECT_EQ(shell::prendiCodiceRecupero(codice, &preso), shell::EsitoCodice::NonValido);
+  EXPECT_EQ(shell::prendiCodiceRecupero(secondo, &preso), shell::EsitoCodice::Preso);
+  EXPECT_EQ(settings::text(shell::kCodiceRecupero), "");
+  EXPECT_EQ(shell::prendiCodiceRecupero(secondo, &preso), shell::EsitoCodice::NonValido);
+  EXPECT_TRUE(shell::restituisciCodiceRecupero(preso));
+  EXPECT_TRUE(shell::verificaCodiceRecupero(secondo));
+  EXPECT_EQ(shell::prendiCodiceRecupero(secondo, &preso), shell::EsitoCodice::Preso);
+  const QString terzo = setup({"--codice-recupero", ini}).mid(2);
+  EXPECT_FALSE(shell::restituisciCodiceRecupero(preso));
   EXPECT_FALSE(shell::verificaCodiceRecupero(secondo));
+  EXPECT_TRUE(shell::verificaCodiceRecupero(terzo));
 
   EXPECT_EQ(setup({"--password-amministratore", dir.path()}, "Ginestra_9\n"), "0 Password amministratore impostata.");
   const QString hash = QSettings(ini, QSettings::IniFormat).value(shell::kPasswordAmministratore.name).toString();

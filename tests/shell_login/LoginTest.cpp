@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QLineEdit>
+#include <QProcess>
 #include <QTest>
 #include <QTime>
 
@@ -35,6 +36,9 @@ struct Login : Fixture {
     return cn.scalar(QString("SELECT %1 FROM chiavi WHERE conta = ?").arg(column), {conta}).toString();
   }
   int falliti(QWidget* w) { return static_cast<shell::Chiaveut*>(w)->tentativiFalliti(); }
+  // The lockout has begun, once, with that line in the log: a start is refused whatever account
+  // it is for, and shows no window.
+  void lockoutHoldsEveryLogin(const QString& riga);
   // Shows the login window in the manager-only mode and returns when it has closed.
   void loginGestore(std::function<void(QWidget*)> action) {
     QWidget* w = forms::load("Chiaveut");
@@ -60,6 +64,21 @@ QString controcodice(const QString& sfida, const QString& nome) {
 QString registro() {
   QFile f(shell::fileEventi());
   return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+void Login::lockoutHoldsEveryLogin(const QString& riga) {
+  EXPECT_EQ(shell::minutiDiBlocco(), shell::kMinutiBlocco);
+  const QString log = registro();
+  EXPECT_EQ(log.count(riga), 1) << log.toStdString();
+  EXPECT_EQ(log.count("Accesso bloccato"), 1) << log.toStdString();
+  shell::clearProgramEnded();
+  shell::state().contaUtente = 0;
+  ScriptedPrompter p;
+  p.expectMsgBox(shell::messaggioBlocco(shell::kMinutiBlocco));
+  shell::login();
+  EXPECT_TRUE(shell::programEnded());
+  EXPECT_EQ(forms::loaded("Chiaveut"), nullptr);
+  EXPECT_EQ(shell::state().contaUtente, 0);
 }
 
 }  // namespace
@@ -255,6 +274,8 @@ TEST_F(Login, ARightCounterCodeResetsThePasswordItNeverShowsIt) {
   shell::login();
   EXPECT_EQ(shell::state().contaUtente, bianchi);
   nessunaInChiaro({"Alfabeto_1", "Betulla_2", "Rosmarino_5"});
+  // The code was given back: no new password was stored with it.
+  EXPECT_TRUE(shell::verificaCodiceRecupero(kCodiceRecuperoProva));
 
   // The answer for Bianchi is no answer for the manager's account, for the same challenge.
   EXPECT_NE(controcodice("123456", "Gestore"), controcodice("123456", "Bianchi"));
@@ -263,6 +284,10 @@ TEST_F(Login, ARightCounterCodeResetsThePasswordItNeverShowsIt) {
   const QString log = registro();
   EXPECT_EQ(log.count("Recupero password: estratta una sfida"), 1) << log.toStdString();
   EXPECT_EQ(log.count("utente \"BIANCHI\"  Recupero password concesso"), 2) << log.toStdString();
+  EXPECT_EQ(log.count("utente \"BIANCHI\"  Codice di recupero restituito: nessuna nuova password impostata, il "
+                      "codice resta valido"),
+            1)
+      << log.toStdString();
   for (const QString& segreto : risposte + QStringList{kCodiceRecuperoProva, "ROSMARINO"})
     EXPECT_FALSE(log.contains(segreto, Qt::CaseInsensitive)) << segreto.toStdString();
 }
@@ -546,9 +571,102 @@ TEST_F(Login, TheRecoveryCodeLetsInOnceThenIsRefused) {
   EXPECT_EQ(settings::text(shell::kCodiceRecupero), "");
 
   const QString log = registro();
-  EXPECT_EQ(log.count("utente \"GESTORE\"  Recupero password concesso con il codice di recupero, ora annullato"), 1)
+  EXPECT_EQ(log.count("utente \"GESTORE\"  Recupero password concesso con il codice di recupero"), 1)
       << log.toStdString();
-  EXPECT_EQ(log.count("utente \"GESTORE\"  Accesso rifiutato: password errata"), 2) << log.toStdString();
+  EXPECT_EQ(log.count("utente \"GESTORE\"  Codice di recupero speso: impostata la nuova password"), 1)
+      << log.toStdString();
+  EXPECT_EQ(log.count("utente \"GESTORE\"  Accesso rifiutato: password errata (tentativo non riuscito n. 1)"), 2)
+      << log.toStdString();
   for (const QString& segreto : {QString(kCodiceRecuperoProva), QString("27182818"), QString("GINEPRO")})
     EXPECT_FALSE(log.contains(segreto, Qt::CaseInsensitive)) << segreto.toStdString();
+}
+
+// Failures count against the account they tried: another account's right login clears the
+// workstation's failures in a row but not those, so two wrong passwords of the manager, a user's
+// right login, then one more wrong password of the manager lock the login, as three in a row do.
+TEST_F(Login, TheManagersFailuresOutliveAnotherAccountsLogin) {
+  const auto gestore = shell::Bersaglio::account(*shell::utenteDaConta(utente("Gestore", "S", "Alfabeto_1")));
+  const qint64 bianchi = utente("Bianchi", "N", "Betulla_2");
+  ScriptedPrompter p;
+  p.expectMsgBox("Password non valida").expectMsgBox("Password non valida");
+  quandoAperta("Chiaveut", [&](QWidget* w) {
+    accedi(w, "Gestore", "sbagliata");
+    accedi(w, "Gestore", "ancora");
+    EXPECT_EQ(falliti(w), 2);
+    accedi(w, "Bianchi", "Betulla_2");
+  });
+  shell::login();
+  ASSERT_EQ(shell::state().contaUtente, bianchi);
+  EXPECT_EQ(shell::tentativiFalliti(), 0);
+  EXPECT_EQ(shell::tentativiFalliti(gestore), 2);
+
+  // The next start: the first wrong password is the third against the manager's account.
+  shell::state().contaUtente = 0;
+  marcaAvvio();
+  p.expectMsgBox("Password non valida");
+  quandoAperta("Chiaveut", [&](QWidget* w) {
+    accedi(w, "gestore", "terza");
+    EXPECT_FALSE(w->isVisible());
+    if (w->isVisible()) premi(w, "SSCommand2");
+  });
+  shell::login();
+  EXPECT_TRUE(shell::programEnded());
+  EXPECT_EQ(marcatore(), "N");
+  EXPECT_EQ(registro().count("utente \"GESTORE\"  Accesso rifiutato: password errata (tentativo non riuscito n. 3)"), 1);
+  lockoutHoldsEveryLogin(
+      "utente \"GESTORE\"  Accesso bloccato per 15 minuti dopo 3 tentativi non riusciti sull'account \"Gestore\"");
+}
+
+TEST_F(Login, TheAdministratorPasswordsFailuresOutliveALogin) {
+  settings::setText(shell::kPasswordAmministratore.name, shell::hashPassword("Ortica_1"));
+  const qint64 bianchi = utente("Bianchi", "N", "Betulla_2");
+  EXPECT_EQ(shell::accessoAmministratore("sbagliata"), shell::EsitoAccesso::Rifiutato);
+  EXPECT_EQ(shell::accessoAmministratore("ancora"), shell::EsitoAccesso::Rifiutato);
+  ScriptedPrompter p;
+  quandoAperta("Chiaveut", [](QWidget* w) { accedi(w, "Bianchi", "Betulla_2"); });
+  shell::login();
+  ASSERT_EQ(shell::state().contaUtente, bianchi);
+  EXPECT_EQ(shell::tentativiFalliti(), 0);
+  EXPECT_EQ(shell::tentativiFalliti(shell::Bersaglio::amministratore()), 2);
+  EXPECT_EQ(shell::accessoAmministratore("terza"), shell::EsitoAccesso::Bloccato);
+  lockoutHoldsEveryLogin("Accesso bloccato per 15 minuti dopo 3 tentativi non riusciti sulla password amministratore");
+  EXPECT_EQ(registro().count("Funzioni amministratore rifiutate: password errata (tentativo non riuscito n. 3)"), 1);
+}
+
+// Two workstations given the recovery code at the same moment, each in a process of its own on
+// the same installation: exactly one takes it and sets a new password; the other finds it gone,
+// and the code is a wrong password there.
+TEST_F(Login, OfTwoProgramsGivenTheRecoveryCodeAtOnceOneGetsIt) {
+  const qint64 gestore = utente("Gestore", "S", "Alfabeto_1");
+  for (int giro = 1; giro <= 3; ++giro) {
+    SCOPED_TRACE(giro);
+    settings::setText(shell::kCodiceRecupero.name, shell::hashPassword(kCodiceRecuperoProva));
+    shell::impostaPassword(gestore, "Alfabeto_1");
+    shell::azzeraTentativiFalliti(shell::Bersaglio::account(*shell::utenteDaConta(gestore)));
+    QProcess postazioni[2];
+    for (QProcess& q : postazioni) {
+      q.start(QString::fromUtf8(BRIXO_ACCESSO), {inst.programFolder(), "Gestore", kCodiceRecuperoProva});
+      ASSERT_TRUE(q.waitForStarted(30000));
+    }
+    for (QProcess& q : postazioni) {
+      while (!q.canReadLine() && q.waitForReadyRead(30000)) {
+      }
+      ASSERT_EQ(q.readLine().trimmed(), "pronto") << q.readAllStandardError().toStdString();
+    }
+    for (QProcess& q : postazioni) q.write("via\n");
+    for (QProcess& q : postazioni) ASSERT_TRUE(q.waitForBytesWritten(30000));
+    QStringList esiti;
+    for (QProcess& q : postazioni) {
+      ASSERT_TRUE(q.waitForFinished(60000));
+      ASSERT_EQ(q.exitCode(), 0) << q.readAllStandardError().toStdString();
+      esiti << QString::fromUtf8(q.readAllStandardOutput()).trimmed();
+    }
+    esiti.sort();  // the one let in first
+    ASSERT_EQ(esiti.size(), 2);
+    EXPECT_EQ(esiti[0].toStdString(),
+              "messaggio Imposta la nuova password di GESTORE\nmessaggio Inserita/cambiata password\ndentro");
+    EXPECT_EQ(esiti[1].toStdString(), "messaggio Password non valida\nfuori");
+    EXPECT_EQ(settings::text(shell::kCodiceRecupero), "");
+    EXPECT_TRUE(shell::verificaPassword(colonna(gestore, "chiave"), "NUOVA?1"));
+  }
 }

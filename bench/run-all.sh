@@ -1,0 +1,179 @@
+#!/usr/bin/env bash
+# Runs every benchmark with the arguments its section of bench/README.md gives, three runs of
+# each one after the other, each run's output into a file of its own, then prints the summary of
+# every line of every benchmark: the program's time, the bare read's, the floor's and the
+# program's ratio to the floor, each as the range over the runs.
+#
+#   bench/run-all.sh [--build DIR] [--out DIR] [--runs N] [--small] [NAME...]
+#
+#   --build DIR  the build folder (default: build, beside bench/)
+#   --out DIR    where the outputs go (default: DIR/bench-runs/<date and time>); a benchmark that
+#                lays out an office of products keeps it in OUT/offices/NAME, so that its later
+#                runs reuse it
+#   --runs N     runs of each benchmark (default 3)
+#   --small      small sizes, to check that every benchmark runs (not for figures)
+#   NAME...      only these benchmarks (e.g. movements_bench returns_bench)
+#
+# The summary is also written to OUT/summary.md; `bench/run-all.sh --summary OUT` prints it
+# again from the outputs already there. Take figures only on a quiet machine: no build, no test,
+# no other benchmark running.
+set -euo pipefail
+
+cartella=$(cd "$(dirname "$0")/.." && pwd)
+build="$cartella/build"
+out=""
+runs=3
+piccolo=0
+solo=()
+riassunto=""
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --build) build=$2; shift 2 ;;
+    --out) out=$2; shift 2 ;;
+    --runs) runs=$2; shift 2 ;;
+    --small) piccolo=1; shift ;;
+    --summary) riassunto=$2; shift 2 ;;
+    -h|--help) sed -n '2,19p' "$0"; exit 0 ;;
+    -*) echo "run-all.sh: unknown option $1" >&2; exit 2 ;;
+    *) solo+=("$1"); shift ;;
+  esac
+done
+
+# Prints the table of every line over the runs of OUT's outputs.
+summary() {
+  python3 - "$1" <<'EOF'
+import os, re, sys
+
+cartella = sys.argv[1]
+testata = "| line | Brixo ms | bare ms | floor ms | Brixo ÷ floor | bare ÷ floor |"
+uscite = [f for f in os.listdir(cartella) if re.match(r".+\.\d+\.txt$", f)]
+nomi = sorted({f.rsplit(".", 2)[0] for f in uscite})
+ordine_file = os.path.join(cartella, "order.txt")
+if os.path.exists(ordine_file):
+    dati = [l.strip() for l in open(ordine_file) if l.strip()]
+    nomi = [n for n in dati if n in nomi] + [n for n in nomi if n not in dati]
+uscite.sort(key=lambda f: (nomi.index(f.rsplit(".", 2)[0]), int(f.rsplit(".", 2)[1])))
+
+righe = {}  # (benchmark, line) -> [brixo, bare, floor, ratio] of each run, in the order first met
+for f in uscite:
+    nome = f.rsplit(".", 2)[0]
+    dentro = False
+    for l in open(os.path.join(cartella, f), encoding="utf-8", errors="replace"):
+        l = l.rstrip("\n")
+        if l == testata:
+            dentro = True
+        elif dentro and l.startswith("|") and not l.startswith("|---"):
+            c = [x.strip() for x in l.strip("|").split("|")]
+            if len(c) == 6:
+                righe.setdefault((nome, c[0]), []).append(c[1:5])
+        elif not l.startswith("|"):
+            dentro = False
+
+def numero(x):
+    try:
+        return float(x.rstrip("x"))
+    except ValueError:
+        return None
+
+def intervallo(valori, suffisso=""):
+    v = [numero(x) for x in valori]
+    v = [x for x in v if x is not None]
+    if not v:
+        return "-"
+    def f(x):
+        if suffisso:
+            return "%.2f" % x
+        return ("%.4f" if x < 0.1 else "%.3f" if x < 1 else "%.2f" if x < 100 else "%.1f") % x
+    lo, hi = min(v), max(v)
+    return (f(lo) if lo == hi else f(lo) + "-" + f(hi)) + suffisso
+
+print("| benchmark | line | Brixo ms | bare ms | floor ms | Brixo ÷ floor | runs |")
+print("|---|---|---:|---:|---:|---:|---:|")
+for (nome, riga), v in righe.items():
+    print("| %s | %s | %s | %s | %s | %s | %d |" % (nome, riga, intervallo([x[0] for x in v]), intervallo([x[1] for x in v]),
+                                                  intervallo([x[2] for x in v]), intervallo([x[3] for x in v], "x"), len(v)))
+EOF
+}
+
+if [ -n "$riassunto" ]; then
+  summary "$riassunto"
+  exit 0
+fi
+
+[ -d "$build/bench" ] || { echo "run-all.sh: no benchmarks in $build/bench (build them first)" >&2; exit 1; }
+[ -n "$out" ] || out="$build/bench-runs/$(date +%Y%m%d-%H%M%S)"
+mkdir -p "$out/offices"
+
+# Each benchmark: its program under build/bench, its arguments for the figures and for --small.
+# OFFICE stands for its folder of products in OUT/offices (kept from run to run).
+benchmarks=(
+  "velodrin/velodrin_bench||500 2 500"
+  "reports/reports_bench||500"
+  "engine/engine_bench|200 10 2000 OFFICE|200 9 300 OFFICE"
+  "clients/clients_bench||300 5"
+  "clients/clients_lists_bench||3000 3"
+  "products/products_bench|200 10 30 OFFICE|200 9 3 OFFICE"
+  "products/search_bench|20000 9 20 OFFICE|20000 9 2 OFFICE"
+  "products/values_bench|20000 9 3 OFFICE|1000 9 1 OFFICE"
+  "screening/screening_bench|20000 9 5 OFFICE|20000 9 1 OFFICE"
+  "analysis/analysis_bench|200 10 3 OFFICE|200 9 1 OFFICE"
+  "maintenance/maintenance_bench||2000 50 2"
+  "maintenance/statistiche_bench|1000 10 3 OFFICE|1000 9 1 OFFICE"
+  "movements/movements_bench||1000 3"
+  "movements/movprod_bench||1000 3"
+  "movements/movements_save_bench||1000 3"
+  "portfolios/portfolios_bench||300 400 3"
+  "mandates/mandates_bench||500 3"
+  "agenda/agenda_bench||2000 3"
+  "agenda/attivita_bench||2000 3"
+  "summaries/summaries_bench|1000 10 3 OFFICE|1000 9 1 OFFICE"
+  "indices/indices_bench|10 10 15 OFFICE|10 9 1 OFFICE"
+  "returns/returns_bench|200 10 5 OFFICE|50 9 1 OFFICE"
+  "allocation/allocation_list_bench||500 3"
+  "allocation/verifica_bench|400 10 5 OFFICE|400 9 1 OFFICE"
+  "allocation/profili_bench||300 400 3"
+  "imports/imports_bench||1000 2"
+  "grid/grid_bench||2"
+  "menu/menu_bench|100 9 5 OFFICE|100 9 1 OFFICE"
+  "updates/updates_bench|100 1000 3|5 1000 1"
+  "backup/backup_bench|200 2 OFFICE|20 1 OFFICE"
+  "services/services_bench||300 400 2"
+  "documents/documents_bench||2000 3"
+)
+
+scelto() {
+  [ ${#solo[@]} -eq 0 ] && return 0
+  local n
+  for n in "${solo[@]}"; do [ "$n" = "$1" ] && return 0; done
+  return 1
+}
+
+: > "$out/order.txt"
+falliti=()
+for b in "${benchmarks[@]}"; do
+  IFS='|' read -r programma figure piccole <<< "$b"
+  nome=$(basename "$programma")
+  scelto "$nome" || continue
+  echo "$nome" >> "$out/order.txt"
+  argomenti=$([ $piccolo -eq 1 ] && echo "$piccole" || echo "$figure")
+  argomenti=${argomenti//OFFICE/$out/offices/$nome}
+  for r in $(seq 1 "$runs"); do
+    echo "== $nome $argomenti (run $r of $runs)"
+    inizio=$(date +%s)
+    # shellcheck disable=SC2086
+    if QT_QPA_PLATFORM=offscreen "$build/bench/$programma" $argomenti > "$out/$nome.$r.txt" 2> "$out/$nome.$r.err"; then
+      echo "   $(( $(date +%s) - inizio )) s"
+    else
+      echo "   FAILED (exit $?), see $out/$nome.$r.err"
+      falliti+=("$nome.$r")
+    fi
+  done
+done
+
+summary "$out" | tee "$out/summary.md"
+echo
+echo "Outputs in $out"
+if [ ${#falliti[@]} -gt 0 ]; then
+  echo "Failed: ${falliti[*]}"
+  exit 1
+fi
