@@ -17,13 +17,13 @@ std::vector<std::pair<QString, double>> totaliProgressivi(const QString& tabella
                                                           const QString& fine) {
   std::vector<std::pair<QString, double>> righe;
   double totale = 0;
-  principale().forEach("SELECT datope, importo FROM " + tabella +
-                           " WHERE codport = ? AND datope <= ? ORDER BY datope, rowid",
-                       {codPort, fine}, [&](const db::Row& r) {
-                         if (!r.value(1).isNull()) totale += r.value(1).toDouble();
-                         righe.emplace_back(r.value(0).toString(), totale);
-                         return true;
-                       });
+  principale().forEachValues("SELECT datope, importo FROM " + tabella +
+                                 " WHERE codport = ? AND datope <= ? ORDER BY datope, rowid",
+                             {codPort, fine}, [&](const QVariantList& r) {
+                               if (!r[1].isNull()) totale += r[1].toDouble();
+                               righe.emplace_back(r[0].toString(), totale);
+                               return true;
+                             });
   return righe;
 }
 
@@ -50,11 +50,11 @@ PeriodoPortafoglio* PeriodoPortafoglio::di(qint64 codPort, const QString& iso) {
 std::optional<double> PeriodoPortafoglio::valoreRegistrato(const QString& iso) {
   if (!registrati_) {
     registrati_.emplace();
-    principale().forEach(
+    principale().forEachValues(
         "SELECT datadep, valore FROM Deptito WHERE codport = ? AND datadep <= ? ORDER BY datadep, rowid",
-        {codPort_, fine_}, [&](const db::Row& r) {
-          const QString data = r.value(0).toString();
-          if (!registrati_->contains(data)) registrati_->insert(data, r.value(1).toDouble());
+        {codPort_, fine_}, [&](const QVariantList& r) {
+          const QString data = r[0].toString();
+          if (!registrati_->contains(data)) registrati_->insert(data, r[1].toDouble());
           return true;
         });
   }
@@ -65,13 +65,13 @@ std::optional<double> PeriodoPortafoglio::valoreRegistrato(const QString& iso) {
 
 void PeriodoPortafoglio::leggiMovimenti() {
   if (movimentiLetti_) return;
-  principale().forEach(
+  // The columns by their places: codprod, datope, quoteDopoOp, valoreDopoOp, classe.
+  principale().forEachValues(
       "SELECT m.codprod, m.datope, m.quoteDopoOp, m.valoreDopoOp, coalesce(i.codTipoCLI, 1) AS classe "
       "FROM ProdottiMovimenti m LEFT JOIN InfoProdotti i ON i.key = m.codprod "
       "WHERE m.codport = ? AND m.datope <= ? ORDER BY m.codprod, m.datope, m.key",
-      {codPort_, fine_}, [&](const db::Row& r) {
-        MovimentoPosizione m{r.integer("codprod"), r.text("datope"), r.number("quoteDopoOp"), r.number("valoreDopoOp"),
-                             r.integer("classe")};
+      {codPort_, fine_}, [&](const QVariantList& r) {
+        MovimentoPosizione m{r[0].toLongLong(), db::text(r[1]), r[2].toDouble(), r[3].toDouble(), r[4].toLongLong()};
         if (inizio_.isEmpty() || m.datope < inizio_) inizio_ = m.datope;
         movimenti_[m.codprod].push_back(std::move(m));
         return true;
@@ -104,9 +104,10 @@ double PeriodoPortafoglio::totaleCassa(const QString& iso) { return totale(cassa
 double PeriodoPortafoglio::totaleProdotti(const QString& iso) { return totale(prodotti_, "ProdottiMovimenti", iso); }
 
 const std::vector<ValoreDelFile>& PeriodoPortafoglio::valori(const QString& connessione, qint64 key) {
-  const auto chiave = std::make_pair(connessione, key);
-  auto it = valori_.find(chiave);
-  if (it != valori_.end()) return it->second;
+  auto file = std::find_if(valori_.begin(), valori_.end(), [&](const auto& f) { return f.first == connessione; });
+  if (file == valori_.end()) file = valori_.insert(valori_.end(), {connessione, {}});
+  auto it = file->second.find(key);
+  if (it != file->second.end()) return it->second;
   std::vector<ValoreDelFile> righe;
   // Manual values may share a date: the database's newest of the date is the last row added.
   const QString sql = connessione.isEmpty()
@@ -115,11 +116,11 @@ const std::vector<ValoreDelFile>& PeriodoPortafoglio::valori(const QString& conn
                           : "SELECT data, valore FROM ValoriProdotti WHERE key = ? AND data >= ? AND data <= ? "
                             "ORDER BY data";
   db::Connection(connessione.isEmpty() ? shell::cnDbBrixo : connessione)
-      .forEach(sql, {key, inizio_, fine_}, [&](const db::Row& r) {
-        righe.push_back({r.value(0).toString(), r.value(1).toDouble()});
+      .forEachValues(sql, {key, inizio_, fine_}, [&](const QVariantList& r) {
+        righe.push_back({r[0].toString(), r[1].toDouble()});
         return true;
       });
-  return valori_.emplace(chiave, std::move(righe)).first->second;
+  return file->second.emplace(key, std::move(righe)).first->second;
 }
 
 bool PeriodoPortafoglio::ultimoValore(const QString& connessione, qint64 key, const QString& lo, const QString& hi,

@@ -24,6 +24,7 @@
 #include <QString>
 #include <map>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -86,7 +87,8 @@ class PeriodoPortafoglio {
   };
   double totale(Totali& t, const QString& tabella, const QString& iso);
   Totali cassa_, prodotti_;
-  std::map<std::pair<QString, qint64>, std::vector<ValoreDelFile>> valori_;
+  // By file (its connection; "" the manual values), then by product.
+  std::vector<std::pair<QString, std::unordered_map<qint64, std::vector<ValoreDelFile>>>> valori_;
 };
 
 }  // namespace engine::detail
