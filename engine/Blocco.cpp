@@ -58,8 +58,8 @@ const std::unordered_map<qint64, detail::ValoreDelFile>& BloccoValori::ultimi(co
     for (size_t i = 0; i < posti; ++i) parametri << chiavi_[std::min(i, chiavi_.size() - 1)];
     parametri << data_;
     db::Connection(manuali ? QString(shell::cnDbBrixo) : connessione)
-        .forEach(sql, parametri, [&](const db::Row& r) {
-          righe[r.value(0).toLongLong()] = {r.value(1).toString(), r.value(2).toDouble()};
+        .forEachValues(sql, parametri, [&](const QVariantList& r) {
+          righe[r[0].toLongLong()] = {r[1].toString(), r[2].toDouble()};
           return true;
         });
   }

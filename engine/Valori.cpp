@@ -243,12 +243,12 @@ class Ricerca {
     } else {
       const int limite = soloUltimo_ ? 1 : -1;  // -1: every row of the range
       // Row by row as the statement steps (no event is let in before the read ends).
-      cn.forEach("SELECT data, valore FROM ValoriProdotti WHERE key = ? AND data >= ? AND data <= ? ORDER BY data DESC "
-                 "LIMIT ?",
-                 {key_, limiteBasso(dataDA_), limiteAlto(dataA_), limite}, [&](const db::Row& r) {
-                   righe.push_back({r.value(0).toString(), r.value(1).toDouble()});
-                   return true;
-                 });
+      cn.forEachValues(
+          "SELECT data, valore FROM ValoriProdotti WHERE key = ? AND data >= ? AND data <= ? ORDER BY data DESC LIMIT ?",
+          {key_, limiteBasso(dataDA_), limiteAlto(dataA_), limite}, [&](const QVariantList& r) {
+            righe.push_back({r[0].toString(), r[1].toDouble()});
+            return true;
+          });
     }
     if (righe.empty()) {
       // A pack without values of the product leaves a row of value 0 at the current upper date.
@@ -282,18 +282,22 @@ class Ricerca {
       }
     }
     const db::Connection cn(shell::cnDbBrixo);
-    std::vector<db::Row> righe;
+    std::vector<detail::ValoreDelFile> righe;
+    const auto riga = [&](const QVariantList& r) {
+      righe.push_back({r[0].toString(), r[1].toDouble()});
+      return true;
+    };
     if (soloUltimo_)
-      righe = cn.query(
+      cn.forEachValues(
           "SELECT data, valore FROM ValoriProdPers WHERE key = ? AND data >= ? AND data <= ? "
           "ORDER BY data DESC LIMIT 1",
-          {key_, limiteBasso(dataDA_), limiteAlto(dataA_)});
+          {key_, limiteBasso(dataDA_), limiteAlto(dataA_)}, riga);
     else  // newer than the upper date too; never older than the lower one
-      righe = cn.query("SELECT data, valore FROM ValoriProdPers WHERE key = ? AND data >= ? ORDER BY data DESC",
-                       {key_, limiteBasso(dataDA_)});
-    for (const db::Row& r : righe) {
+      cn.forEachValues("SELECT data, valore FROM ValoriProdPers WHERE key = ? AND data >= ? ORDER BY data DESC",
+                       {key_, limiteBasso(dataDA_)}, riga);
+    for (const detail::ValoreDelFile& r : righe) {
       controllaFermata();
-      manuali_.push_back({dataIso(r.value(0).toString()), r.value(1).toDouble(), 0});
+      manuali_.push_back({dataIso(r.data), r.valore, 0});
       if (soloUltimo_) break;
     }
   }
@@ -533,8 +537,9 @@ double convertiInEuro(const QString& valuta, double importo, const QString& data
 
 // ---- the rates of a span --------------------------------------------------------------------------
 
-CambiPeriodo::CambiPeriodo(const QString& valuta, const QDate& dal, const QDate& al) : valuta_(valuta) {
-  if (eEuro(valuta) || !dal.isValid() || !al.isValid() || dal > al || dal.year() < 1 || al.year() > 9999) return;
+CambiPeriodo::CambiPeriodo(const QString& valuta, const QDate& dal, const QDate& al)
+    : valuta_(valuta), euro_(eEuro(valuta)) {
+  if (euro_ || !dal.isValid() || !al.isValid() || dal > al || dal.year() < 1 || al.year() > 9999) return;
   dal_ = text::toIso(dal);
   al_ = text::toIso(al);
   const db::Connection cn(shell::cnProdotti);
@@ -565,6 +570,10 @@ CambiPeriodo::CambiPeriodo(const QString& valuta, const QDate& dal, const QDate&
 CambiPeriodo::~CambiPeriodo() = default;
 
 double CambiPeriodo::convertiInEuro(double importo, const QDate& data) const {
+  if (euro_) {
+    state().cambioUsato = 1;
+    return text::roundHalfEven(importo, 6);
+  }
   if (!letto_ || importo == 0 || !data.isValid()) return engine::convertiInEuro(valuta_, importo, text::toDisplay(data));
   const QString iso = text::toIso(data);
   if (iso < dal_ || iso > al_) return engine::convertiInEuro(valuta_, importo, text::toDisplay(data));

@@ -74,6 +74,7 @@ class CambiPeriodo {
 
  private:
   QString valuta_, dal_, al_;  // the span as ISO texts
+  bool euro_ = false;
   bool letto_ = false;         // a foreign currency, its rates read
   std::vector<Riga> righe_;    // in the order of their dates
 };
