@@ -127,7 +127,9 @@ bool fineDaCorreggere(const QTime& da, const QTime& a) {
 
 QString testoDurata(int minuti) { return minuti < 60 ? QString::number(minuti) : oreMinuti(minuti); }
 
-QString testoTempoTotale(int minuti) { return minuti <= 60 ? QString::number(minuti) : oreMinuti(minuti); }
+QString testoTempoTotale(int minuti) {
+  return minuti <= 60 ? QString::number(minuti) + "m" : oreMinuti(minuti) + "h";
+}
 
 double onorario(const QString& sf, std::optional<double> tariint, std::optional<double> tariest, int minuti) {
   const double tariffa = (sf == "S" ? tariint : tariest).value_or(0.0);

@@ -9,7 +9,7 @@
 //   durata({10, 0}, {10, 30})  -> "30";   durata({10, 0}, {10, 0}) -> "ERR";   ({23,45},{0,15}) -> "ERR"
 //   fineRegola({10, 0})        -> 10:30;  fineRegola({23, 45}) -> 00:15 (past midnight: "ERR" follows)
 //   testoDurata(45) -> "45";  testoDurata(60) -> "1:00";  testoDurata(65) -> "1:05";  (610) -> "10:10"
-//   testoTempoTotale(60) -> "60";  (61) -> "1:01";  (150) -> "2:30"
+//   testoTempoTotale(0) -> "0m";  (60) -> "60m";  (61) -> "1:01h";  (150) -> "2:30h"
 //   onorario("S", 80, 100, 90) -> 120 (rate / 60 x minutes);  onorario("F", 80, 100, 90) -> 150;
 //   onorario("s", ...) uses the outside rate;  a Null rate counts 0
 //   leggiImporto("1.234,5") -> 1234.5;  ("12,5") -> 12.5;  ("1,2,3"), ("-3"), ("abc"), ("") -> none
@@ -37,7 +37,7 @@ inline constexpr const char* kFineDaFine =
     "Ora finale minore o uguale a quella iniziale!\nImposto l'ora finale a 30 minuti dopo l'ora iniziale indicata.)";
 // A row's duration: under 60 the minutes, from 60 "h:mm".
 QString testoDurata(int minuti);
-// The time total: up to 60 the minutes, above "h:mm".
+// The time total with its unit: up to 60 the minutes ("45m"), above hours and minutes ("2:30h").
 QString testoTempoTotale(int minuti);
 // The fee: tariint when sf is exactly "S", else tariest; a Null rate counts 0; not rounded.
 double onorario(const QString& sf, std::optional<double> tariint, std::optional<double> tariest, int minuti);

@@ -1,6 +1,7 @@
 #include "allocation/Proposte.h"
 
 #include <QHash>
+#include <tuple>
 
 #include "allocation/Verifica.h"
 #include "engine/Comune.h"
@@ -59,6 +60,21 @@ int numeroUltimi(const QString& typed) {
 QString numeroUltimiRifiutato() {
   return QString::fromUtf8("Si possono elencare al massimo 32.767 proposte: scrivere in \"n°\" un numero da 1 a "
                            "32.767 e ripetere la ricerca.");
+}
+
+bool propostaCambiata(const Testata& caricata, const std::vector<Elemento>& elementiCaricati, const Testata& ora,
+                      const std::vector<Elemento>& elementiOra) {
+  const auto testata = [](const Testata& t) {
+    return std::tuple(t.codPort, t.dataProposta, text::trim(t.descrizione), t.note, t.eseguito,
+                      t.eseguito ? t.dataEsecuzione : QDate());
+  };
+  const auto elemento = [](const Elemento& e) {
+    return std::tuple(e.seq, e.codPort, e.codProd, e.quote, e.importo, e.flagAcqVend, e.nota);
+  };
+  if (testata(caricata) != testata(ora) || elementiCaricati.size() != elementiOra.size()) return true;
+  for (size_t i = 0; i < elementiOra.size(); ++i)
+    if (elemento(elementiCaricati[i]) != elemento(elementiOra[i])) return true;
+  return false;
 }
 
 QDate dataEsecuzioneProposta(qint64 keyTestata) {

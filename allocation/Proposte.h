@@ -75,6 +75,14 @@ struct Testata {
   QDate dataEsecuzione;  // with the mark; none without it
 };
 
+// Whether a proposal differs from the one loaded in anything its save stores: the header (date,
+// description without surrounding blanks, note, the executed mark and, with it, its date) or
+// its elements in their order (sequence, product, units, amount, mode, note). The liquidity
+// follows from the elements; figures computed on show (volatility, descriptions) play no part.
+//   The loaded proposal with its description typed over and then typed back: unchanged.
+bool propostaCambiata(const Testata& caricata, const std::vector<Elemento>& elementiCaricati, const Testata& ora,
+                      const std::vector<Elemento>& elementiOra);
+
 // The figures of a product's position in the portfolio before the proposal.
 using ValoriPrimaPerProdotto = std::map<qint64, ValoriPrima>;  // missing product: all 0
 

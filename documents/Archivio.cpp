@@ -5,7 +5,6 @@
 #include <QFileInfo>
 #include <QMimeDatabase>
 #include <QRegularExpression>
-#include <QSqlRecord>
 #include <QUuid>
 #include <algorithm>
 #include <cstdio>
@@ -14,7 +13,6 @@
 #include "mandates/DocumentiObbligatori.h"
 #include "platform/db/Db.h"
 #include "platform/files/Files.h"
-#include "platform/process/Process.h"
 #include "platform/text/Text.h"
 #include "shell/Databases.h"
 #include "shell/State.h"
@@ -52,7 +50,7 @@ bool estensioneValida(const QString& exten) {
 // The columns of a Documenti row, found once per query: lists read thousands of rows.
 struct Colonne {
   int cnom, prodoc, datdoc, desdoc, patdoc, exten, blocco;
-  explicit Colonne(const QSqlRecord& r)
+  explicit Colonne(const db::Row& r)
       : cnom(r.indexOf("cnom")), prodoc(r.indexOf("prodoc")), datdoc(r.indexOf("datdoc")),
         desdoc(r.indexOf("desdoc")), patdoc(r.indexOf("patdoc")), exten(r.indexOf("exten")),
         blocco(r.indexOf("blocco")) {}
@@ -83,7 +81,7 @@ std::vector<Documento> leggiDocumenti(const QString& sql, const QVariantList& p,
   std::vector<Documento> righe;
   std::optional<Colonne> colonne;
   db::Connection(shell::cnDbBrixo).forEach(sql, p, [&](const db::Row& r) {
-    if (!colonne) colonne.emplace(r.record());
+    if (!colonne) colonne.emplace(r);
     Documento d = daRiga(r, *colonne);
     if (!tieni || tieni(d)) righe.push_back(std::move(d));
     return true;
@@ -385,8 +383,6 @@ bool apribile(const QString& percorso) {
   }
   return true;
 }
-
-bool apri(const QString& percorso) { return apribile(percorso) && process::openDocument(percorso); }
 
 bool modificaDocumento(const QString& cnom, const QString& prodoc, const QDate& data, const QString& titolo) {
   db::Connection cn = principale();

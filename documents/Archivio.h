@@ -133,8 +133,6 @@ QString domandaSostituzione(const QString& destinazione);
 // Whether the desktop may open the file: false for a file it would run (a program, a script,
 // a launcher, by its content's type, or any file with execute rights) or a missing one.
 bool apribile(const QString& percorso);
-// Opens the stored file with the desktop's program (process::openDocument) when apribile.
-bool apri(const QString& percorso);
 // Stores the row's date and title (trimmed); false when the row is gone. Throws db::Error.
 bool modificaDocumento(const QString& cnom, const QString& prodoc, const QDate& data, const QString& titolo);
 

@@ -59,8 +59,10 @@ EsitoRegAuto regAutomatico(qint64 codPort, const QDate& datarif, int settimane) 
       e.righe.push_back(riga(codPort, d, v));
       d = d.addDays(-7);
     }
-    // Update days with a value, newest first, as many as the cut can keep. Rows of one date
-    // keep the Friday first: only a day older than the newest `settimane` valued days drops.
+    // Update days with a value, newest first, as many as the cut can keep. A Friday that was
+    // also an update day has its row already: it is listed once.
+    std::vector<QDate> venerdi;
+    for (const RigaAuto& r : e.righe) venerdi.push_back(r.data);
     const int servono = std::max(0, e.settimane);
     int valutati = 0;
     QDate prima;
@@ -69,6 +71,7 @@ EsitoRegAuto regAutomatico(qint64 codPort, const QDate& datarif, int settimane) 
       const std::vector<QDate> giorni = giorniAggiornamento(datarif, prima, blocco);
       for (const QDate& g : giorni) {
         if (valutati >= servono) break;
+        if (std::find(venerdi.begin(), venerdi.end(), g) != venerdi.end()) continue;
         const double v = engine::valoreProdottiPortafoglio(codPort, text::toDisplay(g));
         if (v == 0) continue;
         e.righe.push_back(riga(codPort, g, v));

@@ -7,7 +7,8 @@
 //   Reference date Wednesday 17/04/2024, N 15: the Fridays 12/04, 05/04, ... while the products
 //   are worth something; a Friday worth 0 ends them and the count becomes the passes made
 //   (values on 3 Fridays only: 3 rows and the count 4). Then the update days on or before
-//   17/04 with a value, newest first, the rows sorted and cut to the count.
+//   17/04 with a value, newest first (a Friday that is also an update day listed once), the
+//   rows sorted and cut to the count.
 //
 // Only as many update days are valued as can stay after the cut: the newest N with a value.
 #include <QDate>

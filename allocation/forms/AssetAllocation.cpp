@@ -488,7 +488,7 @@ void AssetAllocation::flxTestata_Click() {
   codporta_->setText(cella(5));
   txtPortafoglio_->setText(cella(6));
   txtPortafoglio_->setFrame(false);
-  txtDataAccettazione_->setText(cella(7));
+  txtDataAccettazione_->setText(cella(7) == text::kNoDateDisplay ? QString() : cella(7));
   txtDataEsecuzione_->setText(cella(8));
   txtLiquidita_->setText(cella(9));
   state().notaTestata = cella(10);
@@ -499,6 +499,8 @@ void AssetAllocation::flxTestata_Click() {
   mostraModi();
   mettiElementi();
   calcolaTotaliProposta();
+  testataCaricata_ = testataMostrata();
+  elementiCaricati_ = elementi_;
 }
 
 void AssetAllocation::mettiElementi() {
@@ -536,7 +538,7 @@ void AssetAllocation::azzeraMaschera() {
   txtPortafoglio_->clear();
   txtPortafoglio_->setFrame(true);
   dtpDataProposta_->setDate(shell::oggi());
-  txtDataAccettazione_->setText(text::kNoDateDisplay);
+  txtDataAccettazione_->clear();  // no acceptance date
   chkEseguito_->setChecked(false);
   txtDescrizione_->clear();
   txtDataEsecuzione_->clear();
@@ -602,6 +604,7 @@ void AssetAllocation::SSC_Stampa_Click() {
 void AssetAllocation::closeEvent(QCloseEvent* event) {
   shell::state().formChiamante.clear();
   forms::unload("scepop");
+  forms::unload("AssetNuovaComp");  // the new composition of a proposal of this view
   QWidget::closeEvent(event);
 }
 
@@ -693,7 +696,7 @@ void AssetAllocation::controllaModificheInCorso() {
     controlloFallito_ = 1;
     return;
   }
-  if (modi_.modificaProposta() &&
+  if (modi_.modificaProposta() && propostaCambiata(testataCaricata_, elementiCaricati_, testataMostrata(), elementi_) &&
       ui::msgBox("Stai modificando i dati della testata dell'Asset! Vuoi salvare la proposta?", ui::vbYesNo) ==
           ui::vbYes) {
     fraAttendi_->show();
@@ -719,7 +722,7 @@ void AssetAllocation::SSC_CopiaAsset_Click() {
 
 void AssetAllocation::pulisciTestata() {
   dtpDataProposta_->setDate(shell::oggi());
-  txtDataAccettazione_->setText(text::kNoDateDisplay);
+  txtDataAccettazione_->clear();  // no acceptance date
   txtDataEsecuzione_->clear();
   txtDescrizione_->clear();
   txtLiquidita_->setText(text::formatMoney(0));

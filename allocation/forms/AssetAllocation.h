@@ -145,6 +145,9 @@ class AssetAllocation : public QWidget {
   std::vector<Elemento> elementi_;
   qint64 prossimoId_ = 1;
   qint64 elementoCaricato_ = 0;  // identity of the element loaded for modification, 0: none
+  // The proposal as it was selected in the list: the guard asks to save only what differs.
+  Testata testataCaricata_;
+  std::vector<Elemento> elementiCaricati_;
 
   QLineEdit *txtPortafoglio_, *codporta_, *numero_, *txtRicercaDescrizione_, *txtKeyTestata_, *txtRigaTestata_;
   QLineEdit *txtDescrizione_, *txtDataAccettazione_, *txtLiquidita_, *txtDataEsecuzione_;

@@ -338,8 +338,7 @@ void ContrattiCheck::ceralle() {
     ui::msgBox(messaggioArchiviazione(esito.archiviazione, sorgente), ui::vbExclamation);
     return;
   }
-  if (!apri(esito.archiviazione.percorso))
-    ui::msgBox("Spiacente non riesco a collegarmi al documento " + esito.archiviazione.percorso);
+  apriOppureSpiega(esito.archiviazione.percorso);
   desdocu_->clear();
   gri3();
 }

@@ -16,6 +16,7 @@
 #include "platform/forms/Kit.h"
 #include "platform/forms/Tasti.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/process/Process.h"
 #include "platform/text/Text.h"
 #include "platform/ui/Ui.h"
 #include "shell/Oggi.h"
@@ -24,7 +25,7 @@ namespace documents {
 namespace {
 
 const QString kEliminato = " E L I M I N A T O";
-const QString kMancaPicker = "Spiacente non riesco a collegarmi al documento ";
+const QString kMancaPicker = "Spiacente non riesco a collegarmi al documento";
 
 }  // namespace
 
@@ -286,11 +287,17 @@ void FinestraDocumenti::apridoc() {
                                           Grid3_->TextMatrix(r, kEsten)));
     return;
   }
-  if (apri(percorso)) return;
-  if (differenze_.aperturaConAvviso)
-    ui::msgBox(kMancaPicker + percorso + "\r\nVerificare che il percorso del file allegato.", ui::vbInformation);
-  else
-    ui::msgBox(kMancaPicker + percorso);
+  apriOppureSpiega(percorso, differenze_.aperturaConAvviso ? ui::vbInformation : 0);
+}
+
+bool FinestraDocumenti::apriOppureSpiega(const QString& percorso, int stile) {
+  if (QFileInfo(percorso).isFile() && !apribile(percorso)) {
+    ui::msgBox(kMancaPicker + "\r\n" + process::describeTarget(percorso) +
+                   "\r\n(è un programma: per sicurezza non viene aperto)",
+               stile);
+    return false;
+  }
+  return process::openDocumentOrSay(percorso, kMancaPicker, stile);
 }
 
 // The clicked row is read whole before the folder picker shows: the window may reload its list
@@ -372,7 +379,7 @@ void FinestraDocumenti::ceralle() {
   celle[kNr] = "N";
   celle[kBl] = " ";
   for (int c = 0; c < kColonne; ++c) Grid3_->setTextMatrix(r, c, celle[c]);
-  if (!apri(esito.percorso)) ui::msgBox(kMancaPicker + esito.percorso);
+  apriOppureSpiega(esito.percorso);
   desdocu_->clear();
   gri3();
 }

@@ -86,6 +86,11 @@ class FinestraDocumenti : public QWidget {
   // The deletion's first steps on a row: a document there, not locked, the user's Yes.
   bool confermaCancellazione(int riga);
   void segnaEliminato(int riga);  // the title cell " E L I M I N A T O", Check1 unticked
+  // Opens a stored file with the desktop's program, or says why it could not, naming the file
+  // and its folder; a file the desktop would run is not handed to it. False when not opened:
+  //   "Spiacente non riesco a collegarmi al documento\r\n"N00012A00003.pdf" nella cartella
+  //    /dati/Documenti\r\n(nessun programma del desktop apre questo file)"
+  static bool apriOppureSpiega(const QString& percorso, int stile = 0);
 
   grid::FlexGrid* Grid3_;
   QCheckBox* Check1_;

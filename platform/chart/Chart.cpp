@@ -72,6 +72,16 @@ Chart::Chart(QWidget* parent) : QWidget(parent) {
   c->setLocale(QLocale(QLocale::Italian, QLocale::Italy));
   c->setBackgroundRoundness(0);
   vista_ = new Vista(c, this);
+  // The plot area settles after the chart is shown or resized (the chart lays itself out
+  // later): the labels follow it, so that a chart drawn before it was shown gets the labels of
+  // the width it is shown at. A change smaller than a label's room leaves them, so that labels
+  // that move the plot's edges a little do not start again.
+  connect(
+      c, &QChart::plotAreaChanged, this,
+      [this](const QRectF& area) {
+        if (tipo_ == Linea2D && std::abs(area.width() - pianoEtichette_) >= kSpazioEtichetta) etichetteAsse();
+      },
+      Qt::QueuedConnection);
   vista_->setObjectName("vistaGrafico");
   vista_->setRenderHint(QPainter::Antialiasing);
   layout->addWidget(vista_, 1);
@@ -318,6 +328,7 @@ void Chart::etichetteAsse() {
   double piano = std::max(100, width() - 110);
   const QRectF area = vista_->chart()->plotArea();
   if (area.width() > 1) piano = std::min(piano, area.width());
+  pianoEtichette_ = piano;
   const int quante = std::max(1, static_cast<int>(piano / (larga + kSpazioEtichetta)) - 1);
   const int passo = std::max({1, static_cast<int>(std::ceil(n / static_cast<double>(kEtichetteAsse))),
                               static_cast<int>(std::ceil(n / static_cast<double>(quante)))});
@@ -373,16 +384,35 @@ Parte Chart::parteSotto(const QPoint& posizione) const {
         return {Parte::Punto, 1, i + 1};
     return p;
   }
+  const auto distanza = [&scena](const QPointF& q) { return std::hypot(q.x() - scena.x(), q.y() - scena.y()); };
   double migliore = kRaggioPunto;
   const QList<QAbstractSeries*> tutte = c->series();
+  std::vector<std::vector<QPointF>> punti(static_cast<size_t>(tutte.size()));
   for (int s = 0; s < tutte.size(); ++s) {
     for (int i = 1; i <= righe(); ++i) {
       const QPointF punto = c->mapToPosition(QPointF(i - 1, valore(i, s + 1)), tutte[s]);
-      const double d = std::hypot(punto.x() - scena.x(), punto.y() - scena.y());
+      punti[static_cast<size_t>(s)].push_back(punto);
+      const double d = distanza(punto);
       if (d <= migliore) {
         migliore = d;
         p = {Parte::Punto, s + 1, i};
       }
+    }
+  }
+  if (p.tipo == Parte::Punto || righe() <= kPuntiVisibili) return p;
+  // Points too many to be marked: the line is all there is to click, and a click on it takes
+  // the nearer end of the stretch under the pointer.
+  for (size_t s = 0; s < punti.size(); ++s) {
+    const std::vector<QPointF>& linea = punti[s];
+    for (size_t i = 1; i < linea.size(); ++i) {
+      const QPointF a = linea[i - 1], ab = linea[i] - a;
+      const double lunghezza2 = QPointF::dotProduct(ab, ab);
+      const double t = lunghezza2 > 0 ? std::clamp(QPointF::dotProduct(scena - a, ab) / lunghezza2, 0.0, 1.0) : 0.0;
+      const double d = distanza(a + t * ab);
+      if (d > migliore) continue;
+      migliore = d;
+      const int fine = distanza(linea[i]) < distanza(a) ? static_cast<int>(i) + 1 : static_cast<int>(i);
+      p = {Parte::Punto, static_cast<int>(s) + 1, fine};
     }
   }
   return p;

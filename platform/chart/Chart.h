@@ -13,7 +13,9 @@
 //   connect(c, &chart::Chart::Click, [](const chart::Parte& p) { if (p.tipo == chart::Parte::Punto) ... });
 //
 // A click hits a data point only when it falls within a few pixels of the point itself: on the
-// line between two points, on an axis, on the title or on the background it hits nothing.
+// line between two points, on an axis, on the title or on the background it hits nothing. A line
+// of more points than are marked (a few years of daily values) shows no points: there a click
+// within a few pixels of the line hits the nearer end of the stretch under it.
 #include <QColor>
 #include <QFont>
 #include <QHash>
@@ -129,6 +131,7 @@ class Chart : public QWidget {
   // The widths of the category labels measured, in the font they were measured in.
   QHash<QString, int> larghezze_;
   QFont fontLarghezze_;
+  double pianoEtichette_ = 0;  // the plot width the labels were chosen for
   bool etichetteTorta_ = false;
   QFont fontTorta_;
 };

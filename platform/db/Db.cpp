@@ -8,6 +8,7 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QUrl>
 #include <QUuid>
 #include <sqlite3.h>
@@ -416,6 +417,25 @@ class Statement {
     renewOldReads();
   }
   QSqlQuery& q() { return *q_; }
+  // The names of the statement's columns, for all the rows it gives.
+  std::shared_ptr<const Row::Columns> columns() {
+    auto c = std::make_shared<Row::Columns>();
+    const QSqlRecord rec = q_->record();
+    c->names.reserve(rec.count());
+    for (int i = 0; i < rec.count(); ++i) c->names << rec.fieldName(i);
+    return c;
+  }
+  // The current row's `n` values, by position.
+  QVariantList values(int n) {
+    QVariantList v;
+    readInto(v, n);
+    return v;
+  }
+  void readInto(QVariantList& v, int n) {
+    v.resize(n);
+    QVariant* d = v.data();
+    for (int i = 0; i < n; ++i) d[i] = q_->value(i);
+  }
   // The next row; false at the end. A row that cannot be read (a damaged page, a lock)
   // throws: a read never ends early without saying so.
   bool next() {
@@ -468,11 +488,25 @@ void processEventsHoldingWrites() {
 }
 
 // ---- Row ----------------------------------------------------------------------
-QVariant Row::value(const QString& column) const {
-  const int i = rec_.indexOf(column);
-  if (i < 0) throw Error(err::kItemNotFound, describe(err::kItemNotFound, column));
-  return rec_.value(i);
+int Row::Columns::indexOf(const QString& column) const {
+  // Names of a different length never match, even without regard to case: most are passed by
+  // at their length alone.
+  for (qsizetype i = 0; i < names.size(); ++i)
+    if (names[i].size() == column.size() && names[i].compare(column, Qt::CaseInsensitive) == 0)
+      return static_cast<int>(i);
+  return -1;
 }
+
+QVariant Row::value(const QString& column) const {
+  const int i = indexOf(column);
+  if (i < 0) throw Error(err::kItemNotFound, describe(err::kItemNotFound, column));
+  return values_[i];
+}
+
+QString Row::name(int index) const {
+  return columns_ && index >= 0 && index < columns_->names.size() ? columns_->names[index] : QString();
+}
+
 QString text(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
 
 QString Row::text(const QString& column) const { return db::text(value(column)); }
@@ -495,14 +529,20 @@ int Connection::exec(const QString& sql, const QVariantList& params) const {
 std::vector<Row> Connection::query(const QString& sql, const QVariantList& params) const {
   Statement s(name_, sql, params, true);
   std::vector<Row> rows;
-  while (s.next()) rows.emplace_back(s.q().record());
+  std::shared_ptr<const Row::Columns> columns;
+  while (s.next()) {
+    if (!columns) columns = s.columns();
+    rows.emplace_back(columns, s.values(static_cast<int>(columns->names.size())));
+  }
   return rows;
 }
 
 std::optional<Row> Connection::first(const QString& sql, const QVariantList& params) const {
   Statement s(name_, sql, params, true);
-  if (s.next()) return Row(s.q().record());
-  return std::nullopt;
+  if (!s.next()) return std::nullopt;
+  std::shared_ptr<const Row::Columns> columns = s.columns();
+  const int n = static_cast<int>(columns->names.size());
+  return Row(std::move(columns), s.values(n));
 }
 
 QVariant Connection::scalar(const QString& sql, const QVariantList& params) const {
@@ -514,32 +554,19 @@ QVariant Connection::scalar(const QString& sql, const QVariantList& params) cons
 void Connection::forEach(const QString& sql, const QVariantList& params,
                          const std::function<bool(const Row&)>& fn) const {
   Statement s(name_, sql, params, true);
-  // The columns are described once; each further row only copies its values into the same
-  // record (a callback that keeps the row keeps its own copy).
-  QSqlRecord rec;
-  bool described = false;
+  // One row for every row of the result, its values written over: a callback that keeps the row
+  // keeps its own copy (the next row's values then go into a new list).
+  Row row;
   while (s.next()) {
-    if (!described) {
-      rec = s.q().record();
-      described = true;
-    } else {
-      for (int i = 0; i < rec.count(); ++i) rec.setValue(i, s.q().value(i));
-    }
-    if (!fn(Row(rec))) break;
+    if (!row.columns_) row = Row(s.columns(), {});
+    s.readInto(row.values_, static_cast<int>(row.columns_->names.size()));
+    if (!fn(row)) break;
   }
 }
 
 void Connection::forEachValues(const QString& sql, const QVariantList& params,
                                const std::function<bool(const QVariantList&)>& fn) const {
-  Statement s(name_, sql, params, true);
-  // One list for every row: a callback that keeps it keeps its own copy (the next row's values
-  // then go into a new one).
-  QVariantList valori;
-  while (s.next()) {
-    if (valori.isEmpty()) valori.resize(s.q().record().count());
-    for (qsizetype i = 0; i < valori.size(); ++i) valori[i] = s.q().value(static_cast<int>(i));
-    if (!fn(valori)) break;
-  }
+  forEach(sql, params, [&](const Row& r) { return fn(r.values_); });
 }
 
 qint64 Connection::lastInsertId() const { return scalar("SELECT last_insert_rowid()").toLongLong(); }

@@ -11,13 +11,13 @@
 // format, 3078 table not found, 3022 duplicate key, 3186-3189 busy, ...).
 // Values bound: QDate -> "YYYY-MM-DD", QDateTime -> "YYYY-MM-DD HH:MM:SS", bool -> -1/0.
 #include <QSqlDatabase>
-#include <QSqlRecord>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 #include <QVariantList>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -65,28 +65,42 @@ class Error : public std::exception {
   std::string what_;
 };
 
-// One row of a result, read by column name (case-insensitive, as Jet compares names).
 // A value read as text: Null -> "".
 QString text(const QVariant& v);
 
+// One row of a result: its values in the statement's column order, read by position or by
+// column name (case-insensitive, as Jet compares names; the first column of the name when two
+// share it). The rows of one statement share one list of its column names, so a row costs its
+// values only.
 class Row {
  public:
+  // The column names of one statement, as the driver gives them.
+  struct Columns {
+    QStringList names;
+    int indexOf(const QString& column) const;  // -1 when missing
+  };
+
   Row() = default;
-  explicit Row(QSqlRecord rec) : rec_(std::move(rec)) {}
+  Row(std::shared_ptr<const Columns> columns, QVariantList values)
+      : columns_(std::move(columns)), values_(std::move(values)) {}
   QVariant value(const QString& column) const;  // throws 3265 when the column is missing
-  QVariant value(int index) const { return rec_.value(index); }
+  // Null (invalid) outside the row, as for a column not found.
+  QVariant value(int index) const { return index >= 0 && index < values_.size() ? values_[index] : QVariant(); }
   QString text(const QString& column) const;    // Null -> ""
   QString text(int index) const { return db::text(value(index)); }
   qint64 integer(const QString& column) const;  // Null -> 0
   double number(const QString& column) const;   // Null -> 0
   bool isNull(const QString& column) const;
-  bool has(const QString& column) const { return rec_.indexOf(column) >= 0; }
-  int count() const { return rec_.count(); }
-  QString name(int index) const { return rec_.fieldName(index); }
-  const QSqlRecord& record() const { return rec_; }
+  int indexOf(const QString& column) const { return columns_ ? columns_->indexOf(column) : -1; }  // -1: missing
+  bool has(const QString& column) const { return indexOf(column) >= 0; }
+  int count() const { return static_cast<int>(values_.size()); }
+  QString name(int index) const;
+  const QVariantList& values() const { return values_; }
 
  private:
-  QSqlRecord rec_;
+  friend class Connection;
+  std::shared_ptr<const Columns> columns_;
+  QVariantList values_;
 };
 
 // A light handle on a named connection; copying it copies the name only.
@@ -106,9 +120,8 @@ class Connection {
   QVariant scalar(const QString& sql, const QVariantList& params = {}) const;  // Null when no row
   // Streams the rows; the callback returns false to stop early.
   void forEach(const QString& sql, const QVariantList& params, const std::function<bool(const Row&)>& fn) const;
-  // The same, each row handed as its values in the statement's column order, without a Row: for
-  // a read of many short rows taken by position, a value costs what the bare driver's read does
-  // (a Row's read by index copies its column's whole description).
+  // The same, each row handed as its values in the statement's column order (Row::values()),
+  // for a read that takes them by position only.
   //   cn.forEachValues("SELECT data, valore FROM ValoriProdotti WHERE key = ?", {k},
   //                    [&](const QVariantList& v) { date << v[0].toString(); return true; });
   void forEachValues(const QString& sql, const QVariantList& params,

@@ -492,13 +492,12 @@ Data readData(const Definition& def, const db::Connection& cn) {
     QVector<int> place;  // the data column of each field of the statement, found on its first row
     cn.forEach(sql, {}, [&](const db::Row& r) {
       QVector<QVariant> row(data.columns.size());
-      const QSqlRecord& rec = r.record();
       if (place.isEmpty()) {
-        for (int i = 0; i < rec.count(); ++i)
-          place << (i < data.columns.size() && rec.fieldName(i) == data.columns[i] ? i : data.column(rec.fieldName(i)));
+        for (int i = 0; i < r.count(); ++i)
+          place << (i < data.columns.size() && r.name(i) == data.columns[i] ? i : data.column(r.name(i)));
       }
-      for (int i = 0; i < rec.count() && i < place.size(); ++i)
-        if (place[i] >= 0) row[place[i]] = rec.value(i);
+      for (int i = 0; i < r.count() && i < place.size(); ++i)
+        if (place[i] >= 0) row[place[i]] = r.value(i);
       data.rows.push_back(std::move(row));
       return true;
     });

@@ -163,7 +163,7 @@ QString sommarioAnalisi(int prodotti, double totale) {
 }
 
 QString intestazioneAnalisi(const QString& stato, const QString& data, const QString& studio) {
-  return "Analisi Prodotti dei portafogli \"" + stato + "\"al " + data + " di \"" + studio + "\"";
+  return "Analisi Prodotti dei portafogli \"" + stato + "\" al " + data + " di \"" + studio + "\"";
 }
 
 void stagingAnalisi(const std::vector<QStringList>& righe, const QString& intestazione, const QString& sottotitolo,

@@ -25,9 +25,9 @@ struct Colonne {
       : key(indice(r, "key")), isin(indice(r, "isin")), descr(indice(r, "descr")), valuta(indice(r, "valuta")),
         item0(indice(r, "item0")), escluso(indice(r, "escluso")), tipo(indice(r, "tipo")),
         gestore(indice(r, "gestore")), categoria(indice(r, "categoria")),
-        dataUltValore(r.record().indexOf("DataUltValore")) {}
+        dataUltValore(r.indexOf("DataUltValore")) {}
   static int indice(const db::Row& r, const char* nome) {
-    const int i = r.record().indexOf(nome);
+    const int i = r.indexOf(nome);
     if (i < 0) r.value(nome);  // throws the missing column
     return i;
   }

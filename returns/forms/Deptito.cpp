@@ -764,6 +764,10 @@ void Deptito::generaGrafico() {
   ui::setHourglass(true);
   grafico_ = graficoValori(righeGrafico());
   disegnaGrafico(MSChart1_, grafico_, griglie_);
+  // Above the curves their newest figures, as a click on the last point gives them, rather
+  // than the zeros of the empty view.
+  if (!grafico_.punti.empty())
+    fraRendimento_->setTitle(didascaliaValori(grafico_, static_cast<int>(grafico_.punti.size())));
   ui::setHourglass(false);
   Frame2_->show();
 }

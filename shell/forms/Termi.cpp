@@ -166,9 +166,10 @@ void Termi::modificaTerminale() {
     ui::msgBox(messaggioErroreModifica(e), ui::vbCritical);
     return;
   }
-  ui::msgBox("eseguita modifica");
+  // The list is read again before the message, so that it shows what the message says is done.
   pulisciCampi();
   caricaTerminali();
+  ui::msgBox("eseguita modifica");
 }
 
 void Termi::modifi_Click() {
@@ -182,9 +183,9 @@ void Termi::modifi_Click() {
 void Termi::azze_Click() {
   try {
     if (spegniTerminali() == 0) return;
-    ui::msgBox("eseguito azzeramento");
     pulisciCampi();
     caricaTerminali();
+    ui::msgBox("eseguito azzeramento");
   } catch (const db::Error& e) {
     ui::msgBox(messaggioErroreModifica(e), ui::vbCritical);
   }

@@ -25,7 +25,8 @@ TEST(RegoleAttivita, DurationsEndRuleAndTexts) {
   EXPECT_FALSE(agenda::fineDaCorreggere({10, 0}, {10, 1}));
   for (auto [m, t] : std::vector<std::pair<int, const char*>>{{45, "45"}, {60, "1:00"}, {65, "1:05"}, {610, "10:10"}})
     EXPECT_EQ(agenda::testoDurata(m), t);
-  for (auto [m, t] : std::vector<std::pair<int, const char*>>{{60, "60"}, {61, "1:01"}, {150, "2:30"}})
+  for (auto [m, t] :
+       std::vector<std::pair<int, const char*>>{{0, "0m"}, {45, "45m"}, {60, "60m"}, {61, "1:01h"}, {150, "2:30h"}})
     EXPECT_EQ(agenda::testoTempoTotale(m), t);
   EXPECT_EQ(agenda::minutiDurata("90"), 90);
   EXPECT_EQ(agenda::minutiDurata("ERR"), 0);

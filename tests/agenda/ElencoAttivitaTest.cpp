@@ -62,7 +62,7 @@ TEST_F(ElencoAttivitaTest, OpeningSearchDurationsFeesAndTotals) {
   EXPECT_EQ(colonna(l, 21), (QStringList{"Titolare", "Titolare", "Titolare", "Titolare"}));
   EXPECT_EQ(colonna(l, 3), (QStringList{"13/05/24", "15/05/24", "16/05/24", "14/05/24"}));
   EXPECT_EQ(text(l, "lblContAttivita"), "Attività trovate nr. 4");
-  EXPECT_EQ(text(l, "txtTotMin"), "13:30");
+  EXPECT_EQ(text(l, "txtTotMin"), "13:30h");
   EXPECT_EQ(text(l, "txtValorizzazioneTot"), "1.320,00");  // the unrounded fees added
   EXPECT_EQ(text(l, "txtAnticipazioniTot"), "10,00");
   EXPECT_EQ(text(l, "txtSpeseTot"), "5,00");
@@ -82,11 +82,11 @@ TEST_F(ElencoAttivitaTest, FiltersPeriodAndNothingFound) {
     int indice;
     QStringList righe;
     const char *conteggio, *minuti;
-  } casi[] = {{1, {"Fuori", "Ufficio", "Minuscola"}, "Attività trovate nr. 3", "3:20"},
-              {2, {"Lunga"}, "Attività trovate nr. 1", "10:10"},
-              {3, {}, "Attività trovate nr. 0", "0"},
+  } casi[] = {{1, {"Fuori", "Ufficio", "Minuscola"}, "Attività trovate nr. 3", "3:20h"},
+              {2, {"Lunga"}, "Attività trovate nr. 1", "10:10h"},
+              {3, {}, "Attività trovate nr. 0", "0m"},
               // "NOMI SINGOLI": the earliest of each name
-              {5, {"Lunga", "Fuori", "Minuscola"}, "Attività trovate nr. 3", "12:00"}};
+              {5, {"Lunga", "Fuori", "Minuscola"}, "Attività trovate nr. 3", "12:00h"}};
   for (const auto& k : casi) {
     SCOPED_TRACE(k.indice);
     filtro->setCurrentIndex(k.indice);

@@ -538,6 +538,32 @@ TEST_F(Vista, DeletionNotesAndTheGuard) {
   EXPECT_EQ(testo("SSC_Memorizza"), "Inserimento");
 }
 
+// A selected proposal left as it was loaded is left without a question; a change of what the
+// save stores asks. No acceptance date shows blank. Leaving closes the new composition.
+TEST_F(Vista, TheGuardAsksOnlyWhenTheSelectedProposalChanged) {
+  consegna(7, "Rossi Mario");
+  testsupport::clickCell(testate(), 1, 3);
+  EXPECT_EQ(testo("txtDataAccettazione"), "");
+  forms::call(f, "controllaModificheInCorso");  // no question
+  EXPECT_EQ(forms::variable(f, "controlloFallito").toInt(), 0);
+  scrivi("txtDescrizione", "Cambiata");
+  scrivi("txtDescrizione", "Aperta ");
+  forms::call(f, "controllaModificheInCorso");  // typed back as it was: still none
+  // An element of the proposal removed: asked.
+  p.expectMsgBox("Vuoi veramente cancellare il prodotto\"Fondo Azionario\" ?", ui::vbYes);
+  testsupport::doubleClickCell(elementi(), 1, 5);
+  p.expectMsgBox("Stai modificando i dati della testata dell'Asset! Vuoi salvare la proposta?", ui::vbNo);
+  forms::call(f, "controllaModificheInCorso");
+  EXPECT_EQ(p.pending(), 0);
+
+  testsupport::clickCell(testate(), 1, 3);  // loaded again, as stored
+  premi("SSC_Verifica");
+  ASSERT_TRUE(forms::loaded("AssetNuovaComp"));
+  f->findChild<shell::MenuNavigazione*>()->esegui("mnuInquiryPort");  // no question
+  EXPECT_FALSE(forms::loaded("AssetAllocation"));
+  EXPECT_FALSE(forms::loaded("AssetNuovaComp"));
+}
+
 TEST_F(Vista, MenuEntriesRunTheGuardUnlessTheyAreLeftOutOfIt) {
   consegna(7, "Rossi Mario");
   testsupport::clickCell(testate(), 1, 3);

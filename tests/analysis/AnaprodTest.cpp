@@ -2,8 +2,13 @@
 // product's pop-up, the print and the MarketPro list.
 #include "tests/analysis/Fixture.h"
 
+#include <QFontMetricsF>
+#include <QImage>
+
 #include "engine/State.h"
+#include "platform/report/Report.h"
 #include "shell/Office.h"
+#include "shell/Preview.h"
 
 using namespace analisitest;
 
@@ -200,9 +205,43 @@ TEST_F(AnaprodCasi, PrintLeavesOutProductsWithoutAValueDate) {
   EXPECT_EQ(r.scalar("SELECT gestore FROM analisiProd WHERE codice = 3000001").toString(), " ");
   EXPECT_DOUBLE_EQ(r.scalar("SELECT valTot FROM analisiProd WHERE codice = 201").toDouble(), 1500);
   EXPECT_EQ(r.scalar("SELECT intestazione FROM analisiProd LIMIT 1").toString(),
-            "Analisi Prodotti dei portafogli \"TUTTI\"al 30/06/2012 di \"" + shell::nomeStudio() + "\"");
+            "Analisi Prodotti dei portafogli \"TUTTI\" al 30/06/2012 di \"" + shell::nomeStudio() + "\"");
   EXPECT_EQ(r.scalar("SELECT sottotitolo FROM analisiProd LIMIT 1").toString(), testo(w, "lbprod"));
   forms::unload("Viewer");
+}
+
+// Every text of the print stands whole inside the page's margins: a long asset class or product
+// name wraps within its column, never cut at the column's or the page's edge.
+TEST_F(AnaprodCasi, ThePrintCutsNoText) {
+  db::Connection(shell::cnDbBrixo)
+      .exec("UPDATE TipologieUtente SET descrizione = 'Titoli di Stato e governativi medio-lungo termine'");
+  db::Connection(shell::cnProdotti)
+      .exec("UPDATE Prodotti SET descr = 'Fondo Obbligazionario Internazionale Classe A Accumulo' "
+            "WHERE key = 201");
+  ricerca(d(2012, 6, 30));
+  clic(w, "SSC_Stampa");
+  const auto doc = shell::preparaReport("anaProdTipoUte");
+  ASSERT_TRUE(doc);
+  forms::unload("Viewer");
+  QImage dispositivo(1, 1, QImage::Format_RGB32);
+  dispositivo.setDotsPerMeterX(qRound(600 / 0.0254));
+  dispositivo.setDotsPerMeterY(qRound(600 / 0.0254));
+  const auto px = [](double mm) { return mm / 25.4 * 600; };
+  int lunghe = 0;
+  for (const report::Page& pagina : doc->pages) {
+    for (const report::Op& op : pagina.ops) {
+      if (op.kind != report::Op::Text || op.text.isEmpty()) continue;
+      SCOPED_TRACE(op.text.toStdString());
+      EXPECT_LE(op.rect.right(), doc->pageSize.width() - 10 + 0.01);
+      const QFontMetricsF fm(op.font.toQFont(), &dispositivo);
+      const QRectF serve = fm.boundingRect(QRectF(0, 0, px(op.rect.width()), 1e6),
+                                           op.wrap ? Qt::TextWordWrap : Qt::TextSingleLine, op.text);
+      EXPECT_LE(serve.width(), px(op.rect.width()) + 1);
+      EXPECT_LE(serve.height(), px(op.rect.height()) + 1);
+      if (op.text.startsWith("Titoli di Stato") || op.text.startsWith("Fondo Obbligazionario")) ++lunghe;
+    }
+  }
+  EXPECT_GE(lunghe, 2);
 }
 
 TEST_F(Anaprod, MissingDescriptionEndsTheRunWithTheListedWeights) {

@@ -11,6 +11,7 @@
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QValueAxis>
+#include <QVBoxLayout>
 #include <QTest>
 #include <limits>
 
@@ -60,6 +61,45 @@ TEST_F(Grafico, AClickHitsDataPointsNeverTheLineOrAnAxis) {
   EXPECT_EQ(clic(QPoint(b.x(), 5)).tipo, chart::Parte::Nessuna);             // the title's band
   EXPECT_DOUBLE_EQ(c.minimoValori(), 0.5);
   EXPECT_DOUBLE_EQ(c.massimoValori(), 3);
+}
+
+// A line of two hundred daily values marks no points: a click on it, between two points, takes
+// the nearer end of that stretch; a click away from it still hits nothing.
+TEST_F(Grafico, AClickOnALineOfUnmarkedPointsTakesTheNearerEnd) {
+  std::vector<chart::Riga> righe;
+  for (int i = 0; i < 200; ++i)
+    righe.push_back({QDate(2024, 1, 1).addDays(i).toString("dd/MM/yyyy"), {i < 100 ? 10.0 : 90.0}});
+  c.setDati(righe);
+  c.setScalaValori(false, 0, 100);
+  disegna();
+  const QPoint a = c.posizionePunto(100), b = c.posizionePunto(101);  // the jump from 10 to 90
+  ASSERT_GT(a.y() - b.y(), 4 * 5);
+  EXPECT_EQ(clic(QPoint(a.x(), a.y() - (a.y() - b.y()) / 4)).punto, 100);
+  const chart::Parte alto = clic(QPoint(b.x(), b.y() + (a.y() - b.y()) / 4));
+  EXPECT_EQ(alto.tipo, chart::Parte::Punto);
+  EXPECT_EQ(alto.punto, 101);
+  EXPECT_EQ(clic(QPoint(a.x() - 40, (a.y() + b.y()) / 2)).tipo, chart::Parte::Nessuna);
+}
+
+// A chart drawn while hidden and then shown at its size labels its axis for that size: the
+// dates of a few years, several of them under the plot, not one.
+TEST_F(Grafico, AChartDrawnBeforeItIsShownLabelsItsAxisAtTheSizeShown) {
+  std::vector<chart::Riga> righe;
+  for (int i = 0; i < 2600; ++i) righe.push_back({QDate(2017, 1, 2).addDays(i).toString("dd/MM/yyyy"), {i * 0.03}});
+  QWidget finestra;
+  auto* grafico = new chart::Chart(&finestra);
+  (new QVBoxLayout(&finestra))->addWidget(grafico);
+  grafico->setDati(righe);
+  grafico->ridisegna();  // hidden, and laid out at the size of a widget never shown
+  QCoreApplication::processEvents();
+  finestra.resize(900, 500);
+  finestra.show();
+  for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+  QCategoryAxis* asse = nullptr;
+  for (QAbstractAxis* a : grafico->findChild<QChartView*>("vistaGrafico")->chart()->axes(Qt::Horizontal))
+    asse = qobject_cast<QCategoryAxis*>(a);
+  ASSERT_TRUE(asse);
+  EXPECT_GE(asse->count(), 4);
 }
 
 TEST_F(Grafico, ASinglePointAndAPie) {

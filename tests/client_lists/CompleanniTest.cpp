@@ -1,6 +1,8 @@
 // The birthdays list: the next birthday of a name from a date, the periods, and the window.
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QTest>
 
 #include "clients/lists/Compleanni.h"
 #include "shell/Oggi.h"
@@ -70,9 +72,16 @@ TEST_F(Lista, PeriodsFromTheDateShown) {
   EXPECT_EQ(g->TextMatrix(1, 7), "54");
   EXPECT_EQ(g->TextMatrix(1, 6), "15/05/1970");
   EXPECT_EQ(g->TextMatrix(1, 13), "20240515");
-  // The week: from Monday 13 to Monday 20, both included.
+  // The week: from Monday 13 to Monday 20, both included; the weekday follows the date.
   EXPECT_EQ(cerca(2), (QStringList{"Lunedi X", "Oggi X", "Lunedi Dopo X"}));
   EXPECT_EQ(testsupport::control<QDateEdit>(f, "dtpDataDA")->date(), QDate(2024, 5, 13));
+  EXPECT_EQ(forms::controlText(f, "gioda"), "lun");
+  auto* da = testsupport::control<QDateEdit>(f, "dtpDataDA");
+  QApplication::setActiveWindow(f);
+  da->setFocus(Qt::TabFocusReason);
+  QTest::keyClicks(da, "18052024");
+  QTest::keyClick(da, Qt::Key_Return);
+  EXPECT_EQ(forms::controlText(f, "gioda"), "sab");
   // Seven days from the 15th: the 22nd is in, the 23rd out.
   EXPECT_EQ(cerca(1, QDate(2024, 5, 15)), (QStringList{"Oggi X", "Lunedi Dopo X", "Sette X"}));
   // From 28 December: January of the next year, with the age reached then.

@@ -1,6 +1,7 @@
 // The address labels: the lines of a name, rows of three, and the print from the inquiry.
 #include <QCoreApplication>
 #include <QDialog>
+#include <cmath>
 
 #include "clients/lists/Etichette.h"
 #include "platform/report/Report.h"
@@ -126,6 +127,19 @@ TEST_F(Etichette, SixNamesInTwoRowsWithTheirLines) {
   EXPECT_TRUE(testo.startsWith("=== Pagina 1 di 1 ===\n")) << testo.toStdString();
   for (const char* atteso : {"Egr. Dott.", "Presso Studio Neri", "00184 - Roma (RM)", "Ivo Gialli"})
     EXPECT_TRUE(testo.contains(atteso)) << atteso;
+  // Each line stands inside its own 70 x 37 mm label of the sheet, 5 mm or more from its edges
+  // (the paper's edge lies inside every printer's margin).
+  int righeScritte = 0;
+  for (const report::Op& op : doc->pages[0].ops) {
+    if (op.kind != report::Op::Text || op.text.trimmed().isEmpty()) continue;
+    ++righeScritte;
+    const double sinistra = 70 * std::floor(op.rect.left() / 70), alto = 37 * std::floor(op.rect.top() / 37);
+    EXPECT_GE(op.rect.left(), sinistra + 5) << op.text.toStdString();
+    EXPECT_LE(op.rect.right(), sinistra + 65) << op.text.toStdString();
+    EXPECT_GE(op.rect.top(), alto + 4) << op.text.toStdString();
+    EXPECT_LE(op.rect.bottom(), alto + 33) << op.text.toStdString();
+  }
+  EXPECT_EQ(righeScritte, 16);  // the lines of the six names that are not blank
 }
 
 TEST_F(Etichette, MarkedNamesUseNoPlace) {

@@ -259,10 +259,20 @@ TEST(Allegati, OpensOnAClickOutsideTheDateAndTitle) {
   EXPECT_EQ(u.aperti, QStringList({u.file("N00012A00002.docx")}));
   testsupport::clickCell(griglia(f), 2, kDescr);
   EXPECT_EQ(u.aperti.size(), 1);
+  // No program of the desktop opens it: the message names the file, its folder and why.
   u.aperturaRiesce = false;
-  p.expectMsgBox("Spiacente non riesco a collegarmi al documento " + u.file("N00012A00003.pdf"));
+  p.expectMsgBox("Spiacente non riesco a collegarmi al documento\r\n\"N00012A00003.pdf\" nella cartella " +
+                 QDir::toNativeSeparators(u.archivio()) + "\r\n(nessun programma del desktop apre questo file)");
   testsupport::clickCell(griglia(f), 3, kPercorso);
   EXPECT_EQ(p.lastStyle(), 0);
+  // A stored file the desktop would run is never handed to it.
+  u.aperturaRiesce = true;
+  QFile::setPermissions(u.file("N00012A00003.pdf"),
+                        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  p.expectMsgBox("Spiacente non riesco a collegarmi al documento\r\n\"N00012A00003.pdf\" nella cartella " +
+                 QDir::toNativeSeparators(u.archivio()) + "\r\n(è un programma: per sicurezza non viene aperto)");
+  testsupport::clickCell(griglia(f), 3, kPercorso);
+  EXPECT_EQ(u.aperti.size(), 2);
 }
 
 TEST(Allegati, EditsTheDateAndTitleInTheirCells) {

@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -215,8 +216,8 @@ TEST(qryDoc, TheNameCellTellsTheOwnerAndBadDatesReadToday) {
   testsupport::clickCell(g, portafoglio, kBl);
   EXPECT_EQ(u.aperti, QStringList({u.file("P00007A00001.pdf")}));
   u.aperturaRiesce = false;
-  p.expectMsgBox("Spiacente non riesco a collegarmi al documento " + u.file("P00007A00001.pdf") +
-                 "\r\nVerificare che il percorso del file allegato.");
+  p.expectMsgBox("Spiacente non riesco a collegarmi al documento\r\n\"P00007A00001.pdf\" nella cartella " +
+                 QDir::toNativeSeparators(u.archivio()) + "\r\n(nessun programma del desktop apre questo file)");
   testsupport::clickCell(g, portafoglio, kNr);
 }
 

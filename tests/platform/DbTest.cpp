@@ -122,6 +122,32 @@ TEST_F(DbFixture, StreamedValuesComeInColumnOrder) {
   EXPECT_EQ(viste, 2);
 }
 
+// Streamed rows, read by name without regard to case (two columns of one name: the first) or by
+// position (Null beyond the row), each row a callback keeps left as it was when the next comes.
+TEST_F(DbFixture, StreamedRowsAreReadByNameOrPositionAndKeptWhole) {
+  db::Connection cn = db::open("cn", path("r.mdb"), {.create = true});
+  cn.exec("CREATE TABLE t (k INTEGER, s TEXT)");
+  cn.exec("INSERT INTO t VALUES (1, 'a'), (2, NULL), (3, 'c')");
+  std::vector<db::Row> tenute;
+  cn.forEach("SELECT k, s, k * 10 AS S FROM t ORDER BY k", {}, [&](const db::Row& r) {
+    tenute.push_back(r);
+    return true;
+  });
+  ASSERT_EQ(tenute.size(), 3u);
+  EXPECT_EQ(tenute[0].integer("K"), 1);
+  EXPECT_EQ(tenute[0].text("S"), "a");
+  EXPECT_TRUE(tenute[1].isNull("s"));
+  EXPECT_EQ(tenute[2].value(2).toInt(), 30);
+  EXPECT_EQ(tenute[2].name(2), "S");
+  EXPECT_FALSE(tenute[2].value(3).isValid());
+  EXPECT_EQ(tenute[2].count(), 3);
+  EXPECT_TRUE(tenute[2].has("k"));
+  EXPECT_FALSE(tenute[2].has("kk"));
+  const auto primo = cn.first("SELECT s AS Nome FROM t WHERE k = ?", {3});
+  ASSERT_TRUE(primo);
+  EXPECT_EQ(primo->text("nome"), "c");
+}
+
 // A statement prepared before a table changed shape (a column added, then the change rolled
 // back) reads the table as it is now.
 TEST_F(DbFixture, StatementsFollowAChangedTable) {

@@ -63,6 +63,8 @@ TEST(Grafici, ViewChartAndChartWindow) {
   QWidget* f = apriDeptito(1, "Rossi Mario");
   EXPECT_EQ(titolo(f, "fraRendimento"), "Valore totale: 0,0000 Saldo nominale: 0,0000");
   elabora(f);
+  // Drawn, the curves carry their newest figures above them.
+  EXPECT_EQ(titolo(f, "fraRendimento"), "In data: 02/04/2024 Valore totale: 10.750,0000 Saldo nominale: 10.000,0000");
   auto* c = control<chart::Chart>(f, "MSChart1");
   ASSERT_EQ(c->righe(), 7);
   EXPECT_EQ(c->dati().front().etichetta, "15/03/2024");

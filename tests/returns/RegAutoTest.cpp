@@ -7,6 +7,7 @@
 
 #include "platform/forms/Forms.h"
 #include "platform/grid/FlexGrid.h"
+#include "returns/RegAuto.h"
 #include "shell/Databases.h"
 #include "tests/returns/Fixture.h"
 #include "tests/support/ScriptedPrompter.h"
@@ -79,14 +80,13 @@ TEST(REG_Auto, ReferenceDateOfTheFirstFriday) {
   }
 }
 
-TEST(REG_Auto, AnUpdateDayOnAFridayGivesTwoEqualRows) {
+TEST(REG_Auto, AFridayThatIsAlsoAnUpdateDayIsListedOnce) {
   Ufficio u;
   ScriptedPrompter p;
   QWidget* f = apriRegAuto("08/03/2024");
   EXPECT_EQ(testo(f, "txtNumero"), "3");
-  EXPECT_EQ(date(f), QStringList({"08/03/2024", "01/03/2024", "01/03/2024"}));
-  EXPECT_EQ(riga(f, 2, {3, 4, 5, 6, 7, 8}, "flxREG"), riga(f, 3, {3, 4, 5, 6, 7, 8}, "flxREG"));
-  EXPECT_EQ(rigaAuto(f, 3), "3|01/03/2024|8.000,00|8.000,00|0,00|0,00|0,00|0,00");
+  EXPECT_EQ(date(f), QStringList({"08/03/2024", "01/03/2024"}));
+  EXPECT_EQ(rigaAuto(f, 2), "2|01/03/2024|8.000,00|8.000,00|0,00|0,00|0,00|0,00");
 }
 
 TEST(REG_Auto, NoValueOnTheFirstFriday) {
@@ -161,15 +161,15 @@ TEST(REG_Auto, PeriodBetweenTwoMarks) {
   EXPECT_FALSE(control<QPushButton>(f, "SSC_StampaRiepilogo")->isEnabled());
 }
 
-TEST(REG_Auto, SameDateMarksHaveNoCapital) {
-  Ufficio u;
-  ScriptedPrompter p;
-  QWidget* f = apriRegAuto("08/03/2024");
-  testsupport::clickCell(griglia(f, "flxREG"), 2, 1);
-  testsupport::clickCell(griglia(f, "flxREG"), 3, 1);
-  p.expectMsgBox("Nel periodo il capitale investito è nullo!");
-  premi(f, "SSCommand2");
-  EXPECT_EQ(testo(f, "totperi"), "0,00 %");
-  EXPECT_EQ(testo(f, "Totcapi"), "0,00 %");
-  EXPECT_EQ(testo(f, "lbCapMedioInvestito"), "0,00");
+// Two ends of one date have no capital-days between them: no capital, no REG.
+TEST(REG_Auto, SameDateEndsHaveNoCapital) {
+  returns::RigaAuto r;
+  r.data = QDate(2024, 3, 1);
+  r.valore = r.capitale = 8000;
+  const returns::PeriodoAuto p = returns::periodoAuto(r, r);
+  EXPECT_TRUE(p.capitaleNullo);
+  EXPECT_EQ(p.giorni, 0);
+  EXPECT_DOUBLE_EQ(p.reg, 0);
+  EXPECT_DOUBLE_EQ(p.regConCapitale, 0);
+  EXPECT_DOUBLE_EQ(p.capitaleMedio, 0);
 }

@@ -50,6 +50,24 @@ std::vector<std::tuple<qint64, qint64, QString>> prodottiMovimentati() {
   return out;
 }
 
+// The product return of a product held, opened as the product movements open it.
+QWidget* apriRendimento(qint64 port, qint64 prod) {
+  shell::ShellState& s = shell::state();
+  s.formChiamante = "MovProd";
+  s.codPortScelto = QString::number(port);
+  s.codProdScelto = QString::number(prod);
+  s.descrProdScelto = shell::descrProdotto(prod);
+  QWidget* r = forms::load("Rendieffe");
+  if (!r) return nullptr;
+  forms::setControlText(r, "fraTitolo", "Portafoglio");
+  forms::setControlText(r, "dtpDataElaborazione", text::toDisplay(Esempio::ultimoGiorno()));
+  forms::setControlText(r, "codporta", QString::number(port));
+  forms::setControlText(r, "codprod", QString::number(prod));
+  engine::state().numIntervalli = 0;
+  forms::call(r, "predisponiForm");
+  return r;
+}
+
 }  // namespace
 
 // Every product of the sample office has about ten years of daily values (some 2,600): the
@@ -61,19 +79,8 @@ TEST(UfficioEsempio, TheReturnOfEachProductListsItsValuesAndDrawsItsChart) {
   for (const auto& [port, prod, prima] : prodotti) {
     SCOPED_TRACE(QString("%1/%2").arg(port).arg(prod).toStdString());
     testsupport::ScriptedPrompter p;  // no message expected
-    shell::ShellState& s = shell::state();
-    s.formChiamante = "MovProd";
-    s.codPortScelto = QString::number(port);
-    s.codProdScelto = QString::number(prod);
-    s.descrProdScelto = shell::descrProdotto(prod);
-    QWidget* r = forms::load("Rendieffe");
+    QWidget* r = apriRendimento(port, prod);
     ASSERT_TRUE(r);
-    forms::setControlText(r, "fraTitolo", "Portafoglio");
-    forms::setControlText(r, "dtpDataElaborazione", text::toDisplay(Esempio::ultimoGiorno()));
-    forms::setControlText(r, "codporta", QString::number(port));
-    forms::setControlText(r, "codprod", QString::number(prod));
-    engine::state().numIntervalli = 0;
-    forms::call(r, "predisponiForm");
     forms::show("Rendieffe");
     QCoreApplication::processEvents();
     auto* griglia = testsupport::control<grid::FlexGrid>(r, "grid2");
@@ -170,4 +177,22 @@ TEST(UfficioEsempio, TheMovementsOpenedFromTheCompositionShowTheBalance) {
     EXPECT_EQ(forms::controlText(m, "ssaldo2"), atteso);
     forms::unloadAll();
   }
+}
+
+// The product return of the sample office's first fund left on screen for a look by eye
+// under a virtual display (its chart of some 2,600 values, a point clicked):
+//   BRIXO_SCHERMATA=Rendieffe screenshot out.png 15 build/tests/returns/test_returns
+//       --gtest_filter='UfficioEsempio.Schermata'
+TEST(UfficioEsempio, Schermata) {
+  if (qEnvironmentVariable("BRIXO_SCHERMATA") != "Rendieffe") GTEST_SKIP() << "BRIXO_SCHERMATA not set";
+  Esempio u;
+  testsupport::ScriptedPrompter p;
+  const auto [port, prod, prima] = prodottiMovimentati().front();
+  QWidget* r = apriRendimento(port, prod);
+  ASSERT_TRUE(r);
+  r->showMaximized();
+  testsupport::runEventsFor(1500);
+  auto* grafico = testsupport::control<chart::Chart>(r, "MSChart1");
+  emit grafico->Click(grafico->parteSotto(grafico->posizionePunto(grafico->righe() / 2)));
+  testsupport::runEventsFor(12000);
 }

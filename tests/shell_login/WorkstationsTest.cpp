@@ -62,7 +62,8 @@ TEST_F(Workstations, RenameAndSwitchOffAreStoredAndListedAgain) {
   clic(2);
   EXPECT_EQ(testo(w, "codter"), "2222222222");
   EXPECT_EQ(testo(w, "nome"), "Cassa");
-  p.expectMsgBox("eseguita modifica");
+  // The message comes once the list shows the change.
+  p.expectMsgBox("eseguita modifica").then([&] { EXPECT_EQ(grid->TextMatrix(2, 2), "Cassa 2"); });
   scrivi(w, "nome", "  Cassa 2  ");
   premi(w, "modifi");
   EXPECT_EQ(descr("2222222222"), "Cassa 2");
@@ -81,7 +82,9 @@ TEST_F(Workstations, RenameAndSwitchOffAreStoredAndListedAgain) {
   cn.exec("DELETE FROM terminali WHERE nuterm = '2222222222'");  // another workstation removed it
   premi(w, "modifi");
 
-  p.expectMsgBox("eseguito azzeramento");
+  p.expectMsgBox("eseguito azzeramento").then([&] {
+    EXPECT_EQ(grid->TextMatrix(1, 3), "Spento");  // this workstation's own flag, before the message
+  });
   premi(w, "azze");
   EXPECT_EQ(cn.scalar("SELECT count(*) FROM terminali WHERE accspe <> 0").toInt(), 0);
   EXPECT_EQ(grid->TextMatrix(1, 3), "Spento");

@@ -64,6 +64,9 @@ listaCompleanni::listaCompleanni(QWidget* parent) : QWidget(parent, Qt::Window) 
   connect(cmrie, &QPushButton::clicked, this, &listaCompleanni::cmrie_Click);
   connect(Command1, &QPushButton::clicked, this, &listaCompleanni::Command1_Click);
   connect(cbLimiteGiorni_, qOverload<int>(&QComboBox::activated), this, &listaCompleanni::cbLimiteGiorni_Click);
+  // The weekday beside the date follows it, typed or moved by the period.
+  connect(dtpDataDA_, &QDateEdit::dateChanged, this,
+          [this](const QDate& d) { gioda_->setText(text::formatDateVb(d, "ddd")); });
   forms::onShown(this, [this] { Form_Activate(); });
 
   // Load.
