@@ -9,9 +9,12 @@
 //   - Deptito: the recorded values of the portfolio, the first row of each date;
 //   - the product movements with their user asset class, per product in (datope, key) order;
 //   - the running totals of the cash movements and of the product movements, added in the
-//     order the database adds them up (date, then row), from the second valuation on;
+//     order the database adds them up (date, then row), from the second valuation on, or from
+//     the rows of the cash flows and of the movements already read;
 //   - the automatic values of a product in one file, and its manual values, over the period:
-//     read the first time a valuation asks for them.
+//     read the first time a valuation asks for them; when the dates of the valuations are told
+//     (valutazioniAlle), a product's newest value of a file at each of those dates is sought
+//     instead, one indexed seek a date, and the other values of the period are not read.
 // Every answer is the one the database gives to the same question; a question outside the
 // period (another portfolio, a later date, a value before the first movement) goes to the
 // database as before. Nothing is written meanwhile: the computation holds the engine busy.
@@ -27,6 +30,8 @@
 #include <unordered_map>
 #include <utility>
 #include <vector>
+
+#include "engine/Formule.h"
 
 namespace engine::detail {
 
@@ -56,10 +61,16 @@ class PeriodoPortafoglio {
   // The living period of the portfolio when it covers the ISO date, else null.
   static PeriodoPortafoglio* di(qint64 codPort, const QString& iso);
 
+  // The dates (ISO) the valuations of the period will be at, ascending.
+  void valutazioniAlle(std::vector<QString> date);
+
   // The first Deptito value of the date, none when the date has no row.
   std::optional<double> valoreRegistrato(const QString& iso);
   // Each product's latest movement on or before the date (closed positions too), by product.
   std::vector<MovimentoPosizione> ultimiMovimenti(const QString& iso);
+  // The cash movements of the period (up to its last date, in date order) as the flows of a
+  // TWRR table: their running total comes from the same rows.
+  std::vector<formule::Flusso> flussiCassa();
   double totaleCassa(const QString& iso);     // total(importo) of Movimenti up to the date
   double totaleProdotti(const QString& iso);  // total(importo) of ProdottiMovimenti up to the date
 
@@ -73,6 +84,9 @@ class PeriodoPortafoglio {
  private:
   void leggiMovimenti();
   const std::vector<ValoreDelFile>& valori(const QString& connessione, qint64 key);
+  // The newest value of the product in the file (ValoriProdotti) from inizio_ to each date of
+  // date_, by the date's place.
+  const std::vector<std::optional<ValoreDelFile>>& valoriAlleDate(const QString& connessione, qint64 key);
 
   qint64 codPort_;
   QString fine_;
@@ -89,6 +103,8 @@ class PeriodoPortafoglio {
   Totali cassa_, prodotti_;
   // By file (its connection; "" the manual values), then by product.
   std::vector<std::pair<QString, std::unordered_map<qint64, std::vector<ValoreDelFile>>>> valori_;
+  std::vector<QString> date_;
+  std::vector<std::pair<QString, std::unordered_map<qint64, std::vector<std::optional<ValoreDelFile>>>>> alleDate_;
 };
 
 }  // namespace engine::detail
