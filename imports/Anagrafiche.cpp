@@ -12,6 +12,7 @@
 #include "imports/Portafoglio.h"
 #include "imports/Tracciato.h"
 #include "platform/db/Db.h"
+#include "platform/db/InsertRows.h"
 #include "platform/text/Text.h"
 #include "schema/Schema.h"
 #include "shell/Databases.h"
@@ -187,10 +188,6 @@ std::optional<QString> controlla(const DatiAnagrafiche& d, std::vector<Preparata
   return std::nullopt;
 }
 
-QString righeSql(const QStringList& colonne) {
-  return "(" + colonne.join(", ") + ") VALUES (" + QStringList(colonne.size(), "?").join(", ") + ")";
-}
-
 }  // namespace
 
 std::optional<QString> controllaAnagrafiche(const DatiAnagrafiche& d) { return controlla(d, nullptr); }
@@ -264,12 +261,9 @@ EsitoAnagrafiche memorizzaAnagrafiche(const DatiAnagrafiche& d, const Portafogli
         collegati.insert(cnom);
         nuoviLegami.push_back({codPort, cnom, 0.0, i == 0 ? 1 : 2, 0, inizio, QVariant()});
       }
-      // One prepared statement a table, bound again for each row.
-      const QString insNomi = "INSERT INTO nomi " + righeSql(colonneNomi());
-      for (const QVariantList& v : nuoviNomi) cn.exec(insNomi, v);
-      const QString insLegami =
-          "INSERT INTO portNom " + righeSql({"codPort", "cnom", "perc", "qualifica", "parentela", "datini", "datfin"});
-      for (const QVariantList& v : nuoviLegami) cn.exec(insLegami, v);
+      db::insertRows(cn, "nomi", colonneNomi(), nuoviNomi);
+      db::insertRows(cn, "portNom", {"codPort", "cnom", "perc", "qualifica", "parentela", "datini", "datfin"},
+                     nuoviLegami);
       esito.collegati = static_cast<int>(nuoviLegami.size());
     }
     tx.commit();

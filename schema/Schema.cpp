@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QTextStream>
 
+#include "platform/db/InsertRows.h"
 #include "schema/Catalog.h"
 #include "schema/Limiti.h"
 
@@ -160,23 +161,18 @@ void addColumn(const db::Connection& cn, const QString& table, const Column& c) 
 void insertRows(const db::Connection& cn, const Table& t) {
   QList<QVariantMap> rows = t.rows;
   if (t.deliveredRows) rows += t.deliveredRows();
-  // Rows with the same columns go in together, several to a statement (a delivered list has
-  // thousands), within SQLite's least limit of bound values.
-  constexpr int kMaxValues = 999;
+  // Each run of rows with the same columns goes in together (a delivered list has thousands).
   for (qsizetype i = 0; i < rows.size();) {
     const QStringList keys = rows[i].keys();
-    QStringList cols;
-    for (const QString& k : keys) cols << db::quoteId(k);
-    const QString marks = "(" + QStringList(keys.size(), "?").join(", ") + ")";
-    const int perStatement = std::max<int>(1, kMaxValues / std::max<int>(1, keys.size()));
-    QStringList tuples;
-    QVariantList values;
+    std::vector<QVariantList> values;
     qsizetype j = i;
-    for (; j < rows.size() && tuples.size() < perStatement && rows[j].keys() == keys; ++j) {
-      tuples << marks;
-      for (const QString& k : keys) values << rows[j].value(k);
+    for (; j < rows.size() && rows[j].keys() == keys; ++j) {
+      QVariantList v;
+      v.reserve(keys.size());
+      for (const QString& k : keys) v << rows[j].value(k);
+      values.push_back(std::move(v));
     }
-    cn.exec("INSERT INTO " + db::quoteId(t.name) + " (" + cols.join(", ") + ") VALUES " + tuples.join(", "), values);
+    db::insertRows(cn, t.name, keys, values);
     i = j;
   }
 }

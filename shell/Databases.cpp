@@ -99,6 +99,19 @@ QString percorsoDaConfig(const QString& cartella) {
   return p;
 }
 
+QString radiceDati(const QString& percorsoDati) {
+  const QString trimmed = QDir::cleanPath(text::trim(percorsoDati));
+  const QString parent = QFileInfo(trimmed).path();
+  return (trimmed.isEmpty() || parent == "/" || parent == "." || parent == trimmed) ? QString() : parent + "/";
+}
+
+QString cartellaRadice() {
+  const QString& radice = state().cartellaRadiceDati;
+  return radice.isEmpty() ? QDir::currentPath() : radice;
+}
+
+QString cartellaPacchetti() { return QDir::cleanPath(QDir(state().percorsoProgramma).filePath("Aggiorna")); }
+
 bool leggiConfig() {
   ShellState& s = state();
   bool ok = false;
@@ -107,11 +120,7 @@ bool leggiConfig() {
   s.cartellaConfig = s.rigaConfig.mid(2);
   s.percorsoDati = percorsoDaConfig(s.cartellaConfig);
   s.unitaDati = s.unitaConfig;
-  // The data root: the folder that holds the data folder ("Loghi" lives there); empty when
-  // the data folder sits right under the file-system root.
-  const QString trimmed = QDir::cleanPath(text::trim(s.percorsoDati));
-  const QString parent = QFileInfo(trimmed).path();
-  s.cartellaRadiceDati = (trimmed.isEmpty() || parent == "/" || parent == "." || parent == trimmed) ? QString() : parent + "/";
+  s.cartellaRadiceDati = radiceDati(s.percorsoDati);
   s.percorsoDbBrixo = QDir(text::trim(s.percorsoDati)).filePath("dbBrixo.mdb");
   s.percorsoDbInUso = s.percorsoDbBrixo;
   s.suDbSalvato = s.percorsoDbBrixo.endsWith("salvo/dbBrixo.mdb", Qt::CaseInsensitive) ? 1 : 0;

@@ -23,6 +23,14 @@ bool leggiConfig();
 // The data folder as a path of this system: a drive prefix and backslashes of an older
 // Config.dat are turned into a plain path.
 QString percorsoDaConfig(const QString& cartella);
+// The data root of a data folder: the folder that holds it, with a final "/"; empty when the
+// data folder sits right under the file-system root. "/home/studio/dati" -> "/home/studio/".
+QString radiceDati(const QString& percorsoDati);
+// Where the program keeps what lives beside the data folder (the logos, the update folder): the
+// data root (cartellaRadiceDati), or the current folder when it is empty.
+QString cartellaRadice();
+// The pack folder: the program folder followed by "Aggiorna".
+QString cartellaPacchetti();
 
 // Opens the configuration, report and main databases and registers the workstation.
 void apridb();

@@ -11,6 +11,7 @@
 #include "schema/Schema.h"
 #include "shell/Accounts.h"
 #include "shell/Config.h"
+#include "shell/Databases.h"
 
 namespace shell {
 namespace {
@@ -50,8 +51,8 @@ void preparaInstallazione(const Installazione& inst) {
     mkdir(prog.filePath(sub));
   mkdir(dati.filePath("Documenti"));
   // The update folder beside the data folder receives the archives of the automatic update.
-  const QString radice = QFileInfo(QDir::cleanPath(dati.absolutePath())).path();
-  if (radice != "/") mkdir(QDir(radice).filePath("Aggiorna"));
+  const QString radice = radiceDati(dati.absolutePath());
+  if (!radice.isEmpty()) mkdir(QDir(radice).filePath("Aggiorna"));
 
   write(prog.filePath("Config.dat"), kUnitaConfigNuova + QDir::cleanPath(dati.absolutePath()));
   write(prog.filePath("Confscr.dat"), "N");

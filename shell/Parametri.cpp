@@ -31,8 +31,7 @@ void leggiParametriStampa() {
   s.contrattiInPDF = static_cast<int>(row->integer("flagContrattiPDF"));
   const auto righe = copie(s);
   for (size_t i = 0; i < righe.size(); ++i) *righe[i] = row->text(kColonne[i]);
-  const QString radice = s.cartellaRadiceDati.isEmpty() ? QDir::currentPath() : s.cartellaRadiceDati;
-  s.percorsoLogo = QDir(radice).filePath("Loghi/Logo.bmp");
+  s.percorsoLogo = QDir(cartellaRadice()).filePath("Loghi/Logo.bmp");
 }
 
 RigheStampa righeStampa() {

@@ -165,8 +165,7 @@ void Main() {
     if (programEnded()) return closeSplash();
     for (int n = 0; n < 8; ++n) apriPacchettoProdotti(n);
 
-    const QString loghi = s.cartellaRadiceDati.isEmpty() ? QDir::current().filePath("Loghi")
-                                                         : QDir(s.cartellaRadiceDati).filePath("Loghi");
+    const QString loghi = QDir(cartellaRadice()).filePath("Loghi");
     creaCausali();
     if (!QFileInfo(loghi).isDir()) files::makePrivateFolder(loghi);
     closeSplash();

@@ -29,7 +29,7 @@ void sostituisciLumidor(const QString& cartellaProgramma) {
 
 void verificaPacchettiProdotti() {
   ShellState& s = state();
-  const QString aggiorna = QDir(s.percorsoProgramma).filePath("Aggiorna");
+  const QString aggiorna = cartellaPacchetti();
   // A folder that cannot be made, or a leftover that cannot be deleted, ends the start-up.
   if (!files::makePrivateFolder(aggiorna)) throw db::Error(76, "Impossibile trovare il percorso " + aggiorna);
   for (int n = 0; n < 8; ++n) {

@@ -268,18 +268,14 @@ bool Agenda::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Agenda::flxGridAgenda_Click() {
-  const int riga = flxGridAgenda_->MouseRow();
-  if (riga < 1 || flxGridAgenda_->TextMatrix(riga, 1).isEmpty()) return;
-  if (flxGridAgenda_->MouseCol() == 7) apriNota(riga);
-  else apriPopup(riga);
+  clicRiga(flxGridAgenda_, 7, [this](int r) { apriNota(r); }, [this](int r) { apriPopup(r); });
 }
 
 void Agenda::apriNota(int riga) {
-  lblCodKey_->setText(flxGridAgenda_->TextMatrix(riga, 1));
-  const std::optional<Appuntamento> a = leggiAppuntamento(lblCodKey_->text().toLongLong());
-  apriNotaModale("AgendaNote", lblCodKey_->text(), a ? a->nota : QString(),
-                 "Appunt. del: " + flxGridAgenda_->TextMatrix(riga, 3) + " " + flxGridAgenda_->TextMatrix(riga, 4) +
-                     " \"" + flxGridAgenda_->TextMatrix(riga, 6) + "\"");
+  notaDellaRiga(flxGridAgenda_, riga, lblCodKey_, "AgendaNote", "Appunt. del: ", 6, [](qint64 key) {
+    const std::optional<Appuntamento> a = leggiAppuntamento(key);
+    return a ? a->nota : QString();
+  });
   ricerca();
 }
 

@@ -11,7 +11,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimeEdit>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "agenda/Appuntamenti.h"
@@ -30,16 +29,14 @@
 
 namespace agenda {
 
-AgendaInsAppu::AgendaInsAppu(QWidget* parent) : QDialog(parent) {
+AgendaInsAppu::AgendaInsAppu(QWidget* parent) : DialogoGiorno(parent) {
   setObjectName("AgendaInsAppu");
   setWindowTitle("Inserimento appuntamenti in Agenda");
   auto* col = new QVBoxLayout(this);
 
   auto* quando = new QHBoxLayout;
   const RigaData data = rigaData(this, quando);
-  dtpData_ = data.dtpData;
-  gio_ = data.gio;
-  QWidget* UpDown1 = data.UpDown1;
+  collegaData(data);
   quando->addSpacing(20);
   quando->addWidget(new QLabel("Ora", this));
   dtpOra_ = forms::makeTimeBox(this, "dtpOra");
@@ -74,14 +71,7 @@ AgendaInsAppu::AgendaInsAppu(QWidget* parent) : QDialog(parent) {
   forms::collega(mem, &QPushButton::clicked, this, &AgendaInsAppu::SSC_Memorizza_Click);
   forms::collega(insAtt, &QPushButton::clicked, this, &AgendaInsAppu::SSC_InsAtt_Click);
   forms::collega(canc, &QPushButton::clicked, this, &AgendaInsAppu::SSC_Cancella_Click);
-  forms::collega(rientra, &QPushButton::clicked, this, &AgendaInsAppu::SS_Rientra_Click);
-  forms::collega(UpDown1->findChild<QToolButton*>("UpDown1_Up"), &QToolButton::clicked, this,
-                 &AgendaInsAppu::UpDown1_UpClick);
-  forms::collega(UpDown1->findChild<QToolButton*>("UpDown1_Down"), &QToolButton::clicked, this,
-                 &AgendaInsAppu::UpDown1_DownClick);
-  connect(dtpData_, &QDateEdit::userDateChanged, this, [this] {
-    if (!inCambio_) forms::protetto([this] { dtpData_Change(); });
-  });
+  forms::collega(rientra, &QPushButton::clicked, static_cast<DialogoGiorno*>(this), &DialogoGiorno::SS_Rientra_Click);
   // Activation: a failure in one of its steps is passed over.
   forms::onActivated(this, [this] { Form_Activate(); });
 
@@ -111,10 +101,6 @@ void AgendaInsAppu::canceda() {
   txtDescrizione_->clear();
   aggiornaGiorno();
 }
-
-void AgendaInsAppu::InizializzaForm() { formChiamanteSalvato = shell::state().formChiamante; }
-
-void AgendaInsAppu::aggiornaGiorno() { gio_->setText(text::formatDateVb(dtpData_->date(), "ddd")); }
 
 void AgendaInsAppu::Form_Activate() {
   try {
@@ -152,48 +138,17 @@ void AgendaInsAppu::orario(bool caricaRiga) {
     scelte_->selezionaTipo(id4);
     scelte_->selezionaCodice(id3);
     dtpOra_->setTime(a.ora);
-    scelte_->lblCodNome->setText(QString::number(a.codNome));
-    scelte_->lbNome->setText(a.nome);
-    txtDescrizione_->setText(a.descr);
-    txtNote_->setPlainText(a.nota);
-    scelte_->selezionaLuogo(a.luogo);
-    rigaCaricata_ = true;
+    mettiNomeENote(a.codNome, a.nome, a.descr, a.nota, a.luogo);
   }
-}
-
-void AgendaInsAppu::dtpData_Change() {
-  aggiornaGiorno();
-  visualizzaOrari();
-}
-
-void AgendaInsAppu::UpDown1_UpClick() {
-  spostaData(dtpData_, 1, inCambio_);
-  dtpData_Change();
-}
-
-void AgendaInsAppu::UpDown1_DownClick() {
-  spostaData(dtpData_, -1, inCambio_);
-  dtpData_Change();
 }
 
 // ---- store --------------------------------------------------------------------------------------------
 
 void AgendaInsAppu::SSC_Memorizza_Click() {
+  if (!nomeIncaricoEDescrizione("Appuntamento", "Manca la descrizione dell'appuntamento!")) return;
   const qint64 nome = scelte_->codNome();
   const qint64 incarico = scelte_->keyIncarico();
   const int sino = ui::vbYesNo | ui::vbDefaultButton2;
-  if (nome != 0 && incarico == 0) {
-    if (ui::msgBox("Appuntamento con Nome ma senza Incarico!\nVuoi memorizzare?", sino) == ui::vbNo) return;
-  } else if (nome == 0 && incarico != 0) {
-    if (ui::msgBox("Appuntamento con Incarico ma senza Nome!\nVuoi memorizzare?", sino) == ui::vbNo) return;
-  } else if (nome == 0 && incarico == 0) {
-    if (ui::msgBox("Appuntamento senza Nome né Incarico!\nVuoi memorizzare?", sino) == ui::vbNo) return;
-  }
-  if (txtDescrizione_->text().isEmpty()) {
-    ui::msgBox("Manca la descrizione dell'appuntamento!", ui::vbExclamation);
-    txtDescrizione_->setFocus();
-    return;
-  }
   if (!scelte_->tipo()) {
     ui::msgBox("Attenzione! Non è stato definito nessun tipo attività!\nMemorizzazione non possibile!", ui::vbCritical);
     return;
@@ -252,8 +207,6 @@ void AgendaInsAppu::SSC_Cancella_Click() {
   eseguiPassi(eliminazioneAgendaInsAppu(), {scelte_->keyIncarico(), scelte_->lbCodInca->text()});
   close();
 }
-
-void AgendaInsAppu::SS_Rientra_Click() { close(); }
 
 void AgendaInsAppu::SSC_InsAtt_Click() {
   shell::state().codNomeScelto = scelte_->lblCodNome->text();

@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimeEdit>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "agenda/AttivitaSvolte.h"
@@ -33,7 +32,7 @@ QTime minuti(const QTime& t) { return QTime(t.hour(), t.minute()); }
 
 }  // namespace
 
-AttivitaIns::AttivitaIns(QWidget* parent) : QDialog(parent) {
+AttivitaIns::AttivitaIns(QWidget* parent) : DialogoGiorno(parent) {
   setObjectName("AttivitaIns");
   setWindowTitle("Inserimento nelle Attività");
   auto* col = new QVBoxLayout(this);
@@ -42,9 +41,7 @@ AttivitaIns::AttivitaIns(QWidget* parent) : QDialog(parent) {
 
   auto* quando = new QHBoxLayout;
   const RigaData data = rigaData(Frame1, quando);
-  dtpData_ = data.dtpData;
-  gio_ = data.gio;
-  QWidget* UpDown1 = data.UpDown1;
+  collegaData(data);
   auto* orari = new QGroupBox("Orari", Frame1);
   auto* o = new QHBoxLayout(orari);
   o->addWidget(new QLabel("Iniz.", orari));
@@ -104,14 +101,7 @@ AttivitaIns::AttivitaIns(QWidget* parent) : QDialog(parent) {
   forms::numberTyping(txtSpese_);
   forms::collega(mem, &QPushButton::clicked, this, &AttivitaIns::SSC_Memorizza_Click);
   forms::collega(canc, &QPushButton::clicked, this, &AttivitaIns::SSC_Cancella_Click);
-  forms::collega(rientra, &QPushButton::clicked, this, &AttivitaIns::SS_Rientra_Click);
-  forms::collega(UpDown1->findChild<QToolButton*>("UpDown1_Up"), &QToolButton::clicked, this,
-                 &AttivitaIns::UpDown1_UpClick);
-  forms::collega(UpDown1->findChild<QToolButton*>("UpDown1_Down"), &QToolButton::clicked, this,
-                 &AttivitaIns::UpDown1_DownClick);
-  connect(dtpData_, &QDateEdit::userDateChanged, this, [this] {
-    if (!inCambio_) forms::protetto([this] { dtpData_Change(); });
-  });
+  forms::collega(rientra, &QPushButton::clicked, static_cast<DialogoGiorno*>(this), &DialogoGiorno::SS_Rientra_Click);
   connect(dtpOraDA_, &QTimeEdit::timeChanged, this, [this] { calcolaDurata(); });
   connect(dtpOraA_, &QTimeEdit::timeChanged, this, [this] { calcolaDurata(); });
   forms::whenLeft(dtpOraDA_, [this] { dtpOraDA_LostFocus(); });
@@ -154,10 +144,6 @@ void AttivitaIns::canceda() {
   txtDescrizione_->clear();
 }
 
-void AttivitaIns::InizializzaForm() { formChiamanteSalvato = shell::state().formChiamante; }
-
-void AttivitaIns::aggiornaGiorno() { gio_->setText(text::formatDateVb(dtpData_->date(), "ddd")); }
-
 void AttivitaIns::Form_Activate() {
   if (shell::state().formChiamante == "AgendaInsAppu")
     if (QWidget* appu = forms::loaded("AgendaInsAppu")) appu->close();
@@ -198,28 +184,8 @@ void AttivitaIns::orario(bool caricaRiga) {
     lbDurata_->setText(a.durata);
     txtAnticipazioni_->setText(text::formatMoney(a.anticipazioni));
     txtSpese_->setText(text::formatMoney(a.spese));
-    scelte_->lblCodNome->setText(QString::number(a.codNome));
-    scelte_->lbNome->setText(a.nome);
-    txtDescrizione_->setText(a.descr);
-    txtNote_->setPlainText(a.nota);
-    scelte_->selezionaLuogo(a.luogo);
-    rigaCaricata_ = true;
+    mettiNomeENote(a.codNome, a.nome, a.descr, a.nota, a.luogo);
   }
-}
-
-void AttivitaIns::dtpData_Change() {
-  aggiornaGiorno();
-  visualizzaOrari();
-}
-
-void AttivitaIns::UpDown1_UpClick() {
-  spostaData(dtpData_, 1, inCambio_);
-  dtpData_Change();
-}
-
-void AttivitaIns::UpDown1_DownClick() {
-  spostaData(dtpData_, -1, inCambio_);
-  dtpData_Change();
 }
 
 // ---- times and amounts ---------------------------------------------------------------------------
@@ -245,21 +211,10 @@ void AttivitaIns::txtSpese_LostFocus() { importoLasciato(txtSpese_); }
 // ---- store ------------------------------------------------------------------------------------------
 
 void AttivitaIns::SSC_Memorizza_Click() {
+  if (!nomeIncaricoEDescrizione("Attività", "Manca la descrizione dell'Attività!")) return;
   const qint64 nome = scelte_->codNome();
   const qint64 incarico = scelte_->keyIncarico();
   const int sino = ui::vbYesNo | ui::vbDefaultButton2;
-  if (nome != 0 && incarico == 0) {
-    if (ui::msgBox("Attività con Nome ma senza Incarico!\nVuoi memorizzare?", sino) == ui::vbNo) return;
-  } else if (nome == 0 && incarico != 0) {
-    if (ui::msgBox("Attività con Incarico ma senza Nome!\nVuoi memorizzare?", sino) == ui::vbNo) return;
-  } else if (nome == 0 && incarico == 0) {
-    if (ui::msgBox("Attività senza Nome né Incarico!\nVuoi memorizzare?", sino) == ui::vbNo) return;
-  }
-  if (txtDescrizione_->text().isEmpty()) {
-    ui::msgBox("Manca la descrizione dell'Attività!", ui::vbExclamation);
-    txtDescrizione_->setFocus();
-    return;
-  }
   // An end not after the start (a start after 23:29, or times written from outside) is refused:
   // the duration must be minutes.
   if (fineDaCorreggere(dtpOraDA_->time(), dtpOraA_->time()) || minutiDurata(lbDurata_->text()) <= 0) {
@@ -334,8 +289,6 @@ void AttivitaIns::SSC_Cancella_Click() {
   eseguiPassi(eliminazioneAgendaInsAppu(), {scelte_->keyIncarico(), scelte_->lbCodInca->text()});
   close();
 }
-
-void AttivitaIns::SS_Rientra_Click() { close(); }
 
 void AttivitaIns::done(int r) {
   QDialog::done(r);

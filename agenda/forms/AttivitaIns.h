@@ -5,7 +5,7 @@
 // variables, optionally register (formChiamante, then InizializzaForm) for the refresh at
 // closing, call visualizzaOrari and show it; agenda/Richiami.h holds the refresh tables and
 // agenda/AttivitaSvolte.h the rules and the store.
-#include <QDialog>
+#include "agenda/forms/DialogoGiorno.h"
 
 class QDateEdit;
 class QLabel;
@@ -22,7 +22,7 @@ namespace agenda {
 
 class PannelloScelte;
 
-class AttivitaIns : public QDialog {
+class AttivitaIns : public DialogoGiorno {
   Q_OBJECT
   Q_PROPERTY(qint64 keyAgenda MEMBER keyAgenda)
   Q_PROPERTY(qint64 id2 MEMBER id2)
@@ -32,24 +32,19 @@ class AttivitaIns : public QDialog {
   explicit AttivitaIns(QWidget* parent = nullptr);
 
   qint64 keyAgenda = 0, id2 = 0, id3 = 0, id4 = 0;
-  QString formChiamanteSalvato;
 
  public slots:
   void calcolaDurata();
   void gridAgendaAppu();
-  void visualizzaOrari();
+  void visualizzaOrari() override;
   void riempiCombo();
   void cbTipoAttivita_Click();
   void canceda();
-  void InizializzaForm();
   // What the dialog does each time it becomes active (also called by a sender that shows the
   // dialog before filling it).
   void Form_Activate();
   void SSC_Memorizza_Click();
   void SSC_Cancella_Click();
-  void SS_Rientra_Click();
-  void UpDown1_UpClick();
-  void UpDown1_DownClick();
   void dtpOraDA_LostFocus();
   void dtpOraA_LostFocus();
   void txtAnticipazioni_LostFocus();
@@ -60,22 +55,15 @@ class AttivitaIns : public QDialog {
 
  private:
   void orario(bool caricaRiga);
-  void aggiornaGiorno();
-  void dtpData_Change();
   void regolaFine(const char* messaggio);
   static void importoLasciato(QLineEdit* box);
 
-  PannelloScelte* scelte_;
-  QDateEdit* dtpData_;
   QTimeEdit *dtpOraDA_, *dtpOraA_;
-  QLabel *gio_, *lbDurata_, *lblCodKey_, *lblCont_;
-  QLineEdit *txtDescrizione_, *txtAnticipazioni_, *txtSpese_;
-  QPlainTextEdit* txtNote_;
+  QLabel* lbDurata_;
+  QLineEdit *txtAnticipazioni_, *txtSpese_;
   QRadioButton *optSi_, *optNo_;
   grid::FlexGrid* flxGridAtt_;
-  bool rigaCaricata_ = false;  // the stored row is loaded into the fields once per opening
   bool chiuso_ = false;
-  bool inCambio_ = false;
 };
 
 }  // namespace agenda

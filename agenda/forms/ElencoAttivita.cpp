@@ -223,18 +223,14 @@ bool ElencoAttivita::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void ElencoAttivita::flxGridAtt_Click() {
-  const int riga = flxGridAtt_->MouseRow();
-  if (riga < 1 || flxGridAtt_->TextMatrix(riga, 1).isEmpty()) return;
-  if (flxGridAtt_->MouseCol() == 9) apriNota(riga);
-  else apriPopup(riga);
+  clicRiga(flxGridAtt_, 9, [this](int r) { apriNota(r); }, [this](int r) { apriPopup(r); });
 }
 
 void ElencoAttivita::apriNota(int riga) {
-  lblCodKey_->setText(flxGridAtt_->TextMatrix(riga, 1));
-  const std::optional<Attivita> a = leggiAttivita(lblCodKey_->text().toLongLong());
-  apriNotaModale("AttivitaNote", lblCodKey_->text(), a ? a->nota : QString(),
-                 "Attiv. del: " + flxGridAtt_->TextMatrix(riga, 3) + " " + flxGridAtt_->TextMatrix(riga, 4) + " \"" +
-                     flxGridAtt_->TextMatrix(riga, 8) + "\"");
+  notaDellaRiga(flxGridAtt_, riga, lblCodKey_, "AttivitaNote", "Attiv. del: ", 8, [](qint64 key) {
+    const std::optional<Attivita> a = leggiAttivita(key);
+    return a ? a->nota : QString();
+  });
   ricerca();
 }
 

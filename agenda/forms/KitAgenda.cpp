@@ -72,6 +72,22 @@ void apriNotaModale(const QString& finestra, const QString& key, const QString& 
   forms::showModal(finestra);
 }
 
+void clicRiga(grid::FlexGrid* lista, int colonnaNota, const std::function<void(int)>& nota,
+              const std::function<void(int)>& popup) {
+  const int riga = lista->MouseRow();
+  if (riga < 1 || lista->TextMatrix(riga, 1).isEmpty()) return;
+  if (lista->MouseCol() == colonnaNota) nota(riga);
+  else popup(riga);
+}
+
+void notaDellaRiga(grid::FlexGrid* lista, int riga, QLabel* lblCodKey, const QString& finestra, const QString& titolo,
+                   int colonnaDescr, const std::function<QString(qint64)>& notaDi) {
+  lblCodKey->setText(lista->TextMatrix(riga, 1));
+  apriNotaModale(finestra, lblCodKey->text(), notaDi(lblCodKey->text().toLongLong()),
+                 titolo + lista->TextMatrix(riga, 3) + " " + lista->TextMatrix(riga, 4) + " \"" +
+                     lista->TextMatrix(riga, colonnaDescr) + "\"");
+}
+
 bool carattereDigitato(const QEvent* event) {
   return event->type() == QEvent::KeyPress && !static_cast<const QKeyEvent*>(event)->text().isEmpty();
 }

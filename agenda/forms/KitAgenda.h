@@ -3,6 +3,7 @@
 // of the two entry dialogs, their buttons, the note opened from a list, and the keys a list
 // takes no typing from.
 #include <QString>
+#include <functional>
 
 class QBoxLayout;
 class QDateEdit;
@@ -50,6 +51,16 @@ QPushButton* bottone(QWidget* form, QBoxLayout* riga, const QString& nome, const
 // The note of a list's row, shown modally: `finestra` ("AgendaNote", "AttivitaNote") with the
 // key, the stored note and the frame's caption.
 void apriNotaModale(const QString& finestra, const QString& key, const QString& nota, const QString& titolo);
+
+// A click on a list's row (its key in column 1; nothing on the heading or an empty row): on
+// column `colonnaNota` its note, elsewhere its popup.
+void clicRiga(grid::FlexGrid* lista, int colonnaNota, const std::function<void(int)>& nota,
+              const std::function<void(int)>& popup);
+// The note of a list's row: its key (column 1) written into `lblCodKey`, its stored note
+// (`notaDi` of the key) shown in `finestra` (apriNotaModale) under the caption `titolo`, the
+// date and time (columns 3 and 4) and the description (column `colonnaDescr`) in quotes.
+void notaDellaRiga(grid::FlexGrid* lista, int riga, QLabel* lblCodKey, const QString& finestra, const QString& titolo,
+                   int colonnaDescr, const std::function<QString(qint64)>& notaDi);
 
 // A typed character to drop (the lists take no typing).
 bool carattereDigitato(const QEvent* event);

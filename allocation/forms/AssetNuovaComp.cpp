@@ -13,6 +13,7 @@
 #include "engine/Movimenti.h"
 #include "engine/State.h"
 #include "engine/Volatilita.h"
+#include "platform/db/Db.h"
 #include "platform/forms/Entry.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/Kit.h"
@@ -239,7 +240,7 @@ void AssetNuovaComp::SSC_Volatilita_Click() {
   const bool ok = engine::volatilitaComposizioneCostante(codporta_->text().toLongLong(), datarif_->text(),
                                                          shell::state().ultDataAggProdotti, 0);
   fraAttendi_->hide();
-  QApplication::processEvents();
+  db::processEventsHoldingWrites();
   const engine::EngineState& s = engine::state();
   if (ok)
     etichette_.info->setText("A composizione costante dal " + s.dataInizioComposizione + " al " + s.dataFineComposizione +

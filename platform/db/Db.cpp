@@ -30,6 +30,11 @@ namespace {
 
 int g_busyTimeout = 5000;
 
+// The page cache of each connection, in KiB: room for a whole main or products database of a
+// large office (SQLite's own 2 MB made a long read fetch the same pages from the file again and
+// again). SQLite takes it only as pages are read, so a small file costs no more than before.
+constexpr int kPageCacheKiB = 64 * 1024;
+
 quint64 g_openSerial = 0;
 
 struct State {
@@ -43,6 +48,13 @@ struct State {
   bool abandoned = false;      // the write transaction was rolled back under its Transaction
   bool announced = false;      // holds the file's open lock (OpenOptions::announceOpen)
   std::map<QString, std::unique_ptr<QSqlQuery>> cache;  // prepared statements by text
+  // Statements run by position straight through SQLite (Connection::execByPosition), by text;
+  // finalized before the connection closes.
+  std::map<QString, sqlite3_stmt*> raw;
+  void finalizeRaw() {
+    for (auto& r : raw) sqlite3_finalize(r.second);
+    raw.clear();
+  }
   sqlite3* handle = nullptr;   // the driver's own connection, for the idle-read watch
 };
 
@@ -74,16 +86,38 @@ int g_computationEvents = 0;
 std::atomic<int> g_liveScopes = 0;
 bool g_eventsUnderScope = false;
 
-// Watches, while a ReadScope lives, for events that only an event loop dispatches (timers,
-// queued calls, the window system's own): seeing one means that events run in the middle of
-// the computation.
+// The row loops (forEach) running on this thread, and the rule they keep: a callback that lets
+// events run, prompts, or runs this long is a fault of the program (see Connection::forEach).
+thread_local int t_rowLoops = 0;
+thread_local bool t_rowLoopEventsTold = false;
+constexpr qint64 kLongRowCallbackMs = 1000;
+
+void rowLoopFault(const char* what) {
+  qCritical("Brixo: %s durante la lettura di righe di una query (il comando la tiene aperta)", what);
+  Q_ASSERT_X(false, "db::Connection::forEach", what);
+}
+
+void checkNoRowLoop(const char* what) {
+  if (t_rowLoops > 0) rowLoopFault(what);
+}
+
+// An event that only an event loop dispatches: a timer, a queued call, the window system's own.
+bool fromEventLoop(const QEvent* e) {
+  return e->spontaneous() || e->type() == QEvent::Timer || e->type() == QEvent::ZeroTimerEvent ||
+         e->type() == QEvent::MetaCall;
+}
+
+// Watches, while a ReadScope lives, for events that only an event loop dispatches: seeing one
+// means that events run in the middle of the computation.
 class EventsUnderScope : public QObject {
  public:
   bool eventFilter(QObject*, QEvent* e) override {
-    if (g_computationEvents == 0 && !g_eventsUnderScope &&
-        (e->spontaneous() || e->type() == QEvent::Timer || e->type() == QEvent::ZeroTimerEvent ||
-         e->type() == QEvent::MetaCall))
-      g_eventsUnderScope = true;
+    if (!fromEventLoop(e)) return false;
+    if (t_rowLoops > 0 && !t_rowLoopEventsTold) {
+      t_rowLoopEventsTold = true;  // once for each row loop, not for every event
+      rowLoopFault("eventi della finestra");
+    }
+    if (g_computationEvents == 0 && !g_eventsUnderScope) g_eventsUnderScope = true;
     return false;
   }
 };
@@ -349,32 +383,40 @@ Error abandonedError() {
 }
 
 // Runs a statement on a cached prepared query; the caller reads it, then it is finished.
+// What every statement does before it runs, under the layer's lock: the refusals (an abandoned
+// transaction, a write while writes are held), the read transaction of a scope begun, renewed or
+// ended, and the prepared statements dropped after a change of a table's shape.
+State* beforeStatement(const QString& name, const QString& sql) {
+  State* st = stateOf(name);
+  if (!st) throw Error(err::kGeneric, QString("Connessione '%1' non aperta.").arg(name));
+  if (st->abandoned) throw abandonedError();
+  if (st->txDepth == 0 && writesHeld() && changesData(sql)) throw computationRunningError();
+  // A connection held by a scope: its first query begins the read transaction, and anything
+  // but a query (a write, a Transaction) ends it first, since a scope never holds a write.
+  // A read transaction grown old is renewed, so that other writers get their turn.
+  renewOldReads();
+  if (st->inScope) {
+    if (!isSelect(sql)) {
+      endRead(name, st);
+    } else if (g_suspended == 0) {
+      beginRead(name, st);
+    }
+  }
+  if (changesSchema(sql)) {  // none of the statements left is running now
+    for (auto i = st->cache.begin(); i != st->cache.end();)
+      i = (i->second && i->second->isActive()) ? std::next(i) : st->cache.erase(i);
+  }
+  return st;
+}
+
 class Statement {
  public:
   // The lock is held from the start of the statement to its first row, and again from its end
   // until its query is gone (its members go before the lock they follow).
   Statement(const QString& name, const QString& sql, const QVariantList& params, bool cached)
       : lock_(g_lock), name_(name), sql_(sql) {
-    State* st = stateOf(name);
-    if (!st) throw Error(err::kGeneric, QString("Connessione '%1' non aperta.").arg(name));
-    if (st->abandoned) throw abandonedError();
-    if (st->txDepth == 0 && writesHeld() && changesData(sql)) throw computationRunningError();
+    State* st = beforeStatement(name, sql);
     QSqlDatabase d = database(name);
-    // A connection held by a scope: its first query begins the read transaction, and anything
-    // but a query (a write, a Transaction) ends it first, since a scope never holds a write.
-    // A read transaction grown old is renewed, so that other writers get their turn.
-    renewOldReads();
-    if (st->inScope) {
-      if (!isSelect(sql)) {
-        endRead(name, st);
-      } else if (g_suspended == 0) {
-        beginRead(name, st);
-      }
-    }
-    if (changesSchema(sql)) {  // none of the statements left is running now
-      for (auto i = st->cache.begin(); i != st->cache.end();)
-        i = (i->second && i->second->isActive()) ? std::next(i) : st->cache.erase(i);
-    }
     if (cached) {
       if (st->cache.size() > 256) {  // keep the cache small; none of these is running now
         for (auto i = st->cache.begin(); i != st->cache.end();)
@@ -474,7 +516,10 @@ Error computationRunningError() {
   return Error(err::kComputationRunning, "Calcolo in corso: riprovare al termine");
 }
 
-ComputationEvents::ComputationEvents() { ++g_computationEvents; }
+ComputationEvents::ComputationEvents() {
+  checkNoRowLoop("eventi della finestra");
+  ++g_computationEvents;
+}
 ComputationEvents::~ComputationEvents() { --g_computationEvents; }
 
 bool writesHeld() { return g_computationEvents > 0 || g_eventsUnderScope; }
@@ -526,6 +571,84 @@ int Connection::exec(const QString& sql, const QVariantList& params) const {
   return s.q().numRowsAffected();
 }
 
+namespace {
+
+// A value bound as the driver binds it (QSQLiteResult::exec), once it is in its stored form.
+int bindByPosition(sqlite3_stmt* stmt, int i, const QVariant& v) {
+  const QVariant b = toBound(v);
+  switch (b.typeId()) {
+    case QMetaType::UnknownType: return sqlite3_bind_null(stmt, i);
+    case QMetaType::QString: {
+      const QString& t = *static_cast<const QString*>(b.constData());
+      if (t.isNull()) return sqlite3_bind_null(stmt, i);
+      return sqlite3_bind_text16(stmt, i, t.utf16(), static_cast<int>(t.size() * 2), SQLITE_TRANSIENT);
+    }
+    case QMetaType::QByteArray: {
+      const QByteArray& a = *static_cast<const QByteArray*>(b.constData());
+      if (a.isNull()) return sqlite3_bind_null(stmt, i);
+      return sqlite3_bind_blob(stmt, i, a.constData(), static_cast<int>(a.size()), SQLITE_TRANSIENT);
+    }
+    case QMetaType::Int: return sqlite3_bind_int(stmt, i, b.toInt());
+    case QMetaType::UInt:
+    case QMetaType::LongLong: return sqlite3_bind_int64(stmt, i, b.toLongLong());
+    case QMetaType::Double: return sqlite3_bind_double(stmt, i, b.toDouble());
+    case QMetaType::QTime: {
+      if (!b.toTime().isValid()) return sqlite3_bind_null(stmt, i);
+      const QString t = b.toTime().toString(u"hh:mm:ss.zzz");
+      return sqlite3_bind_text16(stmt, i, t.utf16(), static_cast<int>(t.size() * 2), SQLITE_TRANSIENT);
+    }
+    default: {
+      if (b.isNull()) return sqlite3_bind_null(stmt, i);
+      const QString t = b.toString();
+      return sqlite3_bind_text16(stmt, i, t.utf16(), static_cast<int>(t.size() * 2), SQLITE_TRANSIENT);
+    }
+  }
+}
+
+// SQLite's failure on a handle, as the driver reports it.
+QSqlError rawError(sqlite3* handle, int code) {
+  return QSqlError(QString(), QString::fromUtf8(sqlite3_errmsg(handle)), QSqlError::StatementError,
+                   QString::number(code));
+}
+
+}  // namespace
+
+int Connection::execByPosition(const QString& sql, const QVariantList& params) const {
+  const Guard guard(g_lock);  // held to the statement's end: it runs whole here
+  State* st = beforeStatement(name_, sql);
+  if (!st->handle) return exec(sql, params);
+  if (st->raw.size() > 64) st->finalizeRaw();  // keep them few; none is running now
+  sqlite3_stmt*& stmt = st->raw[sql];
+  if (!stmt) {
+    const int rc = sqlite3_prepare16_v2(st->handle, sql.utf16(), static_cast<int>(sql.size() * 2), &stmt, nullptr);
+    if (rc != SQLITE_OK) {
+      const QSqlError e = rawError(st->handle, rc);
+      sqlite3_finalize(stmt);
+      st->raw.erase(sql);
+      throw toError(e, looksLikeWrite(sql), st->path);
+    }
+  }
+  const auto failed = [&](int rc) {
+    const QSqlError e = rawError(st->handle, rc);
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    return toError(e, looksLikeWrite(sql), st->path);
+  };
+  if (sqlite3_bind_parameter_count(stmt) != params.size())
+    throw Error(err::kGeneric, QString("Numero di valori errato per l'istruzione: %1 invece di %2.")
+                                   .arg(params.size())
+                                   .arg(sqlite3_bind_parameter_count(stmt)));
+  for (int i = 0; i < params.size(); ++i)
+    if (const int rc = bindByPosition(stmt, i + 1, params[i]); rc != SQLITE_OK) throw failed(rc);
+  int rc = sqlite3_step(stmt);
+  while (rc == SQLITE_ROW) rc = sqlite3_step(stmt);
+  if (rc != SQLITE_DONE) throw failed(rc);
+  const int changed = sqlite3_changes(st->handle);
+  sqlite3_reset(stmt);
+  sqlite3_clear_bindings(stmt);
+  return changed;
+}
+
 std::vector<Row> Connection::query(const QString& sql, const QVariantList& params) const {
   Statement s(name_, sql, params, true);
   std::vector<Row> rows;
@@ -551,16 +674,30 @@ QVariant Connection::scalar(const QString& sql, const QVariantList& params) cons
   return QVariant();
 }
 
+namespace {
+struct RowLoop {
+  RowLoop() { ++t_rowLoops; }
+  ~RowLoop() {
+    if (--t_rowLoops == 0) t_rowLoopEventsTold = false;
+  }
+};
+}  // namespace
+
 void Connection::forEach(const QString& sql, const QVariantList& params,
                          const std::function<bool(const Row&)>& fn) const {
   Statement s(name_, sql, params, true);
+  const RowLoop loop;
   // One row for every row of the result, its values written over: a callback that keeps the row
   // keeps its own copy (the next row's values then go into a new list).
   Row row;
+  QElapsedTimer callback;
   while (s.next()) {
     if (!row.columns_) row = Row(s.columns(), {});
     s.readInto(row.values_, static_cast<int>(row.columns_->names.size()));
-    if (!fn(row)) break;
+    callback.start();
+    const bool more = fn(row);
+    if (callback.elapsed() >= kLongRowCallbackMs) rowLoopFault("un'elaborazione di un secondo o più");
+    if (!more) break;
   }
 }
 
@@ -619,7 +756,15 @@ QStringList Connection::columns(const QString& table) const {
   return out;
 }
 
-QSqlDatabase Connection::sql() const { return database(name_); }
+QSqlDatabase Connection::sql() const {
+  const State* st = stateOf(name_);
+  if (st && st->inScope) {
+    Q_ASSERT_X(false, "db::Connection::sql", "a raw query on a connection held by a ReadScope");
+    throw Error(err::kGeneric,
+                QString("Interrogazione diretta della connessione '%1' durante un calcolo che la legge.").arg(name_));
+  }
+  return database(name_);
+}
 
 // ---- open / close ---------------------------------------------------------------
 Connection open(const QString& name, const QString& path, const OpenOptions& options) {
@@ -677,6 +822,7 @@ Connection open(const QString& name, const QString& path, const OpenOptions& opt
     Connection cn(name);
     cn.scalar("SELECT count(*) FROM sqlite_master");
     if (!options.readOnly) cn.exec("PRAGMA foreign_keys = OFF");
+    cn.exec(QString("PRAGMA cache_size = -%1").arg(kPageCacheKiB));
   } catch (const Error& e) {
     close(name);
     if (e.number() == err::kLockedRead || e.number() == err::kLockedUpdate)
@@ -696,6 +842,7 @@ void close(const QString& name) noexcept {
     if (st->inScope) --g_inScope;
     if (st->announced) announced = st->path;
     st->cache.clear();
+    st->finalizeRaw();
     delete st;
   }
   if (QSqlDatabase::contains(name)) {
@@ -799,6 +946,7 @@ bool readScopesHeld() { return g_inScope > 0; }
 bool readScopesOpen() { return g_reading > 0; }
 
 void suspendReadScopes() noexcept {
+  checkNoRowLoop("un messaggio o eventi della finestra");
   const Guard guard(g_lock);
   ++g_suspended;
   if (g_reading == 0) return;

@@ -115,10 +115,23 @@ class Connection {
   // Every read ends with all its rows or throws: a row that cannot be read (a damaged page,
   // a lock) throws the mapped db::Error, never a shorter result.
   int exec(const QString& sql, const QVariantList& params = {}) const;  // rows affected
+  // The same for a write of many values (db::insertRows): its values bound by position
+  // straight through SQLite, the statement prepared once for all the calls with its text. Qt
+  // would give each "?" a name and SQLite then look every name up, which a statement of a
+  // thousand values pays a thousand times over.
+  int execByPosition(const QString& sql, const QVariantList& params) const;
   std::vector<Row> query(const QString& sql, const QVariantList& params = {}) const;
   std::optional<Row> first(const QString& sql, const QVariantList& params = {}) const;
   QVariant scalar(const QString& sql, const QVariantList& params = {}) const;  // Null when no row
-  // Streams the rows; the callback returns false to stop early.
+  // Streams the rows; the callback returns false to stop early. Until the loop ends its
+  // statement stays running: the file's shared lock is held, and a scope's read transaction
+  // too, which the idle-read watch leaves alone. So a callback takes one row and returns: it
+  // never lets window events run, shows a prompt or waits, and runs well under a second (work
+  // longer than that gathers the rows first and runs after the loop); another workstation's
+  // save would otherwise wait on it and fail after its busy wait. A callback that lets events
+  // run or prompts (through the layer's or the prompts' own entry points, or an event loop seen
+  // under a scope), or that runs a second or more, is a fault of the program: it is logged, and
+  // asserted in a debug build.
   void forEach(const QString& sql, const QVariantList& params, const std::function<bool(const Row&)>& fn) const;
   // The same, each row handed as its values in the statement's column order (Row::values()),
   // for a read that takes them by position only.
@@ -140,6 +153,11 @@ class Connection {
   bool columnExists(const QString& table, const QString& column) const;  // ignores case
   QStringList tables() const;                                           // user tables, as stored
   QStringList columns(const QString& table) const;
+  // The driver's connection, for a raw QSqlQuery. Refused (db::Error, and an assertion in a
+  // debug build) while a ReadScope holds the connection: the scope's idle-read watch may end
+  // the read transaction from its own thread, which is safe only for the layer's statements,
+  // whose running it knows of (SQLite's handles are opened without a mutex of their own). A
+  // QSqlDatabase taken before a scope is not used inside it either.
   QSqlDatabase sql() const;
 
  private:
@@ -177,12 +195,13 @@ int busyTimeout();
 // so that it cannot be replaced now.
 bool fileIsLocked(const QString& path);
 
-// Holds one read transaction on each of the named connections for the length of one
-// computation, so that its reads share one shared lock of each file instead of taking and
-// dropping it (and checking the file for a hot journal) at every statement: a value read from
-// a value pack costs about a third as much inside a scope. The transaction of a connection
-// begins with its first SELECT in the scope and ends with the scope. A scope never holds a
-// write and never outlives its computation:
+// A scope saves locks and gives no snapshot: it holds a read transaction on each of the named
+// connections while one computation reads, so that its reads share one shared lock of each file
+// instead of taking and dropping it (and checking the file for a hot journal) at every
+// statement, but that transaction is ended and begun again as told below, so two reads of one
+// scope may see two states of the file. A value read from a value pack costs about a third as
+// much inside a scope. The transaction of a connection begins with its first SELECT in the
+// scope and ends with the scope. A scope never holds a write and never outlives its computation:
 //   - it leaves alone a connection that is closed or held by an enclosing scope, and begins
 //     nothing inside a Transaction;
 //   - any statement but a SELECT on a held connection (a write, a Transaction) first ends
@@ -201,8 +220,8 @@ bool fileIsLocked(const QString& path);
 //     events running) renews nothing itself: a watch thread, awake while a scope lives, ends
 //     every read transaction left idle for a second with no statement of its connection
 //     running, so another workstation's save waits on a pause a second and a quarter at most.
-//     It goes through the driver's own handle under the layer's lock: a query run straight on
-//     Connection::sql() must stay outside scopes.
+//     It goes through the driver's own handle under the layer's lock, so Connection::sql() is
+//     refused while a scope holds the connection.
 //
 //   { db::ReadScope letture({"cnDbBrixo", "cnProdotti"}); ...many reads... }  // lock dropped
 class ReadScope {

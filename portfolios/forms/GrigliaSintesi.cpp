@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "engine/Errore.h"
+#include "platform/db/Db.h"
 #include "platform/db/Messaggi.h"
 #include "platform/forms/Forms.h"
 #include "platform/grid/FlexGrid.h"
@@ -128,7 +129,7 @@ std::optional<Sintesi> calcolaSegnate(grid::FlexGrid* g, const QDate& data, Vari
         portafogli, data, variante,
         [&](int n) {
           barra->setValue(righe[n - 1]);
-          QApplication::processEvents();
+          db::processEventsHoldingWrites();
         },
         [&](size_t i, const RigaSintesi& r) { scriviRisultato(g, righe[i], r); });
     barra->setVisible(false);

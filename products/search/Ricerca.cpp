@@ -334,19 +334,53 @@ Fine elenca(const std::vector<RigaProdotto>& righe, const Criteri& c, const QDat
   return e.fine();
 }
 
+namespace {
+
+// The next `quanti` rows of the query on `cn` in its order (key descending), after the key
+// `dopo` when given.
+std::vector<RigaProdotto> bloccoDopo(const char* cn, const Interrogazione& q, std::optional<qint64> dopo, size_t quanti) {
+  QStringList condizioni;
+  QVariantList parametri = q.parametri;
+  if (!q.where.isEmpty()) condizioni << "(" + q.where + ")";
+  if (dopo) {
+    condizioni << "key < ?";
+    parametri << *dopo;
+  }
+  QString sql = "SELECT * FROM Prodotti";
+  if (!condizioni.isEmpty()) sql += " WHERE " + condizioni.join(" AND ");
+  sql += " ORDER BY key DESC LIMIT ?";
+  parametri << static_cast<qint64>(quanti);
+  std::vector<RigaProdotto> righe;
+  std::optional<Colonne> colonne;
+  db::Connection(cn).forEach(sql, parametri, [&](const db::Row& r) {
+    if (!colonne) colonne.emplace(r);
+    righe.push_back(leggiRiga(r, *colonne));
+    return true;
+  });
+  return righe;
+}
+
+}  // namespace
+
 Fine elenca(const Interrogazione& q, const Criteri& c, const QDate& oggi, const Ascoltatore& a, int* elencati,
             size_t* letti) {
   Elenco e(c, oggi, a, elencati);
-  std::vector<RigaProdotto> blocco;
-  bool finito = false;
-  *letti = scorri(q, [&](const RigaProdotto& p) {
-    blocco.push_back(p);
-    if (blocco.size() < e.misuraBlocco()) return true;
-    finito = !e.blocco(blocco);
-    blocco.clear();
-    return !finito;
-  });
-  if (!finito && !blocco.empty()) e.blocco(blocco);
+  *letti = 0;
+  if (q.nienteDaTrovare) return e.fine();
+  // A block is read, then listed with the statement over: the listing lets window events run,
+  // which must not happen while a statement holds the file. The next block goes on after the
+  // last key read.
+  for (const char* cn : {shell::cnProdotti, shell::cnDbBrixo}) {
+    std::optional<qint64> dopo;
+    for (;;) {
+      const size_t quanti = e.misuraBlocco();
+      const std::vector<RigaProdotto> blocco = bloccoDopo(cn, q, dopo, quanti);
+      *letti += blocco.size();
+      if (blocco.empty() || !e.blocco(blocco) || blocco.size() < quanti) break;
+      dopo = blocco.back().key;
+    }
+    if (*letti > 0) break;
+  }
   return e.fine();
 }
 

@@ -109,10 +109,11 @@ struct Ascoltatore {
 // ends the listing before that row is listed.
 Fine elenca(const std::vector<RigaProdotto>& righe, const Criteri& c, const QDate& oggi, const Ascoltatore& a,
             int* elencati);
-// The same over the rows of the query as they are read, the reading ending with the listing:
-// for a search that asks no question on the number of rows ("Ultimi" under 1,000), which then
-// reads no more rows than it lists, but for those of a block of rows left unlisted where some
-// rows are passed over. `letti`: the rows read (0: the query found nothing).
+// The same over the rows of the query in key order descending (the order of "Ultimi"), read a
+// block at a time as the listing goes on and ending with it: for a search that asks no question
+// on the number of rows ("Ultimi" under 1,000), which then reads no more rows than it lists, but
+// for those of a block of rows left unlisted where some rows are passed over. No statement is
+// running while a block is listed. `letti`: the rows read (0: the query found nothing).
 // Both list by blocks of rows whose values are read once per file for the whole block
 // (engine::BloccoValori).
 Fine elenca(const Interrogazione& q, const Criteri& c, const QDate& oggi, const Ascoltatore& a, int* elencati,

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "engine/State.h"
+#include "platform/db/Db.h"
 #include "platform/forms/Forms.h"
 #include "platform/ui/Ui.h"
 
@@ -17,12 +18,12 @@ bool mostraScheda(qint64 key, const QString& descrizione, bool modale) {
     nessunValore();
     return false;
   }
-  QCoreApplication::processEvents();
+  db::processEventsHoldingWrites();
   QWidget* scheda = forms::load("valoriProdotti");
   if (!scheda) return false;
   if (!forms::call(scheda, "cercaValori", {key, descrizione}).toBool()) {
     forms::unload("valoriProdotti");
-    QCoreApplication::processEvents();
+    db::processEventsHoldingWrites();
     nessunValore();
     return false;
   }

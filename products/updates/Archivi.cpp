@@ -44,12 +44,7 @@ bool diTipo(const QString& nome, Tipo tipo) {
 
 QDate dataArchivio(const QString& nome) { return shell::dataRigaLetta(nome); }
 
-QString cartellaAggiornamenti() {
-  const QString radice = shell::state().cartellaRadiceDati;
-  return QDir::cleanPath(QDir(radice.isEmpty() ? QDir::currentPath() : radice).filePath("Aggiorna"));
-}
-
-QString cartellaPacchetti() { return QDir::cleanPath(QDir(shell::state().percorsoProgramma).filePath("Aggiorna")); }
+QString cartellaAggiornamenti() { return QDir::cleanPath(QDir(shell::cartellaRadice()).filePath("Aggiorna")); }
 
 QString cartellaVerificati() {
   return QDir::cleanPath(QDir(shell::state().percorsoProgramma).absoluteFilePath("Verificati"));

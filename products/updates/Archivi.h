@@ -26,12 +26,10 @@ bool diTipo(const QString& nome, Tipo tipo);
 // The date of an item or archive name; a name without a date throws db::Error 13.
 QDate dataArchivio(const QString& nome);
 
-// The update folder, the one every window looks in: the data root (shell's
-// cartellaRadiceDati, the folder that holds the data folder; empty: the current folder)
-// followed by "Aggiorna", with no final separator. "/home/studio/dati" -> "/home/studio/Aggiorna".
+// The update folder, the one every window looks in: the data root or the current folder
+// (shell::cartellaRadice) followed by "Aggiorna", with no final separator.
+// "/home/studio/dati" -> "/home/studio/Aggiorna". The pack folder is shell::cartellaPacchetti.
 QString cartellaAggiornamenti();
-// The pack folder: the program folder followed by "Aggiorna".
-QString cartellaPacchetti();
 // The private folder of the checked copies: the program folder followed by "Verificati".
 QString cartellaVerificati();
 // The newest archive of the kind in the update folder, as a file name with its ".rar", or an

@@ -21,7 +21,7 @@ bool scaricaPacchetto(int n) {
   shell::ShellState& s = shell::state();
   StatoPacchetti& p = statoPacchetti();
   p.urlPacchetti[n] = indirizzoPacchetto(n);
-  p.filePacchetti[n] = QDir(cartellaPacchetti()).filePath(nomeArchivioPacchetto(n));
+  p.filePacchetti[n] = QDir(shell::cartellaPacchetti()).filePath(nomeArchivioPacchetto(n));
   QWidget* finestra = forms::load("AggiornaFile");
   if (!finestra) {
     s.erroreScarico = 1;

@@ -203,7 +203,7 @@ void REG_Auto::mostraRighe() {
 
 void REG_Auto::mettiREG() {
   fraAttendi_->show();
-  QApplication::processEvents();
+  db::processEventsHoldingWrites();
   flxREG_->setUpdatesEnabled(false);
   const qint64 cod = static_cast<qint64>(text::val(codporta_->text()));
   const EsitoRegAuto e = regAutomatico(cod, text::parseDate(datarif_->text()),

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "engine/State.h"
+#include "platform/db/Db.h"
 #include "platform/forms/Entry.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/Kit.h"
@@ -81,7 +82,7 @@ void RicportaPOPUP::chiudi() {
 void RicportaPOPUP::Form_Activate() { lbDescrProd_->setText(txtDescr_->text()); }
 
 void RicportaPOPUP::eseguiEChiudi(void (RicportaPOPUP::*azione)()) {
-  QCoreApplication::processEvents();
+  db::processEventsHoldingWrites();
   {
     Clessidra c;
     (this->*azione)();
@@ -107,7 +108,7 @@ void RicportaPOPUP::apriRendimentoProdotto() {
   r->setWindowTitle(forms::caption(" -  GESTIONE PRODOTTI ", "Determinazione Rendimento \"" + s.descrProdScelto + "\""));
   for (const char* b : {"cmannu", "SS_AcqVen", "cmrie"})
     if (QWidget* w = forms::findControl(r, b)) w->setEnabled(true);
-  QCoreApplication::processEvents();
+  db::processEventsHoldingWrites();
   engine::state().numIntervalli = 0;
   forms::call(r, "predisponiForm");
   forms::show("Rendieffe");

@@ -20,6 +20,7 @@
 #include "engine/Movimenti.h"
 #include "engine/State.h"
 #include "engine/Volatilita.h"
+#include "platform/db/Db.h"
 #include "platform/forms/Entry.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/Kit.h"
@@ -388,7 +389,7 @@ void VistaProdotti::SSCommand1_Click() {
   composizione_ = calcola(cod, data, [&](const Composizione& c) {
     if (passo.elapsed() < 40) return;
     if (!c.lbprod.isEmpty()) lbprod_->setText(c.lbprod);
-    QApplication::processEvents();
+    db::processEventsHoldingWrites();
     passo.restart();
   });
   totaleValore_ = composizione_.totaleValore;

@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "platform/db/Db.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/Kit.h"
 #include "platform/process/Process.h"
@@ -35,7 +36,7 @@
 namespace shell {
 namespace {
 
-void pending() { QApplication::processEvents(); }
+void pending() { db::processEventsHoldingWrites(); }
 
 QPushButton* bottone(QWidget* parent, const char* name, const QString& caption) {
   auto* b = forms::make<QPushButton>(parent, name, caption);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -8,9 +9,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 #include <functional>
 
 #include "platform/db/Db.h"
+#include "platform/db/InsertRows.h"
 #include "tests/support/FileDanneggiato.h"
 #include "tests/support/SecondaPostazione.h"
 
@@ -256,6 +259,72 @@ TEST_F(DbFixture, ReadScopesHoldOneReadLockAndNeverAWrite) {
   EXPECT_TRUE(scriveAltro(7));
 }
 
+// A raw query on a connection a scope holds could run while the idle-read watch ends the read
+// transaction on the same handle from its thread: the driver's connection is refused there, and
+// given for the connections the scope does not hold, and again once it ends.
+TEST_F(DbFixture, NoRawQueryOnAConnectionHeldByAScope) {
+  db::Connection cn = db::open("cn", path("s.mdb"), {.create = true});
+  db::Connection altra = db::open("altra", path("a.mdb"), {.create = true});
+  {
+    db::ReadScope letture({"cn"});
+    cn.scalar("SELECT count(*) FROM sqlite_master");
+#ifdef QT_NO_DEBUG
+    EXPECT_THROW(cn.sql(), db::Error);
+#else
+    EXPECT_DEATH(cn.sql(), "ReadScope");
+#endif
+    EXPECT_TRUE(altra.sql().isOpen());
+  }
+  EXPECT_TRUE(cn.sql().isOpen());
+}
+
+// A row loop's callback keeps its statement running, and with it the file's lock: one that lets
+// window events run (through the layer, a prompt, or an event loop under a scope) or works a
+// second is told as a fault of the program; a quick one, and the same work outside a loop, are
+// not.
+QStringList g_registro;
+void registra(QtMsgType, const QMessageLogContext&, const QString& m) { g_registro << m; }
+
+TEST_F(DbFixture, ARowCallbackThatLetsEventsRunOrWorksASecondIsAFault) {
+  db::Connection cn = db::open("cn", path("l.mdb"), {.create = true});
+  cn.exec("CREATE TABLE t (k INTEGER)");
+  cn.exec("INSERT INTO t VALUES (1), (2)");
+  const auto colpe = [&](int righe, const std::function<void()>& lavoro) {
+    g_registro.clear();
+    const QtMessageHandler prima = qInstallMessageHandler(registra);
+    if (righe == 0) {
+      lavoro();
+    } else {
+      cn.forEach("SELECT k FROM t WHERE k <= ?", {righe}, [&](const db::Row&) {
+        lavoro();
+        return true;
+      });
+    }
+    qInstallMessageHandler(prima);
+    return g_registro.filter("durante la lettura di righe").size();
+  };
+#ifndef QT_NO_DEBUG
+  EXPECT_DEATH(colpe(1, [] { db::processEventsHoldingWrites(); }), "forEach");
+#else
+  EXPECT_EQ(colpe(2, [] {}), 0);
+  EXPECT_EQ(colpe(2, [] { db::processEventsHoldingWrites(); }), 2);
+  EXPECT_EQ(colpe(0, [] { db::processEventsHoldingWrites(); }), 0);
+  EXPECT_EQ(colpe(1, [] {
+              db::suspendReadScopes();  // as a prompt does
+              db::resumeReadScopes();
+            }),
+            1);
+  EXPECT_EQ(colpe(1,
+                  [] {
+                    db::ReadScope letture({"cn"});
+                    QTimer::singleShot(0, [] {});
+                    QCoreApplication::processEvents();
+                  }),
+            1);
+  EXPECT_EQ(colpe(1, [] { QThread::msleep(1050); }), 1);
+#endif
+}
+
 TEST_F(DbFixture, ARowThatCannotBeReadThrowsNeverAShorterList) {
   db::Connection cn = db::open("cn", path("d.mdb"), {.create = true});
   cn.exec("CREATE TABLE t (k INTEGER PRIMARY KEY, testo TEXT)");
@@ -388,4 +457,51 @@ TEST_F(DbFixture, RowsInsertedAndUpdatedFromAColumnMap) {
   EXPECT_EQ(cn.update("nomi", {{"nom", "Ugo"}, {"cog", "O'Neil"}}, "cnom = ? OR cog = ?", {7, "nessuno"}), 1);
   EXPECT_EQ(cn.scalar("SELECT group_concat(cnom || ':' || cog || ':' || ifnull(nom, '-'), '|') FROM nomi").toString(),
             "7:O'Neil:Ugo|8:Verdi:-");
+}
+
+// Many rows at once, their values bound by position straight through SQLite: each value stored
+// as the driver's own binding stores it (type and text), a store of more rows than a statement
+// takes split and all of it there, a refused row rolling the whole store back with its
+// transaction.
+TEST_F(DbFixture, ManyRowsStoreTheValuesAsSingleStatementsDo) {
+  db::Connection cn = db::open("t", path("i.mdb"), {.create = true});
+  cn.exec("CREATE TABLE uno (k INTEGER, v)");
+  cn.exec("CREATE TABLE molti (k INTEGER, v)");
+  const QVariantList valori = {QVariant(),         QString(),           QString(""),     QString("O'Neil; --"),
+                               QString::fromUtf8("città €"), 7,      qint64(1) << 40, 0.1,
+                               true,              false,               QDate(2024, 2, 29), QDate(),
+                               QDateTime(QDate(2024, 3, 1), QTime(9, 5, 7)), QByteArray("\x01\x02", 2),
+                               QTime(10, 30), 7u};
+  std::vector<QVariantList> righe;
+  for (int i = 0; i < valori.size(); ++i) {
+    cn.exec("INSERT INTO uno (k, v) VALUES (?, ?)", {i, valori[i]});
+    righe.push_back({i, valori[i]});
+  }
+  db::insertRows(cn, "molti", {"k", "v"}, righe);
+  const QString come = "SELECT group_concat(k || ':' || typeof(v) || ':' || quote(v), '|') FROM (SELECT * FROM %1 ORDER BY k)";
+  EXPECT_EQ(cn.scalar(come.arg("molti")).toString(), cn.scalar(come.arg("uno")).toString());
+  EXPECT_EQ(cn.scalar("SELECT quote(v) FROM molti WHERE k = 8").toString(), "-1");
+
+  // 1,234 rows of 3 values: 12 statements of 100 rows and one of 34.
+  cn.exec("CREATE TABLE tanti (a INTEGER PRIMARY KEY, b TEXT, c REAL)");
+  righe.clear();
+  for (int i = 0; i < 1234; ++i) righe.push_back({i, QString("r%1").arg(i), i / 4.0});
+  {
+    db::Transaction tx(cn);
+    db::insertRows(cn, "tanti", {"a", "b", "c"}, righe);
+    tx.commit();
+  }
+  EXPECT_EQ(cn.scalar("SELECT count(*) || ' ' || sum(a) || ' ' || sum(c) || ' ' || max(b) FROM tanti").toString(),
+            "1234 760761 190190.25 r999");
+  // A row whose key is taken: nothing of the store is kept.
+  righe = {{2000, "nuova", 1.0}, {5, "doppia", 1.0}};
+  try {
+    db::Transaction tx(cn);
+    db::insertRows(cn, "tanti", {"a", "b", "c"}, righe);
+    tx.commit();
+    ADD_FAILURE();
+  } catch (const db::Error& e) {
+    EXPECT_EQ(e.number(), db::err::kDuplicateKey);
+  }
+  EXPECT_EQ(cn.scalar("SELECT count(*) FROM tanti").toInt(), 1234);
 }

@@ -279,6 +279,23 @@ TEST(SintesiCliente, ElaboraIPortafogliSegnati) {
   EXPECT_EQ(griglia(f)->TextMatrix(2, 1), "");
 }
 
+// A save a click starts while the summary computes (its progress lets the events run) is
+// refused before it writes, and the rows come out as in a quiet run.
+TEST(SintesiCliente, UnSalvataggioDuranteIlCalcoloERifiutato) {
+  Ufficio u;
+  ScriptedPrompter p;
+  QWidget* f = apriDaScheda();
+  ASSERT_TRUE(f);
+  p.expectMsgBox("Calcolo in corso: riprovare al termine");
+  testsupport::SalvataggioPostato s(shell::cnDbBrixo, "UPDATE Portafogli SET titoloPort = 'Altro' WHERE codPort = 3");
+  premi(f, "SSC_Elabora");
+  EXPECT_TRUE(s.eseguito());
+  EXPECT_FALSE(s.salvato());
+  EXPECT_EQ(p.pending(), 0);
+  EXPECT_EQ(riga(f, 1, 10, 12), "1.000,00|1.200,00| ");
+  EXPECT_EQ(u.cn().scalar("SELECT titoloPort FROM Portafogli WHERE codPort = 3").toString(), "Globale Rossi");
+}
+
 TEST(SintesiCliente, SegniCassaNegativaEGestioneGlobaleSenzaValori) {
   Ufficio u;
   ScriptedPrompter p;

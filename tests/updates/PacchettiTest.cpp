@@ -37,7 +37,7 @@ struct Pacchetti : Aggiornamenti {
   static void voce(int n) {
     auto& p = products::updates::statoPacchetti();
     p.urlPacchetti[n] = products::updates::indirizzoPacchetto(n);
-    p.filePacchetti[n] = QDir(products::updates::cartellaPacchetti()).filePath(products::updates::nomeArchivioPacchetto(n));
+    p.filePacchetti[n] = QDir(shell::cartellaPacchetti()).filePath(products::updates::nomeArchivioPacchetto(n));
   }
 };
 

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/db/Db.h"
 #include "platform/forms/Entry.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/Kit.h"
@@ -91,7 +92,7 @@ void ListaMedieCat::Grid1_DblClick() {
   if (Grid1_->TextMatrix(r, 0).isEmpty() || r != 0) return;
   if (Grid1_->TextMatrix(1, 1).isEmpty()) return;  // an empty list: its blank row stays blank
   Grid1_->setUpdatesEnabled(false);
-  QApplication::processEvents();
+  db::processEventsHoldingWrites();
   const bool media = c >= kPrimaMedia && c < kColonne && (c - kPrimaMedia) % 2 == 0;
   const int colonna = media ? c + 1 : c;
   // The generic sort: numbers as numbers, other text as text.
@@ -103,7 +104,7 @@ void ListaMedieCat::Grid1_DblClick() {
   tag_ = discendente ? QString("0") : numero;
   rinumeraRighe();
   Grid1_->setUpdatesEnabled(true);
-  QApplication::processEvents();
+  db::processEventsHoldingWrites();
 }
 
 void ListaMedieCat::rinumeraRighe() {

@@ -16,6 +16,7 @@
 #include "engine/Errore.h"
 #include "engine/State.h"
 #include "platform/chart/Chart.h"
+#include "platform/db/Db.h"
 #include "platform/db/Messaggi.h"
 #include "platform/forms/Entry.h"
 #include "platform/forms/Forms.h"
@@ -442,10 +443,10 @@ void valoriProdotti::attesa(bool visibile) {
 void valoriProdotti::SSC_AvviaRic_Click() {
   attesa(true);
   flxValori_->setUpdatesEnabled(false);
-  QApplication::processEvents();
+  db::processEventsHoldingWrites();
   shell::eseguiProtetto([this] { elencaValori(); });
   generaGrafico();
-  QApplication::processEvents();
+  db::processEventsHoldingWrites();
   attesa(false);
   flxValori_->setUpdatesEnabled(true);
 }
@@ -680,7 +681,7 @@ void valoriProdotti::SSC_CopiaISIN_Click() {
 
 void valoriProdotti::SSC_AggiornaProd_Click() {
   attesa(true);
-  QApplication::processEvents();
+  db::processEventsHoldingWrites();
   const qint64 key = chiave();
   try {
     const RispostaQuotazione r = chiediQuotazione(key);
@@ -698,7 +699,7 @@ void valoriProdotti::SSC_AggiornaProd_Click() {
           ui::msgBox(QString::fromUtf8("La valuta non è reperibile! Sarà considerata quella dell'anagrafica del prodotto (") +
                          r.valuta + ").",
                      ui::vbInformation);
-        QApplication::processEvents();
+        db::processEventsHoldingWrites();
         const QString domanda = "Vuoi aggiornare il prodotto con il valore " + testoQuotazione(r.valore) + "\r\n(" +
                                 r.valuta + ") aggiornato a " + r.dataTesto + " " + r.ora + "?";
         if (ui::msgBox(domanda, ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton2) == ui::vbYes)
@@ -711,7 +712,7 @@ void valoriProdotti::SSC_AggiornaProd_Click() {
   } catch (const db::Error& e) {
     ui::msgBox(e.isRefusedValue() ? e.description() : db::saveErrorText(e), ui::vbExclamation);
   }
-  QApplication::processEvents();
+  db::processEventsHoldingWrites();
   attesa(false);
   SSC_AvviaRic_Click();
   pannello_->cmdCalcolaCSecco_Click();
@@ -734,7 +735,7 @@ void valoriProdotti::SSC_SchedaProdotto_Click() {
                ui::vbCritical);
     return;
   }
-  QApplication::processEvents();
+  db::processEventsHoldingWrites();
   const QString messaggio = "Spiacente non riesco a scaricare la scheda del prodotto selezionato";
   if (s.url.isEmpty()) ui::msgBox(messaggio, ui::vbCritical);
   else process::openDocumentOrSay(s.url, messaggio, ui::vbCritical);

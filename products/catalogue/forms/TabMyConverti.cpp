@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/db/Db.h"
 #include "platform/db/Messaggi.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/Kit.h"
@@ -143,7 +144,7 @@ void TabMyConverti::gridprodo_DblClick() {
     ui::msgBox(db::saveErrorText(e));
     return;
   }
-  QApplication::processEvents();
+  db::processEventsHoldingWrites();
   SSC_Aggiorna_Click();
 }
 

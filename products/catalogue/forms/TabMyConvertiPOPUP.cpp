@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/db/Db.h"
 #include "platform/forms/Entry.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/Kit.h"
@@ -101,7 +102,7 @@ void TabMyConvertiPOPUP::cmdVediPortPrd_Click() {
                                               testo("lbDescrProd") + "\"");
       w->setWindowTitle(forms::caption(forms::kNoveSpazi, " Elenco Portafogli in cui compare il prodotto selezionato"));
       forms::setControlText(w, "fraDati", "Situazione al " + testo("txtDataFine"));
-      QApplication::processEvents();
+      db::processEventsHoldingWrites();
       forms::show("Anaporta");
     }
   }

@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "platform/db/Db.h"
 #include "platform/forms/Entry.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/Kit.h"
@@ -169,7 +170,7 @@ void TabValProdPers::Grid1_DblClick() {
       ui::vbYes)
     return;
   cancellaValorePers(static_cast<qint64>(text::val(Grid1_->TextMatrix(r, 1))), dtpData_->date());
-  QApplication::processEvents();
+  db::processEventsHoldingWrites();
   ricarica();
 }
 

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "engine/State.h"
+#include "platform/db/Db.h"
 #include "platform/db/Messaggi.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/Kit.h"
@@ -141,10 +142,10 @@ void scambioProdotti::scegli(const Lato& lato, bool origine) {
   s.formChiamante.clear();
   const qint64 key = e.codProdCorrente;
   if (key == 0) {
-    QCoreApplication::processEvents();
+    db::processEventsHoldingWrites();
     ui::msgBox("Non hai selezionato nessun prodotto!", ui::vbCritical);
   } else if (key == engine::codProdPCT) {
-    QCoreApplication::processEvents();
+    db::processEventsHoldingWrites();
     ui::msgBox("Impossibile selezionare un PRONTO CONTRO TERMINE!", ui::vbCritical);
     lato.descrizione->clear();
     bordo(lato.descrizione, true);

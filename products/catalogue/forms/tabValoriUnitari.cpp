@@ -16,6 +16,7 @@
 
 #include "engine/Errore.h"
 #include "engine/Riferimenti.h"
+#include "platform/db/Db.h"
 #include "platform/forms/Entry.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/Kit.h"
@@ -237,7 +238,7 @@ void tabValoriUnitari::Form_Activate() {
     fraGriglia_->show();
     fraInfo_->hide();
     Grid1_->setUpdatesEnabled(false);
-    QApplication::processEvents();
+    db::processEventsHoldingWrites();
     caricaProdottiManuali();
     Grid1_->setUpdatesEnabled(true);
     return;
@@ -273,7 +274,7 @@ void tabValoriUnitari::caricaProdottiManuali() {
     }
     bool nessunValore = true;
     const std::vector<ProdottoConValori> prodotti =
-        prodottiConValoriManuali(key, &nessunValore, [] { QApplication::processEvents(); });
+        prodottiConValoriManuali(key, &nessunValore, [] { db::processEventsHoldingWrites(); });
     svuotaGriglia(Grid1_);
     if (!nessunValore) {
       std::vector<QStringList> righe;

@@ -176,12 +176,12 @@ void AnaListePersonali::SSCommand1_Click() {
   fraAttendi_->show();
   if (tipoCorrente_ == 0) {
     svuotaGriglia(gridListaPersFondiAzioni_);
-    QApplication::processEvents();
+    db::processEventsHoldingWrites();
     ui::msgBox("Funzione non ancora implementata", ui::vbInformation);
   } else {
     svuotaGriglia(gridListaPersReddFisso_);
     for (int c = 0; c < kColonneAnalisi; ++c) gridListaPersReddFisso_->setTextMatrix(1, c, QString());
-    QApplication::processEvents();
+    db::processEventsHoldingWrites();
     gridListaPersReddFisso_->setUpdatesEnabled(false);
     shell::eseguiProtetto([this] { analizzaReddFisso(); });
     gridListaPersReddFisso_->setUpdatesEnabled(true);
@@ -215,7 +215,7 @@ void AnaListePersonali::gridListaPersReddFisso_Click() {
   if (riga < 1 || (colonna != 2 && colonna != 3)) return;
   const QString chiave = gridListaPersReddFisso_->TextMatrix(riga, 1);
   if (chiave.isEmpty()) return;
-  for (int i = 0; i < 5; ++i) QApplication::processEvents();
+  for (int i = 0; i < 5; ++i) db::processEventsHoldingWrites();
   mostraScheda(chiave.toLongLong(), gridListaPersReddFisso_->TextMatrix(riga, 3), false);
 }
 

@@ -16,6 +16,7 @@
 #include <limits>
 
 #include "engine/State.h"
+#include "platform/db/Db.h"
 #include "platform/db/Messaggi.h"
 #include "platform/forms/Entry.h"
 #include "platform/forms/Forms.h"
@@ -270,7 +271,7 @@ void Fondi::apriElenco(const QString& elenco, Filtro& f, QString& codScelto, QSt
     forms::showModal(elenco);
     forms::unload(elenco);
   }
-  QApplication::processEvents();
+  db::processEventsHoldingWrites();
   if (!codScelto.isEmpty()) {
     f.codice->setText(codScelto);
     f.testo->setText(descrScelto);
@@ -506,7 +507,7 @@ void Fondi::elencoDatabase(const Criteri& c, const Interrogazione& q) {
   clearFondiTMP();
   ui::setHourglass(true);
   Ascoltatore a;
-  a.eventi = [] { QApplication::processEvents(); };
+  a.eventi = [] { db::processEventsHoldingWrites(); };
   a.fermato = [this] { return stopRichiesto_ || engine::state().stopRicerca == -1; };
   a.scrivi = [this](const RigaElencata& r) {
     copia_.push_back(r);
@@ -574,7 +575,7 @@ void Fondi::cercaProdottiUtilizzati(const Criteri& c) {
     return;
   }
   Ascoltatore a;
-  a.eventi = [] { QApplication::processEvents(); };
+  a.eventi = [] { db::processEventsHoldingWrites(); };
   a.fermato = [this] { return stopRichiesto_ || engine::state().stopRicerca == -1; };
   a.scrivi = [this](const RigaElencata& r) {
     copia_.push_back(r);

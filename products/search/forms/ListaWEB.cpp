@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/db/Db.h"
 #include "platform/forms/Kit.h"
 #include "platform/process/Process.h"
 #include "platform/ui/Ui.h"
@@ -67,7 +68,7 @@ void ListaWEB::riempiListWEB(qint64 key) {
 void ListaWEB::SSC_Vai_Click() {
   bool marcato = false;
   for (int i = 0; i < lstWEB_->count(); ++i) {
-    QApplication::processEvents();
+    db::processEventsHoldingWrites();
     QListWidgetItem* voce = lstWEB_->item(i);
     if (!voce->isSelected() || !lstWEB_->isEnabled()) continue;
     marcato = true;

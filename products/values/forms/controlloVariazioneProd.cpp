@@ -282,7 +282,7 @@ void controlloVariazioneProd::SSC_Avvia_Click() {
   stopAnalisi_ = false;
   SSC_Stop_->setEnabled(true);
   pulisciGriglia();
-  QApplication::processEvents();
+  db::processEventsHoldingWrites();
   gridProd_->setUpdatesEnabled(false);
   ciclo();
   gridProd_->setUpdatesEnabled(true);
@@ -294,7 +294,7 @@ void controlloVariazioneProd::ciclo() {
   inCorso_ = true;
   abilitaAvvio(false);
   while (!stopAnalisi_) {
-    QApplication::processEvents();  // where "Stop" is heard
+    db::processEventsHoldingWrites();  // where "Stop" is heard
     if (stopAnalisi_) break;
     analizzaProdotto(0);
   }
