@@ -346,15 +346,14 @@ std::vector<RigaProdotto> bloccoDopo(const char* cn, const Interrogazione& q, st
     condizioni << "key < ?";
     parametri << *dopo;
   }
-  QString sql = "SELECT * FROM Prodotti";
+  const bool conData = conDataUltValore(cn);
+  QString sql = QString("SELECT ") + kColonneRiga + (conData ? ", DataUltValore" : "") + " FROM Prodotti";
   if (!condizioni.isEmpty()) sql += " WHERE " + condizioni.join(" AND ");
   sql += " ORDER BY key DESC LIMIT ?";
   parametri << static_cast<qint64>(quanti);
   std::vector<RigaProdotto> righe;
-  std::optional<Colonne> colonne;
-  db::Connection(cn).forEach(sql, parametri, [&](const db::Row& r) {
-    if (!colonne) colonne.emplace(r);
-    righe.push_back(leggiRiga(r, *colonne));
+  db::Connection(cn).forEachValues(sql, parametri, [&](const QVariantList& v) {
+    righe.push_back(rigaDaValori(v, conData));
     return true;
   });
   return righe;
