@@ -12,7 +12,7 @@ namespace {
 BloccoValori* vivo = nullptr;  // the block in use
 
 // The keys of a read, as many placeholders as the next power of two (so that a few statement
-// texts serve every block), the last key repeated.
+// texts serve every block), those beyond the keys bound to Null, which finds no row.
 QString elencoChiavi(size_t n, size_t* posti) {
   size_t p = 1;
   while (p < n) p *= 2;
@@ -43,23 +43,24 @@ const std::unordered_map<qint64, detail::ValoreDelFile>& BloccoValori::ultimi(co
   if (it != letti_.end()) return it->second;
   std::unordered_map<qint64, detail::ValoreDelFile> righe;
   if (!chiavi_.empty()) {
-    // For each key its newest date on or before the block's date (an indexed seek), and the row
-    // of that date. Manual values may share a date: as the newest-first read of the database,
-    // the last row added of the date wins (the rows come in the order they were added).
+    // For each key its newest row on or before the block's date, found by one indexed seek.
+    // Manual values may share a date: as the newest-first read of the database, the last row
+    // added of the date wins.
     const bool manuali = connessione.isEmpty();
     const QString tabella = manuali ? "ValoriProdPers" : "ValoriProdotti";
     size_t posti = 0;
     const QString sql = "WITH k(key) AS (VALUES " + elencoChiavi(chiavi_.size(), &posti) +
                         ") SELECT k.key, v.data, v.valore FROM k JOIN " + tabella +
-                        " v ON v.key = k.key AND v.data = (SELECT max(data) FROM " + tabella +
-                        " WHERE key = k.key AND data <= ?)" + (manuali ? " ORDER BY v.rowid" : "");
+                        " v ON v.rowid = (SELECT rowid FROM " + tabella +
+                        " WHERE key = k.key AND data <= ? ORDER BY data DESC" + (manuali ? ", rowid DESC" : "") +
+                        " LIMIT 1)";
     QVariantList parametri;
     parametri.reserve(static_cast<qsizetype>(posti) + 1);
-    for (size_t i = 0; i < posti; ++i) parametri << chiavi_[std::min(i, chiavi_.size() - 1)];
+    for (size_t i = 0; i < posti; ++i) parametri << (i < chiavi_.size() ? QVariant(chiavi_[i]) : QVariant());
     parametri << data_;
     db::Connection(manuali ? QString(shell::cnDbBrixo) : connessione)
-        .forEach(sql, parametri, [&](const db::Row& r) {
-          righe[r.value(0).toLongLong()] = {r.value(1).toString(), r.value(2).toDouble()};
+        .forEachValues(sql, parametri, [&](const QVariantList& r) {
+          righe[r[0].toLongLong()] = {r[1].toString(), r[2].toDouble()};
           return true;
         });
   }

@@ -1,9 +1,11 @@
 #include "engine/Periodo.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "engine/Comune.h"
 #include "engine/Errore.h"
+#include "engine/Letture.h"
 #include "platform/db/Db.h"
 #include "shell/Databases.h"
 
@@ -26,6 +28,28 @@ std::vector<std::pair<QString, double>> totaliProgressivi(const QString& tabella
                                return true;
                              });
   return righe;
+}
+
+// The file's entry of a table by connection, made when missing.
+template <class T>
+T& perFile(std::vector<std::pair<QString, T>>& tabella, const QString& connessione) {
+  auto it = std::find_if(tabella.begin(), tabella.end(), [&](const auto& f) { return f.first == connessione; });
+  if (it == tabella.end()) it = tabella.insert(tabella.end(), {connessione, T{}});
+  return it->second;
+}
+
+// The dates a statement seeks at once; the places beyond the dates asked are bound to Null,
+// which finds nothing.
+constexpr int kDatePerLettura = 64;
+const QString& sqlAlleDate() {
+  static const QString sql = [] {
+    QStringList posti;
+    for (int i = 0; i < kDatePerLettura; ++i) posti << QString("(%1, ?)").arg(i);
+    return "WITH d(i, x) AS (VALUES " + posti.join(", ") +
+           ") SELECT d.i, v.data, v.valore FROM d JOIN ValoriProdotti v ON v.rowid = "
+           "(SELECT rowid FROM ValoriProdotti WHERE key = ? AND data <= d.x ORDER BY data DESC LIMIT 1)";
+  }();
+  return sql;
 }
 
 double totaleAlla(const std::vector<std::pair<QString, double>>& righe, const QString& iso) {
@@ -67,17 +91,56 @@ std::optional<double> PeriodoPortafoglio::valoreRegistrato(const QString& iso) {
 
 void PeriodoPortafoglio::leggiMovimenti() {
   if (movimentiLetti_) return;
+  // Each movement's date, key and amount, once (the join repeats a movement for each row of its
+  // product's user data), for the running total of the product movements.
+  struct Importo {
+    QString datope;
+    qint64 key;
+    QVariant importo;
+  };
+  std::vector<Importo> importi;
+  std::unordered_set<qint64> visti;
+  // The columns by their places: codprod, datope, quoteDopoOp, valoreDopoOp, classe, key, importo.
   principale().forEachValues(
-      "SELECT m.codprod, m.datope, m.quoteDopoOp, m.valoreDopoOp, coalesce(i.codTipoCLI, 1) AS classe "
-      "FROM ProdottiMovimenti m LEFT JOIN InfoProdotti i ON i.key = m.codprod "
+      "SELECT m.codprod, m.datope, m.quoteDopoOp, m.valoreDopoOp, coalesce(i.codTipoCLI, 1) AS classe, m.key, "
+      "m.importo FROM ProdottiMovimenti m LEFT JOIN InfoProdotti i ON i.key = m.codprod "
       "WHERE m.codport = ? AND m.datope <= ? ORDER BY m.codprod, m.datope, m.key",
-      {codPort_, fine_}, [&](const QVariantList& v) {
-        MovimentoPosizione m{v[0].toLongLong(), v[1].toString(), v[2].toDouble(), v[3].toDouble(), v[4].toLongLong()};
+      {codPort_, fine_}, [&](const QVariantList& r) {
+        MovimentoPosizione m{r[0].toLongLong(), db::text(r[1]), r[2].toDouble(), r[3].toDouble(), r[4].toLongLong()};
         if (inizio_.isEmpty() || m.datope < inizio_) inizio_ = m.datope;
+        if (visti.insert(r[5].toLongLong()).second) importi.push_back({r[1].toString(), r[5].toLongLong(), r[6]});
         movimenti_[m.codprod].push_back(std::move(m));
         return true;
       });
   movimentiLetti_ = true;
+  // Added up as the database adds them (date, then row).
+  std::sort(importi.begin(), importi.end(), [](const Importo& a, const Importo& b) {
+    return a.datope != b.datope ? a.datope < b.datope : a.key < b.key;
+  });
+  std::vector<std::pair<QString, double>> totali;
+  totali.reserve(importi.size());
+  double totale = 0;
+  for (const Importo& i : importi) {
+    if (!i.importo.isNull()) totale += i.importo.toDouble();
+    totali.emplace_back(i.datope, totale);
+  }
+  prodotti_.righe = std::move(totali);
+}
+
+std::vector<formule::Flusso> PeriodoPortafoglio::flussiCassa() {
+  std::vector<formule::Flusso> flussi;
+  std::vector<std::pair<QString, double>> totali;
+  double totale = 0;
+  principale().forEachValues(
+      "SELECT datope, importo FROM Movimenti WHERE codport = ? AND datope <= ? ORDER BY datope, keyMov",
+      {codPort_, fine_}, [&](const QVariantList& r) {
+        if (!r[1].isNull()) totale += r[1].toDouble();
+        totali.emplace_back(r[0].toString(), totale);
+        flussi.push_back({dataRiga(r[0]), r[1].toDouble(), 0});
+        return true;
+      });
+  cassa_.righe = std::move(totali);
+  return flussi;
 }
 
 std::vector<MovimentoPosizione> PeriodoPortafoglio::ultimiMovimenti(const QString& iso) {
@@ -102,7 +165,56 @@ double PeriodoPortafoglio::totale(Totali& t, const QString& tabella, const QStri
 }
 
 double PeriodoPortafoglio::totaleCassa(const QString& iso) { return totale(cassa_, "Movimenti", iso); }
-double PeriodoPortafoglio::totaleProdotti(const QString& iso) { return totale(prodotti_, "ProdottiMovimenti", iso); }
+double PeriodoPortafoglio::totaleProdotti(const QString& iso) {
+  leggiMovimenti();
+  return totale(prodotti_, "ProdottiMovimenti", iso);
+}
+
+void PeriodoPortafoglio::valutazioniAlle(std::vector<QString> date) {
+  std::sort(date.begin(), date.end());
+  date.erase(std::unique(date.begin(), date.end()), date.end());
+  date_ = std::move(date);
+  alleDate_.clear();
+}
+
+const std::vector<std::optional<ValoreDelFile>>& PeriodoPortafoglio::valoriAlleDate(const QString& connessione,
+                                                                                   qint64 key) {
+  auto& file = perFile(alleDate_, connessione);
+  auto it = file.find(key);
+  if (it != file.end()) return it->second;
+  std::vector<std::optional<ValoreDelFile>> risposte(date_.size());
+  const db::Connection cn(connessione);
+  // The oldest and the newest value of the period: the dates before the oldest have none, those
+  // from the newest on have the newest; each date between is sought.
+  const QString periodo = "FROM ValoriProdotti WHERE key = ? AND data >= ? AND data <= ? ORDER BY data ";
+  std::optional<ValoreDelFile> primo, ultimo;
+  cn.forEachValues("SELECT data, valore " + periodo + "LIMIT 1", {key, inizio_, fine_}, [&](const QVariantList& r) {
+    primo = ValoreDelFile{r[0].toString(), r[1].toDouble()};
+    return false;
+  });
+  if (primo)
+    cn.forEachValues("SELECT data, valore " + periodo + "DESC LIMIT 1", {key, inizio_, fine_},
+                     [&](const QVariantList& r) {
+                       ultimo = ValoreDelFile{r[0].toString(), r[1].toDouble()};
+                       return false;
+                     });
+  if (ultimo) {
+    const size_t da = static_cast<size_t>(std::lower_bound(date_.begin(), date_.end(), primo->data) - date_.begin());
+    const size_t a = static_cast<size_t>(std::lower_bound(date_.begin(), date_.end(), ultimo->data) - date_.begin());
+    for (size_t i = a; i < date_.size(); ++i) risposte[i] = ultimo;
+    for (size_t inizio = da; inizio < a; inizio += kDatePerLettura) {
+      QVariantList parametri;
+      parametri.reserve(kDatePerLettura + 1);
+      for (size_t i = inizio; i < inizio + kDatePerLettura; ++i) parametri << (i < a ? QVariant(date_[i]) : QVariant());
+      parametri << key;
+      cn.forEachValues(sqlAlleDate(), parametri, [&](const QVariantList& r) {
+        risposte[inizio + static_cast<size_t>(r[0].toLongLong())] = ValoreDelFile{r[1].toString(), r[2].toDouble()};
+        return true;
+      });
+    }
+  }
+  return file.emplace(key, std::move(risposte)).first->second;
+}
 
 const std::vector<ValoreDelFile>& PeriodoPortafoglio::valori(const QString& connessione, qint64 key,
                                                               const QString& lo) {
@@ -132,6 +244,16 @@ bool PeriodoPortafoglio::ultimoValore(const QString& connessione, qint64 key, co
   if (!vivo || hi > vivo->fine_) return false;
   vivo->leggiMovimenti();
   if (vivo->inizio_.isEmpty() || lo < vivo->inizio_) return false;
+  // At a date of the valuations, the value sought at it: the newest from inizio_ to the date.
+  if (!connessione.isEmpty()) {
+    const auto data = std::lower_bound(vivo->date_.begin(), vivo->date_.end(), hi);
+    if (data != vivo->date_.end() && *data == hi) {
+      const std::optional<ValoreDelFile>& v = vivo->valoriAlleDate(connessione, key)[data - vivo->date_.begin()];
+      riga->reset();
+      if (v && v->data >= lo) *riga = *v;
+      return true;
+    }
+  }
   const std::vector<ValoreDelFile>& righe = vivo->valori(connessione, key, lo);
   const auto dopo = std::upper_bound(righe.begin(), righe.end(), hi,
                                      [](const QString& d, const ValoreDelFile& v) { return d < v.data; });

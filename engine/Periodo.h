@@ -9,10 +9,13 @@
 //   - Deptito: the recorded values of the portfolio, the first row of each date;
 //   - the product movements with their user asset class, per product in (datope, key) order;
 //   - the running totals of the cash movements and of the product movements, added in the
-//     order the database adds them up (date, then row), from the second valuation on;
+//     order the database adds them up (date, then row), from the second valuation on, or from
+//     the rows of the cash flows and of the movements already read;
 //   - the automatic values of a product in one file, and its manual values, from the earliest
 //     date a valuation asks for to the end of the period: read the first time a valuation asks
-//     for them, and the older part read when a valuation asks for an earlier date;
+//     for them, and the older part read when a valuation asks for an earlier date; when the dates
+//     of the valuations are told (valutazioniAlle), a product's newest value of a file at each of
+//     those dates is sought instead, one indexed seek a date;
 //   - the flows of the REG: the ordinary cash movements (tipo 0) of a span, as
 //     calcolaNumeriPeriodo reads them, and the product movements up to a date, as
 //     regProdottiPortafoglio reads them, both in (date, key) order, read the first time asked.
@@ -29,6 +32,7 @@
 #include <QString>
 #include <map>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -62,10 +66,16 @@ class PeriodoPortafoglio {
   // The living period of the portfolio when it covers the ISO date, else null.
   static PeriodoPortafoglio* di(qint64 codPort, const QString& iso);
 
+  // The dates (ISO) the valuations of the period will be at, ascending.
+  void valutazioniAlle(std::vector<QString> date);
+
   // The first Deptito value of the date, none when the date has no row.
   std::optional<double> valoreRegistrato(const QString& iso);
   // Each product's latest movement on or before the date (closed positions too), by product.
   std::vector<MovimentoPosizione> ultimiMovimenti(const QString& iso);
+  // The cash movements of the period (up to its last date, in date order) as the flows of a
+  // TWRR table: their running total comes from the same rows.
+  std::vector<formule::Flusso> flussiCassa();
   double totaleCassa(const QString& iso);     // total(importo) of Movimenti up to the date
   double totaleProdotti(const QString& iso);  // total(importo) of ProdottiMovimenti up to the date
   // The ordinary cash movements (Movimenti of tipo 0) with da <= datope <= a, and the product
@@ -84,6 +94,9 @@ class PeriodoPortafoglio {
   void leggiMovimenti();
   // The values of the file from `lo` on (at least), read as far back as asked so far.
   const std::vector<ValoreDelFile>& valori(const QString& connessione, qint64 key, const QString& lo);
+  // The newest value of the product in the file (ValoriProdotti) from inizio_ to each date of
+  // date_, by the date's place.
+  const std::vector<std::optional<ValoreDelFile>>& valoriAlleDate(const QString& connessione, qint64 key);
 
   qint64 codPort_;
   QString fine_;
@@ -114,6 +127,8 @@ class PeriodoPortafoglio {
   Flussi leggiFlussi(const QString& sql) const;
   std::optional<Flussi> capitale_, flussiProdotti_;
   PeriodoPortafoglio* precedente_;
+  std::vector<QString> date_;
+  std::vector<std::pair<QString, std::unordered_map<qint64, std::vector<std::optional<ValoreDelFile>>>>> alleDate_;
 };
 
 }  // namespace engine::detail

@@ -1,6 +1,7 @@
 #include "engine/Serie.h"
 
 #include <QSet>
+#include <algorithm>
 
 #include "engine/Comune.h"
 #include "engine/Formule.h"
@@ -17,6 +18,11 @@ namespace engine {
 
 bool serieValoriQuote(const QString& key, const QString& daData, const QString& aData, const QString& codPort,
                       const QVariant& /*stato*/) {
+  return serieValoriQuote(key, daData, aData, codPort, nullptr);
+}
+
+bool serieValoriQuote(const QString& key, const QString& daData, const QString& aData, const QString& codPort,
+                      const MovimentiLetti* letti) {
   if (detail::occupato()) return false;
   detail::LettureComputo letture;
   EngineState& s = state();
@@ -32,7 +38,15 @@ bool serieValoriQuote(const QString& key, const QString& daData, const QString& 
         const QString valuta = shell::valutaProdotto(prodotto);
         if (!cercavaloritutti(key, aData, daData, 0, 0)) return;
         s.matrice.assign(static_cast<size_t>(s.numValoriTrovati) + 1, std::vector<QVariant>(6));
-        // Oldest first.
+        // Oldest first, converted at the rates of the span read once.
+        QDate primo, ultimo;
+        for (int k = s.numValoriTrovati; k >= 1; --k) {
+          const ValoreTrovato& v = s.valoriTrovati[k];
+          if (v.vuota()) continue;
+          if (!primo.isValid() || v.data < primo) primo = v.data;
+          if (!ultimo.isValid() || v.data > ultimo) ultimo = v.data;
+        }
+        const CambiPeriodo cambi(valuta, primo, ultimo);
         std::vector<QDate> date;
         std::vector<double> valori;
         for (int k = s.numValoriTrovati; k >= 1; --k) {
@@ -40,7 +54,7 @@ bool serieValoriQuote(const QString& key, const QString& daData, const QString& 
           if (v.vuota()) continue;
           const QString testo = detail::testoData(v.data);
           date.push_back(v.data);
-          valori.push_back(convertiInEuro(valuta, v.valore, testo));
+          valori.push_back(cambi.convertiInEuro(v.valore, v.data));
           auto& riga = s.matrice[date.size()];
           riga[1] = testo;
           riga[2] = valori.back();
@@ -64,26 +78,50 @@ bool serieValoriQuote(const QString& key, const QString& daData, const QString& 
             const qint64 c = t.toLongLong(&ok);
             if (ok && QString::number(c) == t) elenco.insert(c);
           }
+        const QString oggi = text::toIso(shell::oggi());
         QString sql = "SELECT codport, datope, quote FROM ProdottiMovimenti WHERE codprod = ? AND datope <= ?";
-        QVariantList parametri{prodotto, text::toIso(shell::oggi())};
+        QVariantList parametri{prodotto, oggi};
+        const qint64 porta = unPortafoglio ? detail::chiave(codPort) : 0;
         if (unPortafoglio) {
           sql += " AND codport = ?";
-          parametri << detail::chiave(codPort);
+          parametri << porta;
         }
-        sql += " ORDER BY datope, key";
         const size_t righe = date.size();
         std::vector<double> quote(righe, 0);
         double unita = 0;
         size_t b = 0;
-        db::Connection(shell::cnDbBrixo).forEach(sql, parametri, [&](const db::Row& r) {
-          if (!unPortafoglio && !elenco.contains(r.value(0).toLongLong())) return true;
-          const QDate data = detail::dataRiga(r.value(1));
+        // The movements in the order of their dates (and keys); false past the last date.
+        const auto conta = [&](qint64 codport, const QVariant& datope, double q) {
+          if (!unPortafoglio && !elenco.contains(codport)) return true;
+          const QDate data = detail::dataRiga(datope);
           while (b < righe && date[b] < data) quote[b++] = unita;
           if (b >= righe) return false;  // past the last date
-          unita += r.value(2).toDouble();
+          unita += q;
           quote[b] = unita;
           return true;
-        });
+        };
+        const auto leggi = [&](const QString& condizione, const QVariantList& altri) {
+          db::Connection(shell::cnDbBrixo)
+              .forEachValues(sql + condizione + " ORDER BY datope, key", parametri + altri,
+                             [&](const QVariantList& v) { return conta(v[0].toLongLong(), v[1], v[2].toDouble()); });
+        };
+        if (letti && letti->codProd == prodotto && letti->fino.isValid()) {
+          // The movements read up to letti.fino, then those after it up to today: every later
+          // date sorts after theirs.
+          std::vector<const MovimentiLetti::Riga*> ordinati;
+          for (const MovimentiLetti::Riga& m : letti->righe)
+            if (m.datope <= oggi && (!unPortafoglio || m.codport == porta)) ordinati.push_back(&m);
+          std::sort(ordinati.begin(), ordinati.end(), [](const MovimentiLetti::Riga* x, const MovimentiLetti::Riga* y) {
+            return x->datope != y->datope ? x->datope < y->datope : x->key < y->key;
+          });
+          bool avanti = true;
+          for (const MovimentiLetti::Riga* m : ordinati)
+            if (!(avanti = conta(m->codport, m->datope, m->quote))) break;
+          const QString fino = text::toIso(letti->fino);
+          if (avanti && fino < oggi) leggi(" AND datope > ?", {fino});
+        } else {
+          leggi(QString(), {});
+        }
         for (size_t k = b + 1; k < righe; ++k) quote[k] = unita;
 
         const formule::ScalaSerie scala = formule::scalaSerie(valori, quote);

@@ -38,17 +38,17 @@ bool calcolaTabellaTWRR(qint64 codPort, const QString& data) {
   detail::intercetta(
       [&] {
         const QDate alla = detail::dataRichiesta(data);
-        const auto movimenti = detail::leggiFlussi(db::Connection(shell::cnDbBrixo),
-                                                   "SELECT datope, importo FROM Movimenti "
-                                                   "WHERE codport = ? AND datope <= ? ORDER BY datope, keyMov",
-                                                   {codPort, text::toIso(alla)});
-        if (movimenti.empty()) return;
         // Every valuation below lies within the period up to the reference date: each reads
         // the rows of the period, read once, in place of the files.
         detail::PeriodoPortafoglio periodo(codPort, text::toIso(alla));
+        const auto movimenti = periodo.flussiCassa();
+        if (movimenti.empty()) return;
         s.tabellaTWRR.assign(movimenti.size() + 1, {});
         righe = formule::righeTwrr(movimenti, alla);
         const size_t ultima = righe.size() - 1;
+        std::vector<QString> valutazioni{text::toIso(alla)};
+        for (size_t i = 1; i < ultima; ++i) valutazioni.push_back(text::toIso(righe[i].data));
+        periodo.valutazioniAlle(std::move(valutazioni));
         for (size_t i = 0; i <= ultima; ++i) {
           auto& riga = s.tabellaTWRR[i];
           riga[0] = detail::testoData(righe[i].data);

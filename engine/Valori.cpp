@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "engine/Blocco.h"
@@ -242,12 +243,12 @@ class Ricerca {
     } else {
       const int limite = soloUltimo_ ? 1 : -1;  // -1: every row of the range
       // Row by row as the statement steps (no event is let in before the read ends).
-      cn.forEach("SELECT data, valore FROM ValoriProdotti WHERE key = ? AND data >= ? AND data <= ? ORDER BY data DESC "
-                 "LIMIT ?",
-                 {key_, limiteBasso(dataDA_), limiteAlto(dataA_), limite}, [&](const db::Row& r) {
-                   righe.push_back({r.value(0).toString(), r.value(1).toDouble()});
-                   return true;
-                 });
+      cn.forEachValues(
+          "SELECT data, valore FROM ValoriProdotti WHERE key = ? AND data >= ? AND data <= ? ORDER BY data DESC LIMIT ?",
+          {key_, limiteBasso(dataDA_), limiteAlto(dataA_), limite}, [&](const QVariantList& r) {
+            righe.push_back({r[0].toString(), r[1].toDouble()});
+            return true;
+          });
     }
     if (righe.empty()) {
       // A pack without values of the product leaves a row of value 0 at the current upper date.
@@ -281,18 +282,22 @@ class Ricerca {
       }
     }
     const db::Connection cn(shell::cnDbBrixo);
-    std::vector<db::Row> righe;
+    std::vector<detail::ValoreDelFile> righe;
+    const auto riga = [&](const QVariantList& r) {
+      righe.push_back({r[0].toString(), r[1].toDouble()});
+      return true;
+    };
     if (soloUltimo_)
-      righe = cn.query(
+      cn.forEachValues(
           "SELECT data, valore FROM ValoriProdPers WHERE key = ? AND data >= ? AND data <= ? "
           "ORDER BY data DESC LIMIT 1",
-          {key_, limiteBasso(dataDA_), limiteAlto(dataA_)});
+          {key_, limiteBasso(dataDA_), limiteAlto(dataA_)}, riga);
     else  // newer than the upper date too; never older than the lower one
-      righe = cn.query("SELECT data, valore FROM ValoriProdPers WHERE key = ? AND data >= ? ORDER BY data DESC",
-                       {key_, limiteBasso(dataDA_)});
-    for (const db::Row& r : righe) {
+      cn.forEachValues("SELECT data, valore FROM ValoriProdPers WHERE key = ? AND data >= ? ORDER BY data DESC",
+                       {key_, limiteBasso(dataDA_)}, riga);
+    for (const detail::ValoreDelFile& r : righe) {
       controllaFermata();
-      manuali_.push_back({dataIso(r.value(0).toString()), r.value(1).toDouble(), 0});
+      manuali_.push_back({dataIso(r.data), r.valore, 0});
       if (soloUltimo_) break;
     }
   }
@@ -310,28 +315,62 @@ struct Cambio {
   double valore = 0;
 };
 
+using RigaCambio = CambiPeriodo::Riga;
+
+// The rate of `data` from the nearest rows before (on or before the date) and after it; the
+// currency has no rows at all when neither exists.
+Cambio sceltaTra(const RigaCambio* prima, const RigaCambio* dopo, const QDate& data) {
+  Cambio c;
+  if (!prima && !dopo) return c;
+  c.tipo = Cambio::Trovato;
+  if (prima && dopo) {
+    const qint64 giorniPrima = prima->data.daysTo(data);
+    const qint64 giorniDopo = data.daysTo(dopo->data);
+    c.valore = giorniDopo < giorniPrima ? dopo->valore : prima->valore;
+  } else {
+    c.valore = (prima ? prima : dopo)->valore;
+  }
+  return c;
+}
+
+std::optional<RigaCambio> rigaCambio(const std::optional<db::Row>& r) {
+  if (!r) return std::nullopt;
+  const QString testo = r->value(0).toString();
+  return RigaCambio{testo, dataIso(testo), r->value(1).toDouble()};
+}
+
 Cambio sceltaCambio(const QString& valuta, const QDate& data) {
   const db::Connection cn(shell::cnProdotti);
   const QString iso = text::toIso(data);
-  const auto prima = cn.first(
-      "SELECT data, valore FROM ValoriValute WHERE valuta = ? AND data <= ? ORDER BY data DESC LIMIT 1", {valuta, iso});
-  const auto dopo = cn.first(
-      "SELECT data, valore FROM ValoriValute WHERE valuta = ? AND data > ? ORDER BY data ASC LIMIT 1", {valuta, iso});
-  Cambio c;
+  const auto prima = rigaCambio(cn.first(
+      "SELECT data, valore FROM ValoriValute WHERE valuta = ? AND data <= ? ORDER BY data DESC LIMIT 1", {valuta, iso}));
+  const auto dopo = rigaCambio(cn.first(
+      "SELECT data, valore FROM ValoriValute WHERE valuta = ? AND data > ? ORDER BY data ASC LIMIT 1", {valuta, iso}));
   if (!prima && !dopo) {
+    Cambio c;
     c.tipo = cn.first("SELECT 1 FROM ValoriValute WHERE valuta = ? LIMIT 1", {valuta}) ? Cambio::Nessuno
                                                                                        : Cambio::SenzaRighe;
     return c;
   }
-  c.tipo = Cambio::Trovato;
-  if (prima && dopo) {
-    const qint64 giorniPrima = dataIso(prima->value(0).toString()).daysTo(data);
-    const qint64 giorniDopo = data.daysTo(dataIso(dopo->value(0).toString()));
-    c.valore = giorniDopo < giorniPrima ? dopo->value(1).toDouble() : prima->value(1).toDouble();
+  return sceltaTra(prima ? &*prima : nullptr, dopo ? &*dopo : nullptr, data);
+}
+
+// The amount in euro at the rate chosen (none: no rate was looked up), rounded to 6
+// decimals; cambioUsato gets the rate used.
+double inEuro(double importo, const Cambio* c) {
+  EngineState& s = state();
+  s.cambioUsato = 0;
+  double risultato = importo;
+  if (!c) {
+  } else if (c->tipo == Cambio::SenzaRighe) {
+    s.cambioUsato = 1;
+  } else if (c->tipo == Cambio::Nessuno || c->valore == 0) {
+    return 0;  // no rate to divide by
   } else {
-    c.valore = (prima ? prima : dopo)->value(1).toDouble();
+    risultato = importo / c->valore;
+    s.cambioUsato = c->valore;
   }
-  return c;
+  return text::roundHalfEven(risultato, 6);
 }
 
 bool eEuro(const QString& valuta) { return valuta.compare("EUR", Qt::CaseInsensitive) == 0; }
@@ -487,23 +526,64 @@ bool valoreProdottoAllaData(qint64 key, const QString& data, const QString& data
 }
 
 double convertiInEuro(const QString& valuta, double importo, const QString& data) {
-  EngineState& s = state();
-  s.cambioUsato = 0;
-  double risultato = importo;
   if (eEuro(valuta)) {
-    s.cambioUsato = 1;
-  } else if (importo != 0 && !data.trimmed().isEmpty()) {
-    const Cambio c = sceltaCambio(valuta, leggiData(data));
-    if (c.tipo == Cambio::SenzaRighe) {
-      s.cambioUsato = 1;
-    } else if (c.tipo == Cambio::Nessuno || c.valore == 0) {
-      return 0;  // no rate to divide by
-    } else {
-      risultato = importo / c.valore;
-      s.cambioUsato = c.valore;
-    }
+    state().cambioUsato = 1;
+    return text::roundHalfEven(importo, 6);
   }
-  return text::roundHalfEven(risultato, 6);
+  if (importo == 0 || data.trimmed().isEmpty()) return inEuro(importo, nullptr);
+  const Cambio c = sceltaCambio(valuta, leggiData(data));
+  return inEuro(importo, &c);
+}
+
+// ---- the rates of a span --------------------------------------------------------------------------
+
+CambiPeriodo::CambiPeriodo(const QString& valuta, const QDate& dal, const QDate& al)
+    : valuta_(valuta), euro_(eEuro(valuta)) {
+  if (euro_ || !dal.isValid() || !al.isValid() || dal > al || dal.year() < 1 || al.year() > 9999) return;
+  dal_ = text::toIso(dal);
+  al_ = text::toIso(al);
+  const db::Connection cn(shell::cnProdotti);
+  // From the nearest row on or before the first day to the nearest row after the last one:
+  // every row a date of the span may choose.
+  const auto prima = cn.first("SELECT data FROM ValoriValute WHERE valuta = ? AND data <= ? ORDER BY data DESC LIMIT 1",
+                              {valuta, dal_});
+  const auto dopo = cn.first("SELECT data FROM ValoriValute WHERE valuta = ? AND data > ? ORDER BY data ASC LIMIT 1",
+                             {valuta, al_});
+  QString sql = "SELECT data, valore FROM ValoriValute WHERE valuta = ?";
+  QVariantList parametri{valuta};
+  if (prima) {
+    sql += " AND data >= ?";
+    parametri << prima->value(0);
+  }
+  if (dopo) {
+    sql += " AND data <= ?";
+    parametri << dopo->value(0);
+  }
+  cn.forEachValues(sql + " ORDER BY data", parametri, [&](const QVariantList& v) {
+    const QString testo = v[0].toString();
+    righe_.push_back({testo, dataIso(testo), v[1].toDouble()});
+    return true;
+  });
+  letto_ = true;
+}
+
+CambiPeriodo::~CambiPeriodo() = default;
+
+double CambiPeriodo::convertiInEuro(double importo, const QDate& data) const {
+  if (euro_) {
+    state().cambioUsato = 1;
+    return text::roundHalfEven(importo, 6);
+  }
+  if (!letto_ || importo == 0 || !data.isValid()) return engine::convertiInEuro(valuta_, importo, text::toDisplay(data));
+  const QString iso = text::toIso(data);
+  if (iso < dal_ || iso > al_) return engine::convertiInEuro(valuta_, importo, text::toDisplay(data));
+  // The first row after the date, and the one before it: what the two look-ups find.
+  const auto dopo = std::upper_bound(righe_.begin(), righe_.end(), iso,
+                                     [](const QString& d, const Riga& r) { return d < r.testo; });
+  // Without a row on either side the currency has none at all: it converts unchanged.
+  const Cambio c = sceltaTra(dopo == righe_.begin() ? nullptr : &*(dopo - 1), dopo == righe_.end() ? nullptr : &*dopo,
+                             data);
+  return inEuro(importo, &c);
 }
 
 double convertiDaEuro(const QString& valuta, double importoEuro, const QString& data) {

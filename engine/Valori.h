@@ -18,6 +18,7 @@
 // the earlier one on a tie; "EUR" (any letter case) and a currency without rows convert unchanged.
 //
 // Dates are texts "dd/mm/yyyy" (ISO "yyyy-mm-dd" is accepted too); "" means not given.
+#include <QDate>
 #include <QString>
 #include <vector>
 
@@ -53,6 +54,30 @@ double ultimoValorePers(qint64 key);
 bool valoreProdottoAllaData(qint64 key, const QString& data, const QString& dataMinima = QString());
 
 double convertiInEuro(const QString& valuta, double importo, const QString& data);  // 6 decimals; sets cambioUsato
+// The rates of one currency for the dates of a span, read at once: a list that converts many
+// values of the span makes one read of the rates, not two look-ups a value. Each conversion gives
+// and sets what convertiInEuro gives and sets for that date; a date outside the span (or no
+// date) goes to convertiInEuro itself.
+//   engine::CambiPeriodo cambi("USD", QDate(2020, 3, 2), QDate(2023, 12, 29));
+//   cambi.convertiInEuro(12.5, QDate(2021, 6, 1));  // == convertiInEuro("USD", 12.5, "01/06/2021")
+class CambiPeriodo {
+ public:
+  CambiPeriodo(const QString& valuta, const QDate& dal, const QDate& al);
+  ~CambiPeriodo();
+  double convertiInEuro(double importo, const QDate& data) const;
+
+  struct Riga {
+    QString testo;  // the date as stored
+    QDate data;
+    double valore = 0;
+  };
+
+ private:
+  QString valuta_, dal_, al_;  // the span as ISO texts
+  bool euro_ = false;
+  bool letto_ = false;         // a foreign currency, its rates read
+  std::vector<Riga> righe_;    // in the order of their dates
+};
 double convertiDaEuro(const QString& valuta, double importoEuro, const QString& data);
 double cambioValuta(const QString& valuta, const QString& data);  // last rate on or before the date, 0 when none
 bool valutaValida(const QString& codice);

@@ -10,31 +10,36 @@ namespace portfolios {
 
 ElencoDetentori elencaDetentori(qint64 codProd, const QDate& dataRif, int stato, double valoreUnitario) {
   ElencoDetentori out;
+  out.movimenti.codProd = codProd;
+  out.movimenti.fino = dataRif;
   bool letta = false, primo = true;
   qint64 precedente = 0;
   // Row by row as the statement steps, the columns by their places: codport, datope,
-  // quoteDopoOp, trovato, titoloPort, oggetto, stato.
-  db::Connection(shell::cnDbBrixo).forEach(
-      "SELECT m.codport, m.datope, m.quoteDopoOp, p.codPort AS trovato, p.titoloPort, p.oggetto, p.stato "
+  // quoteDopoOp, trovato, titoloPort, oggetto, stato, key, quote.
+  db::Connection(shell::cnDbBrixo).forEachValues(
+      "SELECT m.codport, m.datope, m.quoteDopoOp, p.codPort AS trovato, p.titoloPort, p.oggetto, p.stato, m.key, m.quote "
       "FROM ProdottiMovimenti m LEFT JOIN Portafogli p ON p.codPort = m.codport "
       "WHERE m.codprod = ? AND m.datope <= ? ORDER BY m.codport, m.datope DESC, m.key DESC",
-      {codProd, text::toIso(dataRif)}, [&](const db::Row& r) {
+      {codProd, text::toIso(dataRif)}, [&](const QVariantList& r) {
         letta = true;
-        const qint64 cod = r.value(0).toLongLong();
+        const qint64 cod = r[0].toLongLong();
+        const QString datope = r[1].toString();
+        out.movimenti.righe.push_back({cod, r[7].toLongLong(), datope, r[8].toDouble()});
         if (!primo && cod == precedente) return true;  // only the portfolio's latest movement
         primo = false;
         precedente = cod;
-        const bool trovato = !r.value(3).isNull();
-        if (stato > 0 && (!trovato || r.value(6).toLongLong() != stato)) return true;
-        const double quote = r.value(2).toDouble();
+        const bool trovato = !r[3].isNull();
+        if (stato > 0 && (!trovato || r[6].toLongLong() != stato)) return true;
+        const double quote = r[2].toDouble();
         if (quote == 0) return true;  // the holding is closed
         if (!trovato) {
           out.esito = ElencoDetentori::MancaPortafoglio;
           out.codMancante = cod;
+          out.movimenti = {};  // not every movement was read
           return false;
         }
         out.totQuote += quote;
-        Detentore d{cod, r.text(4), r.text(5), text::fromIso(r.text(1)), quote, valoreUnitario * quote};
+        Detentore d{cod, db::text(r[4]), db::text(r[5]), text::fromIso(datope), quote, valoreUnitario * quote};
         out.totValore += d.valore;
         out.righe.push_back(std::move(d));
         return true;
@@ -56,7 +61,8 @@ QString descrizioneDaProdsel(const QString& prodsel) {
 }
 
 std::optional<GraficoDetenzione> serieDetenzione(qint64 codProd, const QDate& dataRif, qint64 codPort,
-                                                 const QStringList& portafogliElencati) {
+                                                 const QStringList& portafogliElencati,
+                                                 const engine::MovimentiLetti* letti) {
   engine::EngineState& s = engine::state();
   if (codPort == 0) {
     // One entry per data row of the list; an empty list has one empty entry, which counts nothing.
@@ -66,7 +72,7 @@ std::optional<GraficoDetenzione> serieDetenzione(qint64 codProd, const QDate& da
   }
   const QString inizio = text::toDisplay(dataRif.addMonths(-16));
   if (!engine::serieValoriQuote(QString::number(codProd), inizio, text::toDisplay(dataRif),
-                                codPort == 0 ? QString() : QString::number(codPort)))
+                                codPort == 0 ? QString() : QString::number(codPort), letti))
     return std::nullopt;
   GraficoDetenzione g;
   for (int i = 1; i <= s.numRigheSerie && i < static_cast<int>(s.matrice.size()); ++i) {

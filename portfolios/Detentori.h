@@ -18,6 +18,8 @@
 #include <optional>
 #include <vector>
 
+#include "engine/Serie.h"
+
 namespace portfolios {
 
 struct Detentore {
@@ -32,6 +34,9 @@ struct ElencoDetentori {
   std::vector<Detentore> righe;  // with MancaPortafoglio, the rows before the missing one
   qint64 codMancante = 0;
   double totQuote = 0, totValore = 0;  // totValore of the rows listed
+  // Every movement read, for the chart of the same activation (none when the list stopped at a
+  // missing portfolio).
+  engine::MovimentiLetti movimenti;
 };
 // Reads the movements and the portfolios in one bound query; a failing read throws db::Error.
 ElencoDetentori elencaDetentori(qint64 codProd, const QDate& dataRif, int stato, double valoreUnitario);
@@ -48,10 +53,12 @@ struct GraficoDetenzione {
   int punti() const { return static_cast<int>(date.size()); }
 };
 // The series of engine::serieValoriQuote from 16 months before `dataRif` to it: for one
-// portfolio, or (codPort 0) for the portfolios listed, whose codes fill matrice2. Nothing when
-// the engine could not build it (it said why).
+// portfolio, or (codPort 0) for the portfolios listed, whose codes fill matrice2; its units from
+// the movements `letti` the list has just read, when given. Nothing when the engine could not
+// build it (it said why).
 std::optional<GraficoDetenzione> serieDetenzione(qint64 codProd, const QDate& dataRif, qint64 codPort,
-                                                 const QStringList& portafogliElencati);
+                                                 const QStringList& portafogliElencati,
+                                                 const engine::MovimentiLetti* letti = nullptr);
 
 // The read-out of point p: nothing for the frame's caption beyond the points, else
 // "In data: " + the date; the value and the units as "#,##0.0000" ("0,0000" beyond the points).

@@ -61,24 +61,20 @@ std::vector<RigaEtiche> righeEtiche(const std::vector<Etichetta>& etichette) {
 
 namespace {
 
-// The codes bound in one statement at most.
-constexpr int kPerLettura = 500;
-
-// The rows of `sql` (whose condition ends with "IN (") for the codes, read in groups, by the code
-// in their first column.
+// The rows of `sql` (whose condition ends with "IN (") for the codes, by the code in their first
+// column. The codes are bound as one list (a JSON array read by json_each), not one parameter
+// each: a statement of many parameters costs SQLite a look-up of each one's name.
 std::unordered_map<qint64, db::Row> righePerCodice(const db::Connection& cn, const QString& sql,
                                                   const std::vector<qint64>& codici) {
-  std::unordered_map<qint64, db::Row> out;
-  for (size_t i = 0; i < codici.size(); i += kPerLettura) {
-    const size_t fine = std::min(codici.size(), i + kPerLettura);
-    QVariantList valori;
-    QStringList segni;
-    for (size_t j = i; j < fine; ++j) {
-      valori << codici[j];
-      segni << "?";
-    }
-    for (db::Row& r : cn.query(sql + segni.join(", ") + ")", valori)) out.emplace(r.value(0).toLongLong(), std::move(r));
+  QString lista = "[";
+  for (size_t i = 0; i < codici.size(); ++i) {
+    if (i > 0) lista += ',';
+    lista += QString::number(codici[i]);
   }
+  lista += ']';
+  std::unordered_map<qint64, db::Row> out;
+  for (db::Row& r : cn.query(sql + "SELECT value FROM json_each(?))", {lista}))
+    out.emplace(r.value(0).toLongLong(), std::move(r));
   return out;
 }
 

@@ -27,6 +27,13 @@ constexpr double kPotenze10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7, 
 // the result is the double nearest the rounded decimal, as strtod would read it back.
 double roundDecimal(double value, int decimals, RoundMode mode) {
   if (!std::isfinite(value) || value == 0.0) return value;
+  // A value that already has no more decimals than asked (an amount in cents rounded to cents,
+  // a result rounded again) is the double nearest k / 10^decimals for a whole k of at most 15
+  // digits: its 15 digits are k's with zeros after, so it rounds to itself.
+  if (decimals >= 0 && decimals <= 22) {
+    const double k = std::nearbyint(value * kPotenze10[decimals]);
+    if (std::fabs(k) < 1e15 && k / kPotenze10[decimals] == value) return value;
+  }
   const bool negative = value < 0;
   // Most values need no digits: below 10^12 once scaled, a fraction further than 0.01 from one
   // half rounds to the same whole number on the 15 digits as on the value itself (the reasoning

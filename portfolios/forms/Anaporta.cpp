@@ -211,21 +211,23 @@ void Anaporta::analizzaTuttiPortafogli() {
     ui::msgBox("Data di riferimento non valida: " + dataRif_->text(), ui::vbExclamation);
     return;
   }
-  if (!elencaPortafogliProdotto()) return;
-  if (!disegna(0, "Tutti i portafogli")) {
+  engine::MovimentiLetti movimenti;
+  if (!elencaPortafogliProdotto(&movimenti)) return;
+  if (!disegna(0, "Tutti i portafogli", &movimenti)) {
     fraAttendi_->hide();
     repaint();
   }
 }
 
-bool Anaporta::elencaPortafogliProdotto() {
+bool Anaporta::elencaPortafogliProdotto(engine::MovimentiLetti* movimenti) {
   clearprodo();
-  const ElencoDetentori e = elencaDetentori(static_cast<qint64>(text::val(codprod_->text())), riferimento(),
+  ElencoDetentori e = elencaDetentori(static_cast<qint64>(text::val(codprod_->text())), riferimento(),
                                             static_cast<int>(text::val(txtCodStato_->text())), valoreUnitario());
   if (e.esito == ElencoDetentori::NessunMovimento) {
     ui::msgBox("Non ci sono portafogli per il prodotto indicato");
     return false;
   }
+  *movimenti = std::move(e.movimenti);
   int n = 0;
   double valore = 0;
   std::vector<QStringList> righe;
@@ -254,12 +256,12 @@ bool Anaporta::elencaPortafogliProdotto() {
 
 // ---- the chart --------------------------------------------------------------------------------------------
 
-bool Anaporta::disegna(qint64 codPort, const QString& nota) {
+bool Anaporta::disegna(qint64 codPort, const QString& nota, const engine::MovimentiLetti* movimenti) {
   QStringList elencati;
   if (codPort == 0)
     for (int r = 1; r < griporta_->Rows(); ++r) elencati << griporta_->TextMatrix(r, 1);
   const std::optional<GraficoDetenzione> g =
-      serieDetenzione(static_cast<qint64>(text::val(codprod_->text())), riferimento(), codPort, elencati);
+      serieDetenzione(static_cast<qint64>(text::val(codprod_->text())), riferimento(), codPort, elencati, movimenti);
   if (!g) return false;
   grafico_ = *g;
   VediDatiChart(kTitolo, nota);

@@ -59,8 +59,9 @@ class Anaporta : public QWidget {
  private:
   void costruisci();
   void impostaGrigliaPortafogli();
-  bool elencaPortafogliProdotto();
-  bool disegna(qint64 codPort, const QString& nota);
+  // The list; the movements it read go to `movimenti` for the chart drawn next.
+  bool elencaPortafogliProdotto(engine::MovimentiLetti* movimenti);
+  bool disegna(qint64 codPort, const QString& nota, const engine::MovimentiLetti* movimenti = nullptr);
   void VediDatiChart(const QString& titolo, const QString& nota);
   void apriVaiA();
   QDate riferimento() const;

@@ -1,5 +1,8 @@
 #include "products/card/Valori.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "engine/Errore.h"
 #include "engine/Obbligazioni.h"
 #include "engine/Riferimenti.h"
@@ -70,14 +73,19 @@ std::vector<RigaValore> righeDaElencare(const std::vector<engine::ValoreTrovato>
                                         int quanti, bool primoElenco) {
   std::vector<RigaValore> out;
   const bool estera = !valuta.isEmpty() && valutaEstera(valuta);
-  // One read transaction for the rates of every row.
-  const db::ReadScope letture({shell::cnProdotti});
+  // The rates of the rows' span, read once.
+  std::optional<engine::CambiPeriodo> cambi;
+  if (estera && !valori.empty()) {
+    const auto [primo, ultimo] = std::minmax_element(
+        valori.begin(), valori.end(), [](const engine::ValoreTrovato& a, const engine::ValoreTrovato& b) { return a.data < b.data; });
+    cambi.emplace(valuta, primo->data, ultimo->data);
+  }
   for (const engine::ValoreTrovato& v : valori) {
     if (quanti >= 0 && static_cast<int>(out.size()) >= quanti) break;
     if (primoElenco && v.valore == 0) continue;
     RigaValore r{v.data, v.valore, v.valore, 0};
     if (estera) {
-      r.euro = engine::convertiInEuro(valuta, v.valore, text::toDisplay(v.data));
+      r.euro = cambi->convertiInEuro(v.valore, v.data);
       const bool divisibile = primoElenco ? r.euro != 0 : r.euro > 0;
       r.cambio = divisibile ? r.valore / r.euro : 0;
     } else if (valuta.isEmpty()) {

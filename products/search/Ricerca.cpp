@@ -52,6 +52,35 @@ RigaProdotto leggiRiga(const db::Row& r, const Colonne& c) {
 
 RigaProdotto leggiRiga(const db::Row& r) { return leggiRiga(r, Colonne(r)); }
 
+// The columns of a product row a search reads, in the order rigaDaValori takes them, and the
+// date of the latest value after them where the table has it (the main database's has none).
+const char* const kColonneRiga = "key, isin, descr, valuta, item0, escluso, tipo, gestore, categoria";
+
+bool conDataUltValore(const QString& connessione) {
+  // Looked up once for each opening of the file.
+  static QHash<QString, std::pair<quint64, bool>> visti;
+  const quint64 apertura = db::openSerial(connessione);
+  auto it = visti.find(connessione);
+  if (it == visti.end() || it->first != apertura)
+    it = visti.insert(connessione, {apertura, db::Connection(connessione).columnExists("Prodotti", "DataUltValore")});
+  return it->second;
+}
+
+RigaProdotto rigaDaValori(const QVariantList& v, bool conData) {
+  RigaProdotto p;
+  p.key = v[0].toLongLong();
+  p.isin = db::text(v[1]);
+  p.descr = db::text(v[2]);
+  p.valuta = db::text(v[3]);
+  p.item0 = db::text(v[4]);
+  p.escluso = db::text(v[5]);
+  p.tipo = v[6].toLongLong();
+  p.gestore = v[7].toLongLong();
+  p.categoria = v[8].toLongLong();
+  if (conData) p.dataUltValore = text::fromIso(db::text(v[9]));
+  return p;
+}
+
 QHash<qint64, QString> codici(const QString& tabella) {
   QHash<qint64, QString> out;
   db::Connection(shell::cnProdotti).forEach("SELECT key, descr FROM " + tabella, {}, [&](const db::Row& r) {
@@ -150,16 +179,16 @@ QString aggiornaRiepilogo(const QString& precedente, const QString& testo) {
 
 size_t scorri(const Interrogazione& q, const std::function<bool(const RigaProdotto&)>& riga) {
   if (q.nienteDaTrovare) return 0;
-  QString sql = "SELECT * FROM Prodotti";
-  if (!q.where.isEmpty()) sql += " WHERE " + q.where;
-  if (q.perChiaveDiscendente) sql += " ORDER BY key DESC";
+  QString dove;
+  if (!q.where.isEmpty()) dove += " WHERE " + q.where;
+  if (q.perChiaveDiscendente) dove += " ORDER BY key DESC";
   size_t letti = 0;
   for (const char* cn : {shell::cnProdotti, shell::cnDbBrixo}) {
-    std::optional<Colonne> colonne;
-    db::Connection(cn).forEach(sql, q.parametri, [&](const db::Row& r) {
+    const bool conData = conDataUltValore(cn);
+    const QString sql = QString("SELECT ") + kColonneRiga + (conData ? ", DataUltValore" : "") + " FROM Prodotti" + dove;
+    db::Connection(cn).forEachValues(sql, q.parametri, [&](const QVariantList& v) {
       ++letti;
-      if (!colonne) colonne.emplace(r);
-      return riga(leggiRiga(r, *colonne));
+      return riga(rigaDaValori(v, conData));
     });
     if (letti > 0) break;
   }
@@ -317,15 +346,14 @@ std::vector<RigaProdotto> bloccoDopo(const char* cn, const Interrogazione& q, st
     condizioni << "key < ?";
     parametri << *dopo;
   }
-  QString sql = "SELECT * FROM Prodotti";
+  const bool conData = conDataUltValore(cn);
+  QString sql = QString("SELECT ") + kColonneRiga + (conData ? ", DataUltValore" : "") + " FROM Prodotti";
   if (!condizioni.isEmpty()) sql += " WHERE " + condizioni.join(" AND ");
   sql += " ORDER BY key DESC LIMIT ?";
   parametri << static_cast<qint64>(quanti);
   std::vector<RigaProdotto> righe;
-  std::optional<Colonne> colonne;
-  db::Connection(cn).forEach(sql, parametri, [&](const db::Row& r) {
-    if (!colonne) colonne.emplace(r);
-    righe.push_back(leggiRiga(r, *colonne));
+  db::Connection(cn).forEachValues(sql, parametri, [&](const QVariantList& v) {
+    righe.push_back(rigaDaValori(v, conData));
     return true;
   });
   return righe;

@@ -171,5 +171,29 @@ TEST_F(Etichette, ANameNoLongerStoredStopsThePrint) {
   EXPECT_EQ(righe[0][0], "1");
 }
 
+
+// The names read all at once for the labels give the labels composed one name at a time: over
+// more than a thousand codes in no order, with alternative addresses, a code met twice and,
+// last, a code that finds nothing (which stops the composition there).
+TEST_F(Etichette, TheNamesReadAtOnceAreTheNamesReadOneByOne) {
+  molti(1100, 100, "Massa");
+  for (qint64 c : {150, 777, 1150}) ana->righe(c, "I", {"Presso " + QString::number(c), "Via Po", "", "Torino"});
+  std::vector<qint64> codici;
+  for (qint64 c = 1199; c >= 100; --c) codici.push_back(c);
+  for (qint64 c : {1, 2, 3, 4, 5, 6, 150, 777, 1150, 150}) codici.push_back(c);
+  std::vector<clients::lists::Etichetta> unaAllaVolta;
+  for (qint64 c : codici) unaAllaVolta.push_back(clients::lists::componiEtichette({c}).etichette.at(0));
+  const clients::lists::EtichetteComposte insieme = clients::lists::componiEtichette(codici);
+  EXPECT_FALSE(insieme.mancante);
+  EXPECT_EQ(insieme.etichette, unaAllaVolta);
+
+  codici.push_back(99999);
+  codici.push_back(1);
+  const clients::lists::EtichetteComposte fermata = clients::lists::componiEtichette(codici);
+  EXPECT_EQ(fermata.mancante, 99999);
+  EXPECT_EQ(fermata.etichette, unaAllaVolta);
+  EXPECT_TRUE(clients::lists::componiEtichette({}).etichette.empty());
+}
+
 }  // namespace
 }  // namespace listetest

@@ -368,3 +368,35 @@ TEST_F(TwrrSuiValori, EachRowIsTheValuationOfItsDate) {
 }
 
 }  // namespace
+
+namespace {
+
+// Each row of the table against the valuation of its date made on its own.
+void righeComeValutazioni(const QString& alla) {
+  ASSERT_TRUE(engine::calcolaTabellaTWRR(1, alla));
+  const engine::EngineState& s = state();
+  std::vector<QVariant> valori;
+  for (int i = 1; i <= s.numRigheTWRR; ++i) valori.push_back(s.tabellaTWRR[static_cast<size_t>(i)][3]);
+  const auto tabella = s.tabellaTWRR;
+  for (int i = 1; i <= static_cast<int>(valori.size()); ++i)
+    EXPECT_EQ(valori[static_cast<size_t>(i - 1)].toDouble(),
+              text::roundHalfEven(engine::valorePortafoglioAllaData(1, tabella[static_cast<size_t>(i)][0].toString()), 2))
+        << tabella[static_cast<size_t>(i)][0].toString().toStdString();
+}
+
+}  // namespace
+
+// The running totals of the cash and of the product movements, taken from the rows the table
+// has read, are those the database adds up: with a product whose user data has two rows (its
+// movements come twice from the join), cash of a cent and amounts that do not add up exactly,
+// and a reference date between the cash dates.
+TEST_F(TwrrSuiValori, TheTotalsFromTheRowsReadAreTheDatabasesOwn) {
+  const db::Connection cn(shell::cnDbBrixo);
+  cn.exec("INSERT INTO InfoProdotti (key, codTipoCLI) VALUES (21, 3)");
+  uff->movimentoCassa(1, d(2015, 3, 2), 0.01);
+  uff->movimentoCassa(1, d(2016, 4, 1), 0.1);
+  uff->movimentoCassa(1, d(2016, 4, 1), 0.2);
+  mov(1, 20, d(2016, 4, 1), 0.3, 0.001, 300.001);
+  righeComeValutazioni("15/12/2016");
+  righeComeValutazioni("20/06/2016");
+}

@@ -268,6 +268,38 @@ TEST_F(Valute, NearestRateEarlierOnATie) {
   EXPECT_DOUBLE_EQ(engine::cambioValuta("EUR", "13/03/2016"), 0);
 }
 
+// The rates of a span read at once convert every date as the look-ups of each date do: before
+// the first rate, between two (the earlier on a tie), on a rate of 0, after the last, a currency
+// written in other letters, one without rates, the euro; spans that begin or end between rates
+// or hold none, and dates outside the span.
+TEST_F(Valute, RatesOfASpanConvertAsEachLookUp) {
+  const db::Connection prodotti(shell::cnProdotti);
+  prodotti.exec("INSERT INTO ValoriValute (valuta, data, valore) VALUES ('USD', '2016-03-22', 0), "
+                "('USD', '2016-03-25', 1.25), ('GBP', '2016-03-14', 0.8)");
+  const std::pair<QDate, QDate> spans[] = {{d(2016, 3, 1), d(2016, 3, 31)}, {d(2016, 3, 12), d(2016, 3, 23)},
+                                           {d(2016, 3, 11), d(2016, 3, 11)}, {d(2016, 4, 1), d(2016, 4, 30)},
+                                           {d(2016, 2, 1), d(2016, 2, 29)}};
+  for (const QString valuta : {"USD", "usd", "GBP", "CHF", "EUR"}) {
+    for (const auto& [dal, al] : spans) {
+      const engine::CambiPeriodo cambi(valuta, dal, al);
+      for (QDate g = d(2016, 2, 27); g <= d(2016, 4, 2); g = g.addDays(1)) {
+        for (double importo : {120.0, 0.0}) {
+          SCOPED_TRACE((valuta + " " + text::toDisplay(dal) + "-" + text::toDisplay(al) + " " + text::toDisplay(g))
+                           .toStdString());
+          const double attesa = engine::convertiInEuro(valuta, importo, text::toDisplay(g));
+          const double cambioAtteso = state().cambioUsato;
+          state().cambioUsato = -1;
+          EXPECT_EQ(cambi.convertiInEuro(importo, g), attesa);
+          EXPECT_EQ(state().cambioUsato, cambioAtteso);
+        }
+      }
+      EXPECT_EQ(cambi.convertiInEuro(120, QDate()), 120);
+    }
+  }
+  EXPECT_DOUBLE_EQ(engine::CambiPeriodo("USD", d(2016, 3, 1), d(2016, 3, 31)).convertiInEuro(120, d(2016, 3, 21)), 0);
+  EXPECT_DOUBLE_EQ(engine::CambiPeriodo("USD", d(2016, 3, 1), d(2016, 3, 31)).convertiInEuro(120, d(2016, 3, 24)), 96);
+}
+
 TEST_F(Valute, EuroAndUnknownCurrenciesConvertUnchanged) {
   EXPECT_DOUBLE_EQ(engine::convertiInEuro("eUr", 10.1234567, "13/03/2016"), 10.123457);
   EXPECT_DOUBLE_EQ(state().cambioUsato, 1);

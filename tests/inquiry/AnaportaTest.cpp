@@ -197,3 +197,48 @@ TEST(HoldersDescr, TheMovementsViewTakesTheDescriptionPart) {
   EXPECT_EQ(portfolios::descrizioneDaProdsel("Prodotto: \"IT01 - Gestore - Fondo Alfa\""), "Fondo Alfa");
   EXPECT_EQ(portfolios::descrizioneDaProdsel("Prodotto: \"ISIN non presente - Gestore - Fondo - Beta\""), "Fondo - Beta");
 }
+
+// The chart drawn from the movements the list has just read gives the figures of the chart that
+// reads them again: for all the portfolios listed and for one, at dates before, on and after
+// the movements, with a manual value after the date (the series then counts movements after the
+// list's date, read from the file), same-day movements of several portfolios (added in key
+// order, which their sum shows), and a list stopped at a missing portfolio (which hands over no movements).
+TEST_F(Holders, TheChartFromTheListsMovementsIsTheChartReadAgain) {
+  const db::Connection cn = u.cn();
+  cn.exec("INSERT INTO ValoriProdPers (key, data, valore) VALUES (101, '2023-12-20', 15)");
+  cn.exec("INSERT INTO ProdottiMovimenti (codport, codprod, datope, importo, quote, quoteDopoOp) VALUES "
+          "(54, 101, '2023-10-02', 1, 1e16, 30), (53, 101, '2023-10-02', 1, -1e16, -10), "
+          "(51, 101, '2023-10-02', 1, 1, 101), (51, 101, '2023-12-18', 1, 1e-9, 150)");
+  const auto testi = [](const std::optional<portfolios::GraficoDetenzione>& g) {
+    if (!g) return std::string("nessuno");
+    QStringList out{QString::number(g->fattoreValori, 'g', 17), QString::number(g->fattoreQuote, 'g', 17),
+                    QString::number(g->valoreMin, 'g', 17), QString::number(g->minimo, 'g', 17)};
+    for (int i = 0; i < g->punti(); ++i)
+      out << g->date[i] + " " + QString::number(g->valoriScalati[size_t(i)], 'g', 17) + " " +
+                 QString::number(g->quoteScalate[size_t(i)], 'g', 17);
+    return out.join('\n').toStdString();
+  };
+  for (const QDate& data : {d(2023, 9, 1), d(2023, 10, 2), d(2023, 11, 15), d(2023, 12, 1), d(2024, 1, 31)}) {
+    for (int stato : {0, 1}) {
+      SCOPED_TRACE(data.toString().toStdString() + " stato " + std::to_string(stato));
+      const portfolios::ElencoDetentori e = portfolios::elencaDetentori(101, data, stato, 14);
+      ASSERT_EQ(e.movimenti.codProd, 101);
+      QStringList elencati;
+      for (const portfolios::Detentore& r : e.righe) elencati << QString::number(r.codPort);
+      for (qint64 codPort : {qint64(0), qint64(51), qint64(54)}) {
+        const auto letto = portfolios::serieDetenzione(101, data, codPort, elencati);
+        EXPECT_EQ(testi(portfolios::serieDetenzione(101, data, codPort, elencati, &e.movimenti)), testi(letto));
+      }
+    }
+  }
+  // Another product's movements are not taken for this one's.
+  const portfolios::ElencoDetentori altro = portfolios::elencaDetentori(102, d(2023, 12, 1), 0, 7.5);
+  EXPECT_EQ(testi(portfolios::serieDetenzione(101, d(2023, 12, 1), 0, {"51", "54"}, &altro.movimenti)),
+            testi(portfolios::serieDetenzione(101, d(2023, 12, 1), 0, {"51", "54"})));
+  // A list stopped at a missing portfolio hands over nothing.
+  cn.exec("INSERT INTO ProdottiMovimenti (codport, codprod, datope, importo, quote, quoteDopoOp) "
+          "VALUES (50, 101, '2023-09-01', 100, 10, 10)");
+  const portfolios::ElencoDetentori fermato = portfolios::elencaDetentori(101, d(2023, 12, 1), 0, 14);
+  EXPECT_EQ(fermato.esito, portfolios::ElencoDetentori::MancaPortafoglio);
+  EXPECT_FALSE(fermato.movimenti.fino.isValid());
+}

@@ -179,6 +179,21 @@ TEST(Text, RoundingMatchesTheDigitsOfItsText) {
       }
 }
 
+// Values that already have no more decimals than asked come back as they are, up to the last
+// of the 15 digits and past it: the same as the reading of their digits.
+TEST(Text, RoundingAValueWithFewerDecimalsKeepsIt) {
+  for (double v : {0.1, 12.3456, 100.0, 99999999999999.9, 999999999999999.9, 123456789012.345, 0.000001, 1e15 / 3,
+                   4503599627370496.5, 0.30000000000000004, 1e-7, 7e22})
+    for (double segno : {1.0, -1.0})
+      for (int d = 0; d <= 22; ++d) {
+        const double w = segno * v;
+        EXPECT_EQ(roundHalfEven(w, d), arrotondaPerTesto(w, d, true)) << w << " " << d;
+        EXPECT_EQ(roundHalfAwayFromZero(w, d), arrotondaPerTesto(w, d, false)) << w << " " << d;
+      }
+  EXPECT_EQ(roundHalfEven(12.3456, 6), 12.3456);
+  EXPECT_EQ(roundHalfEven(12.3456, 3), 12.346);
+}
+
 // Typed numbers: thousands in groups of three, the decimal comma; anything else, or a number too
 // large to hold, is no number (before, "1.2.3" read as 123 and 400 nines as infinity).
 TEST(Text, ParsesTypedNumbers) {
