@@ -119,11 +119,16 @@ TEST_F(Servizi, EachToolOpensByNameBesideOverOrInPlaceOfTheHub) {
     ScriptedPrompter p;
     clicca(c.bottone);
     QApplication::processEvents();
-    if (c.modo == Modale) EXPECT_TRUE(aperta);
-    else EXPECT_TRUE(forms::loaded(c.finestra) && forms::loaded(c.finestra)->isVisible());
+    if (c.modo == Modale) {
+      EXPECT_TRUE(aperta);
+    } else {
+      EXPECT_TRUE(forms::loaded(c.finestra) && forms::loaded(c.finestra)->isVisible());
+    }
     QWidget* h = forms::loaded("Ripristi");
     EXPECT_EQ(h != nullptr, c.modo != AlPosto);
-    if (h) EXPECT_EQ(h->isVisible(), c.modo != Nasconde);
+    if (h) {
+      EXPECT_EQ(h->isVisible(), c.modo != Nasconde);
+    }
     forms::unloadAll();
   }
 }
