@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QMimeDatabase>
 #include <QRegularExpression>
 #include <QUuid>
@@ -13,6 +14,7 @@
 #include "mandates/DocumentiObbligatori.h"
 #include "platform/db/Db.h"
 #include "platform/files/Files.h"
+#include "platform/grid/Elenco.h"
 #include "platform/text/Text.h"
 #include "shell/Databases.h"
 #include "shell/State.h"
@@ -47,45 +49,37 @@ bool estensioneValida(const QString& exten) {
          !exten.contains('/') && !exten.contains('\\');
 }
 
-// The columns of a Documenti row, found once per query: lists read thousands of rows.
-struct Colonne {
-  int cnom, prodoc, datdoc, desdoc, patdoc, exten, blocco;
-  explicit Colonne(const db::Row& r)
-      : cnom(r.indexOf("cnom")), prodoc(r.indexOf("prodoc")), datdoc(r.indexOf("datdoc")),
-        desdoc(r.indexOf("desdoc")), patdoc(r.indexOf("patdoc")), exten(r.indexOf("exten")),
-        blocco(r.indexOf("blocco")) {}
-};
+// The columns a list of Documenti reads, in the order daValori takes them.
+const QString kColonneDocumento = "cnom, prodoc, datdoc, desdoc, patdoc, exten, blocco";
 
-Documento daRiga(const db::Row& r, const Colonne& c) {
+Documento daValori(const QVariantList& v) {
   Documento d;
-  const QVariant cnom = r.value(c.cnom), prodoc = r.value(c.prodoc), desdoc = r.value(c.desdoc),
-                 patdoc = r.value(c.patdoc), exten = r.value(c.exten);
-  d.cnom = cnom.toString();
-  d.prodoc = prodoc.toString();
-  d.datdoc = r.value(c.datdoc).toString();
-  d.desdoc = desdoc.toString();
-  d.patdoc = patdoc.toString();
-  d.exten = exten.toString();
-  d.blocco = r.value(c.blocco).toString();
-  d.cnomNullo = cnom.isNull();
-  d.prodocNullo = prodoc.isNull();
-  d.desdocNullo = desdoc.isNull();
-  d.extenNullo = exten.isNull();
-  d.patdocNullo = patdoc.isNull();
+  d.cnom = v[0].toString();
+  d.prodoc = v[1].toString();
+  d.datdoc = v[2].toString();
+  d.desdoc = v[3].toString();
+  d.patdoc = v[4].toString();
+  d.exten = v[5].toString();
+  d.blocco = v[6].toString();
+  d.cnomNullo = v[0].isNull();
+  d.prodocNullo = v[1].isNull();
+  d.desdocNullo = v[3].isNull();
+  d.patdocNullo = v[4].isNull();
+  d.extenNullo = v[5].isNull();
   return d;
 }
 
-// Every row of a query on Documenti, `tieni` choosing which.
-std::vector<Documento> leggiDocumenti(const QString& sql, const QVariantList& p,
+// Every row of Documenti meeting `dove` (a condition with its order, written in the code, its
+// values bound in `p`), read by position; `tieni` choosing which.
+std::vector<Documento> leggiDocumenti(const QString& dove, const QVariantList& p,
                                       const std::function<bool(const Documento&)>& tieni = {}) {
   std::vector<Documento> righe;
-  std::optional<Colonne> colonne;
-  db::Connection(shell::cnDbBrixo).forEach(sql, p, [&](const db::Row& r) {
-    if (!colonne) colonne.emplace(r);
-    Documento d = daRiga(r, *colonne);
-    if (!tieni || tieni(d)) righe.push_back(std::move(d));
-    return true;
-  });
+  db::Connection(shell::cnDbBrixo)
+      .forEachValues("SELECT " + kColonneDocumento + " FROM Documenti WHERE " + dove, p, [&](const QVariantList& v) {
+        Documento d = daValori(v);
+        if (!tieni || tieni(d)) righe.push_back(std::move(d));
+        return true;
+      });
   return righe;
 }
 
@@ -137,7 +131,15 @@ QString estensione(const QString& sorgente) {
   return e.size() > kLunghezzaEstensione ? QString() : e;
 }
 
-QString nomeDocumento(const QString& cnom, const QString& prodoc) { return text::trim(cnom) + "A" + text::trim(prodoc); }
+QString nomeDocumento(const QString& cnom, const QString& prodoc) {
+  const QString c = text::trim(cnom), p = text::trim(prodoc);
+  QString nome;  // made in one piece: the lists make one for each of thousands of rows
+  nome.reserve(c.size() + 1 + p.size());
+  nome += c;
+  nome += QLatin1Char('A');
+  nome += p;
+  return nome;
+}
 
 QString percorsoArchiviato(const QString& cnom, const QString& prodoc, const QString& exten) {
   const QString c = text::trim(cnom), p = text::trim(prodoc), e = text::trim(exten);
@@ -394,15 +396,15 @@ bool modificaDocumento(const QString& cnom, const QString& prodoc, const QDate& 
 }
 
 std::vector<Documento> documentiProprietario(const QString& cnom, int limite) {
-  return leggiDocumenti("SELECT * FROM Documenti WHERE cnom = ? ORDER BY prodoc LIMIT ?", {cnom, limite + 1});
+  return leggiDocumenti("cnom = ? ORDER BY prodoc LIMIT ?", {cnom, limite + 1});
 }
 
 std::vector<Documento> documentiDove(const QString& condizione, const QVariantList& p) {
-  return leggiDocumenti("SELECT * FROM Documenti WHERE " + condizione, p);
+  return leggiDocumenti(condizione, p);
 }
 
 std::vector<Documento> cerca(const Ricerca& r) {
-  QString sql = "SELECT * FROM Documenti WHERE 1 = 1";
+  QString sql = "1 = 1";
   QVariantList p;
   if (r.conDate) {
     sql += " AND datdoc BETWEEN ? AND ?";
@@ -436,6 +438,50 @@ QStringList celleDocumento(const Documento& d, int numero, const QDate& oggi, QS
           d.blocco == "X" ? QString("X") : QString(),
           d.cnomNullo ? QString(" ") : d.cnom,
           d.patdocNullo ? QString(" ") : d.patdoc};
+}
+
+std::vector<QStringList> celleDocumenti(const std::vector<Documento>& documenti, const QDate& oggi,
+                                       QStringList& dateInvalide) {
+  static const QString spazio = " ", zero = "0", bloccato = "X", libero;
+  const QString oggiTesto = text::toDisplay(oggi);
+  QHash<QString, QString> date;  // the stored date -> its text, "" for no date
+  QString cartella, estensione;  // the last ones written: most rows repeat them
+  std::vector<QStringList> righe;
+  righe.reserve(documenti.size());
+  for (const Documento& d : documenti) {
+    QStringList& c = righe.emplace_back(9);  // written in place
+    QString* t = c.data();
+    t[0] = grid::testoNumero(static_cast<int>(righe.size()));
+    auto data = date.constFind(d.datdoc);
+    if (data == date.constEnd()) {
+      const QDate letta = text::fromIso(d.datdoc);
+      data = date.insert(d.datdoc, letta.isValid() ? text::toDisplay(letta) : QString());
+    }
+    if (data->isEmpty()) {
+      dateInvalide.append(text::trim(d.desdoc));
+      t[1] = oggiTesto;
+    } else {
+      t[1] = *data;
+    }
+    t[2] = d.desdocNullo ? spazio : text::trim(d.desdoc);
+    t[3] = nomeDocumento(d.cnom, d.prodoc);
+    t[4] = d.prodocNullo ? zero : d.prodoc;
+    if (d.extenNullo) {
+      t[5] = spazio;
+    } else {
+      if (d.exten != estensione) estensione = d.exten;
+      t[5] = estensione;
+    }
+    t[6] = d.blocco == bloccato ? bloccato : libero;
+    t[7] = d.cnomNullo ? spazio : d.cnom;
+    if (d.patdocNullo) {
+      t[8] = spazio;
+    } else {
+      if (d.patdoc != cartella) cartella = d.patdoc;
+      t[8] = cartella;
+    }
+  }
+  return righe;
 }
 
 std::vector<int> righeCheContengono(const std::vector<QStringList>& righe, const QString& testo) {

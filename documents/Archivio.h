@@ -156,6 +156,11 @@ std::vector<Documento> cerca(const Ricerca& r);
 // The nine cells of a grid row (column 0 the number), as the document grids show them; a date
 // that is not a date shows `oggi` and adds the trimmed title to `dateInvalide`.
 QStringList celleDocumento(const Documento& d, int numero, const QDate& oggi, QStringList* dateInvalide);
+// The rows of `documenti`, numbered from 1, each as celleDocumento gives it (the invalid dates'
+// titles added to `dateInvalide` in the rows' order); the texts rows repeat (dates, extensions,
+// folders, marks) are made once and shared.
+std::vector<QStringList> celleDocumenti(const std::vector<Documento>& documenti, const QDate& oggi,
+                                       QStringList& dateInvalide);
 // The rows whose column 2 holds `testo` trimmed (without regard to case; "" holds in every one),
 // as indices into `righe`.
 std::vector<int> righeCheContengono(const std::vector<QStringList>& righe, const QString& testo);

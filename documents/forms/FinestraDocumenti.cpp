@@ -107,12 +107,7 @@ void FinestraDocumenti::svuotaGrigliaDocumenti() { forms::svuotaGriglia(Grid3_);
 
 std::vector<QStringList> FinestraDocumenti::righeDocumenti(const std::vector<Documento>& documenti,
                                                            QStringList& dateInvalide) {
-  std::vector<QStringList> righe;
-  righe.reserve(documenti.size());
-  const QDate oggi = shell::oggi();
-  for (const Documento& d : documenti)
-    righe.push_back(celleDocumento(d, static_cast<int>(righe.size()) + 1, oggi, &dateInvalide));
-  return righe;
+  return celleDocumenti(documenti, shell::oggi(), dateInvalide);
 }
 
 void FinestraDocumenti::mostraDateInvalide(const QStringList& titoli) {

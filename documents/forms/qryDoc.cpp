@@ -17,6 +17,7 @@
 #include "platform/forms/Entry.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/Kit.h"
+#include "platform/grid/Elenco.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/text/Text.h"
 #include "platform/ui/Ui.h"
@@ -297,7 +298,7 @@ void qryDoc::caricaDocumenti() {
     std::vector<QStringList> tenute;
     for (int i : righeCheContengono(righe_, txtStringa_->text())) {
       tenute.push_back(std::move(righe_[i]));
-      tenute.back()[kNr] = QString::number(tenute.size());
+      tenute.back()[kNr] = grid::testoNumero(static_cast<int>(tenute.size()));
     }
     righe_ = std::move(tenute);
     contaDocumenti = static_cast<int>(righe_.size());

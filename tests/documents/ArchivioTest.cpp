@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <tuple>
 
 #include "documents/Archivio.h"
 #include "mandates/State.h"
@@ -199,4 +200,47 @@ TEST(Archivio, TheDesktopOpensNoProgramScriptOrLauncher) {
     SCOPED_TRACE(p.toStdString());
     EXPECT_FALSE(apribile(p));
   }
+}
+
+// The lists read by position and written with shared texts give, row for row, what the plain
+// read of every column by name and celleDocumento give: empty columns, a date that is none, and
+// texts repeated between rows and not.
+TEST(Archivio, ListRowsAreThoseOfThePlainReadAndCells) {
+  Ufficio u;
+  const db::Connection cn = u.cn();
+  cn.exec("INSERT INTO Documenti (cnom, prodoc, datdoc, desdoc, patdoc, exten, blocco) VALUES "
+          "('N00007', '00001', '2024-01-10', '  Delega firmata ', '/a/Documenti', '.pdf', 'X'), "
+          "('N00007', '00002', '2024-01-10', 'Estratto', '/a/Documenti', '.pdf', NULL), "
+          "('N00007', '00003', 'non data', 'Senza data', '/b/Documenti', '.docx', ''), "
+          "('N00007', '00004', '2023-12-31', NULL, NULL, NULL, 'x'), "
+          "('N00007', NULL, '2024-02-29', 'Polizza', '/a/Documenti', '.pdf', 'X')");
+  cn.exec("INSERT INTO Documenti (cnom, prodoc, datdoc, desdoc) VALUES (NULL, '00009', '2024-02-01', 'Senza codice')");
+  std::vector<Documento> attesi;
+  cn.forEach("SELECT * FROM Documenti ORDER BY datdoc, desdoc, exten", {}, [&](const db::Row& r) {
+    Documento d;
+    d.cnom = r.text("cnom"), d.prodoc = r.text("prodoc"), d.datdoc = r.text("datdoc");
+    d.desdoc = r.text("desdoc"), d.patdoc = r.text("patdoc"), d.exten = r.text("exten"), d.blocco = r.text("blocco");
+    d.cnomNullo = r.isNull("cnom"), d.prodocNullo = r.isNull("prodoc"), d.desdocNullo = r.isNull("desdoc");
+    d.patdocNullo = r.isNull("patdoc"), d.extenNullo = r.isNull("exten");
+    attesi.push_back(d);
+    return true;
+  });
+  const std::vector<Documento> letti = cerca({});
+  ASSERT_EQ(letti.size(), attesi.size());
+  QStringList invalideAttese, invalide;
+  std::vector<QStringList> celleAttese;
+  for (size_t i = 0; i < letti.size(); ++i) {
+    SCOPED_TRACE(i);
+    const Documento &a = attesi[i], &l = letti[i];
+    EXPECT_EQ(std::tie(l.cnom, l.prodoc, l.datdoc, l.desdoc, l.patdoc, l.exten, l.blocco),
+              std::tie(a.cnom, a.prodoc, a.datdoc, a.desdoc, a.patdoc, a.exten, a.blocco));
+    EXPECT_EQ(std::tie(l.cnomNullo, l.prodocNullo, l.desdocNullo, l.patdocNullo, l.extenNullo),
+              std::tie(a.cnomNullo, a.prodocNullo, a.desdocNullo, a.patdocNullo, a.extenNullo));
+    celleAttese.push_back(celleDocumento(a, static_cast<int>(i) + 1, documentstest::kOggi, &invalideAttese));
+  }
+  EXPECT_EQ(celleDocumenti(letti, documentstest::kOggi, invalide), celleAttese);
+  EXPECT_EQ(invalide, QStringList{"Senza data"});
+  EXPECT_EQ(invalide, invalideAttese);
+  EXPECT_EQ(celleAttese.back()[1], "05/03/2024");  // the row without a date shows today
+  EXPECT_EQ(documentiProprietario("N00007", 2).size(), 3u);
 }
