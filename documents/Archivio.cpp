@@ -3,9 +3,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
 #include <QMimeDatabase>
 #include <QRegularExpression>
+#include <QStringMatcher>
 #include <QUuid>
 #include <algorithm>
 #include <cstdio>
@@ -444,24 +444,23 @@ std::vector<QStringList> celleDocumenti(const std::vector<Documento>& documenti,
                                        QStringList& dateInvalide) {
   static const QString spazio = " ", zero = "0", bloccato = "X", libero;
   const QString oggiTesto = text::toDisplay(oggi);
-  QHash<QString, QString> date;  // the stored date -> its text, "" for no date
-  QString cartella, estensione;  // the last ones written: most rows repeat them
+  // The last ones written: rows repeat them (the search lists the rows of one day together).
+  QString giorno, data, cartella, estensione;
   std::vector<QStringList> righe;
   righe.reserve(documenti.size());
   for (const Documento& d : documenti) {
     QStringList& c = righe.emplace_back(9);  // written in place
     QString* t = c.data();
     t[0] = grid::testoNumero(static_cast<int>(righe.size()));
-    auto data = date.constFind(d.datdoc);
-    if (data == date.constEnd()) {
-      const QDate letta = text::fromIso(d.datdoc);
-      data = date.insert(d.datdoc, letta.isValid() ? text::toDisplay(letta) : QString());
+    if (righe.size() == 1 || d.datdoc != giorno) {
+      giorno = d.datdoc;
+      data = text::displayFromIso(giorno);  // "" for no date
     }
-    if (data->isEmpty()) {
+    if (data.isEmpty()) {
       dateInvalide.append(text::trim(d.desdoc));
       t[1] = oggiTesto;
     } else {
-      t[1] = *data;
+      t[1] = data;
     }
     t[2] = d.desdocNullo ? spazio : text::trim(d.desdoc);
     t[3] = nomeDocumento(d.cnom, d.prodoc);
@@ -485,10 +484,12 @@ std::vector<QStringList> celleDocumenti(const std::vector<Documento>& documenti,
 }
 
 std::vector<int> righeCheContengono(const std::vector<QStringList>& righe, const QString& testo) {
-  const QString t = text::trim(testo);
+  // One matcher for every row: the text folded and its skips worked out once (what
+  // QString::contains does for a long text), not again at each row.
+  const QStringMatcher cercato(text::trim(testo), Qt::CaseInsensitive);
   std::vector<int> tenute;
   for (int i = 0; i < static_cast<int>(righe.size()); ++i)
-    if (righe[i].size() > 2 && righe[i][2].contains(t, Qt::CaseInsensitive)) tenute.push_back(i);
+    if (righe[i].size() > 2 && cercato.indexIn(righe[i][2]) >= 0) tenute.push_back(i);
   return tenute;
 }
 

@@ -683,7 +683,10 @@ QString formatDateVb(const QDate& d, const QString& pattern) {
   return out;
 }
 
-QString trim(const QString& s) { return rtrim(ltrim(s)); }
+QString trim(const QString& s) {
+  if (s.isEmpty() || (!s.front().isSpace() && !s.back().isSpace())) return s;  // most texts: nothing to take off
+  return rtrim(ltrim(s));
+}
 QString ltrim(const QString& s) {
   qsizetype i = 0;
   while (i < s.size() && s[i].isSpace()) ++i;

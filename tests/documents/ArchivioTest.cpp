@@ -244,3 +244,25 @@ TEST(Archivio, ListRowsAreThoseOfThePlainReadAndCells) {
   EXPECT_EQ(celleAttese.back()[1], "05/03/2024");  // the row without a date shows today
   EXPECT_EQ(documentiProprietario("N00007", 2).size(), 3u);
 }
+
+// The refinement keeps the rows whose title holds the text as QString::contains finds it without
+// regard to case, short titles and long, accented and beyond the first plane alike.
+TEST(Archivio, RefinementKeepsTheRowsHoldingTheTextWhateverItsCase) {
+  const QString lungo = QString(600, QChar('x')) + "Delega";
+  const QStringList titoli = {"Delega firmata", "DELEGA", "una delega", "Dele ga", "", "Perché", "PERCHÉ",
+                              "Città di Ürbino", QString::fromUtf8("\xF0\x90\x90\x80 antico"),
+                              QString::fromUtf8("\xF0\x90\x90\xA8 ANTICO"), lungo, "ΣΟΦΙΑ σοφια", "Straße"};
+  std::vector<QStringList> righe;
+  for (const QString& t : titoli) righe.push_back({"1", "01/01/2024", t});
+  righe.push_back({"senza titolo"});
+  const QStringList cercati = {"delega", "  Delega ", "", "perchÉ", "ürb", QString::fromUtf8("\xF0\x90\x90\x80"),
+                               "xdelega", "σοφ", "STRASSE", "a"};
+  for (const QString& c : cercati) {
+    SCOPED_TRACE(c.toStdString());
+    std::vector<int> attese;
+    for (int i = 0; i < static_cast<int>(righe.size()); ++i)
+      if (righe[i].size() > 2 && righe[i][2].contains(c.trimmed(), Qt::CaseInsensitive)) attese.push_back(i);
+    EXPECT_EQ(righeCheContengono(righe, c), attese);
+  }
+  EXPECT_EQ(righeCheContengono(righe, "delega"), (std::vector<int>{0, 1, 2, 10}));
+}
