@@ -446,6 +446,12 @@ std::vector<QStringList> celleDocumenti(const std::vector<Documento>& documenti,
   const QString oggiTesto = text::toDisplay(oggi);
   // The last ones written: rows repeat them (the search lists the rows of one day together).
   QString giorno, data, cartella, estensione;
+  // " " for an empty column, else the text, the last one kept when the row repeats it.
+  const auto ripetuto = [](bool nullo, const QString& testo, QString& ultimo) -> const QString& {
+    if (nullo) return spazio;
+    if (testo != ultimo) ultimo = testo;
+    return ultimo;
+  };
   std::vector<QStringList> righe;
   righe.reserve(documenti.size());
   for (const Documento& d : documenti) {
@@ -465,20 +471,10 @@ std::vector<QStringList> celleDocumenti(const std::vector<Documento>& documenti,
     t[2] = d.desdocNullo ? spazio : text::trim(d.desdoc);
     t[3] = nomeDocumento(d.cnom, d.prodoc);
     t[4] = d.prodocNullo ? zero : d.prodoc;
-    if (d.extenNullo) {
-      t[5] = spazio;
-    } else {
-      if (d.exten != estensione) estensione = d.exten;
-      t[5] = estensione;
-    }
+    t[5] = ripetuto(d.extenNullo, d.exten, estensione);
     t[6] = d.blocco == bloccato ? bloccato : libero;
     t[7] = d.cnomNullo ? spazio : d.cnom;
-    if (d.patdocNullo) {
-      t[8] = spazio;
-    } else {
-      if (d.patdoc != cartella) cartella = d.patdoc;
-      t[8] = cartella;
-    }
+    t[8] = ripetuto(d.patdocNullo, d.patdoc, cartella);
   }
   return righe;
 }
