@@ -32,6 +32,9 @@ void pulisciGriglia(grid::FlexGrid* g);
 // The rows handed to the grid at once (the grid at rest when there are none), then the cells of
 // each coloured column drawn by the sign of its plain twin.
 void riempiGriglia(grid::FlexGrid* g, std::vector<QStringList> righe, std::span<const ColonnaColorata> colorate);
+// The same for rows given with their numbers: a coloured column's sign is read from the numbers
+// of its twin when the list gives them (a twin that is no number counts as 0).
+void riempiGriglia(grid::FlexGrid* g, grid::Elenco elenco, std::span<const ColonnaColorata> colorate);
 
 // The progress of a search in `finestra`: window events run before each record (so Stop is
 // served), `conteggio` after it.

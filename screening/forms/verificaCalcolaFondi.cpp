@@ -362,11 +362,10 @@ void verificaCalcolaFondi::cerca() {
   });
   inCorso_ = false;
   fraAttendi_->hide();
-  std::vector<QStringList> righe;
-  righe.reserve(e.righe.size());
-  for (const RigaFondo& r : e.righe) righe.push_back(celleFondo(r, static_cast<int>(righe.size()) + 1));
-  const bool vuota = righe.empty();
-  mostraRighe(std::move(righe));
+  grid::Elenco elenco = elencoFondi(e.righe);
+  const bool vuota = elenco.righe.empty();
+  copia_ = elenco.righe;  // the copy the grid filter works on
+  riempiGriglia(flxVerifica_, std::move(elenco), kColonneColorate);
   flxVerifica_->setUpdatesEnabled(true);
   if (e.fermato) fermaRicerca = 0;
   if (esito) {
