@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -33,6 +34,8 @@
 namespace screening {
 
 namespace {
+
+constexpr qint64 kIntervalloConteggio = 50;
 
 const std::vector<std::pair<QString, int>> kIntestazioni = {
     {"Nr.", 600},         {"Isin", 1500},       {"key", 1},           {"Denominazione", 4500}, {"Gestore", 3000},
@@ -352,14 +355,28 @@ void verificaCalcolaFondi::cerca() {
   inCorso_ = true;
   flxVerifica_->setUpdatesEnabled(false);
   fraAttendi_->show();
-  Avanzamento a = avanzamento(this, [this](int listati, int totale) {
+  // The count is drawn at most every kIntervalloConteggio ms (no eye reads more), and its last
+  // figures once the search is over.
+  QElapsedTimer disegnato;
+  std::optional<std::pair<int, int>> daDisegnare;
+  const auto disegna = [this](int listati, int totale) {
     contatore(QString("Analizzati %1/%2").arg(listati).arg(totale));
+  };
+  Avanzamento a = avanzamento(this, [&](int listati, int totale) {
+    if (disegnato.isValid() && disegnato.elapsed() < kIntervalloConteggio) {
+      daDisegnare.emplace(listati, totale);
+      return;
+    }
+    daDisegnare.reset();
+    disegna(listati, totale);
+    disegnato.start();
   });
   a.fermato = [this] { return fermaRicerca == -1; };
   EsitoFondi e;
   const auto esito = eseguiRicerca([&] {
     e = utilizzati ? ricercaProdottiUtilizzati(categoria, a) : ricercaProdotti(c, shell::oggi(), a);
   });
+  if (daDisegnare) disegna(daDisegnare->first, daDisegnare->second);
   inCorso_ = false;
   fraAttendi_->hide();
   grid::Elenco elenco = elencoFondi(e.righe);
