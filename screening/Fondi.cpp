@@ -54,10 +54,10 @@ enum Colonna {
   cGG18Mesi, cVarMese, cVarTrim, cVarSem, cVarAnno, cVar18Mesi, cVolatilita, cVarianza
 };
 
-// A product row of the products database as the grid shows it, its values read by position
-// (in kColonneRiga's order). ISIN and currency are those of the row itself: the products
+// The values of a product row of the products database as the grid shows them, read by
+// position (in kColonneRiga's order). ISIN and currency are those of the row itself: the products
 // database is where the lookups find a catalogue product first.
-RigaFondo leggiRiga(const QVariantList& v, Descrizioni& d) {
+RigaFondo leggiValori(const QVariantList& v) {
   RigaFondo f;
   f.key = v[cKey].toLongLong();
   f.isin = text::trim(db::text(v[cIsin]));
@@ -79,9 +79,19 @@ RigaFondo leggiRiga(const QVariantList& v, Descrizioni& d) {
   f.var18Mesi = v[cVar18Mesi].toDouble();
   f.volatilita = v[cVolatilita].toDouble();
   f.varianza = v[cVarianza].toDouble();
+  return f;
+}
+
+// The descriptions of the row's codes.
+void descrivi(RigaFondo& f, Descrizioni& d) {
   f.gestore = d.gestore(f.codGestore);
   f.categoria = d.categoria(f.codCategoria);
   f.tipologia = d.tipologia(f.tipo);
+}
+
+RigaFondo leggiRiga(const QVariantList& v, Descrizioni& d) {
+  RigaFondo f = leggiValori(v);
+  descrivi(f, d);
   return f;
 }
 
@@ -225,8 +235,14 @@ EsitoFondi ricercaProdotti(const CriteriFondi& c, const QDate& oggi, const Avanz
   sql += " AND (Escluso <> 'X' OR Escluso IS NULL)";
 
   const db::Connection cn(shell::cnProdotti);
-  const std::vector<db::Row> righe =
-      cn.query(QString("SELECT %1 FROM Prodotti WHERE %2 ORDER BY key ASC").arg(kColonneRiga, sql), par);
+  // The rows' values are taken as the statement gives them; the records are then gone through
+  // with the window's events and the code descriptions, once the statement has ended.
+  std::vector<RigaFondo> righe;
+  cn.forEachValues(QString("SELECT %1 FROM Prodotti WHERE %2 ORDER BY key ASC").arg(kColonneRiga, sql), par,
+                   [&righe](const QVariantList& v) {
+                     righe.push_back(leggiValori(v));
+                     return true;
+                   });
   QSet<qint64> recenti;
   if (c.modo == ModoVolatilita::ValoreRecente) {
     for (const db::Row& r : cn.query("SELECT DISTINCT key FROM ValoriProdotti WHERE key IN (SELECT key FROM Prodotti "
@@ -237,21 +253,22 @@ EsitoFondi ricercaProdotti(const CriteriFondi& c, const QDate& oggi, const Avanz
   EsitoFondi e;
   e.esaminati = static_cast<int>(righe.size());
   Descrizioni d;
-  for (const db::Row& r : righe) {
+  for (RigaFondo& f : righe) {
     evento(a);
-    const QVariantList& v = r.values();
-    const double vol = v[cVolatilita].toDouble();
     bool elenca = true;
-    if (c.modo == ModoVolatilita::Valida) elenca = c.volatilitaDa <= vol && vol <= c.volatilitaA;
+    if (c.modo == ModoVolatilita::Valida) elenca = c.volatilitaDa <= f.volatilita && f.volatilita <= c.volatilitaA;
     if (c.modo == ModoVolatilita::ValoreRecente) {
-      const std::optional<bool> recente = valoreRecente(v[cKey].toLongLong(), oggi, recenti);
+      const std::optional<bool> recente = valoreRecente(f.key, oggi, recenti);
       if (!recente) {
         e.fermato = true;
         break;
       }
       elenca = *recente;
     }
-    if (elenca) e.righe.push_back(leggiRiga(v, d));
+    if (elenca) {
+      descrivi(f, d);
+      e.righe.push_back(std::move(f));
+    }
     conta(a, static_cast<int>(e.righe.size()), e.esaminati);
     if (fermo(a)) {
       e.fermato = true;
