@@ -4,6 +4,7 @@
 #include <QSet>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/State.h"
 #include "engine/Valori.h"
@@ -47,33 +48,50 @@ class Descrizioni {
   QHash<qint64, QString> gestori_, categorie_, tipologie_;
 };
 
-// A product row of the products database as the grid shows it. ISIN and currency are those of
-// the row itself: the products database is where the lookups find a catalogue product first.
-RigaFondo leggiRiga(const db::Row& r, Descrizioni& d) {
+// The positions of kColonneRiga's columns in a row read with it.
+enum Colonna {
+  cKey, cIsin, cDescr, cValuta, cCategoria, cGestore, cTipo, cGGUltValore, cGGMese, cGGTrim, cGGSem, cGGAnno,
+  cGG18Mesi, cVarMese, cVarTrim, cVarSem, cVarAnno, cVar18Mesi, cVolatilita, cVarianza
+};
+
+// The values of a product row of the products database as the grid shows them, read by
+// position (in kColonneRiga's order). ISIN and currency are those of the row itself: the products
+// database is where the lookups find a catalogue product first.
+RigaFondo leggiValori(const QVariantList& v) {
   RigaFondo f;
-  f.key = r.integer("key");
-  f.isin = text::trim(r.text("isin"));
-  f.descr = r.text("descr");
-  f.valuta = text::trim(r.text("valuta"));
-  f.codCategoria = r.integer("Categoria");
-  f.codGestore = r.integer("Gestore");
-  f.tipo = r.integer("tipo");
-  f.ggUltValore = r.integer("GGUltValore");
-  f.ggMese = r.integer("ggmese");
-  f.ggTrim = r.integer("ggTrim");
-  f.ggSem = r.integer("ggSem");
-  f.ggAnno = r.integer("ggAnno");
-  f.gg18Mesi = r.integer("gg18Mesi");
-  f.varMese = r.number("VarMese");
-  f.varTrim = r.number("VarTrim");
-  f.varSem = r.number("VarSem");
-  f.varAnno = r.number("VarAnno");
-  f.var18Mesi = r.number("Var18Mesi");
-  f.volatilita = r.number("volatilita");
-  f.varianza = r.number("varianza");
+  f.key = v[cKey].toLongLong();
+  f.isin = text::trim(db::text(v[cIsin]));
+  f.descr = db::text(v[cDescr]);
+  f.valuta = text::trim(db::text(v[cValuta]));
+  f.codCategoria = v[cCategoria].toLongLong();
+  f.codGestore = v[cGestore].toLongLong();
+  f.tipo = v[cTipo].toLongLong();
+  f.ggUltValore = v[cGGUltValore].toLongLong();
+  f.ggMese = v[cGGMese].toLongLong();
+  f.ggTrim = v[cGGTrim].toLongLong();
+  f.ggSem = v[cGGSem].toLongLong();
+  f.ggAnno = v[cGGAnno].toLongLong();
+  f.gg18Mesi = v[cGG18Mesi].toLongLong();
+  f.varMese = v[cVarMese].toDouble();
+  f.varTrim = v[cVarTrim].toDouble();
+  f.varSem = v[cVarSem].toDouble();
+  f.varAnno = v[cVarAnno].toDouble();
+  f.var18Mesi = v[cVar18Mesi].toDouble();
+  f.volatilita = v[cVolatilita].toDouble();
+  f.varianza = v[cVarianza].toDouble();
+  return f;
+}
+
+// The descriptions of the row's codes.
+void descrivi(RigaFondo& f, Descrizioni& d) {
   f.gestore = d.gestore(f.codGestore);
   f.categoria = d.categoria(f.codCategoria);
   f.tipologia = d.tipologia(f.tipo);
+}
+
+RigaFondo leggiRiga(const QVariantList& v, Descrizioni& d) {
+  RigaFondo f = leggiValori(v);
+  descrivi(f, d);
   return f;
 }
 
@@ -136,6 +154,64 @@ QStringList celleFondo(const RigaFondo& r, int numero) {
           p(r.var18Mesi), p(r.volatilita), n(r.codGestore),   n(r.codCategoria), r.categoria,     r.tipologia};
 }
 
+grid::Elenco elencoFondi(const std::vector<RigaFondo>& righe) {
+  grid::Elenco e;
+  e.righe.reserve(righe.size());
+  // Day counts and codes repeat from row to row: each one's text is made once.
+  QHash<qint64, QString> interi;
+  const auto n = [&interi](qint64 v) -> const QString& {
+    auto it = interi.constFind(v);
+    if (it == interi.constEnd()) it = interi.insert(v, QString::number(v));
+    return *it;
+  };
+  static const QString zeroEuro = text::formatMoney(0), zero = text::numberToText(0);
+  const auto nullo = [](double v) { return v == 0 && !std::signbit(v); };  // -0 writes its sign
+  const auto p = [&](double v) { return nullo(v) ? zero : text::numberToText(v); };
+  const int interiColonne[] = {0, 2, 6, 7, 9, 11, 13, 15, 26, 27};
+  const int euroColonne[] = {8, 10, 12, 14, 16, 17};
+  for (int c : interiColonne) e.numeriDi(c).reserve(righe.size());
+  for (int c : euroColonne) e.numeriDi(c).reserve(righe.size());
+  for (const ColonnaColorata& c : kColonneColorate) e.numeriDi(c.gemella).reserve(righe.size());
+  int numero = 0;
+  for (const RigaFondo& r : righe) {
+    QStringList& riga = e.righe.emplace_back(kColonneFondi);  // written in place
+    QString* t = riga.data();
+    t[0] = grid::testoNumero(++numero);
+    t[1] = r.isin;
+    t[2] = QString::number(r.key);
+    t[3] = r.descr;
+    t[4] = r.gestore;
+    t[5] = r.valuta;
+    t[6] = n(r.ggUltValore);
+    t[7] = n(r.ggMese);
+    t[9] = n(r.ggTrim);
+    t[11] = n(r.ggSem);
+    t[13] = n(r.ggAnno);
+    t[15] = n(r.gg18Mesi);
+    const double euro[] = {r.varMese, r.varTrim, r.varSem, r.varAnno, r.var18Mesi, r.volatilita};
+    for (int i = 0; i < 6; ++i) {
+      double mostrato = 0;
+      t[euroColonne[i]] = nullo(euro[i]) ? zeroEuro : text::formatMoney(euro[i], mostrato);
+      e.numeri[euroColonne[i]].push_back(mostrato);
+    }
+    t[18] = p(r.varianza);
+    for (int i = 0; i < 6; ++i) t[20 + i] = p(euro[i]);
+    t[26] = n(r.codGestore);
+    t[27] = n(r.codCategoria);
+    t[28] = r.categoria;
+    t[29] = r.tipologia;
+    const qint64 interiValori[] = {numero, r.key, r.ggUltValore, r.ggMese, r.ggTrim, r.ggSem, r.ggAnno, r.gg18Mesi,
+                                   r.codGestore, r.codCategoria};
+    for (int i = 0; i < 10; ++i) e.numeri[interiColonne[i]].push_back(static_cast<double>(interiValori[i]));
+    for (const ColonnaColorata& c : kColonneColorate) {
+      bool ok = false;
+      const double v = text::parseNumber(t[c.gemella], &ok);
+      e.numeri[c.gemella].push_back(ok ? v : std::numeric_limits<double>::quiet_NaN());
+    }
+  }
+  return e;
+}
+
 EsitoFondi ricercaProdotti(const CriteriFondi& c, const QDate& oggi, const Avanzamento& a) {
   QString sql = "flagTLXMOT = 0";
   QVariantList par;
@@ -159,8 +235,14 @@ EsitoFondi ricercaProdotti(const CriteriFondi& c, const QDate& oggi, const Avanz
   sql += " AND (Escluso <> 'X' OR Escluso IS NULL)";
 
   const db::Connection cn(shell::cnProdotti);
-  const std::vector<db::Row> righe =
-      cn.query(QString("SELECT %1 FROM Prodotti WHERE %2 ORDER BY key ASC").arg(kColonneRiga, sql), par);
+  // The rows' values are taken as the statement gives them; the records are then gone through
+  // with the window's events and the code descriptions, once the statement has ended.
+  std::vector<RigaFondo> righe;
+  cn.forEachValues(QString("SELECT %1 FROM Prodotti WHERE %2 ORDER BY key ASC").arg(kColonneRiga, sql), par,
+                   [&righe](const QVariantList& v) {
+                     righe.push_back(leggiValori(v));
+                     return true;
+                   });
   QSet<qint64> recenti;
   if (c.modo == ModoVolatilita::ValoreRecente) {
     for (const db::Row& r : cn.query("SELECT DISTINCT key FROM ValoriProdotti WHERE key IN (SELECT key FROM Prodotti "
@@ -171,20 +253,22 @@ EsitoFondi ricercaProdotti(const CriteriFondi& c, const QDate& oggi, const Avanz
   EsitoFondi e;
   e.esaminati = static_cast<int>(righe.size());
   Descrizioni d;
-  for (const db::Row& r : righe) {
+  for (RigaFondo& f : righe) {
     evento(a);
-    const double vol = r.number("volatilita");
     bool elenca = true;
-    if (c.modo == ModoVolatilita::Valida) elenca = c.volatilitaDa <= vol && vol <= c.volatilitaA;
+    if (c.modo == ModoVolatilita::Valida) elenca = c.volatilitaDa <= f.volatilita && f.volatilita <= c.volatilitaA;
     if (c.modo == ModoVolatilita::ValoreRecente) {
-      const std::optional<bool> recente = valoreRecente(r.integer("key"), oggi, recenti);
+      const std::optional<bool> recente = valoreRecente(f.key, oggi, recenti);
       if (!recente) {
         e.fermato = true;
         break;
       }
       elenca = *recente;
     }
-    if (elenca) e.righe.push_back(leggiRiga(r, d));
+    if (elenca) {
+      descrivi(f, d);
+      e.righe.push_back(std::move(f));
+    }
     conta(a, static_cast<int>(e.righe.size()), e.esaminati);
     if (fermo(a)) {
       e.fermato = true;
@@ -230,7 +314,8 @@ EsitoFondi ricercaProdottiUtilizzati(std::optional<qint64> categoria, const Avan
   for (qint64 key : chiavi) {
     evento(a);
     if (const auto r = cn.first(sql, {key})) {
-      if (!categoria || r->integer("Categoria") == *categoria) e.righe.push_back(leggiRiga(*r, d));
+      const QVariantList& v = r->values();
+      if (!categoria || v[cCategoria].toLongLong() == *categoria) e.righe.push_back(leggiRiga(v, d));
       conta(a, static_cast<int>(e.righe.size()), e.esaminati);
     }
     if (fermo(a)) {

@@ -21,6 +21,8 @@
 #include <optional>
 #include <vector>
 
+#include "platform/grid/Elenco.h"
+
 namespace screening {
 
 inline constexpr int kColonneFondi = 30;
@@ -76,6 +78,10 @@ struct RigaFondo {
 // plain twins (columns 20..25) and the day counts as numbers written without grouping, column
 // 19 empty.
 QStringList celleFondo(const RigaFondo& r, int numero);
+// The rows numbered 1, 2, 3 ... with the texts of celleFondo, the texts rows have in common made
+// once, and the numbers of the columns of figures, day counts and codes (the five plain twins of
+// the coloured columns among them), so that neither the colours nor a sort read a text back.
+grid::Elenco elencoFondi(const std::vector<RigaFondo>& righe);
 // The columns drawn dark green (0 or more) or red (below 0), each with its plain twin.
 struct ColonnaColorata {
   int colonna, gemella;

@@ -1,12 +1,16 @@
 #include "screening/forms/Comune.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QPointer>
+#include <QSignalBlocker>
+#include <cmath>
 #include <QWidget>
 
 #include "engine/State.h"
 #include "platform/db/Db.h"
 #include "platform/forms/Forms.h"
+#include "platform/grid/Elenco.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/text/Text.h"
 #include "platform/ui/Ui.h"
@@ -22,6 +26,26 @@ void pulisciGriglia(grid::FlexGrid* g) {
     for (int c = 0; c < g->Cols(); ++c) g->setTextMatrix(1, c, QString());
 }
 
+namespace {
+
+// Draws each coloured column by the sign of its twin: `segno(riga, i)` for the rows below the
+// heading and the i-th coloured column. The model's signals are held while the cells take their
+// colours and the views are told once at the end (the grid was just filled: a notice a cell
+// would cost more than the colours).
+template <typename Segno>
+void colora(grid::FlexGrid* g, int n, std::span<const ColonnaColorata> colorate, Segno segno) {
+  QAbstractItemModel* m = g->model();
+  {
+    const QSignalBlocker fermo(m);
+    for (int r = 1; r <= n; ++r)
+      for (size_t i = 0; i < colorate.size(); ++i) g->setCellForeColor(r, colorate[i].colonna, coloreSegno(segno(r, i)));
+  }
+  if (n > 0 && m->columnCount() > 0)
+    emit m->dataChanged(m->index(0, 0), m->index(m->rowCount() - 1, m->columnCount() - 1), {Qt::ForegroundRole});
+}
+
+}  // namespace
+
 void riempiGriglia(grid::FlexGrid* g, std::vector<QStringList> righe, std::span<const ColonnaColorata> colorate) {
   if (righe.empty()) {
     pulisciGriglia(g);
@@ -29,16 +53,36 @@ void riempiGriglia(grid::FlexGrid* g, std::vector<QStringList> righe, std::span<
   }
   const int n = static_cast<int>(righe.size());
   g->fill(std::move(righe));
-  for (int r = 1; r <= n; ++r)
-    for (const ColonnaColorata& c : colorate)
-      g->setCellForeColor(r, c.colonna, coloreSegno(text::parseNumber(g->TextMatrix(r, c.gemella))));
+  colora(g, n, colorate, [&](int r, size_t i) { return text::parseNumber(g->TextMatrix(r, colorate[i].gemella)); });
+}
+
+void riempiGriglia(grid::FlexGrid* g, grid::Elenco elenco, std::span<const ColonnaColorata> colorate) {
+  if (elenco.righe.empty()) {
+    pulisciGriglia(g);
+    return;
+  }
+  const int n = static_cast<int>(elenco.righe.size());
+  // The twins' numbers, kept before the list goes into the grid.
+  std::vector<std::vector<double>> gemelle;
+  for (const ColonnaColorata& c : colorate) {
+    const bool date = c.gemella < static_cast<int>(elenco.numeri.size()) && elenco.numeri[c.gemella].size() == size_t(n);
+    gemelle.push_back(date ? elenco.numeri[c.gemella] : std::vector<double>());
+  }
+  g->fillWithNumbers(std::move(elenco));
+  colora(g, n, colorate, [&](int r, size_t i) {
+    if (gemelle[i].empty()) return text::parseNumber(g->TextMatrix(r, colorate[i].gemella));
+    const double v = gemelle[i][r - 1];
+    return std::isnan(v) ? 0.0 : v;
+  });
 }
 
 Avanzamento avanzamento(QWidget* finestra, std::function<void(int, int)> conteggio) {
   Avanzamento a;
-  a.eventi = [vivo = QPointer<QWidget>(finestra)] {
+  a.eventi = [vivo = QPointer<QWidget>(finestra), corse = QElapsedTimer()]() mutable {
+    if (corse.isValid() && corse.elapsed() < kIntervalloEventi) return;
     db::processEventsHoldingWrites();  // "Stop" goes through, a save elsewhere waits
     if (!vivo) throw FinestraChiusa{};
+    corse.start();
   };
   a.conteggio = std::move(conteggio);
   return a;

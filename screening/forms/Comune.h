@@ -32,9 +32,15 @@ void pulisciGriglia(grid::FlexGrid* g);
 // The rows handed to the grid at once (the grid at rest when there are none), then the cells of
 // each coloured column drawn by the sign of its plain twin.
 void riempiGriglia(grid::FlexGrid* g, std::vector<QStringList> righe, std::span<const ColonnaColorata> colorate);
+// The same for rows given with their numbers: a coloured column's sign is read from the numbers
+// of its twin when the list gives them (a twin that is no number counts as 0).
+void riempiGriglia(grid::FlexGrid* g, grid::Elenco elenco, std::span<const ColonnaColorata> colorate);
 
-// The progress of a search in `finestra`: window events run before each record (so Stop is
-// served), `conteggio` after it.
+// The progress of a search in `finestra`: window events run before the first record and then
+// before a record whenever kIntervalloEventi ms have gone since they last ran (so Stop is served
+// at once to the eye, and a search of thousands of records does not spend its time asking the
+// window system for events), `conteggio` after each record.
+inline constexpr qint64 kIntervalloEventi = 20;
 Avanzamento avanzamento(QWidget* finestra, std::function<void(int, int)> conteggio);
 
 // Runs a search; a database failure comes back as its message ("Errore " + number + " - " +

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -33,6 +34,8 @@
 namespace screening {
 
 namespace {
+
+constexpr qint64 kIntervalloConteggio = 50;
 
 const std::vector<std::pair<QString, int>> kIntestazioni = {
     {"Nr.", 600},         {"Isin", 1500},       {"key", 1},           {"Denominazione", 4500}, {"Gestore", 3000},
@@ -352,21 +355,34 @@ void verificaCalcolaFondi::cerca() {
   inCorso_ = true;
   flxVerifica_->setUpdatesEnabled(false);
   fraAttendi_->show();
-  Avanzamento a = avanzamento(this, [this](int listati, int totale) {
+  // The count is drawn at most every kIntervalloConteggio ms (no eye reads more), and its last
+  // figures once the search is over.
+  QElapsedTimer disegnato;
+  std::optional<std::pair<int, int>> daDisegnare;
+  const auto disegna = [this](int listati, int totale) {
     contatore(QString("Analizzati %1/%2").arg(listati).arg(totale));
+  };
+  Avanzamento a = avanzamento(this, [&](int listati, int totale) {
+    if (disegnato.isValid() && disegnato.elapsed() < kIntervalloConteggio) {
+      daDisegnare.emplace(listati, totale);
+      return;
+    }
+    daDisegnare.reset();
+    disegna(listati, totale);
+    disegnato.start();
   });
   a.fermato = [this] { return fermaRicerca == -1; };
   EsitoFondi e;
   const auto esito = eseguiRicerca([&] {
     e = utilizzati ? ricercaProdottiUtilizzati(categoria, a) : ricercaProdotti(c, shell::oggi(), a);
   });
+  if (daDisegnare) disegna(daDisegnare->first, daDisegnare->second);
   inCorso_ = false;
   fraAttendi_->hide();
-  std::vector<QStringList> righe;
-  righe.reserve(e.righe.size());
-  for (const RigaFondo& r : e.righe) righe.push_back(celleFondo(r, static_cast<int>(righe.size()) + 1));
-  const bool vuota = righe.empty();
-  mostraRighe(std::move(righe));
+  grid::Elenco elenco = elencoFondi(e.righe);
+  const bool vuota = elenco.righe.empty();
+  copia_ = elenco.righe;  // the copy the grid filter works on
+  riempiGriglia(flxVerifica_, std::move(elenco), kColonneColorate);
   flxVerifica_->setUpdatesEnabled(true);
   if (e.fermato) fermaRicerca = 0;
   if (esito) {

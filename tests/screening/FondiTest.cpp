@@ -11,6 +11,7 @@
 #include "engine/State.h"
 #include "platform/text/Text.h"
 #include "screening/Fondi.h"
+#include "shell/Oggi.h"
 #include "shell/State.h"
 #include "tests/screening/Fixture.h"
 
@@ -377,6 +378,44 @@ TEST_F(Fondi, ClosingTheWindowStopsItsSearchFirst) {
   EXPECT_TRUE(chiavi().size() <= 1);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(forms::loaded("verificaCalcolaFondi"), nullptr);
+}
+
+// The rows the window hands to its grid are celleFondo's, and each number given beside a text
+// is what the text reads back as: the fixture's rows with no filter, and rows of zeros (signed
+// too), repeated day counts and figures past the thousands.
+TEST_F(Fondi, GridListMatchesTheCellTexts) {
+  screening::CriteriFondi c;
+  c.modo = screening::ModoVolatilita::Nessuno;
+  std::vector<screening::RigaFondo> righe = screening::ricercaProdotti(c, shell::oggi(), {}).righe;
+  ASSERT_GE(righe.size(), 6u);
+  screening::RigaFondo zeri;
+  zeri.key = 9007199254740000;
+  zeri.varMese = -0.0;
+  zeri.varianza = -0.0;
+  screening::RigaFondo grandi = righe.front();
+  grandi.ggMese = grandi.ggAnno = 30;
+  grandi.codGestore = -4;
+  grandi.varTrim = -1234567.891;
+  grandi.volatilita = 0.005;
+  grandi.varianza = 1e-300;
+  grandi.var18Mesi = 2.0 / 3.0;
+  righe.insert(righe.end(), {zeri, grandi, zeri});
+  const grid::Elenco e = screening::elencoFondi(righe);
+  ASSERT_EQ(e.righe.size(), righe.size());
+  for (size_t i = 0; i < righe.size(); ++i) {
+    EXPECT_EQ(e.righe[i], screening::celleFondo(righe[i], static_cast<int>(i) + 1)) << "riga " << i;
+    for (size_t col = 0; col < e.numeri.size(); ++col) {
+      if (e.numeri[col].empty()) continue;
+      ASSERT_EQ(e.numeri[col].size(), righe.size());
+      bool ok = false;
+      const double atteso = text::parseNumber(e.righe[i][col], &ok);
+      EXPECT_TRUE(ok) << "riga " << i << " colonna " << col;
+      EXPECT_EQ(e.numeri[col][i], atteso) << "riga " << i << " colonna " << col;
+    }
+  }
+  // The twins of the coloured columns are among the columns given.
+  for (const screening::ColonnaColorata& k : screening::kColonneColorate)
+    EXPECT_EQ(e.numeri.at(k.gemella).size(), righe.size());
 }
 
 // The windows on screen after a search, for a look under Xvfb:
