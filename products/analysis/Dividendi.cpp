@@ -168,8 +168,15 @@ void cercaDividendi(const FiltroDividendi& f, std::vector<QStringList>& righe,
       if (f.esegui == Esecuzione::GiaEsistenti && !vicino) continue;
       auto port = portafogli.find(codPort);
       if (port == portafogli.end()) {
-        Portafoglio p{QString::number(codPort), shell::titoloPortafoglio(codPort), QString()};
-        const int stato = shell::statoPortafoglio(codPort);
+        // Its title and state in one read, as titoloPortafoglio and statoPortafoglio give them.
+        Portafoglio p{QString::number(codPort), QString(), QString()};
+        int stato = -1;
+        if (const auto r = db::Connection(shell::cnDbBrixo)
+                               .first("SELECT titoloPort, stato FROM Portafogli WHERE codPort = ?", {codPort})) {
+          if (r->value(0).isNull() || r->value(1).isNull()) throw db::Error(94, "Uso non valido di Null");
+          p.titolo = text::trim(r->value(0).toString());
+          stato = static_cast<int>(r->value(1).toLongLong());
+        }
         auto descrizione = descrizioniStato.find(stato);
         if (descrizione == descrizioniStato.end())
           descrizione = descrizioniStato.insert(stato, shell::descrStatoPortafoglio(stato, 1));
