@@ -113,16 +113,20 @@ void PeriodoPortafoglio::leggiMovimenti() {
         return true;
       });
   movimentiLetti_ = true;
-  // Added up as the database adds them (date, then row).
-  std::sort(importi.begin(), importi.end(), [](const Importo& a, const Importo& b) {
-    return a.datope != b.datope ? a.datope < b.datope : a.key < b.key;
+  // Added up as the database adds them (date, then row); the places sorted, the rows stay.
+  std::vector<const Importo*> ordine;
+  ordine.reserve(importi.size());
+  for (const Importo& i : importi) ordine.push_back(&i);
+  std::sort(ordine.begin(), ordine.end(), [](const Importo* a, const Importo* b) {
+    const int c = QString::compare(a->datope, b->datope);
+    return c != 0 ? c < 0 : a->key < b->key;
   });
   std::vector<std::pair<QString, double>> totali;
   totali.reserve(importi.size());
   double totale = 0;
-  for (const Importo& i : importi) {
-    if (!i.importo.isNull()) totale += i.importo.toDouble();
-    totali.emplace_back(i.datope, totale);
+  for (const Importo* i : ordine) {
+    if (!i->importo.isNull()) totale += i->importo.toDouble();
+    totali.emplace_back(i->datope, totale);
   }
   prodotti_.righe = std::move(totali);
 }
@@ -145,11 +149,26 @@ std::vector<formule::Flusso> PeriodoPortafoglio::flussiCassa() {
 
 std::vector<MovimentoPosizione> PeriodoPortafoglio::ultimiMovimenti(const QString& iso) {
   leggiMovimenti();
+  // Each product's movements after the date begin where they began at the last date asked;
+  // valuations that go forward in time move that place a row or two.
+  const bool avanti = !ultimaData_.isEmpty() && ultimaData_ <= iso;
+  if (!avanti) posti_.assign(movimenti_.size(), 0);
+  ultimaData_ = iso;
   std::vector<MovimentoPosizione> ultimi;
+  ultimi.reserve(movimenti_.size());
+  size_t n = 0;
   for (const auto& [codprod, righe] : movimenti_) {
-    const auto dopo = std::upper_bound(righe.begin(), righe.end(), iso,
-                                       [](const QString& d, const MovimentoPosizione& m) { return d < m.datope; });
-    if (dopo != righe.begin()) ultimi.push_back(*std::prev(dopo));
+    size_t& dopo = posti_[n++];
+    if (avanti) {
+      while (dopo < righe.size() && !(iso < righe[dopo].datope)) ++dopo;
+    } else {
+      dopo = static_cast<size_t>(std::upper_bound(righe.begin(), righe.end(), iso,
+                                                  [](const QString& d, const MovimentoPosizione& m) {
+                                                    return d < m.datope;
+                                                  }) -
+                                 righe.begin());
+    }
+    if (dopo > 0) ultimi.push_back(righe[dopo - 1]);
   }
   return ultimi;
 }

@@ -104,6 +104,10 @@ class PeriodoPortafoglio {
   bool movimentiLetti_ = false;
   std::optional<QHash<QString, double>> registrati_;
   std::map<qint64, std::vector<MovimentoPosizione>> movimenti_;
+  // The date ultimiMovimenti last answered, and for each product (in movimenti_'s order) the
+  // place of its first movement after that date.
+  QString ultimaData_;
+  std::vector<size_t> posti_;
   // Running totals: (date, total of the rows up to and including it), one per row.
   struct Totali {
     int chiesti = 0;

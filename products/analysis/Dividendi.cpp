@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <algorithm>
+#include <bit>
 
 #include "engine/Comune.h"
 #include "engine/Movimenti.h"
@@ -9,6 +10,7 @@
 #include "engine/State.h"
 #include "engine/Valori.h"
 #include "platform/db/Db.h"
+#include "platform/grid/Elenco.h"
 #include "platform/text/Text.h"
 #include "products/analysis/Celle.h"
 #include "shell/Databases.h"
@@ -142,19 +144,39 @@ void cercaDividendi(const FiltroDividendi& f, std::vector<QStringList>& righe,
     static const QString kCinqueDecimali = "#,##0.00000";
     const QString cambioTesto = text::formatNumber(cambio, kCinqueDecimali);
     const QString chiave = QString::number(key);
-    for (const engine::Detentore& det : detentori) {
-      const qint64 codPort = det.codPort;
-      const double quote = det.quote;
+    // The figures of a holder are those of its units: holders of as many units share their
+    // texts, made once for the dividend.
+    struct Importi {
+      QString netto, quote, lordo, imposta;
+    };
+    QHash<quint64, Importi> importiDi;
+    importiDi.reserve(static_cast<qsizetype>(std::min<size_t>(detentori.size(), 256)));
+    const auto importi = [&](double quote) -> const Importi& {
+      auto it = importiDi.find(std::bit_cast<quint64>(quote));
+      if (it != importiDi.end()) return *it;
       const double lordo = unitarioEuro * quote;
       const double imposta = f.ritenuta ? lordo - lordo * (100 - aliquota) / 100 : 0;
       const double netto = lordo - imposta;
+      return *importiDi.insert(std::bit_cast<quint64>(quote),
+                               {text::formatMoney(netto), text::formatNumber(quote, kCinqueDecimali),
+                                text::formatMoney(lordo), text::formatMoney(imposta)});
+    };
+    for (const engine::Detentore& det : detentori) {
+      const qint64 codPort = det.codPort;
       const bool vicino = dividendoVicino(movimentiDiv, codPort, vicinoDa, vicinoA);  // "no"
       if (f.esegui == Esecuzione::DaEseguire && vicino) continue;
       if (f.esegui == Esecuzione::GiaEsistenti && !vicino) continue;
       auto port = portafogli.find(codPort);
       if (port == portafogli.end()) {
-        Portafoglio p{QString::number(codPort), shell::titoloPortafoglio(codPort), QString()};
-        const int stato = shell::statoPortafoglio(codPort);
+        // Its title and state in one read, as titoloPortafoglio and statoPortafoglio give them.
+        Portafoglio p{QString::number(codPort), QString(), QString()};
+        int stato = -1;
+        if (const auto r = db::Connection(shell::cnDbBrixo)
+                               .first("SELECT titoloPort, stato FROM Portafogli WHERE codPort = ?", {codPort})) {
+          if (r->value(0).isNull() || r->value(1).isNull()) throw db::Error(94, "Uso non valido di Null");
+          p.titolo = text::trim(r->value(0).toString());
+          stato = static_cast<int>(r->value(1).toLongLong());
+        }
         auto descrizione = descrizioniStato.find(stato);
         if (descrizione == descrizioniStato.end())
           descrizione = descrizioniStato.insert(stato, shell::descrStatoPortafoglio(stato, 1));
@@ -163,7 +185,7 @@ void cercaDividendi(const FiltroDividendi& f, std::vector<QStringList>& righe,
       }
       QStringList r(kColonneDividendi);
       QString* c = r.data();
-      c[cNr] = QString::number(righe.size() + 1);
+      c[cNr] = grid::testoNumero(static_cast<int>(righe.size()) + 1);
       c[cCodProd] = chiave;
       c[cIsin] = isin;
       c[cDescr] = descr;
@@ -171,14 +193,15 @@ void cercaDividendi(const FiltroDividendi& f, std::vector<QStringList>& righe,
       c[cPortafoglio] = port->titolo;
       c[cStato] = port->stato;
       c[cData] = data;
-      c[cNetto] = text::formatMoney(netto);
+      const Importi& testi = importi(det.quote);
+      c[cNetto] = testi.netto;
       c[cEseg] = vicino ? kNo : kSi;
-      c[cQuote] = text::formatNumber(quote, kCinqueDecimali);
+      c[cQuote] = testi.quote;
       c[cValUnit] = valoreTesto;
       c[cValuta] = valuta;
       c[cCambio] = cambioTesto;
-      c[cLordo] = text::formatMoney(lordo);
-      c[cImposta] = text::formatMoney(imposta);
+      c[cLordo] = testi.lordo;
+      c[cImposta] = testi.imposta;
       c[cDataDbl] = dataNumero;
       righe.push_back(std::move(r));
       if (progresso) progresso(static_cast<int>(righe.size()));

@@ -127,6 +127,28 @@ TEST_F(Dividendi, EachHolderGetsItsFiguresAndOutcome) {
   EXPECT_TRUE(testsupport::control<QPushButton>(w, "SSC_AvviaMemorizza")->isEnabled());
 }
 
+// Holders of as many units get the same figures, each holder of other units its own, with the
+// tax option on and off.
+TEST_F(Dividendi, HoldersOfAsManyUnitsShareTheirFigures) {
+  movimento(2, 116, d(2011, 1, 10), 100);
+  movimento(3, 116, d(2011, 1, 10), 40);
+  for (bool ritenuta : {true, false}) {
+    cerca(d(2012, 6, 15), d(2012, 6, 15), "TUTTI", ritenuta);
+    for (int port : {1, 2, 3}) {
+      const double quote = port == 3 ? 40 : 100;
+      const double lordo = 12.3456 * quote;
+      const double imposta = ritenuta ? lordo - lordo * (100 - 20) / 100 : 0;
+      const int r = rigaDi(116, port);
+      ASSERT_GT(r, 0) << port;
+      EXPECT_EQ(riga(g(), r, {10, 14, 15, 8}),
+                (QStringList{text::formatNumber(quote, "#,##0.00000"), text::formatMoney(lordo),
+                             text::formatMoney(imposta), text::formatMoney(lordo - imposta)}))
+          << port << ritenuta;
+    }
+    EXPECT_EQ(g()->TextMatrix(rigaDi(116, 2), 14), "1.234,56");
+  }
+}
+
 // Several dividends of one product: each reaches the holders on its own date, later dates first.
 TEST_F(Dividendi, EachDividendOfAProductReachesItsOwnDatesHolders) {
   cerca(d(2013, 1, 1), d(2013, 12, 31));
