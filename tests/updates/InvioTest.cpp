@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include "platform/archive/Zip.h"
 #include "platform/db/Db.h"
@@ -25,18 +26,26 @@ namespace {
 
 // What python3's zipfile reads in an archive: "names|entry comments|archive comment|compression
 // of each|crc check", or the error.
+// The members of an uploaded archive. The local server may still be closing the file it received
+// when the upload is acknowledged: a file not yet whole is read again for a few seconds.
 QString leggiZip(const QString& archivio) {
-  QProcess p;
-  p.start("/usr/bin/python3",
-          {"-c",
-           "import sys, zipfile\n"
-           "z = zipfile.ZipFile(sys.argv[1])\n"
-           "i = z.infolist()\n"
-           "print(','.join(x.filename for x in i) + '|' + ','.join(x.comment.decode() for x in i) + '|' +\n"
-           "      z.comment.decode() + '|' + ','.join(str(x.compress_type) for x in i) + '|' + str(z.testzip()))\n",
-           archivio});
-  p.waitForFinished(30000);
-  return QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError()).trimmed();
+  QString esito;
+  for (int i = 0; i < 50; ++i) {
+    QProcess p;
+    p.start("/usr/bin/python3",
+            {"-c",
+             "import sys, zipfile\n"
+             "z = zipfile.ZipFile(sys.argv[1])\n"
+             "i = z.infolist()\n"
+             "print(','.join(x.filename for x in i) + '|' + ','.join(x.comment.decode() for x in i) + '|' +\n"
+             "      z.comment.decode() + '|' + ','.join(str(x.compress_type) for x in i) + '|' + str(z.testzip()))\n",
+             archivio});
+    p.waitForFinished(30000);
+    esito = QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError()).trimmed();
+    if (!esito.contains("Traceback")) break;
+    QThread::msleep(100);
+  }
+  return esito;
 }
 
 struct Invio : Aggiornamenti {
