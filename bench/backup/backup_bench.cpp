@@ -14,9 +14,15 @@
 //     the list of saves;
 //   - savedbest, the save while others work (another workstation's row on, answered Yes): the
 //     copy under the shared lock, its compaction, both checks, the copies, the list of saves;
-//   - the shared lock of savedbest (SQLite's online backup inside a read transaction) beside a
-//     bare copy of the file, while a second workstation (brixo_scrittore, another process)
-//     saves every 20 ms; its longest save is the longest it waited for the lock.
+//   - the copies of the database in use, while a second workstation (brixo_scrittore, another
+//     process) saves every 20 ms; its longest save is the longest it waited for the lock:
+//       the save's copy (backup::copiaConBloccoCondiviso: SQLite's online backup inside a read
+//       transaction, not checked: the save checks the copy after compacting it), its bare work
+//       (the same backup through SQLite's C interface with SQLite's own settings) and its floor
+//       (a plain copy of the file's bytes, read and written in blocks of 1 MiB, synced once);
+//       the checked copy of the zip archive, of "Invio DB" and of the compaction
+//       (db::copyConsistent, PRAGMA quick_check of the copy), the same bare backup followed by
+//       the same check, and the plain copy followed by the same check.
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -24,11 +30,17 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
 #include <cstdio>
+#include <vector>
 
 #include "app/Registration.h"
 #include "backup/Salvataggio.h"
 #include "bench/engine/Ufficio.h"
+#include "platform/db/Copy.h"
 #include "platform/db/Db.h"
 #include "platform/files/Files.h"
 #include "platform/forms/Forms.h"
@@ -45,10 +57,11 @@ using benchufficio::muori;
 double megabyte(const QString& f) { return QFileInfo(f).size() / (1024.0 * 1024.0); }
 
 // Product movements, cash movements and names, in transactions of 20,000 rows, until the
-// main database holds `mb` megabytes.
+// main database holds `mb` megabytes. A file kept from an earlier run (smaller once its saves
+// compacted it) grows on from the rows it holds, its names' codes after those already there.
 void cresci(const QString& file, int mb) {
   const QString cn = shell::cnDbBrixo;
-  int giro = 0;
+  int giro = static_cast<int>((db::Connection(cn).scalar("SELECT COUNT(*) FROM ProdottiMovimenti").toLongLong() + 19999) / 20000);
   while (megabyte(file) < mb) {
     esegui(cn, "BEGIN");
     for (int i = 0; i < 20000; ++i) {
@@ -68,6 +81,66 @@ void cresci(const QString& file, int mb) {
     esegui(cn, "COMMIT");
     ++giro;
   }
+}
+
+// The floor of a copy: the file's bytes read and written in blocks of 1 MiB into a new file,
+// synced to the disk once at the end.
+void copiaNuda(const QString& da, const QString& a) {
+  const int in = ::open(QFile::encodeName(da).constData(), O_RDONLY | O_CLOEXEC);
+  const int out = ::open(QFile::encodeName(a).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (in < 0 || out < 0) muori("copia non riuscita");
+  std::vector<char> blocco(1 << 20);
+  for (;;) {
+    const ssize_t n = ::read(in, blocco.data(), blocco.size());
+    if (n < 0) muori("lettura non riuscita");
+    if (n == 0) break;
+    for (ssize_t scritti = 0; scritti < n;) {
+      const ssize_t w = ::write(out, blocco.data() + scritti, n - scritti);
+      if (w <= 0) muori("scrittura non riuscita");
+      scritti += w;
+    }
+  }
+  if (::fsync(out) != 0) muori("sincronizzazione non riuscita");
+  ::close(in);
+  ::close(out);
+}
+
+sqlite3* apriNudo(const QString& file, int modo) {
+  sqlite3* h = nullptr;
+  if (sqlite3_open_v2(QFile::encodeName(file).constData(), &h, modo, nullptr) != SQLITE_OK) muori("apertura non riuscita");
+  sqlite3_busy_timeout(h, 10000);
+  return h;
+}
+
+void eseguiNudo(sqlite3* h, const char* sql) {
+  if (sqlite3_exec(h, sql, nullptr, nullptr, nullptr) != SQLITE_OK) muori(QString("%1: %2").arg(sql, sqlite3_errmsg(h)));
+}
+
+// The bare work of the copy: SQLite's online backup through its C interface, every page at
+// once inside a read transaction of the source, SQLite's own settings on both files.
+void backupNudo(const QString& da, const QString& a) {
+  QFile::remove(a);
+  sqlite3* src = apriNudo(da, SQLITE_OPEN_READWRITE);
+  eseguiNudo(src, "BEGIN");
+  eseguiNudo(src, "SELECT count(*) FROM sqlite_master");
+  sqlite3* dst = apriNudo(a, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+  sqlite3_backup* b = sqlite3_backup_init(dst, "main", src, "main");
+  if (!b || sqlite3_backup_step(b, -1) != SQLITE_DONE || sqlite3_backup_finish(b) != SQLITE_OK)
+    muori("backup nudo non riuscito");
+  eseguiNudo(src, "COMMIT");
+  sqlite3_close(dst);
+  sqlite3_close(src);
+}
+
+// The check of a copy as the program makes it, through SQLite's C interface.
+void quickCheckNudo(const QString& file) {
+  sqlite3* h = apriNudo(file, SQLITE_OPEN_READONLY);
+  sqlite3_stmt* st = nullptr;
+  if (sqlite3_prepare_v2(h, "PRAGMA quick_check", -1, &st, nullptr) != SQLITE_OK || sqlite3_step(st) != SQLITE_ROW ||
+      qstrcmp(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)), "ok") != 0)
+    muori("copia danneggiata: " + file);
+  sqlite3_finalize(st);
+  sqlite3_close(h);
 }
 
 }  // namespace
@@ -142,11 +215,22 @@ int main(int argc, char** argv) {
                       "UPDATE Accesso SET nome = nome || ''"});
   altra.start();
   if (!altra.waitForStarted() || !altra.waitForReadyRead(10000)) muori("brixo_scrittore non parte");
-  const auto blocco = pavimento::aTurni(runs, {[&] { backup::copiaConBloccoCondiviso(database, copia); },
-                                               [&] {
-                                                 if (!files::copyReplacing(database, copia, true))
-                                                   muori("copia non riuscita");
-                                               }});
+  const auto togli = [&] { QFile::remove(copia); };
+  const auto blocco = pavimento::aTurni(
+      runs, {{[&] { backup::copiaConBloccoCondiviso(database, copia); }, togli},
+             {[&] { backupNudo(database, copia); }, togli},
+             {[&] { copiaNuda(database, copia); }, togli},
+             {[&] { db::copyConsistent(database, copia); }, togli},
+             {[&] {
+                backupNudo(database, copia);
+                quickCheckNudo(copia);
+              },
+              togli},
+             {[&] {
+                copiaNuda(database, copia);
+                quickCheckNudo(copia);
+              },
+              togli}});
   files::writeLines(QDir(arresto.path()).filePath("ferma"), {"ferma"});
   altra.waitForFinished(30000);
   qint64 attesaMassima = 0;
@@ -166,9 +250,12 @@ int main(int argc, char** argv) {
       QString("Database save of a %1 MB main database; median of %2 runs").arg(megabyte(database), 0, 'f', 0).arg(runs),
       {{"savedb (the ordinary save)", ordinario[0], -1, ordinario[1]},
        {"savedbest (others at work, answered Yes)", inEsecuzione[0], -1, inEsecuzione[1]},
-       {"shared lock: the copy inside a read transaction", blocco[0], -1, blocco[1]}},
+       {"the save's shared-lock copy (online backup in a read transaction)", blocco[0], blocco[1], blocco[2]},
+       {"the checked copy of the zip and of Invio DB (the same, then quick_check)", blocco[3], blocco[4], blocco[5]}},
       "A save writes files: the saves' floor is VACUUM INTO a new file and the integrity check of that "
-      "file; the shared lock's is a plain copy of the file.");
+      "file. The copies' bare work is SQLite's online backup through its C interface with SQLite's own "
+      "settings (then the same quick_check); their floor a plain copy of the file's bytes in blocks of "
+      "1 MiB, synced once (then the same quick_check).");
   std::printf("\nSeconda postazione durante le copie: %d salvataggi riusciti, %d falliti, il più lungo %lld ms\n",
               salvate, fallite, attesaMassima);
   return 0;

@@ -6,21 +6,187 @@
 #include <QSqlDriver>
 #include <QUuid>
 #include <cstdio>
-#include <optional>
+#include <cstring>
+#include <mutex>
 
 #include "platform/db/Db.h"
+#include "platform/files/Files.h"
 
 namespace db {
 namespace {
 
+// The copy reads and writes every page once, in order: a few pages of cache are all it uses.
+// The connections' usual cache (tens of MB) would only be memory claimed from the system, page
+// after page, and given back at the close.
+constexpr const char* kSmallCache = "PRAGMA cache_size = -256";  // KiB
+
 QString uniqueName(const char* kind) { return QString("%1-%2").arg(kind, QUuid::createUuid().toString(QUuid::Id128)); }
+
+// The provisional file is written through a file layer of its own over SQLite's: its pages,
+// which the backup writes one by one in order, are gathered into blocks and written a block at
+// a time (one system call for sixteen pages). Anything that reads the file, syncs it, sizes or
+// truncates it, changes its lock or closes it first writes what is gathered, so SQLite sees
+// the file as if every page had been written at once. Only the provisional file goes through
+// it: a file nobody else opens.
+namespace blocks {
+
+// Below the largest write SQLite's unix layer makes in one call (128 KiB less one byte).
+constexpr int kBlock = 64 * 1024;
+
+struct File {
+  sqlite3_file base;
+  sqlite3_file* real;  // the unix layer's file, right after this struct
+  char* gathered;
+  sqlite3_int64 offset;
+  int length;
+};
+
+sqlite3_vfs g_vfs;
+sqlite3_vfs* g_unix = nullptr;
+sqlite3_io_methods g_methods;
+
+File* of(sqlite3_file* f) { return reinterpret_cast<File*>(f); }
+const sqlite3_io_methods& real(File* f) { return *f->real->pMethods; }
+
+int flush(File* f) {
+  if (f->length == 0) return SQLITE_OK;
+  const int rc = real(f).xWrite(f->real, f->gathered, f->length, f->offset);
+  f->length = 0;
+  return rc;
+}
+
+int xClose(sqlite3_file* p) {
+  File* f = of(p);
+  const int rc = flush(f);
+  const int closed = real(f).xClose(f->real);
+  sqlite3_free(f->gathered);
+  return rc != SQLITE_OK ? rc : closed;
+}
+int xRead(sqlite3_file* p, void* buf, int n, sqlite3_int64 at) {
+  File* f = of(p);
+  const int rc = flush(f);
+  return rc != SQLITE_OK ? rc : real(f).xRead(f->real, buf, n, at);
+}
+int xWrite(sqlite3_file* p, const void* buf, int n, sqlite3_int64 at) {
+  File* f = of(p);
+  if (f->length > 0 && (at != f->offset + f->length || f->length + n > kBlock)) {
+    const int rc = flush(f);
+    if (rc != SQLITE_OK) return rc;
+  }
+  if (n > kBlock) return real(f).xWrite(f->real, buf, n, at);
+  if (f->length == 0) f->offset = at;
+  std::memcpy(f->gathered + f->length, buf, n);
+  f->length += n;
+  return SQLITE_OK;
+}
+int xTruncate(sqlite3_file* p, sqlite3_int64 size) {
+  File* f = of(p);
+  const int rc = flush(f);
+  return rc != SQLITE_OK ? rc : real(f).xTruncate(f->real, size);
+}
+int xSync(sqlite3_file* p, int flags) {
+  File* f = of(p);
+  const int rc = flush(f);
+  return rc != SQLITE_OK ? rc : real(f).xSync(f->real, flags);
+}
+int xFileSize(sqlite3_file* p, sqlite3_int64* size) {
+  File* f = of(p);
+  const int rc = flush(f);
+  return rc != SQLITE_OK ? rc : real(f).xFileSize(f->real, size);
+}
+int xLock(sqlite3_file* p, int level) { return real(of(p)).xLock(of(p)->real, level); }
+int xUnlock(sqlite3_file* p, int level) {
+  File* f = of(p);
+  const int rc = flush(f);
+  return rc != SQLITE_OK ? rc : real(f).xUnlock(f->real, level);
+}
+int xCheckReservedLock(sqlite3_file* p, int* out) { return real(of(p)).xCheckReservedLock(of(p)->real, out); }
+// The pager hints the file's size as it grows, every few pages: that needs nothing written.
+int xFileControl(sqlite3_file* p, int op, void* arg) {
+  File* f = of(p);
+  const int rc = op == SQLITE_FCNTL_SIZE_HINT ? SQLITE_OK : flush(f);
+  return rc != SQLITE_OK ? rc : real(f).xFileControl(f->real, op, arg);
+}
+int xSectorSize(sqlite3_file* p) { return real(of(p)).xSectorSize(of(p)->real); }
+int xDeviceCharacteristics(sqlite3_file* p) { return real(of(p)).xDeviceCharacteristics(of(p)->real); }
+
+int xOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* p, int flags, int* outFlags) {
+  // A journal or a temporary file is the unix layer's own.
+  if (!(flags & SQLITE_OPEN_MAIN_DB)) return g_unix->xOpen(g_unix, name, p, flags, outFlags);
+  File* f = of(p);
+  p->pMethods = nullptr;
+  f->real = reinterpret_cast<sqlite3_file*>(f + 1);
+  f->length = 0;
+  f->offset = 0;
+  f->gathered = static_cast<char*>(sqlite3_malloc(kBlock));
+  if (!f->gathered) return SQLITE_NOMEM;
+  const int rc = g_unix->xOpen(g_unix, name, f->real, flags, outFlags);
+  if (rc != SQLITE_OK) {
+    sqlite3_free(f->gathered);
+    return rc;
+  }
+  p->pMethods = &g_methods;
+  return SQLITE_OK;
+}
+
+// The layer's name for sqlite3_open_v2, registered at the first call.
+const char* vfs() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    g_unix = sqlite3_vfs_find(nullptr);
+    g_vfs = *g_unix;
+    g_vfs.szOsFile = static_cast<int>(sizeof(File)) + g_unix->szOsFile;
+    g_vfs.zName = "brixo-copia";
+    g_vfs.pNext = nullptr;
+    g_vfs.xOpen = xOpen;
+    // Version 1: no shared memory and no memory map, which the provisional file never uses.
+    g_methods = {};
+    g_methods.iVersion = 1;
+    g_methods.xClose = xClose;
+    g_methods.xRead = xRead;
+    g_methods.xWrite = xWrite;
+    g_methods.xTruncate = xTruncate;
+    g_methods.xSync = xSync;
+    g_methods.xFileSize = xFileSize;
+    g_methods.xLock = xLock;
+    g_methods.xUnlock = xUnlock;
+    g_methods.xCheckReservedLock = xCheckReservedLock;
+    g_methods.xFileControl = xFileControl;
+    g_methods.xSectorSize = xSectorSize;
+    g_methods.xDeviceCharacteristics = xDeviceCharacteristics;
+    sqlite3_vfs_register(&g_vfs, 0);
+  });
+  return g_vfs.zName;
+}
+
+}  // namespace blocks
+
+// The provisional file's connection, straight on SQLite through the block layer, closed at the
+// end of the scope. The file is made empty and private before SQLite opens it.
+class Provisional {
+ public:
+  explicit Provisional(const QString& path) {
+    if (!files::createPrivateFile(path)) return;
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &h_, SQLITE_OPEN_READWRITE, blocks::vfs()) != SQLITE_OK) {
+      sqlite3_close(h_);
+      h_ = nullptr;
+    }
+  }
+  ~Provisional() { sqlite3_close(h_); }
+  Provisional(const Provisional&) = delete;
+  Provisional& operator=(const Provisional&) = delete;
+  sqlite3* handle() const { return h_; }
+  bool exec(const char* sql) const { return h_ && sqlite3_exec(h_, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+
+ private:
+  sqlite3* h_ = nullptr;
+};
 
 // A connection of the copy's own, closed at the end of the scope.
 class Own {
  public:
-  Own(const QString& path, const QString& password, bool readOnly, bool create = false)
-      : name_(uniqueName("copy")),
-        cn_(open(name_, path, {.password = password, .readOnly = readOnly, .create = create})) {}
+  Own(const QString& path, const QString& password, bool readOnly)
+      : name_(uniqueName("copy")), cn_(open(name_, path, {.password = password, .readOnly = readOnly})) {}
   ~Own() { close(name_); }
   Own(const Own&) = delete;
   Own& operator=(const Own&) = delete;
@@ -43,7 +209,7 @@ Error notWritten(const QString& target) {
 }
 
 // Every page of the source, as its read transaction sees it, into the empty destination.
-void copyPages(const Own& from, const Own& to, const QString& source, const QString& target) {
+void copyPages(const Own& from, const Provisional& to, const QString& source, const QString& target) {
   sqlite3* src = from.handle();
   sqlite3* dst = to.handle();
   if (!src || !dst) throw notWritten(target);
@@ -66,21 +232,18 @@ void copyConsistent(const QString& source, const QString& target, const CopyOpti
     {
       // Not read-only: a hot journal left by a writer cut short must be played back first.
       Own reader(source, options.password, false);
+      reader.cn().exec(kSmallCache);
       reader.cn().exec("BEGIN");
       reader.cn().scalar("SELECT COUNT(*) FROM sqlite_master");  // one state of the file, until COMMIT
-      std::optional<Own> writer;
-      try {
-        writer.emplace(provisional, options.password, false, true);  // a new private file
-        // A file nobody else sees, removed on any failure: no journal needed while it fills.
-        writer->cn().scalar("PRAGMA journal_mode = OFF");
-      } catch (const Error&) {
-        throw notWritten(target);
-      }
-      copyPages(reader, *writer, source, target);
+      // A file nobody else sees, removed on any failure: no journal needed while it fills.
+      const Provisional writer(provisional);
+      if (!writer.exec("PRAGMA journal_mode = OFF") || !writer.exec(kSmallCache)) throw notWritten(target);
+      copyPages(reader, writer, source, target);
       reader.cn().exec("COMMIT");
     }
     {
       Own copy(provisional, options.password, false);
+      copy.cn().exec(kSmallCache);  // the check too walks each page once
       // The copy of a file in WAL mode says so in its header: it is put back to the rollback
       // journal of the program's files, a file whole by itself with nothing left beside it.
       copy.cn().scalar("PRAGMA journal_mode = DELETE");
