@@ -563,7 +563,22 @@ QString Row::name(int index) const {
   return columns_ && index >= 0 && index < columns_->names.size() ? columns_->names[index] : QString();
 }
 
-QString text(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
+QString text(const QVariant& v) {
+  switch (v.typeId()) {
+    case QMetaType::QString: return *static_cast<const QString*>(v.constData());  // a null one is null
+    case QMetaType::LongLong: {
+      // Codes and counts repeat from row to row: the small ones are made once and shared.
+      static const std::vector<QString> piccoli = [] {
+        std::vector<QString> n(1024);
+        for (int i = 0; i < 1024; ++i) n[i] = QString::number(i);
+        return n;
+      }();
+      const qint64 k = *static_cast<const qlonglong*>(v.constData());
+      return k >= 0 && k < 1024 ? piccoli[k] : QString::number(k);
+    }
+    default: return v.isNull() ? QString() : v.toString();
+  }
+}
 
 QString Row::text(const QString& column) const { return db::text(value(column)); }
 qint64 Row::integer(const QString& column) const { return value(column).toLongLong(); }
@@ -794,26 +809,21 @@ int Connection::execByPosition(const QString& sql, const QVariantList& params) c
 }
 
 std::vector<Row> Connection::query(const QString& sql, const QVariantList& params) const {
+  const auto all = [](auto& s) {
+    std::vector<Row> rows;
+    std::shared_ptr<const Row::Columns> columns;
+    while (s.next()) {
+      if (!columns) columns = s.columns();
+      rows.emplace_back(columns, s.values(static_cast<int>(columns->names.size())));
+    }
+    return rows;
+  };
   {
     RawRead r(name_, sql, params);
-    if (r.raw()) {
-      std::vector<Row> rows;
-      std::shared_ptr<const Row::Columns> columns;
-      while (r.next()) {
-        if (!columns) columns = r.columns();
-        rows.emplace_back(columns, r.values(static_cast<int>(columns->names.size())));
-      }
-      return rows;
-    }
+    if (r.raw()) return all(r);
   }
   Statement s(name_, sql, params, true);
-  std::vector<Row> rows;
-  std::shared_ptr<const Row::Columns> columns;
-  while (s.next()) {
-    if (!columns) columns = s.columns();
-    rows.emplace_back(columns, s.values(static_cast<int>(columns->names.size())));
-  }
-  return rows;
+  return all(s);
 }
 
 std::optional<Row> Connection::first(const QString& sql, const QVariantList& params) const {
