@@ -37,7 +37,7 @@ enum Colonna {
 
 QString codice(const db::Row& r, int colonna) {
   const QVariant v = r.value(colonna);
-  return v.isNull() ? QStringLiteral("0") : v.toString();
+  return v.isNull() ? QStringLiteral("0") : db::text(v);
 }
 
 // `dataStatoApertura`: a mandate without a state date shows its opening date there (the card).

@@ -503,8 +503,9 @@ void Incarichi::ricercaGenerale(int modo) {
     nure_->setText(kSelezionati + QString("0"));
     return;
   }
-  gridIncarichi_->fill(righe);
-  nure_->setText(kSelezionati + QString::number(righe.size()));
+  const size_t trovati = righe.size();
+  gridIncarichi_->fill(std::move(righe));
+  nure_->setText(kSelezionati + QString::number(trovati));
 }
 
 void Incarichi::ricercaBottone(int modo) {

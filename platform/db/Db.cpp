@@ -55,6 +55,17 @@ struct State {
     for (auto& r : raw) sqlite3_finalize(r.second);
     raw.clear();
   }
+  // Those not running now (a read's loop may be running one), to keep them few.
+  void finalizeIdleRaw() {
+    for (auto i = raw.begin(); i != raw.end();) {
+      if (sqlite3_stmt_busy(i->second)) {
+        ++i;
+      } else {
+        sqlite3_finalize(i->second);
+        i = raw.erase(i);
+      }
+    }
+  }
   sqlite3* handle = nullptr;   // the driver's own connection, for the idle-read watch
 };
 
@@ -552,7 +563,22 @@ QString Row::name(int index) const {
   return columns_ && index >= 0 && index < columns_->names.size() ? columns_->names[index] : QString();
 }
 
-QString text(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
+QString text(const QVariant& v) {
+  switch (v.typeId()) {
+    case QMetaType::QString: return *static_cast<const QString*>(v.constData());  // a null one is null
+    case QMetaType::LongLong: {
+      // Codes and counts repeat from row to row: the small ones are made once and shared.
+      static const std::vector<QString> piccoli = [] {
+        std::vector<QString> n(1024);
+        for (int i = 0; i < 1024; ++i) n[i] = QString::number(i);
+        return n;
+      }();
+      const qint64 k = *static_cast<const qlonglong*>(v.constData());
+      return k >= 0 && k < 1024 ? piccoli[k] : QString::number(k);
+    }
+    default: return v.isNull() ? QString() : v.toString();
+  }
+}
 
 QString Row::text(const QString& column) const { return db::text(value(column)); }
 qint64 Row::integer(const QString& column) const { return value(column).toLongLong(); }
@@ -611,13 +637,146 @@ QSqlError rawError(sqlite3* handle, int code) {
                    QString::number(code));
 }
 
+// A read run straight through SQLite on the driver's handle, its values made as the driver
+// makes them (an integer as qint64, a real as double, a blob as QByteArray, a null as a null
+// QString, a text as QString) and its column names as the driver gives them, but each text
+// decoded once from SQLite's own UTF-8: the driver asks SQLite for UTF-16, which SQLite makes
+// in a buffer of its own for every text before the driver copies it again.
+// Like Statement, it runs its first step under the layer's lock, and its end.
+class RawRead {
+ public:
+  RawRead(const QString& name, const QString& sql, const QVariantList& params) : lock_(g_lock), name_(name) {
+    State* st = beforeStatement(name, sql);
+    if (!st->handle) return;  // read through the driver
+    database(name);           // refuses a connection that is not open
+    if (st->raw.size() > 64) st->finalizeIdleRaw();
+    sqlite3_stmt*& cached = st->raw[sql];
+    if (cached && sqlite3_stmt_busy(cached)) {  // running in a read around this one
+      own_ = true;
+    } else if (cached) {
+      stmt_ = cached;
+    }
+    if (!stmt_) {
+      sqlite3_stmt* s = nullptr;
+      const int rc = sqlite3_prepare16_v2(st->handle, sql.utf16(), static_cast<int>(sql.size() * 2), &s, nullptr);
+      if (rc != SQLITE_OK) {
+        const QSqlError e = rawError(st->handle, rc);
+        sqlite3_finalize(s);
+        if (!cached) st->raw.erase(sql);
+        throw toError(e, looksLikeWrite(sql), st->path);
+      }
+      stmt_ = s;
+      if (!own_) cached = s;
+    }
+    path_ = st->path;
+    writing_ = looksLikeWrite(sql);
+    if (sqlite3_bind_parameter_count(stmt_) != params.size()) {
+      finish();
+      throw Error(err::kGeneric, QString("Numero di valori errato per l'istruzione: %1 invece di %2.")
+                                     .arg(params.size())
+                                     .arg(sqlite3_bind_parameter_count(stmt_)));
+    }
+    for (int i = 0; i < params.size(); ++i)
+      if (const int rc = bindByPosition(stmt_, i + 1, params[i]); rc != SQLITE_OK) throw failed(st->handle, rc);
+    pending_ = sqlite3_step(stmt_);
+    if (pending_ != SQLITE_ROW && pending_ != SQLITE_DONE) throw failed(st->handle, pending_);
+    handle_ = st->handle;
+    serial_ = st->serial;
+    ++st->active;
+    lock_.unlock();
+  }
+  ~RawRead() {
+    if (!lock_.owns_lock()) lock_.lock();
+    State* st = stateOf(name_);
+    if (!handle_ || !st || st->serial != serial_) return;  // not begun, or closed meanwhile
+    finish();
+    --st->active;
+    renewOldReads();
+  }
+  RawRead(const RawRead&) = delete;
+  RawRead& operator=(const RawRead&) = delete;
+
+  bool raw() const { return handle_ != nullptr; }
+  // The names of the statement's columns, for all the rows it gives.
+  std::shared_ptr<const Row::Columns> columns() const {
+    auto c = std::make_shared<Row::Columns>();
+    const int n = sqlite3_column_count(stmt_);
+    c->names.reserve(n);
+    for (int i = 0; i < n; ++i) c->names << QString::fromUtf8(sqlite3_column_name(stmt_, i)).remove(u'"');
+    return c;
+  }
+  // The next row; false at the end. A row that cannot be read throws: a read never ends early
+  // without saying so.
+  bool next() {
+    const State* st = stateOf(name_);
+    if (!st || st->serial != serial_) throw Error(err::kGeneric, QString("Connessione '%1' non aperta.").arg(name_));
+    int rc = pending_;
+    if (rc < 0) rc = sqlite3_step(stmt_);
+    pending_ = -1;
+    if (rc == SQLITE_ROW) return true;
+    if (rc == SQLITE_DONE) return false;
+    throw failed(handle_, rc);
+  }
+  void readInto(QVariantList& v, int n) const {
+    v.resize(n);
+    QVariant* d = v.data();
+    for (int i = 0; i < n; ++i) {
+      switch (sqlite3_column_type(stmt_, i)) {
+        case SQLITE_INTEGER: d[i] = QVariant(static_cast<qlonglong>(sqlite3_column_int64(stmt_, i))); break;
+        case SQLITE_FLOAT: d[i] = QVariant(sqlite3_column_double(stmt_, i)); break;
+        case SQLITE_NULL: d[i] = QVariant(QMetaType::fromType<QString>()); break;
+        case SQLITE_BLOB: {
+          const char* b = static_cast<const char*>(sqlite3_column_blob(stmt_, i));
+          d[i] = QVariant(QByteArray(b, sqlite3_column_bytes(stmt_, i)));
+          break;
+        }
+        default: {
+          const char* t = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, i));
+          d[i] = QVariant(QString::fromUtf8(t, sqlite3_column_bytes(stmt_, i)));
+          break;
+        }
+      }
+    }
+  }
+  QVariantList values(int n) const {
+    QVariantList v;
+    readInto(v, n);
+    return v;
+  }
+
+ private:
+  // The statement made ready for its next run (a private one finalized).
+  void finish() {
+    if (!stmt_) return;
+    sqlite3_reset(stmt_);
+    sqlite3_clear_bindings(stmt_);
+    if (own_) sqlite3_finalize(stmt_);
+    stmt_ = nullptr;
+  }
+  Error failed(sqlite3* handle, int rc) {
+    const QSqlError e = rawError(handle, rc);
+    if (lock_.owns_lock()) finish();
+    return toError(e, writing_, path_);
+  }
+
+  std::unique_lock<std::recursive_mutex> lock_;
+  QString name_;
+  QString path_;
+  bool writing_ = false;
+  quint64 serial_ = 0;
+  sqlite3* handle_ = nullptr;
+  sqlite3_stmt* stmt_ = nullptr;
+  bool own_ = false;
+  int pending_ = -1;  // the first step's result, not yet handed out
+};
+
 }  // namespace
 
 int Connection::execByPosition(const QString& sql, const QVariantList& params) const {
   const Guard guard(g_lock);  // held to the statement's end: it runs whole here
   State* st = beforeStatement(name_, sql);
   if (!st->handle) return exec(sql, params);
-  if (st->raw.size() > 64) st->finalizeRaw();  // keep them few; none is running now
+  if (st->raw.size() > 64) st->finalizeIdleRaw();
   sqlite3_stmt*& stmt = st->raw[sql];
   if (!stmt) {
     const int rc = sqlite3_prepare16_v2(st->handle, sql.utf16(), static_cast<int>(sql.size() * 2), &stmt, nullptr);
@@ -650,17 +809,33 @@ int Connection::execByPosition(const QString& sql, const QVariantList& params) c
 }
 
 std::vector<Row> Connection::query(const QString& sql, const QVariantList& params) const {
-  Statement s(name_, sql, params, true);
-  std::vector<Row> rows;
-  std::shared_ptr<const Row::Columns> columns;
-  while (s.next()) {
-    if (!columns) columns = s.columns();
-    rows.emplace_back(columns, s.values(static_cast<int>(columns->names.size())));
+  const auto all = [](auto& s) {
+    std::vector<Row> rows;
+    std::shared_ptr<const Row::Columns> columns;
+    while (s.next()) {
+      if (!columns) columns = s.columns();
+      rows.emplace_back(columns, s.values(static_cast<int>(columns->names.size())));
+    }
+    return rows;
+  };
+  {
+    RawRead r(name_, sql, params);
+    if (r.raw()) return all(r);
   }
-  return rows;
+  Statement s(name_, sql, params, true);
+  return all(s);
 }
 
 std::optional<Row> Connection::first(const QString& sql, const QVariantList& params) const {
+  {
+    RawRead r(name_, sql, params);
+    if (r.raw()) {
+      if (!r.next()) return std::nullopt;
+      std::shared_ptr<const Row::Columns> columns = r.columns();
+      const int n = static_cast<int>(columns->names.size());
+      return Row(std::move(columns), r.values(n));
+    }
+  }
   Statement s(name_, sql, params, true);
   if (!s.next()) return std::nullopt;
   std::shared_ptr<const Row::Columns> columns = s.columns();
@@ -685,20 +860,27 @@ struct RowLoop {
 
 void Connection::forEach(const QString& sql, const QVariantList& params,
                          const std::function<bool(const Row&)>& fn) const {
-  Statement s(name_, sql, params, true);
-  const RowLoop loop;
   // One row for every row of the result, its values written over: a callback that keeps the row
   // keeps its own copy (the next row's values then go into a new list).
-  Row row;
-  QElapsedTimer callback;
-  while (s.next()) {
-    if (!row.columns_) row = Row(s.columns(), {});
-    s.readInto(row.values_, static_cast<int>(row.columns_->names.size()));
-    callback.start();
-    const bool more = fn(row);
-    if (callback.elapsed() >= kLongRowCallbackMs) rowLoopFault("un'elaborazione di un secondo o più");
-    if (!more) break;
+  const auto loop = [&fn](auto& s) {
+    const RowLoop inLoop;
+    Row row;
+    QElapsedTimer callback;
+    while (s.next()) {
+      if (!row.columns_) row = Row(s.columns(), {});
+      s.readInto(row.values_, static_cast<int>(row.columns_->names.size()));
+      callback.start();
+      const bool more = fn(row);
+      if (callback.elapsed() >= kLongRowCallbackMs) rowLoopFault("un'elaborazione di un secondo o più");
+      if (!more) break;
+    }
+  };
+  {
+    RawRead r(name_, sql, params);
+    if (r.raw()) return loop(r);
   }
+  Statement s(name_, sql, params, true);
+  loop(s);
 }
 
 void Connection::forEachValues(const QString& sql, const QVariantList& params,

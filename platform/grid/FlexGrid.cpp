@@ -113,17 +113,23 @@ void FlexGrid::setTextMatrix(int row, int col, const QString& text) {
 }
 
 // The width of a text from the advances of its characters, each measured once in the grid's
-// font: a text of plain Latin characters costs an addition a character. -1 for other texts.
-int FlexGrid::estimate(const QString& text) const {
-  if (advances_.empty()) advances_.assign(256, -1);
-  int* advances = advances_.data();
+// font (or its bold form): a text of plain Latin characters costs an addition a character. -1
+// for other texts.
+int FlexGrid::estimate(const QString& text, bool bold) const {
+  std::vector<int>& table = bold ? boldAdvances_ : advances_;
+  if (table.empty()) table.assign(256, -1);
+  int* advances = table.data();
   int width = 0;
   const char16_t* c = reinterpret_cast<const char16_t*>(text.constData());
   for (const char16_t* end = c + text.size(); c != end; ++c) {  // the first line
     const char16_t u = *c;
     if (u == '\n') break;
     if (u < 32 || u >= 256) return -1;
-    if (advances[u] < 0) advances[u] = fontMetrics().horizontalAdvance(QChar(u));
+    if (advances[u] < 0) {
+      QFont f = font();
+      f.setBold(bold);
+      advances[u] = bold ? QFontMetrics(f).horizontalAdvance(QChar(u)) : fontMetrics().horizontalAdvance(QChar(u));
+    }
     width += advances[u];
   }
   return width;
@@ -152,11 +158,11 @@ void FlexGrid::fit(int row, int col) {
   if (c < 0 || isColumnHidden(c)) return;
   const int width = columnWidth(c);
   if (row >= FixedRows()) {
-    // A plain text well within the column needs no measure: the advances of its characters,
-    // rounded each, are within half a pixel a character of the text's own width.
+    // A text well within the column needs no measure: the advances of its characters (in its
+    // weight), rounded each, are within half a pixel a character of the text's own width.
     const CellLook* look = model_->look(row, col);
     const QString& t = model_->text(row, col);
-    const int e = (look && look->bold) ? -1 : estimate(t);
+    const int e = estimate(t, look && look->bold);
     if (e >= 0 && e + int(t.size()) / 2 + 2 + margin() <= width) return;
   }
   const int n = need(row, col);
@@ -301,7 +307,10 @@ void FlexGrid::mouseDoubleClickEvent(QMouseEvent* e) {
 }
 
 void FlexGrid::changeEvent(QEvent* e) {
-  if (e->type() == QEvent::FontChange) advances_.clear();
+  if (e->type() == QEvent::FontChange) {
+    advances_.clear();
+    boldAdvances_.clear();
+  }
   QTableView::changeEvent(e);
 }
 

@@ -120,7 +120,7 @@ class FlexGrid : public QTableView {
  private:
   int need(int row, int col) const;  // pixels the cell's text needs, margins included
   int margin() const;                // of a cell below the heading, both sides
-  int estimate(const QString& text) const;  // pixels from its characters' widths; -1: unknown
+  int estimate(const QString& text, bool bold = false) const;  // pixels from its characters' widths; -1: unknown
   void fit(int row, int col);                // widens the column to the cell when needed
   void fitColumns(int first, int last);      // widens each to the widest of its longest texts
   bool numericKeys(int col, std::vector<double>& keys) const;  // false: a text is no number
@@ -128,6 +128,7 @@ class FlexGrid : public QTableView {
   GridModel* model_;
   std::vector<int> givenWidths_;  // pixels, by column below the fixed ones; 0: none given
   mutable std::vector<int> advances_;  // the grid font's advance of each character under 256
+  mutable std::vector<int> boldAdvances_;  // the same in its bold form
   int mouseRow_ = 0;
   int mouseCol_ = 0;
   bool headingDblClick_ = false;

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "platform/db/Messaggi.h"
 #include "platform/forms/Entry.h"
@@ -105,12 +106,12 @@ void Listban::SSC_Aggiorna_Click() {
     ui::msgBox("Nessun portafogli trovato!", ui::vbExclamation);
     return;
   }
-  Grid1_->setUpdatesEnabled(false);
-  Grid1_->setRows(static_cast<int>(esito.righe.size()) + 1);
-  int r = 1;
-  for (const RigaListban& l : esito.righe) scriviRiga(Grid1_, r++, l);
-  Grid1_->setUpdatesEnabled(true);
-  lblCont_->setText("Portafogli trovati nr." + QString::number(esito.righe.size()));
+  const size_t trovati = esito.righe.size();
+  std::vector<QStringList> righe;
+  righe.reserve(trovati);
+  for (RigaListban& l : esito.righe) righe.push_back(celleRiga(std::move(l)));
+  Grid1_->fill(std::move(righe));
+  lblCont_->setText("Portafogli trovati nr." + QString::number(trovati));
 }
 
 bool scegliRiga(const grid::FlexGrid* griglia) {
@@ -150,9 +151,12 @@ void intestaGriglia(grid::FlexGrid* griglia) {
   }
 }
 
-void scriviRiga(grid::FlexGrid* griglia, int r, const RigaListban& l) {
-  const QString celle[] = {l.titolo, l.datapertura, l.codPort, l.stato, l.codGestione, l.gestione, l.codTipologia};
-  for (int c = 0; c < 7; ++c) griglia->setTextMatrix(r, c, celle[c]);
+QStringList celleRiga(RigaListban&& l, int colonne) {
+  QStringList c;
+  c.reserve(std::max(7, colonne));
+  for (QString* t : {&l.titolo, &l.datapertura, &l.codPort, &l.stato, &l.codGestione, &l.gestione, &l.codTipologia})
+    c.append(std::move(*t));
+  return c;
 }
 
 void Listban::Grid1_Click() {

@@ -18,6 +18,7 @@
 // untrimmed text, an empty text lists the whole state). "Aggiorna" searches again, with what
 // the user typed in `txtPortafoglio` or, when he emptied it, the previous text.
 #include <QDialog>
+#include <QStringList>
 #include <functional>
 
 #include "portfolios/Ricerche.h"
@@ -35,12 +36,13 @@ class FlexGrid;
 namespace portfolios {
 
 // What the two portfolio pickers share: the foot with the counter `lblCont` and "Rientra"
-// (`cmannu`, running `rientra`), the headings and widths of columns 0 to 6, a row written, and
+// (`cmannu`, running `rientra`), the headings and widths of columns 0 to 6, the texts of a row, and
 // the pick of the current row (the variables Listban hands back; false on the heading or an
 // empty row).
 QLabel* piedeElenco(QWidget* finestra, QVBoxLayout* colonna, std::function<void()> rientra);
 void intestaGriglia(grid::FlexGrid* griglia);
-void scriviRiga(grid::FlexGrid* griglia, int riga, const RigaListban& l);
+// The texts of columns 0 to 6 of a row, room made for `colonne` cells in all.
+QStringList celleRiga(RigaListban&& l, int colonne = 7);
 bool scegliRiga(const grid::FlexGrid* griglia);
 
 class Listban : public QDialog {

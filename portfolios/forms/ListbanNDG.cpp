@@ -68,14 +68,15 @@ void ListbanNDG::Form_Activate() {
     ui::msgBox("Nessun portafogli trovato!", ui::vbExclamation);
     return;
   }
-  Grid1_->setUpdatesEnabled(false);
-  Grid1_->setRows(static_cast<int>(righe.size()) + 1);
-  for (size_t i = 0; i < righe.size(); ++i) {
-    scriviRiga(Grid1_, static_cast<int>(i) + 1, righe[i]);
-    Grid1_->setTextMatrix(static_cast<int>(i) + 1, 7, QString::number(nomi[i]));
+  const size_t trovati = righe.size();
+  std::vector<QStringList> testi;
+  testi.reserve(trovati);
+  for (size_t i = 0; i < trovati; ++i) {
+    testi.push_back(celleRiga(std::move(righe[i]), 8));
+    testi.back().append(QString::number(nomi[i]));
   }
-  Grid1_->setUpdatesEnabled(true);
-  lblCont_->setText("Portafogli trovati nr." + QString::number(righe.size()));
+  Grid1_->fill(std::move(testi));
+  lblCont_->setText("Portafogli trovati nr." + QString::number(trovati));
 }
 
 void ListbanNDG::Grid1_Click() {

@@ -427,6 +427,22 @@ TEST(Grid, FillReplacesTheRowsAndFitsTheWidestText) {
   EXPECT_EQ(g.TextMatrix(1, 1), "");
 }
 
+// A cell made bold widens its column to its width in bold, for a column of many such cells too
+// (each cell after the first is checked against the width the first set).
+TEST(Grid, BoldCellsWidenTheirColumnToTheirBoldWidth) {
+  grid::FlexGrid g;
+  g.setCols(3);
+  g.setRows(1);
+  g.setTextMatrix(0, 1, "Data");  // no width given: nothing caps the column
+  std::vector<QStringList> righe;
+  for (int i = 0; i < 50; ++i) righe.push_back({"1", i == 30 ? "MERCOLEDI' 30 SETTEMBRE 2026" : "lun 1 giu"});
+  g.fill(std::move(righe));
+  for (int r = 1; r < g.Rows(); ++r) g.setCellBold(r, 1, true);
+  QFont grassetto = g.font();
+  grassetto.setBold(true);
+  EXPECT_GT(g.columnWidth(1), QFontMetrics(grassetto).horizontalAdvance("MERCOLEDI' 30 SETTEMBRE 2026"));
+}
+
 QStringList colonna(const grid::FlexGrid& g, int col) {
   QStringList out;
   for (int r = g.FixedRows(); r < g.Rows(); ++r) out << g.TextMatrix(r, col);
