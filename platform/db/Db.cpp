@@ -13,6 +13,7 @@
 #include <QUuid>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -21,6 +22,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 #include "platform/db/OpenLock.h"
 #include "platform/files/Files.h"
@@ -51,9 +53,17 @@ struct State {
   // Statements run by position straight through SQLite (Connection::execByPosition), by text;
   // finalized before the connection closes.
   std::map<QString, sqlite3_stmt*> raw;
+  // Queries read by position straight through SQLite (Connection::forEachValues): those at
+  // rest by text, and those running now, which their loops own until they end.
+  std::multimap<QString, sqlite3_stmt*> rawReads;
+  std::vector<sqlite3_stmt*> runningReads;
   void finalizeRaw() {
     for (auto& r : raw) sqlite3_finalize(r.second);
     raw.clear();
+    for (auto& r : rawReads) sqlite3_finalize(r.second);
+    rawReads.clear();
+    for (sqlite3_stmt* r : runningReads) sqlite3_finalize(r);
+    runningReads.clear();
   }
   sqlite3* handle = nullptr;   // the driver's own connection, for the idle-read watch
 };
@@ -701,9 +711,140 @@ void Connection::forEach(const QString& sql, const QVariantList& params,
   }
 }
 
+namespace {
+
+// The current row's value of column `i` as the driver gives it (QSQLiteResult): a whole number
+// as qlonglong, a real as double, Null as a null QString, a blob as QByteArray, text as QString.
+void columnValue(sqlite3_stmt* stmt, int i, QVariant& out) {
+  switch (sqlite3_column_type(stmt, i)) {
+    case SQLITE_INTEGER: out = QVariant(qlonglong(sqlite3_column_int64(stmt, i))); return;
+    case SQLITE_FLOAT: out = QVariant(sqlite3_column_double(stmt, i)); return;
+    case SQLITE_NULL: out = QVariant(QMetaType::fromType<QString>()); return;
+    case SQLITE_BLOB:
+      out = QByteArray(static_cast<const char*>(sqlite3_column_blob(stmt, i)), sqlite3_column_bytes(stmt, i));
+      return;
+    default: {
+      // Text of plain ASCII (codes, dates, most names) is taken as it is stored, without
+      // SQLite's conversion to UTF-16; any other text as the driver takes it.
+      const auto* u8 = reinterpret_cast<const char*>(sqlite3_column_text(stmt, i));
+      const int n = sqlite3_column_bytes(stmt, i);
+      bool ascii = true;
+      for (int k = 0; k < n && ascii; ++k) ascii = static_cast<unsigned char>(u8[k]) < 0x80;
+      if (ascii) {
+        out = QString::fromLatin1(u8, n);
+        return;
+      }
+      out = QString(reinterpret_cast<const QChar*>(sqlite3_column_text16(stmt, i)),
+                    sqlite3_column_bytes16(stmt, i) / int(sizeof(QChar)));
+      return;
+    }
+  }
+}
+
+// Connections closed since the program began: a row loop whose callback closed connections
+// looks whether its own went, and then stops.
+quint64 g_closes = 0;
+
+}  // namespace
+
 void Connection::forEachValues(const QString& sql, const QVariantList& params,
                                const std::function<bool(const QVariantList&)>& fn) const {
-  forEach(sql, params, [&](const Row& r) { return fn(r.values_); });
+  // Read straight through SQLite where the connection's handle is known, with the values the
+  // driver would give; else through the driver.
+  std::unique_lock<std::recursive_mutex> lock(g_lock);
+  State* st = beforeStatement(name_, sql);
+  if (!st->handle) {
+    lock.unlock();
+    forEach(sql, params, [&](const Row& r) { return fn(r.values_); });
+    return;
+  }
+  // The statement at rest for this text, or a new one (a loop of the same text running now
+  // keeps its own); it is the loop's until the loop ends.
+  sqlite3_stmt* stmt = nullptr;
+  if (auto it = st->rawReads.find(sql); it != st->rawReads.end()) {
+    stmt = it->second;
+    st->rawReads.erase(it);
+  } else {
+    const int rc = sqlite3_prepare16_v2(st->handle, sql.utf16(), static_cast<int>(sql.size() * 2), &stmt, nullptr);
+    if (rc != SQLITE_OK) {
+      const QSqlError e = rawError(st->handle, rc);
+      sqlite3_finalize(stmt);
+      throw toError(e, looksLikeWrite(sql), st->path);
+    }
+  }
+  st->runningReads.push_back(stmt);
+  const quint64 serial = st->serial;
+  // Once the loop ends: the statement goes back to rest (a few of each text kept), unless its
+  // connection was closed meanwhile, which finalized it.
+  bool aRiposo = false;
+  const auto riposa = [&]() noexcept {
+    if (std::exchange(aRiposo, true)) return;
+    State* now = stateOf(name_);
+    if (!now || now != st || now->serial != serial) return;
+    auto& running = st->runningReads;
+    running.erase(std::find(running.begin(), running.end(), stmt));
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    if (st->rawReads.size() > 64 || st->rawReads.count(sql) > 0) sqlite3_finalize(stmt);
+    else st->rawReads.emplace(sql, stmt);
+    --st->active;
+    renewOldReads();
+  };
+  const auto failed = [&](int rc) {
+    const QSqlError e = rawError(st->handle, rc);
+    ++st->active;
+    riposa();
+    return toError(e, looksLikeWrite(sql), st->path);
+  };
+  if (sqlite3_bind_parameter_count(stmt) != params.size()) {
+    ++st->active;
+    riposa();
+    throw Error(err::kGeneric, QString("Numero di valori errato per l'istruzione: %1 invece di %2.")
+                                   .arg(params.size())
+                                   .arg(sqlite3_bind_parameter_count(stmt)));
+  }
+  for (int i = 0; i < params.size(); ++i)
+    if (const int rc = bindByPosition(stmt, i + 1, params[i]); rc != SQLITE_OK) throw failed(rc);
+  // The first row under the layer's lock, as the driver does; the others without it, the
+  // statement counted as running so that the idle-read watch leaves its read alone.
+  int rc = sqlite3_step(stmt);
+  if (rc != SQLITE_ROW && rc != SQLITE_DONE) throw failed(rc);
+  ++st->active;
+  lock.unlock();
+  const int n = sqlite3_column_count(stmt);
+  const RowLoop loop;
+  QVariantList values;
+  QElapsedTimer callback;
+  try {
+    while (rc == SQLITE_ROW) {
+      values.resize(n);
+      QVariant* d = values.data();
+      for (int i = 0; i < n; ++i) columnValue(stmt, i, d[i]);
+      const quint64 closes = g_closes;
+      callback.start();
+      const bool more = fn(values);
+      if (callback.elapsed() >= kLongRowCallbackMs) rowLoopFault("un'elaborazione di un secondo o più");
+      if (closes != g_closes) {
+        const Guard guard(g_lock);
+        const State* now = stateOf(name_);
+        if (!now || now != st || now->serial != serial) return;  // closed: its statements went with it
+      }
+      if (!more) break;
+      rc = sqlite3_step(stmt);
+      if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+        const Guard guard(g_lock);
+        const QSqlError e = rawError(st->handle, rc);
+        riposa();
+        throw toError(e, false, st->path);
+      }
+    }
+  } catch (...) {
+    const Guard guard(g_lock);
+    riposa();
+    throw;
+  }
+  const Guard guard(g_lock);
+  riposa();
 }
 
 qint64 Connection::lastInsertId() const { return scalar("SELECT last_insert_rowid()").toLongLong(); }
@@ -844,6 +985,7 @@ void close(const QString& name) noexcept {
     st->cache.clear();
     st->finalizeRaw();
     delete st;
+    ++g_closes;
   }
   if (QSqlDatabase::contains(name)) {
     {
