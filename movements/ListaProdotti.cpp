@@ -68,8 +68,8 @@ RigaProdotto leggiRiga(const QVariantList& v) {
   m.quoteDopoOp = v[5].toDouble();
   m.valoreDopoOp = v[6].toDouble();
   m.codPCT = v[7].toLongLong();
-  m.cedDiv = v[8].toInt();
-  m.blocco = v[9].toInt();
+  m.cedDiv = static_cast<int>(v[8].toLongLong());  // as toInt() gives it, without its conversion
+  m.blocco = static_cast<int>(v[9].toLongLong());
   m.bolli = v[10].toDouble();
   m.spese = v[11].toDouble();
   m.commissioni = v[12].toDouble();

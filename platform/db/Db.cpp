@@ -715,10 +715,12 @@ namespace {
 
 // The current row's value of column `i` as the driver gives it (QSQLiteResult): a whole number
 // as qlonglong, a real as double, Null as a null QString, a blob as QByteArray, text as QString.
+// `out` holds the column's value of the row before: a number of the same type takes the new
+// value in its place (a Null, of type QString, never does).
 void columnValue(sqlite3_stmt* stmt, int i, QVariant& out) {
   switch (sqlite3_column_type(stmt, i)) {
-    case SQLITE_INTEGER: out = QVariant(qlonglong(sqlite3_column_int64(stmt, i))); return;
-    case SQLITE_FLOAT: out = QVariant(sqlite3_column_double(stmt, i)); return;
+    case SQLITE_INTEGER: out.setValue(qlonglong(sqlite3_column_int64(stmt, i))); return;
+    case SQLITE_FLOAT: out.setValue(sqlite3_column_double(stmt, i)); return;
     case SQLITE_NULL: out = QVariant(QMetaType::fromType<QString>()); return;
     case SQLITE_BLOB:
       out = QByteArray(static_cast<const char*>(sqlite3_column_blob(stmt, i)), sqlite3_column_bytes(stmt, i));
