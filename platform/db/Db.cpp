@@ -621,6 +621,18 @@ QSqlError rawError(sqlite3* handle, int code) {
                    QString::number(code));
 }
 
+// Binds the values by position: SQLITE_OK, or the failure of the value that could not be
+// bound. A count of values that is not the statement's throws.
+int bindAll(sqlite3_stmt* stmt, const QVariantList& params) {
+  if (sqlite3_bind_parameter_count(stmt) != params.size())
+    throw Error(err::kGeneric, QString("Numero di valori errato per l'istruzione: %1 invece di %2.")
+                                   .arg(params.size())
+                                   .arg(sqlite3_bind_parameter_count(stmt)));
+  for (int i = 0; i < params.size(); ++i)
+    if (const int rc = bindByPosition(stmt, i + 1, params[i]); rc != SQLITE_OK) return rc;
+  return SQLITE_OK;
+}
+
 }  // namespace
 
 int Connection::execByPosition(const QString& sql, const QVariantList& params) const {
@@ -644,12 +656,7 @@ int Connection::execByPosition(const QString& sql, const QVariantList& params) c
     sqlite3_clear_bindings(stmt);
     return toError(e, looksLikeWrite(sql), st->path);
   };
-  if (sqlite3_bind_parameter_count(stmt) != params.size())
-    throw Error(err::kGeneric, QString("Numero di valori errato per l'istruzione: %1 invece di %2.")
-                                   .arg(params.size())
-                                   .arg(sqlite3_bind_parameter_count(stmt)));
-  for (int i = 0; i < params.size(); ++i)
-    if (const int rc = bindByPosition(stmt, i + 1, params[i]); rc != SQLITE_OK) throw failed(rc);
+  if (const int rc = bindAll(stmt, params); rc != SQLITE_OK) throw failed(rc);
   int rc = sqlite3_step(stmt);
   while (rc == SQLITE_ROW) rc = sqlite3_step(stmt);
   if (rc != SQLITE_DONE) throw failed(rc);
@@ -798,15 +805,15 @@ void Connection::forEachValues(const QString& sql, const QVariantList& params,
     riposa();
     return toError(e, looksLikeWrite(sql), st->path);
   };
-  if (sqlite3_bind_parameter_count(stmt) != params.size()) {
+  int bound = SQLITE_OK;
+  try {
+    bound = bindAll(stmt, params);
+  } catch (...) {
     ++st->active;
     riposa();
-    throw Error(err::kGeneric, QString("Numero di valori errato per l'istruzione: %1 invece di %2.")
-                                   .arg(params.size())
-                                   .arg(sqlite3_bind_parameter_count(stmt)));
+    throw;
   }
-  for (int i = 0; i < params.size(); ++i)
-    if (const int rc = bindByPosition(stmt, i + 1, params[i]); rc != SQLITE_OK) throw failed(rc);
+  if (bound != SQLITE_OK) throw failed(bound);
   // The first row under the layer's lock, as the driver does; the others without it, the
   // statement counted as running so that the idle-read watch leaves its read alone.
   int rc = sqlite3_step(stmt);
