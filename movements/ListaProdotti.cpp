@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <cmath>
+#include <cstring>
 
 #include "engine/State.h"
 #include "platform/db/Db.h"
@@ -34,6 +35,29 @@ const QString& zeroTesto() {
   return zero;
 }
 
+// The texts of figures that repeat from row to row (the units of the operations, the fees, the
+// exchange rates), each distinct figure written once for the list and its text shared by the
+// rows that show it; past kMassimo distinct figures the others are written one by one.
+class TestiRipetuti {
+ public:
+  explicit TestiRipetuti(QString (*scrivi)(double)) : scrivi_(scrivi) {}
+  QString operator()(double v) {
+    quint64 bit = 0;  // the figure exactly: -0 and 0, or two NaNs, are told apart as their bits
+    std::memcpy(&bit, &v, sizeof v);
+    const auto it = testi_.constFind(bit);
+    if (it != testi_.constEnd()) return *it;
+    if (testi_.size() >= kMassimo) return scrivi_(v);
+    return *testi_.insert(bit, scrivi_(v));
+  }
+
+ private:
+  static constexpr qsizetype kMassimo = 1024;
+  QString (*scrivi_)(double);
+  QHash<quint64, QString> testi_;
+};
+
+QString testoCambio(double v) { return text::formatNumber(v, "#,##0.00000"); }
+
 RigaProdotto leggiRiga(const QVariantList& v) {
   RigaProdotto m;
   m.key = v[0].toLongLong();
@@ -44,8 +68,8 @@ RigaProdotto leggiRiga(const QVariantList& v) {
   m.quoteDopoOp = v[5].toDouble();
   m.valoreDopoOp = v[6].toDouble();
   m.codPCT = v[7].toLongLong();
-  m.cedDiv = v[8].toInt();
-  m.blocco = v[9].toInt();
+  m.cedDiv = static_cast<int>(v[8].toLongLong());  // as toInt() gives it, without its conversion
+  m.blocco = static_cast<int>(v[9].toLongLong());
   m.bolli = v[10].toDouble();
   m.spese = v[11].toDouble();
   m.commissioni = v[12].toDouble();
@@ -152,6 +176,9 @@ grid::Elenco elencoMovimentiProdotti(const std::vector<RigaProdotto>& righe) {
   static const QString bloccato = "B", libero = " ", corto = "S";
   const auto numero = [](qint64 v) { return v == 0 ? zeroTesto() : QString::number(v); };
   const auto unita = [](double v) { return v == 0 ? zeroQuattro : text::formatUnits(v); };
+  QString (*const formatUnits)(double) = &text::formatUnits;
+  TestiRipetuti quoteOp(formatUnits), oneri(formatUnits), cambi(&testoCambio);
+  const auto ripetute = [](TestiRipetuti& testi, double v) { return v == 0 ? zeroQuattro : testi(v); };
   struct Giorno {
     QString data, numero;  // dd/mm/yy and the day's number
   };
@@ -188,7 +215,7 @@ grid::Elenco elencoMovimentiProdotti(const std::vector<RigaProdotto>& righe) {
       t[kColDenominazione] = *a;
     }
     t[kColValuta] = it->valuta;
-    t[kColQuote] = unita(r.quote);
+    t[kColQuote] = ripetute(quoteOp, r.quote);
     const double valore = shell::arrotonda2(r.valoreDopoOp);
     t[kColValoreDopo] = valore == 0 ? zeroEuro : text::formatMoney(valore);
     t[kColKeyMov] = QString::number(r.key);
@@ -200,11 +227,11 @@ grid::Elenco elencoMovimentiProdotti(const std::vector<RigaProdotto>& righe) {
     t[kColCedDiv] = r.cedDiv >= 0 && r.cedDiv <= 2 ? cedDiv[r.cedDiv] : QString::number(r.cedDiv);
     t[kColBlocco] = r.blocco != 0 ? bloccato : libero;
     t[kColDblData] = g->numero;
-    t[kColBolli] = unita(quattro(r.bolli));
-    t[kColSpese] = unita(quattro(r.spese));
-    t[kColComm] = unita(quattro(r.commissioni));
-    t[kColImposte] = unita(quattro(r.imposte));
-    t[kColCambio] = r.rappCambio == 0 ? zeroCambio : text::formatNumber(r.rappCambio, "#,##0.00000");
+    t[kColBolli] = ripetute(oneri, quattro(r.bolli));
+    t[kColSpese] = ripetute(oneri, quattro(r.spese));
+    t[kColComm] = ripetute(oneri, quattro(r.commissioni));
+    t[kColImposte] = ripetute(oneri, quattro(r.imposte));
+    t[kColCambio] = r.rappCambio == 0 ? zeroCambio : cambi(r.rappCambio);
     t[kColDataOrd] = t[kColDblData];
     t[kColKeyOrd] = t[kColKeyMov];
     t[kColRateo] = r.rateoCed.isEmpty() ? zeroTesto() : r.rateoCed;

@@ -125,6 +125,54 @@ TEST_F(DbFixture, StreamedValuesComeInColumnOrder) {
   EXPECT_EQ(viste, 2);
 }
 
+// Values streamed by position are those the driver gives a row, of every stored kind: whole
+// numbers, reals, Null, blobs, empty, plain and accented text (the same type, nullness and
+// value); a loop of the same statement inside another's callback, and one stopped by a throw,
+// leave the statement to read again.
+TEST_F(DbFixture, StreamedValuesAreTheDriversOwn) {
+  db::Connection cn = db::open("cn", path("d.mdb"), {.create = true});
+  cn.exec("CREATE TABLE t (k INTEGER, v)");
+  cn.exec("INSERT INTO t VALUES (1, 42), (2, -1.25), (3, NULL), (4, x'00ff10'), (5, ''), (6, 'Rossi 2024-01-10'), "
+          "(7, ?), (8, 1e300)",
+          {QString::fromUtf8("Perché è così \xe2\x82\xac \xf0\x9f\x98\x80")});
+  const QString sql = "SELECT k, v, v || '' FROM t WHERE k >= ? ORDER BY k";
+  std::vector<QVariantList> date, lette;
+  cn.forEach(sql, {1}, [&](const db::Row& r) {
+    date.push_back(r.values());
+    return true;
+  });
+  cn.forEachValues(sql, {1}, [&](const QVariantList& v) {
+    lette.push_back(v);
+    int dentro = 0;  // the same statement again, while the first one runs
+    cn.forEachValues(sql, {v[0].toLongLong()}, [&](const QVariantList&) { return ++dentro < 0; });
+    EXPECT_EQ(dentro, 1);
+    return true;
+  });
+  ASSERT_EQ(lette.size(), 8u);
+  ASSERT_EQ(lette.size(), date.size());
+  for (size_t r = 0; r < lette.size(); ++r)
+    for (int c = 0; c < 3; ++c) {
+      const QVariant &a = lette[r][c], &b = date[r][c];
+      EXPECT_EQ(a.typeId(), b.typeId()) << r << " " << c;
+      EXPECT_EQ(a.isNull(), b.isNull()) << r << " " << c;
+      EXPECT_EQ(a, b) << r << " " << c;
+      if (b.typeId() == QMetaType::QString) {
+        EXPECT_EQ(a.toString().isNull(), b.toString().isNull()) << r << " " << c;
+      }
+    }
+  EXPECT_THROW(cn.forEachValues(sql, {1}, [](const QVariantList&) -> bool { throw std::runtime_error("x"); }),
+               std::runtime_error);
+  int dopo = 0;
+  cn.forEachValues(sql, {7}, [&](const QVariantList&) { return ++dopo > 0; });
+  EXPECT_EQ(dopo, 2);
+  try {
+    cn.forEachValues(sql, {}, [](const QVariantList&) { return true; });
+    ADD_FAILURE() << "a statement short of its values ran";
+  } catch (const db::Error& e) {
+    EXPECT_EQ(e.number(), db::err::kGeneric);
+  }
+}
+
 // Streamed rows, read by name without regard to case (two columns of one name: the first) or by
 // position (Null beyond the row), each row a callback keeps left as it was when the next comes.
 TEST_F(DbFixture, StreamedRowsAreReadByNameOrPositionAndKeptWhole) {
