@@ -2,6 +2,7 @@
 
 #include <QSet>
 #include <algorithm>
+#include <cstring>
 
 #include "engine/Comune.h"
 #include "engine/Formule.h"
@@ -164,9 +165,11 @@ bool serieValoriQuote(const QString& key, const QString& daData, const QString& 
         for (size_t k = b + 1; k < righe; ++k) quote[k] = unita;
 
         const formule::ScalaSerie scala = formule::scalaSerie(valori, quote);
+        QString testoQuote;  // the units' text, written again only where the units change
         for (size_t k = 0; k < righe; ++k) {
           auto& riga = s.matrice[k + 1];
-          riga[3] = text::formatUnits(quote[k]);
+          if (k == 0 || std::memcmp(&quote[k], &quote[k - 1], sizeof(double)) != 0) testoQuote = text::formatUnits(quote[k]);
+          riga[3] = testoQuote;
           riga[4] = (valori[k] - scala.valoreMin) * scala.fattoreValori;
           riga[5] = quote[k] * scala.fattoreQuote;
         }
