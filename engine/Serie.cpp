@@ -2,6 +2,7 @@
 
 #include <QSet>
 #include <algorithm>
+#include <cstring>
 
 #include "engine/Comune.h"
 #include "engine/Formule.h"
@@ -15,6 +16,47 @@
 #include "shell/Oggi.h"
 
 namespace engine {
+namespace {
+
+// "yyyy-mm-dd" as the number yyyymmdd, which orders as the text does; -1 for any other text.
+qint64 numeroIso(const QString& t) {
+  if (t.size() != 10 || t[4] != u'-' || t[7] != u'-') return -1;
+  qint64 n = 0;
+  for (int i = 0; i < 10; ++i) {
+    if (i == 4 || i == 7) continue;
+    const char16_t c = t[i].unicode();
+    if (c < u'0' || c > u'9') return -1;
+    n = n * 10 + (c - u'0');
+  }
+  return n;
+}
+
+// The movements in the order of their stored dates as texts, then of their keys. Where every date
+// is stored as "yyyy-mm-dd" (as the program writes them) they are sorted on those dates as numbers,
+// in the same order.
+void ordinaPerDataEChiave(std::vector<const MovimentiLetti::Riga*>& righe) {
+  struct Voce {
+    qint64 data, key;
+    const MovimentiLetti::Riga* riga;
+  };
+  std::vector<Voce> voci;
+  voci.reserve(righe.size());
+  for (const MovimentiLetti::Riga* m : righe) {
+    const qint64 n = numeroIso(m->datope);
+    if (n < 0) {
+      std::sort(righe.begin(), righe.end(), [](const MovimentiLetti::Riga* x, const MovimentiLetti::Riga* y) {
+        return x->datope != y->datope ? x->datope < y->datope : x->key < y->key;
+      });
+      return;
+    }
+    voci.push_back({n, m->key, m});
+  }
+  std::sort(voci.begin(), voci.end(),
+            [](const Voce& x, const Voce& y) { return x.data != y.data ? x.data < y.data : x.key < y.key; });
+  for (size_t i = 0; i < voci.size(); ++i) righe[i] = voci[i].riga;
+}
+
+}  // namespace
 
 bool serieValoriQuote(const QString& key, const QString& daData, const QString& aData, const QString& codPort,
                       const QVariant& /*stato*/) {
@@ -111,9 +153,7 @@ bool serieValoriQuote(const QString& key, const QString& daData, const QString& 
           std::vector<const MovimentiLetti::Riga*> ordinati;
           for (const MovimentiLetti::Riga& m : letti->righe)
             if (m.datope <= oggi && (!unPortafoglio || m.codport == porta)) ordinati.push_back(&m);
-          std::sort(ordinati.begin(), ordinati.end(), [](const MovimentiLetti::Riga* x, const MovimentiLetti::Riga* y) {
-            return x->datope != y->datope ? x->datope < y->datope : x->key < y->key;
-          });
+          ordinaPerDataEChiave(ordinati);
           bool avanti = true;
           for (const MovimentiLetti::Riga* m : ordinati)
             if (!(avanti = conta(m->codport, m->datope, m->quote))) break;
@@ -125,9 +165,11 @@ bool serieValoriQuote(const QString& key, const QString& daData, const QString& 
         for (size_t k = b + 1; k < righe; ++k) quote[k] = unita;
 
         const formule::ScalaSerie scala = formule::scalaSerie(valori, quote);
+        QString testoQuote;  // the units' text, written again only where the units change
         for (size_t k = 0; k < righe; ++k) {
           auto& riga = s.matrice[k + 1];
-          riga[3] = text::formatUnits(quote[k]);
+          if (k == 0 || std::memcmp(&quote[k], &quote[k - 1], sizeof(double)) != 0) testoQuote = text::formatUnits(quote[k]);
+          riga[3] = testoQuote;
           riga[4] = (valori[k] - scala.valoreMin) * scala.fattoreValori;
           riga[5] = quote[k] * scala.fattoreQuote;
         }

@@ -226,7 +226,7 @@ class Ricerca {
   }
 
   void controllaFermata() {
-    detail::lasciaEventi();
+    eventi_();
     if (state().stopRicerca == -1) throw Fermata{};
   }
 
@@ -306,6 +306,7 @@ class Ricerca {
   bool soloUltimo_, senzaManuali_;
   QDate dataA_, dataDA_, ultimaLetta_;
   bool trovato_ = false;  // newest-only: a real row was read
+  detail::EventiDiradati eventi_;
   std::vector<ValoreTrovato> automatici_, manuali_;
 };
 

@@ -5,13 +5,19 @@
 #include "platform/db/Db.h"
 #include "platform/text/Text.h"
 #include "shell/Databases.h"
+#include "shell/Oggi.h"
 
 namespace portfolios {
 
 ElencoDetentori elencaDetentori(qint64 codProd, const QDate& dataRif, int stato, double valoreUnitario) {
   ElencoDetentori out;
   out.movimenti.codProd = codProd;
-  out.movimenti.fino = dataRif;
+  // The movements up to today too, when the date is earlier: the chart counts those dated after
+  // the date as well, and so reads none again. The list takes only those up to the date (the
+  // stored date compared as `datope <= ?` compares it: ISO digits, letters without their case).
+  const QString rif = text::toIso(dataRif);
+  const QDate oggi = shell::oggi();
+  out.movimenti.fino = std::max(dataRif, oggi);
   bool letta = false, primo = true;
   qint64 precedente = 0;
   // Row by row as the statement steps, the columns by their places: codport, datope,
@@ -20,11 +26,12 @@ ElencoDetentori elencaDetentori(qint64 codProd, const QDate& dataRif, int stato,
       "SELECT m.codport, m.datope, m.quoteDopoOp, p.codPort AS trovato, p.titoloPort, p.oggetto, p.stato, m.key, m.quote "
       "FROM ProdottiMovimenti m LEFT JOIN Portafogli p ON p.codPort = m.codport "
       "WHERE m.codprod = ? AND m.datope <= ? ORDER BY m.codport, m.datope DESC, m.key DESC",
-      {codProd, text::toIso(dataRif)}, [&](const QVariantList& r) {
-        letta = true;
+      {codProd, text::toIso(out.movimenti.fino)}, [&](const QVariantList& r) {
         const qint64 cod = r[0].toLongLong();
         const QString datope = r[1].toString();
         out.movimenti.righe.push_back({cod, r[7].toLongLong(), datope, r[8].toDouble()});
+        if (oggi > dataRif && QString::compare(datope, rif, Qt::CaseInsensitive) > 0) return true;  // after the date
+        letta = true;
         if (!primo && cod == precedente) return true;  // only the portfolio's latest movement
         primo = false;
         precedente = cod;

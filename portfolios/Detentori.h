@@ -34,8 +34,8 @@ struct ElencoDetentori {
   std::vector<Detentore> righe;  // with MancaPortafoglio, the rows before the missing one
   qint64 codMancante = 0;
   double totQuote = 0, totValore = 0;  // totValore of the rows listed
-  // Every movement read, for the chart of the same activation (none when the list stopped at a
-  // missing portfolio).
+  // Every movement read, for the chart of the same activation: those up to the date, and up to
+  // today when that is later (none when the list stopped at a missing portfolio).
   engine::MovimentiLetti movimenti;
 };
 // Reads the movements and the portfolios in one bound query; a failing read throws db::Error.

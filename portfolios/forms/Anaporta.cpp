@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,7 +16,9 @@
 #include "platform/forms/Forms.h"
 #include "platform/forms/Kit.h"
 #include "platform/forms/Protetto.h"
+#include "platform/grid/Elenco.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/text/TestiRipetuti.h"
 #include "platform/text/Text.h"
 #include "platform/ui/Ui.h"
 #include "portfolios/Navigazione.h"
@@ -230,16 +233,35 @@ bool Anaporta::elencaPortafogliProdotto(engine::MovimentiLetti* movimenti) {
   *movimenti = std::move(e.movimenti);
   int n = 0;
   double valore = 0;
-  std::vector<QStringList> righe;
-  righe.reserve(e.righe.size());
+  // The rows' texts written in place, those rows repeat (dates, figures) made once, and the
+  // figures' numbers beside them for a sort.
+  grid::Elenco elenco;
+  elenco.righe.reserve(e.righe.size());
+  std::vector<double>& valori = elenco.numeriDi(6);
+  std::vector<double>& quote = elenco.numeriDi(8);
+  valori.reserve(e.righe.size());
+  quote.reserve(e.righe.size());
+  QString (*const scriviImporto)(double, double&) = &text::formatMoney;
+  QString (*const scriviQuote)(double, double&) = &text::formatUnits;
+  text::TestiRipetuti importi(scriviImporto), unita(scriviQuote);
+  QHash<qint64, QString> giorni;
   for (const Detentore& d : e.righe) {
     ++n;
-    righe.push_back({QString::number(n), QString::number(d.codPort), d.titolo, d.oggetto, QString(),
-                     text::toDisplay(d.datope), text::formatMoney(d.valore), QString(), text::formatUnits(d.quote)});
+    auto g = giorni.constFind(d.datope.toJulianDay());
+    if (g == giorni.constEnd()) g = giorni.insert(d.datope.toJulianDay(), text::toDisplay(d.datope));
+    QStringList& c = elenco.righe.emplace_back(9);
+    QString* t = c.data();
+    t[0] = grid::testoNumero(n);
+    t[1] = QString::number(d.codPort);
+    t[2] = d.titolo;
+    t[3] = d.oggetto;
+    t[5] = *g;
+    t[6] = importi(d.valore, valori.emplace_back());
+    t[8] = unita(d.quote, quote.emplace_back());
     valore += d.valore;
   }
   if (n > 0) {
-    griporta_->fill(std::move(righe));
+    griporta_->fillWithNumbers(std::move(elenco));
     griporta_->setRow(1);  // the first row stays the current one, as the emptied grid had it
     totvalo_->setText(text::formatMoney(valore));
   }

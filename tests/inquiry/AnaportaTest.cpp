@@ -218,19 +218,32 @@ TEST_F(Holders, TheChartFromTheListsMovementsIsTheChartReadAgain) {
                  QString::number(g->quoteScalate[size_t(i)], 'g', 17);
     return out.join('\n').toStdString();
   };
-  for (const QDate& data : {d(2023, 9, 1), d(2023, 10, 2), d(2023, 11, 15), d(2023, 12, 1), d(2024, 1, 31)}) {
-    for (int stato : {0, 1}) {
-      SCOPED_TRACE(data.toString().toStdString() + " stato " + std::to_string(stato));
-      const portfolios::ElencoDetentori e = portfolios::elencaDetentori(101, data, stato, 14);
-      ASSERT_EQ(e.movimenti.codProd, 101);
-      QStringList elencati;
-      for (const portfolios::Detentore& r : e.righe) elencati << QString::number(r.codPort);
-      for (qint64 codPort : {qint64(0), qint64(51), qint64(54)}) {
-        const auto letto = portfolios::serieDetenzione(101, data, codPort, elencati);
-        EXPECT_EQ(testi(portfolios::serieDetenzione(101, data, codPort, elencati, &e.movimenti)), testi(letto));
+  const auto confronta = [&] {
+    for (const QDate& data : {d(2023, 9, 1), d(2023, 10, 2), d(2023, 11, 15), d(2023, 12, 1), d(2024, 1, 31)}) {
+      for (int stato : {0, 1}) {
+        SCOPED_TRACE(data.toString().toStdString() + " stato " + std::to_string(stato));
+        const portfolios::ElencoDetentori e = portfolios::elencaDetentori(101, data, stato, 14);
+        ASSERT_EQ(e.movimenti.codProd, 101);
+        QStringList elencati;
+        for (const portfolios::Detentore& r : e.righe) elencati << QString::number(r.codPort);
+        for (qint64 codPort : {qint64(0), qint64(51), qint64(54), qint64(55)}) {
+          const auto letto = portfolios::serieDetenzione(101, data, codPort, elencati);
+          EXPECT_EQ(testi(portfolios::serieDetenzione(101, data, codPort, elencati, &e.movimenti)), testi(letto));
+        }
       }
     }
-  }
+  };
+  confronta();
+  // A date stored with its time sorts after the bare date of the same day, before the next day.
+  cn.exec("INSERT INTO ProdottiMovimenti (codport, codprod, datope, importo, quote, quoteDopoOp) VALUES "
+          "(55, 101, '2023-10-02 10:30:00', 1, 1e16, 1e16), (55, 101, '2023-10-03', 1, -1e16, 20)");
+  confronta();
+  // The list on 02/10 stops at that date as the stored texts compare: 55's movement at 10:30 of
+  // the day is after it, and the movements up to today read beside it change no row.
+  std::vector<std::pair<qint64, double>> righe;
+  for (const portfolios::Detentore& r : portfolios::elencaDetentori(101, d(2023, 10, 2), 0, 14).righe)
+    righe.emplace_back(r.codPort, r.quote);
+  EXPECT_EQ(righe, (std::vector<std::pair<qint64, double>>{{51, 101}, {53, -10}, {54, 30}, {55, 20}, {56, 40}}));
   // Another product's movements are not taken for this one's.
   const portfolios::ElencoDetentori altro = portfolios::elencaDetentori(102, d(2023, 12, 1), 0, 7.5);
   EXPECT_EQ(testi(portfolios::serieDetenzione(101, d(2023, 12, 1), 0, {"51", "54"}, &altro.movimenti)),
