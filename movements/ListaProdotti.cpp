@@ -7,6 +7,7 @@
 #include "engine/State.h"
 #include "platform/db/Db.h"
 #include "platform/grid/Elenco.h"
+#include "platform/text/TestiRipetuti.h"
 #include "platform/text/Text.h"
 #include "shell/Databases.h"
 #include "shell/Finestre.h"
@@ -34,27 +35,6 @@ const QString& zeroTesto() {
   static const QString zero = QStringLiteral("0");
   return zero;
 }
-
-// The texts of figures that repeat from row to row (the units of the operations, the fees, the
-// exchange rates), each distinct figure written once for the list and its text shared by the
-// rows that show it; past kMassimo distinct figures the others are written one by one.
-class TestiRipetuti {
- public:
-  explicit TestiRipetuti(QString (*scrivi)(double)) : scrivi_(scrivi) {}
-  QString operator()(double v) {
-    quint64 bit = 0;  // the figure exactly: -0 and 0, or two NaNs, are told apart as their bits
-    std::memcpy(&bit, &v, sizeof v);
-    const auto it = testi_.constFind(bit);
-    if (it != testi_.constEnd()) return *it;
-    if (testi_.size() >= kMassimo) return scrivi_(v);
-    return *testi_.insert(bit, scrivi_(v));
-  }
-
- private:
-  static constexpr qsizetype kMassimo = 1024;
-  QString (*scrivi_)(double);
-  QHash<quint64, QString> testi_;
-};
 
 QString testoCambio(double v) { return text::formatNumber(v, "#,##0.00000"); }
 
@@ -177,8 +157,9 @@ grid::Elenco elencoMovimentiProdotti(const std::vector<RigaProdotto>& righe) {
   const auto numero = [](qint64 v) { return v == 0 ? zeroTesto() : QString::number(v); };
   const auto unita = [](double v) { return v == 0 ? zeroQuattro : text::formatUnits(v); };
   QString (*const formatUnits)(double) = &text::formatUnits;
-  TestiRipetuti quoteOp(formatUnits), oneri(formatUnits), cambi(&testoCambio);
-  const auto ripetute = [](TestiRipetuti& testi, double v) { return v == 0 ? zeroQuattro : testi(v); };
+  // The units of the operations, the fees and the exchange rates repeat from row to row.
+  text::TestiRipetuti quoteOp(formatUnits), oneri(formatUnits), cambi(&testoCambio);
+  const auto ripetute = [](text::TestiRipetuti& testi, double v) { return v == 0 ? zeroQuattro : testi(v); };
   struct Giorno {
     QString data, numero;  // dd/mm/yy and the day's number
   };
