@@ -314,8 +314,15 @@ void GridModel::changed(int row, int col) {
     return;
   }
   if (rows_.empty()) return;
-  const int first = row < 0 ? 0 : row - fixedRows_;
-  const int last = row < 0 ? static_cast<int>(rows_.size()) - 1 : first;
+  if (row < 0)
+    changedRows(fixedRows_, rows() - 1, col);
+  else
+    changedRows(row, row, col);
+}
+
+void GridModel::changedRows(int first, int last, int col) {
+  first -= fixedRows_;
+  last -= fixedRows_;
   if (col < fixedCols_) {
     emit headerDataChanged(Qt::Vertical, first, last);
     return;
