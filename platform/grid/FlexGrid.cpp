@@ -179,10 +179,9 @@ void FlexGrid::fit(int first, int last, int col) {
 }
 
 // A column is fitted to the widest of its longest texts (the texts of a column differ in width
-// little beyond their length): a first pass over the rows finds each column's longest length, a
-// second finds, by their characters' advances, the widest texts of that length and of one less
-// (the first of equal width), and only those are measured. A bold cell is measured in its own
-// font.
+// little beyond their length): one pass over the rows finds, for each column, the widest texts
+// by their characters' advances among those of the longest length and of one less, and only
+// those are measured. A bold cell is measured in its own font.
 void FlexGrid::fitColumns(int first, int last) {
   const int fixedRows = FixedRows(), fixedCols = FixedCols();
   first = std::max(first, fixedCols);
@@ -210,28 +209,27 @@ void FlexGrid::fitColumns(int first, int last) {
   for (int r = 0; r < n; ++r) {
     for (int c : shown) {
       Column& k = cols[c - first];
-      k.longest = std::max(k.longest, int(model_->at(r, c).size()));
-    }
-    if (const std::vector<CellLook>* looks = model_->rowLooks(r))
-      for (const CellLook& l : *looks)
-        if (l.bold && l.col >= first && l.col <= last) bold.emplace_back(r + fixedRows, l.col);
-  }
-  for (int r = 0; r < n; ++r) {
-    for (int c : shown) {
-      Column& k = cols[c - first];
       const QString& t = model_->at(r, c);
-      const int size = int(t.size());
-      if (size == 0 || size < k.longest - 1) continue;
-      Candidate& best = size == k.longest ? k.top : k.below;
-      if (t.constData() != k.last || size != k.lastSize) {
+      const int n = int(t.size());
+      if (n == 0 || n < k.longest - 1) continue;
+      if (n > k.longest) {
+        k.below = n == k.longest + 1 ? k.top : Candidate{};
+        k.top = Candidate{};
+        k.longest = n;
+      }
+      Candidate& best = n == k.longest ? k.top : k.below;
+      if (t.constData() != k.last || n != k.lastSize) {
         const int e = estimate(t);
         k.lastWidth = e >= 0 ? e : fontMetrics().horizontalAdvance(t, int(firstLine(t).size()));
         k.last = t.constData();
-        k.lastSize = size;
+        k.lastSize = n;
       }
       const int w = k.lastWidth;
       if (w > best.width) best = {r, w};
     }
+    if (const std::vector<CellLook>* looks = model_->rowLooks(r))
+      for (const CellLook& l : *looks)
+        if (l.bold && l.col >= first && l.col <= last) bold.emplace_back(r + fixedRows, l.col);
   }
   for (int c = first; c <= last; ++c) {
     const Column& k = cols[c - first];
