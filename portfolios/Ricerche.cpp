@@ -30,14 +30,25 @@ QString oBlank(const QString& t) { return t.isEmpty() ? QStringLiteral(" ") : t;
 
 // Columns 0 to 13 of a listed row, numbered n, from its values by position (room made for 17).
 RigaPortafoglio riga(const QVariantList& v, int n) {
-  RigaPortafoglio c;
-  c.reserve(17);
-  c << grid::testoNumero(n) << db::text(v[kCodPort]) << db::text(v[kTitolo]) << oBlank(db::text(v[kOggetto]))
-    << text::trim(db::text(v[kDescrBanca])) << db::text(v[kCab]) << db::text(v[kCc]) << oBlank(db::text(v[kSede]))
-    << db::text(v[kNDG]) << db::text(v[kDescrTipologia]) << db::text(v[kNomeConsulente])
-    << oBlank(text::displayFromIso(db::text(v[kApertura]))) << db::text(v[kDescrStato])
-    << oBlank(text::displayFromIso(db::text(v[kDataStato])));
-  return c;
+  RigaPortafoglio riga;
+  riga.reserve(17);
+  riga.resize(14);
+  QString* c = riga.data();
+  c[0] = grid::testoNumero(n);
+  c[1] = db::text(v[kCodPort]);
+  c[2] = db::text(v[kTitolo]);
+  c[3] = oBlank(db::text(v[kOggetto]));
+  c[4] = text::trim(db::text(v[kDescrBanca]));
+  c[5] = db::text(v[kCab]);
+  c[6] = db::text(v[kCc]);
+  c[7] = oBlank(db::text(v[kSede]));
+  c[8] = db::text(v[kNDG]);
+  c[9] = db::text(v[kDescrTipologia]);
+  c[10] = db::text(v[kNomeConsulente]);
+  c[11] = oBlank(text::displayFromIso(db::text(v[kApertura])));
+  c[12] = db::text(v[kDescrStato]);
+  c[13] = oBlank(text::displayFromIso(db::text(v[kDataStato])));
+  return riga;
 }
 
 // The state condition and its value.
@@ -58,8 +69,12 @@ std::vector<RigaPortafoglio> ricercaIniziale(const QString& testo, std::optional
   }
   std::vector<RigaPortafoglio> out;
   principale().forEachValues(sql + " ORDER BY p.titoloPort", parametri, [&](const QVariantList& v) {
-    RigaPortafoglio& c = out.emplace_back(riga(v, static_cast<int>(out.size()) + 1));
-    c << oBlank(db::text(v[kTipologia])) << oBlank(db::text(v[kConsulente])) << oBlank(db::text(v[kStato]));
+    RigaPortafoglio& r = out.emplace_back(riga(v, static_cast<int>(out.size()) + 1));
+    r.resize(17);
+    QString* c = r.data();
+    c[14] = oBlank(db::text(v[kTipologia]));
+    c[15] = oBlank(db::text(v[kConsulente]));
+    c[16] = oBlank(db::text(v[kStato]));
     return true;
   });
   return out;
