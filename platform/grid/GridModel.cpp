@@ -140,6 +140,14 @@ GridModel::Looks* GridModel::looksOf(int row, bool create) {
   return l.get();
 }
 
+CellLook& GridModel::lookMade(int row, int col) {
+  Looks* looks = looksOf(row, true);
+  if (CellLook* l = const_cast<CellLook*>(find(looks, col))) return *l;
+  CellLook& l = looks->emplace_back();
+  l.col = col;
+  return l;
+}
+
 const CellLook* GridModel::look(int row, int col) const {
   if (row < 0 || row >= rows() || col < 0 || col >= cols_) return nullptr;
   if (row < fixedRows_) return find(&headingLooks_, col);

@@ -117,6 +117,7 @@ class GridModel : public QAbstractTableModel {
   void put(QStringList& row, int col, const QString& text) const;
   static const CellLook* find(const Looks* looks, int col);
   Looks* looksOf(int row, bool create);  // nullptr: no such row, or none and not created
+  CellLook& lookMade(int row, int col);   // the look of a cell of the grid, created as needed
   void changed(int row, int col);
   void changedRows(int first, int last, int col);  // grid rows below the fixed one
   void unnumber();          // the numbered column's numbers written into its rows
@@ -180,14 +181,7 @@ void GridModel::setColumn(int col, F textOf) {
 template <class F>
 bool GridModel::changeLook(int row, int col, F change) {
   if (row < 0 || col < 0 || row >= rows() || col >= cols_ || (row < fixedRows_ && col < fixedCols_)) return false;
-  Looks* looks = looksOf(row, true);
-  CellLook* l = const_cast<CellLook*>(find(looks, col));
-  if (!l) {
-    looks->push_back(CellLook{});
-    l = &looks->back();
-    l->col = col;
-  }
-  change(*l);
+  change(lookMade(row, col));
   changed(row, col);
   return true;
 }
@@ -197,16 +191,7 @@ bool GridModel::changeColumnLook(int col, int first, int last, F change) {
   first = std::max(first, fixedRows_);
   last = std::min(last, rows() - 1);
   if (col < 0 || col >= cols_ || first > last) return false;
-  for (int r = first; r <= last; ++r) {
-    Looks* looks = looksOf(r, true);
-    CellLook* l = const_cast<CellLook*>(find(looks, col));
-    if (!l) {
-      looks->push_back(CellLook{});
-      l = &looks->back();
-      l->col = col;
-    }
-    change(*l);
-  }
+  for (int r = first; r <= last; ++r) change(lookMade(r, col));
   changedRows(first, last, col);
   return true;
 }
