@@ -7,6 +7,7 @@
 #include "agenda/Periodo.h"
 #include "mandates/Incarichi.h"
 #include "platform/db/Db.h"
+#include "platform/grid/Elenco.h"
 #include "platform/text/Text.h"
 #include "shell/Databases.h"
 #include "shell/Lookups.h"
@@ -48,7 +49,10 @@ QString dataBreve(const QDate& d) {
   return d.isValid() ? dueCifre(d.day()) + '/' + dueCifre(d.month()) + '/' + dueCifre(d.year() % 100) : QString();
 }
 QString dataLunga(const QDate& d) {
-  return d.isValid() ? dueCifre(d.day()) + '/' + dueCifre(d.month()) + '/' + QString::number(d.year()) : QString();
+  if (!d.isValid()) return QString();
+  const int anno = d.year();
+  if (anno >= 1000 && anno <= 9999) return text::toDisplay(d);  // four digits: written in one piece
+  return dueCifre(d.day()) + '/' + dueCifre(d.month()) + '/' + QString::number(anno);
 }
 
 // "hh:mm" of a stored time ("HH:MM:SS", or a date and time of an older store).
@@ -312,7 +316,7 @@ std::vector<QStringList> righeAgendaScheda(std::optional<qint64> codNome, qint64
   cn().forEach(sql, v, [&](const db::Row& r) {
     const QDate data = dataDa(r.value(1));
     const qint64 respo = r.value(8).toLongLong();
-    out.push_back({QString::number(out.size() + 1), QString::number(r.value(0).toLongLong()),
+    out.push_back({grid::testoNumero(int(out.size()) + 1), QString::number(r.value(0).toLongLong()),
                    giorno(data), dataLunga(data), oraBreve(r.value(2)), r.value(3).toString(), nota(r.value(4)),
                    QString::number(r.value(5).toLongLong()), r.value(11).toString(),
                    QString::number(r.value(7).toLongLong()), QString::number(respo),
@@ -340,7 +344,7 @@ std::vector<QStringList> righeAttivitaScheda(std::optional<qint64> codNome, qint
   std::vector<QStringList> out;
   cn().forEach(sql, v, [&](const db::Row& r) {
     const QDate data = dataDa(r.value(1));
-    out.push_back({QString::number(out.size() + 1), QString::number(r.value(0).toLongLong()),
+    out.push_back({grid::testoNumero(int(out.size()) + 1), QString::number(r.value(0).toLongLong()),
                    giorno(data), dataLunga(data), oraBreve(r.value(2)), oraBreve(r.value(3)),
                    r.value(4).toString(), nota(r.value(5)), QString::number(r.value(6).toLongLong()),
                    r.value(7).toString(), r.value(15).toString(), importo(r.value(9).toDouble()),

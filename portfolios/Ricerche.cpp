@@ -28,9 +28,12 @@ enum Colonna {
 
 QString oBlank(const QString& t) { return t.isEmpty() ? QStringLiteral(" ") : t; }
 
-// Columns 1 to 13 of a listed row, numbered n, from its values by position.
+// Columns 0 to 13 of a listed row, numbered n, from its values by position (room made for 17).
 RigaPortafoglio riga(const QVariantList& v, int n) {
-  RigaPortafoglio c;
+  RigaPortafoglio riga;
+  riga.reserve(17);
+  riga.resize(14);
+  QString* c = riga.data();
   c[0] = grid::testoNumero(n);
   c[1] = db::text(v[kCodPort]);
   c[2] = db::text(v[kTitolo]);
@@ -45,7 +48,7 @@ RigaPortafoglio riga(const QVariantList& v, int n) {
   c[11] = oBlank(text::displayFromIso(db::text(v[kApertura])));
   c[12] = db::text(v[kDescrStato]);
   c[13] = oBlank(text::displayFromIso(db::text(v[kDataStato])));
-  return c;
+  return riga;
 }
 
 // The state condition and its value.
@@ -66,7 +69,9 @@ std::vector<RigaPortafoglio> ricercaIniziale(const QString& testo, std::optional
   }
   std::vector<RigaPortafoglio> out;
   principale().forEachValues(sql + " ORDER BY p.titoloPort", parametri, [&](const QVariantList& v) {
-    RigaPortafoglio& c = out.emplace_back(riga(v, static_cast<int>(out.size()) + 1));
+    RigaPortafoglio& r = out.emplace_back(riga(v, static_cast<int>(out.size()) + 1));
+    r.resize(17);
+    QString* c = r.data();
     c[14] = oBlank(db::text(v[kTipologia]));
     c[15] = oBlank(db::text(v[kConsulente]));
     c[16] = oBlank(db::text(v[kStato]));

@@ -8,7 +8,7 @@
 //   ricercaIniziale("RO", {}) lists "Rossi Mario", "rocca"; not " Rossi" nor "Bianchi e Rossi".
 //   ricercaStringa("ROS", {}, Campo::Titolo) lists all four of them.
 #include <QString>
-#include <array>
+#include <QStringList>
 #include <optional>
 #include <vector>
 
@@ -17,8 +17,10 @@ namespace portfolios {
 // A row of the card's portfolio list, columns 0 to 16 as the list shows them: number, code,
 // title, object, bank, CAB, account, seat, NDG, typology, advisor, opening date, state, state
 // date, and the codes of typology, advisor and state. Dates dd/mm/yyyy; a missing object,
-// seat or date shows a single blank, a missing description an empty cell.
-using RigaPortafoglio = std::array<QString, 17>;
+// seat or date shows a single blank, a missing description an empty cell. A row of a search that
+// lists columns 0 to 13 only holds those: the grid shows the others empty. The rows go to the
+// card's grid as they are.
+using RigaPortafoglio = QStringList;
 
 enum class Campo { Titolo, Oggetto };
 

@@ -254,7 +254,7 @@ void Agenda::ricerca() {
   const int n = int(esito.righe.size());
   flxGridAgenda_->setUpdatesEnabled(false);
   flxGridAgenda_->fill(std::move(esito.righe));
-  for (int r = 1; r <= n; ++r) flxGridAgenda_->setCellBold(r, 2, true);
+  flxGridAgenda_->setColumnBold(2, 1, n);
   flxGridAgenda_->setUpdatesEnabled(true);
   lblCont_->setText("Appuntamenti trovati nr. " + QString::number(n));
 }

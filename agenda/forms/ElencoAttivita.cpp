@@ -204,7 +204,7 @@ void ElencoAttivita::ricerca() {
   if (n > 0) {
     flxGridAtt_->setUpdatesEnabled(false);
     flxGridAtt_->fill(std::move(esito.righe));
-    for (int r = 1; r <= n; ++r) flxGridAtt_->setCellBold(r, 2, true);
+    flxGridAtt_->setColumnBold(2, 1, n);
     flxGridAtt_->setUpdatesEnabled(true);
   }
   lblContAttivita_->setText("Attività trovate nr. " + QString::number(n));

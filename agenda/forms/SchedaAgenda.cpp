@@ -259,7 +259,7 @@ void SchedaAgenda::ricercaAgenda(qint64 k) {
   }
   const int n = int(righe.size());
   flxGridAgenda_->fill(std::move(righe));
-  for (int r = 1; r <= n; ++r) flxGridAgenda_->setCellBold(r, 2, true);
+  flxGridAgenda_->setColumnBold(2, 1, n);
   flxGridAgenda_->setRow(n);
   lblContAgenda_->setText("Appuntamenti trovati nr. " + QString::number(n));
 }
@@ -280,7 +280,7 @@ void SchedaAgenda::ricercaAttivita(qint64 k) {
   }
   const int n = int(righe.size());
   flxGridAtt_->fill(std::move(righe));
-  for (int r = 1; r <= n; ++r) flxGridAtt_->setCellBold(r, 2, true);
+  flxGridAtt_->setColumnBold(2, 1, n);
   flxGridAtt_->setRow(n);
   lblContAttivita_->setText("Attività trovate nr. " + QString::number(n) + suffisso);
 }

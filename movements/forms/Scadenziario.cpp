@@ -281,7 +281,7 @@ void Scadenziario::mettiMov() {
   for (size_t i = 0; i < esito.righe.size(); ++i) testi.push_back(testiRigaScadenza(esito.righe[i], static_cast<int>(i) + 1));
   flxGridScad_->setUpdatesEnabled(false);
   flxGridScad_->fill(testi);
-  for (int r = 1; r < flxGridScad_->Rows(); ++r) flxGridScad_->setCellBold(r, 1, true);
+  flxGridScad_->setColumnBold(1, 1, flxGridScad_->Rows() - 1);
   flxGridScad_->setUpdatesEnabled(true);
   lblCont_->setText(QString("Movimenti trovati %1/%2 totali").arg(esito.righe.size()).arg(esito.totale));
 }

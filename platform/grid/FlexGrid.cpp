@@ -153,20 +153,29 @@ int FlexGrid::need(int row, int col) const {
   return given > 0 ? std::min(w, 3 * given) : w;
 }
 
-void FlexGrid::fit(int row, int col) {
+void FlexGrid::fit(int row, int col) { fit(row, row, col); }
+
+// Each cell in turn against the width the cells before it left, as one call a cell would do.
+void FlexGrid::fit(int first, int last, int col) {
   const int c = col - FixedCols();
   if (c < 0 || isColumnHidden(c)) return;
-  const int width = columnWidth(c);
-  if (row >= FixedRows()) {
-    // A text well within the column needs no measure: the advances of its characters (in its
-    // weight), rounded each, are within half a pixel a character of the text's own width.
-    const CellLook* look = model_->look(row, col);
-    const QString& t = model_->text(row, col);
-    const int e = estimate(t, look && look->bold);
-    if (e >= 0 && e + int(t.size()) / 2 + 2 + margin() <= width) return;
+  int width = columnWidth(c);
+  const int m = last >= FixedRows() ? margin() : 0;
+  for (int row = first; row <= last; ++row) {
+    if (row >= FixedRows()) {
+      // A text well within the column needs no measure: the advances of its characters (in its
+      // weight), rounded each, are within half a pixel a character of the text's own width.
+      const CellLook* look = model_->look(row, col);
+      const QString& t = model_->text(row, col);
+      const int e = estimate(t, look && look->bold);
+      if (e >= 0 && e + int(t.size()) / 2 + 2 + m <= width) continue;
+    }
+    const int n = need(row, col);
+    if (n > width) {
+      setColumnWidth(c, n);
+      width = columnWidth(c);
+    }
   }
-  const int n = need(row, col);
-  if (n > width) setColumnWidth(c, n);
 }
 
 // A column is fitted to the widest of its longest texts (the texts of a column differ in width
@@ -426,6 +435,11 @@ void FlexGrid::setCellForeColor(int row, int col, const QColor& c) {
 }
 void FlexGrid::setCellBold(int row, int col, bool bold) {
   if (model_->changeLook(row, col, [bold](CellLook& l) { l.bold = bold; })) fit(row, col);
+}
+void FlexGrid::setColumnBold(int col, int first, int last, bool bold) {
+  first = std::max(first, FixedRows());
+  last = std::min(last, Rows() - 1);
+  if (model_->changeColumnLook(col, first, last, [bold](CellLook& l) { l.bold = bold; })) fit(first, last, col);
 }
 void FlexGrid::setCellAlignment(int row, int col, Qt::Alignment alignment) {
   model_->changeLook(row, col, [alignment](CellLook& l) { l.alignment = alignment; });

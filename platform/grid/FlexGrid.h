@@ -97,6 +97,10 @@ class FlexGrid : public QTableView {
   void setRowBackColor(int row, const QColor& c);
   void setCellForeColor(int row, int col, const QColor& c);
   void setCellBold(int row, int col, bool bold);
+  // The cells of column `col` in rows `first` to `last` (those below the fixed row) made bold or
+  // not at once: the column widens as setCellBold would widen it cell by cell, and the views are
+  // told once.
+  void setColumnBold(int col, int first, int last, bool bold = true);
   void setCellAlignment(int row, int col, Qt::Alignment alignment);  // the heading's cells too
   QColor CellBackColor(int row, int col) const;  // invalid when none was given
   QColor CellForeColor(int row, int col) const;
@@ -122,6 +126,7 @@ class FlexGrid : public QTableView {
   int margin() const;                // of a cell below the heading, both sides
   int estimate(const QString& text, bool bold = false) const;  // pixels from its characters' widths; -1: unknown
   void fit(int row, int col);                // widens the column to the cell when needed
+  void fit(int first, int last, int col);    // the same for the column's cells of rows first to last
   void fitColumns(int first, int last);      // widens each to the widest of its longest texts
   bool numericKeys(int col, std::vector<double>& keys) const;  // false: a text is no number
   void sortRows(int col, bool ascending, const std::vector<double>* numbers);

@@ -140,6 +140,14 @@ GridModel::Looks* GridModel::looksOf(int row, bool create) {
   return l.get();
 }
 
+CellLook& GridModel::lookMade(int row, int col) {
+  Looks* looks = looksOf(row, true);
+  if (CellLook* l = const_cast<CellLook*>(find(looks, col))) return *l;
+  CellLook& l = looks->emplace_back();
+  l.col = col;
+  return l;
+}
+
 const CellLook* GridModel::look(int row, int col) const {
   if (row < 0 || row >= rows() || col < 0 || col >= cols_) return nullptr;
   if (row < fixedRows_) return find(&headingLooks_, col);
@@ -314,8 +322,15 @@ void GridModel::changed(int row, int col) {
     return;
   }
   if (rows_.empty()) return;
-  const int first = row < 0 ? 0 : row - fixedRows_;
-  const int last = row < 0 ? static_cast<int>(rows_.size()) - 1 : first;
+  if (row < 0)
+    changedRows(fixedRows_, rows() - 1, col);
+  else
+    changedRows(row, row, col);
+}
+
+void GridModel::changedRows(int first, int last, int col) {
+  first -= fixedRows_;
+  last -= fixedRows_;
   if (col < fixedCols_) {
     emit headerDataChanged(Qt::Vertical, first, last);
     return;

@@ -19,6 +19,7 @@
 #include <QAbstractTableModel>
 #include <QColor>
 #include <QStringList>
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -87,6 +88,10 @@ class GridModel : public QAbstractTableModel {
   // Changes the look of a cell (created as needed) through `change(CellLook&)`.
   template <class F>
   bool changeLook(int row, int col, F change);
+  // The same for column `col` of the rows first to last below the fixed one (grid rows), the views
+  // told once: false when the span holds no such cell.
+  template <class F>
+  bool changeColumnLook(int col, int first, int last, F change);
   Qt::Alignment colAlignment(int col) const;
   void setColAlignment(int col, Qt::Alignment alignment);  // the rows below the fixed one
 
@@ -112,7 +117,9 @@ class GridModel : public QAbstractTableModel {
   void put(QStringList& row, int col, const QString& text) const;
   static const CellLook* find(const Looks* looks, int col);
   Looks* looksOf(int row, bool create);  // nullptr: no such row, or none and not created
+  CellLook& lookMade(int row, int col);   // the look of a cell of the grid, created as needed
   void changed(int row, int col);
+  void changedRows(int first, int last, int col);  // grid rows below the fixed one
   void unnumber();          // the numbered column's numbers written into its rows
   void dropKeys() {
     keys_.clear();
@@ -174,15 +181,18 @@ void GridModel::setColumn(int col, F textOf) {
 template <class F>
 bool GridModel::changeLook(int row, int col, F change) {
   if (row < 0 || col < 0 || row >= rows() || col >= cols_ || (row < fixedRows_ && col < fixedCols_)) return false;
-  Looks* looks = looksOf(row, true);
-  CellLook* l = const_cast<CellLook*>(find(looks, col));
-  if (!l) {
-    looks->push_back(CellLook{});
-    l = &looks->back();
-    l->col = col;
-  }
-  change(*l);
+  change(lookMade(row, col));
   changed(row, col);
+  return true;
+}
+
+template <class F>
+bool GridModel::changeColumnLook(int col, int first, int last, F change) {
+  first = std::max(first, fixedRows_);
+  last = std::min(last, rows() - 1);
+  if (col < 0 || col >= cols_ || first > last) return false;
+  for (int r = first; r <= last; ++r) change(lookMade(r, col));
+  changedRows(first, last, col);
   return true;
 }
 

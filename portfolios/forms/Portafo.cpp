@@ -525,23 +525,17 @@ void Portafo::RicercaCod() {
     ui::msgBox("Non esiste Portafogli con codice dato");
     return;
   }
-  riempiGrigliaPortafogli({*riga}, 14);
+  riempiGrigliaPortafogli({std::move(*riga)});
   gridPortafogli_->setRow(1);
   gridPortafogli_Click();
 }
 
-void Portafo::riempiGrigliaPortafogli(std::vector<RigaPortafoglio>&& righe, int colonne) {
-  // The rows go to the grid at once; an empty list leaves one empty row below the heading.
+void Portafo::riempiGrigliaPortafogli(std::vector<RigaPortafoglio>&& righe) {
+  // The rows go to the grid at once, as they are; an empty list leaves one empty row below the
+  // heading.
   const size_t trovati = righe.size();
-  std::vector<QStringList> testi;
-  testi.reserve(std::max<size_t>(1, trovati));
-  for (RigaPortafoglio& riga : righe) {
-    QString* celle = testi.emplace_back(colonne).data();  // the texts moved into place
-    for (int c = 0; c < colonne; ++c) celle[c] = std::move(riga[c]);
-  }
-  if (testi.empty()) testi.emplace_back();
-  righe.clear();
-  gridPortafogli_->fill(std::move(testi));
+  if (righe.empty()) righe.emplace_back();
+  gridPortafogli_->fill(std::move(righe));
   gridPortafogli_->setTopRow(1);
   nure_->setText(kSelezionati + QString::number(trovati));
   gridPortafogli_->setRow(1);
@@ -796,7 +790,7 @@ void Portafo::SSC_RicercaTitolo_Click() {
                ui::vbExclamation);
     return;
   }
-  riempiGrigliaPortafogli(std::move(righe), 17);
+  riempiGrigliaPortafogli(std::move(righe));
 }
 
 void Portafo::SSC_RicercaStrTitolo_Click() { ricercaStringa(Campo::Titolo); }
@@ -832,7 +826,7 @@ void Portafo::ricercaStringa(Campo campo) {
     }
   }
   const bool nessuno = righe.empty();
-  riempiGrigliaPortafogli(std::move(righe), 14);
+  riempiGrigliaPortafogli(std::move(righe));
   if (nessuno) ui::msgBox("Non ci sono Portafogli con criterio dato");
 }
 

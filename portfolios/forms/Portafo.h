@@ -116,7 +116,7 @@ class Portafo : public QWidget {
   bool memorizzaPortafoglio();
   bool modificaPortafoglio();
   bool leggiCampi(DatiPortafoglio& dati, std::vector<Titolare>& titolari);
-  void riempiGrigliaPortafogli(std::vector<RigaPortafoglio>&& righe, int colonne);
+  void riempiGrigliaPortafogli(std::vector<RigaPortafoglio>&& righe);
   void ricercaStringa(Campo campo);
   std::optional<qint64> statoRicerca() const;
   std::vector<RigaTitolare> righeTitolari() const;

@@ -55,8 +55,11 @@ TEST_F(SchedaAgendaTest, NameWithTwoMandatesThenOneThenNone) {
   EXPECT_EQ(colonna(s, "Grid1", 3), (QStringList{"Famiglia Rossi", "Famiglia Rossi Bis"}));
   EXPECT_EQ(colonna(s, "Grid1", 5), (QStringList{"*", ""}));
   EXPECT_EQ(text(s, "lbInfoIncarico"), "Nessun Incarico selezionato");
+  EXPECT_EQ(colonna(s, "flxGridAgenda", 0), (QStringList{"1", "2"}));
+  EXPECT_EQ(colonna(s, "flxGridAgenda", 3), (QStringList{"20/05/2024", "20/05/2024"}));
   EXPECT_EQ(colonna(s, "flxGridAgenda", 5), (QStringList{"Mattina", "Pomeriggio"}));
   EXPECT_EQ(colonna(s, "flxGridAgenda", 6), (QStringList{"*", ""}));
+  EXPECT_EQ(colonna(s, "flxGridAtt", 3), QStringList{"10/05/2024"});
   EXPECT_EQ(colonna(s, "flxGridAgenda", 8), (QStringList{"Pianificazione", "Pianificazione"}));
   EXPECT_EQ(colonna(s, "flxGridAgenda", 12), (QStringList{"Bianchi", "Bianchi"}));
   EXPECT_EQ(colonna(s, "flxGridAtt", 11), QStringList{"1.234,50"});

@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -441,6 +442,42 @@ TEST(Grid, BoldCellsWidenTheirColumnToTheirBoldWidth) {
   QFont grassetto = g.font();
   grassetto.setBold(true);
   EXPECT_GT(g.columnWidth(1), QFontMetrics(grassetto).horizontalAdvance("MERCOLEDI' 30 SETTEMBRE 2026"));
+}
+
+// A column's span made bold at once: the same cells bold and the same widths as cell by cell, the
+// rows outside the span left as they were, the views told once.
+TEST(Grid, AColumnsSpanMadeBoldAtOnceWidensAsCellByCell) {
+  std::vector<QStringList> righe;
+  for (int i = 0; i < 40; ++i) {
+    const QString data = i == 25   ? "MERCOLEDI' 30 SETTEMBRE 2026"
+                         : i == 31 ? QString::fromUtf8("città ΑΒΓ più lunga")  // not measured by its characters
+                         : i == 33 ? "breve\nseconda riga molto più lunga della prima"
+                                   : "lun 1 giu";
+    righe.push_back({grid::testoNumero(i + 1), "x", data});
+  }
+  righe[0][2] = "WWWWWWWWWW";  // outside the span: it stays plain
+  grid::FlexGrid cella, insieme;
+  for (grid::FlexGrid* g : {&cella, &insieme}) {
+    g->setHeadings({{"Nr.", 300}, {"X", 300}, {"Data", 1500}});
+    g->fill(righe);
+  }
+  for (int r = 2; r < cella.Rows(); ++r) cella.setCellBold(r, 2, true);
+  QSignalSpy avvisi(insieme.model(), &QAbstractItemModel::dataChanged);
+  insieme.setColumnBold(2, 2, insieme.Rows() + 5);  // a span past the last row stops at it
+  EXPECT_EQ(avvisi.count(), 1);
+  for (int c = 0; c < 3; ++c) EXPECT_EQ(insieme.columnWidth(c), cella.columnWidth(c)) << c;
+  QFont grassetto = insieme.font();
+  grassetto.setBold(true);
+  EXPECT_GT(insieme.columnWidth(2), QFontMetrics(grassetto).horizontalAdvance("MERCOLEDI' 30 SETTEMBRE 2026"));
+  const auto bold = [](const grid::FlexGrid& g, int r, int c) {
+    return g.model()->data(g.model()->index(r - 1, c), Qt::FontRole).value<QFont>().bold();
+  };
+  for (int r = 1; r < insieme.Rows(); ++r) {
+    EXPECT_EQ(bold(insieme, r, 2), r >= 2) << r;
+    EXPECT_FALSE(bold(insieme, r, 1)) << r;
+  }
+  insieme.setColumnBold(2, 1, insieme.Rows() - 1, false);
+  for (int r = 1; r < insieme.Rows(); ++r) EXPECT_FALSE(bold(insieme, r, 2)) << r;
 }
 
 QStringList colonna(const grid::FlexGrid& g, int col) {
