@@ -189,12 +189,6 @@ void lasciaEventi() {
   if (filtro.scattato) db::resumeReadScopes();
 }
 
-void EventiDiradati::operator()() {
-  if (ultime_.isValid() && ultime_.elapsed() < kIntervalloEventi) return;
-  lasciaEventi();
-  ultime_.start();
-}
-
 bool occupato() { return g_occupato > 0; }
 
 void rifiutaSeOccupato() {

@@ -3,7 +3,6 @@
 // the trap of a failing operation, and the guard that keeps the engine from being entered
 // again while it lets window events run.
 #include <QDate>
-#include <QElapsedTimer>
 #include <QString>
 #include <functional>
 
@@ -42,17 +41,15 @@ bool intercetta(const std::function<void()>& fn, int* numero, QString* descrizio
 // from one of those events is refused (occupato()) and leaves every result as it was, and a
 // write begun by one of them is refused before anything is written (db::ComputationEvents).
 void lasciaEventi();
-// lasciaEventi for a loop over many rows: at the first call, then at a call whenever
-// kIntervalloEventi ms have gone since events last ran. A Stop clicked is served at once to the
-// eye, and a read of a few hundred rows does not spend its time asking the window system for
-// events it has none of.
-inline constexpr qint64 kIntervalloEventi = 20;
+// lasciaEventi for a loop over many rows, at the pace of db::EventsPace.
 class EventiDiradati {
  public:
-  void operator()();
+  void operator()() {
+    if (passo_.due()) lasciaEventi();
+  }
 
  private:
-  QElapsedTimer ultime_;
+  db::EventsPace passo_;
 };
 bool occupato();
 // An operation that writes, entered while the engine is busy: it never skips its work in

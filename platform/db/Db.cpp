@@ -637,6 +637,29 @@ QSqlError rawError(sqlite3* handle, int code) {
                    QString::number(code));
 }
 
+// A new statement on the connection's own handle; one SQLite refuses throws as the driver's
+// error would.
+sqlite3_stmt* prepareRaw(const State* st, const QString& sql) {
+  sqlite3_stmt* s = nullptr;
+  const int rc = sqlite3_prepare16_v2(st->handle, sql.utf16(), static_cast<int>(sql.size() * 2), &s, nullptr);
+  if (rc == SQLITE_OK) return s;
+  const QSqlError e = rawError(st->handle, rc);
+  sqlite3_finalize(s);
+  throw toError(e, looksLikeWrite(sql), st->path);
+}
+
+// Every value bound by its place: a count of values other than the statement's throws; else
+// the code of the first value SQLite refuses, or SQLITE_OK.
+int bindAll(sqlite3_stmt* stmt, const QVariantList& params) {
+  if (sqlite3_bind_parameter_count(stmt) != params.size())
+    throw Error(err::kGeneric, QString("Numero di valori errato per l'istruzione: %1 invece di %2.")
+                                   .arg(params.size())
+                                   .arg(sqlite3_bind_parameter_count(stmt)));
+  for (int i = 0; i < params.size(); ++i)
+    if (const int rc = bindByPosition(stmt, i + 1, params[i]); rc != SQLITE_OK) return rc;
+  return SQLITE_OK;
+}
+
 // A read run straight through SQLite on the driver's handle, its values made as the driver
 // makes them (an integer as qint64, a real as double, a blob as QByteArray, a null as a null
 // QString, a text as QString) and its column names as the driver gives them, but each text
@@ -657,27 +680,24 @@ class RawRead {
       stmt_ = cached;
     }
     if (!stmt_) {
-      sqlite3_stmt* s = nullptr;
-      const int rc = sqlite3_prepare16_v2(st->handle, sql.utf16(), static_cast<int>(sql.size() * 2), &s, nullptr);
-      if (rc != SQLITE_OK) {
-        const QSqlError e = rawError(st->handle, rc);
-        sqlite3_finalize(s);
+      try {
+        stmt_ = prepareRaw(st, sql);
+      } catch (...) {
         if (!cached) st->raw.erase(sql);
-        throw toError(e, looksLikeWrite(sql), st->path);
+        throw;
       }
-      stmt_ = s;
-      if (!own_) cached = s;
+      if (!own_) cached = stmt_;
     }
     path_ = st->path;
     writing_ = looksLikeWrite(sql);
-    if (sqlite3_bind_parameter_count(stmt_) != params.size()) {
+    int bound = SQLITE_OK;
+    try {
+      bound = bindAll(stmt_, params);
+    } catch (...) {
       finish();
-      throw Error(err::kGeneric, QString("Numero di valori errato per l'istruzione: %1 invece di %2.")
-                                     .arg(params.size())
-                                     .arg(sqlite3_bind_parameter_count(stmt_)));
+      throw;
     }
-    for (int i = 0; i < params.size(); ++i)
-      if (const int rc = bindByPosition(stmt_, i + 1, params[i]); rc != SQLITE_OK) throw failed(st->handle, rc);
+    if (bound != SQLITE_OK) throw failed(st->handle, bound);
     pending_ = sqlite3_step(stmt_);
     if (pending_ != SQLITE_ROW && pending_ != SQLITE_DONE) throw failed(st->handle, pending_);
     handle_ = st->handle;
@@ -779,12 +799,11 @@ int Connection::execByPosition(const QString& sql, const QVariantList& params) c
   if (st->raw.size() > 64) st->finalizeIdleRaw();
   sqlite3_stmt*& stmt = st->raw[sql];
   if (!stmt) {
-    const int rc = sqlite3_prepare16_v2(st->handle, sql.utf16(), static_cast<int>(sql.size() * 2), &stmt, nullptr);
-    if (rc != SQLITE_OK) {
-      const QSqlError e = rawError(st->handle, rc);
-      sqlite3_finalize(stmt);
+    try {
+      stmt = prepareRaw(st, sql);
+    } catch (...) {
       st->raw.erase(sql);
-      throw toError(e, looksLikeWrite(sql), st->path);
+      throw;
     }
   }
   const auto failed = [&](int rc) {
@@ -793,12 +812,7 @@ int Connection::execByPosition(const QString& sql, const QVariantList& params) c
     sqlite3_clear_bindings(stmt);
     return toError(e, looksLikeWrite(sql), st->path);
   };
-  if (sqlite3_bind_parameter_count(stmt) != params.size())
-    throw Error(err::kGeneric, QString("Numero di valori errato per l'istruzione: %1 invece di %2.")
-                                   .arg(params.size())
-                                   .arg(sqlite3_bind_parameter_count(stmt)));
-  for (int i = 0; i < params.size(); ++i)
-    if (const int rc = bindByPosition(stmt, i + 1, params[i]); rc != SQLITE_OK) throw failed(rc);
+  if (const int bound = bindAll(stmt, params); bound != SQLITE_OK) throw failed(bound);
   int rc = sqlite3_step(stmt);
   while (rc == SQLITE_ROW) rc = sqlite3_step(stmt);
   if (rc != SQLITE_DONE) throw failed(rc);

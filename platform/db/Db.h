@@ -10,6 +10,7 @@
 // (3024 file not found, 3044 invalid path, 3356 held by another user, 3343 unrecognised
 // format, 3078 table not found, 3022 duplicate key, 3186-3189 busy, ...).
 // Values bound: QDate -> "YYYY-MM-DD", QDateTime -> "YYYY-MM-DD HH:MM:SS", bool -> -1/0.
+#include <QElapsedTimer>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -275,6 +276,22 @@ Error computationRunningError();
 // progress shown, "Stop" heard) with writes held, as a ComputationEvents around them: a save a
 // click starts meanwhile is refused before it writes, and the window keeps what was typed.
 void processEventsHoldingWrites();
+// The pace of window events in a loop over many rows: due() at the first call, then whenever
+// kEventsIntervalMs ms have gone since it last was. A Stop clicked is served at once to the eye,
+// and a read of thousands of rows does not spend its time asking the window system for events
+// it has none of.
+inline constexpr qint64 kEventsIntervalMs = 20;
+class EventsPace {
+ public:
+  bool due() {
+    if (last_.isValid() && last_.elapsed() < kEventsIntervalMs) return false;
+    last_.start();
+    return true;
+  }
+
+ private:
+  QElapsedTimer last_;
+};
 
 // BEGIN IMMEDIATE at the outer level, savepoints inside; rolls back on destruction
 // unless committed.

@@ -1,7 +1,6 @@
 #include "screening/forms/Comune.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QPointer>
 #include <QSignalBlocker>
 #include <cmath>
@@ -78,11 +77,10 @@ void riempiGriglia(grid::FlexGrid* g, grid::Elenco elenco, std::span<const Colon
 
 Avanzamento avanzamento(QWidget* finestra, std::function<void(int, int)> conteggio) {
   Avanzamento a;
-  a.eventi = [vivo = QPointer<QWidget>(finestra), corse = QElapsedTimer()]() mutable {
-    if (corse.isValid() && corse.elapsed() < kIntervalloEventi) return;
+  a.eventi = [vivo = QPointer<QWidget>(finestra), passo = db::EventsPace()]() mutable {
+    if (!passo.due()) return;
     db::processEventsHoldingWrites();  // "Stop" goes through, a save elsewhere waits
     if (!vivo) throw FinestraChiusa{};
-    corse.start();
   };
   a.conteggio = std::move(conteggio);
   return a;

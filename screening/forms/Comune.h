@@ -37,10 +37,7 @@ void riempiGriglia(grid::FlexGrid* g, std::vector<QStringList> righe, std::span<
 void riempiGriglia(grid::FlexGrid* g, grid::Elenco elenco, std::span<const ColonnaColorata> colorate);
 
 // The progress of a search in `finestra`: window events run before the first record and then
-// before a record whenever kIntervalloEventi ms have gone since they last ran (so Stop is served
-// at once to the eye, and a search of thousands of records does not spend its time asking the
-// window system for events), `conteggio` after each record.
-inline constexpr qint64 kIntervalloEventi = 20;
+// before a record at the pace of db::EventsPace, `conteggio` after each record.
 Avanzamento avanzamento(QWidget* finestra, std::function<void(int, int)> conteggio);
 
 // Runs a search; a database failure comes back as its message ("Errore " + number + " - " +
