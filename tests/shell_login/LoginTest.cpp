@@ -24,6 +24,7 @@
 #include "shell/forms/Chiaveut.h"
 #include "tests/shell_login/Support.h"
 #include "tests/support/ScriptedPrompter.h"
+#include "tests/support/UtenteComune.h"
 
 using namespace logintest;
 using testsupport::ScriptedPrompter;
@@ -631,6 +632,72 @@ TEST_F(Login, TheAdministratorPasswordsFailuresOutliveALogin) {
   EXPECT_EQ(shell::accessoAmministratore("terza"), shell::EsitoAccesso::Bloccato);
   lockoutHoldsEveryLogin("Accesso bloccato per 15 minuti dopo 3 tentativi non riusciti sulla password amministratore");
   EXPECT_EQ(registro().count("Funzioni amministratore rifiutate: password errata (tentativo non riuscito n. 3)"), 1);
+}
+
+// A settings file that takes no write would lose every failure, and each restart would begin
+// again from none. While it lasts every attempt is refused, saying why, before anything typed
+// is checked (a right password included); once it is mended the failures counted before still
+// stand, and the next wrong password is the third.
+TEST_F(Login, WhileTheSettingsFileTakesNoWriteNothingIsCheckedAndTheCountSurvives) {
+  if (testsupport::lasciatoAUtenteComune()) return;  // the rights bind an ordinary account alone
+  const QString ini = settings::file();
+  const auto cartella = [&](QFile::Permissions p) { return QFile::setPermissions(inst.programFolder(), p); };
+  const struct {
+    const char* caso;
+    std::function<bool()> guasta, ripara;
+  } casi[] = {
+      {"Brixo.ini 0400", [&] { return QFile::setPermissions(ini, QFile::ReadOwner); },
+       [&] { return QFile::setPermissions(ini, QFile::ReadOwner | QFile::WriteOwner); }},
+      {"its folder 0500", [&] { return cartella(QFile::ReadOwner | QFile::ExeOwner); },
+       [&] { return cartella(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); }},
+  };
+  const auto bianchi = shell::Bersaglio::account(*shell::utenteDaConta(utente("Bianchi", "N", "Betulla_2")));
+  ASSERT_TRUE(shell::impostaPasswordAmministratore("Ortica_1"));
+  const QString rifiuto = shell::messaggioNonRegistrabili();
+  EXPECT_EQ(rifiuto.toStdString(), ("Impossibile registrare i tentativi di accesso in " + ini +
+                                    ": l'accesso non è consentito finché il file non si può scrivere.\r\nControllare "
+                                    "che il file e la sua cartella non siano di sola lettura e che il disco non sia "
+                                    "pieno, poi riprovare.")
+                                       .toStdString());
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.caso);
+    shell::azzeraTentativiFalliti(bianchi);
+    shell::registraTentativoFallito(bianchi);  // two failures of an earlier run
+    shell::registraTentativoFallito(bianchi);
+    shell::clearProgramEnded();
+    shell::state().contaUtente = 0;
+    marcaAvvio();
+    const int righePrima = registro().count("Accesso rifiutato senza controllo: impossibile registrare i tentativi in " + ini);
+    ASSERT_TRUE(c.guasta());
+    ScriptedPrompter p;
+    for (int i = 0; i < 4; ++i) p.expectMsgBox(rifiuto);
+    quandoAperta("Chiaveut", [&](QWidget* w) {
+      accedi(w, "Bianchi", "Betulla_2");  // the right password, not even checked
+      EXPECT_TRUE(w->isVisible());
+      EXPECT_EQ(shell::state().contaUtente, 0);
+      accedi(w, "Bianchi", "sbagliata");
+      accedi(w, "", kCodiceRecuperoProva);  // nor the recovery code
+      premi(w, "SSCommand3");               // nor a challenge drawn
+      EXPECT_EQ(testo(w, "coco"), "");
+      EXPECT_EQ(falliti(w), 0);
+      EXPECT_EQ(shell::accessoAmministratore("Ortica_1"), shell::EsitoAccesso::NonRegistrabile);
+      EXPECT_EQ(p.pending(), 0);
+      ASSERT_TRUE(c.ripara());
+      EXPECT_EQ(shell::tentativiFalliti(bianchi), 2);
+      p.expectMsgBox("Password non valida");
+      accedi(w, "Bianchi", "ancora");
+      EXPECT_FALSE(w->isVisible());
+      if (w->isVisible()) premi(w, "SSCommand2");
+    });
+    shell::login();
+    EXPECT_EQ(p.pending(), 0);
+    EXPECT_TRUE(shell::programEnded());
+    EXPECT_EQ(shell::state().contaUtente, 0);
+    EXPECT_EQ(shell::tentativiFalliti(bianchi), 3);
+    EXPECT_EQ(shell::minutiDiBlocco(), shell::kMinutiBlocco);
+    EXPECT_EQ(registro().count("Accesso rifiutato senza controllo: impossibile registrare i tentativi in " + ini),
+              righePrima + 5);
+  }
 }
 
 // Two workstations given the recovery code at the same moment, each in a process of its own on
