@@ -9,6 +9,8 @@
 #include <QProcess>
 #include <QTest>
 #include <QTime>
+#include <memory>
+#include <vector>
 
 #include "platform/db/Db.h"
 #include "platform/forms/Forms.h"
@@ -40,6 +42,7 @@ struct Login : Fixture {
   // The lockout has begun, once, with that line in the log: a start is refused whatever account
   // it is for, and shows no window.
   void lockoutHoldsEveryLogin(const QString& riga);
+  void accessiInsieme(int quante, const QString& nome, const QString& password, QStringList* esiti);
   // Shows the login window in the manager-only mode and returns when it has closed.
   void loginGestore(std::function<void(QWidget*)> action) {
     QWidget* w = forms::load("Chiaveut");
@@ -49,6 +52,29 @@ struct Login : Fixture {
     forms::unload("Chiaveut");
   }
 };
+
+// Workstations in processes of their own (brixo_accesso), each with the name and password in
+// its login window, pressing "OK" at the same moment; what each printed, in the order started.
+void Login::accessiInsieme(int quante, const QString& nome, const QString& password, QStringList* esiti) {
+  std::vector<std::unique_ptr<QProcess>> postazioni;
+  for (int i = 0; i < quante; ++i) {
+    postazioni.push_back(std::make_unique<QProcess>());
+    postazioni.back()->start(QString::fromUtf8(BRIXO_ACCESSO), {inst.programFolder(), nome, password});
+    ASSERT_TRUE(postazioni.back()->waitForStarted(30000));
+  }
+  for (auto& q : postazioni) {
+    while (!q->canReadLine() && q->waitForReadyRead(30000)) {
+    }
+    ASSERT_EQ(q->readLine().trimmed(), "pronto") << q->readAllStandardError().toStdString();
+  }
+  for (auto& q : postazioni) q->write("via\n");
+  for (auto& q : postazioni) ASSERT_TRUE(q->waitForBytesWritten(30000));
+  for (auto& q : postazioni) {
+    ASSERT_TRUE(q->waitForFinished(60000));
+    ASSERT_EQ(q->exitCode(), 0) << q->readAllStandardError().toStdString();
+    *esiti << QString::fromUtf8(q->readAllStandardOutput()).trimmed();
+  }
+}
 
 void accedi(QWidget* w, const QString& nome, const QString& password) {
   digita(w, "nome", nome);
@@ -710,24 +736,8 @@ TEST_F(Login, OfTwoProgramsGivenTheRecoveryCodeAtOnceOneGetsIt) {
     settings::setText(shell::kCodiceRecupero.name, shell::hashPassword(kCodiceRecuperoProva));
     shell::impostaPassword(gestore, "Alfabeto_1");
     shell::azzeraTentativiFalliti(shell::Bersaglio::account(*shell::utenteDaConta(gestore)));
-    QProcess postazioni[2];
-    for (QProcess& q : postazioni) {
-      q.start(QString::fromUtf8(BRIXO_ACCESSO), {inst.programFolder(), "Gestore", kCodiceRecuperoProva});
-      ASSERT_TRUE(q.waitForStarted(30000));
-    }
-    for (QProcess& q : postazioni) {
-      while (!q.canReadLine() && q.waitForReadyRead(30000)) {
-      }
-      ASSERT_EQ(q.readLine().trimmed(), "pronto") << q.readAllStandardError().toStdString();
-    }
-    for (QProcess& q : postazioni) q.write("via\n");
-    for (QProcess& q : postazioni) ASSERT_TRUE(q.waitForBytesWritten(30000));
     QStringList esiti;
-    for (QProcess& q : postazioni) {
-      ASSERT_TRUE(q.waitForFinished(60000));
-      ASSERT_EQ(q.exitCode(), 0) << q.readAllStandardError().toStdString();
-      esiti << QString::fromUtf8(q.readAllStandardOutput()).trimmed();
-    }
+    ASSERT_NO_FATAL_FAILURE(accessiInsieme(2, "Gestore", kCodiceRecuperoProva, &esiti));
     esiti.sort();  // the one let in first
     ASSERT_EQ(esiti.size(), 2);
     EXPECT_EQ(esiti[0].toStdString(),
@@ -735,5 +745,27 @@ TEST_F(Login, OfTwoProgramsGivenTheRecoveryCodeAtOnceOneGetsIt) {
     EXPECT_EQ(esiti[1].toStdString(), "messaggio Password non valida\nfuori");
     EXPECT_EQ(settings::text(shell::kCodiceRecupero), "");
     EXPECT_TRUE(shell::verificaPassword(colonna(gestore, "chiave"), "NUOVA?1"));
+  }
+}
+
+// Programs guessing side by side get no more tries together than one alone: of six given one
+// wrong password each at the same moment, three are checked and counted against the account,
+// the third begins the lockout, and the rest check nothing. Every round alike.
+TEST_F(Login, ManyProgramsGuessingAtOnceLockTheAccountAtThree) {
+  const auto gestore = shell::Bersaglio::account(*shell::utenteDaConta(utente("Gestore", "S", "Alfabeto_1")));
+  for (int giro = 1; giro <= 3; ++giro) {
+    SCOPED_TRACE(giro);
+    shell::azzeraTentativiFalliti(gestore);
+    QFile::remove(shell::fileEventi());
+    QStringList esiti;
+    ASSERT_NO_FATAL_FAILURE(accessiInsieme(6, "Gestore", "Sbagliata_1", &esiti));
+    for (const QString& e : esiti) EXPECT_TRUE(e.endsWith("\nfuori")) << e.toStdString();
+    EXPECT_EQ(shell::tentativiFalliti(gestore), 3);
+    EXPECT_EQ(shell::minutiDiBlocco(), shell::kMinutiBlocco);
+    const QString log = registro();
+    EXPECT_EQ(log.count("Accesso rifiutato: password errata"), 3) << log.toStdString();
+    for (int n = 1; n <= 3; ++n)
+      EXPECT_EQ(log.count(QString("Accesso rifiutato: password errata (tentativo non riuscito n. %1)").arg(n)), 1);
+    EXPECT_EQ(log.count("Accesso bloccato per 15 minuti dopo 3 tentativi non riusciti sull'account \"Gestore\""), 1);
   }
 }
