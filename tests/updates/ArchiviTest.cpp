@@ -10,6 +10,7 @@
 #include "platform/db/Db.h"
 #include "platform/settings/Settings.h"
 #include "products/updates/Archivi.h"
+#include "schema/Schema.h"
 #include "shell/State.h"
 #include "tests/updates/Fixture.h"
 
@@ -25,6 +26,7 @@ struct Archivi : ::testing::Test {
   QString archivio() const { return dir.filePath("PRBX230415.rar"); }
   void SetUp() override {
     shell::state().percorsoProgramma = dir.path();  // the private folder of the checked copies
+    schema::createDatabase(schema::DbFile::Products, dir.filePath("Prodotti.mdb"));  // the packs' days
     settings::setFile(dir.filePath("Brixo.ini"));
     settings::setText(settings::kUpdateSignKey.name, chiavePubblica());
     QDir().mkpath(destinazione());
