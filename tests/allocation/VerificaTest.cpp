@@ -91,19 +91,13 @@ TEST_F(Verifica, TheSaveStoresTheFiguresBeforeAsItsWriteFindsThePortfolio) {
   EXPECT_DOUBLE_EQ(r->number("REGPrec"), quieta.REGPrec);
 }
 
-// An element's volatility is stored with the proposal too. Product 105 is worth 100 and 102 on
-// alternate Fridays of 2024 (weekly returns of +2 % and -1,96 %): 14,28 a year at the proposal
-// date. Another workstation corrects its values to a flat 100 after the volatility was
-// computed and before the save: the save stores 0,00, the volatility of the values its write
-// finds, as a quiet run on the corrected values gives it.
+// An element's volatility is stored with the proposal too: 14,28 a year for 105 at the
+// proposal date (prodottoAltalena). Another workstation corrects its values to a flat 100
+// after the volatility was computed and before the save: the save stores 0,00, the volatility
+// of the values its write finds, as a quiet run on the corrected values gives it.
 TEST_F(Verifica, TheSaveStoresTheVolatilityOfTheValuesItsWriteFinds) {
+  prodottoAltalena(105);
   const db::Connection prodotti(shell::cnProdotti);
-  prodotti.exec("INSERT INTO Prodotti (key, item0, isin, descr, valuta, tipo, gestore, descrGestore, categoria, "
-                "descrCategoria, flagTlxMot, flagElab) VALUES (105, ' ', 'IT0000000105', 'Fondo Altalena', 'EUR', 1, 1, "
-                "' ', 1, ' ', 0, 0)");
-  int k = 0;
-  for (QDate g = d(2024, 1, 5); g <= d(2024, 12, 27); g = g.addDays(7), ++k)
-    prodotti.exec("INSERT INTO ValoriProdotti (key, data, valore) VALUES (105, ?, ?)", {g, k % 2 == 0 ? 100.0 : 102.0});
   const db::Stato letto = allocation::statoComposizione();
   allocation::Elemento e;
   e.codProd = 105;
