@@ -627,6 +627,37 @@ TEST(ImportaTracciato, AnotherWorkstationSavesWhileTheQuestionsWait) {
   EXPECT_TRUE(esito.tutteRiuscite());
 }
 
+// The lines already present are looked for inside the write that stores the statement. The
+// statement's purchase of 15/06/2010 (outside its period) was stored before; stored again, it
+// would be found and not repeated. Another workstation deletes that movement meanwhile, its
+// write held open until the store's write waits on it: the store finds it gone and writes the
+// line, so the portfolio holds the purchase once, as the statement says (looked for before the
+// write, the line counted as present and the purchase was lost).
+TEST(ImportaTracciato, TheLinesPresentAreThoseTheWriteFinds) {
+  Ufficio u;
+  u.azioni({{"Sottoscrizione", 1}});
+  const QStringList righe = {kTesta, kPeriodo, kCliente, "Prodotto: 1/FONDO ALFA",
+                             "15/06/2010 15/06/2010 Sottoscrizione 100,00 0 100,00 10,00000 10 1 10 EUR"};
+  ScriptedPrompter p;
+  QWidget* f = verificato(u, p, righe);
+  p.expectMsgBox("Memorizzati movimenti per i 1 prodotti selezionati.");
+  premi(f, "SSC_Memorizza");
+  const QStringList stored = u.movimenti(1);
+  ASSERT_EQ(stored, QStringList{"101|2010-06-15|100|10|0|10"});
+  p.expectMsgBox(kEsiste);
+  allApertura("ListbanNDG", [](QWidget* w) { testsupport::clickCell(griglia(w, "Grid1"), 1, 1); });
+  premi(f, "SSC_Verifica");
+  testsupport::SecondaPostazione altra(u.cn().path(),
+                                       "DELETE FROM ProdottiMovimenti WHERE codport = 1 AND datope = '2010-06-15'");
+  testsupport::attesaDiPostazione();
+  p.expectMsgBox("Memorizzati movimenti per i 1 prodotti selezionati.");
+  altra.tieni(400);
+  premi(f, "SSC_Memorizza");
+  EXPECT_TRUE(altra.attendi().tutteRiuscite());
+  ASSERT_EQ(p.pending(), 0);
+  EXPECT_EQ(u.movimenti(1), stored);
+}
+
 TEST(ImportaTracciato, NegativeUnitsAreStoredAndNamed) {
   Ufficio u;
   u.azioni({{"Rimborso", 1}});
