@@ -19,8 +19,7 @@ constexpr Qt::CaseSensitivity kNoCase = Qt::CaseInsensitive;
 using Valuta = std::function<bool(const QString&)>;
 
 bool iniziaCon(const QString& trimmed, const char* marcatore) {
-  const QString m = QString::fromUtf8(marcatore);
-  return text::left(trimmed, static_cast<int>(m.size())).compare(m, kNoCase) == 0;
+  return trimmed.startsWith(QLatin1StringView(marcatore), kNoCase);
 }
 
 // A failure of the reading, thrown to its loop.
@@ -84,22 +83,27 @@ bool codaMigliaia(QStringView s, const FormaNumero& f) { return f.numero && !f.s
 
 // The value of a number of the grammar; HUGE_VAL when too large for a double.
 double valoreNumero(QStringView s) {
-  std::string a;
-  a.reserve(static_cast<size_t>(s.size()));
+  char corto[64];
+  std::string lungo;
+  char* a = corto;
+  if (s.size() >= static_cast<qsizetype>(sizeof corto)) {
+    lungo.resize(static_cast<size_t>(s.size()));
+    a = lungo.data();
+  }
+  qsizetype n = 0;
   bool cifreIntere = false, inDecimali = false;
   for (const QChar c : s) {
-    if (c == u'.') continue;
+    if (c == u'.' || c == u'+') continue;
     if (c == u',') {
-      a += '.';
+      a[n++] = '.';
       inDecimali = true;
       continue;
     }
     if (!inDecimali && c != u'0' && cifra(c)) cifreIntere = true;
-    a += static_cast<char>(c.unicode());
+    a[n++] = static_cast<char>(c.unicode());
   }
-  const char* inizio = a.data() + (a[0] == '+' ? 1 : 0);
   double v = 0;
-  const auto r = std::from_chars(inizio, a.data() + a.size(), v);
+  const auto r = std::from_chars(a, a + n, v);
   if (r.ec == std::errc::result_out_of_range) return cifreIntere ? HUGE_VAL : 0.0;
   return v;
 }
@@ -148,12 +152,12 @@ QDate dataDi(QStringView testo) {
 }
 
 // A value or a field as a message quotes it: a very long one cut.
-QString citato(const QString& campo) {
-  return "\"" + (campo.size() > 40 ? campo.left(30) + QString("…") : campo) + "\"";
+QString citato(QStringView campo) {
+  return "\"" + (campo.size() > 40 ? campo.left(30).toString() + QString("…") : campo.toString()) + "\"";
 }
 
-QString fuoriForma(const QString& data) { return "la data " + citato(data) + " non è nella forma gg/mm/aaaa."; }
-QString nonValida(const QString& data) { return "la data " + citato(data) + " non è valida."; }
+QString fuoriForma(QStringView data) { return "la data " + citato(data) + " non è nella forma gg/mm/aaaa."; }
+QString nonValida(QStringView data) { return "la data " + citato(data) + " non è valida."; }
 
 // The values of a movement line by position, named as the movements grid heads them.
 constexpr const char* kNomiValori[7] = {"Imp. Lordo", "Spese",  "Imp. Netto",    "Quote",
@@ -173,14 +177,16 @@ QString senzaBordi(const QString& riga) {
 
 QString ultimoCampo(const QString& testo) { return testo.mid(testo.lastIndexOf(u' ') + 1); }
 
-bool chiusura(const QString& campo, const Valuta& valuta) { return campo == "-" || (!campo.isEmpty() && valuta(campo)); }
+bool chiusura(QStringView campo, const Valuta& valuta) {
+  return campo == u"-" || (!campo.isEmpty() && valuta(campo.toString()));
+}
 
 // The first character of a movement text that the grammar does not allow, named with the
 // field that holds it: a blank other than U+0020, a tab, a control or format character.
 std::optional<QString> carattereNonAmmesso(const QString& testo) {
   for (qsizetype i = 0; i < testo.size(); ++i) {
     const QChar c = testo[i];
-    if (c == u' ' || (c.isPrint() && !c.isSpace())) continue;
+    if ((c.unicode() >= 0x20 && c.unicode() < 0x7F) || (c.unicode() >= 0xA0 && c.isPrint() && !c.isSpace())) continue;
     const qsizetype da = testo.lastIndexOf(u' ', i) + 1;
     const qsizetype a = testo.indexOf(u' ', i);
     const QString campo = testo.mid(da, a < 0 ? -1 : a - da);
@@ -233,7 +239,7 @@ bool parolaSemplice(QStringView s, const Valuta& valuta) {
   return !valuta(lettere);
 }
 
-Classe classe(const QString& campo, const Valuta& valuta) {
+Classe classe(QStringView campo, const Valuta& valuta) {
   if (campo.isEmpty()) return {Campo::vuoto, {}};
   int parti[3];
   if (formaData(campo, parti)) {
@@ -251,13 +257,13 @@ Classe classe(const QString& campo, const Valuta& valuta) {
 class LetturaRiga {
  public:
   LetturaRiga(const QString& testo, const Valuta& valuta) : valuta_(valuta) {
-    const QString t = senzaBordi(testo);
-    if (const auto c = carattereNonAmmesso(t)) {
+    testo_ = senzaBordi(testo);
+    if (const auto c = carattereNonAmmesso(testo_)) {
       rifiuta(*c);
       return;
     }
-    campi_ = t.split(u' ');
-    const QString& entrata = campi_.first();
+    campi_ = QStringView(testo_).split(u' ');
+    const QStringView entrata = campi_.first();
     if (!chiusura(campi_.last(), valuta_))
       rifiuta("il movimento non termina con una valuta o con \"-\" (l'ultimo campo è " + citato(campi_.last()) + ").");
     else if (campi_.size() < 2 || !dataDi(entrata).isValid())
@@ -305,16 +311,16 @@ class LetturaRiga {
     // The dates right after the entry; empty fields among them change nothing.
     qsizetype i = 1;
     for (; i < m - 1; ++i) {
-      const QString& campo = campi_[i];
+      const QStringView campo = campi_[i];
       if (campo.isEmpty()) continue;
       const Classe k = classe(campo, valuta_);
       if (!k.errore.isEmpty()) return rifiuta(k.errore);
       if (k.tipo != Campo::data) break;
-      r_.date << campo;
-      r_.data = campo;
+      r_.date << campo.toString();
+      r_.data = r_.date.last();
     }
     const QStringView chiude = campi_[m - 1];
-    const QList<QString> parte = campi_.mid(i, m - 1 - i);  // description and values
+    const QList<QStringView> parte = campi_.mid(i, m - 1 - i);  // description and values
     const qsizetype n = parte.size();
     // The description: words, digits and empty fields up to the first field that can be none of
     // them.
@@ -337,19 +343,20 @@ class LetturaRiga {
       const QString dove = colonne(q, p - incerti, p);
       if (parte[q].isEmpty()) return rifiuta("manca il valore di " + dove + " (due spazi di seguito nella riga).");
       if (q > 0 && testaMigliaia(formaNumero(parte[q - 1])) && treCifreESeparatore(parte[q]))
-        return rifiuta("il valore " + citato(parte[q - 1] + ' ' + parte[q]) +
+        return rifiuta("il valore " + citato(parte[q - 1].toString() + ' ' + parte[q].toString()) +
                        " non è un numero: le migliaia si separano con il punto.");
       return rifiuta("il valore " + citato(parte[q]) + " di " + dove + " non è un numero.");
     }
     const qsizetype primo = std::max(p - incerti, n - 7);  // the earliest start of the values
     for (qsizetype j = std::max<qsizetype>(primo - 1, 0); j + 1 < n; ++j)
       if (testaMigliaia(formaNumero(parte[j])) && codaMigliaia(parte[j + 1], formaNumero(parte[j + 1])))
-        return rifiuta(citato(parte[j] + ' ' + parte[j + 1]) +
+        return rifiuta(citato(parte[j].toString() + ' ' + parte[j + 1].toString()) +
                        " può essere un solo importo scritto con uno spazio tra le migliaia o due valori: scrivere le "
                        "migliaia con il punto o ogni valore con i suoi decimali.");
     if (primo < p) {
-      const QString incerto = QStringList(parte.mid(primo, p - primo)).join(u' ');
-      return rifiuta("non si può dire dove finisce la descrizione e dove cominciano i valori: " + citato(incerto) +
+      QStringList incerto;
+      for (qsizetype k = primo; k < p; ++k) incerto << parte[k].toString();
+      return rifiuta("non si può dire dove finisce la descrizione e dove cominciano i valori: " + citato(incerto.join(u' ')) +
                      " può essere dell'una o degli altri. Scrivere tutti e sette i valori (0 dove mancano), gli "
                      "importi con i decimali.");
     }
@@ -357,7 +364,7 @@ class LetturaRiga {
     bool dataInDescrizione = false;
     for (qsizetype k = 0; k < p; ++k) {
       if (parte[k].isEmpty()) continue;
-      parole << parte[k];
+      parole << parte[k].toString();
       if (tipi[static_cast<size_t>(k)] == Campo::data) dataInDescrizione = true;
     }
     if (!parole.isEmpty() && valuta_(parole.last()))
@@ -381,7 +388,8 @@ class LetturaRiga {
   }
 
   const Valuta& valuta_;
-  QStringList campi_;
+  QString testo_;
+  QList<QStringView> campi_;
   int parti_[3] = {0, 0, 0};
   RigaMovimento r_;
 };

@@ -27,7 +27,7 @@
 //   Prodotto: 1/FONDO ALFA
 //   01/03/2010 02/03/2010 Sottoscrizione 1.000,00 5,00 995,00 100,12345 9,95 1,00 9,95 EUR
 // README.md ("Bank statement import") shows the whole format with an example that the tests
-// read.
+// read; imports/doc/FormatoTracciato.txt, installed beside the program, tells it the user.
 //
 // A movement line, and only the movement lines, follow this grammar. The line is read to
 // exactly the values it writes, or the reading stops there naming the line ("riga 7: ...") and
@@ -112,6 +112,8 @@
 namespace imports {
 
 inline constexpr const char* kFileTracciato = "importaAltri.txt";
+// The description of this format in Italian, installed in the program folder.
+inline constexpr const char* kFileFormato = "FormatoTracciato.txt";
 
 struct ProdottoConvertito {
   qint64 key = 0;  // 0: not identified
