@@ -164,14 +164,15 @@ constexpr const char* kNomiValori[7] = {"Imp. Lordo", "Spese",  "Imp. Netto",   
                                         "Val.Unit.EUR", "Cambio", "Val.Unit.Orig."};
 QString nomeValore(int posizione) { return QString::fromUtf8(kNomiValori[posizione - 1]); }
 
-// The blanks a line's end is trimmed of: blank, tab, CR.
+// The blanks a line is trimmed of at either end: blank, tab, CR.
 bool bordo(QChar c) { return c == u' ' || c == u'\t' || c == u'\r'; }
 
 QString senzaBordi(const QString& riga) {
   qsizetype fine = riga.size();
   while (fine > 0 && bordo(riga[fine - 1])) --fine;
   qsizetype inizio = 0;
-  while (inizio < fine && riga[inizio] == u' ') ++inizio;
+  while (inizio < fine && bordo(riga[inizio])) ++inizio;
+  if (inizio == 0 && fine == riga.size()) return riga;
   return riga.mid(inizio, fine - inizio);
 }
 

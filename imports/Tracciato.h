@@ -34,8 +34,8 @@
 // the field; nothing of a statement that stops is stored. Nothing is guessed: where two
 // readings are possible the line is refused as ambiguous.
 //
-// Completion. The line's end is trimmed of blanks, tabs and CR; its last field (after the last
-// blank) is its closing code: "-" (euro, no currency written) or a valid currency code. A line
+// Completion. The line is trimmed of blanks, tabs and CR at either end; its last field (after
+// the last blank) is its closing code: "-" (euro, no currency written) or a valid currency code. A line
 // without one goes on with the next line, joined after one blank (that line's own blanks at
 // either end dropped), and with three more when the joined text ends with "Compensi Rettifica";
 // the joined text must then close. A line that begins like a movement (a date in any shape) or
@@ -43,7 +43,7 @@
 // continuation: the reading stops naming both lines. So does the end of the file.
 //
 // Characters. The only blank is the ASCII blank (U+0020); no other blank (no-break, thin, tab
-// inside the line), no control or format character. Leading blanks are dropped.
+// inside the line), no control or format character.
 //
 // Fields: the complete text cut at every blank (two blanks in a row give an empty field).
 //   line      = entry { date } { word } { value } closing
@@ -201,8 +201,8 @@ struct RigaMovimento {
 };
 RigaMovimento leggiRigaMovimento(const QString& testo, const std::function<bool(const QString&)>& valuta);
 
-// Whether a line, trimmed, ends with a closing code ("-" or a valid currency code as its last
-// field, after its end is trimmed of blanks, tabs and CR).
+// Whether a line ends with a closing code ("-" or a valid currency code as its last field,
+// once it is trimmed of blanks, tabs and CR).
 bool rigaChiusa(const QString& riga, const std::function<bool(const QString&)>& valuta);
 
 // The description a movement text gives the administrator's collection of descriptions: the

@@ -301,8 +301,8 @@ TEST(Tracciato, LinesThatStayGoodAreReadExactly) {
       {"two integers side by side are two values",
        {"15/03/2010 15/03/2010 Acquisto 1.000,00 0 1.000,00 10,00000 100,00 1 100 EUR"}, "15/03/2010", "Acquisto",
        {1000, 0, 1000, 10, 100, 1, 100}, "EUR"},
-      {"blanks before the line and two inside its description",
-       {"   15/03/2010 15/03/2010 Cedola  BTP 4% -40,00 -"}, "15/03/2010", "Cedola BTP 4%", {-40}, ""},
+      {"blanks and a tab before the line, two blanks inside its description",
+       {" \t 15/03/2010 15/03/2010 Cedola  BTP 4% -40,00 -"}, "15/03/2010", "Cedola BTP 4%", {-40}, ""},
       {"a currency after fewer values than seven closes the line but is no currency of it",
        {"15/03/2010 15/03/2010 Dividendo 0 0 0 3,00000 USD"}, "15/03/2010", "Dividendo", {0, 0, 0, 3}, ""},
   };

@@ -430,7 +430,7 @@ TracciatoGenerato Generatore::tracciato(int movimenti) {
     // What leaves the line good.
     static constexpr const char* kDopo[] = {" ", "  ", "\t", " \t "};
     if (f.probabile(0.1)) r.fine = f.una(kDopo);
-    if (f.probabile(0.05)) r.inizio = "  ";
+    if (f.probabile(0.05)) r.inizio = f.probabile(0.5) ? "  " : "\t";
     if (f.probabile(0.08)) {
       // Before a date, a word of the description, or the first value.
       const int dove = f.tra(1, r.primoValore());

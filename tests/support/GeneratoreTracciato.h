@@ -13,7 +13,7 @@
 // its lines ended by CR LF, LF or CR.
 //
 // What is done to a line, and what the reader must then do:
-//   - left good: blanks and tabs after the closing, blanks before the line, two blanks inside
+//   - left good: blanks and tabs after the closing or before the line, two blanks inside
 //     the description, the line carried on on the next line at a blank (read exactly);
 //   - spoiled (refused): a no-break, thin or zero-width space, a tab inside, a minus that is not
 //     "-", digits of another script, a sign apart, a value in another shape ("1,234.56",
