@@ -288,13 +288,14 @@ std::vector<double> aTurni(int runs, std::vector<Modo> modi, const Lettura& l) {
 
 void tabella(const QString& titolo, const std::vector<Riga>& righe, const QString& nota) {
   std::printf("\n%s\n\n", qPrintable(titolo));
-  std::printf("| line | Brixo ms | bare ms | floor ms | Brixo ÷ floor | bare ÷ floor |\n");
-  std::printf("|---|---:|---:|---:|---:|---:|\n");
+  std::printf("| line | Brixo ms | as seen ms | bare ms | floor ms | Brixo ÷ floor | as seen ÷ floor | bare ÷ floor |\n");
+  std::printf("|---|---:|---:|---:|---:|---:|---:|---:|\n");
   for (const Riga& r : righe) {
     QString nome = r.nome;
     nome.replace('|', '/');
-    std::printf("| %s | %s | %s | %s | %s | %s |\n", qPrintable(nome), qPrintable(numero(r.brixo)),
-                qPrintable(numero(r.nuda)), qPrintable(numero(r.pavimento)), qPrintable(rapporto(r.brixo, r.pavimento)),
+    std::printf("| %s | %s | %s | %s | %s | %s | %s | %s |\n", qPrintable(nome), qPrintable(numero(r.brixo)),
+                qPrintable(numero(r.visto)), qPrintable(numero(r.nuda)), qPrintable(numero(r.pavimento)),
+                qPrintable(rapporto(r.brixo, r.pavimento)), qPrintable(rapporto(r.visto, r.pavimento)),
                 qPrintable(rapporto(r.nuda, r.pavimento)));
   }
   if (!nota.isEmpty()) std::printf("\n%s\n", qPrintable(nota));
