@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "bench/engine/Vista.h"
 #include "platform/db/Db.h"
 
 namespace pavimento {
@@ -263,6 +264,9 @@ std::vector<double> aTurni(int runs, const std::vector<Modo>& modi) {
     for (size_t k = 0; k < n; ++k) {
       const Modo& m = modi[(static_cast<size_t>(giro) + k) % n];
       if (m.prepara) m.prepara();
+      // Each way starts from an idle event loop: what an earlier way left pending (a paint, a
+      // deferred delete) is done before the timer starts, not by the next way's window.
+      if (QCoreApplication::instance()) finoAQuiete();
       timer.start();
       m.fare();
       const double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;

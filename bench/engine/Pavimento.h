@@ -98,7 +98,8 @@ struct Modo {
 };
 // The median in milliseconds of each way over `runs` rounds, after one round that is not
 // counted; in each round every way runs once, the way that goes first changing from round to
-// round, so that a swing of the machine's load weighs on all of them alike.
+// round, so that a swing of the machine's load weighs on all of them alike. Before each way
+// (after its `prepara`) the events pending are run until idle, not timed (bench/engine/Vista.h).
 std::vector<double> aTurni(int runs, const std::vector<Modo>& modi);
 // The same with the two ways of `l` after `modi`: the medians of `modi` in their order, then the
 // bare read's and the floor's.
