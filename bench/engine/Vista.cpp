@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QLocale>
 #include <QScreen>
+#include <QSet>
 #include <QWidget>
 #include <cstdio>
 
@@ -80,6 +81,9 @@ QWidget* mostra(const QString& nome) {
   QWidget* w = nullptr;
   gesto([&] { w = forms::show(nome); });
   if (!w || !w->isVisible()) muori("finestra non mostrata: " + nome);
+  static QSet<QString> detti;  // the size is told once per window
+  if (detti.contains(nome)) return w;
+  detti.insert(nome);
   const QSize schermo = w->screen() ? w->screen()->size() : QSize();
   std::printf("(%s shown at %d x %d on a screen of %d x %d)\n", qPrintable(nome), w->width(), w->height(),
               schermo.width(), schermo.height());

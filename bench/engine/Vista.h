@@ -66,7 +66,7 @@ struct Quiete {
 };
 
 // Shows the window registered as `nome` as the program shows it (forms::show) and runs the
-// events after it until idle; prints the size it shows at. Ends the program when no such window
+// events after it until idle; prints the size it shows at (the first time). Ends the program when no such window
 // is registered.
 QWidget* mostra(const QString& nome);
 // Clicks the button `pulsante` of the shown window `finestra`, then runs the events until idle.
