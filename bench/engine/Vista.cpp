@@ -79,8 +79,9 @@ Applicazione::Applicazione(int& argc, char** argv) : QApplication(conSchermo(arg
 QWidget* mostra(const QString& nome) {
   if (!forms::isRegistered(nome)) muori("finestra non registrata: " + nome);
   QWidget* w = nullptr;
-  gesto([&] { w = forms::show(nome); });
+  const Quiete q = gesto([&] { w = forms::show(nome); });
   if (!w || !w->isVisible()) muori("finestra non mostrata: " + nome);
+  if (q.dipinti == 0) muori("finestra mostrata e non dipinta: " + nome);
   static QSet<QString> detti;  // the size is told once per window
   if (detti.contains(nome)) return w;
   detti.insert(nome);
@@ -106,7 +107,6 @@ Quiete gesto(const std::function<void()>& g) {
   q.passi = passiFinoAQuiete(c);
   q.eventi = c.eventi;
   q.dipinti = c.dipinti;
-  if (q.dipinti == 0) muori("un gesto dopo il quale nulla è stato dipinto");
   return q;
 }
 

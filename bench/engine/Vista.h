@@ -40,8 +40,9 @@
 // backing store (the offscreen platform's raster image, drawn by the same paint code as on a
 // desktop) and flushes it. An update request posted by a paint is delivered in the next pass,
 // so idle means: no paint pending. A paint done at once (repaint()) is a paint event sent inside
-// the gesture and counted as well. clicca() and gesto() end the program when the gesture and
-// its events painted nothing: a figure said to be as seen always holds a paint.
+// the gesture and counted as well. mostra() ends the program when the window it shows is not
+// painted (a platform that never exposes its windows would time no paint at all); a gesture that
+// changes nothing on show (a filter that keeps every row as it was) paints nothing, rightly.
 #include <QApplication>
 #include <QString>
 #include <functional>
