@@ -200,15 +200,16 @@ int main(int argc, char** argv) {
   // ---- "Elabora MWRR" --------------------------------------------------------------------------
   QWidget* vista = pavimento::mostra("Deptito");
   shell::ShellState& s = shell::state();
-  const auto carica = [&] {
+  // A portfolio loaded into the view as the portfolio picker hands it over.
+  const auto carica = [&](const QString& codice, const QString& titolo) {
     s.flagNavigazione = 1;
-    s.codPortScelto = cod;
-    s.titoloPortScelto = "Globale";
-    forms::setControlText(vista, "codeban", cod);
-    forms::setControlText(vista, "Bancapar", "Globale");
+    s.codPortScelto = codice;
+    s.titoloPortScelto = titolo;
+    forms::setControlText(vista, "codeban", codice);
+    forms::setControlText(vista, "Bancapar", titolo);
     pavimento::gesto([&] { forms::call(vista, "Command2_Click"); });
   };
-  carica();
+  carica(cod, "Globale");
 
   // The same computation alone, as the view runs it with no window: the stored rows, the weekly
   // rows and the update days, then the figures of every row.
@@ -405,14 +406,8 @@ int main(int argc, char** argv) {
   // On portfolio 5, whose TWRR values the products at every cash date. Each run opens the window
   // anew (the view reuses one already loaded for the same portfolio and date), as the first
   // "Elabora TWRR" on a portfolio does.
-  const QString codProdotti = QString::number(kPortafoglioProdotti);
   vista = pavimento::mostra("Deptito");
-  s.flagNavigazione = 1;
-  s.codPortScelto = codProdotti;
-  s.titoloPortScelto = "Globale prodotti";
-  forms::setControlText(vista, "codeban", codProdotti);
-  forms::setControlText(vista, "Bancapar", "Globale prodotti");
-  pavimento::gesto([&] { forms::call(vista, "Command2_Click"); });
+  carica(QString::number(kPortafoglioProdotti), "Globale prodotti");
   pavimento::Lettura lettureTwrr;
   benchufficio::letturaTwrr(lettureTwrr, kPortafoglioProdotti, fine);
   inTurni(
