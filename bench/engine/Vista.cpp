@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QByteArray>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QFile>
 #include <QLocale>
@@ -56,10 +57,14 @@ class Contatore : public QObject {
   long eventi = 0, dipinti = 0;
 };
 
-// Passes of the event loop until two in a row deliver nothing (the header says why two).
+// Passes of the event loop until two in a row deliver nothing (the header says why two). A loop
+// that never goes idle (a timer of no interval left running) ends the benchmark after a minute.
 int passiFinoAQuiete(const Contatore& c) {
   int passi = 0;
+  QElapsedTimer durata;
+  durata.start();
   for (int vuoti = 0; vuoti < 2;) {
+    if (durata.elapsed() > 60000) muori("il ciclo degli eventi non si ferma");
     const long prima = c.eventi;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents(QEventLoop::AllEvents);

@@ -30,10 +30,12 @@
 //      events (expose, activation, resize, which the offscreen platform queues as a real one
 //      does) and the timers that are due;
 // until two passes in a row deliver no event at all to any object (counted by an event filter
-// on the application, which sees every event delivered in this thread, sent or posted). Two,
-// not one: Qt's GLib event dispatcher lets due timers wait one iteration at idle priority, so
-// one empty pass can precede a timer that fires at once. A timer due later (a clock, a blink)
-// is not waited for: what it does is not what the click made the user wait for.
+// on the application, which sees every event delivered in this thread, sent or posted). One
+// pass looks at every source once and an event posted while it runs is delivered by the next
+// one, which then counts; the second empty pass is a margin for an event another thread posts
+// just after a pass has looked (a transfer's progress), and costs microseconds. A timer due
+// later (a clock, a blink) is not waited for: what it does is not what the click made the user
+// wait for.
 //
 // The paint. Every change a widget shows (update()) marks it dirty and posts one update request
 // to its window; that request, sent in pass 2, paints every dirty widget into the window's
