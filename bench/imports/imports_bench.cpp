@@ -15,6 +15,8 @@
 //   - the bare baseline: the same movement and agreement rows by one prepared INSERT each, then
 //     the recomputation's SELECT of every product's rows and one UPDATE a row, in one
 //     transaction.
+// And the window's "Verifica dati" (importaAltri reading the statement and filling its grids),
+// as its user sees it (bench/engine/Vista.h: shown, clicked, until painted and idle).
 // The database is restored from a copy before every store, untimed. The ways take turns; each
 // figure is the median of `runs` rounds, after one round that is not counted. The store is
 // writes: its floor is the bare baseline above, through Qt.
@@ -36,16 +38,15 @@
 //     portfolio row, the reads the store stands on (fiscal codes, the portfolio's holders and
 //     links, the highest client code) and one prepared INSERT a client into nomi and one a link
 //     into portNom, in one transaction.
-#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QPushButton>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <cstdio>
 
 #include "bench/engine/Ufficio.h"
+#include "bench/engine/Vista.h"
 #include "imports/Anagrafiche.h"
 #include "imports/Memorizzazione.h"
 #include "imports/PaginaCliente.h"
@@ -268,8 +269,7 @@ void valoriEAnagrafiche(int runs, const std::function<void()>& riapri) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
+  pavimento::Applicazione app(argc, argv);
   const int righe = argc > 1 ? std::atoi(argv[1]) : 10000;
   const int runs = argc > 2 ? std::atoi(argv[2]) : 5;
   QTemporaryDir temp;
@@ -397,13 +397,12 @@ int main(int argc, char** argv) {
   file.write(perFinestra.join("\r\n").toUtf8());
   file.close();
   imports::registerForms();
-  QWidget* f = forms::show("importaAltri");
-  auto* verifica = f->findChild<QPushButton*>("SSC_Verifica");
+  QWidget* f = pavimento::mostra("importaAltri");
   const auto t = pavimento::aTurni(runs, {{store, riapri},
                                           {nudo, riapri},
                                           [&] { (void)imports::preparaMemorizzazione(d); },
                                           [&] { letto = imports::leggiTracciato(linee, imports::ricercheDatabase()); },
-                                          [&] { verifica->click(); }});
+                                          [&] { pavimento::clicca(f, "SSC_Verifica"); }});
   forms::unloadAll();
 
   std::printf(
@@ -414,7 +413,7 @@ int main(int argc, char** argv) {
                      {{"store: checks, then one transaction (imports::memorizza)", t[0], -1, t[1]},
                       {"of which the checks (imports::preparaMemorizzazione)", t[2]},
                       {"reading the statement (imports::leggiTracciato)", t[3]},
-                      {"\"Verifica dati\" of importaAltri: reading and the grids filled", t[4]}},
+                      pavimento::rigaVista("\"Verifica dati\" of importaAltri: reading and the grids filled", t[4])},
                      "The store is writes: its floor is the bare INSERTs of the same movement and agreement rows, then "
                      "the recomputation's SELECT of every product's rows and one UPDATE a row, one transaction, "
                      "through Qt. Reading the statement parses its lines in memory.");
