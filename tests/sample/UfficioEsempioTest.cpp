@@ -23,7 +23,7 @@
 #include "platform/text/Text.h"
 #include "shell/Databases.h"
 #include "shell/State.h"
-#include "tests/support/Installation.h"
+#include "tests/sample/Esempio.h"
 #include "tests/support/ScriptedPrompter.h"
 #include "tests/support/Widgets.h"
 
@@ -31,17 +31,7 @@ using testsupport::control;
 
 namespace {
 
-struct Esempio {
-  testsupport::TempInstallation inst;
-  Esempio() {
-    sample::preparaUfficioEsempio(inst.programFolder(), inst.dataFolder());
-    inst.openDatabases();
-    shell::state().nomeUfficio = "Studio Esempio";
-  }
-  ~Esempio() { forms::unloadAll(); }
-  static db::Connection principale() { return db::Connection(shell::cnDbBrixo); }
-  static db::Connection prodotti() { return db::Connection(shell::cnProdotti); }
-};
+using sampletest::Esempio;
 
 void premi(QWidget* f, const char* bottone) { control<QPushButton>(f, bottone)->click(); }
 

@@ -1,0 +1,25 @@
+#pragma once
+// The sample office of a new installation, made as brixo-setup makes it, with the databases open
+// as the program opens them; every window is unloaded at the end.
+#include "app/sample/UfficioEsempio.h"
+#include "platform/db/Db.h"
+#include "platform/forms/Forms.h"
+#include "shell/Databases.h"
+#include "shell/State.h"
+#include "tests/support/Installation.h"
+
+namespace sampletest {
+
+struct Esempio {
+  testsupport::TempInstallation inst;
+  Esempio() {
+    sample::preparaUfficioEsempio(inst.programFolder(), inst.dataFolder());
+    inst.openDatabases();
+    shell::state().nomeUfficio = "Studio Esempio";
+  }
+  ~Esempio() { forms::unloadAll(); }
+  static db::Connection principale() { return db::Connection(shell::cnDbBrixo); }
+  static db::Connection prodotti() { return db::Connection(shell::cnProdotti); }
+};
+
+}  // namespace sampletest
