@@ -232,7 +232,7 @@ TEST(UfficioEsempioCompleto, TheMarketIndexIsListedAndCharted) {
 // Without BRIXO_SCHERMATA the test is skipped.
 TEST(UfficioEsempioCompleto, Schermata) {
   const QString quale = qEnvironmentVariable("BRIXO_SCHERMATA");
-  if (quale != "valoriIndici" && quale != "verificaCalcolaFondi") GTEST_SKIP() << "BRIXO_SCHERMATA not set";
+  if (quale != "valoriIndici" && quale != "verificaCalcolaFondi") GTEST_SKIP() << "BRIXO_SCHERMATA not set to one of these";
   Esempio u;
   testsupport::ScriptedPrompter p;
   QWidget* f = nullptr;
