@@ -30,9 +30,7 @@ void premi(QWidget* f, const char* bottone) { control<QAbstractButton>(f, botton
 
 // The client card with name 1 (born 12/04/1961) loaded, then switched to "Inserimento".
 QWidget* nuovoNomeDopoRossi() {
-  QWidget* f = forms::show("Nomins");
-  forms::setControlText(f, "listanom", "1");
-  premi(f, "percod");
+  QWidget* f = sampletest::schedaCliente(1);
   premi(f, "inmod_1");
   QCoreApplication::processEvents();
   return f;

@@ -4,6 +4,9 @@
 #include "app/sample/UfficioEsempio.h"
 #include "platform/db/Db.h"
 #include "platform/forms/Forms.h"
+#include "tests/support/Widgets.h"
+
+#include <QAbstractButton>
 #include "shell/Databases.h"
 #include "shell/State.h"
 #include "tests/support/Installation.h"
@@ -21,5 +24,13 @@ struct Esempio {
   static db::Connection principale() { return db::Connection(shell::cnDbBrixo); }
   static db::Connection prodotti() { return db::Connection(shell::cnProdotti); }
 };
+
+// The client card with name `cnom` found by its code.
+inline QWidget* schedaCliente(qint64 cnom) {
+  QWidget* f = forms::show("Nomins");
+  forms::setControlText(f, "listanom", QString::number(cnom));
+  testsupport::control<QAbstractButton>(f, "percod")->click();
+  return f;
+}
 
 }  // namespace sampletest

@@ -93,14 +93,20 @@ QWidget* consegna(const char* vista, qint64 codPort, const char* boxCodice = "co
   return f;
 }
 
+// A print chosen among the options of a window's print frame: the frame opened, the option
+// `optStampa_<opzione>` picked, then "Avvia".
+void stampaConOpzione(QWidget* f, int opzione) {
+  premi(f, "SS_Stampa");
+  control<QAbstractButton>(f, QString("optStampa_%1").arg(opzione))->click();
+  premi(f, "cmdAvviaStampa");
+}
+
 // The composition of portfolio 1 today, computed, printed as the print options offer
 // (0 by asset class ... 3 without breaking down, 4 the legend).
 void stampaComposizione(int opzione) {
   QWidget* f = consegna("Ricporta", 1);
   premi(f, "SSCommand1");
-  premi(f, "SS_Stampa");
-  control<QAbstractButton>(f, QString("optStampa_%1").arg(opzione))->click();
-  premi(f, "cmdAvviaStampa");
+  stampaConOpzione(f, opzione);
 }
 
 // The analysis window of the composition of portfolio 1 (0 by type and category, 1 by asset class).
@@ -135,10 +141,7 @@ QWidget* regAutomatico() {
 
 // The summary of the portfolios of client 1, from the client card.
 QWidget* sintesiCliente() {
-  QWidget* scheda = forms::show("Nomins");
-  forms::setControlText(scheda, "listanom", "1");
-  premi(scheda, "percod");
-  premi(scheda, "Cmprat");
+  premi(sampletest::schedaCliente(1), "Cmprat");
   QCoreApplication::processEvents();
   return forms::loaded("Portxnome");
 }
@@ -181,25 +184,12 @@ const Stampa kStampe[] = {
      }},
     {"Nomins: schedaNome",
      [](auto&, auto&) {
-       QWidget* f = forms::show("Nomins");
-       forms::setControlText(f, "listanom", "1");
-       premi(f, "percod");
-       premi(f, "SSC_Scheda");
+       premi(sampletest::schedaCliente(1), "SSC_Scheda");
      }},
     {"MovProd: MovProd",
-     [](auto&, auto&) {
-       QWidget* f = consegna("MovProd", 1, "codeban", "txtPortafoglio");
-       premi(f, "SS_Stampa");
-       control<QAbstractButton>(f, "optStampa_1")->click();
-       premi(f, "cmdAvviaStampa");
-     }},
+     [](auto&, auto&) { stampaConOpzione(consegna("MovProd", 1, "codeban", "txtPortafoglio"), 1); }},
     {"MovProd: MovProdONERI",
-     [](auto&, auto&) {
-       QWidget* f = consegna("MovProd", 1, "codeban", "txtPortafoglio");
-       premi(f, "SS_Stampa");
-       control<QAbstractButton>(f, "optStampa_0")->click();
-       premi(f, "cmdAvviaStampa");
-     }},
+     [](auto&, auto&) { stampaConOpzione(consegna("MovProd", 1, "codeban", "txtPortafoglio"), 0); }},
     {"movBan: MovBan",
      [](auto&, auto&) {
        QWidget* f = consegna("movBan", 1);
@@ -287,9 +277,7 @@ const Stampa kStampe[] = {
     {"Profili: Profili",
      [](auto& p, auto& doc) {
        // A new profile of client 1, who declines to answer: saved unsigned, then printed.
-       QWidget* scheda = forms::show("Nomins");
-       forms::setControlText(scheda, "listanom", "1");
-       premi(scheda, "percod");
+       QWidget* scheda = sampletest::schedaCliente(1);
        p.expectMsgBox("Nessun profilo memorizzato!");
        premi(scheda, "SSC_Profili");
        QCoreApplication::processEvents();
@@ -436,9 +424,7 @@ TEST(StampeUfficioEsempio, TheEnvelopesStayOnTheirPage) {
   for (const auto& [cnom, fonte, riga] : buste) {
     SCOPED_TRACE(cnom);
     testsupport::ScriptedPrompter p;
-    QWidget* f = forms::show("Nomins");
-    forms::setControlText(f, "listanom", QString::number(cnom));
-    premi(f, "percod");
+    QWidget* f = sampletest::schedaCliente(cnom);
     const QString pdf = QDir(u.inst.root()).filePath(QString("busta%1.pdf").arg(cnom));
     p.expectPrinter(pdf);
     testsupport::whenShown("Bustemit", [fonte](QWidget* d) {

@@ -52,6 +52,15 @@ QWidget* daTabelle(const char* nome) {
   return w;
 }
 
+// "Analisi Fondi" of the general tables run over every type.
+QWidget* analisiFondi() {
+  QWidget* w = daTabelle("verificaCalcolaFondi");
+  auto* tipologia = control<QComboBox>(w, "cbTipologia");
+  tipologia->setCurrentIndex(tipologia->findText("TUTTE"));
+  forms::call(w, "SSC_Avvia_Click");
+  return w;
+}
+
 bool contiene(grid::FlexGrid* g, const QString& testo) {
   for (int r = 1; r < g->Rows(); ++r)
     for (int c = 0; c < g->Cols(); ++c)
@@ -107,11 +116,7 @@ TEST(UfficioEsempioCompleto, TheNamesInquiryCountsTheNamesBesideTheReservedRow) 
 TEST(UfficioEsempioCompleto, TheScreeningListsEveryFundAndShareWithItsStatistics) {
   Esempio u;
   testsupport::ScriptedPrompter p;
-  QWidget* w = daTabelle("verificaCalcolaFondi");
-  auto* tipologia = control<QComboBox>(w, "cbTipologia");
-  tipologia->setCurrentIndex(tipologia->findText("TUTTE"));
-  forms::call(w, "SSC_Avvia_Click");
-  grid::FlexGrid* g = griglia(w, "flxVerifica");
+  grid::FlexGrid* g = griglia(analisiFondi(), "flxVerifica");
   EXPECT_EQ(colonna(g, 2), QStringList({"101", "102", "103", "104", "105", "106"}));
   for (int r = 1; r < g->Rows(); ++r) {
     SCOPED_TRACE(g->TextMatrix(r, 3).toStdString());
@@ -130,11 +135,7 @@ TEST(UfficioEsempioCompleto, TheScreeningListsEveryFundAndShareWithItsStatistics
 TEST(UfficioEsempioCompleto, EachProductMovesAsItsClassDoes) {
   Esempio u;
   testsupport::ScriptedPrompter p;
-  QWidget* w = daTabelle("verificaCalcolaFondi");
-  auto* tipologia = control<QComboBox>(w, "cbTipologia");
-  tipologia->setCurrentIndex(tipologia->findText("TUTTE"));
-  forms::call(w, "SSC_Avvia_Click");
-  grid::FlexGrid* g = griglia(w, "flxVerifica");
+  grid::FlexGrid* g = griglia(analisiFondi(), "flxVerifica");
   std::map<qint64, double> vol;
   for (int r = 1; r < g->Rows(); ++r) vol[g->TextMatrix(r, 2).toLongLong()] = text::parseNumber(g->TextMatrix(r, 17));
   ASSERT_EQ(vol.size(), 6u);
@@ -251,10 +252,7 @@ TEST(UfficioEsempioCompleto, Schermata) {
     testsupport::clickCell(griglia(elenco, "gridIndici"), 1, 2);
     return;
   }
-  f = daTabelle("verificaCalcolaFondi");
-  auto* tipologia = control<QComboBox>(f, "cbTipologia");
-  tipologia->setCurrentIndex(tipologia->findText("TUTTE"));
-  forms::call(f, "SSC_Avvia_Click");
+  f = analisiFondi();
   f->showMaximized();
   testsupport::runEventsFor(15000);
 }
