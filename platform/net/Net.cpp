@@ -492,18 +492,29 @@ EsitoTrasferimento caricaFtp(const SitoFtp& sito, const QStringList& cartelle, c
   const QByteArray fileCA = QFile::encodeName(sito.fileCA);
   suFiloProprio(
       [&] {
-        CURL* h = curl_easy_init();
-        curl_easy_setopt(h, CURLOPT_URL, indirizzo.constData());
-        curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "ftp,ftps");
-        curl_easy_setopt(h, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
-        curl_easy_setopt(h, CURLOPT_FTP_SSL_CCC, static_cast<long>(CURLFTPSSL_CCC_NONE));
-        verificaCertificato(h, fileCA);
-        curl_easy_setopt(h, CURLOPT_USERNAME, utente.constData());
-        curl_easy_setopt(h, CURLOPT_PASSWORD, password.constData());
-        curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT, static_cast<long>(sito.attesaConnessioneSec));
-        curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);
-        curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, static_cast<long>(sito.attesaSilenzioSec));
+        // The site's address, TLS on both channels and the login, for the upload and for the
+        // check of what arrived.
+        const auto sulSito = [&] {
+          CURL* h = curl_easy_init();
+          curl_easy_setopt(h, CURLOPT_URL, indirizzo.constData());
+          curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "ftp,ftps");
+          curl_easy_setopt(h, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
+          curl_easy_setopt(h, CURLOPT_FTP_SSL_CCC, static_cast<long>(CURLFTPSSL_CCC_NONE));
+          // TLS 1.2: over TLS 1.3 this libcurl closes the data channel of an upload while the
+          // server's session ticket lies unread, the kernel resets the connection, and a server
+          // still reading loses the end of the file, though it answers that all arrived.
+          curl_easy_setopt(h, CURLOPT_SSLVERSION,
+                           static_cast<long>(CURL_SSLVERSION_TLSv1_2) | static_cast<long>(CURL_SSLVERSION_MAX_TLSv1_2));
+          verificaCertificato(h, fileCA);
+          curl_easy_setopt(h, CURLOPT_USERNAME, utente.constData());
+          curl_easy_setopt(h, CURLOPT_PASSWORD, password.constData());
+          curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+          curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT, static_cast<long>(sito.attesaConnessioneSec));
+          curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);
+          curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, static_cast<long>(sito.attesaSilenzioSec));
+          return h;
+        };
+        CURL* h = sulSito();
         curl_easy_setopt(h, CURLOPT_UPLOAD, 1L);
         curl_easy_setopt(h, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(c.totale));
         curl_easy_setopt(h, CURLOPT_READFUNCTION, leggiLocale);
@@ -522,6 +533,28 @@ EsitoTrasferimento caricaFtp(const SitoFtp& sito, const QStringList& cartelle, c
             default: esito.descrizione = descrizioneErrore(rc);
           }
           if (esito.stato > 0) esito.descrizione += QString(" (risposta %1)").arg(esito.stato);
+          return;
+        }
+        // The site's answer that all arrived is checked against the size it holds: an upload
+        // cut short is a failure, never a success.
+        CURL* v = sulSito();
+        curl_easy_setopt(v, CURLOPT_NOBODY, 1L);
+        const auto scarta = +[](char*, size_t size, size_t n, void*) { return size * n; };
+        curl_easy_setopt(v, CURLOPT_HEADERFUNCTION, scarta);
+        curl_easy_setopt(v, CURLOPT_WRITEFUNCTION, scarta);
+        const CURLcode rv = curl_easy_perform(v);
+        curl_off_t ricevuti = -1;
+        if (rv == CURLE_OK) curl_easy_getinfo(v, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &ricevuti);
+        curl_easy_cleanup(v);
+        if (ricevuti != static_cast<curl_off_t>(c.totale)) {
+          esito.ok = false;
+          esito.codice = CURLE_PARTIAL_FILE;
+          esito.descrizione =
+              ricevuti < 0 ? "Impossibile verificare sul sito la dimensione del file trasferito (" +
+                                 descrizioneErrore(rv == CURLE_OK ? CURLE_PARTIAL_FILE : rv) + ")"
+                           : QString("Il sito ha ricevuto il file incompleto: %1 byte su %2")
+                                 .arg(static_cast<qint64>(ricevuti))
+                                 .arg(c.totale);
         }
       },
       [&] {

@@ -15,7 +15,7 @@ ServerFtps::ServerFtps(const QStringList& cartelle, Modo modo) {
   for (const QString& c : cartelle) QDir().mkpath(QDir(home).filePath(c));
   porta_ = avviaServerPython(processo_, "ServerFtps.py",
                              {home, cert, chiave, utente(), password(),
-                              modo == Modo::Tls ? "tls" : modo == Modo::Lento ? "lento" : "chiaro"});
+                              modo == Modo::Tls ? "tls" : modo == Modo::Lento ? "lento" : modo == Modo::Tronca ? "tronca" : "chiaro"});
 }
 
 ServerFtps::~ServerFtps() {

@@ -16,7 +16,9 @@ namespace testsupport {
 
 class ServerFtps {
  public:
-  enum class Modo { Tls, Lento, Chiaro };  // Lento: TLS, about 300 KB a second received
+  // Lento: TLS, about 300 KB a second received; Tronca: TLS, every file received kept short of
+  // its last 100 bytes while the transfer is answered complete.
+  enum class Modo { Tls, Lento, Tronca, Chiaro };
   explicit ServerFtps(const QStringList& cartelle, Modo modo = Modo::Tls);
   ~ServerFtps();
   ServerFtps(const ServerFtps&) = delete;

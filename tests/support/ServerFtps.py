@@ -5,7 +5,9 @@
 
 CARTELLA is the user's home. MODO "tls" requires TLS on the control and data channels (AUTH
 TLS, PROT P), as the upload site does; "lento" the same, receiving about 300 KB a second (to see
-an upload under way); "chiaro" offers no TLS at all. Once it listens on
+an upload under way); "tronca" the same as "tls", but it keeps all but the last 100 bytes of
+every file it receives and still answers that the transfer is complete (a server that lost the
+end of an upload); "chiaro" offers no TLS at all. Once it listens on
 127.0.0.1 it prints "PORTA <n>".
 """
 import logging
@@ -42,18 +44,26 @@ class DatiTLSLenti(DatiTLS):
     handle_read_event = handle_read
 
 
+class DatiTLSTronchi(DatiTLS):
+    def close(self):
+        if self.receive and self.file_obj is not None and not self.file_obj.closed:
+            self.file_obj.flush()
+            self.file_obj.truncate(max(0, self.file_obj.tell() - 100))
+        super().close()
+
+
 def main():
     Sorveglianza.avvia()
     config_logging(level=logging.WARNING)
     autorizzazioni = DummyAuthorizer()
     autorizzazioni.add_user(UTENTE, PASSWORD, CARTELLA, perm="elradfmw")
-    if MODO in ("tls", "lento"):
+    if MODO in ("tls", "lento", "tronca"):
         gestore = TLS_FTPHandler
         gestore.certfile = CERTIFICATO
         gestore.keyfile = CHIAVE
         gestore.tls_control_required = True
         gestore.tls_data_required = True
-        gestore.dtp_handler = DatiTLSLenti if MODO == "lento" else DatiTLS
+        gestore.dtp_handler = {"lento": DatiTLSLenti, "tronca": DatiTLSTronchi}.get(MODO, DatiTLS)
     else:
         gestore = FTPHandler
     gestore.authorizer = autorizzazioni

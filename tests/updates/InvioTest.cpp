@@ -151,6 +151,16 @@ TEST_F(Invio, UnTrasferimentoFallitoAvvisaENonChiamaIlServizio) {
   ASSERT_TRUE(chiusa("InvioDB"));
   EXPECT_TRUE(QDir(chiaro.file("brixo/UPLOAD")).isEmpty());
 
+  // A site that kept the file short of its end while it answered that all arrived.
+  ServerFtps tronca({"brixo/UPLOAD"}, ServerFtps::Modo::Tronca);
+  ASSERT_TRUE(tronca.avviato());
+  impostaSito(tronca);
+  prompter->expectMsgBox("Non riesco a collegarmi al sito per il trasferimento dati!");
+  forms::call(forms::show("InvioDB"), "inviadatabase", {true});
+  ASSERT_TRUE(chiusa("InvioDB"));
+  EXPECT_TRUE(QFileInfo::exists(tronca.file("brixo/UPLOAD/UFFICIO3.zip")));
+  EXPECT_TRUE(servizio().isEmpty());
+
   impostaSito(*ftp);
   settings::setText(settings::kInvioPassword.name, "sbagliata");
   prompter->expectMsgBox("Non riesco a collegarmi al sito per il trasferimento dati!");
