@@ -36,7 +36,8 @@ void clicca(QTreeWidget* l, int riga) {
 
 QString domanda(const QString& database, const QString& scelta) {
   return "Vuoi sostituire il database " + database + " con " + scelta +
-         " ?\rSe rispondi si i dati in esso contenuti saranno perduti";
+         " ?\rSe rispondi si i dati in esso contenuti saranno conservati in " + database +
+         ".sostituito-NNNNNN-AAAAMMGG-HHMMSS";
 }
 
 }  // namespace
@@ -132,7 +133,8 @@ TEST_F(Ripristino, SostituisciPutsTheChosenCopyInPlaceAndEndsTheProgram) {
   ASSERT_EQ(conservati(database()).size(), 1);
   const QString conservato = inst().dataFile(conservati(database()).first());
   EXPECT_TRUE(p.log().last().endsWith("conservato in " + conservato)) << p.log().last().toStdString();
-  EXPECT_TRUE(QRegularExpression("\\.sostituito-\\d{8}-\\d{6}$").match(conservato).hasMatch()) << conservato.toStdString();
+  EXPECT_TRUE(QRegularExpression("\\.sostituito-000001-\\d{8}-\\d{6}$").match(conservato).hasMatch())
+      << conservato.toStdString();
   EXPECT_EQ(contenuto(conservato), prima);
   EXPECT_TRUE(soloDelProprietario(conservato));
   EXPECT_EQ(conta(database(), "nomi"), 11);
@@ -167,9 +169,10 @@ TEST_F(Ripristino, ACopyThatCannotBeReadOrADatabaseInUseIsRefused) {
 
 // What is not a saved copy of this program's main database never takes its place: the
 // database stays byte for byte, and nothing of the attempt is left beside it. A copy is taken
-// only when it is exactly the program's own: its tables and their columns, its version and
-// every schema object (a trigger on the movements that empties the names, a view, a table or
-// an index of its own are named).
+// only when its schema is exactly the program's own: a table given a constraint of its own (a
+// unique code whose conflicts silently replace or drop the rows saved), an index missing or
+// changed, a table of another kind, a column of its own, a trigger, a view, a table or an index
+// of its own, a version or a header that is not the program's are each named with what differs.
 TEST_F(Ripristino, WhatIsNoSavedMainDatabaseIsRefused) {
   const QString prodotti = programma("Prodotti.mdb");
   const QString estraneo = programma("estraneo.mdb");
@@ -188,14 +191,30 @@ TEST_F(Ripristino, WhatIsNoSavedMainDatabaseIsRefused) {
   const auto versione = [&](const QString& nome, const QVariant& v) {
     return cambiata(nome, {"UPDATE Versione SET versione = ? WHERE cod = 1"}, {v});
   };
+  // A whole copy whose table is made again, rows and indexes kept, from the program's own
+  // definition with `piu` before its last bracket.
+  const auto rifatta = [&](const QString& nome, const QString& tabella, const QString& piu) {
+    const QString file = programma("salvo/" + nome + ".mdb");
+    copia(file, 30);
+    QString sql = schema::createTableSql(*schema::findTable(schema::DbFile::Main, tabella));
+    sql.chop(1);
+    schema::rebuildTable(db::open("rifai", file), tabella, sql + piu);
+    db::close("rifai");
+    return file;
+  };
   copia(backup::copiaLavoro(), 12);  // whole, but a save's work copy
+  schema::Table soloCnom = *schema::findTable(schema::DbFile::Main, "nomi");
   QStringList colonneNomi;
-  for (const schema::Column& c : schema::findTable(schema::DbFile::Main, "nomi")->columns)
+  for (const schema::Column& c : soloCnom.columns)
     if (c.name != "cnom") colonneNomi << c.name;
+  soloCnom.columns.erase(std::remove_if(soloCnom.columns.begin(), soloCnom.columns.end(),
+                                        [](const schema::Column& c) { return c.name != "cnom"; }),
+                         soloCnom.columns.end());
   const QString nonAdatto = "Il file scelto non è un database di BRIXO utilizzabile (";
   const QString nonSostituito = "\rIl database in uso non è stato sostituito.";
   const QString mancano = "mancano le tabelle Versione, Accesso, terminali, nomi, Portafogli, ProdottiMovimenti, Movimenti";
   const QString nonUtilizzabile = " non è utilizzabile dalla versione 01.6 del programma";
+  const QString nonPrevisto = ", che il programma non prevede";
   const struct {
     QString file, motivo;
   } casi[] = {
@@ -208,29 +227,47 @@ TEST_F(Ripristino, WhatIsNoSavedMainDatabaseIsRefused) {
       {versione("zerouno", "00.1"), "la versione 00.1" + nonUtilizzabile},
       {versione("senza", ""), "manca la versione del database"},
       {versione("nulla", QVariant()), "manca la versione del database"},
+      {cambiata("schema", {"PRAGMA user_version = -7"}), "la versione dello schema (user_version) è -7 invece di 0"},
       {cambiata("trigger", {"CREATE TRIGGER svuota AFTER INSERT ON Movimenti BEGIN DELETE FROM nomi; END"}),
-       "contiene il trigger svuota, che il programma non prevede"},
-      {cambiata("vista", {"CREATE VIEW elenco AS SELECT cog FROM nomi"}),
-       "contiene la vista elenco, che il programma non prevede"},
-      {cambiata("tabella", {"CREATE TABLE appunti (testo TEXT)"}),
-       "contiene la tabella appunti, che il programma non prevede"},
-      {cambiata("indice", {"CREATE INDEX nomi_tel ON nomi (tel)"}),
-       "contiene l'indice nomi_tel, che il programma non prevede"},
+       "contiene il trigger svuota" + nonPrevisto},
+      {cambiata("vista", {"CREATE VIEW elenco AS SELECT cog FROM nomi"}), "contiene la vista elenco" + nonPrevisto},
+      {cambiata("tabella", {"CREATE TABLE appunti (testo TEXT)"}), "contiene la tabella appunti" + nonPrevisto},
+      {cambiata("indice", {"CREATE INDEX nomi_tel ON nomi (tel)"}), "contiene l'indice nomi_tel" + nonPrevisto},
       {cambiata("unico", {"DROP INDEX nomi_cogID", "CREATE UNIQUE INDEX nomi_cogID ON nomi (cog)"}),
-       "l'indice nomi_cogID è diverso da quello del programma"},
+       "l'indice nomi_cogID è diverso da quello del programma: definito «CREATE UNIQUE INDEX nomi_cogID ON nomi (cog)» "
+       "invece di «CREATE INDEX \"nomi_cogID\" ON \"nomi\" (\"cog\")»"},
+      // Three cash movements of one portfolio saved "ok" would leave one row; a second name
+      // of a surname would be dropped as saved.
+      {rifatta("sostituisce", "Movimenti", ", UNIQUE (codport) ON CONFLICT REPLACE)"),
+       "la tabella Movimenti ha il vincolo «UNIQUE (codport) ON CONFLICT REPLACE»" + nonPrevisto},
+      {rifatta("ignora", "nomi", ", UNIQUE (cog) ON CONFLICT IGNORE)"),
+       "la tabella nomi ha il vincolo «UNIQUE (cog) ON CONFLICT IGNORE»" + nonPrevisto},
+      // Two mandates coded M-001 would be stored.
+      {cambiata("senzacodice", {"DROP INDEX Incarichi_codice"}), "manca l'indice Incarichi_codice"},
+      {cambiata("codicenullo", {"DROP INDEX Incarichi_codice", "CREATE UNIQUE INDEX Incarichi_codice ON Incarichi "
+                                                               "(codice) WHERE 0"}),
+       "l'indice Incarichi_codice è diverso da quello del programma: definito «CREATE UNIQUE INDEX Incarichi_codice ON "
+       "Incarichi (codice) WHERE 0» invece di «CREATE UNIQUE INDEX \"Incarichi_codice\" ON \"Incarichi\" (\"codice\") "
+       "WHERE codice <> ''»"},
+      // The workstations' read of the program would fail on it.
+      {rifatta("senzarowid", "terminali", ") WITHOUT ROWID"), "la tabella terminali è WITHOUT ROWID" + nonPrevisto},
+      {cambiata("generata", {"ALTER TABLE nomi ADD COLUMN intero TEXT GENERATED ALWAYS AS (cog || ' ' || nom)"}),
+       "la tabella nomi ha la colonna generata intero" + nonPrevisto},
       {cambiata("importo", {"ALTER TABLE Movimenti DROP COLUMN importo"}),
        "alla tabella Movimenti mancano le colonne importo"},
-      {cambiata("unacolonna", {"DROP TABLE nomi", "CREATE TABLE nomi (cnom INTEGER PRIMARY KEY)"}),
+      {cambiata("unacolonna", {"DROP TABLE nomi", schema::createTableSql(soloCnom)}),
        "alla tabella nomi mancano le colonne " + colonneNomi.join(", ")},
   };
   const QByteArray prima = contenuto(database());
   ScriptedPrompter p;
   QWidget* f = forms::show("Dbsalva");
   for (const auto& c : casi) {
+    const QByteArray scelta = contenuto(c.file);
     forms::setControlText(f, "persel", c.file);
     p.expectMsgBox(Contains("Vuoi sostituire"), ui::vbYes).expectMsgBox(nonAdatto + c.motivo + "):\r" + c.file + nonSostituito);
     forms::call(f, "SSCommand1_Click");
     EXPECT_EQ(contenuto(database()), prima) << c.file.toStdString();
+    EXPECT_EQ(contenuto(c.file), scelta) << c.file.toStdString();
     EXPECT_EQ(restiDiRipristino(), QStringList()) << c.file.toStdString();
   }
   forms::setControlText(f, "persel", backup::copiaLavoro());
