@@ -9,11 +9,14 @@
 #include <QTreeWidget>
 #include <filesystem>
 
+#include <sys/mount.h>
+
 #include "backup/Copie.h"
 #include "backup/Ripristino.h"
 #include "platform/db/OpenLock.h"
 #include "platform/text/Text.h"
 #include "schema/Schema.h"
+#include "schema/Upgrade.h"
 #include "tests/backup/Fixture.h"
 #include "tests/schema/OldDatabase.h"
 #include "tests/support/SecondaPostazione.h"
@@ -280,9 +283,11 @@ TEST_F(Ripristino, WhatIsNoSavedMainDatabaseIsRefused) {
   EXPECT_FALSE(shell::programEnded());
 }
 
-// A whole copy of either version the program knows is taken: its own, and the one its
-// version upgrade brings forward, as an office's database of that release was (without the
-// columns and tables the upgrade adds, with the old tables it takes away).
+// A whole copy of either version the program knows is taken: its own, the one its version
+// upgrade brings forward, as an office's database of that release was (without the columns and
+// tables the upgrade adds, with the old tables it takes away), and one of that release brought
+// up to date by the chains (columns added at the end of their tables, a table made again, the
+// old causal list left, the proposal dates in their older shape).
 TEST_F(Ripristino, ACopyOfTheProgramOrOfTheReleaseBeforeIsTaken) {
   QDir().mkpath(programma("salvo"));
   const QString rilascio15 = programma("salvo/rilascio15.mdb");
@@ -292,10 +297,98 @@ TEST_F(Ripristino, ACopyOfTheProgramOrOfTheReleaseBeforeIsTaken) {
   esegui(etichetta15, "UPDATE Versione SET versione = '01.5' WHERE cod = 1");
   const QString attuale = programma("salvo/attuale.mdb");
   copia(attuale, 12);
-  for (const QString& c : {rilascio15, etichetta15, attuale}) {
+
+  const QString aggiornato = programma("salvo/aggiornato.mdb");
+  const QByteArray inUso = contenuto(database());
+  QFile::remove(database());
+  schematest::creaDatabase15(database());
+  const_cast<testsupport::TempInstallation&>(inst()).openDatabases();
+  {
+    ScriptedPrompter p;
+    p.expectMsgBox(Contains("Procedo all'aggiornamento tabelle"), ui::vbOK);
+    schema::aggEscludiAggQuotidiani16();
+    schema::aggiornaStruttura();
+    ASSERT_TRUE(schema::aggiorna15_16("1234567890"));
+    schema::aggEscludiAggQuotidiani16();
+    schema::aggiornaStruttura();
+    principale().exec("UPDATE Versione SET versione = '01.6' WHERE cod = 1");
+    ASSERT_TRUE(principale().tableExists("causali"));
+    ASSERT_NE(principale().scalar("SELECT sql FROM sqlite_master WHERE name = 'Movimenti'").toString(),
+              schema::createTableSql(*schema::findTable(schema::DbFile::Main, "Movimenti")));
+  }
+  db::closeAll();
+  ASSERT_TRUE(QFile::copy(database(), aggiornato));
+  shelltest::writeText(database(), inUso);
+
+  for (const QString& c : {rilascio15, etichetta15, attuale, aggiornato}) {
     const backup::Sostituzione s = backup::sostituisciDatabase(c, database());
     EXPECT_EQ(s.esito, backup::EsitoSostituzione::Sostituito) << c.toStdString() << ": " << s.dettaglio.toStdString();
     EXPECT_EQ(contenuto(database()), contenuto(c)) << c.toStdString();
+  }
+}
+
+// A copy is read as SQLite reads it, with what lies beside it, and never changed: the last
+// transaction of a copy in WAL mode, still in its -wal, is restored with it, and the database
+// is back in the rollback journal with nothing beside it; a transaction cut short, whose
+// journal is hot beside the copy, is undone.
+TEST_F(Ripristino, ACopyIsRestoredWithItsWalOrItsJournal) {
+  QDir().mkpath(programma("salvo"));
+  const QString wal = programma("salvo/wal.mdb");
+  copia(wal, 13);
+  {
+    db::Connection cn = db::open("wal", wal);
+    ASSERT_EQ(cn.scalar("PRAGMA journal_mode = WAL").toString(), "wal");
+    cn.exec("PRAGMA wal_autocheckpoint = 0");
+    cn.exec("UPDATE nomi SET cog = 'Nel giornale' WHERE cnom = 1");
+    ASSERT_TRUE(QFile::copy(wal, wal + ".copia"));
+    ASSERT_TRUE(QFile::copy(wal + "-wal", wal + ".copia-wal"));
+  }
+  db::close("wal");
+  for (const QString& f : {wal, wal + "-wal"}) {
+    QFile::remove(f);
+    ASSERT_TRUE(QFile::rename(f == wal ? wal + ".copia" : wal + ".copia-wal", f));
+  }
+  ASSERT_GT(QFileInfo(wal + "-wal").size(), 0);
+
+  const QString giornale = programma("salvo/giornale.mdb");
+  copia(giornale, 13);
+  {
+    // A transaction that has written into the file and not yet committed: the file as a
+    // machine switched off then leaves it, with its journal.
+    db::Connection cn = db::open("giornale", giornale);
+    cn.exec("PRAGMA cache_size = 1");
+    db::Transaction tx(cn);
+    cn.exec("UPDATE nomi SET cog = 'A metà'");
+    for (int i = 0; i < 300; ++i) cn.exec("INSERT INTO Noteport (codPort, nota) VALUES (?, ?)", {i, QString(900, 'x')});
+    ASSERT_TRUE(QFile::copy(giornale, giornale + ".copia"));
+    ASSERT_TRUE(QFile::copy(giornale + "-journal", giornale + ".copia-journal"));
+  }
+  db::close("giornale");
+  for (const QString& f : {giornale, giornale + "-journal"}) {
+    QFile::remove(f);
+    ASSERT_TRUE(QFile::rename(f == giornale ? giornale + ".copia" : giornale + ".copia-journal", f));
+  }
+  ASSERT_GT(QFileInfo(giornale + "-journal").size(), 0);
+
+  const struct {
+    QString file, accanto, cognome;
+  } casi[] = {{wal, wal + "-wal", "Nel giornale"}, {giornale, giornale + "-journal", "Cognome1"}};
+  for (const auto& c : casi) {
+    const QByteArray scelta = contenuto(c.file), accanto = contenuto(c.accanto);
+    const backup::Sostituzione s = backup::sostituisciDatabase(c.file, database());
+    ASSERT_EQ(s.esito, backup::EsitoSostituzione::Sostituito) << c.file.toStdString() << ": " << s.dettaglio.toStdString();
+    EXPECT_EQ(leggi(database(), "SELECT cog FROM nomi WHERE cnom = 1").toString(), c.cognome);
+    EXPECT_EQ(conta(database(), "nomi"), 13);
+    EXPECT_EQ(conta(database(), "Noteport"), 0);
+    EXPECT_EQ(leggi(database(), "PRAGMA journal_mode").toString(), "delete");
+    EXPECT_EQ(leggi(database(), "PRAGMA integrity_check").toString(), "ok");
+    EXPECT_EQ(restiDiRipristino(), conservati(database()));
+    EXPECT_EQ(QDir(inst().dataFolder()).entryList({"*-wal", "*-shm", "*-journal"}, QDir::Files | QDir::Hidden),
+              QStringList());
+    // The chosen files are as they were, with nothing made beside them.
+    EXPECT_EQ(contenuto(c.file), scelta);
+    EXPECT_EQ(contenuto(c.accanto), accanto);
+    EXPECT_FALSE(QFileInfo::exists(c.file + "-shm"));
   }
 }
 
@@ -382,6 +475,86 @@ TEST_F(Ripristino, TheLastFewReplacedDatabasesAreKeptAside) {
   ASSERT_EQ(c.size(), backup::kSostituitiConservati);
   EXPECT_EQ(inst().dataFile(c.last()), ultimo);
   EXPECT_EQ(leggi(inst().dataFile(c.first()), "SELECT cog FROM nomi WHERE cnom = 1").toString(), "Giro2");
+}
+
+// The kept databases go by the number of their restore, whatever their time says: those
+// stamped ahead of the clock (a clock once ahead, the hour put back in autumn) never push out
+// the one a restore has just made, which the message names; the oldest by number goes.
+TEST_F(Ripristino, KeptDatabasesStampedInTheFutureNeverPushOutTheNewOne) {
+  copia(programma("salvo/dbBrixo.mdb"), 5);
+  const QString prima = database() + ".sostituito-20991231-235959";  // named before the numbers
+  const QStringList futuri = {prima, prima + "-2", database() + ".sostituito-000007-20991231-235958"};
+  for (const QString& f : futuri) ASSERT_TRUE(QFile::copy(database(), f));
+  ScriptedPrompter p;
+  QWidget* f = forms::show("Dbsalva");
+  forms::setControlText(f, "persel", backup::copiaSalvata(0));
+  p.expectMsgBox(Contains("Vuoi sostituire"), ui::vbYes)
+      .expectMsgBox(Contains("Ora riavvia il programma\rIl database sostituito è conservato in " + database() +
+                             ".sostituito-000008-"));
+  forms::call(f, "SSCommand1_Click");
+  const QString nuovo = p.log().last().section("conservato in ", 1);
+  EXPECT_TRUE(QFileInfo::exists(nuovo));
+  EXPECT_EQ(conservati(database()), QStringList({QFileInfo(futuri[2]).fileName(), QFileInfo(nuovo).fileName(),
+                                                 QFileInfo(futuri[1]).fileName()}));
+  const backup::Sostituzione s = backup::sostituisciDatabase(backup::copiaSalvata(0), database());
+  ASSERT_EQ(s.esito, backup::EsitoSostituzione::Sostituito);
+  EXPECT_TRUE(s.conservato.startsWith(database() + ".sostituito-000009-")) << s.conservato.toStdString();
+  EXPECT_EQ(conservati(database()), QStringList({QFileInfo(futuri[2]).fileName(), QFileInfo(nuovo).fileName(),
+                                                 QFileInfo(s.conservato).fileName()}));
+}
+
+// A small file system of its own, mounted for the test (which then needs the right to mount:
+// root, as the CI runs).
+class PiccoloDisco {
+ public:
+  PiccoloDisco(const QString& cartella, qint64 byte) : cartella_(cartella) {
+    QDir().mkpath(cartella);
+    const QByteArray opzioni = "size=" + QByteArray::number(byte) + ",mode=0700";
+    montato_ = ::mount("tmpfs", QFile::encodeName(cartella).constData(), "tmpfs", 0, opzioni.constData()) == 0;
+  }
+  ~PiccoloDisco() {
+    if (montato_) ::umount2(QFile::encodeName(cartella_).constData(), MNT_DETACH);
+  }
+  bool montato() const { return montato_; }
+
+ private:
+  QString cartella_;
+  bool montato_ = false;
+};
+
+// With no room on the data folder's disk the restore says so, names the replaced databases
+// kept there that can be removed, and leaves the database whole; once one is removed, the
+// restore takes place.
+TEST_F(Ripristino, AFullDiskIsSaidWithTheKeptDatabasesAndLeavesTheDatabaseWhole) {
+  copia(programma("salvo/dbBrixo.mdb"), 13);
+  const qint64 dimensione = QFileInfo(database()).size();
+  const QString cartella = QDir(inst().root()).filePath("piccolo");
+  const PiccoloDisco disco(cartella, 3 * dimensione + 64 * 1024);
+  if (!disco.montato()) GTEST_SKIP() << "no right to mount a file system here";
+  const QString piccolo = QDir(cartella).filePath("dbBrixo.mdb");
+  const QStringList conservatiPrima = {piccolo + ".sostituito-000001-20240510-090000",
+                                       piccolo + ".sostituito-000002-20240511-090000"};
+  for (const QString& f : QStringList{piccolo} + conservatiPrima) ASSERT_TRUE(QFile::copy(database(), f));
+  shell::state().percorsoDbBrixo = piccolo;
+  const QByteArray prima = contenuto(piccolo);
+  ScriptedPrompter p;
+  QWidget* f = forms::show("Dbsalva");
+  forms::setControlText(f, "persel", backup::copiaSalvata(0));
+  p.expectMsgBox(Contains("Vuoi sostituire"), ui::vbYes)
+      .expectMsgBox("Copia del database scelto nella cartella dei dati non riuscita: spazio su disco insufficiente in " +
+                    cartella + ".\rSi possono togliere i database sostituiti conservati:\r" +
+                    conservatiPrima.join("\r") + "\rIl database in uso non è stato sostituito.");
+  forms::call(f, "SSCommand1_Click");
+  EXPECT_EQ(contenuto(piccolo), prima);
+  EXPECT_EQ(QDir(cartella).entryList({"dbBrixo.mdb.*"}, QDir::Files | QDir::Hidden),
+            QStringList({QFileInfo(conservatiPrima[0]).fileName(), QFileInfo(conservatiPrima[1]).fileName()}));
+  EXPECT_FALSE(shell::programEnded());
+
+  ASSERT_TRUE(QFile::remove(conservatiPrima[0]));
+  const backup::Sostituzione s = backup::sostituisciDatabase(backup::copiaSalvata(0), piccolo);
+  ASSERT_EQ(s.esito, backup::EsitoSostituzione::Sostituito) << backup::messaggioSostituzione(s, "").toStdString();
+  EXPECT_EQ(contenuto(piccolo), contenuto(backup::copiaSalvata(0)));
+  EXPECT_EQ(contenuto(s.conservato), prima);
 }
 
 // An open-lock companion that cannot be opened would hide every other program's open: the
