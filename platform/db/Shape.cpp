@@ -4,6 +4,7 @@
 
 #include <QSqlDatabase>
 #include <QSqlDriver>
+#include <map>
 
 #include "platform/db/Db.h"
 
@@ -55,17 +56,24 @@ const QString kOperators1 = "()-;+*/%=<>,&~|.";
 
 // ---- SQLite's handle --------------------------------------------------------------------
 
-// Statements straight on SQLite, each row's values as QVariants (null for NULL).
+// Statements straight on SQLite, each row's values as QVariants (null for NULL); each
+// statement prepared once for the whole reading (one per table would be prepared again for
+// every table).
 class Reader {
  public:
   explicit Reader(sqlite3* h) : h_(h) {}
+  ~Reader() {
+    for (auto& [sql, st] : prepared_) sqlite3_finalize(st);
+  }
+  Reader(const Reader&) = delete;
+  Reader& operator=(const Reader&) = delete;
   std::vector<QVariantList> rows(const char* sql, const QStringList& params = {}) const {
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(h_, sql, -1, &st, nullptr) != SQLITE_OK) fail();
-    std::vector<QByteArray> bound;
+    sqlite3_stmt*& st = prepared_[sql];
+    if (!st && sqlite3_prepare_v2(h_, sql, -1, &st, nullptr) != SQLITE_OK) fail();
+    sqlite3_reset(st);
     for (int i = 0; i < params.size(); ++i) {
-      bound.push_back(params[i].toUtf8());
-      sqlite3_bind_text(st, i + 1, bound.back().constData(), static_cast<int>(bound.back().size()), SQLITE_TRANSIENT);
+      const QByteArray p = params[i].toUtf8();
+      sqlite3_bind_text(st, i + 1, p.constData(), static_cast<int>(p.size()), SQLITE_TRANSIENT);
     }
     std::vector<QVariantList> out;
     int rc;
@@ -81,7 +89,7 @@ class Reader {
       }
       out.push_back(row);
     }
-    sqlite3_finalize(st);
+    sqlite3_reset(st);
     if (rc != SQLITE_DONE) fail();
     return out;
   }
@@ -106,6 +114,7 @@ class Reader {
 
  private:
   sqlite3* h_;
+  mutable std::map<const char*, sqlite3_stmt*> prepared_;
 };
 
 QString text(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
@@ -158,7 +167,8 @@ bool splitDefinition(const SqlTokens& t, TableShape& table) {
 QString keyColumn(const QVariantList& r) {
   // seqno, cid, name, desc, coll, key
   const QString name = r[1].toLongLong() == -2 ? QString("<espressione>") : text(r[2]);
-  return name + " COLLATE " + text(r[4]) + (r[3].toLongLong() ? " DESC" : " ASC");
+  // Collation names, as every name of SQLite's, without regard to case.
+  return name + " COLLATE " + asciiLower(text(r[4])).toUpper() + (r[3].toLongLong() ? " DESC" : " ASC");
 }
 
 TableShape readTable(const Reader& db, const QString& name, const QString& sql) {
