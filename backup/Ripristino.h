@@ -8,8 +8,8 @@
 //   - a file that SQLite cannot read whole, its WAL and journal with it (a file beside it that
 //     cannot be read is named);
 //   - a file that is no main database of the program: it must pass PRAGMA integrity_check and
-//     be exactly a main database of the program (backup/Riconoscimento.h: its tables, columns,
-//     version and schema objects; a trigger or a view is named). A zero-byte file, another
+//     be exactly a main database of the program (backup/Riconoscimento.h: its version, and its
+//     schema the program's object by object; what differs is named). A zero-byte file, another
 //     program's database or the products database is none;
 //   - while other workstations are marked at work in `terminali` (named in the message), or
 //     another program holds the database open, idle or not (db::ReplaceLock), or is writing it;
@@ -53,7 +53,7 @@ inline constexpr int kSostituitiConservati = 3;
 
 enum class EsitoSostituzione {
   Sostituito,
-  CopiaIllegibile,   // missing, not a database, or damaged
+  CopiaIllegibile,   // missing, not a database, or damaged (dettaglio: a file beside it that cannot be read)
   CopiaNonAdatta,    // a database, but no main database this program can use (dettaglio: why)
   CopiaDiLavoro,     // a work copy of the save
   AltriAlLavoro,     // other workstations marked at work (terminali)
