@@ -327,6 +327,23 @@ TEST_F(Ripristino, ACopyOfTheProgramOrOfTheReleaseBeforeIsTaken) {
   }
 }
 
+// The file and the one SQLite keeps beside it ("-wal", "-journal") as `scrivi` leaves them while
+// its connection and the transaction it returns are still open: what a copy taken then holds.
+void comeAperta(const QString& file, const QString& accanto,
+                const std::function<std::unique_ptr<db::Transaction>(const db::Connection&)>& scrivi) {
+  {
+    db::Connection cn = db::open("aperta", file);
+    const std::unique_ptr<db::Transaction> tx = scrivi(cn);
+    for (const QString& f : {file, file + accanto}) ASSERT_TRUE(QFile::copy(f, f + ".copia"));
+  }
+  db::close("aperta");
+  for (const QString& f : {file, file + accanto}) {
+    QFile::remove(f);
+    ASSERT_TRUE(QFile::rename(f + ".copia", f));
+  }
+  ASSERT_GT(QFileInfo(file + accanto).size(), 0);
+}
+
 // A copy is read as SQLite reads it, with what lies beside it, and never changed: the last
 // transaction of a copy in WAL mode, still in its -wal, is restored with it, and the database
 // is back in the rollback journal with nothing beside it; a transaction cut short, whose
@@ -335,40 +352,23 @@ TEST_F(Ripristino, ACopyIsRestoredWithItsWalOrItsJournal) {
   QDir().mkpath(programma("salvo"));
   const QString wal = programma("salvo/wal.mdb");
   copia(wal, 13);
-  {
-    db::Connection cn = db::open("wal", wal);
-    ASSERT_EQ(cn.scalar("PRAGMA journal_mode = WAL").toString(), "wal");
+  comeAperta(wal, "-wal", [](const db::Connection& cn) {
+    EXPECT_EQ(cn.scalar("PRAGMA journal_mode = WAL").toString(), "wal");
     cn.exec("PRAGMA wal_autocheckpoint = 0");
     cn.exec("UPDATE nomi SET cog = 'Nel giornale' WHERE cnom = 1");
-    ASSERT_TRUE(QFile::copy(wal, wal + ".copia"));
-    ASSERT_TRUE(QFile::copy(wal + "-wal", wal + ".copia-wal"));
-  }
-  db::close("wal");
-  for (const QString& f : {wal, wal + "-wal"}) {
-    QFile::remove(f);
-    ASSERT_TRUE(QFile::rename(f == wal ? wal + ".copia" : wal + ".copia-wal", f));
-  }
-  ASSERT_GT(QFileInfo(wal + "-wal").size(), 0);
-
+    return std::unique_ptr<db::Transaction>();
+  });
   const QString giornale = programma("salvo/giornale.mdb");
   copia(giornale, 13);
-  {
-    // A transaction that has written into the file and not yet committed: the file as a
-    // machine switched off then leaves it, with its journal.
-    db::Connection cn = db::open("giornale", giornale);
+  // A transaction that has written into the file and not yet committed: the file as a machine
+  // switched off then leaves it, with its journal.
+  comeAperta(giornale, "-journal", [](const db::Connection& cn) {
     cn.exec("PRAGMA cache_size = 1");
-    db::Transaction tx(cn);
+    auto tx = std::make_unique<db::Transaction>(cn);
     cn.exec("UPDATE nomi SET cog = 'A metà'");
     for (int i = 0; i < 300; ++i) cn.exec("INSERT INTO Noteport (codPort, nota) VALUES (?, ?)", {i, QString(900, 'x')});
-    ASSERT_TRUE(QFile::copy(giornale, giornale + ".copia"));
-    ASSERT_TRUE(QFile::copy(giornale + "-journal", giornale + ".copia-journal"));
-  }
-  db::close("giornale");
-  for (const QString& f : {giornale, giornale + "-journal"}) {
-    QFile::remove(f);
-    ASSERT_TRUE(QFile::rename(f == giornale ? giornale + ".copia" : giornale + ".copia-journal", f));
-  }
-  ASSERT_GT(QFileInfo(giornale + "-journal").size(), 0);
+    return tx;
+  });
 
   const struct {
     QString file, accanto, cognome;

@@ -118,15 +118,23 @@ QString senzaUltimaParentesi(const schema::Table& t) {
 
 using Operazione = std::function<void(Caso&)>;
 
-// A table made again with its columns in another order.
-void riordina(Caso& c) {
+// A table no operation has changed, and its definition with the columns it has now; empty
+// name when there is none.
+std::pair<QString, schema::Table> intatta(Caso& c) {
   const QStringList t = c.tabelle([&](const QString& n) { return !c.toccate.contains(n, Qt::CaseInsensitive); });
-  if (t.isEmpty()) return;
+  if (t.isEmpty()) return {};
   const QString nome = c.uno(t);
   schema::Table d = *definizione(nome);
   d.columns.erase(std::remove_if(d.columns.begin(), d.columns.end(),
                                  [&](const schema::Column& col) { return !c.cn.columnExists(nome, col.name); }),
                   d.columns.end());
+  return {nome, d};
+}
+
+// A table made again with its columns in another order.
+void riordina(Caso& c) {
+  auto [nome, d] = intatta(c);
+  if (nome.isEmpty()) return;
   std::shuffle(d.columns.begin(), d.columns.end(), c.caso);
   if (c.rifai(nome, schema::createTableSql(d))) c.fatto << "riordina " + nome;
 }
@@ -143,14 +151,8 @@ QString riscritta(Caso& c, QString sql) {
   return sql;
 }
 void riscrivi(Caso& c) {
-  const QStringList t = c.tabelle([&](const QString& n) { return !c.toccate.contains(n, Qt::CaseInsensitive); });
-  if (t.isEmpty()) return;
-  const QString nome = c.uno(t);
-  schema::Table d = *definizione(nome);
-  d.columns.erase(std::remove_if(d.columns.begin(), d.columns.end(),
-                                 [&](const schema::Column& col) { return !c.cn.columnExists(nome, col.name); }),
-                  d.columns.end());
-  if (c.rifai(nome, riscritta(c, schema::createTableSql(d)))) c.fatto << "riscrivi " + nome;
+  const auto [nome, d] = intatta(c);
+  if (!nome.isEmpty() && c.rifai(nome, riscritta(c, schema::createTableSql(d)))) c.fatto << "riscrivi " + nome;
 }
 void riscriviIndice(Caso& c) {
   const QStringList i = c.indici();
