@@ -62,8 +62,9 @@ QString definizioneColonna(const ColumnShape& c) { return "\"" + c.name + "\" " 
 bool stessaColonna(const ColumnShape& c, const ColumnShape* r) {
   return r && c.declaredType.compare(r->declaredType, Qt::CaseInsensitive) == 0 &&
          c.collation.compare(r->collation, Qt::CaseInsensitive) == 0 && c.notNull == r->notNull &&
-         c.defaultValue.isNull() == r->defaultValue.isNull() && c.defaultValue.toString() == r->defaultValue.toString() &&
-         c.keyPosition == r->keyPosition && c.hidden == r->hidden && c.autoincrement == r->autoincrement &&
+         c.defaultValue.isNull() == r->defaultValue.isNull() &&
+         c.defaultValue.toString() == r->defaultValue.toString() && c.keyPosition == r->keyPosition &&
+         c.hidden == r->hidden && c.autoincrement == r->autoincrement &&
          db::keysOf(c.definition) == db::keysOf(r->definition);
 }
 
@@ -74,10 +75,12 @@ QString nessunoSe(const QString& s, const QString& vuoto) { return s.isEmpty() ?
 QString differenzaColonna(const ColumnShape& c, const ColumnShape& r) {
   if (c.hidden != r.hidden) return c.hidden ? "è una colonna generata" + kNonPrevisto : "non è una colonna ordinaria";
   if (c.declaredType.compare(r.declaredType, Qt::CaseInsensitive) != 0)
-    return "è di tipo " + nessunoSe(c.declaredType, "indefinito") + " invece di " + nessunoSe(r.declaredType, "indefinito");
+    return "è di tipo " + nessunoSe(c.declaredType, "indefinito") + " invece di " +
+           nessunoSe(r.declaredType, "indefinito");
   if (c.collation.compare(r.collation, Qt::CaseInsensitive) != 0)
     return "confronta i testi con " + c.collation + " invece di " + r.collation;
-  if (c.notNull != r.notNull) return c.notNull ? "è NOT NULL" + kNonPrevisto : "non è NOT NULL come quella del programma";
+  if (c.notNull != r.notNull)
+    return c.notNull ? "è NOT NULL" + kNonPrevisto : "non è NOT NULL come quella del programma";
   if (c.defaultValue.isNull() != r.defaultValue.isNull() || c.defaultValue.toString() != r.defaultValue.toString())
     return "ha il valore predefinito " + nessunoSe(c.defaultValue.toString(), "nessuno") + " invece di " +
            nessunoSe(r.defaultValue.toString(), "nessuno");
@@ -98,7 +101,8 @@ QString colonneDiverse(const Confronto& x) {
   for (const ColumnShape& c : x.file.columns) {
     const ColumnShape* a = x.attuale ? x.attuale->column(c.name) : nullptr;
     const ColumnShape* p = x.precedente ? x.precedente->column(c.name) : nullptr;
-    if (!a && !p) return "la tabella " + nome + " ha la colonna " + (c.hidden ? "generata " : "") + c.name + kNonPrevisto;
+    if (!a && !p)
+      return "la tabella " + nome + " ha la colonna " + (c.hidden ? "generata " : "") + c.name + kNonPrevisto;
     if (!stessaColonna(c, a) && !stessaColonna(c, p))
       return "la colonna " + nome + "." + c.name + " " + differenzaColonna(c, a ? *a : *p);
   }
@@ -171,6 +175,31 @@ QStringList nomiIndici(const TableShape& t) {
   return out;
 }
 
+// An index the chains make once over the rows (schema::indiciDiPasso), named as in the file.
+bool diPasso(const QString& tabella, const QString& nome) {
+  const schema::Table* d = schema::findTable(schema::DbFile::Main, tabella);
+  if (!d) return false;
+  for (const schema::IndiceDiPasso& p : schema::indiciDiPasso())
+    for (const schema::Index& i : d->indexes)
+      if (i.name.compare(p.indice, Qt::CaseInsensitive) == 0 && d->name.compare(p.tabella, Qt::CaseInsensitive) == 0 &&
+          db::sameName(schema::indexName(*d, i), nome))
+        return true;
+  return false;
+}
+
+// Whether two rows of the table share the key of the unique index `i` (among the rows it holds).
+bool chiaveRipetuta(const db::Connection& cn, const schema::Table& t, const schema::Index& i) {
+  QStringList colonne, condizioni;
+  for (const QString& c : i.columns) {
+    colonne << db::quoteId(c);
+    condizioni << db::quoteId(c) + " IS NOT NULL";
+  }
+  if (!i.where.isEmpty()) condizioni << "(" + i.where + ")";
+  return cn.first("SELECT 1 FROM " + db::quoteId(t.name) + " WHERE " + condizioni.join(" AND ") + " GROUP BY " +
+                  colonne.join(", ") + " HAVING count(*) > 1 LIMIT 1")
+      .has_value();
+}
+
 QString indiciDiversi(const Confronto& x) {
   for (const IndexShape& i : x.file.indexes) {
     if (i.definition.empty()) continue;
@@ -192,7 +221,24 @@ QString indiciDiversi(const Confronto& x) {
     return "la tabella " + x.file.name + " ha gli indici dei vincoli " + tra(propri.join("; ")) + " invece di " +
            tra(indiciDeiVincoli(x.attuale ? *x.attuale : *x.precedente).join("; "));
   for (const QString& n : x.obbligatori(nomiIndici))
-    if (!x.file.index(n)) return "manca l'indice " + n;
+    if (!x.file.index(n) && !diPasso(x.file.name, n)) return "manca l'indice " + n;
+  return {};
+}
+
+// In a database of this version, the indexes the chains make once are there, but for a unique
+// one whose key the rows repeat (the chains then wait for the rows to be mended).
+QString indiceDiPassoMancante(const db::Connection& cn, const db::DatabaseShape& f) {
+  for (const schema::IndiceDiPasso& p : schema::indiciDiPasso()) {
+    const schema::Table* d = schema::findTable(schema::DbFile::Main, p.tabella);
+    const TableShape* t = f.table(p.tabella);
+    if (!d || !t) continue;
+    for (const schema::Index& i : d->indexes) {
+      if (i.name.compare(p.indice, Qt::CaseInsensitive) != 0 || t->index(schema::indexName(*d, i))) continue;
+      if (!std::all_of(i.columns.begin(), i.columns.end(), [&](const QString& c) { return t->column(c); })) continue;
+      if (i.unique && chiaveRipetuta(cn, *d, i)) continue;
+      return "manca l'indice " + schema::indexName(*d, i);
+    }
+  }
   return {};
 }
 
@@ -248,6 +294,7 @@ QString motivoNonPrincipale(const db::Connection& cn) {
   // The version is read once its table is the program's.
   if (QString m = tabellaDiversa(*f.table("Versione")); !m.isEmpty()) return m;
   if (QString m = versioneNonUtilizzabile(cn); !m.isEmpty()) return m;
+  const bool questaVersione = cn.scalar("SELECT versione FROM Versione WHERE cod = 1").toString() == schema::kSchemaVersion;
   if (QString m = intestazioneDiversa(f); !m.isEmpty()) return m;
   if (!f.others.empty()) return oggettoEstraneo(f.others.front());
   for (const TableShape& t : f.tables)
@@ -255,6 +302,7 @@ QString motivoNonPrincipale(const db::Connection& cn) {
   for (const TableShape& t : riferimento().attuale.tables)
     if (riferimento().precedente.table(t.name) && !f.table(t.name)) mancano << t.name;
   if (!mancano.isEmpty()) return "mancano le tabelle " + mancano.join(", ");
+  if (questaVersione) return indiceDiPassoMancante(cn, f);
   return {};
 }
 

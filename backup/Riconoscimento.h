@@ -28,7 +28,12 @@
 //   - what both references have is there: the tables, the columns, the constraints and the
 //     indexes of a table that the current and the older table share (all of them, for a table
 //     only one of them has). What only one has may be missing: the columns, tables and indexes
-//     the chains add (and make at the next start), and those they take away.
+//     the chains add (and make at the next start), and those they take away;
+//   - the indexes a step of the chains makes once over the rows (schema::indiciDiPasso) may be
+//     missing from a database of the older release; in one of this version each is there once
+//     its table and columns are, but for a unique one whose key the rows repeat (two mandates
+//     with one code: the chains then wait, and the start names the codes). So a copy whose
+//     `Incarichi_codice` was dropped is refused, one whose mandates repeat a code is taken.
 // The order of the columns is no part of the comparison (the chains change it, and the program
 // reads columns by name).
 //

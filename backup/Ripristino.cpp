@@ -324,8 +324,8 @@ QString messaggioSostituzione(const Sostituzione& s, const QString& scelta) {
   const QString nonSostituito = "\rIl database in uso non è stato sostituito.";
   switch (s.esito) {
     case EsitoSostituzione::CopiaIllegibile:
-      return "Il database scelto non è leggibile o è danneggiato" + (s.dettaglio.isEmpty() ? QString() : " (" + s.dettaglio + ")") +
-             ":\r" + scelta + nonSostituito;
+      return "Il database scelto non è leggibile o è danneggiato" +
+             (s.dettaglio.isEmpty() ? QString() : " (" + s.dettaglio + ")") + ":\r" + scelta + nonSostituito;
     case EsitoSostituzione::CopiaNonAdatta:
       return "Il file scelto non è un database di BRIXO utilizzabile (" + s.dettaglio + "):\r" + scelta + nonSostituito;
     case EsitoSostituzione::CopiaDiLavoro:
@@ -343,8 +343,9 @@ QString messaggioSostituzione(const Sostituzione& s, const QString& scelta) {
     case EsitoSostituzione::SpazioInsufficiente:
       return "Copia del database scelto nella cartella dei dati non riuscita: spazio su disco insufficiente in " +
              s.dettaglio + "." +
-             (s.rimovibili.isEmpty() ? QString()
-                                     : "\rSi possono togliere i database sostituiti conservati:\r" + s.rimovibili.join("\r")) +
+             (s.rimovibili.isEmpty()
+                  ? QString()
+                  : "\rSi possono togliere i database sostituiti conservati:\r" + s.rimovibili.join("\r")) +
              nonSostituito;
     case EsitoSostituzione::CollegamentoInterrotto:
       return "Il database in uso è un collegamento simbolico che non porta a un file:\r" + s.dettaglio + nonSostituito;

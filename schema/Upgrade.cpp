@@ -26,18 +26,15 @@ const QStringList kCopieCodiciCatalogo = {"ProdottiCategoria", "ProdottiGestori"
 db::Connection mainDb() { return db::Connection(kMain); }
 
 // The tables the chains create where an older database lacks them.
-const QStringList kTabelleNuove = {
-    "TipologieUtente",      "TipologieUtenteMACRO", "myConverti",          "InfoProdotti",       "IndiciPersonaliMaster",
-    "IndiciPersonaliDetail", "ListePersonaliMaster", "ListePersonaliDetail", "Allineamento",       "TipoAttivita",
-    "Noteport",             "ContrattoDoc",         "ContrattoTipoDoc",    "Parametri",          "Incarichi",
-    "IncarichiNomi",        "IncarichiFunzioni",    "IncarichiOggetto",    "IncarichiQualifiche", "IncarichiStato",
-    "IncarichiTipo",        "IncarichiDocumenti"};
+const QStringList kTabelleNuove = {"TipologieUtente",      "TipologieUtenteMACRO", "myConverti",
+                                   "InfoProdotti",         "IndiciPersonaliMaster", "IndiciPersonaliDetail",
+                                   "ListePersonaliMaster", "ListePersonaliDetail", "Allineamento",
+                                   "TipoAttivita",         "Noteport",             "ContrattoDoc",
+                                   "ContrattoTipoDoc",     "Parametri",            "Incarichi",
+                                   "IncarichiNomi",        "IncarichiFunzioni",    "IncarichiOggetto",
+                                   "IncarichiQualifiche",  "IncarichiStato",       "IncarichiTipo",
+                                   "IncarichiDocumenti"};
 
-// A named index of the definitions that a step makes once over the rows a database holds.
-struct IndiceDiPasso {
-  const char* tabella;
-  const char* indice;
-};
 // The indexes the checks of a saved copy and the comparison with it look for (the activity
 // types and codes last), and those of the reads of the holders of a product and of the
 // mandates of a name.
@@ -621,14 +618,20 @@ QStringList colonneAggiunte(const QString& table) {
 
 const QStringList& tabelleNuove() { return kTabelleNuove; }
 
+std::vector<IndiceDiPasso> indiciDiPasso() {
+  std::vector<IndiceDiPasso> out(std::begin(kIndiciControlli), std::end(kIndiciControlli));
+  out.insert(out.end(), std::begin(kIndiciLetture), std::end(kIndiciLetture));
+  out.push_back(kIndiceCodiceIncarichi);
+  return out;
+}
+
 namespace {
 
 bool fattoDaUnPasso(const QString& tabella, const QString& indice) {
-  const auto stesso = [&](const IndiceDiPasso& i) {
+  const std::vector<IndiceDiPasso> tutti = indiciDiPasso();
+  return std::any_of(tutti.begin(), tutti.end(), [&](const IndiceDiPasso& i) {
     return tabella.compare(i.tabella, Qt::CaseInsensitive) == 0 && indice.compare(i.indice, Qt::CaseInsensitive) == 0;
-  };
-  return std::any_of(std::begin(kIndiciControlli), std::end(kIndiciControlli), stesso) ||
-         std::any_of(std::begin(kIndiciLetture), std::end(kIndiciLetture), stesso) || stesso(kIndiceCodiceIncarichi);
+  });
 }
 
 std::vector<Table> rilascioPrecedente() {
@@ -664,7 +667,8 @@ std::vector<Table> rilascioPrecedente() {
   }
   // The maker's old causal list and the copies of the catalogue's code tables.
   out.push_back({"causali", {{"TitoloMovF", Type::Text}, {"Azione", Type::Long}}, {}, {}});
-  for (const QString& copia : kCopieCodiciCatalogo) out.push_back({copia, {{"key", Type::Long}, {"descr", Type::Text}}, {}, {}});
+  for (const QString& copia : kCopieCodiciCatalogo)
+    out.push_back({copia, {{"key", Type::Long}, {"descr", Type::Text}}, {}, {}});
   return out;
 }
 

@@ -64,9 +64,17 @@ inline constexpr const char* kVersionePrecedente = "01.5";
 //     the definitions no longer have: the maker's old causal list `causali` (read at every start,
 //     never taken away) and the copies of the catalogue's code tables (taken away by the
 //     start-up chain). Its default rows are those of the definitions, without the added columns.
+//   - the named indexes a step makes once over the rows a database holds (indiciDiPasso), as
+//     soon as their table and columns are there; a unique one waits while the rows repeat its
+//     key (the mandates' codes), so a database brought up to date may still lack it then.
 QStringList colonneAggiunte(const QString& table);
 const QStringList& tabelleNuove();
 const std::vector<Table>& tabelleRilascioPrecedente();
+struct IndiceDiPasso {
+  const char* tabella;  // as the definitions name them: {"Incarichi", "codice"} is Incarichi_codice
+  const char* indice;
+};
+std::vector<IndiceDiPasso> indiciDiPasso();
 
 // The version upgrade from 01.5 to 01.6, asked for by the main menu. It asks for
 // confirmation, and refuses to start while another workstation is marked at work in

@@ -233,7 +233,7 @@ void copyPages(const Own& from, const Provisional& to, const QString& source, co
 
 // ---- the provisional files of the copies ----------------------------------------------
 
-// "<target>.copia-<32 hex digits>.tmp", and the journal SQLite may leave beside it.
+// "<target>.copia-<32 hex digits>.tmp": the provisional file itself, not what lies beside it.
 const QRegularExpression& provisionalName() {
   static const QRegularExpression name("^.+\\.copia-[0-9a-f]{32}\\.tmp$");
   return name;

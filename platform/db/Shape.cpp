@@ -27,7 +27,9 @@ bool keyword(const QString& word) {
 // part of a name, none is a blank or a digit.
 bool blank(QChar c) { return c == ' ' || c == '\t' || c == '\n' || c == '\f' || c == '\r'; }
 bool digit(QChar c) { return c >= '0' && c <= '9'; }
-bool startOfWord(QChar c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c.unicode() >= 0x80; }
+bool startOfWord(QChar c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c.unicode() >= 0x80;
+}
 bool inWord(QChar c) { return startOfWord(c) || digit(c) || c == '$'; }
 
 // A quoted text from `at` (its opening quote) to its closing `close`, a doubled closing quote
@@ -81,10 +83,15 @@ class Reader {
       QVariantList row;
       for (int c = 0; c < sqlite3_column_count(st); ++c) {
         switch (sqlite3_column_type(st, c)) {
-          case SQLITE_NULL: row << QVariant(); break;
-          case SQLITE_INTEGER: row << QVariant(static_cast<qint64>(sqlite3_column_int64(st, c))); break;
+          case SQLITE_NULL:
+            row << QVariant();
+            break;
+          case SQLITE_INTEGER:
+            row << QVariant(static_cast<qint64>(sqlite3_column_int64(st, c)));
+            break;
           default:
-            row << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c)), sqlite3_column_bytes(st, c));
+            row << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c)),
+                                     sqlite3_column_bytes(st, c));
         }
       }
       out.push_back(row);
@@ -109,7 +116,8 @@ class Reader {
     c.autoincrement = autoincrement != 0;
   }
   [[noreturn]] void fail() const {
-    throw Error(err::kUnrecognisedFormat, "Struttura del database non leggibile: " + QString::fromUtf8(sqlite3_errmsg(h_)));
+    throw Error(err::kUnrecognisedFormat,
+                "Struttura del database non leggibile: " + QString::fromUtf8(sqlite3_errmsg(h_)));
   }
 
  private:

@@ -65,13 +65,13 @@ struct ColumnShape {
   int keyPosition = 0;    // place in the primary key (1 for the first), 0 when not in it
   int hidden = 0;         // 0 an ordinary column; 2, 3 generated (virtual, stored)
   bool autoincrement = false;
-  SqlTokens definition;   // the words after the name in the table's definition
+  SqlTokens definition;  // the words after the name in the table's definition
 };
 
 struct IndexShape {
   QString name;
   bool unique = false;
-  QString origin;          // "c" CREATE INDEX, "u" a UNIQUE constraint, "pk" the primary key
+  QString origin;  // "c" CREATE INDEX, "u" a UNIQUE constraint, "pk" the primary key
   bool partial = false;
   QStringList keyColumns;  // each as "name COLLATE collation ASC|DESC"; an expression "<espressione>"
   SqlTokens definition;    // the CREATE INDEX statement; empty for one a constraint makes
@@ -87,7 +87,7 @@ struct TableShape {
   bool definitionRead = false;
   std::vector<ColumnShape> columns;  // in the table's order
   std::vector<SqlTokens> constraints;
-  SqlTokens options;  // what follows the list of columns ("WITHOUT ROWID", "STRICT")
+  SqlTokens options;        // what follows the list of columns ("WITHOUT ROWID", "STRICT")
   QStringList foreignKeys;  // one text per reference: "(col) -> table(col) ON UPDATE ... ON DELETE ... MATCH ..."
   std::vector<IndexShape> indexes;
 

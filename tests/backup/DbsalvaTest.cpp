@@ -283,11 +283,12 @@ TEST_F(Ripristino, WhatIsNoSavedMainDatabaseIsRefused) {
   EXPECT_FALSE(shell::programEnded());
 }
 
-// A whole copy of either version the program knows is taken: its own, the one its version
-// upgrade brings forward, as an office's database of that release was (without the columns and
-// tables the upgrade adds, with the old tables it takes away), and one of that release brought
-// up to date by the chains (columns added at the end of their tables, a table made again, the
-// old causal list left, the proposal dates in their older shape).
+// A whole copy of either version the program knows is taken: its own (also without the unique
+// index of the mandates' codes while two mandates share one, as the chains leave it), the one its
+// version upgrade brings forward, as an office's database of that release was (without the
+// columns, tables and indexes the upgrade adds, with the old tables it takes away), and one of
+// that release brought up to date by the chains (columns added at the end of their tables, a
+// table made again, the old causal list left, the proposal dates in their older shape).
 TEST_F(Ripristino, ACopyOfTheProgramOrOfTheReleaseBeforeIsTaken) {
   QDir().mkpath(programma("salvo"));
   const QString rilascio15 = programma("salvo/rilascio15.mdb");
@@ -297,6 +298,13 @@ TEST_F(Ripristino, ACopyOfTheProgramOrOfTheReleaseBeforeIsTaken) {
   esegui(etichetta15, "UPDATE Versione SET versione = '01.5' WHERE cod = 1");
   const QString attuale = programma("salvo/attuale.mdb");
   copia(attuale, 12);
+  // Two mandates sharing a code keep the chains from making the codes' unique index: the start
+  // says which, until they are mended.
+  const QString codiciRipetuti = programma("salvo/codiciripetuti.mdb");
+  copia(codiciRipetuti, 12);
+  esegui(codiciRipetuti, "DROP INDEX Incarichi_codice");
+  esegui(codiciRipetuti, "INSERT INTO Incarichi (codice, Titolo, dataApertura) VALUES ('M-001', 'Primo', '2024-01-02'), "
+                         "('M-001', 'Secondo', '2024-01-03')");
 
   const QString aggiornato = programma("salvo/aggiornato.mdb");
   const QByteArray inUso = contenuto(database());
@@ -320,7 +328,7 @@ TEST_F(Ripristino, ACopyOfTheProgramOrOfTheReleaseBeforeIsTaken) {
   ASSERT_TRUE(QFile::copy(database(), aggiornato));
   shelltest::writeText(database(), inUso);
 
-  for (const QString& c : {rilascio15, etichetta15, attuale, aggiornato}) {
+  for (const QString& c : {rilascio15, etichetta15, attuale, codiciRipetuti, aggiornato}) {
     const backup::Sostituzione s = backup::sostituisciDatabase(c, database());
     EXPECT_EQ(s.esito, backup::EsitoSostituzione::Sostituito) << c.toStdString() << ": " << s.dettaglio.toStdString();
     EXPECT_EQ(contenuto(database()), contenuto(c)) << c.toStdString();
@@ -390,6 +398,17 @@ TEST_F(Ripristino, ACopyIsRestoredWithItsWalOrItsJournal) {
     EXPECT_EQ(contenuto(c.accanto), accanto);
     EXPECT_FALSE(QFileInfo::exists(c.file + "-shm"));
   }
+
+  // A WAL that cannot be read refuses the copy, naming it.
+  QFile::remove(wal + "-wal");
+  ASSERT_TRUE(QDir().mkdir(wal + "-wal"));
+  const QByteArray prima = contenuto(database());
+  const backup::Sostituzione s = backup::sostituisciDatabase(wal, database());
+  EXPECT_EQ(backup::messaggioSostituzione(s, wal), "Il database scelto non è leggibile o è danneggiato (Impossibile leggere " +
+                                                       wal + "-wal: " + qt_error_string(EISDIR) + "):\r" + wal +
+                                                       "\rIl database in uso non è stato sostituito.");
+  EXPECT_EQ(contenuto(database()), prima);
+  EXPECT_EQ(restiDiRipristino(), conservati(database()));
 }
 
 // Other workstations signed in are named; a program that holds the file open, even idle, is

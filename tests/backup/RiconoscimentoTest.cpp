@@ -93,9 +93,10 @@ struct Caso {
   // The statements that drop the indexes of the program (made by CREATE INDEX) over a column.
   QStringList togliIndiciSu(const QString& t, const QString& col, QStringList* nomi = nullptr) {
     QStringList out;
-    for (const db::Row& r : cn.query("SELECT DISTINCT il.name FROM pragma_index_list(?) il, pragma_index_info(il.name) ii "
-                                     "WHERE ii.name = ? COLLATE NOCASE AND il.origin = 'c'",
-                                     {t, col})) {
+    for (const db::Row& r :
+         cn.query("SELECT DISTINCT il.name FROM pragma_index_list(?) il, pragma_index_info(il.name) ii "
+                  "WHERE ii.name = ? COLLATE NOCASE AND il.origin = 'c'",
+                  {t, col})) {
       out << "DROP INDEX " + db::quoteId(r.text("name"));
       if (nomi) *nomi << r.text("name");
     }
@@ -183,22 +184,25 @@ void aggiungiAggiunta(Caso& c) {
         return;
       }
 }
+// An index the chains make once over the rows: a database of the older release may lack it, one
+// of this version may not (its key repeats in none of these copies).
 void togliIndiceDiPasso(Caso& c) {
-  QStringList facoltativi;
-  for (const QString& t : c.tabelle([](const QString& n) { return precedente(n) && schema::findTable(DbFile::Main, n); }))
-    for (const schema::Index& i : schema::findTable(DbFile::Main, t)->indexes) {
-      const schema::Table* p = precedente(t);
-      const bool nelPrecedente = std::any_of(p->indexes.begin(), p->indexes.end(),
-                                             [&](const schema::Index& x) { return x.name == i.name; });
-      const QString n = schema::indexName(*schema::findTable(DbFile::Main, t), i);
-      if (!nelPrecedente && c.sulDisco(n)) facoltativi << n;
-    }
-  if (facoltativi.isEmpty()) return;
-  const QString n = c.uno(facoltativi);
-  if (c.esegui("DROP INDEX " + db::quoteId(n))) c.fatto << "togli " + n;
+  QStringList presenti;
+  for (const schema::IndiceDiPasso& p : schema::indiciDiPasso())
+    if (const schema::Table* t = schema::findTable(DbFile::Main, p.tabella))
+      for (const schema::Index& i : t->indexes)
+        if (i.name == p.indice && c.sulDisco(schema::indexName(*t, i))) presenti << schema::indexName(*t, i);
+  if (presenti.isEmpty()) return;
+  const QString n = c.uno(presenti);
+  if (!c.esegui("DROP INDEX " + db::quoteId(n))) return;
+  if (c.cn.scalar("SELECT versione FROM Versione WHERE cod = 1").toString() == schema::kVersionePrecedente)
+    c.fatto << "togli " + n;
+  else
+    c.guasta("senza l'indice " + n, {n});
 }
 void togliTabellaNuova(Caso& c) {
-  const QStringList t = c.tabelle([](const QString& n) { return schema::tabelleNuove().contains(n, Qt::CaseInsensitive); });
+  const QStringList t =
+      c.tabelle([](const QString& n) { return schema::tabelleNuove().contains(n, Qt::CaseInsensitive); });
   if (t.isEmpty()) return;
   const QString n = c.uno(t);
   if (c.esegui("DROP TABLE " + db::quoteId(n))) c.fatto << "togli " + n;
@@ -237,9 +241,9 @@ void vincoloInPiu(Caso& c) {
   const QString t = c.uno(c.tabelle([](const QString& n) { return schema::findTable(DbFile::Main, n) != nullptr; }));
   const schema::Table& d = *schema::findTable(DbFile::Main, t);
   const QString col = db::quoteId(d.columns[c.numero(static_cast<int>(d.columns.size()))].name);
-  const QStringList vincoli = {", UNIQUE (" + col + ") ON CONFLICT REPLACE", ", UNIQUE (" + col + ") ON CONFLICT IGNORE",
-                               ", CHECK (1)", ", CHECK (" + col + " IS " + col + ")",
-                               ", FOREIGN KEY (" + col + ") REFERENCES nomi (cnom)"};
+  const QStringList vincoli = {
+      ", UNIQUE (" + col + ") ON CONFLICT REPLACE", ", UNIQUE (" + col + ") ON CONFLICT IGNORE", ", CHECK (1)",
+      ", CHECK (" + col + " IS " + col + ")", ", FOREIGN KEY (" + col + ") REFERENCES nomi (cnom)"};
   const QString v = c.uno(vincoli);
   if (c.rifai(t, senzaUltimaParentesi(d) + v + ")")) {
     c.guasta("vincolo " + t + v, {t});
@@ -260,15 +264,24 @@ void colonnaCambiata(Caso& c) {
       if (!col.defaultSql.isEmpty()) cambiata.replace(" DEFAULT " + col.defaultSql, " DEFAULT 99");
       break;
     case 1:
-      if (col.type != schema::Type::Counter) cambiata.replace(QRegularExpression(" (TEXT|INTEGER|REAL|BLOB)"), " NUMERIC");
+      if (col.type != schema::Type::Counter)
+        cambiata.replace(QRegularExpression(" (TEXT|INTEGER|REAL|BLOB)"), " NUMERIC");
       break;
-    case 2: cambiata += " UNIQUE ON CONFLICT REPLACE"; break;
-    case 3: cambiata += " COLLATE RTRIM"; break;
-    case 4: cambiata += " NOT NULL ON CONFLICT IGNORE"; break;
+    case 2:
+      cambiata += " UNIQUE ON CONFLICT REPLACE";
+      break;
+    case 3:
+      cambiata += " COLLATE RTRIM";
+      break;
+    case 4:
+      cambiata += " NOT NULL ON CONFLICT IGNORE";
+      break;
     case 5:
       if (col.required) cambiata.replace(" NOT NULL", " NOT NULL ON CONFLICT REPLACE");
       break;
-    default: cambiata += " CHECK (" + db::quoteId(col.name) + " IS NOT 42)"; break;
+    default:
+      cambiata += " CHECK (" + db::quoteId(col.name) + " IS NOT 42)";
+      break;
   }
   if (cambiata == colonna) return;
   if (c.rifai(t, QString(schema::createTableSql(d)).replace(colonna, cambiata))) {
@@ -300,11 +313,18 @@ void indiceCambiato(Caso& c) {
   QString nuovo;
   switch (c.numero(4)) {
     case 0:
-      nuovo = sql.contains("UNIQUE") ? QString(sql).replace("UNIQUE ", "") : QString(sql).replace("CREATE ", "CREATE UNIQUE ");
+      nuovo = sql.contains("UNIQUE") ? QString(sql).replace("UNIQUE ", "")
+                                     : QString(sql).replace("CREATE ", "CREATE UNIQUE ");
       break;
-    case 1: nuovo = sql.contains(" WHERE ") ? sql.section(" WHERE ", 0, 0) + " WHERE 0" : sql + " WHERE 0"; break;
-    case 2: nuovo = QString(sql).replace(QRegularExpression("\\(\"([^\"]+)\""), "(\"\\1\" COLLATE BINARY"); break;
-    default: nuovo = QString(sql).replace(QRegularExpression("\\(\"([^\"]+)\"( DESC)?"), "(\"\\1\" DESC, rowid"); break;
+    case 1:
+      nuovo = sql.contains(" WHERE ") ? sql.section(" WHERE ", 0, 0) + " WHERE 0" : sql + " WHERE 0";
+      break;
+    case 2:
+      nuovo = QString(sql).replace(QRegularExpression("\\(\"([^\"]+)\""), "(\"\\1\" COLLATE BINARY");
+      break;
+    default:
+      nuovo = QString(sql).replace(QRegularExpression("\\(\"([^\"]+)\"( DESC)?"), "(\"\\1\" DESC, rowid");
+      break;
   }
   if (nuovo != sql && c.esegui({"DROP INDEX " + db::quoteId(n), nuovo})) c.guasta("indice " + n + ": " + nuovo, {n});
 }
@@ -315,8 +335,9 @@ void indiceMancante(Caso& c) {
     const schema::Table* p = precedente(t);
     const schema::Table* a = schema::findTable(DbFile::Main, t);
     const auto ha = [&](const schema::Table* d) {
-      return d && std::any_of(d->indexes.begin(), d->indexes.end(),
-                              [&](const schema::Index& i) { return schema::indexName(*d, i).compare(n, Qt::CaseInsensitive) == 0; });
+      return d && std::any_of(d->indexes.begin(), d->indexes.end(), [&](const schema::Index& i) {
+               return schema::indexName(*d, i).compare(n, Qt::CaseInsensitive) == 0;
+             });
     };
     if ((!p || ha(p)) && (!a || ha(a))) obbligatori << n;
   }
@@ -330,7 +351,8 @@ void colonnaMancante(Caso& c) {
   QStringList colonne;
   for (const QString& col : c.cn.columns(t)) {
     const bool soloAttuale = !precedente(t) || !schema::findColumn(*precedente(t), col);
-    const bool soloPrecedente = !schema::findTable(DbFile::Main, t) || !schema::findColumn(*schema::findTable(DbFile::Main, t), col);
+    const bool soloPrecedente =
+        !schema::findTable(DbFile::Main, t) || !schema::findColumn(*schema::findTable(DbFile::Main, t), col);
     if (!aggiunte.contains(col, Qt::CaseInsensitive) && !(soloAttuale && precedente(t)) &&
         !(soloPrecedente && schema::findTable(DbFile::Main, t)))
       colonne << col;
@@ -379,16 +401,17 @@ void intestazione(Caso& c) {
 }
 
 const QList<Operazione>& buone() {
-  static const QList<Operazione> o = {riordina,      riscrivi,           riscriviIndice,    togliAggiunta,
-                                      aggiungiAggiunta, togliIndiceDiPasso, togliTabellaNuova, tabellaPrecedente,
-                                      righe};
+  static const QList<Operazione> o = {riordina,          riscrivi,          riscriviIndice,
+                                      togliAggiunta,     aggiungiAggiunta,  togliIndiceDiPasso,
+                                      togliTabellaNuova, tabellaPrecedente, righe};
   return o;
 }
 // The changes to a definition come up more often: they are the most kinds.
 const QList<Operazione>& cattive() {
-  static const QList<Operazione> o = {colonnaInPiu,    vincoloInPiu,    vincoloInPiu,  colonnaCambiata, colonnaCambiata,
-                                      colonnaCambiata, altroTipoDiTabella, indiceInPiu, indiceCambiato,  indiceMancante,
-                                      colonnaMancante, tabellaMancante,  oggettoInPiu,  intestazione};
+  static const QList<Operazione> o = {colonnaInPiu,    vincoloInPiu,    vincoloInPiu,       colonnaCambiata,
+                                      colonnaCambiata, colonnaCambiata, altroTipoDiTabella, indiceInPiu,
+                                      indiceCambiato,  indiceMancante,  colonnaMancante,    tabellaMancante,
+                                      oggettoInPiu,    intestazione};
   return o;
 }
 
@@ -407,8 +430,10 @@ TEST(Riconoscimento, EveryCopyIsTakenWhenItsSchemaIsTheProgramsAndRefusedNamingW
     const int quante = c.numero(4);
     for (int k = 0; k < quante; ++k) {
       // One in three operations spoils the copy.
-      if (c.numero(3) == 0) c.uno(cattive())(c);
-      else c.uno(buone())(c);
+      if (c.numero(3) == 0)
+        c.uno(cattive())(c);
+      else
+        c.uno(buone())(c);
     }
     db::close("caso");
     QString motivo;
