@@ -147,12 +147,20 @@ bool copyReplacing(const QString& source, const QString& target, bool ownerOnly)
 
 int copyPrivate(const QString& source, const QString& target, bool* reading) {
   if (reading) *reading = true;
-  const int in = ::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC);
+  // A plain file only: a pipe or a device in its place is never waited on.
+  const int in = ::open(QFile::encodeName(source).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (in < 0) return errno;
+  struct stat st {};
+  if (::fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
+    const int e = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+    ::close(in);
+    return e;
+  }
   if (reading) *reading = false;
   const QByteArray name = QFile::encodeName(target);
   const mode_t mode = groupFolder(QFileInfo(target).absolutePath()) ? 0660 : 0600;
-  const int out = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
+  // Never written through a link put in the target's place.
+  const int out = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, mode);
   if (out < 0) {
     const int e = errno;
     ::close(in);
