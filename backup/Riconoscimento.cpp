@@ -1,6 +1,9 @@
 #include "backup/Riconoscimento.h"
 
+#include <algorithm>
+
 #include "platform/db/Db.h"
+#include "platform/db/Shape.h"
 #include "schema/Schema.h"
 #include "schema/Upgrade.h"
 #include "shell/State.h"
@@ -8,79 +11,266 @@
 namespace backup {
 namespace {
 
-using schema::DbFile;
+using db::ColumnShape;
+using db::IndexShape;
+using db::TableShape;
 
-// SQLite's own tables: the counters and what ANALYZE keeps.
-bool tabellaDiSqlite(const QString& nome) {
-  static const QStringList proprie = {"sqlite_sequence", "sqlite_stat1", "sqlite_stat2", "sqlite_stat3",
-                                      "sqlite_stat4"};
-  return proprie.contains(nome, Qt::CaseInsensitive);
+const QString kNonPrevisto = ", che il programma non prevede";
+
+QString tra(const QString& testo) { return "«" + testo + "»"; }
+
+// A reference: the shape SQLite gives the tables as the schema code creates them.
+db::DatabaseShape formaDi(const std::vector<schema::Table>& tabelle) {
+  QStringList sql;
+  for (const schema::Table& t : tabelle) sql << schema::createTableSql(t) << schema::createIndexSql(t);
+  return db::shapeOf(sql);
 }
 
-QStringList mancanti(const QStringList& attese, const QStringList& presenti) {
+struct Riferimento {
+  db::DatabaseShape attuale;
+  db::DatabaseShape precedente;
+};
+
+const Riferimento& riferimento() {
+  static const Riferimento r{formaDi(schema::tables(schema::DbFile::Main)),
+                             formaDi(schema::tabelleRilascioPrecedente())};
+  return r;
+}
+
+// A table of the file and the same table in the two references (either may be missing).
+struct Confronto {
+  const TableShape& file;
+  const TableShape* attuale;
+  const TableShape* precedente;
+
+  // What the file's table must have of a kind of object: what both references have, or all
+  // of the only one that has the table.
+  template <class Nomi>
+  QStringList obbligatori(Nomi nomi) const {
+    QStringList out;
+    const TableShape& primo = attuale ? *attuale : *precedente;
+    for (const QString& n : nomi(primo))
+      if (!attuale || !precedente || nomi(*precedente).contains(n, Qt::CaseInsensitive)) out << n;
+    return out;
+  }
+};
+
+// ---- columns ----------------------------------------------------------------------------
+
+QString definizioneColonna(const ColumnShape& c) { return "\"" + c.name + "\" " + db::textOf(c.definition); }
+
+bool stessaColonna(const ColumnShape& c, const ColumnShape* r) {
+  return r && c.declaredType.compare(r->declaredType, Qt::CaseInsensitive) == 0 &&
+         c.collation.compare(r->collation, Qt::CaseInsensitive) == 0 && c.notNull == r->notNull &&
+         c.defaultValue.isNull() == r->defaultValue.isNull() &&
+         c.defaultValue.toString() == r->defaultValue.toString() && c.keyPosition == r->keyPosition &&
+         c.hidden == r->hidden && c.autoincrement == r->autoincrement &&
+         db::keysOf(c.definition) == db::keysOf(r->definition);
+}
+
+QString nessunoSe(const QString& s, const QString& vuoto) { return s.isEmpty() ? vuoto : s; }
+
+// How the column differs from the program's: the first difference, as SQLite reports it, then
+// in the words of its definition.
+QString differenzaColonna(const ColumnShape& c, const ColumnShape& r) {
+  if (c.hidden != r.hidden) return c.hidden ? "è una colonna generata" + kNonPrevisto : "non è una colonna ordinaria";
+  if (c.declaredType.compare(r.declaredType, Qt::CaseInsensitive) != 0)
+    return "è di tipo " + nessunoSe(c.declaredType, "indefinito") + " invece di " +
+           nessunoSe(r.declaredType, "indefinito");
+  if (c.collation.compare(r.collation, Qt::CaseInsensitive) != 0)
+    return "confronta i testi con " + c.collation + " invece di " + r.collation;
+  if (c.notNull != r.notNull)
+    return c.notNull ? "è NOT NULL" + kNonPrevisto : "non è NOT NULL come quella del programma";
+  if (c.defaultValue.isNull() != r.defaultValue.isNull() || c.defaultValue.toString() != r.defaultValue.toString())
+    return "ha il valore predefinito " + nessunoSe(c.defaultValue.toString(), "nessuno") + " invece di " +
+           nessunoSe(r.defaultValue.toString(), "nessuno");
+  if (c.keyPosition != r.keyPosition) return "ha nella chiave primaria un posto diverso da quello del programma";
+  if (c.autoincrement != r.autoincrement)
+    return c.autoincrement ? "è AUTOINCREMENT" + kNonPrevisto : "non è AUTOINCREMENT come quella del programma";
+  return "è definita " + tra(definizioneColonna(c)) + " invece di " + tra(definizioneColonna(r));
+}
+
+QStringList nomiColonne(const TableShape& t) {
   QStringList out;
-  for (const QString& a : attese)
-    if (!presenti.contains(a, Qt::CaseInsensitive)) out << a;
+  for (const ColumnShape& c : t.columns) out << c.name;
   return out;
 }
 
-// The columns of a main table that the file lacks, but for those the chains add.
-QStringList colonneMancanti(const db::Connection& cn, const schema::Table& t) {
-  QStringList attese;
-  const QStringList aggiunte = schema::colonneAggiunte(t.name);
-  for (const schema::Column& c : t.columns)
-    if (!aggiunte.contains(c.name, Qt::CaseInsensitive)) attese << c.name;
-  return mancanti(attese, cn.columns(t.name));
+QString colonneDiverse(const Confronto& x) {
+  const QString& nome = x.file.name;
+  for (const ColumnShape& c : x.file.columns) {
+    const ColumnShape* a = x.attuale ? x.attuale->column(c.name) : nullptr;
+    const ColumnShape* p = x.precedente ? x.precedente->column(c.name) : nullptr;
+    if (!a && !p)
+      return "la tabella " + nome + " ha la colonna " + (c.hidden ? "generata " : "") + c.name + kNonPrevisto;
+    if (!stessaColonna(c, a) && !stessaColonna(c, p))
+      return "la colonna " + nome + "." + c.name + " " + differenzaColonna(c, a ? *a : *p);
+  }
+  QStringList mancano;
+  for (const QString& c : x.obbligatori(nomiColonne))
+    if (!x.file.column(c)) mancano << c;
+  if (!mancano.isEmpty()) return "alla tabella " + nome + " mancano le colonne " + mancano.join(", ");
+  return {};
 }
 
-// The index of the definitions named `nome` in the file, on `tabella`.
-const schema::Index* indiceDefinito(const schema::Table* t, const QString& nome) {
-  if (!t) return nullptr;
-  for (const schema::Index& i : t->indexes)
-    if (schema::indexName(*t, i).compare(nome, Qt::CaseInsensitive) == 0) return &i;
-  return nullptr;
+// ---- constraints, options, foreign keys ---------------------------------------------------
+
+QStringList chiaviVincoli(const TableShape& t) {
+  QStringList out;
+  for (const db::SqlTokens& v : t.constraints) out << db::keysOf(v);
+  return out;
 }
 
-// Whether the index `nome` of the file is `i`: its columns in order (an expression is none),
-// unique or not, partial or not.
-bool stessoIndice(const db::Connection& cn, const QString& tabella, const QString& nome, const schema::Index& i) {
-  const auto forma =
-      cn.first("SELECT \"unique\" AS unico, partial AS parziale FROM pragma_index_list(?) WHERE name = ?", {tabella, nome});
-  if (!forma || (forma->integer("unico") != 0) != i.unique || (forma->integer("parziale") != 0) != !i.where.isEmpty())
-    return false;
-  const std::vector<db::Row> colonne = cn.query("SELECT name FROM pragma_index_info(?) ORDER BY seqno", {nome});
-  if (colonne.size() != static_cast<size_t>(i.columns.size())) return false;
-  for (size_t k = 0; k < colonne.size(); ++k)
-    if (colonne[k].isNull("name") || colonne[k].text("name").compare(i.columns[k], Qt::CaseInsensitive) != 0)
-      return false;
-  return true;
+QString vincoliDiversi(const Confronto& x) {
+  const QString& nome = x.file.name;
+  const auto previsto = [&](const QString& chiave) {
+    return (x.attuale && chiaviVincoli(*x.attuale).contains(chiave)) ||
+           (x.precedente && chiaviVincoli(*x.precedente).contains(chiave));
+  };
+  for (const db::SqlTokens& v : x.file.constraints)
+    if (!previsto(db::keysOf(v))) return "la tabella " + nome + " ha il vincolo " + tra(db::textOf(v)) + kNonPrevisto;
+  const TableShape& r = x.attuale ? *x.attuale : *x.precedente;
+  const QStringList presenti = chiaviVincoli(x.file);
+  for (const QString& chiave : x.obbligatori(chiaviVincoli))
+    if (!presenti.contains(chiave))
+      for (const db::SqlTokens& v : r.constraints)
+        if (db::keysOf(v) == chiave) return "alla tabella " + nome + " manca il vincolo " + tra(db::textOf(v));
+  const QString opzioni = db::keysOf(x.file.options);
+  if ((!x.attuale || opzioni != db::keysOf(x.attuale->options)) &&
+      (!x.precedente || opzioni != db::keysOf(x.precedente->options)))
+    return "la definizione della tabella " + nome + " termina con " + tra(db::textOf(x.file.options)) +
+           (r.options.empty() ? kNonPrevisto : " invece di " + tra(db::textOf(r.options)));
+  if ((!x.attuale || x.file.foreignKeys != x.attuale->foreignKeys) &&
+      (!x.precedente || x.file.foreignKeys != x.precedente->foreignKeys))
+    return "la tabella " + nome + " ha chiavi esterne diverse da quelle del programma (" +
+           nessunoSe(x.file.foreignKeys.join("; "), "nessuna") + ")";
+  return {};
 }
 
-// The first schema object of the file that is not the program's, as the message names it.
-QString oggettoEstraneo(const db::Connection& cn) {
-  const QString nonPrevisto = ", che il programma non prevede";
-  for (const db::Row& r : cn.query("SELECT type, name, tbl_name, sql FROM sqlite_master ORDER BY rowid")) {
-    const QString tipo = r.text("type"), nome = r.text("name"), tabella = r.text("tbl_name");
-    if (tipo == "table") {
-      if (tabellaDiSqlite(nome)) continue;
-      if (!schema::findTable(DbFile::Main, nome) && !schema::tabellePrecedenti().contains(nome, Qt::CaseInsensitive))
-        return "contiene la tabella " + nome + nonPrevisto;
-      if (!r.text("sql").startsWith("CREATE TABLE ", Qt::CaseInsensitive))
-        return "la tabella " + nome + " non è una tabella ordinaria";
-    } else if (tipo == "index") {
-      // The index SQLite makes for a key or a unique constraint of the table.
-      if (r.isNull("sql") && nome.startsWith("sqlite_autoindex_" + tabella + "_", Qt::CaseInsensitive)) continue;
-      const schema::Index* i = indiceDefinito(schema::findTable(DbFile::Main, tabella), nome);
-      if (!i) return "contiene l'indice " + nome + nonPrevisto;
-      if (!stessoIndice(cn, tabella, nome, *i)) return "l'indice " + nome + " è diverso da quello del programma";
-    } else if (tipo == "trigger") {
-      return "contiene il trigger " + nome + nonPrevisto;
-    } else if (tipo == "view") {
-      return "contiene la vista " + nome + nonPrevisto;
-    } else {
-      return "contiene l'oggetto " + nome + nonPrevisto;
+// ---- indexes ----------------------------------------------------------------------------
+
+QString formaIndice(const IndexShape& i) {
+  return QString("%1%2%3 (%4)")
+      .arg(i.unique ? "unico " : "", i.partial ? "parziale " : "", i.origin, i.keyColumns.join(", "));
+}
+
+bool stessoIndice(const IndexShape& i, const IndexShape* r) {
+  return r && formaIndice(i) == formaIndice(*r) && db::keysOf(i.definition) == db::keysOf(r->definition);
+}
+
+// The indexes SQLite makes for a UNIQUE or PRIMARY KEY constraint, which are named by their
+// place: compared by their shape.
+QStringList indiciDeiVincoli(const TableShape& t) {
+  QStringList out;
+  for (const IndexShape& i : t.indexes)
+    if (i.definition.empty()) out << formaIndice(i);
+  out.sort();
+  return out;
+}
+
+QStringList nomiIndici(const TableShape& t) {
+  QStringList out;
+  for (const IndexShape& i : t.indexes)
+    if (!i.definition.empty()) out << i.name;
+  return out;
+}
+
+// An index the chains make once over the rows (schema::indiciDiPasso), named as in the file.
+bool diPasso(const QString& tabella, const QString& nome) {
+  const schema::Table* d = schema::findTable(schema::DbFile::Main, tabella);
+  if (!d) return false;
+  for (const schema::IndiceDiPasso& p : schema::indiciDiPasso())
+    for (const schema::Index& i : d->indexes)
+      if (i.name.compare(p.indice, Qt::CaseInsensitive) == 0 && d->name.compare(p.tabella, Qt::CaseInsensitive) == 0 &&
+          db::sameName(schema::indexName(*d, i), nome))
+        return true;
+  return false;
+}
+
+// Whether two rows of the table share the key of the unique index `i` (among the rows it holds).
+bool chiaveRipetuta(const db::Connection& cn, const schema::Table& t, const schema::Index& i) {
+  QStringList colonne, condizioni;
+  for (const QString& c : i.columns) {
+    colonne << db::quoteId(c);
+    condizioni << db::quoteId(c) + " IS NOT NULL";
+  }
+  if (!i.where.isEmpty()) condizioni << "(" + i.where + ")";
+  return cn.first("SELECT 1 FROM " + db::quoteId(t.name) + " WHERE " + condizioni.join(" AND ") + " GROUP BY " +
+                  colonne.join(", ") + " HAVING count(*) > 1 LIMIT 1")
+      .has_value();
+}
+
+QString indiciDiversi(const Confronto& x) {
+  for (const IndexShape& i : x.file.indexes) {
+    if (i.definition.empty()) continue;
+    const IndexShape* a = x.attuale ? x.attuale->index(i.name) : nullptr;
+    const IndexShape* p = x.precedente ? x.precedente->index(i.name) : nullptr;
+    if ((a && !a->definition.empty()) || (p && !p->definition.empty())) {
+      if (stessoIndice(i, a) || stessoIndice(i, p)) continue;
+      const IndexShape& r = a ? *a : *p;
+      const QString diverso = "l'indice " + i.name + " è diverso da quello del programma: ";
+      if (db::keysOf(i.definition) != db::keysOf(r.definition))
+        return diverso + "definito " + tra(db::textOf(i.definition)) + " invece di " + tra(db::textOf(r.definition));
+      return diverso + formaIndice(i) + " invece di " + formaIndice(r);
+    }
+    return "contiene l'indice " + i.name + kNonPrevisto;
+  }
+  const QStringList propri = indiciDeiVincoli(x.file);
+  if ((!x.attuale || propri != indiciDeiVincoli(*x.attuale)) &&
+      (!x.precedente || propri != indiciDeiVincoli(*x.precedente)))
+    return "la tabella " + x.file.name + " ha gli indici dei vincoli " + tra(propri.join("; ")) + " invece di " +
+           tra(indiciDeiVincoli(x.attuale ? *x.attuale : *x.precedente).join("; "));
+  for (const QString& n : x.obbligatori(nomiIndici))
+    if (!x.file.index(n) && !diPasso(x.file.name, n)) return "manca l'indice " + n;
+  return {};
+}
+
+// In a database of this version, the indexes the chains make once are there, but for a unique
+// one whose key the rows repeat (the chains then wait for the rows to be mended).
+QString indiceDiPassoMancante(const db::Connection& cn, const db::DatabaseShape& f) {
+  for (const schema::IndiceDiPasso& p : schema::indiciDiPasso()) {
+    const schema::Table* d = schema::findTable(schema::DbFile::Main, p.tabella);
+    const TableShape* t = f.table(p.tabella);
+    if (!d || !t) continue;
+    for (const schema::Index& i : d->indexes) {
+      if (i.name.compare(p.indice, Qt::CaseInsensitive) != 0 || t->index(schema::indexName(*d, i))) continue;
+      if (!std::all_of(i.columns.begin(), i.columns.end(), [&](const QString& c) { return t->column(c); })) continue;
+      if (i.unique && chiaveRipetuta(cn, *d, i)) continue;
+      return "manca l'indice " + schema::indexName(*d, i);
     }
   }
+  return {};
+}
+
+// ---- tables -----------------------------------------------------------------------------
+
+QString tabellaDiversa(const TableShape& t) {
+  const Confronto x{t, riferimento().attuale.table(t.name), riferimento().precedente.table(t.name)};
+  if (!x.attuale && !x.precedente) return "contiene la tabella " + t.name + kNonPrevisto;
+  if (t.kind != "table") return "la tabella " + t.name + " non è una tabella ordinaria";
+  if (t.withoutRowid) return "la tabella " + t.name + " è WITHOUT ROWID" + kNonPrevisto;
+  if (t.strict) return "la tabella " + t.name + " è STRICT" + kNonPrevisto;
+  if (!t.definitionRead) return "la definizione della tabella " + t.name + " non è quella di una tabella del programma";
+  for (const auto& diverso : {colonneDiverse, vincoliDiversi, indiciDiversi})
+    if (QString m = diverso(x); !m.isEmpty()) return m;
+  return {};
+}
+
+QString oggettoEstraneo(const db::DatabaseShape::Object& o) {
+  if (o.type == "trigger") return "contiene il trigger " + o.name + kNonPrevisto;
+  if (o.type == "view") return "contiene la vista " + o.name + kNonPrevisto;
+  return "contiene l'oggetto " + o.name + kNonPrevisto;
+}
+
+QString intestazioneDiversa(const db::DatabaseShape& f) {
+  const db::DatabaseShape& r = riferimento().attuale;
+  if (f.userVersion != r.userVersion)
+    return QString("la versione dello schema (user_version) è %1 invece di %2").arg(f.userVersion).arg(r.userVersion);
+  if (f.applicationId != r.applicationId)
+    return QString("l'identificativo dell'applicazione (application_id) è %1 invece di %2")
+        .arg(f.applicationId)
+        .arg(r.applicationId);
+  if (f.encoding != r.encoding) return "il testo è codificato in " + f.encoding + " invece di " + r.encoding;
   return {};
 }
 
@@ -96,15 +286,24 @@ QString versioneNonUtilizzabile(const db::Connection& cn) {
 }  // namespace
 
 QString motivoNonPrincipale(const db::Connection& cn) {
-  if (const QStringList mancano = mancanti(kTabellePrincipali, cn.tables()); !mancano.isEmpty())
-    return "mancano le tabelle " + mancano.join(", ");
-  for (const QString& nome : kTabellePrincipali) {
-    const schema::Table* t = schema::findTable(DbFile::Main, nome);
-    if (const QStringList colonne = t ? colonneMancanti(cn, *t) : QStringList(); !colonne.isEmpty())
-      return "alla tabella " + nome + " mancano le colonne " + colonne.join(", ");
-  }
-  if (QString v = versioneNonUtilizzabile(cn); !v.isEmpty()) return v;
-  return oggettoEstraneo(cn);
+  const db::DatabaseShape f = db::readShape(cn);
+  QStringList mancano;
+  for (const QString& nome : kTabellePrincipali)
+    if (!f.table(nome)) mancano << nome;
+  if (!mancano.isEmpty()) return "mancano le tabelle " + mancano.join(", ");
+  // The version is read once its table is the program's.
+  if (QString m = tabellaDiversa(*f.table("Versione")); !m.isEmpty()) return m;
+  if (QString m = versioneNonUtilizzabile(cn); !m.isEmpty()) return m;
+  const bool questaVersione = cn.scalar("SELECT versione FROM Versione WHERE cod = 1").toString() == schema::kSchemaVersion;
+  if (QString m = intestazioneDiversa(f); !m.isEmpty()) return m;
+  if (!f.others.empty()) return oggettoEstraneo(f.others.front());
+  for (const TableShape& t : f.tables)
+    if (QString m = tabellaDiversa(t); !m.isEmpty()) return m;
+  for (const TableShape& t : riferimento().attuale.tables)
+    if (riferimento().precedente.table(t.name) && !f.table(t.name)) mancano << t.name;
+  if (!mancano.isEmpty()) return "mancano le tabelle " + mancano.join(", ");
+  if (questaVersione) return indiceDiPassoMancante(cn, f);
+  return {};
 }
 
 }  // namespace backup

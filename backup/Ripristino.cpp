@@ -6,12 +6,15 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <optional>
 #include <system_error>
+#include <tuple>
 #include <vector>
 
 #include "backup/Copie.h"
+#include "platform/db/Copy.h"
 #include "platform/db/OpenLock.h"
 #include "platform/files/Files.h"
 #include "shell/Databases.h"
@@ -32,6 +35,8 @@ QString precedenteDi(const QString& database) { return database + ".precedente";
 QString giornaleDi(const QString& file) { return file + "-journal"; }
 
 bool esiste(const QString& file) { return QFileInfo::exists(file); }
+
+Sostituzione spazioInsufficiente(const QString& file);
 
 std::filesystem::path percorso(const QString& file) { return QFile::encodeName(file).toStdString(); }
 QString nomeDi(const std::filesystem::path& p) { return QFile::decodeName(p.c_str()); }
@@ -130,19 +135,24 @@ void assestaGiornale(const QString& database) {
 }
 
 // The database as it is, kept aside under a second name (a copy where the disk has none), with
-// the journal SQLite could not play back.
-bool mettiDaParte(const QString& database) {
-  if (!esiste(database)) return true;
+// the journal SQLite could not play back: Sostituito, or why not.
+Sostituzione mettiDaParte(const QString& database) {
+  if (!esiste(database)) return {};
   const QString precedente = precedenteDi(database);
   assestaGiornale(database);
   std::error_code ec;
   std::filesystem::create_hard_link(percorso(database), percorso(precedente), ec);
-  if (ec && !files::copyReplacing(database, precedente, true)) return false;
+  if (ec) {
+    if (const int errore = files::copyPrivate(database, precedente); errore == ENOSPC || errore == EDQUOT)
+      return spazioInsufficiente(database);
+    else if (errore != 0)
+      return {EsitoSostituzione::CopiaNonRiuscita};
+  }
   if (esiste(giornaleDi(database)) && !rinomina(giornaleDi(database), giornaleDi(precedente))) {
     QFile::remove(precedente);
-    return false;
+    return {EsitoSostituzione::CopiaNonRiuscita};
   }
-  return true;
+  return {};
 }
 
 // The journal kept aside back beside the database, unless the database has one of its own.
@@ -162,10 +172,14 @@ bool rimetti(const QString& database) {
   return true;
 }
 
-// A replaced database kept beside `file`: its name, the time of the restore, and the number of
-// the restore within that second (1 for the first).
+// A replaced database kept beside `file`: "<file>.sostituito-NNNNNN-AAAAMMGG-HHMMSS", the number
+// of the restore that made it (one more than the highest kept, so that a clock put back or
+// ahead never reorders them) and its time. Those named before the numbers,
+// "<file>.sostituito-AAAAMMGG-HHMMSS[-n]", are older than any numbered one (number 0), in the
+// order of their times and then of n.
 struct Sostituito {
   QString percorso;
+  qint64 sequenza = 0;
   QString quando;
   int numero = 1;
 };
@@ -173,33 +187,36 @@ struct Sostituito {
 // The replaced databases kept beside `file`, oldest first.
 std::vector<Sostituito> sostituiti(const QString& file) {
   const QFileInfo fi(file);
-  const QRegularExpression nome("^" + QRegularExpression::escape(fi.fileName()) +
-                                "\\.sostituito-(\\d{8}-\\d{6})(?:-(\\d+))?$");
+  const QString inizio = "^" + QRegularExpression::escape(fi.fileName()) + "\\.sostituito-";
+  const QRegularExpression numerato(inizio + "(\\d{1,18})-(\\d{8}-\\d{6})$");
+  const QRegularExpression datato(inizio + "(\\d{8}-\\d{6})(?:-(\\d{1,9}))?$");
   std::vector<Sostituito> out;
   for (const QString& n : fi.absoluteDir().entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-    const QRegularExpressionMatch m = nome.match(n);
-    if (m.hasMatch())
-      out.push_back({fi.absoluteDir().filePath(n), m.captured(1), m.captured(2).isEmpty() ? 1 : m.captured(2).toInt()});
+    const QString percorso = fi.absoluteDir().filePath(n);
+    if (const QRegularExpressionMatch m = numerato.match(n); m.hasMatch())
+      out.push_back({percorso, m.captured(1).toLongLong(), m.captured(2)});
+    else if (const QRegularExpressionMatch d = datato.match(n); d.hasMatch())
+      out.push_back({percorso, 0, d.captured(1), d.captured(2).isEmpty() ? 1 : d.captured(2).toInt()});
   }
   std::sort(out.begin(), out.end(), [](const Sostituito& a, const Sostituito& b) {
-    return a.quando != b.quando ? a.quando < b.quando : a.numero < b.numero;
+    return std::tie(a.sequenza, a.quando, a.numero) < std::tie(b.sequenza, b.quando, b.numero);
   });
   return out;
 }
 
-// The database aside kept for good as "<file>.sostituito-AAAAMMGG-HHMMSS" ("-2", "-3"... after
-// it for a further restore within the same second), its journal with it, and the oldest beyond
-// kSostituitiConservati removed. Where it is kept; the name aside when the rename fails (the
-// next restore or start tries again), empty when there was none.
+// The database aside kept for good under the next number, its journal with it, and the oldest
+// beyond kSostituitiConservati removed (never the one just kept). Where it is kept; the name
+// aside when the rename fails (the next restore or start tries again), empty when there was none.
 QString conserva(const QString& file) {
   const QString precedente = precedenteDi(file);
   if (!esiste(precedente)) return {};
+  const std::vector<Sostituito> prima = sostituiti(file);
+  qint64 sequenza = prima.empty() ? 1 : prima.back().sequenza + 1;
   const QString quando = QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss");
-  int numero = 1;
-  for (const Sostituito& s : sostituiti(file))
-    if (s.quando >= quando) numero = std::max(numero, s.numero + 1);
-  const QString conservato =
-      file + ".sostituito-" + quando + (numero > 1 ? "-" + QString::number(numero) : QString());
+  QString conservato;
+  do {
+    conservato = file + ".sostituito-" + QString("%1").arg(sequenza++, 6, 10, QChar('0')) + "-" + quando;
+  } while (esiste(conservato) || esiste(giornaleDi(conservato)));
   const bool conGiornale = esiste(giornaleDi(precedente));
   if (conGiornale && !rinomina(giornaleDi(precedente), giornaleDi(conservato))) return precedente;
   if (!rinomina(precedente, conservato)) {
@@ -210,11 +227,35 @@ QString conserva(const QString& file) {
   QFile::setPermissions(conservato, soloProprietario);
   if (conGiornale) QFile::setPermissions(giornaleDi(conservato), soloProprietario);
   std::vector<Sostituito> tutti = sostituiti(file);
-  for (size_t i = 0; i + kSostituitiConservati < tutti.size(); ++i) {
+  std::erase_if(tutti, [&](const Sostituito& s) { return s.percorso == conservato; });
+  const size_t altri = kSostituitiConservati - 1;  // kept beside the one just made
+  for (size_t i = 0; i + altri < tutti.size(); ++i) {
     QFile::remove(giornaleDi(tutti[i].percorso));
     QFile::remove(tutti[i].percorso);
   }
   return conservato;
+}
+
+// No room for a copy beside `file`: the folder, and the replaced databases kept there, which
+// the user may remove.
+Sostituzione spazioInsufficiente(const QString& file) {
+  Sostituzione s{EsitoSostituzione::SpazioInsufficiente, {}, QFileInfo(file).absolutePath()};
+  for (const Sostituito& k : sostituiti(file)) s.rimovibili << k.percorso;
+  return s;
+}
+
+// The chosen copy, its WAL and its journal copied beside the database and read whole there
+// (db::copyWhole): Sostituito, or why not.
+Sostituzione copiaIntera(const QString& scelta, const QString& file) {
+  try {
+    db::copyWhole(scelta, nuovoDi(file));
+  } catch (const db::Error& e) {
+    if (e.number() == db::kCopyNoRoom) return spazioInsufficiente(file);
+    if (e.number() == db::err::kFileNotFound) return {EsitoSostituzione::CopiaIllegibile, {}, e.description()};
+    if (e.number() == db::kCopyNotWritten) return {EsitoSostituzione::CopiaNonRiuscita};
+    return {EsitoSostituzione::CopiaIllegibile};
+  }
+  return {};
 }
 
 // Under the replacement lock.
@@ -247,18 +288,18 @@ Sostituzione sostituisciDatabase(const QString& scelta, const QString& database)
   riprendi(file);
 
   const QString nuovo = nuovoDi(file);
-  if (!files::copyReplacing(scelta, nuovo, true)) {
+  if (const Sostituzione copia = copiaIntera(scelta, file); copia.esito != EsitoSostituzione::Sostituito) {
     rimuoviConPrefisso(file, ".ripristino");
-    return {EsitoSostituzione::CopiaNonRiuscita};
+    return copia;
   }
   passo("copiata");
   if (const Sostituzione v = verifica(nuovo); v.esito != EsitoSostituzione::Sostituito) {
     QFile::remove(nuovo);
     return v;
   }
-  if (!mettiDaParte(file)) {
+  if (const Sostituzione aParte = mettiDaParte(file); aParte.esito != EsitoSostituzione::Sostituito) {
     QFile::remove(nuovo);
-    return {EsitoSostituzione::CopiaNonRiuscita};
+    return aParte;
   }
   passo("da parte");
   if (!rinomina(nuovo, file)) {
@@ -283,7 +324,8 @@ QString messaggioSostituzione(const Sostituzione& s, const QString& scelta) {
   const QString nonSostituito = "\rIl database in uso non è stato sostituito.";
   switch (s.esito) {
     case EsitoSostituzione::CopiaIllegibile:
-      return "Il database scelto non è leggibile o è danneggiato:\r" + scelta + nonSostituito;
+      return "Il database scelto non è leggibile o è danneggiato" +
+             (s.dettaglio.isEmpty() ? QString() : " (" + s.dettaglio + ")") + ":\r" + scelta + nonSostituito;
     case EsitoSostituzione::CopiaNonAdatta:
       return "Il file scelto non è un database di BRIXO utilizzabile (" + s.dettaglio + "):\r" + scelta + nonSostituito;
     case EsitoSostituzione::CopiaDiLavoro:
@@ -298,6 +340,13 @@ QString messaggioSostituzione(const Sostituzione& s, const QString& scelta) {
     case EsitoSostituzione::AperturaNonVista: return s.dettaglio + nonSostituito;
     case EsitoSostituzione::CopiaNonRiuscita:
       return "Copia del database scelto nella cartella dei dati non riuscita." + nonSostituito;
+    case EsitoSostituzione::SpazioInsufficiente:
+      return "Copia del database scelto nella cartella dei dati non riuscita: spazio su disco insufficiente in " +
+             s.dettaglio + "." +
+             (s.rimovibili.isEmpty()
+                  ? QString()
+                  : "\rSi possono togliere i database sostituiti conservati:\r" + s.rimovibili.join("\r")) +
+             nonSostituito;
     case EsitoSostituzione::CollegamentoInterrotto:
       return "Il database in uso è un collegamento simbolico che non porta a un file:\r" + s.dettaglio + nonSostituito;
     case EsitoSostituzione::ControlloFallito:
@@ -307,6 +356,11 @@ QString messaggioSostituzione(const Sostituzione& s, const QString& scelta) {
     case EsitoSostituzione::Sostituito: break;
   }
   return QString();
+}
+
+QString nomeConservato(const QString& database) {
+  const QString file = fileDelDatabase(database);
+  return (file.isEmpty() ? database : file) + ".sostituito-NNNNNN-AAAAMMGG-HHMMSS";
 }
 
 QString rigaConservato(const Sostituzione& s) {

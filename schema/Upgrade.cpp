@@ -25,6 +25,26 @@ const QStringList kCopieCodiciCatalogo = {"ProdottiCategoria", "ProdottiGestori"
 
 db::Connection mainDb() { return db::Connection(kMain); }
 
+// The tables the chains create where an older database lacks them.
+const QStringList kTabelleNuove = {"TipologieUtente",      "TipologieUtenteMACRO", "myConverti",
+                                   "InfoProdotti",         "IndiciPersonaliMaster", "IndiciPersonaliDetail",
+                                   "ListePersonaliMaster", "ListePersonaliDetail", "Allineamento",
+                                   "TipoAttivita",         "Noteport",             "ContrattoDoc",
+                                   "ContrattoTipoDoc",     "Parametri",            "Incarichi",
+                                   "IncarichiNomi",        "IncarichiFunzioni",    "IncarichiOggetto",
+                                   "IncarichiQualifiche",  "IncarichiStato",       "IncarichiTipo",
+                                   "IncarichiDocumenti"};
+
+// The indexes the checks of a saved copy and the comparison with it look for (the activity
+// types and codes last), and those of the reads of the holders of a product and of the
+// mandates of a name.
+const IndiceDiPasso kIndiciControlli[] = {{"CartelleDoc", "idcod"},  {"Ufficio", "idcod"},
+                                          {"Profili", "key"},        {"Prodotti", "categoria"},
+                                          {"Prodotti", "gestore"},   {"TipoAttivita", "primarykey"},
+                                          {"AttivitaCod", "primarykey"}};
+const IndiceDiPasso kIndiciLetture[] = {{"ProdottiMovimenti", "prodPortData"}, {"IncarichiNomi", "keyNome"}};
+const IndiceDiPasso kIndiceCodiceIncarichi = {"Incarichi", "codice"};
+
 // ---- the current definitions --------------------------------------------------------
 
 const Table& definition(const QString& table) {
@@ -369,14 +389,7 @@ void aggMovProdScoperto() { columnWithZeroes("ProdottiMovimenti", "scoperto"); }
 void aggControlliSalvataggio() {
   newTable("TipoAttivita");
   newTable("Noteport");
-  const struct {
-    const char* tabella;
-    const char* indice;
-  } indici[] = {{"CartelleDoc", "idcod"}, {"Ufficio", "idcod"}, {"Profili", "key"}, {"Prodotti", "categoria"},
-                {"Prodotti", "gestore"},
-                // the activity types and codes
-                {"TipoAttivita", "primarykey"}, {"AttivitaCod", "primarykey"}};
-  for (const auto& i : indici) step([&](const db::Connection& cn) { makeIndex(cn, i.tabella, i.indice); });
+  for (const auto& i : kIndiciControlli) step([&](const db::Connection& cn) { makeIndex(cn, i.tabella, i.indice); });
 }
 
 // A mandate's code is its own: the unique index of the codes (the empty code aside). A database
@@ -392,7 +405,7 @@ void aggIncarichiCodiceUnico() {
                                      "(SELECT count(*) FROM Incarichi j WHERE j.codice = i.codice) > 1 "
                                      "ORDER BY codice, key"))
       ripetuti << r.text("codice") + " - " + text::trim(r.text("Titolo"));
-    if (ripetuti.isEmpty()) makeIndex(cn, "Incarichi", "codice");
+    if (ripetuti.isEmpty()) makeIndex(cn, kIndiceCodiceIncarichi.tabella, kIndiceCodiceIncarichi.indice);
   });
   if (!ripetuti.isEmpty())
     ui::msgBox("Alcuni codici sono assegnati a più incarichi:\r\n" + ripetuti.join("\r\n") +
@@ -405,11 +418,7 @@ void aggIncarichiCodiceUnico() {
 // product (each portfolio's movements newest first, with the units they leave) and the
 // mandates of a name.
 void aggIndiciLetture() {
-  const struct {
-    const char* tabella;
-    const char* indice;
-  } indici[] = {{"ProdottiMovimenti", "prodPortData"}, {"IncarichiNomi", "keyNome"}};
-  for (const auto& i : indici)
+  for (const auto& i : kIndiciLetture)
     step([&](const db::Connection& cn) {
       if (cn.tableExists(i.tabella)) makeIndex(cn, i.tabella, i.indice);
     });
@@ -607,8 +616,66 @@ QStringList colonneAggiunte(const QString& table) {
   return aggiunte.value(table.toLower());
 }
 
-const QStringList& tabellePrecedenti() {
-  static const QStringList tabelle = QStringList{"causali"} + kCopieCodiciCatalogo;
+const QStringList& tabelleNuove() { return kTabelleNuove; }
+
+std::vector<IndiceDiPasso> indiciDiPasso() {
+  std::vector<IndiceDiPasso> out(std::begin(kIndiciControlli), std::end(kIndiciControlli));
+  out.insert(out.end(), std::begin(kIndiciLetture), std::end(kIndiciLetture));
+  out.push_back(kIndiceCodiceIncarichi);
+  return out;
+}
+
+namespace {
+
+bool fattoDaUnPasso(const QString& tabella, const QString& indice) {
+  const std::vector<IndiceDiPasso> tutti = indiciDiPasso();
+  return std::any_of(tutti.begin(), tutti.end(), [&](const IndiceDiPasso& i) {
+    return tabella.compare(i.tabella, Qt::CaseInsensitive) == 0 && indice.compare(i.indice, Qt::CaseInsensitive) == 0;
+  });
+}
+
+std::vector<Table> rilascioPrecedente() {
+  std::vector<Table> out;
+  for (const Table& attuale : tables(DbFile::Main)) {
+    if (kTabelleNuove.contains(attuale.name, Qt::CaseInsensitive)) continue;
+    const QStringList aggiunte = colonneAggiunte(attuale.name);
+    Table t = attuale;
+    t.columns.clear();
+    for (const Column& c : attuale.columns)
+      if (!aggiunte.contains(c.name, Qt::CaseInsensitive)) t.columns << c;
+    t.indexes.clear();
+    for (const Index& i : attuale.indexes)
+      if (!fattoDaUnPasso(t.name, i.name) && std::none_of(i.columns.begin(), i.columns.end(), [&](const QString& c) {
+            return aggiunte.contains(c, Qt::CaseInsensitive);
+          }))
+        t.indexes << i;
+    t.rows.clear();
+    for (QVariantMap row : attuale.rows) {
+      for (const QString& c : aggiunte)
+        for (const QString& k : row.keys())
+          if (k.compare(c, Qt::CaseInsensitive) == 0) row.remove(k);
+      t.rows << row;
+    }
+    t.deliveredRows = attuale.deliveredRows;
+    if (t.name == "Asset") {
+      // The acceptance and execution dates were "dd/mm/yyyy" texts.
+      for (Column& c : t.columns)
+        if (c.name == "dataAccettazione" || c.name == "dataEsecuzione") c = Column{c.name, Type::Text, 10};
+    }
+    if (t.name == "Prodotti") t.columns << Column{"TER", Type::Double} << Column{"CodTipoCLI", Type::Long};
+    out.push_back(t);
+  }
+  // The maker's old causal list and the copies of the catalogue's code tables.
+  out.push_back({"causali", {{"TitoloMovF", Type::Text}, {"Azione", Type::Long}}, {}, {}});
+  for (const QString& copia : kCopieCodiciCatalogo)
+    out.push_back({copia, {{"key", Type::Long}, {"descr", Type::Text}}, {}, {}});
+  return out;
+}
+
+}  // namespace
+
+const std::vector<Table>& tabelleRilascioPrecedente() {
+  static const std::vector<Table> tabelle = rilascioPrecedente();
   return tabelle;
 }
 

@@ -12,6 +12,9 @@
 #include <QStringList>
 #include <QVariant>
 #include <functional>
+#include <vector>
+
+#include "schema/Schema.h"
 
 namespace db {
 class Connection;
@@ -50,11 +53,28 @@ inline constexpr const char* kVersionePrecedente = "01.5";
 //     colonneAggiunte("Movimenti") -> {"tipo"}). Kept in step with the chains: the upgrade
 //     tests build their older database from this list and check that the chains bring it to
 //     the definitions;
-//   - the tables older databases carried that the definitions no longer have: the maker's old
-//     causal list `causali` (read at every start) and the copies of the catalogue's code
-//     tables (taken away by the start-up chain).
+//   - the tables the chains create where a database lacks them (tabelleNuove);
+//   - the whole of a main database as release kVersionePrecedente made it
+//     (tabelleRilascioPrecedente): every table of the current definitions but the new ones,
+//     without the columns the chains add and without the indexes they make (those over an added
+//     column, and those a step makes once over the rows, which a database of that release may
+//     lack: the indexes of the checks of a saved copy, of the reads, the mandates' unique code),
+//     with the earlier shape of the columns whose type changed (the proposal dates of Asset were
+//     texts), the columns the chains take away (TER and CodTipoCLI of Prodotti), and the tables
+//     the definitions no longer have: the maker's old causal list `causali` (read at every start,
+//     never taken away) and the copies of the catalogue's code tables (taken away by the
+//     start-up chain). Its default rows are those of the definitions, without the added columns.
+//   - the named indexes a step makes once over the rows a database holds (indiciDiPasso), as
+//     soon as their table and columns are there; a unique one waits while the rows repeat its
+//     key (the mandates' codes), so a database brought up to date may still lack it then.
 QStringList colonneAggiunte(const QString& table);
-const QStringList& tabellePrecedenti();
+const QStringList& tabelleNuove();
+const std::vector<Table>& tabelleRilascioPrecedente();
+struct IndiceDiPasso {
+  const char* tabella;  // as the definitions name them: {"Incarichi", "codice"} is Incarichi_codice
+  const char* indice;
+};
+std::vector<IndiceDiPasso> indiciDiPasso();
 
 // The version upgrade from 01.5 to 01.6, asked for by the main menu. It asks for
 // confirmation, and refuses to start while another workstation is marked at work in

@@ -68,7 +68,7 @@ void Dbsalva::SSCommand1_Click() {
   }
   const QString database = shell::state().percorsoDbBrixo;
   if (ui::msgBox("Vuoi sostituire il database " + databaseDati() + " con " + scelta + " ?\rSe rispondi si i dati in "
-                     "esso contenuti saranno perduti",
+                     "esso contenuti saranno conservati in " + nomeConservato(database),
                  ui::vbYesNo | ui::vbDefaultButton2) != ui::vbYes)
     return;
   Sostituzione esito;

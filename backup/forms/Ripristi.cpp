@@ -407,10 +407,11 @@ void Ripristi::reale_Click() {
     ui::msgBox(shell::messaggioConfigNonScritto("Config.dat"), ui::vbCritical);
     return;
   }
+  const QString database = databaseDaConfig();
   const bool sostituisci =
       ui::msgBox("Vuoi sostituire il Database danneggiato \rcon quello salvato in questa postazione ? ",
                  ui::vbYesNo | ui::vbDefaultButton2) == ui::vbYes &&
-      ui::msgBox("Attenzione !!! Il Dbase sostituito andrà \rirrimediabilmente perso. Proseguo ? ",
+      ui::msgBox("Attenzione !!! Il Dbase sostituito sarà \rconservato in " + nomeConservato(database) + ". Proseguo ? ",
                  ui::vbYesNo | ui::vbDefaultButton2 | ui::vbExclamation) == ui::vbYes;
   if (!sostituisci) {
     shell::registraEvento("Scambio: ritorno al database in uso, senza sostituirlo");
@@ -419,7 +420,6 @@ void Ripristi::reale_Click() {
     shell::endProgram();
     return;
   }
-  const QString database = databaseDaConfig();
   shell::chiudiProgramma(false);
   Sostituzione esito;
   {

@@ -2,14 +2,21 @@
 
 #include <sqlite3.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QMutex>
+#include <QRegularExpression>
+#include <QSet>
 #include <QSqlDriver>
 #include <QUuid>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <mutex>
 
 #include "platform/db/Db.h"
+#include "platform/db/OpenLock.h"
 #include "platform/files/Files.h"
 
 namespace db {
@@ -224,10 +231,149 @@ void copyPages(const Own& from, const Provisional& to, const QString& source, co
   throw notWritten(target);
 }
 
+// ---- the provisional files of the copies ----------------------------------------------
+
+// "<target>.copia-<32 hex digits>.tmp": the provisional file itself, not what lies beside it.
+const QRegularExpression& provisionalName() {
+  static const QRegularExpression name("^.+\\.copia-[0-9a-f]{32}\\.tmp$");
+  return name;
+}
+
+QMutex& provisionalMutex() {
+  static QMutex m;
+  return m;
+}
+// The provisional files of this process's copies under way: its own record locks never stand
+// in the way of each other.
+QSet<QString>& provisionalHere() {
+  static QSet<QString> here;
+  return here;
+}
+
+// A provisional file announced open for as long as the copy lasts: taken before the file is
+// created, given up (its companion removed) once the file is renamed or removed.
+class Announced {
+ public:
+  explicit Announced(const QString& provisional) : path_(provisional) {
+    {
+      QMutexLocker guard(&provisionalMutex());
+      provisionalHere().insert(path_);
+    }
+    // A name of its own: no replacement ever holds it, so this never waits.
+    held_ = holdOpen(path_, 0);
+  }
+  ~Announced() {
+    if (held_) releaseOpen(path_);
+    QFile::remove(openLockFile(path_));
+    QMutexLocker guard(&provisionalMutex());
+    provisionalHere().remove(path_);
+  }
+  Announced(const Announced&) = delete;
+  Announced& operator=(const Announced&) = delete;
+
+ private:
+  QString path_;
+  bool held_ = false;
+};
+
+// The provisional files in `folder` that no copy announces any longer, removed with their
+// journal and companion. One whose companion cannot be locked (a copy under way elsewhere, a
+// companion this account cannot open) stays.
+void removeAbandoned(const QString& folder) {
+  const QDir dir(folder);
+  for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+    if (!provisionalName().match(name).hasMatch()) continue;
+    const QString file = dir.filePath(name);
+    {
+      QMutexLocker guard(&provisionalMutex());
+      if (provisionalHere().contains(file)) continue;
+    }
+    bool abandoned = false;
+    {
+      const ReplaceLock lock(file);
+      abandoned = lock.held();
+      if (abandoned) {
+        QFile::remove(file + "-journal");
+        QFile::remove(file);
+      }
+    }
+    if (abandoned) QFile::remove(openLockFile(file));
+  }
+}
+
+// ---- the copy of a file nobody writes ----------------------------------------------------
+
+// What SQLite reads beside a database file.
+const char* const kBeside[] = {"-wal", "-journal"};
+
+void removeWithBeside(const QString& file) {
+  for (const char* suffix : {"", "-wal", "-journal", "-shm"}) QFile::remove(file + suffix);
+}
+
+Error copyFailed(int error, bool reading, const QString& from, const QString& to) {
+  if (reading) return Error(err::kFileNotFound, "Impossibile leggere " + from + ": " + qt_error_string(error));
+  if (error == ENOSPC || error == EDQUOT)
+    return Error(kCopyNoRoom, "Spazio su disco insufficiente per " + to + ": " + qt_error_string(error));
+  return Error(kCopyNotWritten, "Errore di accesso al percorso o al file " + to + ": " + qt_error_string(error));
+}
+
+void copyBytes(const QString& from, const QString& to) {
+  bool reading = false;
+  if (const int error = files::copyPrivate(from, to, &reading); error != 0) throw copyFailed(error, reading, from, to);
+}
+
+// The copy opened by SQLite alone, which plays its journal back or writes its WAL in, then set
+// to the rollback journal. Exclusive locking: a WAL is read without its shared-memory file, so
+// nothing more is made beside the copy, on any disk.
+void settle(const QString& file, const QString& source) {
+  sqlite3* h = nullptr;
+  int rc = sqlite3_open_v2(QFile::encodeName(file).constData(), &h, SQLITE_OPEN_READWRITE, nullptr);
+  QString mode;
+  const auto step = [&](const char* sql) {
+    if (rc != SQLITE_OK) return;
+    sqlite3_stmt* st = nullptr;
+    rc = sqlite3_prepare_v2(h, sql, -1, &st, nullptr);
+    if (rc == SQLITE_OK) {
+      rc = sqlite3_step(st);
+      if (rc == SQLITE_ROW) mode = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+      rc = rc == SQLITE_ROW || rc == SQLITE_DONE ? SQLITE_OK : rc;
+    }
+    sqlite3_finalize(st);
+  };
+  step("PRAGMA locking_mode = EXCLUSIVE");
+  step("SELECT count(*) FROM sqlite_master");
+  step("PRAGMA journal_mode = DELETE");
+  const QString why = rc == SQLITE_OK ? QString() : QString::fromUtf8(sqlite3_errmsg(h));
+  const int closed = sqlite3_close(h);
+  if (rc == SQLITE_OK) rc = closed;
+  if ((rc & 0xff) == SQLITE_FULL) throw Error(kCopyNoRoom, "Spazio su disco insufficiente per " + file);
+  if (rc != SQLITE_OK || mode.compare("delete", Qt::CaseInsensitive) != 0)
+    throw Error(err::kUnrecognisedFormat, "SQLite non può leggere per intero " + source + ": " +
+                                              (why.isEmpty() ? QString::fromUtf8(sqlite3_errstr(rc)) : why));
+  for (const char* suffix : {"-wal", "-journal", "-shm"})
+    if (QFileInfo::exists(file + suffix))
+      throw Error(kCopyNotWritten, "Errore di accesso al percorso o al file " + file + suffix);
+}
+
 }  // namespace
 
+void copyWhole(const QString& source, const QString& target) {
+  removeWithBeside(target);
+  try {
+    copyBytes(source, target);
+    for (const char* suffix : kBeside)
+      if (QFileInfo::exists(source + suffix)) copyBytes(source + suffix, target + suffix);
+    settle(target, source);
+  } catch (...) {
+    removeWithBeside(target);
+    throw;
+  }
+}
+
 void copyConsistent(const QString& source, const QString& target, const CopyOptions& options) {
-  const QString provisional = target + "." + uniqueName("copia") + ".tmp";
+  removeAbandoned(QFileInfo(target).absolutePath());
+  const QString provisional = QFileInfo(target).absoluteFilePath() + "." + uniqueName("copia") + ".tmp";
+  const Announced announced(provisional);
   try {
     {
       // Not read-only: a hot journal left by a writer cut short must be played back first.

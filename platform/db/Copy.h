@@ -13,14 +13,36 @@
 // program's files (a WAL file's copy would say WAL in its header), checked (PRAGMA
 // quick_check) and only then renamed over the target.
 //
+// The provisional file, "<target>.copia-<32 hex digits>.tmp", is announced open for the whole
+// of the copy (db::holdOpen, OpenLock.h: a shared record lock on its companion "-aperto",
+// taken before the file is created), and each copy first removes, in its target's folder, the
+// provisional files no copy announces any longer: those of a copy killed half way, whatever
+// workstation made them. A copy under way on another workstation (or in another process)
+// holds its lock, so its file is never touched; one of this process is known by name. Every
+// copy has a name of its own, so nothing else ever announces or removes one.
+//
 //   db::copyConsistent(percorsoDbBrixo, temp.filePath("dbBrixo.mdb"));      // throws db::Error
+//
+// copyWhole is the copy of a file that nothing writes any longer (a copy kept elsewhere,
+// chosen for a restore), which must not be written either: SQLite would play a journal back
+// into it, or write its WAL in and remove it, as soon as it opened the file. So the file and
+// the two files SQLite reads beside it, its WAL ("-wal": transactions not yet written into the
+// file) and its rollback journal ("-journal": a transaction cut short, to be undone), are
+// copied byte for byte, and only the copy is opened: its journal played back or its WAL
+// written in, then set to the rollback journal of the program's files with nothing left beside
+// it. A file in the rollback journal with no journal is left as copied, byte for byte.
+//   db::copyWhole("/mnt/chiavetta/dbBrixo.mdb", dati.filePath("dbBrixo.mdb.ripristino"));
+//   -> the copy holds the transactions of /mnt/chiavetta/dbBrixo.mdb-wal; the source and its
+//      WAL are as they were, and no -wal or -shm is left beside the copy
 #include <QString>
 
 namespace db {
 
-// Numbers thrown besides the engine's own: the copy could not be written (75), the copy
-// read back damaged (3343, the check's first line in the description).
+// Numbers thrown besides the engine's own: the copy could not be written (75), there is no
+// room for it on the target's disk (3026), the copy read back damaged (3343, the check's first
+// line in the description).
 inline constexpr int kCopyNotWritten = 75;
+inline constexpr int kCopyNoRoom = 3026;
 
 struct CopyOptions {
   QString password = {};  // the installation's database password
@@ -31,5 +53,11 @@ struct CopyOptions {
 // 3186-3189 held by a writer past the busy timeout), kCopyNotWritten, or 3343 for a damaged
 // copy. On any failure the target is left as it was.
 void copyConsistent(const QString& source, const QString& target, const CopyOptions& options = {});
+
+// Throws db::Error: 3024 when the source or a file beside it cannot be read (the file and the
+// system's reason in the description), kCopyNoRoom, kCopyNotWritten, 3343 when SQLite cannot
+// read the copy whole (not a database, damaged, a WAL it cannot take). The target and what
+// lies beside it are replaced; on any failure none of them is left.
+void copyWhole(const QString& source, const QString& target);
 
 }  // namespace db

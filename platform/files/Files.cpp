@@ -10,6 +10,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <vector>
+
 #include "platform/db/Db.h"
 
 namespace files {
@@ -141,6 +143,51 @@ bool copyReplacing(const QString& source, const QString& target, bool ownerOnly)
     }
   }
   return nuovo.keep(out.commit());
+}
+
+int copyPrivate(const QString& source, const QString& target, bool* reading) {
+  if (reading) *reading = true;
+  // A plain file only: a pipe or a device in its place is never waited on.
+  const int in = ::open(QFile::encodeName(source).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (in < 0) return errno;
+  struct stat st {};
+  if (::fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
+    const int e = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+    ::close(in);
+    return e;
+  }
+  if (reading) *reading = false;
+  const QByteArray name = QFile::encodeName(target);
+  const mode_t mode = groupFolder(QFileInfo(target).absolutePath()) ? 0660 : 0600;
+  // Never written through a link put in the target's place.
+  const int out = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, mode);
+  if (out < 0) {
+    const int e = errno;
+    ::close(in);
+    return e;
+  }
+  int error = ::fchmod(out, mode) == 0 ? 0 : errno;
+  std::vector<char> buffer(1 << 20);
+  while (error == 0) {
+    const ssize_t n = ::read(in, buffer.data(), buffer.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      error = errno;
+      if (reading) *reading = true;
+      break;
+    }
+    if (n == 0) break;
+    for (ssize_t done = 0; done < n && error == 0;) {
+      const ssize_t w = ::write(out, buffer.data() + done, static_cast<size_t>(n - done));
+      if (w < 0 && errno != EINTR) error = errno;
+      if (w > 0) done += w;
+    }
+  }
+  if (error == 0 && ::fsync(out) != 0) error = errno;
+  if (::close(out) != 0 && error == 0) error = errno;
+  ::close(in);
+  if (error != 0) ::unlink(name.constData());
+  return error;
 }
 
 bool makePrivateFolder(const QString& path) {

@@ -54,5 +54,12 @@ bool removeFile(const QString& path);
 // rights and a new one is private, unless `ownerOnly` asks for the private rights whatever
 // the old file had (a copy of client data over a file that others could read).
 bool copyReplacing(const QString& source, const QString& target, bool ownerOnly = false);
+// Copies `source`, a plain file, byte for byte into `target`, made private as createPrivateFile
+// makes a new file (an existing target is emptied and made so; a link in its place is refused),
+// and on the disk when it returns. Returns
+// 0, else the system's number of the first failure (ENOSPC: no room on the disk), with
+// `*reading` telling whether it was the source that failed; a target left half written is
+// removed.
+int copyPrivate(const QString& source, const QString& target, bool* reading = nullptr);
 
 }  // namespace files

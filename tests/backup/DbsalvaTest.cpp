@@ -9,11 +9,14 @@
 #include <QTreeWidget>
 #include <filesystem>
 
+#include <sys/mount.h>
+
 #include "backup/Copie.h"
 #include "backup/Ripristino.h"
 #include "platform/db/OpenLock.h"
 #include "platform/text/Text.h"
 #include "schema/Schema.h"
+#include "schema/Upgrade.h"
 #include "tests/backup/Fixture.h"
 #include "tests/schema/OldDatabase.h"
 #include "tests/support/SecondaPostazione.h"
@@ -36,7 +39,8 @@ void clicca(QTreeWidget* l, int riga) {
 
 QString domanda(const QString& database, const QString& scelta) {
   return "Vuoi sostituire il database " + database + " con " + scelta +
-         " ?\rSe rispondi si i dati in esso contenuti saranno perduti";
+         " ?\rSe rispondi si i dati in esso contenuti saranno conservati in " + database +
+         ".sostituito-NNNNNN-AAAAMMGG-HHMMSS";
 }
 
 }  // namespace
@@ -132,7 +136,8 @@ TEST_F(Ripristino, SostituisciPutsTheChosenCopyInPlaceAndEndsTheProgram) {
   ASSERT_EQ(conservati(database()).size(), 1);
   const QString conservato = inst().dataFile(conservati(database()).first());
   EXPECT_TRUE(p.log().last().endsWith("conservato in " + conservato)) << p.log().last().toStdString();
-  EXPECT_TRUE(QRegularExpression("\\.sostituito-\\d{8}-\\d{6}$").match(conservato).hasMatch()) << conservato.toStdString();
+  EXPECT_TRUE(QRegularExpression("\\.sostituito-000001-\\d{8}-\\d{6}$").match(conservato).hasMatch())
+      << conservato.toStdString();
   EXPECT_EQ(contenuto(conservato), prima);
   EXPECT_TRUE(soloDelProprietario(conservato));
   EXPECT_EQ(conta(database(), "nomi"), 11);
@@ -167,9 +172,10 @@ TEST_F(Ripristino, ACopyThatCannotBeReadOrADatabaseInUseIsRefused) {
 
 // What is not a saved copy of this program's main database never takes its place: the
 // database stays byte for byte, and nothing of the attempt is left beside it. A copy is taken
-// only when it is exactly the program's own: its tables and their columns, its version and
-// every schema object (a trigger on the movements that empties the names, a view, a table or
-// an index of its own are named).
+// only when its schema is exactly the program's own: a table given a constraint of its own (a
+// unique code whose conflicts silently replace or drop the rows saved), an index missing or
+// changed, a table of another kind, a column of its own, a trigger, a view, a table or an index
+// of its own, a version or a header that is not the program's are each named with what differs.
 TEST_F(Ripristino, WhatIsNoSavedMainDatabaseIsRefused) {
   const QString prodotti = programma("Prodotti.mdb");
   const QString estraneo = programma("estraneo.mdb");
@@ -188,14 +194,30 @@ TEST_F(Ripristino, WhatIsNoSavedMainDatabaseIsRefused) {
   const auto versione = [&](const QString& nome, const QVariant& v) {
     return cambiata(nome, {"UPDATE Versione SET versione = ? WHERE cod = 1"}, {v});
   };
+  // A whole copy whose table is made again, rows and indexes kept, from the program's own
+  // definition with `piu` before its last bracket.
+  const auto rifatta = [&](const QString& nome, const QString& tabella, const QString& piu) {
+    const QString file = programma("salvo/" + nome + ".mdb");
+    copia(file, 30);
+    QString sql = schema::createTableSql(*schema::findTable(schema::DbFile::Main, tabella));
+    sql.chop(1);
+    schema::rebuildTable(db::open("rifai", file), tabella, sql + piu);
+    db::close("rifai");
+    return file;
+  };
   copia(backup::copiaLavoro(), 12);  // whole, but a save's work copy
+  schema::Table soloCnom = *schema::findTable(schema::DbFile::Main, "nomi");
   QStringList colonneNomi;
-  for (const schema::Column& c : schema::findTable(schema::DbFile::Main, "nomi")->columns)
+  for (const schema::Column& c : soloCnom.columns)
     if (c.name != "cnom") colonneNomi << c.name;
+  soloCnom.columns.erase(std::remove_if(soloCnom.columns.begin(), soloCnom.columns.end(),
+                                        [](const schema::Column& c) { return c.name != "cnom"; }),
+                         soloCnom.columns.end());
   const QString nonAdatto = "Il file scelto non è un database di BRIXO utilizzabile (";
   const QString nonSostituito = "\rIl database in uso non è stato sostituito.";
   const QString mancano = "mancano le tabelle Versione, Accesso, terminali, nomi, Portafogli, ProdottiMovimenti, Movimenti";
   const QString nonUtilizzabile = " non è utilizzabile dalla versione 01.6 del programma";
+  const QString nonPrevisto = ", che il programma non prevede";
   const struct {
     QString file, motivo;
   } casi[] = {
@@ -208,29 +230,47 @@ TEST_F(Ripristino, WhatIsNoSavedMainDatabaseIsRefused) {
       {versione("zerouno", "00.1"), "la versione 00.1" + nonUtilizzabile},
       {versione("senza", ""), "manca la versione del database"},
       {versione("nulla", QVariant()), "manca la versione del database"},
+      {cambiata("schema", {"PRAGMA user_version = -7"}), "la versione dello schema (user_version) è -7 invece di 0"},
       {cambiata("trigger", {"CREATE TRIGGER svuota AFTER INSERT ON Movimenti BEGIN DELETE FROM nomi; END"}),
-       "contiene il trigger svuota, che il programma non prevede"},
-      {cambiata("vista", {"CREATE VIEW elenco AS SELECT cog FROM nomi"}),
-       "contiene la vista elenco, che il programma non prevede"},
-      {cambiata("tabella", {"CREATE TABLE appunti (testo TEXT)"}),
-       "contiene la tabella appunti, che il programma non prevede"},
-      {cambiata("indice", {"CREATE INDEX nomi_tel ON nomi (tel)"}),
-       "contiene l'indice nomi_tel, che il programma non prevede"},
+       "contiene il trigger svuota" + nonPrevisto},
+      {cambiata("vista", {"CREATE VIEW elenco AS SELECT cog FROM nomi"}), "contiene la vista elenco" + nonPrevisto},
+      {cambiata("tabella", {"CREATE TABLE appunti (testo TEXT)"}), "contiene la tabella appunti" + nonPrevisto},
+      {cambiata("indice", {"CREATE INDEX nomi_tel ON nomi (tel)"}), "contiene l'indice nomi_tel" + nonPrevisto},
       {cambiata("unico", {"DROP INDEX nomi_cogID", "CREATE UNIQUE INDEX nomi_cogID ON nomi (cog)"}),
-       "l'indice nomi_cogID è diverso da quello del programma"},
+       "l'indice nomi_cogID è diverso da quello del programma: definito «CREATE UNIQUE INDEX nomi_cogID ON nomi (cog)» "
+       "invece di «CREATE INDEX \"nomi_cogID\" ON \"nomi\" (\"cog\")»"},
+      // Three cash movements of one portfolio saved "ok" would leave one row; a second name
+      // of a surname would be dropped as saved.
+      {rifatta("sostituisce", "Movimenti", ", UNIQUE (codport) ON CONFLICT REPLACE)"),
+       "la tabella Movimenti ha il vincolo «UNIQUE (codport) ON CONFLICT REPLACE»" + nonPrevisto},
+      {rifatta("ignora", "nomi", ", UNIQUE (cog) ON CONFLICT IGNORE)"),
+       "la tabella nomi ha il vincolo «UNIQUE (cog) ON CONFLICT IGNORE»" + nonPrevisto},
+      // Two mandates coded M-001 would be stored.
+      {cambiata("senzacodice", {"DROP INDEX Incarichi_codice"}), "manca l'indice Incarichi_codice"},
+      {cambiata("codicenullo", {"DROP INDEX Incarichi_codice", "CREATE UNIQUE INDEX Incarichi_codice ON Incarichi "
+                                                               "(codice) WHERE 0"}),
+       "l'indice Incarichi_codice è diverso da quello del programma: definito «CREATE UNIQUE INDEX Incarichi_codice ON "
+       "Incarichi (codice) WHERE 0» invece di «CREATE UNIQUE INDEX \"Incarichi_codice\" ON \"Incarichi\" (\"codice\") "
+       "WHERE codice <> ''»"},
+      // The workstations' read of the program would fail on it.
+      {rifatta("senzarowid", "terminali", ") WITHOUT ROWID"), "la tabella terminali è WITHOUT ROWID" + nonPrevisto},
+      {cambiata("generata", {"ALTER TABLE nomi ADD COLUMN intero TEXT GENERATED ALWAYS AS (cog || ' ' || nom)"}),
+       "la tabella nomi ha la colonna generata intero" + nonPrevisto},
       {cambiata("importo", {"ALTER TABLE Movimenti DROP COLUMN importo"}),
        "alla tabella Movimenti mancano le colonne importo"},
-      {cambiata("unacolonna", {"DROP TABLE nomi", "CREATE TABLE nomi (cnom INTEGER PRIMARY KEY)"}),
+      {cambiata("unacolonna", {"DROP TABLE nomi", schema::createTableSql(soloCnom)}),
        "alla tabella nomi mancano le colonne " + colonneNomi.join(", ")},
   };
   const QByteArray prima = contenuto(database());
   ScriptedPrompter p;
   QWidget* f = forms::show("Dbsalva");
   for (const auto& c : casi) {
+    const QByteArray scelta = contenuto(c.file);
     forms::setControlText(f, "persel", c.file);
     p.expectMsgBox(Contains("Vuoi sostituire"), ui::vbYes).expectMsgBox(nonAdatto + c.motivo + "):\r" + c.file + nonSostituito);
     forms::call(f, "SSCommand1_Click");
     EXPECT_EQ(contenuto(database()), prima) << c.file.toStdString();
+    EXPECT_EQ(contenuto(c.file), scelta) << c.file.toStdString();
     EXPECT_EQ(restiDiRipristino(), QStringList()) << c.file.toStdString();
   }
   forms::setControlText(f, "persel", backup::copiaLavoro());
@@ -243,9 +283,12 @@ TEST_F(Ripristino, WhatIsNoSavedMainDatabaseIsRefused) {
   EXPECT_FALSE(shell::programEnded());
 }
 
-// A whole copy of either version the program knows is taken: its own, and the one its
+// A whole copy of either version the program knows is taken: its own (also without the unique
+// index of the mandates' codes while two mandates share one, as the chains leave it), the one its
 // version upgrade brings forward, as an office's database of that release was (without the
-// columns and tables the upgrade adds, with the old tables it takes away).
+// columns, tables and indexes the upgrade adds, with the old tables it takes away), and one of
+// that release brought up to date by the chains (columns added at the end of their tables, a
+// table made again, the old causal list left, the proposal dates in their older shape).
 TEST_F(Ripristino, ACopyOfTheProgramOrOfTheReleaseBeforeIsTaken) {
   QDir().mkpath(programma("salvo"));
   const QString rilascio15 = programma("salvo/rilascio15.mdb");
@@ -255,11 +298,117 @@ TEST_F(Ripristino, ACopyOfTheProgramOrOfTheReleaseBeforeIsTaken) {
   esegui(etichetta15, "UPDATE Versione SET versione = '01.5' WHERE cod = 1");
   const QString attuale = programma("salvo/attuale.mdb");
   copia(attuale, 12);
-  for (const QString& c : {rilascio15, etichetta15, attuale}) {
+  // Two mandates sharing a code keep the chains from making the codes' unique index: the start
+  // says which, until they are mended.
+  const QString codiciRipetuti = programma("salvo/codiciripetuti.mdb");
+  copia(codiciRipetuti, 12);
+  esegui(codiciRipetuti, "DROP INDEX Incarichi_codice");
+  esegui(codiciRipetuti, "INSERT INTO Incarichi (codice, Titolo, dataApertura) VALUES ('M-001', 'Primo', '2024-01-02'), "
+                         "('M-001', 'Secondo', '2024-01-03')");
+
+  const QString aggiornato = programma("salvo/aggiornato.mdb");
+  const QByteArray inUso = contenuto(database());
+  QFile::remove(database());
+  schematest::creaDatabase15(database());
+  const_cast<testsupport::TempInstallation&>(inst()).openDatabases();
+  {
+    ScriptedPrompter p;
+    p.expectMsgBox(Contains("Procedo all'aggiornamento tabelle"), ui::vbOK);
+    schema::aggEscludiAggQuotidiani16();
+    schema::aggiornaStruttura();
+    ASSERT_TRUE(schema::aggiorna15_16("1234567890"));
+    schema::aggEscludiAggQuotidiani16();
+    schema::aggiornaStruttura();
+    principale().exec("UPDATE Versione SET versione = '01.6' WHERE cod = 1");
+    ASSERT_TRUE(principale().tableExists("causali"));
+    ASSERT_NE(principale().scalar("SELECT sql FROM sqlite_master WHERE name = 'Movimenti'").toString(),
+              schema::createTableSql(*schema::findTable(schema::DbFile::Main, "Movimenti")));
+  }
+  db::closeAll();
+  ASSERT_TRUE(QFile::copy(database(), aggiornato));
+  shelltest::writeText(database(), inUso);
+
+  for (const QString& c : {rilascio15, etichetta15, attuale, codiciRipetuti, aggiornato}) {
     const backup::Sostituzione s = backup::sostituisciDatabase(c, database());
     EXPECT_EQ(s.esito, backup::EsitoSostituzione::Sostituito) << c.toStdString() << ": " << s.dettaglio.toStdString();
     EXPECT_EQ(contenuto(database()), contenuto(c)) << c.toStdString();
   }
+}
+
+// The file and the one SQLite keeps beside it ("-wal", "-journal") as `scrivi` leaves them while
+// its connection and the transaction it returns are still open: what a copy taken then holds.
+void comeAperta(const QString& file, const QString& accanto,
+                const std::function<std::unique_ptr<db::Transaction>(const db::Connection&)>& scrivi) {
+  {
+    db::Connection cn = db::open("aperta", file);
+    const std::unique_ptr<db::Transaction> tx = scrivi(cn);
+    for (const QString& f : {file, file + accanto}) ASSERT_TRUE(QFile::copy(f, f + ".copia"));
+  }
+  db::close("aperta");
+  for (const QString& f : {file, file + accanto}) {
+    QFile::remove(f);
+    ASSERT_TRUE(QFile::rename(f + ".copia", f));
+  }
+  ASSERT_GT(QFileInfo(file + accanto).size(), 0);
+}
+
+// A copy is read as SQLite reads it, with what lies beside it, and never changed: the last
+// transaction of a copy in WAL mode, still in its -wal, is restored with it, and the database
+// is back in the rollback journal with nothing beside it; a transaction cut short, whose
+// journal is hot beside the copy, is undone.
+TEST_F(Ripristino, ACopyIsRestoredWithItsWalOrItsJournal) {
+  QDir().mkpath(programma("salvo"));
+  const QString wal = programma("salvo/wal.mdb");
+  copia(wal, 13);
+  comeAperta(wal, "-wal", [](const db::Connection& cn) {
+    EXPECT_EQ(cn.scalar("PRAGMA journal_mode = WAL").toString(), "wal");
+    cn.exec("PRAGMA wal_autocheckpoint = 0");
+    cn.exec("UPDATE nomi SET cog = 'Nel giornale' WHERE cnom = 1");
+    return std::unique_ptr<db::Transaction>();
+  });
+  const QString giornale = programma("salvo/giornale.mdb");
+  copia(giornale, 13);
+  // A transaction that has written into the file and not yet committed: the file as a machine
+  // switched off then leaves it, with its journal.
+  comeAperta(giornale, "-journal", [](const db::Connection& cn) {
+    cn.exec("PRAGMA cache_size = 1");
+    auto tx = std::make_unique<db::Transaction>(cn);
+    cn.exec("UPDATE nomi SET cog = 'A metà'");
+    for (int i = 0; i < 300; ++i) cn.exec("INSERT INTO Noteport (codPort, nota) VALUES (?, ?)", {i, QString(900, 'x')});
+    return tx;
+  });
+
+  const struct {
+    QString file, accanto, cognome;
+  } casi[] = {{wal, wal + "-wal", "Nel giornale"}, {giornale, giornale + "-journal", "Cognome1"}};
+  for (const auto& c : casi) {
+    const QByteArray scelta = contenuto(c.file), accanto = contenuto(c.accanto);
+    const backup::Sostituzione s = backup::sostituisciDatabase(c.file, database());
+    ASSERT_EQ(s.esito, backup::EsitoSostituzione::Sostituito) << c.file.toStdString() << ": " << s.dettaglio.toStdString();
+    EXPECT_EQ(leggi(database(), "SELECT cog FROM nomi WHERE cnom = 1").toString(), c.cognome);
+    EXPECT_EQ(conta(database(), "nomi"), 13);
+    EXPECT_EQ(conta(database(), "Noteport"), 0);
+    EXPECT_EQ(leggi(database(), "PRAGMA journal_mode").toString(), "delete");
+    EXPECT_EQ(leggi(database(), "PRAGMA integrity_check").toString(), "ok");
+    EXPECT_EQ(restiDiRipristino(), conservati(database()));
+    EXPECT_EQ(QDir(inst().dataFolder()).entryList({"*-wal", "*-shm", "*-journal"}, QDir::Files | QDir::Hidden),
+              QStringList());
+    // The chosen files are as they were, with nothing made beside them.
+    EXPECT_EQ(contenuto(c.file), scelta);
+    EXPECT_EQ(contenuto(c.accanto), accanto);
+    EXPECT_FALSE(QFileInfo::exists(c.file + "-shm"));
+  }
+
+  // A WAL that cannot be read refuses the copy, naming it.
+  QFile::remove(wal + "-wal");
+  ASSERT_TRUE(QDir().mkdir(wal + "-wal"));
+  const QByteArray prima = contenuto(database());
+  const backup::Sostituzione s = backup::sostituisciDatabase(wal, database());
+  EXPECT_EQ(backup::messaggioSostituzione(s, wal), "Il database scelto non è leggibile o è danneggiato (Impossibile leggere " +
+                                                       wal + "-wal: " + qt_error_string(EISDIR) + "):\r" + wal +
+                                                       "\rIl database in uso non è stato sostituito.");
+  EXPECT_EQ(contenuto(database()), prima);
+  EXPECT_EQ(restiDiRipristino(), conservati(database()));
 }
 
 // Other workstations signed in are named; a program that holds the file open, even idle, is
@@ -345,6 +494,86 @@ TEST_F(Ripristino, TheLastFewReplacedDatabasesAreKeptAside) {
   ASSERT_EQ(c.size(), backup::kSostituitiConservati);
   EXPECT_EQ(inst().dataFile(c.last()), ultimo);
   EXPECT_EQ(leggi(inst().dataFile(c.first()), "SELECT cog FROM nomi WHERE cnom = 1").toString(), "Giro2");
+}
+
+// The kept databases go by the number of their restore, whatever their time says: those
+// stamped ahead of the clock (a clock once ahead, the hour put back in autumn) never push out
+// the one a restore has just made, which the message names; the oldest by number goes.
+TEST_F(Ripristino, KeptDatabasesStampedInTheFutureNeverPushOutTheNewOne) {
+  copia(programma("salvo/dbBrixo.mdb"), 5);
+  const QString prima = database() + ".sostituito-20991231-235959";  // named before the numbers
+  const QStringList futuri = {prima, prima + "-2", database() + ".sostituito-000007-20991231-235958"};
+  for (const QString& f : futuri) ASSERT_TRUE(QFile::copy(database(), f));
+  ScriptedPrompter p;
+  QWidget* f = forms::show("Dbsalva");
+  forms::setControlText(f, "persel", backup::copiaSalvata(0));
+  p.expectMsgBox(Contains("Vuoi sostituire"), ui::vbYes)
+      .expectMsgBox(Contains("Ora riavvia il programma\rIl database sostituito è conservato in " + database() +
+                             ".sostituito-000008-"));
+  forms::call(f, "SSCommand1_Click");
+  const QString nuovo = p.log().last().section("conservato in ", 1);
+  EXPECT_TRUE(QFileInfo::exists(nuovo));
+  EXPECT_EQ(conservati(database()), QStringList({QFileInfo(futuri[2]).fileName(), QFileInfo(nuovo).fileName(),
+                                                 QFileInfo(futuri[1]).fileName()}));
+  const backup::Sostituzione s = backup::sostituisciDatabase(backup::copiaSalvata(0), database());
+  ASSERT_EQ(s.esito, backup::EsitoSostituzione::Sostituito);
+  EXPECT_TRUE(s.conservato.startsWith(database() + ".sostituito-000009-")) << s.conservato.toStdString();
+  EXPECT_EQ(conservati(database()), QStringList({QFileInfo(futuri[2]).fileName(), QFileInfo(nuovo).fileName(),
+                                                 QFileInfo(s.conservato).fileName()}));
+}
+
+// A small file system of its own, mounted for the test (which then needs the right to mount:
+// root, as the CI runs).
+class PiccoloDisco {
+ public:
+  PiccoloDisco(const QString& cartella, qint64 byte) : cartella_(cartella) {
+    QDir().mkpath(cartella);
+    const QByteArray opzioni = "size=" + QByteArray::number(byte) + ",mode=0700";
+    montato_ = ::mount("tmpfs", QFile::encodeName(cartella).constData(), "tmpfs", 0, opzioni.constData()) == 0;
+  }
+  ~PiccoloDisco() {
+    if (montato_) ::umount2(QFile::encodeName(cartella_).constData(), MNT_DETACH);
+  }
+  bool montato() const { return montato_; }
+
+ private:
+  QString cartella_;
+  bool montato_ = false;
+};
+
+// With no room on the data folder's disk the restore says so, names the replaced databases
+// kept there that can be removed, and leaves the database whole; once one is removed, the
+// restore takes place.
+TEST_F(Ripristino, AFullDiskIsSaidWithTheKeptDatabasesAndLeavesTheDatabaseWhole) {
+  copia(programma("salvo/dbBrixo.mdb"), 13);
+  const qint64 dimensione = QFileInfo(database()).size();
+  const QString cartella = QDir(inst().root()).filePath("piccolo");
+  const PiccoloDisco disco(cartella, 3 * dimensione + 64 * 1024);
+  if (!disco.montato()) GTEST_SKIP() << "no right to mount a file system here";
+  const QString piccolo = QDir(cartella).filePath("dbBrixo.mdb");
+  const QStringList conservatiPrima = {piccolo + ".sostituito-000001-20240510-090000",
+                                       piccolo + ".sostituito-000002-20240511-090000"};
+  for (const QString& f : QStringList{piccolo} + conservatiPrima) ASSERT_TRUE(QFile::copy(database(), f));
+  shell::state().percorsoDbBrixo = piccolo;
+  const QByteArray prima = contenuto(piccolo);
+  ScriptedPrompter p;
+  QWidget* f = forms::show("Dbsalva");
+  forms::setControlText(f, "persel", backup::copiaSalvata(0));
+  p.expectMsgBox(Contains("Vuoi sostituire"), ui::vbYes)
+      .expectMsgBox("Copia del database scelto nella cartella dei dati non riuscita: spazio su disco insufficiente in " +
+                    cartella + ".\rSi possono togliere i database sostituiti conservati:\r" +
+                    conservatiPrima.join("\r") + "\rIl database in uso non è stato sostituito.");
+  forms::call(f, "SSCommand1_Click");
+  EXPECT_EQ(contenuto(piccolo), prima);
+  EXPECT_EQ(QDir(cartella).entryList({"dbBrixo.mdb.*"}, QDir::Files | QDir::Hidden),
+            QStringList({QFileInfo(conservatiPrima[0]).fileName(), QFileInfo(conservatiPrima[1]).fileName()}));
+  EXPECT_FALSE(shell::programEnded());
+
+  ASSERT_TRUE(QFile::remove(conservatiPrima[0]));
+  const backup::Sostituzione s = backup::sostituisciDatabase(backup::copiaSalvata(0), piccolo);
+  ASSERT_EQ(s.esito, backup::EsitoSostituzione::Sostituito) << backup::messaggioSostituzione(s, "").toStdString();
+  EXPECT_EQ(contenuto(piccolo), contenuto(backup::copiaSalvata(0)));
+  EXPECT_EQ(contenuto(s.conservato), prima);
 }
 
 // An open-lock companion that cannot be opened would hide every other program's open: the

@@ -510,6 +510,11 @@ class Scambio : public Servizi {
     QFile::copy(programma("Config.dat"), programma("Configcp.dat"));
     files::writeLines(programma("Config.dat"), {"C:" + programma("salvo")});
   }
+  // The second question: where the database replaced will be kept.
+  QString avviso() const {
+    return "Attenzione !!! Il Dbase sostituito sarà \rconservato in " + database() +
+           ".sostituito-NNNNNN-AAAAMMGG-HHMMSS. Proseguo ? ";
+  }
   // The run ended closes the databases: open them again as a new start would.
   void riapri() {
     shell::clearProgramEnded();
@@ -549,7 +554,7 @@ TEST_F(Scambio, NoOrYesThenNoRestoresConfigAndLeavesTheDatabase) {
     files::writeLines(programma("Config.dat"), {"C:" + programma("salvo")});
     ScriptedPrompter p;
     p.expectMsgBox(Contains("Vuoi sostituire il Database danneggiato"), secondo ? ui::vbYes : ui::vbNo);
-    if (secondo) p.expectMsgBox(Contains("irrimediabilmente perso"), ui::vbNo);
+    if (secondo) p.expectMsgBox(avviso(), ui::vbNo);
     p.expectMsgBox("Il Database originario non è stato sostituito\rDevi riavviare riaprendo il programma");
     clicca("reale");
     EXPECT_EQ(p.pending(), 0);
@@ -564,7 +569,7 @@ TEST_F(Scambio, YesToBothPutsTheSavedCopyInPlaceByteForByte) {
   const QByteArray cp = contenuto(programma("Configcp.dat"));
   ScriptedPrompter p;
   p.expectMsgBox(Contains("Vuoi sostituire il Database danneggiato"), ui::vbYes)
-      .expectMsgBox(Contains("irrimediabilmente perso"), ui::vbYes)
+      .expectMsgBox(avviso(), ui::vbYes)
       .expectMsgBox(Contains("Il Database danneggiato è stato sostituito da quello di salvataggio  \r"
                              "Devi riavviare riaprendo il programma\rIl database sostituito è conservato in " +
                              database() + ".sostituito-"));
@@ -583,7 +588,7 @@ TEST_F(Scambio, ReplacementIsRefusedWhileAnotherWorkstationWorksOrTheCopyIsDamag
   esegui(database(), "INSERT INTO terminali (nuterm, descr, accspe) VALUES ('999', 'Altro', 1)");
   ScriptedPrompter p;
   p.expectMsgBox(Contains("Vuoi sostituire"), ui::vbYes)
-      .expectMsgBox(Contains("irrimediabilmente"), ui::vbYes)
+      .expectMsgBox(avviso(), ui::vbYes)
       .expectMsgBox(Contains("Altri terminali stanno lavorando sul Database"));
   clicca("reale");
   EXPECT_EQ(p.pending(), 0);
@@ -592,7 +597,7 @@ TEST_F(Scambio, ReplacementIsRefusedWhileAnotherWorkstationWorksOrTheCopyIsDamag
   esegui(database(), "DELETE FROM terminali WHERE nuterm = '999'");
   shelltest::writeText(backup::copiaSalvata(0), "non un database");
   p.expectMsgBox(Contains("Vuoi sostituire"), ui::vbYes)
-      .expectMsgBox(Contains("irrimediabilmente"), ui::vbYes)
+      .expectMsgBox(avviso(), ui::vbYes)
       .expectMsgBox(Contains("non è leggibile o è danneggiato"));
   clicca("reale");
   EXPECT_EQ(p.pending(), 0);
@@ -606,7 +611,7 @@ TEST_F(Scambio, ASavedCopyWithATriggerOfItsOwnIsRefused) {
   esegui(backup::copiaSalvata(0), "CREATE TRIGGER svuota AFTER INSERT ON Movimenti BEGIN DELETE FROM nomi; END");
   ScriptedPrompter p;
   p.expectMsgBox(Contains("Vuoi sostituire"), ui::vbYes)
-      .expectMsgBox(Contains("irrimediabilmente"), ui::vbYes)
+      .expectMsgBox(avviso(), ui::vbYes)
       .expectMsgBox("Il file scelto non è un database di BRIXO utilizzabile (contiene il trigger svuota, che il "
                     "programma non prevede):\r" +
                     backup::copiaSalvata(0) +

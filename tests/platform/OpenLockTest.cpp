@@ -221,3 +221,26 @@ TEST_F(Aperture, ACopyTakenWhileAnotherProcessWritesInWalModeIsWhole) {
   EXPECT_TRUE(esito.tutteRiuscite()) << esito.errori.join(", ").toStdString();
   EXPECT_GT(cn.scalar("SELECT count(*) FROM t WHERE k = -1").toInt(), 6);
 }
+
+// A copy killed half way leaves its provisional file, of the database's size: the next copy
+// into the same folder removes it, its journal and companion with it. A provisional file that
+// another process's copy announces now (its companion's lock held) stays, and the copy leaves
+// no companion of its own behind.
+TEST_F(Aperture, TheNextCopyRemovesWhatAKilledCopyLeft) {
+  const QString copia = dir.filePath("copia.mdb");
+  const QString uccisa = copia + ".copia-0123456789abcdef0123456789abcdef.tmp";
+  const QString inCorso = copia + ".copia-fedcba9876543210fedcba9876543210.tmp";
+  for (const QString& f : {uccisa, inCorso}) ASSERT_TRUE(QFile::copy(file, f));
+  for (const QString& f : {uccisa + "-journal", db::openLockFile(uccisa)}) QFile(f).open(QIODevice::WriteOnly);
+  testsupport::SecondaPostazione altra(inCorso, "SELECT 1");
+  altra.tieniAperto();
+
+  db::copyConsistent(file, copia);
+  EXPECT_EQ(righe(copia), righe(file));
+  EXPECT_EQ(QDir(dir.path()).entryList({"copia.mdb*"}, QDir::Files | QDir::Hidden),
+            QStringList({"copia.mdb", QFileInfo(inCorso).fileName(), QFileInfo(db::openLockFile(inCorso)).fileName()}));
+  altra.ferma();
+  db::copyConsistent(file, copia);
+  EXPECT_EQ(QDir(dir.path()).entryList({"copia.mdb*"}, QDir::Files | QDir::Hidden), QStringList{"copia.mdb"});
+}
+
