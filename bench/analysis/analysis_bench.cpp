@@ -9,6 +9,7 @@
 // It stands on the engine benchmark's office (its products and values) and adds the portfolios,
 // the movements and the dividends. Today is 29/12/2023, the office's last day of values.
 #include <QApplication>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <cstdio>
 
@@ -17,6 +18,7 @@
 #include "engine/Movimenti.h"
 #include "engine/Valori.h"
 #include "platform/db/Db.h"
+#include "platform/forms/Forms.h"
 #include "platform/text/Text.h"
 #include "products/analysis/Analisi.h"
 #include "products/analysis/Dividendi.h"
@@ -131,13 +133,25 @@ int main(int argc, char** argv) {
                            "AND datope >= ? AND datope <= ? ORDER BY codPort, datope",
                            {p.key, p.prima.addDays(-5), p.ultima.addDays(20)});
   }
-  const auto t2 =
-      pavimento::aTurni(a.runs, {cerca, [&] { lettureDividendi.nuda(); }, [&] { lettureDividendi.pavimento(); }});
+  // The same search as the user waits for it: "Anteprima" of the dividend window shown, with its
+  // progress, and the events and paint after the click until idle.
+  QWidget* w = forms::show("dividendiElabora");
+  forms::setControlText(w, "dtpDataDA", text::toDisplay(f.da));
+  forms::setControlText(w, "dtpDataA", text::toDisplay(f.a));
+  forms::setControlText(w, "cbEsegui", "TUTTI");
+  auto* anteprima = w->findChild<QPushButton*>("SSC_AvviaAnteprima");
+  const auto finestra = [&] {
+    anteprima->click();
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+  };
+  const auto t2 = pavimento::aTurni(
+      a.runs, {cerca, finestra, [&] { lettureDividendi.nuda(); }, [&] { lettureDividendi.pavimento(); }});
   pavimento::tabella(
       QString("Products held analysis and dividend search, %1 portfolios, %2 movements")
           .arg(kPortafogli)
           .arg(kMovimenti),
       {{QString("products-held analysis (%1 listed)").arg(listati.size()), t1[0], t1[1], t1[2]},
-       {QString("dividend search (%1 dividends, %2 rows)").arg(letti.size()).arg(righe), t2[0], t2[1], t2[2]}});
+       {QString("dividend search (%1 dividends, %2 rows)").arg(letti.size()).arg(righe), t2[0], t2[2], t2[3]},
+       {QString("dividend window, Anteprima as seen (%1 rows)").arg(righe), t2[1], t2[2], t2[3]}});
   return 0;
 }

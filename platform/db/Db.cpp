@@ -1,14 +1,17 @@
 #include "platform/db/Db.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QFileInfo>
 #include <QHash>
+#include <QPointer>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QThread>
 #include <QUrl>
 #include <QUuid>
 #include <sqlite3.h>
@@ -538,9 +541,48 @@ bool writesHeld() { return g_computationEvents > 0 || g_eventsUnderScope; }
 // User input is let in on purpose (the window stays alive and can be moved or cancelled), but
 // every save reached meanwhile is refused by writesHeld() before it writes ("Calcolo in corso"),
 // and what the user typed stays in its window.
-void processEventsHoldingWrites() {
+void processEventsHoldingWrites(QEventLoop::ProcessEventsFlags flags) {
   ComputationEvents held;
-  QCoreApplication::processEvents();
+  QCoreApplication::processEvents(flags);
+}
+
+namespace {
+
+// The clock of the pace: started again each time the main thread's event dispatcher wakes to
+// handle events (its awake signal: the event loop's own turns, and every processEvents call).
+struct EventsClock {
+  QElapsedTimer sinceEvents;
+  QPointer<QAbstractEventDispatcher> watched;
+};
+
+EventsClock& eventsClock() {
+  static EventsClock clock;
+  return clock;
+}
+
+}  // namespace
+
+bool eventsDue() {
+  const QCoreApplication* app = QCoreApplication::instance();
+  if (!app || QThread::currentThread() != app->thread()) return false;
+  EventsClock& c = eventsClock();
+  QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+  if (dispatcher && c.watched != dispatcher) {
+    c.watched = dispatcher;
+    QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, dispatcher, [] { eventsClock().sinceEvents.start(); });
+    c.sinceEvents.start();
+    return false;
+  }
+  if (!c.sinceEvents.isValid() || c.sinceEvents.elapsed() >= kEventsIntervalMs) {
+    // Started again here too, in case a dispatcher says nothing when it wakes.
+    c.sinceEvents.start();
+    return true;
+  }
+  return false;
+}
+
+void processEventsAtPace(QEventLoop::ProcessEventsFlags flags) {
+  if (eventsDue()) processEventsHoldingWrites(flags);
 }
 
 // ---- Row ----------------------------------------------------------------------
