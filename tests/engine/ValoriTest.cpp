@@ -6,6 +6,7 @@
 #include "engine/Valori.h"
 #include "shell/MenuGenerale.h"
 #include "tests/engine/Fixture.h"
+#include "tests/support/Widgets.h"
 
 using namespace enginetest;
 using engine::state;
@@ -132,6 +133,7 @@ TEST_F(Ricerca, StopEndsWithAnEmptyResult) {
 
   // The Stop button's click, delivered between two rows.
   QTimer::singleShot(0, [] { state().stopRicerca = -1; });
+  testsupport::paceDue();
   EXPECT_TRUE(engine::cercavaloritutti("1", "", "", 0, 0));
   EXPECT_EQ(state().numValoriTrovati, 0);
   EXPECT_TRUE(state().valoriTrovati[1].vuota());
