@@ -102,7 +102,7 @@ int main(int argc, char** argv) {
   f.esegui = products::analysis::Esecuzione::Tutti;
   size_t righe = 0;
   const auto cerca = [&] {
-    std::vector<QStringList> r;
+    products::analysis::ElencoDividendi r;
     products::analysis::cercaDividendi(f, r);
     righe = r.size();
   };

@@ -15,6 +15,7 @@
 #include <QUrl>
 #include <QUuid>
 #include <sqlite3.h>
+#include <time.h>
 
 #include <atomic>
 #include <chrono>
@@ -548,10 +549,28 @@ void processEventsHoldingWrites(QEventLoop::ProcessEventsFlags flags) {
 
 namespace {
 
-// The clock of the pace: started again each time the main thread's event dispatcher wakes to
+// The clock of the pace: set again each time the main thread's event dispatcher wakes to
 // handle events (its awake signal: the event loop's own turns, and every processEvents call).
+// The coarse monotonic clock is read without asking the hardware (a loop asks it at every row);
+// its grain (a few milliseconds) is added to the pace, so that events run kEventsIntervalMs ms
+// apart at least.
+qint64 coarseNowMs() {
+  timespec t{};
+  clock_gettime(CLOCK_MONOTONIC_COARSE, &t);
+  return static_cast<qint64>(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+}
+
+qint64 paceMs() {
+  static const qint64 pace = [] {
+    timespec grain{};
+    clock_getres(CLOCK_MONOTONIC_COARSE, &grain);
+    return kEventsIntervalMs + (static_cast<qint64>(grain.tv_nsec) + 999999) / 1000000;
+  }();
+  return pace;
+}
+
 struct EventsClock {
-  QElapsedTimer sinceEvents;
+  qint64 lastEventsMs = 0;
   QPointer<QAbstractEventDispatcher> watched;
 };
 
@@ -566,19 +585,18 @@ bool eventsDue() {
   const QCoreApplication* app = QCoreApplication::instance();
   if (!app || QThread::currentThread() != app->thread()) return false;
   EventsClock& c = eventsClock();
+  const qint64 now = coarseNowMs();
   QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
   if (dispatcher && c.watched != dispatcher) {
     c.watched = dispatcher;
-    QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, dispatcher, [] { eventsClock().sinceEvents.start(); });
-    c.sinceEvents.start();
+    QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, dispatcher,
+                     [] { eventsClock().lastEventsMs = coarseNowMs(); });
+    c.lastEventsMs = now;
     return false;
   }
-  if (!c.sinceEvents.isValid() || c.sinceEvents.elapsed() >= kEventsIntervalMs) {
-    // Started again here too, in case a dispatcher says nothing when it wakes.
-    c.sinceEvents.start();
-    return true;
-  }
-  return false;
+  if (now - c.lastEventsMs < paceMs()) return false;
+  c.lastEventsMs = now;  // set here too, in case a dispatcher says nothing when it wakes
+  return true;
 }
 
 void processEventsAtPace(QEventLoop::ProcessEventsFlags flags) {

@@ -95,7 +95,7 @@ void pickName(qint64 cnom) {
   });
 }
 
-void paceDue() { QThread::msleep(db::kEventsIntervalMs + 2); }
+void paceDue() { QThread::msleep(2 * db::kEventsIntervalMs); }  // the pace and its clock's grain
 
 SalvataggioPostato::SalvataggioPostato(const QString& connection, const QString& sql) {
   paceDue();

@@ -176,7 +176,7 @@ void dividendiElabora::cercaDividendi() {
   f.esegui = esegui == "Da eseguire" ? Esecuzione::DaEseguire
              : esegui == "Già esistenti" ? Esecuzione::GiaEsistenti
                                          : Esecuzione::Tutti;
-  std::vector<QStringList> righe;
+  ElencoDividendi elenco;
   const auto contatore = [this](size_t n) {
     if (n > 0) lbCont_->setText("Dividendi da inserire nr. " + QString::number(n));
   };
@@ -188,12 +188,17 @@ void dividendiElabora::cercaDividendi() {
   std::optional<db::Error> errore;
   ricerca_ = {f, db::Stato()};
   try {
-    products::analysis::cercaDividendi(f, righe, progresso, &ricerca_.letto);
+    products::analysis::cercaDividendi(f, elenco, progresso, &ricerca_.letto);
   } catch (const db::Error& e) {
     errore = e;
   }
-  contatore(righe.size());  // the rows listed, whatever the pace showed last
-  if (!righe.empty()) gridRecordDiv_->fill(std::move(righe));
+  contatore(elenco.size());  // the rows listed, whatever the pace showed last
+  if (elenco.size() > 0) {
+    std::vector<QStringList> righe;
+    elenco.testi(righe);
+    elenco = ElencoDividendi();
+    gridRecordDiv_->fill(std::move(righe));
+  }
   if (errore) {
     ui::msgBox(erroreNumerato(*errore), ui::vbOKOnly);
     return;
