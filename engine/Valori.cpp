@@ -226,7 +226,7 @@ class Ricerca {
   }
 
   void controllaFermata() {
-    eventi_();
+    detail::lasciaEventiAlPasso();
     if (state().stopRicerca == -1) throw Fermata{};
   }
 
@@ -306,7 +306,6 @@ class Ricerca {
   bool soloUltimo_, senzaManuali_;
   QDate dataA_, dataDA_, ultimaLetta_;
   bool trovato_ = false;  // newest-only: a real row was read
-  detail::EventiDiradati eventi_;
   std::vector<ValoreTrovato> automatici_, manuali_;
 };
 

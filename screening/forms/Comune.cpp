@@ -77,8 +77,8 @@ void riempiGriglia(grid::FlexGrid* g, grid::Elenco elenco, std::span<const Colon
 
 Avanzamento avanzamento(QWidget* finestra, std::function<void(int, int)> conteggio) {
   Avanzamento a;
-  a.eventi = [vivo = QPointer<QWidget>(finestra), passo = db::EventsPace()]() mutable {
-    if (!passo.due()) return;
+  a.eventi = [vivo = QPointer<QWidget>(finestra)] {
+    if (!db::eventsDue()) return;
     db::processEventsHoldingWrites();  // "Stop" goes through, a save elsewhere waits
     if (!vivo) throw FinestraChiusa{};
   };
