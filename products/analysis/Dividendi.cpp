@@ -2,7 +2,10 @@
 
 #include <QHash>
 #include <algorithm>
+#include <array>
 #include <bit>
+#include <ranges>
+#include <unordered_map>
 
 #include "engine/Comune.h"
 #include "engine/Movimenti.h"
@@ -89,27 +92,27 @@ QStringList ElencoDividendi::riga(size_t i, int numero) const {
   const Portafoglio& p = portafogli[r.portafoglio];
   const Importi& m = importi[r.importi];
   static const QString kSi = "SI", kNo = "no";
-  // Each cell copied in once, in the columns' order: no cell is made empty first.
-  QStringList c;
-  c.reserve(kColonneDividendi);
-  c.append(grid::testoNumero(numero));  // cNr
-  c.append(d.chiave);
-  c.append(d.isin);
-  c.append(d.descrizione);
-  c.append(p.codice);
-  c.append(p.titolo);
-  c.append(p.stato);
-  c.append(d.data);
-  c.append(m.netto);
-  c.append(r.vicino ? kNo : kSi);
-  c.append(m.quote);
-  c.append(d.valoreUnitario);
-  c.append(d.valuta);
-  c.append(d.cambio);
-  c.append(m.lordo);
-  c.append(m.imposta);
-  c.append(d.dataNumero);  // cDataDbl
-  return c;
+  // The row made at its size in one allocation, each cell copied into place once.
+  std::array<const QString*, kColonneDividendi> celle;
+  celle[cNr] = &grid::testoNumero(numero);
+  celle[cCodProd] = &d.chiave;
+  celle[cIsin] = &d.isin;
+  celle[cDescr] = &d.descrizione;
+  celle[cCodPort] = &p.codice;
+  celle[cPortafoglio] = &p.titolo;
+  celle[cStato] = &p.stato;
+  celle[cData] = &d.data;
+  celle[cNetto] = &m.netto;
+  celle[cEseg] = r.vicino ? &kNo : &kSi;
+  celle[cQuote] = &m.quote;
+  celle[cValUnit] = &d.valoreUnitario;
+  celle[cValuta] = &d.valuta;
+  celle[cCambio] = &d.cambio;
+  celle[cLordo] = &m.lordo;
+  celle[cImposta] = &m.imposta;
+  celle[cDataDbl] = &d.dataNumero;
+  const auto testi = celle | std::views::transform([](const QString* t) -> const QString& { return *t; });
+  return QStringList(testi.begin(), testi.end());
 }
 
 void cercaDividendi(const FiltroDividendi& f, ElencoDividendi& elenco, const std::function<void(int)>& progresso,
@@ -157,6 +160,17 @@ void cercaDividendi(const FiltroDividendi& f, ElencoDividendi& elenco, const std
     portafogli.insert(codPort, n);
     return n;
   };
+  // The figures made so far, by the bits of the unit dividend in euro, the tax rate and the units.
+  struct Figure {
+    quint64 unitario, aliquota, quote;
+    bool operator==(const Figure&) const = default;
+  };
+  struct HashFigure {
+    size_t operator()(const Figure& k) const {
+      return std::hash<quint64>()(k.quote ^ (k.unitario * 0x9E3779B97F4A7C15ull) ^ (k.aliquota << 1));
+    }
+  };
+  std::unordered_map<Figure, qint32, HashFigure> importiFatti;
   // The dividends of one product come together, later dates first: the holders at all their
   // dates, and the product's dividend movements around them, read once for the product.
   std::vector<std::vector<engine::Detentore>> detentoriAlleDate;
@@ -207,19 +221,20 @@ void cercaDividendi(const FiltroDividendi& f, ElencoDividendi& elenco, const std
                                 QString::number(text::dateNumber(pagamento))});
     const QString vicinoDa = text::toIso(pagamento.addDays(-5)), vicinoA = text::toIso(pagamento.addDays(20));
     // The figures of a holder are those of its units: holders of as many units share their
-    // texts, made once for the dividend.
-    QHash<quint64, qint32> importiDi;
-    importiDi.reserve(static_cast<qsizetype>(std::min<size_t>(detentori.size(), 256)));
+    // texts, made once for the search (dividends of as much per unit, at one tax rate, give the
+    // same figures for as many units).
     const auto importi = [&](double quote) -> qint32 {
-      const auto it = importiDi.constFind(std::bit_cast<quint64>(quote));
-      if (it != importiDi.cend()) return *it;
+      const Figure chiave{std::bit_cast<quint64>(unitarioEuro), std::bit_cast<quint64>(aliquota),
+                          std::bit_cast<quint64>(quote)};
+      const auto fatte = importiFatti.find(chiave);
+      if (fatte != importiFatti.end()) return fatte->second;
       const double lordo = unitarioEuro * quote;
       const double imposta = f.ritenuta ? lordo - lordo * (100 - aliquota) / 100 : 0;
       const double netto = lordo - imposta;
       const auto n = static_cast<qint32>(elenco.importi.size());
       elenco.importi.push_back({text::formatMoney(netto), text::formatNumber(quote, kCinqueDecimali),
                                 text::formatMoney(lordo), text::formatMoney(imposta)});
-      importiDi.insert(std::bit_cast<quint64>(quote), n);
+      importiFatti.emplace(chiave, n);
       return n;
     };
     for (const engine::Detentore& det : detentori) {
