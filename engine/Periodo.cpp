@@ -38,18 +38,25 @@ T& perFile(std::vector<std::pair<QString, T>>& tabella, const QString& connessio
   return it->second;
 }
 
-// The dates a statement seeks at once; the places beyond the dates asked are bound to Null,
-// which finds nothing.
-constexpr int kDatePerLettura = 64;
-const QString& sqlAlleDate() {
-  static const QString sql = [] {
-    QStringList posti;
-    for (int i = 0; i < kDatePerLettura; ++i) posti << QString("(%1, ?)").arg(i);
-    return "WITH d(i, x) AS (VALUES " + posti.join(", ") +
-           ") SELECT d.i, v.data, v.valore FROM d JOIN ValoriProdotti v ON v.rowid = "
-           "(SELECT rowid FROM ValoriProdotti WHERE key = ? AND data <= d.x ORDER BY data DESC LIMIT 1)";
-  }();
-  return sql;
+// The newest value on or before each date of a list, in one statement: the dates come as one
+// bound JSON array of ISO texts, each row giving a date's place in the array (json_each's key).
+const QString kSqlAlleDate =
+    "SELECT d.key, v.data, v.valore FROM json_each(?) d JOIN ValoriProdotti v ON v.rowid = "
+    "(SELECT rowid FROM ValoriProdotti WHERE key = ? AND data <= d.value ORDER BY data DESC LIMIT 1)";
+
+// The JSON array of the dates (ISO texts, which need no escape).
+QString elencoJson(std::vector<QString>::const_iterator primo, std::vector<QString>::const_iterator ultimo) {
+  QString json;
+  json.reserve(static_cast<qsizetype>((ultimo - primo) * 13 + 2));
+  json += u'[';
+  for (auto it = primo; it != ultimo; ++it) {
+    if (it != primo) json += u',';
+    json += u'"';
+    json += *it;
+    json += u'"';
+  }
+  json += u']';
+  return json;
 }
 
 double totaleAlla(const std::vector<std::pair<QString, double>>& righe, const QString& iso) {
@@ -205,14 +212,16 @@ const std::vector<std::optional<ValoreDelFile>>& PeriodoPortafoglio::valoriAlleD
   const db::Connection cn(connessione);
   // The oldest and the newest value of the period: the dates before the oldest have none, those
   // from the newest on have the newest; each date between is sought.
-  const QString periodo = "FROM ValoriProdotti WHERE key = ? AND data >= ? AND data <= ? ORDER BY data ";
+  static const QString periodo = "SELECT data, valore FROM ValoriProdotti WHERE key = ? AND data >= ? AND data <= ? "
+                                 "ORDER BY data ";
+  static const QString sqlPrimo = periodo + "LIMIT 1", sqlUltimo = periodo + "DESC LIMIT 1";
   std::optional<ValoreDelFile> primo, ultimo;
-  cn.forEachValues("SELECT data, valore " + periodo + "LIMIT 1", {key, inizio_, fine_}, [&](const QVariantList& r) {
+  cn.forEachValues(sqlPrimo, {key, inizio_, fine_}, [&](const QVariantList& r) {
     primo = ValoreDelFile{r[0].toString(), r[1].toDouble()};
     return false;
   });
   if (primo)
-    cn.forEachValues("SELECT data, valore " + periodo + "DESC LIMIT 1", {key, inizio_, fine_},
+    cn.forEachValues(sqlUltimo, {key, inizio_, fine_},
                      [&](const QVariantList& r) {
                        ultimo = ValoreDelFile{r[0].toString(), r[1].toDouble()};
                        return false;
@@ -221,16 +230,13 @@ const std::vector<std::optional<ValoreDelFile>>& PeriodoPortafoglio::valoriAlleD
     const size_t da = static_cast<size_t>(std::lower_bound(date_.begin(), date_.end(), primo->data) - date_.begin());
     const size_t a = static_cast<size_t>(std::lower_bound(date_.begin(), date_.end(), ultimo->data) - date_.begin());
     for (size_t i = a; i < date_.size(); ++i) risposte[i] = ultimo;
-    for (size_t inizio = da; inizio < a; inizio += kDatePerLettura) {
-      QVariantList parametri;
-      parametri.reserve(kDatePerLettura + 1);
-      for (size_t i = inizio; i < inizio + kDatePerLettura; ++i) parametri << (i < a ? QVariant(date_[i]) : QVariant());
-      parametri << key;
-      cn.forEachValues(sqlAlleDate(), parametri, [&](const QVariantList& r) {
-        risposte[inizio + static_cast<size_t>(r[0].toLongLong())] = ValoreDelFile{r[1].toString(), r[2].toDouble()};
-        return true;
-      });
-    }
+    if (da < a)
+      cn.forEachValues(kSqlAlleDate, {elencoJson(date_.begin() + da, date_.begin() + a), key},
+                       [&](const QVariantList& r) {
+                         risposte[da + static_cast<size_t>(r[0].toLongLong())] =
+                             ValoreDelFile{r[1].toString(), r[2].toDouble()};
+                         return true;
+                       });
   }
   return file.emplace(key, std::move(risposte)).first->second;
 }
