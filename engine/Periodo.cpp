@@ -1,7 +1,6 @@
 #include "engine/Periodo.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 #include "engine/Comune.h"
 #include "engine/Errore.h"
@@ -106,7 +105,9 @@ void PeriodoPortafoglio::leggiMovimenti() {
     QVariant importo;
   };
   std::vector<Importo> importi;
-  std::unordered_set<qint64> visti;
+  // The rows come by product, and the repeats of one movement one after the other (their order
+  // is the same): each product's list found once, each movement's amount taken at its first row.
+  std::vector<MovimentoPosizione>* prodotto = nullptr;
   // The columns by their places: codprod, datope, quoteDopoOp, valoreDopoOp, classe, key, importo.
   principale().forEachValues(
       "SELECT m.codprod, m.datope, m.quoteDopoOp, m.valoreDopoOp, coalesce(i.codTipoCLI, 1) AS classe, m.key, "
@@ -115,8 +116,11 @@ void PeriodoPortafoglio::leggiMovimenti() {
       {codPort_, fine_}, [&](const QVariantList& r) {
         MovimentoPosizione m{r[0].toLongLong(), db::text(r[1]), r[2].toDouble(), r[3].toDouble(), r[4].toLongLong()};
         if (inizio_.isEmpty() || m.datope < inizio_) inizio_ = m.datope;
-        if (visti.insert(r[5].toLongLong()).second) importi.push_back({r[1].toString(), r[5].toLongLong(), r[6]});
-        movimenti_[m.codprod].push_back(std::move(m));
+        const qint64 chiave = r[5].toLongLong();
+        if (importi.empty() || importi.back().key != chiave) importi.push_back({r[1].toString(), chiave, r[6]});
+        if (!prodotto || prodotto->front().codprod != m.codprod)
+          prodotto = &movimenti_.try_emplace(movimenti_.end(), m.codprod)->second;
+        prodotto->push_back(std::move(m));
         return true;
       });
   movimentiLetti_ = true;
@@ -142,12 +146,15 @@ std::vector<formule::Flusso> PeriodoPortafoglio::flussiCassa() {
   std::vector<formule::Flusso> flussi;
   std::vector<std::pair<QString, double>> totali;
   double totale = 0;
+  QDate giorno;  // of the row before: the rows of a date come together, its text read once
   principale().forEachValues(
       "SELECT datope, importo FROM Movimenti WHERE codport = ? AND datope <= ? ORDER BY datope, keyMov",
       {codPort_, fine_}, [&](const QVariantList& r) {
         if (!r[1].isNull()) totale += r[1].toDouble();
-        totali.emplace_back(r[0].toString(), totale);
-        flussi.push_back({dataRiga(r[0]), r[1].toDouble(), 0});
+        QString data = r[0].toString();
+        if (totali.empty() || data != totali.back().first) giorno = dataRiga(r[0]);
+        totali.emplace_back(std::move(data), totale);
+        flussi.push_back({giorno, r[1].toDouble(), 0});
         return true;
       });
   cassa_.righe = std::move(totali);
@@ -201,6 +208,17 @@ void PeriodoPortafoglio::valutazioniAlle(std::vector<QString> date) {
   date.erase(std::unique(date.begin(), date.end()), date.end());
   date_ = std::move(date);
   alleDate_.clear();
+  postoChiesto_ = {};
+}
+
+std::optional<size_t> PeriodoPortafoglio::postoValutazione(const QString& iso) {
+  if (!postoChiesto_ || postoChiesto_->data != iso) {
+    const auto data = std::lower_bound(date_.begin(), date_.end(), iso);
+    postoChiesto_ = PostoData{iso, data != date_.end() && *data == iso
+                                       ? std::optional<size_t>(static_cast<size_t>(data - date_.begin()))
+                                       : std::nullopt};
+  }
+  return postoChiesto_->posto;
 }
 
 const std::vector<std::optional<ValoreDelFile>>& PeriodoPortafoglio::valoriAlleDate(const QString& connessione,
@@ -271,9 +289,8 @@ bool PeriodoPortafoglio::ultimoValore(const QString& connessione, qint64 key, co
   if (vivo->inizio_.isEmpty() || lo < vivo->inizio_) return false;
   // At a date of the valuations, the value sought at it: the newest from inizio_ to the date.
   if (!connessione.isEmpty()) {
-    const auto data = std::lower_bound(vivo->date_.begin(), vivo->date_.end(), hi);
-    if (data != vivo->date_.end() && *data == hi) {
-      const std::optional<ValoreDelFile>& v = vivo->valoriAlleDate(connessione, key)[data - vivo->date_.begin()];
+    if (const std::optional<size_t> posto = vivo->postoValutazione(hi)) {
+      const std::optional<ValoreDelFile>& v = vivo->valoriAlleDate(connessione, key)[*posto];
       riga->reset();
       if (v && v->data >= lo) *riga = *v;
       return true;
