@@ -398,7 +398,7 @@ double inEuro(double importo, const Cambio* c) {
   return text::roundHalfEven(risultato, 6);
 }
 
-bool eEuro(const QString& valuta) { return valuta.compare("EUR", Qt::CaseInsensitive) == 0; }
+bool eEuro(const QString& valuta) { return valuta.compare(QLatin1StringView("EUR"), Qt::CaseInsensitive) == 0; }
 
 // The value found, converted at `dataConversione` (none: at the value's own date).
 void impostaValore(const QDate& data, double valore, qint64 extra, const QString* dataConversione = nullptr) {
