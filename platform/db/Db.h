@@ -289,17 +289,25 @@ void processEventsHoldingWrites(QEventLoop::ProcessEventsFlags flags = QEventLoo
 //
 //   for (const Riga& r : righe) {
 //     ...the row's work...
-//     if (db::eventsDue()) {                   // the progress, at the pace
-//       lbCont->setText("Righe nr. " + QString::number(n));
-//       db::processEventsHoldingWrites();      // painted, "Stop" heard
-//     }
+//     db::progressAtPace([&] { lbCont->setText("Righe nr. " + QString::number(++n)); });
 //   }
+//   lbCont->setText("Righe nr. " + QString::number(n));   // the last figure, whatever the pace showed
 // Off the main thread it is never due.
 inline constexpr qint64 kEventsIntervalMs = 20;
 bool eventsDue();
 // processEventsHoldingWrites(flags) when eventsDue(): the event run of a loop with no progress
 // of its own to show.
 void processEventsAtPace(QEventLoop::ProcessEventsFlags flags = QEventLoop::AllEvents);
+// The progress of a loop at the pace: when eventsDue(), `show` sets what the window shows of it
+// (a counter's text, a bar's value), and the events run, painting it; otherwise nothing is done,
+// not even the text made. True when it ran.
+template <class F>
+bool progressAtPace(F&& show, QEventLoop::ProcessEventsFlags flags = QEventLoop::AllEvents) {
+  if (!eventsDue()) return false;
+  show();
+  processEventsHoldingWrites(flags);
+  return true;
+}
 
 // BEGIN IMMEDIATE at the outer level, savepoints inside; rolls back on destruction
 // unless committed.

@@ -313,7 +313,7 @@ QLabel* makeTextField(QWidget* parent, const QString& name) { return make<CampoT
 
 QLabel* makeProgressLabel(QWidget* parent, const QString& name, const QString& widest) {
   auto* posto = new PostoAvanzamento(parent, widest);
-  auto* label = make<QLabel>(posto, name);
+  auto* label = make<CampoTesto>(posto, name);
   posto->tieni(label);
   label->setFixedSize(posto->sizeHint());
   return label;

@@ -92,7 +92,8 @@ QLabel* makeTextField(QWidget* parent, const QString& name);
 // line whose new texts lay out nothing again, neither the label nor its window. It sits at a
 // fixed size in a holder of its own, which the window's layout places and sizes as it would the
 // label (as wide as `widest` at least, where the layout gives no more, one line high); the
-// holder is hidden and shown with the label. The window puts the holder, the label's
+// holder is hidden and shown with the label. A text longer than the room is cut with "…" and
+// shown whole in its tool tip, as in a text field. The window puts the holder, the label's
 // parentWidget(), into its layout. A text is shown at the next window events; a loop sets it
 // at the pace of db::eventsDue() and lets the events run then:
 //   lbCont_ = forms::makeProgressLabel(this, "lbCont", "Dividendi da inserire nr. 000000");

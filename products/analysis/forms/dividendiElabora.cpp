@@ -181,9 +181,7 @@ void dividendiElabora::cercaDividendi() {
     if (n > 0) lbCont_->setText("Dividendi da inserire nr. " + QString::number(n));
   };
   auto progresso = [&](int n) {
-    if (!db::eventsDue()) return;
-    contatore(static_cast<size_t>(n));
-    db::processEventsHoldingWrites(QEventLoop::ExcludeUserInputEvents);
+    db::progressAtPace([&] { contatore(static_cast<size_t>(n)); }, QEventLoop::ExcludeUserInputEvents);
   };
   std::optional<db::Error> errore;
   ricerca_ = {f, db::Stato()};
