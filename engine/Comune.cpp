@@ -46,7 +46,7 @@ class Occupato {
 };
 
 // Digits of a text at a position, -1 when any is not a digit.
-int cifre(const QString& t, int da, int n) {
+int cifre(QStringView t, int da, int n) {
   int v = 0;
   for (int i = da; i < da + n; ++i) {
     const QChar c = t[i];
@@ -59,7 +59,7 @@ int cifre(const QString& t, int da, int n) {
 // The two forms dates travel in ("dd/mm/yyyy" between operations, "yyyy-mm-dd" as stored),
 // read at once; anything else as a typed date.
 QDate dataDaTesto(const QString& testo) {
-  const QString t = testo.trimmed();
+  const QStringView t = QStringView(testo).trimmed();
   if (t.size() == 10 && t[2] == '/' && t[5] == '/') {
     const int g = cifre(t, 0, 2), m = cifre(t, 3, 2), a = cifre(t, 6, 4);
     if (g >= 0 && m >= 0 && a >= 0) return QDate(a, m, g);
@@ -69,18 +69,18 @@ QDate dataDaTesto(const QString& testo) {
     if (g >= 0 && m >= 0 && a >= 0 && (t.size() == 10 || t[10] == ' ' || t[10] == 'T')) return QDate(a, m, g);
     return QDate();
   }
-  return text::parseDate(t);
+  return text::parseDate(t.toString());
 }
 }  // namespace
 
 QDate leggiData(const QString& testo) {
-  if (testo.trimmed().isEmpty()) return QDate();
+  if (QStringView(testo).trimmed().isEmpty()) return QDate();
   const QDate d = dataDaTesto(testo);
   if (!d.isValid()) throw erroreTipo();
   return d;
 }
 
-bool eData(const QString& testo) { return !testo.trimmed().isEmpty() && dataDaTesto(testo).isValid(); }
+bool eData(const QString& testo) { return !QStringView(testo).trimmed().isEmpty() && dataDaTesto(testo).isValid(); }
 
 QString testoData(const QDate& d) {
   if (!d.isValid()) return QString();
@@ -96,12 +96,12 @@ QString testoData(const QDate& d) {
 QDate dataIso(const QString& iso) { return iso.isEmpty() ? QDate() : dataDaTesto(iso); }
 
 qint64 chiave(const QString& testo) {
-  const QString t = testo.trimmed();
+  const QStringView t = QStringView(testo).trimmed();
   if (t.isEmpty()) return 0;
   bool ok = false;
   const qint64 intero = t.toLongLong(&ok);
   if (ok) return intero;
-  const double numero = text::parseNumber(t, &ok);
+  const double numero = text::parseNumber(t.toString(), &ok);
   if (!ok) throw erroreTipo();
   return static_cast<qint64>(numero);
 }
@@ -209,8 +209,15 @@ int avviso(const QString& testo, int stile, const QString& titolo) {
   return risposta;
 }
 
-db::Connection principale() { return db::Connection(shell::cnDbBrixo); }
-db::Connection prodotti() { return db::Connection(shell::cnProdotti); }
+// The names made once: an engine computation asks for them at every read.
+db::Connection principale() {
+  static const db::Connection c(shell::cnDbBrixo);
+  return c;
+}
+db::Connection prodotti() {
+  static const db::Connection c(shell::cnProdotti);
+  return c;
+}
 
 QString isoRichiesta(const QString& data) {
   const QDate d = leggiData(data);

@@ -41,16 +41,12 @@ bool intercetta(const std::function<void()>& fn, int* numero, QString* descrizio
 // from one of those events is refused (occupato()) and leaves every result as it was, and a
 // write begun by one of them is refused before anything is written (db::ComputationEvents).
 void lasciaEventi();
-// lasciaEventi for a loop over many rows, at the pace of db::EventsPace.
-class EventiDiradati {
- public:
-  void operator()() {
-    if (passo_.due()) lasciaEventi();
-  }
-
- private:
-  db::EventsPace passo_;
-};
+// lasciaEventi at the program's one pace of window events (db::eventsDue): for a loop over many
+// rows or dates, and for every search it calls, so that a computation runs events once every
+// 20 ms or so however many searches it makes.
+inline void lasciaEventiAlPasso() {
+  if (db::eventsDue()) lasciaEventi();
+}
 bool occupato();
 // An operation that writes, entered while the engine is busy: it never skips its work in
 // silence while its caller's rows are committed; it throws db::Error kComputationRunning

@@ -1,7 +1,6 @@
 #include "engine/Periodo.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 #include "engine/Comune.h"
 #include "engine/Errore.h"
@@ -38,18 +37,25 @@ T& perFile(std::vector<std::pair<QString, T>>& tabella, const QString& connessio
   return it->second;
 }
 
-// The dates a statement seeks at once; the places beyond the dates asked are bound to Null,
-// which finds nothing.
-constexpr int kDatePerLettura = 64;
-const QString& sqlAlleDate() {
-  static const QString sql = [] {
-    QStringList posti;
-    for (int i = 0; i < kDatePerLettura; ++i) posti << QString("(%1, ?)").arg(i);
-    return "WITH d(i, x) AS (VALUES " + posti.join(", ") +
-           ") SELECT d.i, v.data, v.valore FROM d JOIN ValoriProdotti v ON v.rowid = "
-           "(SELECT rowid FROM ValoriProdotti WHERE key = ? AND data <= d.x ORDER BY data DESC LIMIT 1)";
-  }();
-  return sql;
+// The newest value on or before each date of a list, in one statement: the dates come as one
+// bound JSON array of ISO texts, each row giving a date's place in the array (json_each's key).
+const QString kSqlAlleDate =
+    "SELECT d.key, v.data, v.valore FROM json_each(?) d JOIN ValoriProdotti v ON v.rowid = "
+    "(SELECT rowid FROM ValoriProdotti WHERE key = ? AND data <= d.value ORDER BY data DESC LIMIT 1)";
+
+// The JSON array of the dates (ISO texts, which need no escape).
+QString elencoJson(std::vector<QString>::const_iterator primo, std::vector<QString>::const_iterator ultimo) {
+  QString json;
+  json.reserve(static_cast<qsizetype>((ultimo - primo) * 13 + 2));
+  json += u'[';
+  for (auto it = primo; it != ultimo; ++it) {
+    if (it != primo) json += u',';
+    json += u'"';
+    json += *it;
+    json += u'"';
+  }
+  json += u']';
+  return json;
 }
 
 double totaleAlla(const std::vector<std::pair<QString, double>>& righe, const QString& iso) {
@@ -99,7 +105,9 @@ void PeriodoPortafoglio::leggiMovimenti() {
     QVariant importo;
   };
   std::vector<Importo> importi;
-  std::unordered_set<qint64> visti;
+  // The rows come by product, and the repeats of one movement one after the other (their order
+  // is the same): each product's list found once, each movement's amount taken at its first row.
+  std::vector<MovimentoPosizione>* prodotto = nullptr;
   // The columns by their places: codprod, datope, quoteDopoOp, valoreDopoOp, classe, key, importo.
   principale().forEachValues(
       "SELECT m.codprod, m.datope, m.quoteDopoOp, m.valoreDopoOp, coalesce(i.codTipoCLI, 1) AS classe, m.key, "
@@ -108,8 +116,11 @@ void PeriodoPortafoglio::leggiMovimenti() {
       {codPort_, fine_}, [&](const QVariantList& r) {
         MovimentoPosizione m{r[0].toLongLong(), db::text(r[1]), r[2].toDouble(), r[3].toDouble(), r[4].toLongLong()};
         if (inizio_.isEmpty() || m.datope < inizio_) inizio_ = m.datope;
-        if (visti.insert(r[5].toLongLong()).second) importi.push_back({r[1].toString(), r[5].toLongLong(), r[6]});
-        movimenti_[m.codprod].push_back(std::move(m));
+        const qint64 chiave = r[5].toLongLong();
+        if (importi.empty() || importi.back().key != chiave) importi.push_back({r[1].toString(), chiave, r[6]});
+        if (!prodotto || prodotto->front().codprod != m.codprod)
+          prodotto = &movimenti_.try_emplace(movimenti_.end(), m.codprod)->second;
+        prodotto->push_back(std::move(m));
         return true;
       });
   movimentiLetti_ = true;
@@ -135,12 +146,15 @@ std::vector<formule::Flusso> PeriodoPortafoglio::flussiCassa() {
   std::vector<formule::Flusso> flussi;
   std::vector<std::pair<QString, double>> totali;
   double totale = 0;
+  QDate giorno;  // of the row before: the rows of a date come together, its text read once
   principale().forEachValues(
       "SELECT datope, importo FROM Movimenti WHERE codport = ? AND datope <= ? ORDER BY datope, keyMov",
       {codPort_, fine_}, [&](const QVariantList& r) {
         if (!r[1].isNull()) totale += r[1].toDouble();
-        totali.emplace_back(r[0].toString(), totale);
-        flussi.push_back({dataRiga(r[0]), r[1].toDouble(), 0});
+        QString data = r[0].toString();
+        if (totali.empty() || data != totali.back().first) giorno = dataRiga(r[0]);
+        totali.emplace_back(std::move(data), totale);
+        flussi.push_back({giorno, r[1].toDouble(), 0});
         return true;
       });
   cassa_.righe = std::move(totali);
@@ -194,6 +208,17 @@ void PeriodoPortafoglio::valutazioniAlle(std::vector<QString> date) {
   date.erase(std::unique(date.begin(), date.end()), date.end());
   date_ = std::move(date);
   alleDate_.clear();
+  postoChiesto_ = {};
+}
+
+std::optional<size_t> PeriodoPortafoglio::postoValutazione(const QString& iso) {
+  if (!postoChiesto_ || postoChiesto_->data != iso) {
+    const auto data = std::lower_bound(date_.begin(), date_.end(), iso);
+    postoChiesto_ = PostoData{iso, data != date_.end() && *data == iso
+                                       ? std::optional<size_t>(static_cast<size_t>(data - date_.begin()))
+                                       : std::nullopt};
+  }
+  return postoChiesto_->posto;
 }
 
 const std::vector<std::optional<ValoreDelFile>>& PeriodoPortafoglio::valoriAlleDate(const QString& connessione,
@@ -205,14 +230,16 @@ const std::vector<std::optional<ValoreDelFile>>& PeriodoPortafoglio::valoriAlleD
   const db::Connection cn(connessione);
   // The oldest and the newest value of the period: the dates before the oldest have none, those
   // from the newest on have the newest; each date between is sought.
-  const QString periodo = "FROM ValoriProdotti WHERE key = ? AND data >= ? AND data <= ? ORDER BY data ";
+  static const QString periodo = "SELECT data, valore FROM ValoriProdotti WHERE key = ? AND data >= ? AND data <= ? "
+                                 "ORDER BY data ";
+  static const QString sqlPrimo = periodo + "LIMIT 1", sqlUltimo = periodo + "DESC LIMIT 1";
   std::optional<ValoreDelFile> primo, ultimo;
-  cn.forEachValues("SELECT data, valore " + periodo + "LIMIT 1", {key, inizio_, fine_}, [&](const QVariantList& r) {
+  cn.forEachValues(sqlPrimo, {key, inizio_, fine_}, [&](const QVariantList& r) {
     primo = ValoreDelFile{r[0].toString(), r[1].toDouble()};
     return false;
   });
   if (primo)
-    cn.forEachValues("SELECT data, valore " + periodo + "DESC LIMIT 1", {key, inizio_, fine_},
+    cn.forEachValues(sqlUltimo, {key, inizio_, fine_},
                      [&](const QVariantList& r) {
                        ultimo = ValoreDelFile{r[0].toString(), r[1].toDouble()};
                        return false;
@@ -221,16 +248,13 @@ const std::vector<std::optional<ValoreDelFile>>& PeriodoPortafoglio::valoriAlleD
     const size_t da = static_cast<size_t>(std::lower_bound(date_.begin(), date_.end(), primo->data) - date_.begin());
     const size_t a = static_cast<size_t>(std::lower_bound(date_.begin(), date_.end(), ultimo->data) - date_.begin());
     for (size_t i = a; i < date_.size(); ++i) risposte[i] = ultimo;
-    for (size_t inizio = da; inizio < a; inizio += kDatePerLettura) {
-      QVariantList parametri;
-      parametri.reserve(kDatePerLettura + 1);
-      for (size_t i = inizio; i < inizio + kDatePerLettura; ++i) parametri << (i < a ? QVariant(date_[i]) : QVariant());
-      parametri << key;
-      cn.forEachValues(sqlAlleDate(), parametri, [&](const QVariantList& r) {
-        risposte[inizio + static_cast<size_t>(r[0].toLongLong())] = ValoreDelFile{r[1].toString(), r[2].toDouble()};
-        return true;
-      });
-    }
+    if (da < a)
+      cn.forEachValues(kSqlAlleDate, {elencoJson(date_.begin() + da, date_.begin() + a), key},
+                       [&](const QVariantList& r) {
+                         risposte[da + static_cast<size_t>(r[0].toLongLong())] =
+                             ValoreDelFile{r[1].toString(), r[2].toDouble()};
+                         return true;
+                       });
   }
   return file.emplace(key, std::move(risposte)).first->second;
 }
@@ -265,9 +289,8 @@ bool PeriodoPortafoglio::ultimoValore(const QString& connessione, qint64 key, co
   if (vivo->inizio_.isEmpty() || lo < vivo->inizio_) return false;
   // At a date of the valuations, the value sought at it: the newest from inizio_ to the date.
   if (!connessione.isEmpty()) {
-    const auto data = std::lower_bound(vivo->date_.begin(), vivo->date_.end(), hi);
-    if (data != vivo->date_.end() && *data == hi) {
-      const std::optional<ValoreDelFile>& v = vivo->valoriAlleDate(connessione, key)[data - vivo->date_.begin()];
+    if (const std::optional<size_t> posto = vivo->postoValutazione(hi)) {
+      const std::optional<ValoreDelFile>& v = vivo->valoriAlleDate(connessione, key)[*posto];
       riga->reset();
       if (v && v->data >= lo) *riga = *v;
       return true;

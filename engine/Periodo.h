@@ -94,6 +94,8 @@ class PeriodoPortafoglio {
   void leggiMovimenti();
   // The values of the file from `lo` on (at least), read as far back as asked so far.
   const std::vector<ValoreDelFile>& valori(const QString& connessione, qint64 key, const QString& lo);
+  // The place of a date among date_, none when no valuation is at it.
+  std::optional<size_t> postoValutazione(const QString& iso);
   // The newest value of the product in the file (ValoriProdotti) from inizio_ to each date of
   // date_, by the date's place.
   const std::vector<std::optional<ValoreDelFile>>& valoriAlleDate(const QString& connessione, qint64 key);
@@ -132,6 +134,12 @@ class PeriodoPortafoglio {
   std::optional<Flussi> capitale_, flussiProdotti_;
   PeriodoPortafoglio* precedente_;
   std::vector<QString> date_;
+  // The date asked last and its place (the positions of a valuation all ask at its date).
+  struct PostoData {
+    QString data;
+    std::optional<size_t> posto;
+  };
+  std::optional<PostoData> postoChiesto_;
   std::vector<std::pair<QString, std::unordered_map<qint64, std::vector<std::optional<ValoreDelFile>>>>> alleDate_;
 };
 

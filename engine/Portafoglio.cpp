@@ -25,7 +25,6 @@ using detail::principale;
 using detail::isoRichiesta;
 using detail::dataIso;
 using detail::leggiData;
-using detail::testoData;
 
 // The state of each portfolio met, looked up once per call.
 class Stati {
@@ -88,7 +87,9 @@ double valoreProdottiPortafoglio(qint64 codPort, const QString& data) {
           const double quote = m.quoteDopoOp;
           if (quote == 0) continue;  // the position is closed
           const qint64 classe = m.classe;
-          valoreProdottoAllaData(key, data, testoData(dataIso(m.datope)));
+          // The movement's date as stored (the value search reads ISO dates too); none when it
+          // is no date.
+          valoreProdottoAllaData(key, data, dataIso(m.datope).isValid() ? m.datope : QString());
           double unitario = s.valoreEuro;
           shell::tipoProdotto(key);
           if (shell::state().flagRedditoFisso == 1) {

@@ -64,7 +64,6 @@ struct TestiPeriodi {
   QString inizioProdotti, fineProdotti;
   std::array<QString, 8> inizio, fine;
   std::array<int, 8> aperto{};
-  bool operator==(const TestiPeriodi&) const = default;
 };
 
 const Periodi& periodi() {
@@ -72,9 +71,18 @@ const Periodi& periodi() {
   static Periodi p;
   static bool pronti = false;
   const shell::ShellState& sh = shell::state();
-  TestiPeriodi ora{sh.dataInizioProdotti, sh.ultDataAggProdotti, sh.dataInizioPacchetto, sh.ultDataAggPacchetto, {}};
-  std::copy_n(sh.pacchettoAperto.begin(), 8, ora.aperto.begin());
-  if (!pronti || !(ora == letti)) {
+  // Compared where they stand: a value search asks at every call.
+  const auto comeLetti = [&] {
+    if (sh.dataInizioProdotti != letti.inizioProdotti || sh.ultDataAggProdotti != letti.fineProdotti) return false;
+    for (int n = 0; n < 8; ++n)
+      if (sh.dataInizioPacchetto[n] != letti.inizio[n] || sh.ultDataAggPacchetto[n] != letti.fine[n] ||
+          sh.pacchettoAperto[n] != letti.aperto[n])
+        return false;
+    return true;
+  };
+  if (!pronti || !comeLetti()) {
+    TestiPeriodi ora{sh.dataInizioProdotti, sh.ultDataAggProdotti, sh.dataInizioPacchetto, sh.ultDataAggPacchetto, {}};
+    std::copy_n(sh.pacchettoAperto.begin(), 8, ora.aperto.begin());
     Periodi nuovi;
     nuovi.inizioProdotti = leggiData(sh.dataInizioProdotti);
     nuovi.fineProdotti = leggiData(sh.ultDataAggProdotti);
@@ -91,7 +99,12 @@ const Periodi& periodi() {
   return p;
 }
 
-// The connection names of the packs, made once.
+// The connection names of the products database and of the packs, made once.
+const QString& nomeProdotti() {
+  static const QString nome = shell::cnProdotti;
+  return nome;
+}
+
 const QString& nomePacchetto(int n) {
   static const std::array<QString, 8> nomi = [] {
     std::array<QString, 8> a;
@@ -111,8 +124,8 @@ class Ricerca {
 
   void esegui(const QString& dataA, const QString& dataDA) {
     const Periodi& p = periodi();
-    dataA_ = dataA.trimmed().isEmpty() ? p.fineProdotti : leggiData(dataA);
-    if (!dataDA.trimmed().isEmpty()) {
+    dataA_ = QStringView(dataA).trimmed().isEmpty() ? p.fineProdotti : leggiData(dataA);
+    if (!QStringView(dataDA).trimmed().isEmpty()) {
       dataDA_ = leggiData(dataDA);
     } else {
       // The oldest stored value: the start of pack 000, or of the oldest pack that opened.
@@ -170,8 +183,9 @@ class Ricerca {
  private:
   void camminaAutomatici(const QDate& inizioProdotti, const std::array<Periodo, 8>& pacchi) {
     // Products database: the recent period; it never adds a placeholder row.
-    if (db::openSerial(shell::cnProdotti) != 0 && (!inizioProdotti.isValid() || !dataA_.isValid() || inizioProdotti <= dataA_)) {
-      leggiBase(db::Connection(shell::cnProdotti), false);
+    if (db::openSerial(nomeProdotti()) != 0 &&
+        (!inizioProdotti.isValid() || !dataA_.isValid() || inizioProdotti <= dataA_)) {
+      leggiBase(db::Connection(nomeProdotti()), false);
       if (trovato_) return;
     }
     // Packs 007 down to 000. The lettered checks follow each pack's own order.
@@ -226,7 +240,7 @@ class Ricerca {
   }
 
   void controllaFermata() {
-    eventi_();
+    detail::lasciaEventiAlPasso();
     if (state().stopRicerca == -1) throw Fermata{};
   }
 
@@ -235,17 +249,15 @@ class Ricerca {
   void leggiBase(const db::Connection& cn, bool segnaposto) {
     std::vector<detail::ValoreDelFile> righe;
     std::optional<detail::ValoreDelFile> ultimo;
-    if (soloUltimo_ && (detail::PeriodoPortafoglio::ultimoValore(cn.name(), key_, limiteBasso(dataDA_),
-                                                                  limiteAlto(dataA_), &ultimo) ||
-                        BloccoValori::ultimoValore(cn.name(), key_, limiteBasso(dataDA_), limiteAlto(dataA_),
-                                                   &ultimo))) {
+    if (soloUltimo_ && (detail::PeriodoPortafoglio::ultimoValore(cn.name(), key_, basso(), alto(), &ultimo) ||
+                        BloccoValori::ultimoValore(cn.name(), key_, basso(), alto(), &ultimo))) {
       if (ultimo) righe.push_back(*ultimo);
     } else {
       const int limite = soloUltimo_ ? 1 : -1;  // -1: every row of the range
       // Row by row as the statement steps (no event is let in before the read ends).
       cn.forEachValues(
           "SELECT data, valore FROM ValoriProdotti WHERE key = ? AND data >= ? AND data <= ? ORDER BY data DESC LIMIT ?",
-          {key_, limiteBasso(dataDA_), limiteAlto(dataA_), limite}, [&](const QVariantList& r) {
+          {key_, basso(), alto(), limite}, [&](const QVariantList& r) {
             righe.push_back({r[0].toString(), r[1].toDouble()});
             return true;
           });
@@ -271,9 +283,8 @@ class Ricerca {
   void leggiManuali() {
     if (soloUltimo_) {
       std::optional<detail::ValoreDelFile> ultimo;
-      if (detail::PeriodoPortafoglio::ultimoValore(QString(), key_, limiteBasso(dataDA_), limiteAlto(dataA_),
-                                                   &ultimo) ||
-          BloccoValori::ultimoValore(QString(), key_, limiteBasso(dataDA_), limiteAlto(dataA_), &ultimo)) {
+      if (detail::PeriodoPortafoglio::ultimoValore(QString(), key_, basso(), alto(), &ultimo) ||
+          BloccoValori::ultimoValore(QString(), key_, basso(), alto(), &ultimo)) {
         if (ultimo) {
           controllaFermata();
           manuali_.push_back({dataIso(ultimo->data), ultimo->valore, 0});
@@ -291,10 +302,10 @@ class Ricerca {
       cn.forEachValues(
           "SELECT data, valore FROM ValoriProdPers WHERE key = ? AND data >= ? AND data <= ? "
           "ORDER BY data DESC LIMIT 1",
-          {key_, limiteBasso(dataDA_), limiteAlto(dataA_)}, riga);
+          {key_, basso(), alto()}, riga);
     else  // newer than the upper date too; never older than the lower one
       cn.forEachValues("SELECT data, valore FROM ValoriProdPers WHERE key = ? AND data >= ? ORDER BY data DESC",
-                       {key_, limiteBasso(dataDA_)}, riga);
+                       {key_, basso()}, riga);
     for (const detail::ValoreDelFile& r : righe) {
       controllaFermata();
       manuali_.push_back({dataIso(r.data), r.valore, 0});
@@ -302,11 +313,24 @@ class Ricerca {
     }
   }
 
+  // The bounds of the range as ISO texts, made again only when its dates move.
+  struct Limite {
+    QDate data;
+    QString iso;
+    bool fatto = false;
+  };
+  static const QString& limiteIso(Limite& l, const QDate& d, QString (*iso)(const QDate&)) {
+    if (!l.fatto || l.data != d) l = {d, iso(d), true};
+    return l.iso;
+  }
+  const QString& basso() { return limiteIso(basso_, dataDA_, limiteBasso); }
+  const QString& alto() { return limiteIso(alto_, dataA_, limiteAlto); }
+
   qint64 key_;
   bool soloUltimo_, senzaManuali_;
   QDate dataA_, dataDA_, ultimaLetta_;
+  Limite basso_, alto_;
   bool trovato_ = false;  // newest-only: a real row was read
-  detail::EventiDiradati eventi_;
   std::vector<ValoreTrovato> automatici_, manuali_;
 };
 
@@ -374,21 +398,23 @@ double inEuro(double importo, const Cambio* c) {
   return text::roundHalfEven(risultato, 6);
 }
 
-bool eEuro(const QString& valuta) { return valuta.compare("EUR", Qt::CaseInsensitive) == 0; }
+bool eEuro(const QString& valuta) { return valuta.compare(QLatin1StringView("EUR"), Qt::CaseInsensitive) == 0; }
 
-void impostaValore(const QDate& data, double valore, qint64 extra, const QString& dataConversione) {
+// The value found, converted at `dataConversione` (none: at the value's own date).
+void impostaValore(const QDate& data, double valore, qint64 extra, const QString* dataConversione = nullptr) {
   EngineState& s = state();
   s.dataValore = testoData(data);
   s.valoreValuta = valore;
   s.valoreExtra = static_cast<double>(extra);
-  s.valoreEuro = text::roundHalfEven(convertiInEuro(s.valutaValorizzazione, s.valoreValuta, dataConversione), 4);
+  s.valoreEuro = text::roundHalfEven(
+      convertiInEuro(s.valutaValorizzazione, s.valoreValuta, dataConversione ? *dataConversione : s.dataValore), 4);
   if (s.valoreEuro > 0) s.cambioValore = text::roundHalfEven(s.valoreValuta / s.valoreEuro, 4);
 }
 
-}  // namespace
-
-bool cercavaloritutti(const QString& key, const QString& dataA, const QString& dataDA, int soloUltimo,
-                      int senzaManuali) {
+// The value search of cercavaloritutti, the product's key given by `chiave()` (read inside the
+// search, so that a key that is no number is the search's error).
+template <class Chiave>
+bool cercaValori(const Chiave& chiave, const QString& dataA, const QString& dataDA, int soloUltimo, int senzaManuali) {
   if (detail::occupato()) return false;
   EngineState& s = state();
   svuotaValoriTrovati();
@@ -398,7 +424,7 @@ bool cercavaloritutti(const QString& key, const QString& dataA, const QString& d
   const bool ok = detail::intercetta(
       [&] {
         try {
-          Ricerca r(detail::chiave(key), soloUltimo == 1, senzaManuali == 1);
+          Ricerca r(chiave(), soloUltimo == 1, senzaManuali == 1);
           r.esegui(dataA, dataDA);
           r.componi();
         } catch (const Fermata&) {
@@ -414,6 +440,13 @@ bool cercavaloritutti(const QString& key, const QString& dataA, const QString& d
   if (fermata) svuotaValoriTrovati();  // a stopped search found nothing
   s.stopRicerca = 0;
   return true;
+}
+
+}  // namespace
+
+bool cercavaloritutti(const QString& key, const QString& dataA, const QString& dataDA, int soloUltimo,
+                      int senzaManuali) {
+  return cercaValori([&key] { return detail::chiave(key); }, dataA, dataDA, soloUltimo, senzaManuali);
 }
 
 std::vector<ValoreTrovato> ultimiValoriAutomatici(qint64 key, int n) {
@@ -470,13 +503,13 @@ bool valoreProdottoAllaData(qint64 key, const QString& data, const QString& data
   s.dataValore.clear();
   s.valoreEuro = s.valoreValuta = s.cambioValore = s.valoreExtra = 0;
   bool esito = false;
-  const bool senzaMinima = dataMinima.trimmed().isEmpty();
+  const bool senzaMinima = QStringView(dataMinima).trimmed().isEmpty();
   if (key < primaChiavePersonale) {
     s.valutaValorizzazione = shell::valutaProdotto(key);
-    if (!cercavaloritutti(QString::number(key), data, dataMinima, 1, 0)) return false;
+    if (!cercaValori([key] { return key; }, data, dataMinima, 1, 0)) return false;
     if (s.numValoriTrovati >= 1) {
       const ValoreTrovato riga = s.valoriTrovati[1];
-      impostaValore(riga.data, riga.valore, riga.extra, testoData(riga.data));
+      impostaValore(riga.data, riga.valore, riga.extra);
       esito = true;
     }
     if (senzaMinima && s.numValoriTrovati == 0) {
@@ -485,7 +518,7 @@ bool valoreProdottoAllaData(qint64 key, const QString& data, const QString& data
       if (const auto r =
               db::Connection(shell::cnProdotti)
                   .first("SELECT data, valore FROM ValoriProdotti WHERE key = ? ORDER BY data ASC LIMIT 1", {key})) {
-        impostaValore(dataIso(r->value(0).toString()), r->value(1).toDouble(), 0, data);
+        impostaValore(dataIso(r->value(0).toString()), r->value(1).toDouble(), 0, &data);
         esito = true;
       }
     }
@@ -501,12 +534,12 @@ bool valoreProdottoAllaData(qint64 key, const QString& data, const QString& data
                                 "ORDER BY data DESC LIMIT 1",
                                 {key, text::toIso(alla), limiteBasso(minima)})) {
       const QDate d = dataIso(r->value(0).toString());
-      impostaValore(d, r->value(1).toDouble(), 0, testoData(d));
+      impostaValore(d, r->value(1).toDouble(), 0);
       esito = true;
     } else if (senzaMinima) {
       if (const auto o =
               cn.first("SELECT data, valore FROM ValoriProdPers WHERE key = ? ORDER BY data ASC LIMIT 1", {key})) {
-        impostaValore(dataIso(o->value(0).toString()), o->value(1).toDouble(), 0, data);
+        impostaValore(dataIso(o->value(0).toString()), o->value(1).toDouble(), 0, &data);
         esito = true;
       }
     }
@@ -531,7 +564,7 @@ double convertiInEuro(const QString& valuta, double importo, const QString& data
     state().cambioUsato = 1;
     return text::roundHalfEven(importo, 6);
   }
-  if (importo == 0 || data.trimmed().isEmpty()) return inEuro(importo, nullptr);
+  if (importo == 0 || QStringView(data).trimmed().isEmpty()) return inEuro(importo, nullptr);
   const Cambio c = sceltaCambio(valuta, leggiData(data));
   return inEuro(importo, &c);
 }

@@ -106,7 +106,7 @@ bool volatilitaComposizioneCostante(qint64 codPort, const QString& dataComposizi
   qint64 precedente = 0;
   bool primo = true;
   for (const db::Row& r : righe) {
-    detail::lasciaEventi();
+    detail::lasciaEventiAlPasso();
     const qint64 key = r.value(0).toLongLong();
     if (!primo && key == precedente) continue;
     primo = false;
@@ -145,7 +145,7 @@ bool volatilitaComposizioneCostante(qint64 codPort, const QString& dataComposizi
   // The composition valued at each date; bonds at their clean price per unit of nominal.
   double valoreFine = 0;
   for (formule::Punto& p : serie) {
-    detail::lasciaEventi();
+    detail::lasciaEventiAlPasso();
     const QString data = testoData(p.data);
     double totale = 0;
     for (const auto& [key, quote] : prodotti) {

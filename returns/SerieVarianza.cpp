@@ -104,7 +104,7 @@ SerieComposizione serieComposizione(const ComposizioneFissa& comp, const QDate& 
   engine::detail::LettureComputo letture;
   int n = 0;
   for (const QDate& d : date) {
-    engine::detail::lasciaEventi();
+    engine::detail::lasciaEventiAlPasso();
     const QString data = text::toDisplay(d);
     double somma = 0;
     for (const Prodotto& p : prodotti) somma += p.quote * unitario(p, data);
@@ -134,7 +134,7 @@ std::optional<SerieComposizione> serieSettimanale(const ComposizioneFissa& comp,
   engine::detail::LettureComputo letture;
   int n = 0;
   for (const Prodotto& p : prodotti) {
-    engine::detail::lasciaEventi();
+    engine::detail::lasciaEventiAlPasso();
     for (Punto& punto : s.punti) punto.valore += p.quote * unitario(p, text::toDisplay(punto.data));
     if (passo) passo(++n, s.punti.front());
   }

@@ -12,8 +12,15 @@
 namespace shell {
 namespace {
 
-db::Connection principale() { return db::Connection(cnDbBrixo); }
-db::Connection prodotti() { return db::Connection(cnProdotti); }
+// The names made once: the valuation looks products up at every value.
+db::Connection principale() {
+  static const db::Connection c(cnDbBrixo);
+  return c;
+}
+db::Connection prodotti() {
+  static const db::Connection c(cnProdotti);
+  return c;
+}
 
 [[noreturn]] void nullNonValido() { throw db::Error(94, "Uso non valido di Null"); }
 
@@ -78,7 +85,7 @@ std::optional<Identita> identitaProdotto(qint64 key) {
   }
   static quint64 serial = 0;
   static QHash<qint64, std::optional<Identita>> catalogo;
-  const quint64 now = db::openSerial(cnProdotti);
+  const quint64 now = db::openSerial(prodotti().name());
   if (now != serial) {
     catalogo.clear();
     serial = now;
@@ -323,7 +330,7 @@ BloccoProdotti::~BloccoProdotti() {
 }
 
 void BloccoProdotti::leggi(const std::vector<qint64>& chiavi) {
-  const quint64 serial = db::openSerial(cnProdotti);
+  const quint64 serial = db::openSerial(prodotti().name());
   if (serial == 0) return;
   if (serial != serial_) {
     righe_.clear();
@@ -373,7 +380,7 @@ const std::optional<BloccoProdotti::Riga>* BloccoProdotti::riga(qint64 key) cons
 
 // A block read from a products database since replaced answers nothing.
 BloccoProdotti::Uso::Uso(BloccoProdotti& b) : prima_(bloccoInUso) {
-  bloccoInUso = b.serial_ != 0 && b.serial_ == db::openSerial(cnProdotti) ? &b : nullptr;
+  bloccoInUso = b.serial_ != 0 && b.serial_ == db::openSerial(prodotti().name()) ? &b : nullptr;
 }
 BloccoProdotti::Uso::~Uso() { bloccoInUso = prima_; }
 

@@ -28,6 +28,7 @@
 #include "engine/State.h"
 #include "platform/forms/Entry.h"
 #include "platform/forms/Forms.h"
+#include "platform/db/Db.h"
 #include "platform/forms/Kit.h"
 #include "platform/forms/Protetto.h"
 #include "platform/grid/FlexGrid.h"
@@ -166,8 +167,8 @@ void AssetAllocation::costruisci() {
   flxTestata_ = forms::make<grid::FlexGrid>(Frame1, "flxTestata");
   lista->addWidget(flxTestata_, 1);
   auto* sotto = new QHBoxLayout;
-  lblContAsset_ = forms::make<QLabel>(Frame1, "lblContAsset");
-  sotto->addWidget(lblContAsset_, 1);
+  lblContAsset_ = forms::makeProgressLabel(Frame1, "lblContAsset", "Proposte trovate 000000");
+  sotto->addWidget(lblContAsset_->parentWidget(), 1);
   SSC_Stampa_ = forms::make<QPushButton>(Frame1, "SSC_Stampa", "Stampa");
   SSC_Stampa_->setToolTip("Componi i prodotti");
   sotto->addWidget(SSC_Stampa_);
@@ -465,8 +466,8 @@ void AssetAllocation::mettiTestata() {
   svuotaGrigliaProposte();
   lblContAsset_->setText("Proposte trovate 0");
   proposte_ = elencaProposte(c, [this](int n) {
-    lblContAsset_->setText("Proposte trovate " + QString::number(n));
-    lblContAsset_->repaint();
+    db::progressAtPace([&] { lblContAsset_->setText("Proposte trovate " + QString::number(n)); },
+                       QEventLoop::ExcludeUserInputEvents);
   });
   std::vector<QStringList> righe;
   for (size_t i = 0; i < proposte_.size(); ++i) righe.push_back(celleProposta(proposte_[i], static_cast<int>(i) + 1));

@@ -98,9 +98,9 @@ AssetNuovaComp::AssetNuovaComp() : QWidget(nullptr, Qt::Window) {
   auto* Frame3 = forms::make<QWidget>(this, "Frame3");
   auto* f3 = new QVBoxLayout(Frame3);
   gridprodo_ = grigliaProdotti(Frame3, kIntestazioni);
-  lblCont_ = forms::make<QLabel>(Frame3, "lblCont");
+  lblCont_ = forms::makeProgressLabel(Frame3, "lblCont", "Prodotti 000 per € 000.000,00");
   f3->addWidget(gridprodo_, 1);
-  f3->addWidget(lblCont_);
+  f3->addWidget(lblCont_->parentWidget());
   fraAttendi_ = forms::makeWaitBand(Frame3);
 
   layout->addWidget(Frame2);
@@ -160,8 +160,7 @@ void AssetNuovaComp::avviaVerificaComposizione() {
   fraAttendi_->repaint();
   const qint64 cod = codporta_->text().toLongLong();
   comp_ = composizionePrimaDellaProposta(cod, data(), [this](const returns::Composizione& c) {
-    lblCont_->setText(c.lbprod);
-    lblCont_->repaint();
+    db::progressAtPace([&] { lblCont_->setText(c.lbprod); }, QEventLoop::ExcludeUserInputEvents);
   });
   mostra();
   fraAttendi_->hide();

@@ -11,6 +11,7 @@
 #include "allocation/ElencoProfili.h"
 #include "allocation/forms/ApriProfilo.h"
 #include "platform/forms/Forms.h"
+#include "platform/db/Db.h"
 #include "platform/forms/Kit.h"
 #include "platform/forms/Protetto.h"
 #include "platform/grid/FlexGrid.h"
@@ -31,8 +32,8 @@ ListaProfili::ListaProfili(QWidget* parent) : QWidget(parent, Qt::Window) {
   Grid1_ = forms::make<grid::FlexGrid>(Frame1, "Grid1");
   Grid1_->setMinimumSize(520, 260);
   interno->addWidget(Grid1_, 1);
-  lblCont_ = forms::make<QLabel>(Frame1, "lblCont");
-  interno->addWidget(lblCont_);
+  lblCont_ = forms::makeProgressLabel(Frame1, "lblCont", "Profili trovati 00000/00000");
+  interno->addWidget(lblCont_->parentWidget());
 
   auto* bottoni = new QHBoxLayout;
   auto* cmannu = forms::make<QPushButton>(this, "cmannu", "Rientra");
@@ -101,9 +102,10 @@ void ListaProfili::mettiProfili() {
     Grid1_->setRows(i + 1);
     const QStringList celle = testiProfiloCliente(profili[i - 1], i);
     for (int c = 0; c < celle.size(); ++c) Grid1_->setTextMatrix(i, c, celle[c]);
-    lblCont_->setText(QString("Profili trovati %1/%2").arg(i).arg(n));
-    lblCont_->repaint();
+    db::progressAtPace([&] { lblCont_->setText(QString("Profili trovati %1/%2").arg(i).arg(n)); },
+                       QEventLoop::ExcludeUserInputEvents);
   }
+  lblCont_->setText(QString("Profili trovati %1/%2").arg(n).arg(n));
 }
 
 void ListaProfili::Grid1_Click() {

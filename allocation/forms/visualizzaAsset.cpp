@@ -101,12 +101,12 @@ visualizzaAsset::visualizzaAsset() : QWidget(nullptr, Qt::Window) {
   flxTestata_->setHeadings(kTestata);
   f1->addWidget(flxTestata_, 1);
   auto* piede1 = new QHBoxLayout;
-  lblContAsset_ = forms::make<QLabel>(Frame1, "lblContAsset");
+  lblContAsset_ = forms::makeProgressLabel(Frame1, "lblContAsset", "Proposte trovate 000000");
   auto* SS_Stampa = forms::make<QPushButton>(Frame1, "SS_Stampa", "Stampa");
   auto* SSC_EseguiAsset = forms::make<QPushButton>(Frame1, "SSC_EseguiAsset", "Esegui");
   SS_Stampa->setEnabled(false);
   SSC_EseguiAsset->setEnabled(false);
-  piede1->addWidget(lblContAsset_, 1);
+  piede1->addWidget(lblContAsset_->parentWidget(), 1);
   piede1->addWidget(SS_Stampa);
   piede1->addWidget(SSC_EseguiAsset);
   f1->addLayout(piede1);
@@ -130,9 +130,9 @@ visualizzaAsset::visualizzaAsset() : QWidget(nullptr, Qt::Window) {
   auto* fe = new QVBoxLayout(fraElementi);
   flxElementi_ = forms::make<grid::FlexGrid>(fraElementi, "flxElementi");
   flxElementi_->setHeadings(kElementi);
-  lblContElementi_ = forms::make<QLabel>(fraElementi, "lblContElementi");
+  lblContElementi_ = forms::makeProgressLabel(fraElementi, "lblContElementi", "Elementi in archivio nr. 000000");
   fe->addWidget(flxElementi_, 1);
-  fe->addWidget(lblContElementi_);
+  fe->addWidget(lblContElementi_->parentWidget());
   layout->addWidget(fraElementi, 1);
 
   for (const char* nome : {"codporta", "txtKeyTestata", "txtDataProposta", "txtRigaTestata", "txtCodProd", "txtNumProg"}) {
@@ -237,8 +237,8 @@ void visualizzaAsset::mettiTestata() {
   std::vector<RigaProposta> righe;
   try {
     righe = proposte(r, [this](int n) {
-      lblContAsset_->setText("Proposte trovate " + QString::number(n));
-      lblContAsset_->repaint();
+      db::progressAtPace([&] { lblContAsset_->setText("Proposte trovate " + QString::number(n)); },
+                         QEventLoop::ExcludeUserInputEvents);
     });
   } catch (const db::Error& e) {
     pulisciGriglia(flxTestata_);
@@ -269,8 +269,8 @@ void visualizzaAsset::mettiElementi() {
   std::vector<RigaElemento> righe;
   try {
     righe = elementi(txtKeyTestata_->text().toLongLong(), [this](int n) {
-      lblContElementi_->setText("Elementi in archivio nr. " + QString::number(n));
-      lblContElementi_->repaint();
+      db::progressAtPace([&] { lblContElementi_->setText("Elementi in archivio nr. " + QString::number(n)); },
+                         QEventLoop::ExcludeUserInputEvents);
     });
   } catch (const db::Error& e) {
     pulisciGriglia(flxElementi_);

@@ -14,6 +14,7 @@
 #include "engine/State.h"
 #include "platform/forms/Entry.h"
 #include "platform/forms/Forms.h"
+#include "platform/db/Db.h"
 #include "platform/forms/Kit.h"
 #include "platform/forms/Protetto.h"
 #include "platform/grid/FlexGrid.h"
@@ -76,10 +77,10 @@ visualizzaComposizione::visualizzaComposizione() : QWidget(nullptr, Qt::Window) 
   gridprodo_ = grigliaProdotti(Frame3, kIntestazioni);
   f3->addWidget(gridprodo_, 1);
   auto* piede = new QHBoxLayout;
-  lblCont_ = forms::make<QLabel>(Frame3, "lblCont");
+  lblCont_ = forms::makeProgressLabel(Frame3, "lblCont", "Prodotti 000 per € 000.000,00");
   prodsel_ = forms::make<QLabel>(Frame3, "prodsel");
   forms::setTextColour(prodsel_, kRosso);
-  piede->addWidget(lblCont_);
+  piede->addWidget(lblCont_->parentWidget());
   piede->addWidget(prodsel_, 1);
   f3->addLayout(piede);
   fraAttendi_ = forms::makeWaitBand(Frame3);
@@ -148,8 +149,7 @@ void visualizzaComposizione::SSCommand1_Click() {
   fraAttendi_->repaint();
   const qint64 cod = codporta_->text().toLongLong();
   const ComposizioneAllaData c = composizioneAllaData(cod, dtpDataRif_->date(), [this](const returns::Composizione& p) {
-    lblCont_->setText(p.lbprod);
-    lblCont_->repaint();
+    db::progressAtPace([&] { lblCont_->setText(p.lbprod); }, QEventLoop::ExcludeUserInputEvents);
   });
   std::vector<std::array<QString, kColonneAllaData>> celle;
   std::vector<std::array<returns::Colore, kColonneAllaData>> colori;

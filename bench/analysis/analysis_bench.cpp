@@ -1,8 +1,9 @@
 // Analysis benchmark: the products held analysis (`Anaprod`'s run, every state) over 3,000
 // portfolios and 200,000 movements, beside the ordered SELECT of the movements plus the value
-// reads of each listed product; and the search of 1,000 dividends, beside the reads it stands on
-// (the dividends, each product's movements and its dividend movements); the reads bare and as the
-// floor (bench/engine/Pavimento.h), the ways of each work in turns. Each work is also timed in its
+// reads of each listed product; and the search of 1,000 dividends (its rows as it lists them, and
+// made into the grid's texts), beside the reads it stands on (the dividends, each product's
+// movements and its dividend movements); the reads bare and as the floor
+// (bench/engine/Pavimento.h), the ways of each work in turns. Each work is also timed in its
 // window as its user sees it (bench/engine/Vista.h): `Anaprod` shown and "Ricerca" clicked, and
 // `dividendiElabora` shown with the same filter and "Anteprima" clicked, each with the progress
 // its window shows, until painted and idle.
@@ -111,6 +112,12 @@ int main(int argc, char** argv) {
   f.esegui = products::analysis::Esecuzione::Tutti;
   size_t righe = 0;
   const auto cerca = [&] {
+    products::analysis::ElencoDividendi r;
+    products::analysis::cercaDividendi(f, r);
+    righe = r.size();
+  };
+  // The same search with its rows made into texts, as the window hands them to its grid.
+  const auto cercaTesti = [&] {
     std::vector<QStringList> r;
     products::analysis::cercaDividendi(f, r);
     righe = r.size();
@@ -148,8 +155,8 @@ int main(int argc, char** argv) {
   forms::setControlText(finestraDividendi, "cbStatoPort", "TUTTI");
   forms::setControlText(finestraDividendi, "optRitenuta_0", "1");
   forms::setControlText(finestraDividendi, "cbEsegui", "TUTTI");
-  const auto t2 =
-      pavimento::aTurni(a.runs, {cerca, [&] { pavimento::clicca(finestraDividendi, "SSC_AvviaAnteprima"); }}, lettureDividendi);
+  const auto t2 = pavimento::aTurni(
+      a.runs, {cerca, [&] { pavimento::clicca(finestraDividendi, "SSC_AvviaAnteprima"); }, cercaTesti}, lettureDividendi);
   const int righeFinestra = finestraDividendi->findChild<grid::FlexGrid*>("gridRecordDiv")->Rows() - 1;
   if (righeFinestra != static_cast<int>(righe))
     std::printf("  (mismatch: %zu rows from the service, %d in the window)\n", righe, righeFinestra);
@@ -160,10 +167,14 @@ int main(int argc, char** argv) {
       {{QString("products-held analysis (%1 listed)").arg(listati.size()), t1[0], t1[2], t1[3]},
        pavimento::rigaVista(QString("products-held analysis (%1 listed): Anaprod's \"Ricerca\"").arg(listati.size()),
                             t1[1], t1[2], t1[3]),
-       {QString("dividend search (%1 dividends, %2 rows)").arg(letti.size()).arg(righe), t2[0], t2[2], t2[3]},
+       {QString("dividend search (%1 dividends, %2 rows)").arg(letti.size()).arg(righe), t2[0], t2[3], t2[4]},
+       {QString("dividend search (%1 dividends, %2 rows): its rows as the grid's texts").arg(letti.size()).arg(righe),
+        t2[2], t2[3], t2[4]},
        pavimento::rigaVista(
            QString("dividend search (%1 dividends, %2 rows): dividendiElabora's \"Anteprima\"").arg(letti.size()).arg(righe),
-           t2[1], t2[2], t2[3])},
-      "The service lines run without a window (no progress); the windows' lines are as seen, their progress on.");
+           t2[1], t2[3], t2[4])},
+      "The service lines run without a window (no progress); the windows' lines are as seen, their progress on. The\n"
+      "dividend search lists its rows as places in texts it shares; the line after it makes those rows into the\n"
+      "texts of the grid's cells, as the window does before it fills its grid.");
   return 0;
 }

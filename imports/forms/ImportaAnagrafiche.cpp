@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -229,13 +228,8 @@ void ImportaAnagrafiche::leggiFileAnagrafica() {
     return;
   }
   const QStringList& righe = *lette;
-  QElapsedTimer orologio;
-  orologio.start();
-  const PaginaCliente pagina = leggiPaginaCliente(righe, [&orologio] {
-    if (orologio.elapsed() < 100) return;
-    orologio.restart();
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-  });
+  const PaginaCliente pagina =
+      leggiPaginaCliente(righe, [] { db::processEventsAtPace(QEventLoop::ExcludeUserInputEvents); });
   std::vector<QStringList> persone;
   persone.reserve(pagina.persone.size());
   for (size_t i = 0; i < pagina.persone.size(); ++i)

@@ -5,7 +5,6 @@
 #include <QClipboard>
 #include <QDateEdit>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -156,7 +155,7 @@ ImportaTracciato::ImportaTracciato(const QString& nome, QWidget* parent)
   // places whatever they show (a long title is cut, whole in its tool tip).
   lbInfo_ = forms::makeTextField(this, "lbInfo");
   lbInfoPortDbBrixo_ = forms::makeTextField(this, "lbInfoPortDbBrixo");
-  lbCont_ = forms::makeTextField(this, "lbCont");
+  lbCont_ = forms::makeProgressLabel(this, "lbCont", "Prodotti da importare nr: 0000 per 00000 movimenti");
   principale->addWidget(lbInfo_);
   principale->addWidget(lbInfoPortDbBrixo_);
 
@@ -238,7 +237,7 @@ ImportaTracciato::ImportaTracciato(const QString& nome, QWidget* parent)
   griglie->setColumnStretch(0, 2);
   griglie->setColumnStretch(1, 3);
   principale->addLayout(griglie, 1);
-  principale->addWidget(lbCont_);
+  principale->addWidget(lbCont_->parentWidget());
 
   if (altri_) {
     auto* gpm = forms::make<QGroupBox>(this, "fraGestPatrimoniale", "Gestione Patrimoniale");
@@ -403,15 +402,14 @@ void ImportaTracciato::leggiTracciato() {
     righe = *lette;
   }
 
-  // The counter is shown, and the window repainted, every tenth of a second of the reading.
-  QElapsedTimer orologio;
-  orologio.start();
-  const auto contatore = [this, &orologio](const Tracciato& t) {
-    if (orologio.elapsed() < 100) return;
-    orologio.restart();
-    lbCont_->setText("Prodotti da importare nr: " + QString::number(t.prodotti.size()) + " per " +
-                     QString::number(t.movimenti.size()) + " movimenti");
-    lasciaCorrereEventi();
+  // The counter is shown, and the window repainted, at the pace of window events.
+  const auto contatore = [this](const Tracciato& t) {
+    db::progressAtPace(
+        [&] {
+          lbCont_->setText("Prodotti da importare nr: " + QString::number(t.prodotti.size()) + " per " +
+                           QString::number(t.movimenti.size()) + " movimenti");
+        },
+        QEventLoop::ExcludeUserInputEvents);
   };
   Tracciato t;
   try {

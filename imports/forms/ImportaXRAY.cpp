@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -79,9 +78,9 @@ ImportaXRAY::ImportaXRAY(QWidget* parent) : QWidget(parent, Qt::Window) {
   auto* frame2 = forms::make<QGroupBox>(this, "Frame2");
   auto* l2 = new QVBoxLayout(frame2);
   gridEsporta_ = griglia(frame2, "gridEsporta");
-  lblCont_ = forms::make<QLabel>(frame2, "lblCont");
+  lblCont_ = forms::makeProgressLabel(frame2, "lblCont", "Prodotti da importare nr. 000000");
   l2->addWidget(gridEsporta_, 3);
-  l2->addWidget(lblCont_);
+  l2->addWidget(lblCont_->parentWidget());
   fraValute_ = forms::make<QGroupBox>(frame2, "fraValute");
   auto* lv = new QVBoxLayout(fraValute_);
   gridValute_ = griglia(fraValute_, "gridValute");
@@ -197,14 +196,13 @@ void ImportaXRAY::SSC_Verifica_Click() {
   }
   const QStringList& righe = *lette;
   impostaComandi(false);
-  QElapsedTimer orologio;
-  orologio.start();
-  const LetturaValori l = leggiValori(righe, shell::oggi(), [this, &orologio](const LetturaValori& l) {
-    if (orologio.elapsed() < 100) return;
-    orologio.restart();
-    fraValute_->setTitle(didascaliaValute(l.valute.size()));
-    lblCont_->setText("Prodotti da importare nr. " + QString::number(l.prodotti.size()));
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  const LetturaValori l = leggiValori(righe, shell::oggi(), [this](const LetturaValori& l) {
+    db::progressAtPace(
+        [&] {
+          fraValute_->setTitle(didascaliaValute(l.valute.size()));
+          lblCont_->setText("Prodotti da importare nr. " + QString::number(l.prodotti.size()));
+        },
+        QEventLoop::ExcludeUserInputEvents);
   });
   impostaComandi(true);
   const size_t prodotti = l.prodotti.size();

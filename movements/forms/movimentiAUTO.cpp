@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "platform/db/Messaggi.h"
+#include "platform/db/Db.h"
 #include "platform/forms/Kit.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/text/Text.h"
@@ -42,8 +43,8 @@ movimentiAUTO::movimentiAUTO(QWidget* parent) : QDialog(parent) {
   codPort_->hide();
   gridMovimenti_ = forms::make<grid::FlexGrid>(fraPort_, "gridMovimenti");
   dentro->addWidget(gridMovimenti_, 1);
-  lbCont_ = forms::make<QLabel>(fraPort_, "lbCont");
-  dentro->addWidget(lbCont_);
+  lbCont_ = forms::makeProgressLabel(fraPort_, "lbCont", "Movimenti elaborati nr. 000000");
+  dentro->addWidget(lbCont_->parentWidget());
   colonna->addWidget(fraPort_, 1);
 
   lbCheck_ = forms::make<QLabel>(this, "lbCheck", kAvviso);
@@ -99,13 +100,10 @@ void movimentiAUTO::elaboraMovimentiAuto() {
   gridMovimenti_->setUpdatesEnabled(false);
   pulisciGrigliaAuto();
   const qint64 codPort = static_cast<qint64>(text::val(codPort_->text()));
-  int mostrate = -1;
   try {
     proposte_ = movements::elaboraMovimentiAuto(codPort, text::parseDate(lbData_->text()), [&](int proposte) {
-      if (proposte == mostrate) return;
-      mostrate = proposte;
-      lbCont_->setText("Movimenti elaborati nr. " + QString::number(proposte));
-      lbCont_->repaint();
+      db::progressAtPace([&] { lbCont_->setText("Movimenti elaborati nr. " + QString::number(proposte)); },
+                         QEventLoop::ExcludeUserInputEvents);
     });
   } catch (const db::Error& e) {
     proposte_.clear();

@@ -1,17 +1,21 @@
 #include "platform/db/Db.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QFileInfo>
 #include <QHash>
+#include <QPointer>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QThread>
 #include <QUrl>
 #include <QUuid>
 #include <sqlite3.h>
+#include <time.h>
 
 #include <atomic>
 #include <chrono>
@@ -538,9 +542,65 @@ bool writesHeld() { return g_computationEvents > 0 || g_eventsUnderScope; }
 // User input is let in on purpose (the window stays alive and can be moved or cancelled), but
 // every save reached meanwhile is refused by writesHeld() before it writes ("Calcolo in corso"),
 // and what the user typed stays in its window.
-void processEventsHoldingWrites() {
+void processEventsHoldingWrites(QEventLoop::ProcessEventsFlags flags) {
   ComputationEvents held;
-  QCoreApplication::processEvents();
+  QCoreApplication::processEvents(flags);
+}
+
+namespace {
+
+// The clock of the pace: set again each time the main thread's event dispatcher wakes to
+// handle events (its awake signal: the event loop's own turns, and every processEvents call).
+// The coarse monotonic clock is read without asking the hardware (a loop asks it at every row);
+// its grain (a few milliseconds) is added to the pace, so that events run kEventsIntervalMs ms
+// apart at least.
+qint64 coarseNowMs() {
+  timespec t{};
+  clock_gettime(CLOCK_MONOTONIC_COARSE, &t);
+  return static_cast<qint64>(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+}
+
+qint64 paceMs() {
+  static const qint64 pace = [] {
+    timespec grain{};
+    clock_getres(CLOCK_MONOTONIC_COARSE, &grain);
+    return kEventsIntervalMs + (static_cast<qint64>(grain.tv_nsec) + 999999) / 1000000;
+  }();
+  return pace;
+}
+
+struct EventsClock {
+  qint64 lastEventsMs = 0;
+  QPointer<QAbstractEventDispatcher> watched;
+};
+
+EventsClock& eventsClock() {
+  static EventsClock clock;
+  return clock;
+}
+
+}  // namespace
+
+bool eventsDue() {
+  const QCoreApplication* app = QCoreApplication::instance();
+  if (!app || QThread::currentThread() != app->thread()) return false;
+  EventsClock& c = eventsClock();
+  const qint64 now = coarseNowMs();
+  QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+  if (dispatcher && c.watched != dispatcher) {
+    c.watched = dispatcher;
+    QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, dispatcher,
+                     [] { eventsClock().lastEventsMs = coarseNowMs(); });
+    c.lastEventsMs = now;
+    return false;
+  }
+  if (now - c.lastEventsMs < paceMs()) return false;
+  c.lastEventsMs = now;  // set here too, in case a dispatcher says nothing when it wakes
+  return true;
+}
+
+void processEventsAtPace(QEventLoop::ProcessEventsFlags flags) {
+  if (eventsDue()) processEventsHoldingWrites(flags);
 }
 
 // ---- Row ----------------------------------------------------------------------

@@ -10,7 +10,7 @@
 // (3024 file not found, 3044 invalid path, 3356 held by another user, 3343 unrecognised
 // format, 3078 table not found, 3022 duplicate key, 3186-3189 busy, ...).
 // Values bound: QDate -> "YYYY-MM-DD", QDateTime -> "YYYY-MM-DD HH:MM:SS", bool -> -1/0.
-#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -275,23 +275,39 @@ Error computationRunningError();
 // Lets pending window events run in the middle of a computation (its wait band painted, its
 // progress shown, "Stop" heard) with writes held, as a ComputationEvents around them: a save a
 // click starts meanwhile is refused before it writes, and the window keeps what was typed.
-void processEventsHoldingWrites();
-// The pace of window events in a loop over many rows: due() at the first call, then whenever
-// kEventsIntervalMs ms have gone since it last was. A Stop clicked is served at once to the eye,
-// and a read of thousands of rows does not spend its time asking the window system for events
-// it has none of.
-inline constexpr qint64 kEventsIntervalMs = 20;
-class EventsPace {
- public:
-  bool due() {
-    if (last_.isValid() && last_.elapsed() < kEventsIntervalMs) return false;
-    last_.start();
-    return true;
-  }
+// `flags` as QCoreApplication::processEvents takes them (ExcludeUserInputEvents: painted only).
+void processEventsHoldingWrites(QEventLoop::ProcessEventsFlags flags = QEventLoop::AllEvents);
 
- private:
-  QElapsedTimer last_;
-};
+// The one pace of window events in the middle of a computation, for the whole program: a loop
+// over many rows or items, and every search or valuation it calls, lets events run (and shows
+// its progress) only when eventsDue(), at most every kEventsIntervalMs ms. The pace counts from
+// the last time events ran on the main thread by any means (the event loop's own turn that
+// dispatched the click included), so the thousands of value searches of one TWRR run events
+// about once every 20 ms between them all, and a computation shorter than that runs none. A
+// Stop clicked is still heard at once to the eye, and nothing spends its time asking the window
+// system for events it has none of, or laying out and painting a progress text per row.
+//
+//   for (const Riga& r : righe) {
+//     ...the row's work...
+//     db::progressAtPace([&] { lbCont->setText("Righe nr. " + QString::number(++n)); });
+//   }
+//   lbCont->setText("Righe nr. " + QString::number(n));   // the last figure, whatever the pace showed
+// Off the main thread it is never due.
+inline constexpr qint64 kEventsIntervalMs = 20;
+bool eventsDue();
+// processEventsHoldingWrites(flags) when eventsDue(): the event run of a loop with no progress
+// of its own to show.
+void processEventsAtPace(QEventLoop::ProcessEventsFlags flags = QEventLoop::AllEvents);
+// The progress of a loop at the pace: when eventsDue(), `show` sets what the window shows of it
+// (a counter's text, a bar's value), and the events run, painting it; otherwise nothing is done,
+// not even the text made. True when it ran.
+template <class F>
+bool progressAtPace(F&& show, QEventLoop::ProcessEventsFlags flags = QEventLoop::AllEvents) {
+  if (!eventsDue()) return false;
+  show();
+  processEventsHoldingWrites(flags);
+  return true;
+}
 
 // BEGIN IMMEDIATE at the outer level, savepoints inside; rolls back on destruction
 // unless committed.

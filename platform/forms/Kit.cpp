@@ -256,9 +256,68 @@ class CampoTesto : public QLabel {
   }
 };
 
+// Where a progress label goes in its window's layout: sized by the layout alone (a new text of
+// the label changes none of its hints), with the label inside at its own size, fixed, so that
+// a new text lays out nothing (a widget of fixed size tells no layout of its changes).
+class PostoAvanzamento : public QWidget {
+ public:
+  PostoAvanzamento(QWidget* parent, const QString& widest) : QWidget(parent), widest_(widest) {
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+  }
+  void tieni(QLabel* label) {
+    label_ = label;
+    label->installEventFilter(this);
+  }
+  QSize sizeHint() const override { return {larghezza(widest_), altezza()}; }
+  QSize minimumSizeHint() const override { return {larghezza(QStringLiteral("…")), altezza()}; }
+
+ protected:
+  void resizeEvent(QResizeEvent*) override {
+    if (label_) label_->setFixedSize(size());
+  }
+  bool eventFilter(QObject*, QEvent* e) override {
+    switch (e->type()) {
+      case QEvent::ShowToParent:
+        show();
+        break;
+      case QEvent::HideToParent:
+        hide();
+        break;
+      case QEvent::FontChange:
+      case QEvent::StyleChange:
+        updateGeometry();
+        break;
+      default:
+        break;
+    }
+    return false;
+  }
+
+ private:
+  int bordi() const { return 2 * label_->frameWidth() + 2 * label_->margin(); }
+  int larghezza(const QString& testo) const {
+    const QMargins m = label_->contentsMargins();
+    return label_->fontMetrics().horizontalAdvance(testo) + bordi() + m.left() + m.right() + 4;
+  }
+  int altezza() const {
+    const QMargins m = label_->contentsMargins();
+    return label_->fontMetrics().height() + bordi() + m.top() + m.bottom();
+  }
+  QString widest_;
+  QLabel* label_ = nullptr;
+};
+
 }  // namespace
 
 QLabel* makeTextField(QWidget* parent, const QString& name) { return make<CampoTesto>(parent, name); }
+
+QLabel* makeProgressLabel(QWidget* parent, const QString& name, const QString& widest) {
+  auto* posto = new PostoAvanzamento(parent, widest);
+  auto* label = make<CampoTesto>(posto, name);
+  posto->tieni(label);
+  label->setFixedSize(posto->sizeHint());
+  return label;
+}
 
 void setOfficeName(std::function<QString()> source) { officeName() = std::move(source); }
 

@@ -88,6 +88,17 @@ void setDateOrEmpty(QDateEdit* box, const QDate& date);  // an invalid date empt
 // else cut with "…" and whole in its tool tip. text() is always the whole text.
 //   lbCodInca = forms::makeTextField(this, "lbCodInca");
 QLabel* makeTextField(QWidget* parent, const QString& name);
+// The label of a long loop's progress ("Dividendi da inserire nr. 1234", "Analizzati 20"): one
+// line whose new texts lay out nothing again, neither the label nor its window. It sits at a
+// fixed size in a holder of its own, which the window's layout places and sizes as it would the
+// label (as wide as `widest` at least, where the layout gives no more, one line high); the
+// holder is hidden and shown with the label. A text longer than the room is cut with "…" and
+// shown whole in its tool tip, as in a text field. The window puts the holder, the label's
+// parentWidget(), into its layout. A text is shown at the next window events; a loop sets it
+// at the pace of db::eventsDue() and lets the events run then:
+//   lbCont_ = forms::makeProgressLabel(this, "lbCont", "Dividendi da inserire nr. 000000");
+//   layout->addWidget(lbCont_->parentWidget());
+QLabel* makeProgressLabel(QWidget* parent, const QString& name, const QString& widest = {});
 // The one-day spinner beside a date box: a widget `name` holding the arrows `name`_Up and
 // `name`_Down (tool buttons; their clicked signals are the spinner's UpClick and DownClick).
 QWidget* makeSpinner(QWidget* parent, const QString& name);

@@ -127,10 +127,7 @@ std::optional<Sintesi> calcolaSegnate(grid::FlexGrid* g, const QDate& data, Vari
     for (int r : righe) portafogli.push_back(portafoglio(g, r));
     Sintesi s = calcolaSintesi(
         portafogli, data, variante,
-        [&](int n) {
-          barra->setValue(righe[n - 1]);
-          db::processEventsHoldingWrites();
-        },
+        [&](int n) { db::progressAtPace([&] { barra->setValue(righe[n - 1]); }); },
         [&](size_t i, const RigaSintesi& r) { scriviRisultato(g, righe[i], r); });
     barra->setVisible(false);
     return s;

@@ -211,9 +211,9 @@ void Inqusce::costruisci() {
     interno->setContentsMargins(0, 0, 0, 0);
     griglia = forms::make<grid::FlexGrid>(fra, lista);
     griglia->setMinimumSize(900, altezza);
-    etichetta = forms::make<QLabel>(fra, conta);
+    etichetta = forms::makeProgressLabel(fra, conta, "Portafogli trovati a Gestione TOTALE nr. 000000 / 000000");
     interno->addWidget(griglia, 1);
-    interno->addWidget(etichetta);
+    interno->addWidget(etichetta->parentWidget());
     l->addWidget(fra, 1);
     return p;
   };
@@ -411,18 +411,28 @@ void Inqusce::cercaPortafogliInquiry() {
         v->gridListaPort_->setCellForeColor(static_cast<int>(i) + 1, 11, reg[i] >= 0 ? kVerdeScuro : kRosso);
     }
   } scrivi{this, righe, reg};
-  int n = 0;
-  for (const PortafoglioInquiry& p : scelti) {
-    if (const std::optional<RigaInquiry> riga = rigaInquiry(p, mostra, data, ultimi)) {
-      ++n;
-      QStringList celle(riga->celle.begin(), riga->celle.end());
-      celle[0] = QString::number(n);
-      righe.push_back(std::move(celle));
-      reg.push_back(riga->reg);
-    }
-    indica_->setValue(indica_->value() + 1);
+  int n = 0, esaminati = 0;
+  const auto contatore = [&] {
+    indica_->setValue(esaminati);
     lblPortCont_->setText("Portafogli trovati nr. " + QString::number(n) + " / " + numTotalePortafogli_);
+  };
+  try {
+    for (const PortafoglioInquiry& p : scelti) {
+      if (const std::optional<RigaInquiry> riga = rigaInquiry(p, mostra, data, ultimi)) {
+        ++n;
+        QStringList celle(riga->celle.begin(), riga->celle.end());
+        celle[0] = QString::number(n);
+        righe.push_back(std::move(celle));
+        reg.push_back(riga->reg);
+      }
+      ++esaminati;
+      db::progressAtPace(contatore, QEventLoop::ExcludeUserInputEvents);
+    }
+  } catch (...) {
+    contatore();  // the rows listed so far, as the grid keeps them
+    throw;
   }
+  contatore();  // the last figures, whatever the pace showed
   if (n == 0) {
     QApplication::restoreOverrideCursor();
     QApplication::setOverrideCursor(Qt::ArrowCursor);
@@ -442,16 +452,20 @@ void Inqusce::cercaPortafogliTotale() {
   FineRicerca fine{gridListaPortLiq_, indica_};
   const QDate data = dtpDataValorizzazione_->date();
   int n = 0;
+  const auto contatoreTotale = [&] {
+    indica_->setValue(n);
+    lblPortContLiq_->setText("Portafogli trovati a Gestione TOTALE nr. " + QString::number(n) + " / " +
+                             numTotalePortafogli_);
+  };
   for (const PortafoglioInquiry& p : scelti) {
     const auto riga = rigaTotale(p, data);
     ++n;
     gridListaPortLiq_->setRows(n + 1);
     gridListaPortLiq_->setTextMatrix(n, 0, QString::number(n));
     for (int col = 1; col < kColonneTotale; ++col) gridListaPortLiq_->setTextMatrix(n, col, riga[static_cast<size_t>(col)]);
-    indica_->setValue(n);
-    lblPortContLiq_->setText("Portafogli trovati a Gestione TOTALE nr. " + QString::number(n) + " / " +
-                             numTotalePortafogli_);
+    db::progressAtPace(contatoreTotale, QEventLoop::ExcludeUserInputEvents);
   }
+  if (n > 0) contatoreTotale();  // the last figures, whatever the pace showed
   calcolaTotaliLiquidita();
 }
 

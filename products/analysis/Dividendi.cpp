@@ -2,7 +2,10 @@
 
 #include <QHash>
 #include <algorithm>
+#include <array>
 #include <bit>
+#include <ranges>
+#include <unordered_map>
 
 #include "engine/Comune.h"
 #include "engine/Movimenti.h"
@@ -75,23 +78,99 @@ std::vector<QVariantMap> righeStaging(const std::vector<QStringList>& righe, con
 
 }  // namespace
 
-void cercaDividendi(const FiltroDividendi& f, std::vector<QStringList>& righe,
-                    const std::function<void(int)>& progresso, db::Stato* letto) {
+QStringList ElencoDividendi::riga(size_t i) const { return riga(i, static_cast<int>(i) + 1); }
+
+void ElencoDividendi::testi(std::vector<QStringList>& out) const {
+  const size_t primo = out.size();
+  out.reserve(primo + righe.size());
+  for (size_t i = 0; i < righe.size(); ++i) out.push_back(riga(i, static_cast<int>(primo + i) + 1));
+}
+
+QStringList ElencoDividendi::riga(size_t i, int numero) const {
+  const Riga& r = righe[i];
+  const Dividendo& d = dividendi[r.dividendo];
+  const Portafoglio& p = portafogli[r.portafoglio];
+  const Importi& m = importi[r.importi];
+  static const QString kSi = "SI", kNo = "no";
+  // The row made at its size in one allocation, each cell copied into place once.
+  std::array<const QString*, kColonneDividendi> celle;
+  celle[cNr] = &grid::testoNumero(numero);
+  celle[cCodProd] = &d.chiave;
+  celle[cIsin] = &d.isin;
+  celle[cDescr] = &d.descrizione;
+  celle[cCodPort] = &p.codice;
+  celle[cPortafoglio] = &p.titolo;
+  celle[cStato] = &p.stato;
+  celle[cData] = &d.data;
+  celle[cNetto] = &m.netto;
+  celle[cEseg] = r.vicino ? &kNo : &kSi;
+  celle[cQuote] = &m.quote;
+  celle[cValUnit] = &d.valoreUnitario;
+  celle[cValuta] = &d.valuta;
+  celle[cCambio] = &d.cambio;
+  celle[cLordo] = &m.lordo;
+  celle[cImposta] = &m.imposta;
+  celle[cDataDbl] = &d.dataNumero;
+  const auto testi = celle | std::views::transform([](const QString* t) -> const QString& { return *t; });
+  return QStringList(testi.begin(), testi.end());
+}
+
+void cercaDividendi(const FiltroDividendi& f, ElencoDividendi& elenco, const std::function<void(int)>& progresso,
+                    db::Stato* letto) {
+  elenco = ElencoDividendi();
   const db::ReadScope letture({shell::cnDbBrixo, shell::cnProdotti});
   if (letto) *letto = db::Stato(engine::detail::fileCondivisi());
-  const std::vector<db::Row> dividendi = db::Connection(shell::cnProdotti)
-      .query("SELECT key, dataPagamento, valore, valuta FROM Dividendi WHERE dataPagamento >= ? AND "
-             "dataPagamento <= ? ORDER BY key, dataPagamento DESC",
-             {text::toIso(f.da), text::toIso(f.a)});
-  engine::EngineState& s = engine::state();
-  // A portfolio's code as text, its title and present state read once per search; the
-  // description of a state once per state.
-  struct Portafoglio {
-    QString codice, titolo, stato;
+  struct Pagamento {
+    qint64 key;
+    QString data;  // as stored
+    QVariant valore;
+    QString valuta;
   };
-  QHash<qint64, Portafoglio> portafogli;
+  std::vector<Pagamento> dividendi;
+  db::Connection(shell::cnProdotti)
+      .forEachValues("SELECT key, dataPagamento, valore, valuta FROM Dividendi WHERE dataPagamento >= ? AND "
+                     "dataPagamento <= ? ORDER BY key, dataPagamento DESC",
+                     {text::toIso(f.da), text::toIso(f.a)}, [&](const QVariantList& r) {
+                       dividendi.push_back({r[0].toLongLong(), r[1].toString(), r[2], r[3].toString()});
+                       return true;
+                     });
+  engine::EngineState& s = engine::state();
+  // A portfolio's place in the list's portfolios (its code as text, its title and present state
+  // read once per search); the description of a state once per state.
+  QHash<qint64, qint32> portafogli;
   QHash<int, QString> descrizioniStato;
-  static const QString kSi = "SI", kNo = "no";
+  const auto portafoglio = [&](qint64 codPort) -> qint32 {
+    const auto it = portafogli.constFind(codPort);
+    if (it != portafogli.cend()) return *it;
+    // Its title and state in one read, as titoloPortafoglio and statoPortafoglio give them.
+    ElencoDividendi::Portafoglio p{QString::number(codPort), QString(), QString()};
+    int stato = -1;
+    if (const auto r =
+            db::Connection(shell::cnDbBrixo).first("SELECT titoloPort, stato FROM Portafogli WHERE codPort = ?", {codPort})) {
+      if (r->value(0).isNull() || r->value(1).isNull()) throw db::Error(94, "Uso non valido di Null");
+      p.titolo = text::trim(r->value(0).toString());
+      stato = static_cast<int>(r->value(1).toLongLong());
+    }
+    auto descrizione = descrizioniStato.find(stato);
+    if (descrizione == descrizioniStato.end())
+      descrizione = descrizioniStato.insert(stato, shell::descrStatoPortafoglio(stato, 1));
+    p.stato = *descrizione;
+    const auto n = static_cast<qint32>(elenco.portafogli.size());
+    elenco.portafogli.push_back(std::move(p));
+    portafogli.insert(codPort, n);
+    return n;
+  };
+  // The figures made so far, by the bits of the unit dividend in euro, the tax rate and the units.
+  struct Figure {
+    quint64 unitario, aliquota, quote;
+    bool operator==(const Figure&) const = default;
+  };
+  struct HashFigure {
+    size_t operator()(const Figure& k) const {
+      return std::hash<quint64>()(k.quote ^ (k.unitario * 0x9E3779B97F4A7C15ull) ^ (k.aliquota << 1));
+    }
+  };
+  std::unordered_map<Figure, qint32, HashFigure> importiFatti;
   // The dividends of one product come together, later dates first: the holders at all their
   // dates, and the product's dividend movements around them, read once for the product.
   std::vector<std::vector<engine::Detentore>> detentoriAlleDate;
@@ -99,15 +178,15 @@ void cercaDividendi(const FiltroDividendi& f, std::vector<QStringList>& righe,
   std::vector<engine::Detentore> ultimi;  // of the last dividend looked up
   size_t inizioProdotto = 0;
   for (size_t i = 0; i < dividendi.size(); ++i) {
-    const db::Row& d = dividendi[i];
-    if (progresso) progresso(static_cast<int>(righe.size()));
-    const qint64 key = d.value("key").toLongLong();
-    if (i == 0 || key != dividendi[i - 1].value("key").toLongLong()) {
+    const Pagamento& d = dividendi[i];
+    if (progresso) progresso(static_cast<int>(elenco.righe.size()));
+    const qint64 key = d.key;
+    if (i == 0 || key != dividendi[i - 1].key) {
       inizioProdotto = i;
       std::vector<QDate> date;
       QDate prima, ultima;
-      for (size_t j = i; j < dividendi.size() && dividendi[j].value("key").toLongLong() == key; ++j) {
-        const QDate g = text::fromIso(dividendi[j].value("dataPagamento").toString());
+      for (size_t j = i; j < dividendi.size() && dividendi[j].key == key; ++j) {
+        const QDate g = text::fromIso(dividendi[j].data);
         if (g.isValid()) {
           if (!prima.isValid() || g < prima) prima = g;
           if (!ultima.isValid() || g > ultima) ultima = g;
@@ -119,98 +198,70 @@ void cercaDividendi(const FiltroDividendi& f, std::vector<QStringList>& righe,
       if (prima.isValid())
         movimentiDiv = movimentiDividendo(key, text::toIso(prima.addDays(-5)), text::toIso(ultima.addDays(20)));
     }
-    const QDate pagamento = text::fromIso(d.value("dataPagamento").toString());
-    if (!pagamento.isValid() || d.value("valore").isNull()) throw db::Error(94, "Utilizzo non valido di Null");
-    const double valore = d.value("valore").toDouble();
-    const QString valuta = d.value("valuta").toString();
+    const QDate pagamento = text::fromIso(d.data);
+    if (!pagamento.isValid() || d.valore.isNull()) throw db::Error(94, "Utilizzo non valido di Null");
+    const double valore = d.valore.toDouble();
     const QString data = text::toDisplay(pagamento);
     const std::vector<engine::Detentore>& detentori = detentoriAlleDate[i - inizioProdotto];
     ultimi = detentori;
     if (detentori.empty()) continue;
-    const QString descr = shell::descrProdotto(key);
-    const QString isin = shell::isinProdotto(key);
     // The rate, the tax rate and the movements near the date are those of the dividend: read
     // once for all its holders.
-    const double unitarioEuro = engine::convertiInEuro(valuta, valore, data);
+    const double unitarioEuro = engine::convertiInEuro(d.valuta, valore, data);
     const double cambio = s.cambioUsato;
     double aliquota = 0;
     if (f.ritenuta) {
       engine::aliquotaFiscale(shell::tipoProdotto(key), data);
       aliquota = s.aliquota;
     }
-    const QString vicinoDa = text::toIso(pagamento.addDays(-5)), vicinoA = text::toIso(pagamento.addDays(20));
-    const QString valoreTesto = text::formatMoney(valore);
-    const QString dataNumero = QString::number(text::dateNumber(pagamento));
     static const QString kCinqueDecimali = "#,##0.00000";
-    const QString cambioTesto = text::formatNumber(cambio, kCinqueDecimali);
-    const QString chiave = QString::number(key);
+    const auto dividendo = static_cast<qint32>(elenco.dividendi.size());
+    elenco.dividendi.push_back({QString::number(key), shell::isinProdotto(key), shell::descrProdotto(key), data,
+                                text::formatMoney(valore), d.valuta, text::formatNumber(cambio, kCinqueDecimali),
+                                QString::number(text::dateNumber(pagamento))});
+    const QString vicinoDa = text::toIso(pagamento.addDays(-5)), vicinoA = text::toIso(pagamento.addDays(20));
     // The figures of a holder are those of its units: holders of as many units share their
-    // texts, made once for the dividend.
-    struct Importi {
-      QString netto, quote, lordo, imposta;
-    };
-    QHash<quint64, Importi> importiDi;
-    importiDi.reserve(static_cast<qsizetype>(std::min<size_t>(detentori.size(), 256)));
-    const auto importi = [&](double quote) -> const Importi& {
-      auto it = importiDi.find(std::bit_cast<quint64>(quote));
-      if (it != importiDi.end()) return *it;
+    // texts, made once for the search (dividends of as much per unit, at one tax rate, give the
+    // same figures for as many units).
+    const auto importi = [&](double quote) -> qint32 {
+      const Figure chiave{std::bit_cast<quint64>(unitarioEuro), std::bit_cast<quint64>(aliquota),
+                          std::bit_cast<quint64>(quote)};
+      const auto fatte = importiFatti.find(chiave);
+      if (fatte != importiFatti.end()) return fatte->second;
       const double lordo = unitarioEuro * quote;
       const double imposta = f.ritenuta ? lordo - lordo * (100 - aliquota) / 100 : 0;
       const double netto = lordo - imposta;
-      return *importiDi.insert(std::bit_cast<quint64>(quote),
-                               {text::formatMoney(netto), text::formatNumber(quote, kCinqueDecimali),
+      const auto n = static_cast<qint32>(elenco.importi.size());
+      elenco.importi.push_back({text::formatMoney(netto), text::formatNumber(quote, kCinqueDecimali),
                                 text::formatMoney(lordo), text::formatMoney(imposta)});
+      importiFatti.emplace(chiave, n);
+      return n;
     };
     for (const engine::Detentore& det : detentori) {
-      const qint64 codPort = det.codPort;
-      const bool vicino = dividendoVicino(movimentiDiv, codPort, vicinoDa, vicinoA);  // "no"
+      const bool vicino = dividendoVicino(movimentiDiv, det.codPort, vicinoDa, vicinoA);  // "no"
       if (f.esegui == Esecuzione::DaEseguire && vicino) continue;
       if (f.esegui == Esecuzione::GiaEsistenti && !vicino) continue;
-      auto port = portafogli.find(codPort);
-      if (port == portafogli.end()) {
-        // Its title and state in one read, as titoloPortafoglio and statoPortafoglio give them.
-        Portafoglio p{QString::number(codPort), QString(), QString()};
-        int stato = -1;
-        if (const auto r = db::Connection(shell::cnDbBrixo)
-                               .first("SELECT titoloPort, stato FROM Portafogli WHERE codPort = ?", {codPort})) {
-          if (r->value(0).isNull() || r->value(1).isNull()) throw db::Error(94, "Uso non valido di Null");
-          p.titolo = text::trim(r->value(0).toString());
-          stato = static_cast<int>(r->value(1).toLongLong());
-        }
-        auto descrizione = descrizioniStato.find(stato);
-        if (descrizione == descrizioniStato.end())
-          descrizione = descrizioniStato.insert(stato, shell::descrStatoPortafoglio(stato, 1));
-        p.stato = *descrizione;
-        port = portafogli.insert(codPort, p);
-      }
-      QStringList r(kColonneDividendi);
-      QString* c = r.data();
-      c[cNr] = grid::testoNumero(static_cast<int>(righe.size()) + 1);
-      c[cCodProd] = chiave;
-      c[cIsin] = isin;
-      c[cDescr] = descr;
-      c[cCodPort] = port->codice;
-      c[cPortafoglio] = port->titolo;
-      c[cStato] = port->stato;
-      c[cData] = data;
-      const Importi& testi = importi(det.quote);
-      c[cNetto] = testi.netto;
-      c[cEseg] = vicino ? kNo : kSi;
-      c[cQuote] = testi.quote;
-      c[cValUnit] = valoreTesto;
-      c[cValuta] = valuta;
-      c[cCambio] = cambioTesto;
-      c[cLordo] = testi.lordo;
-      c[cImposta] = testi.imposta;
-      c[cDataDbl] = dataNumero;
-      righe.push_back(std::move(r));
-      if (progresso) progresso(static_cast<int>(righe.size()));
+      elenco.righe.push_back({dividendo, portafoglio(det.codPort), importi(det.quote), vicino});
+      if (progresso) progresso(static_cast<int>(elenco.righe.size()));
     }
   }
   // The shared list holds the holders of the last dividend, as the holders' look-up leaves it.
   s.elencoCondiviso.clear();
   for (const engine::Detentore& det : ultimi) s.elencoCondiviso.push_back({det.codPort, det.quote});
   s.numElencoCondiviso = static_cast<int>(s.elencoCondiviso.size());
+}
+
+void cercaDividendi(const FiltroDividendi& f, std::vector<QStringList>& righe,
+                    const std::function<void(int)>& progresso, db::Stato* letto) {
+  ElencoDividendi elenco;
+  const int primo = static_cast<int>(righe.size());
+  try {
+    cercaDividendi(f, elenco, progresso ? [&](int n) { progresso(primo + n); } : std::function<void(int)>(), letto);
+  } catch (...) {
+    elenco.testi(righe);
+    throw;
+  }
+  elenco.testi(righe);
 }
 
 int memorizzaDividendi(const std::vector<QStringList>& righe, const RicercaDividendi& ricerca) {

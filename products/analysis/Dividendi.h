@@ -36,11 +36,53 @@ struct FiltroDividendi {
   Esecuzione esegui = Esecuzione::DaEseguire;
 };
 
-// Appends the rows found to `righe` in the order of the search (ascending product key, later
-// payment dates first, ascending portfolio code), numbered from righe.size() + 1; `progresso`
-// runs before each dividend and after each row listed (with the rows so far). A failure of the
-// database throws db::Error and leaves the rows listed so far in `righe`. `letto`, when given,
-// receives the state of the files the search reads, taken before its first read.
+// The rows a search lists, held without a text of their own: each row names its dividend, its
+// portfolio and its figures, whose texts are made once and shared by the rows that show them
+// (a dividend reaches hundreds of holders, a portfolio holds many products, holders of as many
+// units get the same figures). riga(i) gives the 17 cells of row i as the list shows them,
+// numbered i + 1.
+//   ElencoDividendi e;  cercaDividendi(filtro, e);
+//   e.size()          // -> 3
+//   e.riga(0)         // -> {"1", "101", "IT0000000101", "Titolo 101", "1", "Uno", "In Vita",
+//                     //     "15/06/2012", "40,00", "SI", "100,00000", "0,50", "EUR", "1,00000",
+//                     //     "50,00", "10,00", "41075"}
+struct ElencoDividendi {
+  struct Dividendo {
+    QString chiave, isin, descrizione, data, valoreUnitario, valuta, cambio, dataNumero;
+  };
+  struct Portafoglio {
+    QString codice, titolo, stato;
+  };
+  struct Importi {
+    QString netto, quote, lordo, imposta;
+  };
+  struct Riga {
+    qint32 dividendo, portafoglio, importi;
+    bool vicino;  // "no": a dividend movement near the payment date
+  };
+  std::vector<Dividendo> dividendi;
+  std::vector<Portafoglio> portafogli;
+  std::vector<Importi> importi;
+  std::vector<Riga> righe;
+
+  size_t size() const { return righe.size(); }
+  QStringList riga(size_t i) const;
+  // Appends every row's cells to `out`, numbered on from out.size() + 1.
+  void testi(std::vector<QStringList>& out) const;
+
+ private:
+  QStringList riga(size_t i, int numero) const;
+};
+
+// Lists the rows found into `elenco` (emptied first) in the order of the search (ascending
+// product key, later payment dates first, ascending portfolio code); `progresso` runs before
+// each dividend and after each row listed (with the rows so far). A failure of the database
+// throws db::Error and leaves the rows listed so far in `elenco`. `letto`, when given, receives
+// the state of the files the search reads, taken before its first read.
+void cercaDividendi(const FiltroDividendi& filtro, ElencoDividendi& elenco,
+                    const std::function<void(int)>& progresso = {}, db::Stato* letto = nullptr);
+// The same with the rows as texts, appended to `righe` and numbered from righe.size() + 1;
+// after a failure `righe` holds the rows listed so far.
 void cercaDividendi(const FiltroDividendi& filtro, std::vector<QStringList>& righe,
                     const std::function<void(int)>& progresso = {}, db::Stato* letto = nullptr);
 

@@ -1,7 +1,9 @@
 #pragma once
 // How the long upkeep runs of the products report their progress, without a window: the
 // caller hands the steps it wants (the main menu's system-update frame, the administrator
-// panel, nothing in a benchmark); a step left empty does nothing.
+// panel, nothing in a benchmark); a step left empty does nothing. A run reports every product
+// it goes through; the windows' steps show the latest figures at the pace of window events
+// (db::eventsDue), and the last ones when the run ends.
 #include <QString>
 #include <functional>
 
@@ -10,7 +12,7 @@ namespace products {
 // The main menu's system-update frame "fraInfo".
 struct Avanzamento {
   std::function<void()> mostra;                          // the frame made visible
-  std::function<void(const QString&)> info;              // lblInfo, repainted at once
+  std::function<void(const QString&)> info;              // lblInfo
   std::function<void(const QString&)> riepilogo;         // lblRiepilogo
   std::function<void(const QString&)> percentuale;       // DownloadProgress, a whole number as text
   std::function<void()> fine;                            // its "Rientra" enabled

@@ -16,7 +16,8 @@ namespace {
 
 db::Connection prodotti() { return db::Connection(shell::cnProdotti); }
 
-void eventi() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+// The panel's progress painted at the pace of window events, user input held.
+void eventi() { db::processEventsAtPace(QEventLoop::ExcludeUserInputEvents); }
 
 constexpr std::array<int, 5> kFasce = {60, 50, 40, 30, 20};
 QString nomeFile(int fascia) { return "XRAY" + QString::number(fascia) + ".txt"; }
@@ -71,7 +72,7 @@ bool controlloValoriXRAY(const AvanzamentoPannello& p) {
       const Prodotto& prodotto = chiavi[static_cast<size_t>(k - 1)];
       letti.clear();
       valori.clear();
-      if (k % 32 == 1) eventi();  // the panel repaints every 32 keys
+      eventi();
       cn.forEachValues("SELECT data, valore FROM ValoriProdotti WHERE key = ? ORDER BY data DESC LIMIT 20",
                        {prodotto.key}, [&](const QVariantList& v) {
                          letti.emplace_back(v[0].toString(), v[1].toDouble());

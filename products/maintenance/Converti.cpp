@@ -43,7 +43,7 @@ int applicaConverti() {
         if (isin.isEmpty()) continue;
         const auto righe = prodotti.query("SELECT key, tipo FROM Prodotti WHERE isin = ? ORDER BY rowid", {isin});
         if (righe.empty()) continue;
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        db::processEventsAtPace(QEventLoop::ExcludeUserInputEvents);
         Sinonimo s;
         s.nr = r.integer("nr");
         s.key = righe.size() == 1 ? righe.front().integer("key") : engine::prodottoDaIsin(isin);

@@ -4,7 +4,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QElapsedTimer>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -185,9 +184,9 @@ void VistaProdotti::costruisci() {
   analisi->addWidget(cmdAvviaAnalisi, 1, 1);
   sotto->addWidget(fraOptAnalisi_);
   auto* etichette = new QVBoxLayout;
-  lbprod_ = forms::make<QLabel>(Frame3_, "lbprod");
+  lbprod_ = forms::makeProgressLabel(Frame3_, "lbprod", "Prodotti 000 per € 000.000,00   Liqu. € 000.000,00  Tot. € 000.000,00");
   prodsel_ = forms::make<QLabel>(Frame3_, "prodsel");
-  etichette->addWidget(lbprod_);
+  etichette->addWidget(lbprod_->parentWidget());
   etichette->addWidget(prodsel_);
   sotto->addLayout(etichette, 1);
   centro->addLayout(sotto);
@@ -383,14 +382,10 @@ void VistaProdotti::SSCommand1_Click() {
   gridprodo_->setUpdatesEnabled(false);
   fraAttendi_->show();
   totaleValore_ = 0;
-  // Events and the progress line every few hundredths of a second, not at every row.
-  QElapsedTimer passo;
-  passo.start();
   composizione_ = calcola(cod, data, [&](const Composizione& c) {
-    if (passo.elapsed() < 40) return;
-    if (!c.lbprod.isEmpty()) lbprod_->setText(c.lbprod);
-    db::processEventsHoldingWrites();
-    passo.restart();
+    db::progressAtPace([&] {
+      if (!c.lbprod.isEmpty()) lbprod_->setText(c.lbprod);
+    });
   });
   totaleValore_ = composizione_.totaleValore;
   if (!composizione_.movimenti) {

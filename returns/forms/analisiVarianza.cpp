@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QDateEdit>
-#include <QElapsedTimer>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -305,16 +304,11 @@ QVariant analisiVarianza::caricaDati(const QString& dataA, const QString& dataDA
   SerieComposizione s;
   int numero = 0;
   QString descrizione;
-  // The progress bar moves every few hundredths of a second, not at every point.
-  QElapsedTimer passo;
-  passo.start();
   const bool ok = engine::detail::intercetta(
       [&] {
         s = serieComposizione(composizioneCorrente(), da, a, [&](int n, const engine::formule::Punto& p) {
           punti.emplace_back(p.data, p.valore);
-          if (passo.elapsed() < 40 && n < static_cast<int>(date.size())) return;
           DownloadProgress(QString::number(n));
-          passo.restart();
         });
       },
       &numero, &descrizione);
@@ -357,10 +351,9 @@ QVariant analisiVarianza::caricaDatiVELOCE(const QString& dataA, const QString& 
   return QVariant();
 }
 
+// The bar moves at the pace of window events, not at every point or product.
 void analisiVarianza::DownloadProgress(const QString& valore) {
-  db::processEventsHoldingWrites();
-  ProgressBar1_->setValue(static_cast<int>(text::val(valore)));
-  ProgressBar1_->repaint();
+  db::progressAtPace([&] { ProgressBar1_->setValue(static_cast<int>(text::val(valore))); });
 }
 
 // ---- the chart -----------------------------------------------------------------------------------

@@ -3,8 +3,9 @@
 #include <QApplication>
 #include <QPointer>
 #include <QSignalBlocker>
-#include <cmath>
 #include <QWidget>
+#include <cmath>
+#include <memory>
 
 #include "engine/State.h"
 #include "platform/db/Db.h"
@@ -75,15 +76,19 @@ void riempiGriglia(grid::FlexGrid* g, grid::Elenco elenco, std::span<const Colon
   });
 }
 
-Avanzamento avanzamento(QWidget* finestra, std::function<void(int, int)> conteggio) {
-  Avanzamento a;
-  a.eventi = [vivo = QPointer<QWidget>(finestra), passo = db::EventsPace()]() mutable {
-    if (!passo.due()) return;
-    db::processEventsHoldingWrites();  // "Stop" goes through, a save elsewhere waits
+Progresso avanzamento(QWidget* finestra, std::function<void(int, int)> conteggio) {
+  auto contati = std::make_shared<std::optional<std::pair<int, int>>>();
+  const auto mostra = [contati, conteggio = std::move(conteggio)] {
+    if (*contati) conteggio((*contati)->first, (*contati)->second);
+  };
+  Progresso p;
+  p.a.eventi = [vivo = QPointer<QWidget>(finestra), mostra] {
+    if (!db::progressAtPace(mostra)) return;  // "Stop" goes through, a save elsewhere waits
     if (!vivo) throw FinestraChiusa{};
   };
-  a.conteggio = std::move(conteggio);
-  return a;
+  p.a.conteggio = [contati](int listati, int totale) { *contati = {listati, totale}; };
+  p.ultimo = mostra;
+  return p;
 }
 
 std::optional<QString> eseguiRicerca(const std::function<void()>& ricerca) {

@@ -36,9 +36,16 @@ void riempiGriglia(grid::FlexGrid* g, std::vector<QStringList> righe, std::span<
 // of its twin when the list gives them (a twin that is no number counts as 0).
 void riempiGriglia(grid::FlexGrid* g, grid::Elenco elenco, std::span<const ColonnaColorata> colorate);
 
-// The progress of a search in `finestra`: window events run before the first record and then
-// before a record at the pace of db::EventsPace, `conteggio` after each record.
-Avanzamento avanzamento(QWidget* finestra, std::function<void(int, int)> conteggio);
+// The progress of a search in `finestra`: `a`, handed to the search, keeps the figures counted
+// after each record and, before a record at the pace of window events (db::eventsDue), shows
+// the latest through `conteggio` and lets the events run ("Stop" heard, the count painted);
+// `ultimo` shows the last figures once the search is over, whatever the pace showed (nothing
+// when none were counted).
+struct Progresso {
+  Avanzamento a;
+  std::function<void()> ultimo;
+};
+Progresso avanzamento(QWidget* finestra, std::function<void(int, int)> conteggio);
 
 // Runs a search; a database failure comes back as its message ("Errore " + number + " - " +
 // description), any other outcome as none.

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -34,8 +33,6 @@
 namespace screening {
 
 namespace {
-
-constexpr qint64 kIntervalloConteggio = 50;
 
 const std::vector<std::pair<QString, int>> kIntestazioni = {
     {"Nr.", 600},         {"Isin", 1500},       {"key", 1},           {"Denominazione", 4500}, {"Gestore", 3000},
@@ -150,10 +147,11 @@ verificaCalcolaFondi::verificaCalcolaFondi(QWidget* parent) : QWidget(parent, Qt
   auto* griglia = new QVBoxLayout(Frame2);
   flxVerifica_ = forms::make<grid::FlexGrid>(Frame2, "flxVerifica");
   flxVerifica_->setHeadingDblClick(true);
-  lblCont_ = forms::make<QLabel>(Frame2, "lblCont", " ");
+  lblCont_ = forms::makeProgressLabel(Frame2, "lblCont", "Analizzati 000000/000000 Filtrati per 000000");
+  lblCont_->setText(" ");
   ProgressBar1_ = forms::make<QProgressBar>(Frame2, "ProgressBar1");
   griglia->addWidget(flxVerifica_, 1);
-  griglia->addWidget(lblCont_);
+  griglia->addWidget(lblCont_->parentWidget());
   griglia->addWidget(ProgressBar1_);
   layout->addWidget(Frame2, 1);
   fraAttendi_ = forms::makeWaitBand(this);
@@ -247,10 +245,7 @@ void verificaCalcolaFondi::azzeraFiltroGriglia() {
   txtCodGestore_->setText("0");
 }
 
-void verificaCalcolaFondi::contatore(const QString& testo) {
-  lblCont_->setText(testo);
-  lblCont_->repaint();
-}
+void verificaCalcolaFondi::contatore(const QString& testo) { lblCont_->setText(testo); }
 
 // ---- combos and boxes ------------------------------------------------------------------------
 
@@ -355,28 +350,14 @@ void verificaCalcolaFondi::cerca() {
   inCorso_ = true;
   flxVerifica_->setUpdatesEnabled(false);
   fraAttendi_->show();
-  // The count is drawn at most every kIntervalloConteggio ms (no eye reads more), and its last
-  // figures once the search is over.
-  QElapsedTimer disegnato;
-  std::optional<std::pair<int, int>> daDisegnare;
-  const auto disegna = [this](int listati, int totale) {
-    contatore(QString("Analizzati %1/%2").arg(listati).arg(totale));
-  };
-  Avanzamento a = avanzamento(this, [&](int listati, int totale) {
-    if (disegnato.isValid() && disegnato.elapsed() < kIntervalloConteggio) {
-      daDisegnare.emplace(listati, totale);
-      return;
-    }
-    daDisegnare.reset();
-    disegna(listati, totale);
-    disegnato.start();
-  });
-  a.fermato = [this] { return fermaRicerca == -1; };
+  Progresso p = avanzamento(
+      this, [this](int listati, int totale) { contatore(QString("Analizzati %1/%2").arg(listati).arg(totale)); });
+  p.a.fermato = [this] { return fermaRicerca == -1; };
   EsitoFondi e;
   const auto esito = eseguiRicerca([&] {
-    e = utilizzati ? ricercaProdottiUtilizzati(categoria, a) : ricercaProdotti(c, shell::oggi(), a);
+    e = utilizzati ? ricercaProdottiUtilizzati(categoria, p.a) : ricercaProdotti(c, shell::oggi(), p.a);
   });
-  if (daDisegnare) disegna(daDisegnare->first, daDisegnare->second);
+  p.ultimo();
   inCorso_ = false;
   fraAttendi_->hide();
   grid::Elenco elenco = elencoFondi(e.righe);

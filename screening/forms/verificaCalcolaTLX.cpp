@@ -112,9 +112,10 @@ verificaCalcolaTLX::verificaCalcolaTLX(QWidget* parent) : QWidget(parent, Qt::Wi
   auto* v = new QVBoxLayout(Frame2);
   flxVerifica_ = forms::make<grid::FlexGrid>(Frame2, "flxVerifica");
   flxVerifica_->setHeadingDblClick(true);
-  lblCont_ = forms::make<QLabel>(Frame2, "lblCont", " ");
+  lblCont_ = forms::makeProgressLabel(Frame2, "lblCont", "Analizzati 000000");
+  lblCont_->setText(" ");
   v->addWidget(flxVerifica_, 1);
-  v->addWidget(lblCont_);
+  v->addWidget(lblCont_->parentWidget());
   layout->addWidget(Frame2, 1);
   fraAttendi_ = forms::makeWaitBand(this);
 
@@ -298,12 +299,10 @@ void verificaCalcolaTLX::ricerca(const QString& testo) {
     inCorso_ = true;
     flxVerifica_->setUpdatesEnabled(false);
     fraAttendi_->show();
-    Avanzamento a = avanzamento(this, [this](int listati, int) {
-      lblCont_->setText("Analizzati " + QString::number(listati));
-      lblCont_->repaint();
-    });
-    a.fermato = [this] { return fermaRicerca; };
-    errore = eseguiRicerca([&] { e = ricercaTLX(c, a); });
+    Progresso p = avanzamento(this, [this](int listati, int) { lblCont_->setText("Analizzati " + QString::number(listati)); });
+    p.a.fermato = [this] { return fermaRicerca; };
+    errore = eseguiRicerca([&] { e = ricercaTLX(c, p.a); });
+    p.ultimo();
     inCorso_ = false;
     fraAttendi_->hide();
   }

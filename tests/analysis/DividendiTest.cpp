@@ -121,9 +121,11 @@ TEST_F(Dividendi, EachHolderGetsItsFiguresAndOutcome) {
   EXPECT_EQ(chiavi, ordinate);
   EXPECT_EQ(colonna(g(), 0).last(), QString::number(g()->Rows() - 1));
   EXPECT_EQ(testo(w, "lbCont"), "Dividendi da inserire nr. " + QString::number(g()->Rows() - 1));
-  EXPECT_EQ(g()->TextMatrix(rigaDi(101, 1), 7), "15/06/2012");
-  EXPECT_EQ(g()->TextMatrix(rigaDi(101, 1), 16), QString::number(text::dateNumber(d(2012, 6, 15))));
-  EXPECT_EQ(g()->TextMatrix(rigaDi(101, 1), 6), "In Vita");
+  // A whole row in the columns' order, and the currency's cells of a dollar dividend.
+  EXPECT_EQ(riga(g(), rigaDi(101, 1), {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}),
+            (QStringList{"1", "101", "IT0000000101", "Titolo 101", "1", "Uno", "In Vita", "15/06/2012", "40,00", "SI",
+                         "100,00000", "0,50", "EUR", "1,00000", "50,00", "10,00", "41075"}));
+  EXPECT_EQ(riga(g(), rigaDi(112, 1), {11, 12, 13}), (QStringList{"1,00", "USD", "1,60000"}));
   EXPECT_TRUE(testsupport::control<QPushButton>(w, "SSC_AvviaMemorizza")->isEnabled());
 }
 

@@ -1,11 +1,16 @@
 // The value search across the value databases, the value of a product at a date and currencies.
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QTimer>
 
 #include "engine/Blocco.h"
 #include "engine/Errore.h"
 #include "engine/Valori.h"
+#include "platform/db/Db.h"
 #include "shell/MenuGenerale.h"
 #include "tests/engine/Fixture.h"
+#include "tests/support/Widgets.h"
 
 using namespace enginetest;
 using engine::state;
@@ -117,6 +122,23 @@ TEST_F(Ricerca, TenYearsOfDailyValuesComeBackWhole) {
   EXPECT_TRUE(state().valoriTrovati.size() <= 3 || state().valoriTrovati[3].vuota());
 }
 
+// The searches of one computation share one pace of window events: hundreds of them, each
+// reading a hundred rows, let events run about once every 20 ms between them all, not once
+// each (a TWRR makes thousands).
+TEST_F(Ricerca, ManySearchesOfOneComputationLetEventsRunAtOnePace) {
+  int turni = 0;
+  QObject conta;
+  QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake, &conta, [&] { ++turni; });
+  QCoreApplication::processEvents();  // as the click that starts the computation
+  turni = 0;
+  QElapsedTimer t;
+  t.start();
+  constexpr int kRicerche = 300;
+  for (int i = 0; i < kRicerche; ++i) ASSERT_TRUE(engine::cercavaloritutti("1", "", "", 0, 0));
+  const qint64 ms = t.elapsed();
+  EXPECT_LE(turni, ms / db::kEventsIntervalMs + 1) << kRicerche << " ricerche in " << ms << " ms";
+}
+
 TEST_F(Ricerca, ADateThatIsNotADateFailsWithTheMessage) {
   prompter->expectMsgBox("Errore in Generale::cercavaloritutti.\r\n13 - Tipo non corrispondente");
   EXPECT_FALSE(engine::cercavaloritutti("1", "31/02/2012", "", 0, 0));
@@ -132,6 +154,7 @@ TEST_F(Ricerca, StopEndsWithAnEmptyResult) {
 
   // The Stop button's click, delivered between two rows.
   QTimer::singleShot(0, [] { state().stopRicerca = -1; });
+  testsupport::paceDue();
   EXPECT_TRUE(engine::cercavaloritutti("1", "", "", 0, 0));
   EXPECT_EQ(state().numValoriTrovati, 0);
   EXPECT_TRUE(state().valoriTrovati[1].vuota());

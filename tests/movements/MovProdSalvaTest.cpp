@@ -586,6 +586,7 @@ TEST(MovProdSalva, ASaveLetInDuringAValuationIsRefusedBeforeItWrites) {
   // The valuation's wait loop dispatches the click.
   const auto duranteUnaValutazione = [&](std::function<void()> clic) {
     QTimer::singleShot(0, u.f, std::move(clic));
+    testsupport::paceDue();
     engine::volatilitaComposizioneCostante(kPort, "31/03/2024", "31/03/2024", 0);
   };
 

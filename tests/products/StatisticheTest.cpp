@@ -6,6 +6,7 @@
 #include "engine/State.h"
 #include "tests/products/Amministrazione.h"
 #include "tests/support/SecondaPostazione.h"
+#include "tests/support/Widgets.h"
 
 using testsupport::Contains;
 
@@ -226,6 +227,7 @@ TEST_F(Statistiche, OgniProdottoLettoInUnoStatoMentreUnAltraPostazioneSalva) {
   p.eventi = [&] {  // before the first product: due at the first events the engine lets run in it
     if (std::exchange(armato, true)) return;
     QTimer::singleShot(0, [&] { salvato = altra.salva(1).tutteRiuscite(); });
+    testsupport::paceDue();
   };
   ASSERT_EQ(products::variazioniProdotti(p).elaborati, 3);
   EXPECT_TRUE(salvato);

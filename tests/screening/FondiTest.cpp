@@ -194,6 +194,7 @@ TEST_F(Fondi, StopKeepsTheRowsAndAStopBeforeASearchIsForgotten) {
   // Stop pressed during a search (served by the events the search lets run before its first
   // record): the rows listed so far stay, without a message.
   QTimer::singleShot(0, w, [this] { control<QPushButton>(w, "SSC_Stop")->click(); });
+  testsupport::paceDue();
   avvia();
   EXPECT_EQ(chiavi(), QStringList({"201"}));
   EXPECT_EQ(testo("lblCont"), "Analizzati 1/4");

@@ -330,6 +330,7 @@ TEST_F(RedditoFisso, ThePseudoProductHasNoValuesAndClosingStopsTheSearch) {
   forms::call(w, "cmdVediEuribor_Click");
   ASSERT_NE(forms::loaded("IndiciCedole"), nullptr);
   QTimer::singleShot(0, w, [this] { testsupport::closeBox(w); });
+  testsupport::paceDue();
   avvia();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(forms::loaded("verificaCalcolaTLX"), nullptr);

@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 #include "platform/db/Db.h"
@@ -94,7 +95,10 @@ void pickName(qint64 cnom) {
   });
 }
 
+void paceDue() { QThread::msleep(2 * db::kEventsIntervalMs); }  // the pace and its clock's grain
+
 SalvataggioPostato::SalvataggioPostato(const QString& connection, const QString& sql) {
+  paceDue();
   QTimer::singleShot(0, [connection, sql, eseguito = eseguito_, salvato = salvato_] {
     *eseguito = true;
     forms::protetto([&] {

@@ -46,8 +46,17 @@ void closeBox(QWidget* window);
 // Lets the event loop run for `ms` milliseconds (a window left on screen for a screenshot).
 void runEventsFor(int ms);
 
+// The window events of the next computation run at its first turn of the program's one pace
+// (db::eventsDue, which counts from the last events run): this waits that long, running none.
+// A click posted for the middle of a computation (Stop, a close, a save) is then served there
+// however short the computation.
+//   QTimer::singleShot(0, w, [&] { control<QPushButton>(w, "SSC_Stop")->click(); });
+//   testsupport::paceDue();
+//   avvia();
+void paceDue();
+
 // A save a click starts while a window computes: posted now, it runs at the first window events
-// let run, and writes `sql` on `connection` in a transaction, as a window's command does
+// let run (the pace made due: paceDue), and writes `sql` on `connection` in a transaction, as a window's command does
 // (forms::protetto: a refused save shows its message).
 //   testsupport::SalvataggioPostato s(shell::cnDbBrixo, "UPDATE Portafogli SET ...");
 //   forms::call(w, "predisponiForm");

@@ -103,8 +103,8 @@ Anaprod::Anaprod(QWidget* parent) : QWidget(parent, Qt::Window) {
   lista->addWidget(gridprodo_, 1);
   layout->addWidget(fraProdotti_, 1);
   auto* piede = new QHBoxLayout;
-  lbprod_ = forms::make<QLabel>(this, "lbprod");
-  piede->addWidget(lbprod_, 1);
+  lbprod_ = forms::makeProgressLabel(this, "lbprod", "Prodotti Finanziari trovati 0000 per un valore totale di 000.000.000,00 euro");
+  piede->addWidget(lbprod_->parentWidget(), 1);
   txtsommatoria_ = forms::make<QLineEdit>(this, "txtsommatoria");
   txtsommatoria_->setReadOnly(true);
   txtsommatoria_->setMaximumWidth(150);
@@ -201,8 +201,7 @@ void Anaprod::calcolaAnalisi() {
   EsitoAnalisi es;
   try {
     es = products::analysis::calcolaAnalisi(dtpDataRif_->date(), stato, settimane, [this](int n, double totale) {
-      lbprod_->setText(sommarioAnalisi(n, totale));
-      lbprod_->repaint();
+      db::progressAtPace([&] { lbprod_->setText(sommarioAnalisi(n, totale)); }, QEventLoop::ExcludeUserInputEvents);
     });
   } catch (const db::Error& e) {
     fraAttendi_->hide();

@@ -1,6 +1,5 @@
 #include "products/analysis/forms/dividendiElabora.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
@@ -91,8 +90,8 @@ dividendiElabora::dividendiElabora(QWidget* parent) : QWidget(parent, Qt::Window
   gridRecordDiv_ = forms::make<grid::FlexGrid>(this, "gridRecordDiv");
   gridRecordDiv_->setHeadingDblClick(true);
   layout->addWidget(gridRecordDiv_, 1);
-  lbCont_ = forms::make<QLabel>(this, "lbCont");
-  layout->addWidget(lbCont_);
+  lbCont_ = forms::makeProgressLabel(this, "lbCont", "Dividendi da inserire nr. 0000000");
+  layout->addWidget(lbCont_->parentWidget());
 
   fraAttendi_ = forms::makeWaitBand(this);
   menu_ = shell::MenuNavigazione::applica(this, "dividendiElabora");
@@ -177,22 +176,27 @@ void dividendiElabora::cercaDividendi() {
   f.esegui = esegui == "Da eseguire" ? Esecuzione::DaEseguire
              : esegui == "Già esistenti" ? Esecuzione::GiaEsistenti
                                          : Esecuzione::Tutti;
-  std::vector<QStringList> righe;
-  auto progresso = [this](int n) {
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    if (n > 0) {
-      lbCont_->setText("Dividendi da inserire nr. " + QString::number(n));
-      lbCont_->repaint();
-    }
+  ElencoDividendi elenco;
+  const auto contatore = [this](size_t n) {
+    if (n > 0) lbCont_->setText("Dividendi da inserire nr. " + QString::number(n));
+  };
+  auto progresso = [&](int n) {
+    db::progressAtPace([&] { contatore(static_cast<size_t>(n)); }, QEventLoop::ExcludeUserInputEvents);
   };
   std::optional<db::Error> errore;
   ricerca_ = {f, db::Stato()};
   try {
-    products::analysis::cercaDividendi(f, righe, progresso, &ricerca_.letto);
+    products::analysis::cercaDividendi(f, elenco, progresso, &ricerca_.letto);
   } catch (const db::Error& e) {
     errore = e;
   }
-  if (!righe.empty()) gridRecordDiv_->fill(std::move(righe));
+  contatore(elenco.size());  // the rows listed, whatever the pace showed last
+  if (elenco.size() > 0) {
+    std::vector<QStringList> righe;
+    elenco.testi(righe);
+    elenco = ElencoDividendi();
+    gridRecordDiv_->fill(std::move(righe));
+  }
   if (errore) {
     ui::msgBox(erroreNumerato(*errore), ui::vbOKOnly);
     return;

@@ -35,8 +35,9 @@ ListaMedieCat::ListaMedieCat(QWidget* parent) : QWidget(parent, Qt::Window) {
   connect(Grid1_, &grid::FlexGrid::DblClick, this, &ListaMedieCat::Grid1_DblClick);
   colonna->addWidget(Grid1_, 1);
   auto* piede = new QHBoxLayout;
-  lblCont_ = forms::make<QLabel>(this, "lblCont", " ");
-  piede->addWidget(lblCont_, 1);
+  lblCont_ = forms::makeProgressLabel(this, "lblCont", "Categorie trovate nr.0000 - Tot. Prod. trovati: 000000");
+  lblCont_->setText(" ");
+  piede->addWidget(lblCont_->parentWidget(), 1);
   auto* rientra = forms::make<QPushButton>(this, "cmannu", "Rientra");
   rientra->setToolTip("Rientra in Tabelle generali");
   rientra->setAutoDefault(false);
@@ -66,6 +67,9 @@ void ListaMedieCat::impostaGrigliaMedie() {
 void ListaMedieCat::caricaMedieCategorie() {
   const std::vector<MediaCategoria> medie = products::caricaMedieCategorie();
   qint64 prodotti = 0;
+  const auto contatore = [&](int n) {
+    lblCont_->setText("Categorie trovate nr." + QString::number(n) + " - Tot. Prod. trovati: " + QString::number(prodotti));
+  };
   for (size_t i = 0; i < medie.size(); ++i) {
     const int n = static_cast<int>(i) + 1;
     const MediaCategoria& m = medie[i];
@@ -82,9 +86,9 @@ void ListaMedieCat::caricaMedieCategorie() {
       Grid1_->setTextMatrix(n, c + 1, text::numberToText(m.medie[k]));
     }
     prodotti += m.prodotti;
-    lblCont_->setText("Categorie trovate nr." + QString::number(n) + " - Tot. Prod. trovati: " + QString::number(prodotti));
-    lblCont_->repaint();
+    db::progressAtPace([&] { contatore(n); }, QEventLoop::ExcludeUserInputEvents);
   }
+  if (!medie.empty()) contatore(static_cast<int>(medie.size()));  // the last figure, whatever the pace showed
 }
 
 void ListaMedieCat::Grid1_DblClick() {

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <optional>
 
 #include "platform/db/Db.h"
 #include "platform/db/Messaggi.h"
@@ -37,8 +38,8 @@ TabMyConverti::TabMyConverti(QWidget* parent) : QWidget(parent, Qt::Window) {
   gridprodo_->setHeadingDblClick(true);
   gridprodo_->setContextMenuPolicy(Qt::CustomContextMenu);
   v->addWidget(gridprodo_, 1);
-  lbprod_ = forms::make<QLabel>(fraProdotti_, "lbprod");
-  v->addWidget(lbprod_);
+  lbprod_ = forms::makeProgressLabel(fraProdotti_, "lbprod", "Nr. 000000 Prodotti trovati in archivio");
+  v->addWidget(lbprod_->parentWidget());
   txtCodProd_ = forms::make<QLineEdit>(fraProdotti_, "txtCodProd");
   txtTitoloF_ = forms::make<QLineEdit>(fraProdotti_, "txtTitoloF");
   txtCodProd_->hide();
@@ -85,15 +86,19 @@ void TabMyConverti::svuota() {
 
 void TabMyConverti::caricaSinonimi() {
   std::vector<SinonimoUtente> righe;
+  std::optional<int> contati;  // the last figure, shown whatever the pace showed
+  const auto contatore = [this](int n) { lbprod_->setText("Nr. " + QString::number(n) + " Prodotti trovati in archivio"); };
   try {
-    righe = caricaSinonimiUtente(shell::oggi(), [this](int n) {
-      lbprod_->setText("Nr. " + QString::number(n) + " Prodotti trovati in archivio");
-      lbprod_->repaint();
+    righe = caricaSinonimiUtente(shell::oggi(), [&](int n) {
+      contati = n;
+      db::progressAtPace([&] { contatore(n); }, QEventLoop::ExcludeUserInputEvents);
     });
   } catch (const db::Error& e) {
+    if (contati) contatore(*contati);
     ui::msgBox(db::saveErrorText(e));
     return;
   }
+  if (contati) contatore(*contati);
   if (righe.empty()) return;
   std::vector<QStringList> celle;
   int n = 0;

@@ -274,7 +274,7 @@ void tabValoriUnitari::caricaProdottiManuali() {
     }
     bool nessunValore = true;
     const std::vector<ProdottoConValori> prodotti =
-        prodottiConValoriManuali(key, &nessunValore, [] { db::processEventsHoldingWrites(); });
+        prodottiConValoriManuali(key, &nessunValore, [] { db::processEventsAtPace(); });
     svuotaGriglia(Grid1_);
     if (!nessunValore) {
       std::vector<QStringList> righe;

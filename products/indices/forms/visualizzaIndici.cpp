@@ -10,6 +10,7 @@
 
 #include "platform/forms/Entry.h"
 #include "platform/forms/Forms.h"
+#include "platform/db/Db.h"
 #include "platform/forms/Kit.h"
 #include "platform/forms/Protetto.h"
 #include "platform/grid/FlexGrid.h"
@@ -42,9 +43,9 @@ visualizzaIndici::visualizzaIndici(QWidget* parent) : QDialog(parent) {
   auto* Frame2 = forms::make<QGroupBox>(this, "Frame2");
   auto* f2 = new QVBoxLayout(Frame2);
   gridIndici_ = forms::make<grid::FlexGrid>(Frame2, "gridIndici");
-  lblCont_ = forms::make<QLabel>(Frame2, "lblCont");
+  lblCont_ = forms::makeProgressLabel(Frame2, "lblCont", "Elaborati 000000");
   f2->addWidget(gridIndici_, 1);
-  f2->addWidget(lblCont_);
+  f2->addWidget(lblCont_->parentWidget());
   layout->addWidget(Frame2, 1);
   resize(1150, 600);
 
@@ -112,10 +113,13 @@ void visualizzaIndici::caricaIndici() {
   if (cbTipologiaIndici_->count() == 0) return;
   std::optional<qint64> tipo;
   if (cbTipologiaIndici_->currentText() != "TUTTI") tipo = cbTipologiaIndici_->currentData().toLongLong();
-  const std::vector<RigaIndice> righe = elencoIndici(tipo, shell::oggi(), [this](int n) {
-    lblCont_->setText("Elaborati " + QString::number(n));
-    lblCont_->repaint();
+  bool contati = false;
+  const std::vector<RigaIndice> righe = elencoIndici(tipo, shell::oggi(), [&](int n) {
+    contati = true;
+    db::progressAtPace([&] { lblCont_->setText("Elaborati " + QString::number(n)); },
+                       QEventLoop::ExcludeUserInputEvents);
   });
+  if (contati) lblCont_->setText("Elaborati " + QString::number(righe.size()));  // the last figure
   if (righe.empty()) return;
   std::vector<QStringList> testi;
   testi.reserve(righe.size());

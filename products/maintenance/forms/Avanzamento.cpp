@@ -1,10 +1,13 @@
 // The progress steps of the upkeep runs over the windows that show them, reached by name.
 #include "products/maintenance/Avanzamento.h"
 
-#include <QApplication>
 #include <QPointer>
 #include <QWidget>
+#include <map>
+#include <memory>
+#include <optional>
 
+#include "platform/db/Db.h"
 #include "platform/forms/Forms.h"
 
 namespace products {
@@ -13,8 +16,6 @@ namespace {
 const char* const kAttendere = "Attendere prego...";
 const char* const kCompletata = "Operazione completata";
 
-void eventiSenzaInput() { QApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
-
 // The main menu, loaded (its load run) but not shown when it was not loaded yet.
 QWidget* menu() {
   QWidget* m = forms::load("Menugen");
@@ -22,57 +23,81 @@ QWidget* menu() {
   return m;
 }
 
-void scrivi(const char* controllo, const QString& testo, bool ridisegna) {
-  QWidget* m = menu();
-  if (!m) return;
-  forms::setControlText(m, controllo, testo);
-  if (ridisegna)
-    if (QWidget* c = forms::findControl(m, controllo)) c->repaint();
-}
+// What a run shows of its progress: a run reports every product it goes through, and the
+// window's texts and bar take the latest of each at the pace of window events, when the events
+// run and paint them (user input held, so that no click starts a save meanwhile), and once more
+// when the run ends (the last copy of its steps goes).
+class Mostrato {
+ public:
+  explicit Mostrato(std::function<QWidget*()> finestra) : finestra_(std::move(finestra)) {}
+  ~Mostrato() { applica(); }
+  Mostrato(const Mostrato&) = delete;
+  Mostrato& operator=(const Mostrato&) = delete;
+
+  void testo(const char* controllo, const QString& t) {
+    testi_[controllo] = t;
+    alPasso();
+  }
+  void percentuale(const QString& p) {
+    percentuale_ = p;
+    alPasso();
+  }
+  void alPasso() {
+    db::progressAtPace([this] { applica(); }, QEventLoop::ExcludeUserInputEvents);
+  }
+  // The texts waiting, on the window now.
+  void applica() {
+    if (testi_.empty() && !percentuale_) return;
+    QWidget* f = finestra_();
+    if (f) {
+      for (const auto& [controllo, t] : testi_) forms::setControlText(f, controllo, t);
+      if (percentuale_) forms::call(f, "DownloadProgress", {*percentuale_});
+    }
+    testi_.clear();
+    percentuale_.reset();
+  }
+
+ private:
+  std::function<QWidget*()> finestra_;
+  std::map<const char*, QString> testi_;  // by control name, this file's own texts
+  std::optional<QString> percentuale_;
+};
 
 }  // namespace
 
 Avanzamento avanzamentoMenugen() {
+  auto mostrato = std::make_shared<Mostrato>(menu);
   Avanzamento a;
   a.mostra = [] {
     if (QWidget* m = menu())
       if (QWidget* f = forms::findControl(m, "fraInfo")) f->setVisible(true);
   };
-  a.info = [](const QString& t) { scrivi("lblInfo", t, true); };
-  a.riepilogo = [](const QString& t) { scrivi("lblRiepilogo", t, true); };
-  a.percentuale = [](const QString& p) {
-    if (QWidget* m = menu()) forms::call(m, "DownloadProgress", {p});
-  };
-  a.fine = [] {
+  a.info = [mostrato](const QString& t) { mostrato->testo("lblInfo", t); };
+  a.riepilogo = [mostrato](const QString& t) { mostrato->testo("lblRiepilogo", t); };
+  a.percentuale = [mostrato](const QString& p) { mostrato->percentuale(p); };
+  a.fine = [mostrato] {
+    mostrato->applica();
     QWidget* m = menu();
     if (!m) return;
     if (QWidget* b = forms::findControl(m, "SSC_Rientra")) b->setEnabled(true);
     // A run that writes no summary of its own does not leave "Attendere prego..." behind it.
-    if (forms::controlText(m, "lblRiepilogo") == kAttendere) scrivi("lblRiepilogo", kCompletata, true);
+    if (forms::controlText(m, "lblRiepilogo") == kAttendere) forms::setControlText(m, "lblRiepilogo", kCompletata);
   };
-  a.eventi = eventiSenzaInput;
+  a.eventi = [mostrato] { mostrato->alPasso(); };
   return a;
 }
 
 AvanzamentoPannello avanzamentoPannello(const QString& pannello) {
+  auto mostrato = std::make_shared<Mostrato>([pannello] { return forms::loaded(pannello); });
   AvanzamentoPannello a;
   a.massimo = [pannello](int n) {
     if (QWidget* p = forms::loaded(pannello))
       if (QWidget* b = forms::findControl(p, "ProgressBar1")) b->setProperty("maximum", n);
   };
-  a.info = [pannello](const QString& t) {
-    if (QWidget* p = forms::loaded(pannello)) {
-      forms::setControlText(p, "lblInfo", t);
-      if (QWidget* c = forms::findControl(p, "lblInfo")) c->repaint();
-    }
-  };
-  a.avanza = [pannello](int i) {
-    if (QWidget* p = forms::loaded(pannello)) forms::call(p, "DownloadProgress", {QString::number(i)});
-  };
-  a.eventi = eventiSenzaInput;
-  a.conteggio = [pannello](const QString& t) {
-    if (QWidget* p = forms::loaded(pannello)) forms::setControlText(p, "lbCont", t);
-  };
+  a.info = [mostrato](const QString& t) { mostrato->testo("lblInfo", t); };
+  a.avanza = [mostrato](int i) { mostrato->percentuale(QString::number(i)); };
+  a.eventi = [mostrato] { mostrato->alPasso(); };
+  a.conteggio = [mostrato](const QString& t) { mostrato->testo("lbCont", t); };
   return a;
 }
 

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <optional>
 
 #include "platform/forms/Forms.h"
 #include "platform/forms/Kit.h"
@@ -32,8 +33,8 @@ frmConfronta::frmConfronta(QWidget* parent) : QDialog(parent) {
   auto* dentro = new QVBoxLayout(frame);
   flxGrid_ = forms::make<grid::FlexGrid>(frame, "flxGrid");
   dentro->addWidget(flxGrid_, 1);
-  lblCont_ = forms::make<QLabel>(frame, "lblCont");
-  dentro->addWidget(lblCont_);
+  lblCont_ = forms::makeProgressLabel(frame, "lblCont", "Confrontati 000000/000000");
+  dentro->addWidget(lblCont_->parentWidget());
   colonna->addWidget(frame, 1);
   auto* piede = new QHBoxLayout;
   piede->addStretch(1);
@@ -81,16 +82,21 @@ void frmConfronta::Form_Activate() {
 void frmConfronta::SSC_Avvia_Click() {
   svuota();
   EsitoConfronto e;
+  std::optional<std::pair<int, int>> contati;  // the last figures, shown whatever the pace showed
+  const auto contatore = [this](int i, int n) {
+    lblCont_->setText("Confrontati " + QString::number(i) + "/" + QString::number(n));
+  };
   try {
-    e = confrontaCatalogo([this](int i, int n) {
-      QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-      lblCont_->setText("Confrontati " + QString::number(i) + "/" + QString::number(n));
-      lblCont_->repaint();
+    e = confrontaCatalogo([&](int i, int n) {
+      contati = {i, n};
+      db::progressAtPace([&] { contatore(i, n); }, QEventLoop::ExcludeUserInputEvents);
     });
   } catch (const db::Error& err) {
+    if (contati) contatore(contati->first, contati->second);
     manutenzione::mostraErrore(err);
     return;
   }
+  if (contati) contatore(contati->first, contati->second);
   if (e.copie == 0) ui::msgBox("Non esistono record in Prodotti di DBBrixo");
   if (!e.discordanze.empty()) {
     std::vector<QStringList> righe;

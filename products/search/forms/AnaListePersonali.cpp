@@ -83,9 +83,9 @@ AnaListePersonali::AnaListePersonali(QWidget* parent) : QWidget(parent, Qt::Wind
     auto* f = forms::make<QGroupBox>(SSTab1_, cornice);
     auto* v = new QVBoxLayout(f);
     g = forms::make<grid::FlexGrid>(f, griglia);
-    l = forms::make<QLabel>(f, etichetta);
+    l = forms::makeProgressLabel(f, etichetta, "Trovati nr 000000 prodotti");
     v->addWidget(g, 1);
-    v->addWidget(l);
+    v->addWidget(l->parentWidget());
     SSTab1_->addTab(f, titolo);
   };
   pagina("fraListaPort", "gridListaPersFondiAzioni", "lbInfoFondiAzioni", "Lista Personale Fondi Azioni",
@@ -196,10 +196,11 @@ void AnaListePersonali::analizzaReddFisso() {
   const int settimane = static_cast<int>(text::val(txtNumero_->text()));
   const std::vector<RigaAnalisi> righe =
       products::analizzaReddFisso(lista, dtpDataRif_->date(), settimane, [this](int n) {
-        lbInfoReddFisso_->setText("Trovati nr " + QString::number(n) + " prodotti");
-        lbInfoReddFisso_->repaint();
+        db::progressAtPace([&] { lbInfoReddFisso_->setText("Trovati nr " + QString::number(n) + " prodotti"); },
+                           QEventLoop::ExcludeUserInputEvents);
       });
   if (righe.empty()) return;
+  lbInfoReddFisso_->setText("Trovati nr " + QString::number(righe.size()) + " prodotti");
   gridListaPersReddFisso_->setRows(static_cast<int>(righe.size()) + 1);
   int r = 0;
   for (const RigaAnalisi& riga : righe) {

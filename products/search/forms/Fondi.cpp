@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 #include <limits>
+#include <optional>
 
 #include "engine/State.h"
 #include "platform/db/Db.h"
@@ -125,10 +126,10 @@ Fondi::Fondi(QWidget* parent) : QDialog(parent) {
   gridFondi_->setCols(11);
   gridFondi_->setRows(2);
   layout->addWidget(gridFondi_, 1);
-  lblFondiCont_ = forms::make<QLabel>(this, "lblFondiCont");
+  lblFondiCont_ = forms::makeProgressLabel(this, "lblFondiCont", "Prodotti trovati n.ro  000000 per \"0000000000000000\"");
   lblFondo_ = forms::make<QLabel>(this, "lblFondo");
   lblFondo_->hide();
-  layout->addWidget(lblFondiCont_);
+  layout->addWidget(lblFondiCont_->parentWidget());
   layout->addWidget(lblFondo_);
 
   fraValori_ = forms::make<QGroupBox>(this, "fraValori", "Ultimi valori ");
@@ -436,7 +437,6 @@ void Fondi::fineRicerca() {
 
 void Fondi::contatore(int n) {
   lblFondiCont_->setText("Prodotti trovati n.ro  " + QString::number(n) + " per \"" + descrRicerca_ + "\"");
-  lblFondiCont_->repaint();
 }
 
 void Fondi::scriviRiga(int riga, const QString* celle) {
@@ -507,18 +507,23 @@ void Fondi::elencoDatabase(const Criteri& c, const Interrogazione& q) {
   clearFondiTMP();
   ui::setHourglass(true);
   Ascoltatore a;
-  a.eventi = [] { db::processEventsHoldingWrites(); };
+  a.eventi = [] { db::processEventsAtPace(); };
   a.fermato = [this] { return stopRichiesto_ || engine::state().stopRicerca == -1; };
   a.scrivi = [this](const RigaElencata& r) {
     copia_.push_back(r);
     copia_.back().celle[2].clear();
     scriviRiga(static_cast<int>(copia_.size()), r.celle);
   };
-  a.progresso = [this](int n) { contatore(n); };
+  std::optional<int> contati;  // the last count, shown whatever the pace showed last
+  a.progresso = [this, &contati](int n) {
+    contati = n;
+    db::progressAtPace([&] { contatore(n); });
+  };
   size_t letti = righe.size();
   const QDate oggi = shell::oggi();
   const Fine fine = senzaDomanda ? elenca(q, c, oggi, a, &numProdottiTrovati_, &letti)
                                  : elenca(righe, c, oggi, a, &numProdottiTrovati_);
+  if (contati) contatore(*contati);
   if (letti == 0) return nessunProdotto();
   fineRicerca();
   fGriglia_ = 1;
@@ -575,14 +580,14 @@ void Fondi::cercaProdottiUtilizzati(const Criteri& c) {
     return;
   }
   Ascoltatore a;
-  a.eventi = [] { db::processEventsHoldingWrites(); };
+  a.eventi = [] { db::processEventsAtPace(); };
   a.fermato = [this] { return stopRichiesto_ || engine::state().stopRicerca == -1; };
   a.scrivi = [this](const RigaElencata& r) {
     copia_.push_back(r);
     scriviRiga(static_cast<int>(copia_.size()), r.celle);
   };
   a.progresso = [this](int n) {
-    contatore(n);
+    db::progressAtPace([&] { contatore(n); });
     SSC_Ricerca_->setText("Ricerca In Griglia");
   };
   if (!elencaUtilizzati(codici, c, a, &numProdottiTrovati_)) {

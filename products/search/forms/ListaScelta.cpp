@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/db/Db.h"
 #include "platform/forms/Kit.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/text/Text.h"
@@ -67,12 +68,12 @@ ListaScelta::ListaScelta(Elenco elenco, QWidget* parent) : QDialog(parent), elen
   Grid1_ = forms::make<grid::FlexGrid>(Frame1, "Grid1");
   Grid1_->setCols(4);
   Grid1_->setRows(2);
-  lblCont_ = forms::make<QLabel>(Frame1, "lblCont");
+  lblCont_ = forms::makeProgressLabel(Frame1, "lblCont", "Tipologie trovate nr. 0000/0000 - Tot. Prod. trovati: 000000");
   cmannu_ = forms::make<QPushButton>(Frame1, "cmannu", "Rientra");
   cmannu_->setToolTip("Rientra senza scegliere");
   cmannu_->setAutoDefault(false);
   interno->addWidget(Grid1_, 1);
-  interno->addWidget(lblCont_);
+  interno->addWidget(lblCont_->parentWidget());
   interno->addWidget(cmannu_, 0, Qt::AlignHCenter);
   layout->addWidget(Frame1);
   resize(560, 520);
@@ -118,6 +119,10 @@ void ListaScelta::Form_Activate() {
   }
   Grid1_->setUpdatesEnabled(false);
   double totale = 0;
+  const auto contatore = [&](int n) {
+    lblCont_->setText(QString(a.conteggio) + QString::number(n) + "/" + QString::number(r.totale) +
+                      " - Tot. Prod. trovati: " + text::numberToText(totale));
+  };
   int n = 0;
   for (const Voce& v : r.voci) {
     ++n;
@@ -127,10 +132,10 @@ void ListaScelta::Form_Activate() {
     Grid1_->setTextMatrix(n, 2, v.descr);
     Grid1_->setTextMatrix(n, 3, v.conteggio);
     totale += v.prodotti;
-    lblCont_->setText(QString(a.conteggio) + QString::number(n) + "/" + QString::number(r.totale) +
-                      " - Tot. Prod. trovati: " + text::numberToText(totale));
-    lblCont_->repaint();
+    db::progressAtPace([&] { contatore(n); }, QEventLoop::ExcludeUserInputEvents);
   }
+  if (n > 0) contatore(n);  // the last figure, whatever the pace showed
+
   Grid1_->setUpdatesEnabled(true);
   if (n == 0) {
     ui::msgBox(a.nessuno, ui::vbExclamation);

@@ -9,6 +9,7 @@
 
 #include "platform/forms/Entry.h"
 #include "platform/forms/Forms.h"
+#include "platform/db/Db.h"
 #include "platform/forms/Kit.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/text/Text.h"
@@ -43,8 +44,8 @@ ProdottiVariati::ProdottiVariati(QWidget* parent) : QWidget(parent, Qt::Window) 
   gridFondiVariati_ = forms::make<grid::FlexGrid>(this, "gridFondiVariati");
   colonna->addWidget(gridFondiVariati_, 1);
   auto* piede = new QHBoxLayout;
-  lblCont_ = forms::make<QLabel>(this, "lblCont");
-  piede->addWidget(lblCont_, 1);
+  lblCont_ = forms::makeProgressLabel(this, "lblCont", "Prodotti variati: 000000");
+  piede->addWidget(lblCont_->parentWidget(), 1);
   auto* rientra = forms::make<QPushButton>(this, "SSCommand1", "Rientra");
   rientra->setToolTip("Rientra in Tabelle Generali");
   rientra->setAutoDefault(false);
@@ -115,9 +116,10 @@ void ProdottiVariati::elencaProdottiVariati() {
   lblCont_->setText("Prodotti variati: 0");
   const QDate data = cbDataVariazione_->currentData().toDate();
   const std::vector<ProdottoVariato> elenco = prodottiVariati(data, [this](int p) {
-    lblCont_->setText("Prodotti variati: " + QString::number(p));
-    lblCont_->repaint();
+    db::progressAtPace([&] { lblCont_->setText("Prodotti variati: " + QString::number(p)); },
+                       QEventLoop::ExcludeUserInputEvents);
   });
+  lblCont_->setText("Prodotti variati: " + QString::number(elenco.size()));
   for (size_t i = 0; i < elenco.size(); ++i) {
     const int p = static_cast<int>(i) + 1;
     g->setRows(2 * p + 1);

@@ -294,7 +294,7 @@ void controlloVariazioneProd::ciclo() {
   inCorso_ = true;
   abilitaAvvio(false);
   while (!stopAnalisi_) {
-    db::processEventsHoldingWrites();  // where "Stop" is heard
+    db::processEventsAtPace();  // where "Stop" is heard
     if (stopAnalisi_) break;
     analizzaProdotto(0);
   }
@@ -346,12 +346,11 @@ void controlloVariazioneProd::analizzaProdotto(int modo) {
     lbISIN_->setText(scheda.isin);
     lbDescr_->setText(scheda.descr);
     lbCont_->setText(scheda.riga(conta));
-    lbCont_->repaint();
     if (u == 0) {
       ProgressBar1_->setMaximum(std::max(conta, 1));
       for (int b = 1; b <= conta; ++b) {
         const RigaControllo& r = esame.righe[b - 1];
-        DownloadProgress(QString::number(b));
+        db::progressAtPace([&] { DownloadProgress(QString::number(b)); }, QEventLoop::ExcludeUserInputEvents);
         gridProd_->setRows(b + 1);
         gridProd_->setTextMatrix(b, cNr, QString::number(b));
         gridProd_->setTextMatrix(b, cData, text::toDisplay(r.data));
