@@ -76,12 +76,22 @@ std::optional<Identita> identitaDa(const db::Connection& cn, qint64 key) {
   return Identita{r->value("descr"), r->value("isin"), r->value("valuta"), r->value("tipo")};
 }
 
-std::optional<Identita> identitaProdotto(qint64 key) {
+const QVariant& campo(const Identita& i, BloccoProdotti::Colonna c) {
+  switch (c) {
+    case BloccoProdotti::Descr: return i.descr;
+    case BloccoProdotti::Isin: return i.isin;
+    case BloccoProdotti::Valuta: return i.valuta;
+    default: return i.tipo;
+  }
+}
+
+// One column (Descr, Isin, Valuta or Tipo) of the product's identity, where it is kept (nothing
+// copied: the valuation asks for every value); null without the product. Valid until the next
+// lookup.
+const QVariant* identitaProdotto(qint64 key, BloccoProdotti::Colonna c) {
   if (const BloccoProdotti* b = BloccoProdotti::perProdotto(key)) {
     const std::optional<BloccoProdotti::Riga>& r = *b->riga(key);
-    if (!r) return std::nullopt;
-    return Identita{(*r)[BloccoProdotti::Descr], (*r)[BloccoProdotti::Isin], (*r)[BloccoProdotti::Valuta],
-                    (*r)[BloccoProdotti::Tipo]};
+    return r ? &(*r)[c] : nullptr;
   }
   static quint64 serial = 0;
   static QHash<qint64, std::optional<Identita>> catalogo;
@@ -92,8 +102,10 @@ std::optional<Identita> identitaProdotto(qint64 key) {
   }
   auto it = catalogo.constFind(key);
   if (it == catalogo.cend()) it = catalogo.insert(key, now ? identitaDa(prodotti(), key) : std::nullopt);
-  if (it.value()) return it.value();
-  return identitaDa(principale(), key);
+  if (it.value()) return &campo(*it.value(), c);
+  static std::optional<Identita> personale;  // of the main database, read each time
+  personale = identitaDa(principale(), key);
+  return personale ? &campo(*personale, c) : nullptr;
 }
 
 QString testoIdentita(const QVariant& v) {
@@ -261,16 +273,16 @@ QString dataScadenzaTLX(qint64 key) {
 // ---- a product --------------------------------------------------------------------------
 
 QString descrProdotto(qint64 key) {
-  const auto p = identitaProdotto(key);
-  return p ? testoIdentita(p->descr) : QString();
+  const QVariant* v = identitaProdotto(key, BloccoProdotti::Descr);
+  return v ? testoIdentita(*v) : QString();
 }
 QString isinProdotto(qint64 key) {
-  const auto p = identitaProdotto(key);
-  return p ? testoIdentita(p->isin) : QString();
+  const QVariant* v = identitaProdotto(key, BloccoProdotti::Isin);
+  return v ? testoIdentita(*v) : QString();
 }
 QString valutaProdotto(qint64 key) {
-  const auto p = identitaProdotto(key);
-  return p ? testoIdentita(p->valuta) : QString();
+  const QVariant* v = identitaProdotto(key, BloccoProdotti::Valuta);
+  return v ? testoIdentita(*v) : QString();
 }
 QString codCategoriaProdotto(qint64 key) { return colonnaProdotto(key, BloccoProdotti::Categoria); }
 QString codTipologiaProdotto(qint64 key) { return colonnaProdotto(key, BloccoProdotti::Tipo); }
@@ -280,10 +292,10 @@ bool tipoRedditoFisso(qint64 tipo) { return (tipo >= 11 && tipo <= 23) || tipo =
 qint64 tipoProdotto(qint64 key) {
   ShellState& s = state();
   s.flagRedditoFisso = 0;
-  const auto p = identitaProdotto(key);
-  if (!p) return 0;
-  if (p->tipo.isNull()) nullNonValido();
-  const qint64 tipo = p->tipo.toLongLong();
+  const QVariant* v = identitaProdotto(key, BloccoProdotti::Tipo);
+  if (!v) return 0;
+  if (v->isNull()) nullNonValido();
+  const qint64 tipo = v->toLongLong();
   s.flagRedditoFisso = tipoRedditoFisso(tipo) ? 1 : 0;
   return tipo;
 }

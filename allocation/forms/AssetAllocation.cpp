@@ -466,8 +466,7 @@ void AssetAllocation::mettiTestata() {
   svuotaGrigliaProposte();
   lblContAsset_->setText("Proposte trovate 0");
   proposte_ = elencaProposte(c, [this](int n) {
-    db::progressAtPace([&] { lblContAsset_->setText("Proposte trovate " + QString::number(n)); },
-                       QEventLoop::ExcludeUserInputEvents);
+    forms::paintAtPace(lblContAsset_, [&] { lblContAsset_->setText("Proposte trovate " + QString::number(n)); });
   });
   std::vector<QStringList> righe;
   for (size_t i = 0; i < proposte_.size(); ++i) righe.push_back(celleProposta(proposte_[i], static_cast<int>(i) + 1));

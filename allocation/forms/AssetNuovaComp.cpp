@@ -160,7 +160,7 @@ void AssetNuovaComp::avviaVerificaComposizione() {
   fraAttendi_->repaint();
   const qint64 cod = codporta_->text().toLongLong();
   comp_ = composizionePrimaDellaProposta(cod, data(), [this](const returns::Composizione& c) {
-    db::progressAtPace([&] { lblCont_->setText(c.lbprod); }, QEventLoop::ExcludeUserInputEvents);
+    forms::paintAtPace(lblCont_, [&] { lblCont_->setText(c.lbprod); });
   });
   mostra();
   fraAttendi_->hide();

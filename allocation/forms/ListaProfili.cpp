@@ -11,7 +11,6 @@
 #include "allocation/ElencoProfili.h"
 #include "allocation/forms/ApriProfilo.h"
 #include "platform/forms/Forms.h"
-#include "platform/db/Db.h"
 #include "platform/forms/Kit.h"
 #include "platform/forms/Protetto.h"
 #include "platform/grid/FlexGrid.h"
@@ -102,8 +101,7 @@ void ListaProfili::mettiProfili() {
     Grid1_->setRows(i + 1);
     const QStringList celle = testiProfiloCliente(profili[i - 1], i);
     for (int c = 0; c < celle.size(); ++c) Grid1_->setTextMatrix(i, c, celle[c]);
-    db::progressAtPace([&] { lblCont_->setText(QString("Profili trovati %1/%2").arg(i).arg(n)); },
-                       QEventLoop::ExcludeUserInputEvents);
+    forms::paintAtPace(lblCont_, [&] { lblCont_->setText(QString("Profili trovati %1/%2").arg(i).arg(n)); });
   }
   lblCont_->setText(QString("Profili trovati %1/%2").arg(n).arg(n));
 }

@@ -237,8 +237,7 @@ void visualizzaAsset::mettiTestata() {
   std::vector<RigaProposta> righe;
   try {
     righe = proposte(r, [this](int n) {
-      db::progressAtPace([&] { lblContAsset_->setText("Proposte trovate " + QString::number(n)); },
-                         QEventLoop::ExcludeUserInputEvents);
+      forms::paintAtPace(lblContAsset_, [&] { lblContAsset_->setText("Proposte trovate " + QString::number(n)); });
     });
   } catch (const db::Error& e) {
     pulisciGriglia(flxTestata_);
@@ -269,8 +268,8 @@ void visualizzaAsset::mettiElementi() {
   std::vector<RigaElemento> righe;
   try {
     righe = elementi(txtKeyTestata_->text().toLongLong(), [this](int n) {
-      db::progressAtPace([&] { lblContElementi_->setText("Elementi in archivio nr. " + QString::number(n)); },
-                         QEventLoop::ExcludeUserInputEvents);
+      forms::paintAtPace(lblContElementi_,
+                         [&] { lblContElementi_->setText("Elementi in archivio nr. " + QString::number(n)); });
     });
   } catch (const db::Error& e) {
     pulisciGriglia(flxElementi_);

@@ -14,7 +14,6 @@
 #include "engine/State.h"
 #include "platform/forms/Entry.h"
 #include "platform/forms/Forms.h"
-#include "platform/db/Db.h"
 #include "platform/forms/Kit.h"
 #include "platform/forms/Protetto.h"
 #include "platform/grid/FlexGrid.h"
@@ -149,7 +148,7 @@ void visualizzaComposizione::SSCommand1_Click() {
   fraAttendi_->repaint();
   const qint64 cod = codporta_->text().toLongLong();
   const ComposizioneAllaData c = composizioneAllaData(cod, dtpDataRif_->date(), [this](const returns::Composizione& p) {
-    db::progressAtPace([&] { lblCont_->setText(p.lbprod); }, QEventLoop::ExcludeUserInputEvents);
+    forms::paintAtPace(lblCont_, [&] { lblCont_->setText(p.lbprod); });
   });
   std::vector<std::array<QString, kColonneAllaData>> celle;
   std::vector<std::array<returns::Colore, kColonneAllaData>> colori;

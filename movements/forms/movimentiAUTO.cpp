@@ -102,8 +102,7 @@ void movimentiAUTO::elaboraMovimentiAuto() {
   const qint64 codPort = static_cast<qint64>(text::val(codPort_->text()));
   try {
     proposte_ = movements::elaboraMovimentiAuto(codPort, text::parseDate(lbData_->text()), [&](int proposte) {
-      db::progressAtPace([&] { lbCont_->setText("Movimenti elaborati nr. " + QString::number(proposte)); },
-                         QEventLoop::ExcludeUserInputEvents);
+      forms::paintAtPace(lbCont_, [&] { lbCont_->setText("Movimenti elaborati nr. " + QString::number(proposte)); });
     });
   } catch (const db::Error& e) {
     proposte_.clear();

@@ -27,6 +27,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/db/Db.h"
 #include "platform/forms/DateBox.h"
 #include "platform/forms/Entry.h"
 #include "platform/grid/FlexGrid.h"
@@ -310,6 +311,13 @@ class PostoAvanzamento : public QWidget {
 }  // namespace
 
 QLabel* makeTextField(QWidget* parent, const QString& name) { return make<CampoTesto>(parent, name); }
+
+bool paintAtPace(QWidget* painted, const std::function<void()>& show) {
+  if (!db::eventsDue()) return false;
+  show();
+  if (painted) painted->repaint();
+  return true;
+}
 
 QLabel* makeProgressLabel(QWidget* parent, const QString& name, const QString& widest) {
   auto* posto = new PostoAvanzamento(parent, widest);

@@ -99,6 +99,13 @@ QLabel* makeTextField(QWidget* parent, const QString& name);
 //   lbCont_ = forms::makeProgressLabel(this, "lbCont", "Dividendi da inserire nr. 000000");
 //   layout->addWidget(lbCont_->parentWidget());
 QLabel* makeProgressLabel(QWidget* parent, const QString& name, const QString& widest = {});
+// A step of the progress of a loop that lets no window event run (a list filling itself as its
+// window opens, whose events would run the window's timers halfway): at the pace of window
+// events (db::eventsDue), `show` sets what the window shows of it and `painted` (the progress
+// label, the bar) is painted at once; otherwise nothing is done. True when it painted. A loop
+// that lets events run shows its progress through db::progressAtPace instead.
+//   forms::paintAtPace(lblCont_, [&] { lblCont_->setText("Profili trovati " + QString::number(n)); });
+bool paintAtPace(QWidget* painted, const std::function<void()>& show);
 // The one-day spinner beside a date box: a widget `name` holding the arrows `name`_Up and
 // `name`_Down (tool buttons; their clicked signals are the spinner's UpClick and DownClick).
 QWidget* makeSpinner(QWidget* parent, const QString& name);

@@ -426,7 +426,7 @@ void Inqusce::cercaPortafogliInquiry() {
         reg.push_back(riga->reg);
       }
       ++esaminati;
-      db::progressAtPace(contatore, QEventLoop::ExcludeUserInputEvents);
+      forms::paintAtPace(lblPortCont_, contatore);
     }
   } catch (...) {
     contatore();  // the rows listed so far, as the grid keeps them
@@ -463,7 +463,7 @@ void Inqusce::cercaPortafogliTotale() {
     gridListaPortLiq_->setRows(n + 1);
     gridListaPortLiq_->setTextMatrix(n, 0, QString::number(n));
     for (int col = 1; col < kColonneTotale; ++col) gridListaPortLiq_->setTextMatrix(n, col, riga[static_cast<size_t>(col)]);
-    db::progressAtPace(contatoreTotale, QEventLoop::ExcludeUserInputEvents);
+    forms::paintAtPace(lblPortContLiq_, contatoreTotale);
   }
   if (n > 0) contatoreTotale();  // the last figures, whatever the pace showed
   calcolaTotaliLiquidita();

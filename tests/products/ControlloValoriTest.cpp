@@ -202,9 +202,12 @@ TEST_F(ControlloValori, StopDuringWayOneFinishesTheKeyInProgress) {
   forms::show("controlloVariazioneProd");
   forms::setControlText(finestra(), "cbTipoElaborazione", "Aggiorna tabella ProdottiDaCorreggere");
   // "Stop" is clicked while key 6 is examined: it is heard at the next pass of the loop. (The
-  // start lets events run once before the loop, and each pass once before its key.)
+  // start lets events run once before the loop, and a pass before its key when the pace of
+  // events is due: each step below makes it due for the next pass.)
   QWidget* w = finestra();
-  const auto dopo = [w](std::function<void()> f) { QMetaObject::invokeMethod(w, f, Qt::QueuedConnection); };
+  const auto dopo = [w](std::function<void()> f) {
+    QMetaObject::invokeMethod(w, [f] { f(); testsupport::paceDue(); }, Qt::QueuedConnection);
+  };
   dopo([dopo, w] { dopo([w] { QMetaObject::invokeMethod(w, "SSC_Stop_Click", Qt::QueuedConnection); }); });
   avviaDa("6", true);
   EXPECT_EQ(daCorreggere().size(), 1);

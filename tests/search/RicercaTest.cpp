@@ -221,7 +221,8 @@ TEST_F(Ricerca, ThousandRowsQuestion) {
 TEST_F(Ricerca, StopBetweenRowsKeepsTheRowsAndTheNextClickFilters) {
   ambito(3);
   int righe = 0;
-  // Stop pressed as the listing lets events run after its second row.
+  // Stop pressed as the listing lets events run after its second row (the pace of events made
+  // due before each row).
   QTimer t;
   t.setInterval(0);
   QObject::connect(&t, &QTimer::timeout, [&] {
@@ -230,8 +231,10 @@ TEST_F(Ricerca, StopBetweenRowsKeepsTheRowsAndTheNextClickFilters) {
       premi("SSC_Stop");
       t.stop();
     }
+    testsupport::paceDue();
   });
   t.start();
+  testsupport::paceDue();
   forms::call(picker(), "SSC_Ricerca_Click");
   t.stop();
   EXPECT_EQ(chiavi(), QStringList({"101", "102"}));

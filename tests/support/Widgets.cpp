@@ -75,13 +75,22 @@ void runEventsFor(int ms) {
   while (t.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 50);
 }
 
-void whenShown(const QString& name, std::function<void(QWidget*)> action) {
-  QTimer::singleShot(0, [name, action] {
+namespace {
+// A turn of events let run before the window opens (a computation's, at the pace) waits for the
+// next; after this many the window is taken to be missing.
+constexpr int kTurniPrimaDellaFinestra = 2000;
+
+void allaFinestra(const QString& name, std::function<void(QWidget*)> action, int turni) {
+  QTimer::singleShot(0, [name, action, turni] {
     QWidget* w = forms::loaded(name);
+    if ((!w || !w->isVisible()) && turni < kTurniPrimaDellaFinestra) return allaFinestra(name, action, turni + 1);
     ASSERT_TRUE(w) << name.toStdString();
     action(w);
   });
 }
+}  // namespace
+
+void whenShown(const QString& name, std::function<void(QWidget*)> action) { allaFinestra(name, action, 0); }
 
 void pickName(qint64 cnom) {
   whenShown("NominsMin", [cnom](QWidget* f) {

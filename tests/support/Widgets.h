@@ -33,8 +33,8 @@ void rightClickCell(grid::FlexGrid* grid, int row, int col);
 void currentCell(grid::FlexGrid* grid, int row, int col);
 // Sends each character of `keys` as a key press to the widget ("\b" is Backspace).
 void typeInto(QWidget* widget, const QString& keys);
-// Runs `action` on the modal window registered as `name` as soon as it is shown (it must be
-// loaded by then), from the event loop of its modal run.
+// Runs `action` on the modal window registered as `name` as soon as it is shown, from the event
+// loop of its modal run; the turns of events a computation lets run before it opens pass it by.
 //   testsupport::whenShown("Calenda", [](QWidget* w) { forms::call(w, "cale_Click", {day}); });
 void whenShown(const QString& name, std::function<void(QWidget*)> action);
 // The name picker NominsMin, as soon as it shows, finds name `cnom` by its code and hands it back

@@ -201,7 +201,7 @@ void Anaprod::calcolaAnalisi() {
   EsitoAnalisi es;
   try {
     es = products::analysis::calcolaAnalisi(dtpDataRif_->date(), stato, settimane, [this](int n, double totale) {
-      db::progressAtPace([&] { lbprod_->setText(sommarioAnalisi(n, totale)); }, QEventLoop::ExcludeUserInputEvents);
+      forms::paintAtPace(lbprod_, [&] { lbprod_->setText(sommarioAnalisi(n, totale)); });
     });
   } catch (const db::Error& e) {
     fraAttendi_->hide();

@@ -86,7 +86,7 @@ void ListaMedieCat::caricaMedieCategorie() {
       Grid1_->setTextMatrix(n, c + 1, text::numberToText(m.medie[k]));
     }
     prodotti += m.prodotti;
-    db::progressAtPace([&] { contatore(n); }, QEventLoop::ExcludeUserInputEvents);
+    forms::paintAtPace(lblCont_, [&] { contatore(n); });
   }
   if (!medie.empty()) contatore(static_cast<int>(medie.size()));  // the last figure, whatever the pace showed
 }

@@ -91,7 +91,7 @@ void TabMyConverti::caricaSinonimi() {
   try {
     righe = caricaSinonimiUtente(shell::oggi(), [&](int n) {
       contati = n;
-      db::progressAtPace([&] { contatore(n); }, QEventLoop::ExcludeUserInputEvents);
+      forms::paintAtPace(lbprod_, [&] { contatore(n); });
     });
   } catch (const db::Error& e) {
     if (contati) contatore(*contati);

@@ -10,7 +10,6 @@
 
 #include "platform/forms/Entry.h"
 #include "platform/forms/Forms.h"
-#include "platform/db/Db.h"
 #include "platform/forms/Kit.h"
 #include "platform/forms/Protetto.h"
 #include "platform/grid/FlexGrid.h"
@@ -116,8 +115,7 @@ void visualizzaIndici::caricaIndici() {
   bool contati = false;
   const std::vector<RigaIndice> righe = elencoIndici(tipo, shell::oggi(), [&](int n) {
     contati = true;
-    db::progressAtPace([&] { lblCont_->setText("Elaborati " + QString::number(n)); },
-                       QEventLoop::ExcludeUserInputEvents);
+    forms::paintAtPace(lblCont_, [&] { lblCont_->setText("Elaborati " + QString::number(n)); });
   });
   if (contati) lblCont_->setText("Elaborati " + QString::number(righe.size()));  // the last figure
   if (righe.empty()) return;

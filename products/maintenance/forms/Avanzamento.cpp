@@ -24,33 +24,37 @@ QWidget* menu() {
 }
 
 // What a run shows of its progress: a run reports every product it goes through, and the
-// window's texts and bar take the latest of each at the pace of window events, when the events
-// run and paint them (user input held, so that no click starts a save meanwhile), and once more
-// when the run ends (the last copy of its steps goes).
+// window's texts and bar take the latest of each at the pace of window events: painted at once
+// when a text comes (as the steps always painted them), or by the events the run lets run
+// (user input held, so that no click starts a save meanwhile); and once more when the run ends
+// (the last copy of its steps goes).
 class Mostrato {
  public:
   explicit Mostrato(std::function<QWidget*()> finestra) : finestra_(std::move(finestra)) {}
-  ~Mostrato() { applica(); }
+  ~Mostrato() { applica(false); }
   Mostrato(const Mostrato&) = delete;
   Mostrato& operator=(const Mostrato&) = delete;
 
   void testo(const char* controllo, const QString& t) {
     testi_[controllo] = t;
-    alPasso();
+    if (db::eventsDue()) applica(true);
   }
   void percentuale(const QString& p) {
     percentuale_ = p;
-    alPasso();
+    if (db::eventsDue()) applica(true);
   }
-  void alPasso() {
-    db::progressAtPace([this] { applica(); }, QEventLoop::ExcludeUserInputEvents);
+  void eventi() {
+    db::progressAtPace([this] { applica(false); }, QEventLoop::ExcludeUserInputEvents);
   }
-  // The texts waiting, on the window now.
-  void applica() {
+  // The figures waiting, on the window now; painted at once or at the events that follow.
+  void applica(bool subito) {
     if (testi_.empty() && !percentuale_) return;
-    QWidget* f = finestra_();
-    if (f) {
-      for (const auto& [controllo, t] : testi_) forms::setControlText(f, controllo, t);
+    if (QWidget* f = finestra_()) {
+      for (const auto& [controllo, t] : testi_) {
+        forms::setControlText(f, controllo, t);
+        if (subito)
+          if (QWidget* c = forms::findControl(f, controllo)) c->repaint();
+      }
       if (percentuale_) forms::call(f, "DownloadProgress", {*percentuale_});
     }
     testi_.clear();
@@ -76,14 +80,14 @@ Avanzamento avanzamentoMenugen() {
   a.riepilogo = [mostrato](const QString& t) { mostrato->testo("lblRiepilogo", t); };
   a.percentuale = [mostrato](const QString& p) { mostrato->percentuale(p); };
   a.fine = [mostrato] {
-    mostrato->applica();
+    mostrato->applica(false);
     QWidget* m = menu();
     if (!m) return;
     if (QWidget* b = forms::findControl(m, "SSC_Rientra")) b->setEnabled(true);
     // A run that writes no summary of its own does not leave "Attendere prego..." behind it.
     if (forms::controlText(m, "lblRiepilogo") == kAttendere) forms::setControlText(m, "lblRiepilogo", kCompletata);
   };
-  a.eventi = [mostrato] { mostrato->alPasso(); };
+  a.eventi = [mostrato] { mostrato->eventi(); };
   return a;
 }
 
@@ -96,7 +100,7 @@ AvanzamentoPannello avanzamentoPannello(const QString& pannello) {
   };
   a.info = [mostrato](const QString& t) { mostrato->testo("lblInfo", t); };
   a.avanza = [mostrato](int i) { mostrato->percentuale(QString::number(i)); };
-  a.eventi = [mostrato] { mostrato->alPasso(); };
+  a.eventi = [mostrato] { mostrato->eventi(); };
   a.conteggio = [mostrato](const QString& t) { mostrato->testo("lbCont", t); };
   return a;
 }

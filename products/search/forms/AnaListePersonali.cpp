@@ -196,8 +196,8 @@ void AnaListePersonali::analizzaReddFisso() {
   const int settimane = static_cast<int>(text::val(txtNumero_->text()));
   const std::vector<RigaAnalisi> righe =
       products::analizzaReddFisso(lista, dtpDataRif_->date(), settimane, [this](int n) {
-        db::progressAtPace([&] { lbInfoReddFisso_->setText("Trovati nr " + QString::number(n) + " prodotti"); },
-                           QEventLoop::ExcludeUserInputEvents);
+        forms::paintAtPace(lbInfoReddFisso_,
+                           [&] { lbInfoReddFisso_->setText("Trovati nr " + QString::number(n) + " prodotti"); });
       });
   if (righe.empty()) return;
   lbInfoReddFisso_->setText("Trovati nr " + QString::number(righe.size()) + " prodotti");

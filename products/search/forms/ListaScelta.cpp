@@ -7,7 +7,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "platform/db/Db.h"
 #include "platform/forms/Kit.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/text/Text.h"
@@ -132,7 +131,7 @@ void ListaScelta::Form_Activate() {
     Grid1_->setTextMatrix(n, 2, v.descr);
     Grid1_->setTextMatrix(n, 3, v.conteggio);
     totale += v.prodotti;
-    db::progressAtPace([&] { contatore(n); }, QEventLoop::ExcludeUserInputEvents);
+    forms::paintAtPace(lblCont_, [&] { contatore(n); });
   }
   if (n > 0) contatore(n);  // the last figure, whatever the pace showed
 

@@ -9,7 +9,6 @@
 
 #include "platform/forms/Entry.h"
 #include "platform/forms/Forms.h"
-#include "platform/db/Db.h"
 #include "platform/forms/Kit.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/text/Text.h"
@@ -116,8 +115,7 @@ void ProdottiVariati::elencaProdottiVariati() {
   lblCont_->setText("Prodotti variati: 0");
   const QDate data = cbDataVariazione_->currentData().toDate();
   const std::vector<ProdottoVariato> elenco = prodottiVariati(data, [this](int p) {
-    db::progressAtPace([&] { lblCont_->setText("Prodotti variati: " + QString::number(p)); },
-                       QEventLoop::ExcludeUserInputEvents);
+    forms::paintAtPace(lblCont_, [&] { lblCont_->setText("Prodotti variati: " + QString::number(p)); });
   });
   lblCont_->setText("Prodotti variati: " + QString::number(elenco.size()));
   for (size_t i = 0; i < elenco.size(); ++i) {

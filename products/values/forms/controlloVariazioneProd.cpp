@@ -350,7 +350,7 @@ void controlloVariazioneProd::analizzaProdotto(int modo) {
       ProgressBar1_->setMaximum(std::max(conta, 1));
       for (int b = 1; b <= conta; ++b) {
         const RigaControllo& r = esame.righe[b - 1];
-        db::progressAtPace([&] { DownloadProgress(QString::number(b)); }, QEventLoop::ExcludeUserInputEvents);
+        forms::paintAtPace(ProgressBar1_, [&] { DownloadProgress(QString::number(b)); });
         gridProd_->setRows(b + 1);
         gridProd_->setTextMatrix(b, cNr, QString::number(b));
         gridProd_->setTextMatrix(b, cData, text::toDisplay(r.data));
