@@ -12,6 +12,7 @@
 //   e.righe.push_back({"Rossi", text::formatMoney(1234.567, mostrato)});   // "1.234,57"
 //   importi.push_back(mostrato);                                           // 1234.57
 #include <QStringList>
+#include <memory>
 #include <vector>
 
 namespace grid {
@@ -29,6 +30,25 @@ struct Elenco {
     if (static_cast<int>(numeri.size()) <= col) numeri.resize(col + 1);
     return numeri[col];
   }
+};
+
+// A list whose texts are made only when a grid needs them (FlexGrid::fillLazily): those of the
+// rows the grid shows, of the rows read through TextMatrix, and, once and then dropped, those of
+// its shown columns that its widths are fitted to. A row's texts, once made, are kept as the grid's
+// own, exactly as riga() gives them: a grid filled so reads, sorts and filters as one filled with
+// every row's texts beforehand (a sort or a filter on texts makes every row's). A list of
+// thousands of rows then costs its window the texts of the rows it shows, not of all of them.
+//
+// A source holds plain values only (no widget, no object of a thread), is never changed once
+// given, and may be destroyed on another thread than the one that made it.
+class RigheDaScrivere {
+ public:
+  virtual ~RigheDaScrivere() = default;
+  virtual int quante() const = 0;
+  // The texts of row `riga` (from 0), one a cell from grid column 0, as Elenco::righe would hold them.
+  virtual QStringList riga(int riga) const = 0;
+  // The text of grid column `col` of that row: riga(riga).value(col), made alone.
+  virtual QString testo(int riga, int col) const = 0;
 };
 
 }  // namespace grid

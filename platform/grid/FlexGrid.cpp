@@ -1,5 +1,6 @@
 #include "platform/grid/FlexGrid.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QHeaderView>
 #include <QMouseEvent>
@@ -138,7 +139,8 @@ int FlexGrid::estimate(const QString& text, bool bold) const {
 int FlexGrid::margin() const { return 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 2; }
 
 int FlexGrid::need(int row, int col) const {
-  const QString& t = model_->text(row, col);
+  QString scratch;  // a row's text that is still to make is made for the measure alone
+  const QString& t = row >= FixedRows() && row < Rows() ? model_->peek(row - FixedRows(), col, scratch) : model_->text(row, col);
   if (t.isEmpty()) return 0;
   const CellLook* look = model_->look(row, col);
   const bool heading = row < FixedRows();
@@ -197,6 +199,7 @@ void FlexGrid::fitColumns(int first, int last) {
     Candidate top, below;  // of the longest length, and of one less
     const QChar* last = nullptr;  // the text measured last (rows share the texts they repeat)
     int lastSize = 0, lastWidth = 0;
+    QString held;  // that text, when made for the measure alone: its place is not given to another
   };
   std::vector<Column> cols(last - first + 1);
   std::vector<int> shown;  // only their texts are looked at
@@ -206,10 +209,11 @@ void FlexGrid::fitColumns(int first, int last) {
   }
   std::vector<std::pair<int, int>> bold;
   const int n = model_->dataRowCount();
+  QString scratch;  // the text of a row whose texts are still to make, made for this alone
   for (int r = 0; r < n; ++r) {
     for (int c : shown) {
       Column& k = cols[c - first];
-      const QString& t = model_->at(r, c);
+      const QString& t = model_->peek(r, c, scratch);
       const int n = int(t.size());
       if (n == 0 || n < k.longest - 1) continue;
       if (n > k.longest) {
@@ -223,6 +227,7 @@ void FlexGrid::fitColumns(int first, int last) {
         k.lastWidth = e >= 0 ? e : fontMetrics().horizontalAdvance(t, int(firstLine(t).size()));
         k.last = t.constData();
         k.lastSize = n;
+        if (&t == &scratch) k.held = t;
       }
       const int w = k.lastWidth;
       if (w > best.width) best = {r, w};
@@ -323,9 +328,34 @@ void FlexGrid::changeEvent(QEvent* e) {
   QTableView::changeEvent(e);
 }
 
+// The view lays out rows it was given at the next turn of the event loop, by a timer that comes
+// after the window's paint: the rows would be drawn once as they came and again once laid out.
+// The layout is asked for by an event of its own, which the event loop hands over before the
+// paint (a paint is posted at low priority); the rows are laid out as before, once the work that
+// gave them is done, and drawn once.
+namespace {
+const QEvent::Type kLayoutEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
+}
+
+void FlexGrid::layoutNow() {
+  if (layoutAsked_) return;
+  layoutAsked_ = true;
+  QCoreApplication::postEvent(this, new QEvent(kLayoutEvent));
+}
+
+bool FlexGrid::event(QEvent* e) {
+  if (e->type() == kLayoutEvent) {
+    layoutAsked_ = false;
+    executeDelayedItemsLayout();
+    return true;
+  }
+  return QTableView::event(e);
+}
+
 void FlexGrid::fill(std::vector<QStringList>&& rows) {
   model_->adopt(std::move(rows));
   fitColumns(FixedCols(), Cols() - 1);
+  layoutNow();
 }
 
 void FlexGrid::fill(const std::vector<QStringList>& rows) { fill(std::vector<QStringList>(rows)); }
@@ -333,15 +363,23 @@ void FlexGrid::fill(const std::vector<QStringList>& rows) { fill(std::vector<QSt
 void FlexGrid::fillWithNumbers(Elenco&& list) {
   model_->adopt(std::move(list.righe), std::move(list.numeri));
   fitColumns(FixedCols(), Cols() - 1);
+  layoutNow();
 }
 
 void FlexGrid::fillWithNumbers(const Elenco& list) { fillWithNumbers(Elenco(list)); }
+
+void FlexGrid::fillLazily(std::shared_ptr<const RigheDaScrivere> rows, std::vector<std::vector<double>>&& numbers) {
+  model_->adoptLazy(std::move(rows), std::move(numbers));
+  fitColumns(FixedCols(), Cols() - 1);
+  layoutNow();
+}
 
 void FlexGrid::keepRows(const std::vector<int>& rows) {
   std::vector<int> kept;
   kept.reserve(rows.size());
   for (int r : rows) kept.push_back(r - FixedRows());
   model_->keep(kept);
+  layoutNow();
 }
 
 void FlexGrid::RemoveItem(int row) {

@@ -13,12 +13,15 @@
 #include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
+#include <functional>
+#include <memory>
 
 #include "platform/forms/Forms.h"
 #include "platform/forms/Kit.h"
 #include "platform/grid/Elenco.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/screen/Screen.h"
+#include "platform/text/Text.h"
 #include "platform/ui/Ui.h"
 #include "tests/support/ScriptedPrompter.h"
 #include "tests/support/Widgets.h"
@@ -684,6 +687,92 @@ TEST(Grid, AddsAndRemovesRowsWithTheirLooks) {
   g.Clear();
   EXPECT_EQ(g.TextMatrix(0, 0), "");
   EXPECT_EQ(g.Rows(), 3);
+}
+
+// A source that writes its rows from their numbers, and counts the rows it was asked for whole.
+class RigheContate : public grid::RigheDaScrivere {
+ public:
+  explicit RigheContate(int n) : n_(n) {}
+  int quante() const override { return n_; }
+  QStringList riga(int i) const override {
+    ++fatte;
+    QStringList t;
+    for (int c = 0; c < 5; ++c) t << testo(i, c);
+    return t;
+  }
+  QString testo(int i, int col) const override {
+    switch (col) {
+      case 0: return grid::testoNumero(i + 1);
+      case 1: return i == 37 ? "WWWWWWWWWWWWWW" : QString("Nome %1").arg(i * 7919 % 1000);
+      case 2: return text::formatMoney((i * 7919 % 2000) * 12.5 - 9000);
+      case 3: return QString::number(i * 31);  // hidden
+      default: return i % 3 == 0 ? QString() : "nota";
+    }
+  }
+  mutable int fatte = 0;
+
+ private:
+  int n_;
+};
+
+// A grid given rows whose texts are made when needed is, at every step, the grid given every
+// row's texts at once: the same widths (fitted without keeping the texts), the same texts, sorts,
+// filters and edits; and only the rows read have their texts made.
+TEST(Grid, RowsMadeWhenNeededReadSortAndFilterAsRowsGivenWhole) {
+  const auto sorgente = std::make_shared<RigheContate>(200);
+  std::vector<QStringList> tutte;
+  for (int i = 0; i < sorgente->quante(); ++i) tutte.push_back(sorgente->riga(i));
+  sorgente->fatte = 0;
+  grid::FlexGrid intera, pigra;
+  for (grid::FlexGrid* g : {&intera, &pigra})
+    g->setHeadings({{"Nr.", 300}, {"Nome", 600}, {"Importo", 900}, {"chiave", 1}, {"Note", 400}});
+  intera.fill(tutte);
+  pigra.fillLazily(sorgente);
+  EXPECT_EQ(sorgente->fatte, 0);
+  for (int c = 0; c < 5; ++c) EXPECT_EQ(pigra.ColWidth(c), intera.ColWidth(c)) << c;
+  EXPECT_EQ(pigra.Rows(), 201);
+  EXPECT_EQ(pigra.TextMatrix(120, 3), "3689");
+  EXPECT_EQ(pigra.model()->data(pigra.model()->index(4, 2)).toString(), intera.TextMatrix(5, 2));
+  EXPECT_EQ(sorgente->fatte, 2);
+
+  const auto uguali = [&](const char* passo) {
+    ASSERT_EQ(pigra.Rows(), intera.Rows()) << passo;
+    ASSERT_EQ(pigra.Cols(), intera.Cols()) << passo;
+    for (int r = 0; r < intera.Rows(); ++r)
+      for (int c = 0; c < intera.Cols(); ++c) ASSERT_EQ(pigra.TextMatrix(r, c), intera.TextMatrix(r, c)) << passo << " " << r << "," << c;
+    for (int c = 0; c < intera.Cols(); ++c) ASSERT_EQ(pigra.ColWidth(c), intera.ColWidth(c)) << passo << " " << c;
+  };
+  QString tagIntera, tagPigra;
+  const std::vector<std::pair<const char*, std::function<void(grid::FlexGrid&, QString&)>>> passi = {
+      {"a cell written", [](grid::FlexGrid& g, QString&) { g.setTextMatrix(150, 4, "scritto"); }},
+      {"a filter", [](grid::FlexGrid& g, QString&) {
+         std::vector<int> tenute;
+         for (int r = 1; r < g.Rows(); r += 3) tenute.push_back(r);
+         g.keepRows(tenute);
+       }},
+      {"a row added and one removed", [](grid::FlexGrid& g, QString&) {
+         g.AddItem("x	Aggiunta	1,00", 5);
+         g.RemoveItem(9);
+       }},
+      {"rows cut", [](grid::FlexGrid& g, QString&) { g.setRows(60); }},
+      {"a sort on a heading", [](grid::FlexGrid& g, QString& tag) { g.sortByHeading(2, tag); }},
+      {"a column dropped and back", [](grid::FlexGrid& g, QString&) {
+         g.setCols(4);
+         g.setCols(5);
+       }},
+      {"emptied", [](grid::FlexGrid& g, QString&) { g.Clear(); }},
+  };
+  for (const auto& [nome, passo] : passi) {
+    passo(intera, tagIntera);
+    passo(pigra, tagPigra);
+    uguali(nome);
+  }
+  // Rows made and not: the source goes with the rows, none left to make.
+  pigra.fillLazily(sorgente);
+  pigra.keepRows({2, 1});
+  intera.fill(tutte);
+  intera.keepRows({2, 1});
+  uguali("a second fill, filtered");
 }
 
 // Widths belong to the grid's columns: a grid given its headings (a hidden key among them) before
