@@ -3,6 +3,7 @@
 #include <QHash>
 #include <tuple>
 
+#include "allocation/ListaProposte.h"
 #include "allocation/Verifica.h"
 #include "engine/Comune.h"
 #include "engine/Movimenti.h"
@@ -212,16 +213,23 @@ void scriviElementi(const db::Connection& cn, qint64 keyTestata, std::vector<QVa
   }
 }
 
-// The figures before the proposal as the write finds the portfolio: when another workstation
-// saved since `letto`, the composition is computed again inside the transaction.
+// The figures before the proposal and the elements' volatilities as the write finds the
+// database: when another workstation saved since `letto`, the composition and the volatilities
+// are computed again inside the transaction (each volatility on one state of the products
+// database).
 void riconferma(const Testata& t, const std::vector<Elemento>& elementi, const db::Stato& letto,
                 std::vector<QVariantMap>& righe) {
   if (letto.invariato()) return;
-  const NuovaComposizione ora = composizionePrimaDellaProposta(t.codPort, t.dataProposta);
-  if (!ora.errore.isEmpty()) db::refuse(ora.errore);
+  const NuovaComposizione composizione = composizionePrimaDellaProposta(t.codPort, t.dataProposta);
+  if (!composizione.errore.isEmpty()) db::refuse(composizione.errore);
+  db::LettureInUnoStato unoStato(engine::detail::fileCondivisi());
+  std::vector<Elemento> ora = elementi;
   ValoriPrimaPerProdotto prima;
-  for (const Elemento& e : elementi) prima[e.codProd] = valoriPrima(ora, e.codProd);
-  righe = controllaElementi(0, t.codPort, elementi, prima);
+  for (Elemento& e : ora) {
+    e.volatilita = unoStato([&] { return volatilitaElemento(e.codProd, t.dataProposta); });
+    prima[e.codProd] = valoriPrima(composizione, e.codProd);
+  }
+  righe = controllaElementi(0, t.codPort, ora, prima);
 }
 
 }  // namespace

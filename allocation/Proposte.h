@@ -91,9 +91,10 @@ using ValoriPrimaPerProdotto = std::map<qint64, ValoriPrima>;  // missing produc
 db::Stato statoComposizione();
 
 // Inserts a new proposal with its elements; returns its key. The figures before the proposal
-// are stored as given when no other workstation saved since `letto` was taken; otherwise the
-// composition at the proposal date is computed again inside the write and its figures stored
-// (a failure of that computation refuses the save with its message, nothing written).
+// and the elements' volatilities are stored as given when no other workstation saved since
+// `letto` was taken; otherwise the composition and each volatility at the proposal date are
+// computed again inside the write and stored (a failure of the composition refuses the save
+// with its message, nothing written).
 qint64 inserisciProposta(const Testata& t, const std::vector<Elemento>& elementi, const ValoriPrimaPerProdotto& prima,
                          const db::Stato& letto);
 

@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QDir>
 #include <QRandomGenerator>
 #include <QTime>
 #include <algorithm>
@@ -341,6 +342,7 @@ bool conAccount(const Bersaglio& b) { return b.tipo != Bersaglio::Tipo::Nessuno;
 // limit brings the workstation's there too, so that the lockout holds every login.
 struct Conteggio {
   int postazione = 0, account = 0;
+  bool scritto = false;  // the settings file took it
   int massimo() const { return std::max(postazione, account); }
 };
 
@@ -354,7 +356,7 @@ Conteggio conta(const Bersaglio& b) {
     valori.append({a.falliti, QString::number(n.account)});
     valori.append({a.ultimo, ora});
   }
-  settings::setTexts(valori);
+  n.scritto = settings::setTexts(valori);
   return n;
 }
 
@@ -364,16 +366,8 @@ QString nomeBersaglio(const Bersaglio& b) {
   return QString();
 }
 
-}  // namespace
-
-int tentativiFalliti(const Bersaglio& b) { return contati(chiavi(b)); }
-
-int registraTentativoFallito(const Bersaglio& b) {
-  settings::Blocco blocco;  // counted all the same when another program held it for the whole wait
-  return conta(b).massimo();
-}
-
-int tentativoFallito(const QString& motivo, const Bersaglio& b, const QString& utente) {
+// One failure counted and logged (tentativoFallito).
+Conteggio fallimento(const QString& motivo, const Bersaglio& b, const QString& utente) {
   settings::Blocco blocco;
   const Conteggio n = conta(b);
   // The number is the account's own count when one was tried (the name typed, the line's user,
@@ -388,7 +382,35 @@ int tentativoFallito(const QString& motivo, const Bersaglio& b, const QString& u
                             dellAccount ? " " + nomeBersaglio(b) : QString()),
                    utente);
   }
-  return n.massimo();
+  return n;
+}
+
+}  // namespace
+
+int tentativiFalliti(const Bersaglio& b) { return contati(chiavi(b)); }
+
+int registraTentativoFallito(const Bersaglio& b) {
+  settings::Blocco blocco;  // counted all the same when another program held it for the whole wait
+  return conta(b).massimo();
+}
+
+int tentativoFallito(const QString& motivo, const Bersaglio& b, const QString& utente) {
+  return fallimento(motivo, b, utente).massimo();
+}
+
+bool tentativiRegistrabili(const QString& utente) {
+  settings::Blocco blocco;  // written back as read: no count of another program lost meanwhile
+  if (blocco.preso() && settings::setText(kTentativiFalliti.name, settings::text(kTentativiFalliti))) return true;
+  registraEvento("Accesso rifiutato senza controllo: impossibile registrare i tentativi in " +
+                     QDir::toNativeSeparators(settings::file()),
+                 utente);
+  return false;
+}
+
+QString messaggioNonRegistrabili() {
+  return "Impossibile registrare i tentativi di accesso in " + QDir::toNativeSeparators(settings::file()) +
+         ": l'accesso non è consentito finché il file non si può scrivere.\r\nControllare che il file e la sua "
+         "cartella non siano di sola lettura e che il disco non sia pieno, poi riprovare.";
 }
 
 void azzeraTentativiFalliti(const Bersaglio& b) {
@@ -403,11 +425,14 @@ EsitoAccesso provaPassword(const Bersaglio& b, const QString& stored, const QStr
                            const QString& utente) {
   settings::Blocco blocco;
   if (minutiDiBlocco() > 0) return EsitoAccesso::Bloccato;
+  if (!tentativiRegistrabili(utente)) return EsitoAccesso::NonRegistrabile;
   if (verificaPassword(stored, typed)) {
     azzeraTentativiFalliti(b);
     return EsitoAccesso::Concesso;
   }
-  return tentativoFallito(motivo, b, utente) >= kTentativiMassimi ? EsitoAccesso::Bloccato : EsitoAccesso::Rifiutato;
+  const Conteggio n = fallimento(motivo, b, utente);
+  if (!n.scritto) return EsitoAccesso::NonRegistrabile;  // the file refused it after all: not to be tried again
+  return n.massimo() >= kTentativiMassimi ? EsitoAccesso::Bloccato : EsitoAccesso::Rifiutato;
 }
 
 int minutiDiBlocco() {
@@ -432,14 +457,25 @@ bool impostaPasswordAmministratore(const QString& typed) {
   return true;
 }
 
+bool senzaPasswordAmministratore() {
+  if (!senzaPassword(settings::text(kPasswordAmministratore))) return false;
+  registraEvento("Funzioni amministratore rifiutate: nessuna password amministratore impostata");
+  return true;
+}
+
+QString messaggioSenzaPasswordAmministratore() {
+  return "Nessuna password amministratore impostata: le funzioni amministratore restano chiuse.\r\n"
+         "Il gestore la imposta da \"Dich. utenti\", con il pulsante \"Password amministratore\" della finestra "
+         "degli utenti.";
+}
+
 EsitoAmministratore accessoAmministratore(const QString& typed) {
-  const QString hash = settings::text(kPasswordAmministratore);
-  if (senzaPassword(hash) || normalizzaChiave(typed).isEmpty()) {
-    registraEvento(senzaPassword(hash) ? "Funzioni amministratore rifiutate: nessuna password amministratore impostata"
-                                       : "Funzioni amministratore rifiutate: nessuna password digitata");
+  if (senzaPasswordAmministratore()) return EsitoAccesso::Rifiutato;
+  if (normalizzaChiave(typed).isEmpty()) {
+    registraEvento("Funzioni amministratore rifiutate: nessuna password digitata");
     return EsitoAccesso::Rifiutato;
   }
-  const EsitoAccesso esito = provaPassword(Bersaglio::amministratore(), hash, typed,
+  const EsitoAccesso esito = provaPassword(Bersaglio::amministratore(), settings::text(kPasswordAmministratore), typed,
                                            "Funzioni amministratore rifiutate: password errata");
   if (esito == EsitoAccesso::Concesso) registraEvento("Funzioni amministratore aperte");
   return esito;

@@ -171,6 +171,10 @@ bool scartaCodiceInChiaro();
 // row of either begins the lockout: the program ends and every login of the workstation stays
 // refused for kMinutiBlocco minutes. So two wrong passwords of the manager, a user's own right
 // login, then one more wrong password of the manager lock the login, as three in a row do.
+// No secret is checked whose failure could not be counted: where the settings file takes no
+// write (the file or its folder read-only, a full disk) each failure would be lost and every
+// restart would begin again from none, so the attempt is refused before anything is checked
+// (tentativiRegistrabili), saying why (messaggioNonRegistrabili), until the file is mended.
 struct Bersaglio {
   enum class Tipo { Nessuno, Account, Amministratore };
   Tipo tipo = Tipo::Nessuno;  // Nessuno: no account (a name that is none, a challenge drawn)
@@ -185,6 +189,7 @@ enum class EsitoAccesso {
   Rifiutato,  // wrong: one failed attempt more against both
   Bloccato,   // wrong, and a count reached kTentativiMassimi (the lockout begins), or the lockout
               // already lasted (begun by another program meanwhile: nothing checked)
+  NonRegistrabile,  // the failures cannot be written now: nothing checked (the refusal is logged)
 };
 // Checks a typed password against the account's stored one and counts the outcome, in one step
 // under the settings lock, so that programs started side by side get no more tries together
@@ -192,6 +197,14 @@ enum class EsitoAccesso {
 // name typed).
 EsitoAccesso provaPassword(const Bersaglio& b, const QString& stored, const QString& typed, const QString& motivo,
                            const QString& utente = QString());
+
+// Whether a failure can be counted now: under the settings lock the workstation's count is
+// written back as it stands, the way every count is written. False when the lock cannot be
+// taken or the file takes no write; the refusal is then written to the log of events (where the
+// log can be written) for `utente`, the name typed.
+bool tentativiRegistrabili(const QString& utente = QString());
+// "Impossibile registrare i tentativi di accesso in /prog/Brixo.ini: ...", what to mend.
+QString messaggioNonRegistrabili();
 
 // The workstation's failures counted now (with no account: b left empty), or those against the
 // account; 0 once kMinutiBlocco minutes have passed since the last.
@@ -220,5 +233,10 @@ using EsitoAmministratore = EsitoAccesso;
 // password); none typed (the box cancelled) or none set: Rifiutato, and no attempt. Each outcome
 // is written to the log of events.
 EsitoAmministratore accessoAmministratore(const QString& typed);
+// True while no administrator password is set (the setting blank): the panel is refused, and
+// the refusal written to the log of events, before any password is asked for.
+bool senzaPasswordAmministratore();
+// What the panel then says: that none is set, and where the manager sets one.
+QString messaggioSenzaPasswordAmministratore();
 
 }  // namespace shell

@@ -241,11 +241,19 @@ void Ripristi::SSC_FunzAmministratore_Click() {
     ui::msgBox(shell::messaggioBlocco(minuti), ui::vbExclamation);
     return;
   }
+  if (shell::senzaPasswordAmministratore()) {  // nothing to type: say so, and where one is set
+    ui::msgBox(shell::messaggioSenzaPasswordAmministratore(), ui::vbInformation);
+    return;
+  }
   const QString p = shell::inputBoxMascherata("Inserisci la password", "BRIXO Funzioni amministratore", "password",
                                               -1, -1, QString(), 0, 0, 0, "Courier New", 10, "*", false);
   const shell::EsitoAmministratore esito = shell::accessoAmministratore(p);
   if (esito == shell::EsitoAmministratore::Concesso) {
     sostituisciCon("Amministratore");
+    return;
+  }
+  if (esito == shell::EsitoAmministratore::NonRegistrabile) {
+    ui::msgBox(shell::messaggioNonRegistrabili(), ui::vbCritical);
     return;
   }
   ui::msgBox("Password non corretta!", ui::vbInformation);

@@ -221,9 +221,14 @@ int memorizzaDividendi(const std::vector<QStringList>& righe, const RicercaDivid
     const QStringList* riga;
   };
   // Everything read first, each value in one state of its files: the write transaction then
-  // holds only the check of the list (the search run again when the database moved meanwhile).
+  // holds only the check of the list (the search and the values run again when the database
+  // moved meanwhile).
   std::vector<Movimento> daScrivere;
   db::LettureInUnoStato unoStato(engine::detail::fileCondivisi());
+  const auto valoreDopo = [](const Movimento& m) {  // the units held at the day's value
+    engine::valoreProdottoAllaData(m.codProd, text::toDisplay(m.data), QString());
+    return engine::state().valoreEuro * m.quote;
+  };
   for (const QStringList& r : righe) {
     if (cella(r, cEseg) != "SI") continue;
     Movimento m;
@@ -235,10 +240,7 @@ int memorizzaDividendi(const std::vector<QStringList>& righe, const RicercaDivid
     m.importo = -numero(cella(r, cNetto));
     m.quote = numero(cella(r, cQuote));
     m.imposte = numero(cella(r, cImposta));
-    m.valore = unoStato([&] {
-      engine::valoreProdottoAllaData(m.codProd, text::toDisplay(m.data), QString());
-      return engine::state().valoreEuro * m.quote;
-    });
+    m.valore = unoStato([&] { return valoreDopo(m); });
     daScrivere.push_back(m);
   }
   if (daScrivere.empty()) return 0;
@@ -251,18 +253,20 @@ int memorizzaDividendi(const std::vector<QStringList>& righe, const RicercaDivid
                {m.codPort, m.codProd, text::toIso(m.data)})
         .has_value();
   };
-  std::vector<const Movimento*> nuovi;
-  for (const Movimento& m : daScrivere)
+  std::vector<Movimento*> nuovi;
+  for (Movimento& m : daScrivere)
     if (!giaMemorizzato(m)) nuovi.push_back(&m);
   if (!ricerca.letto.invariato()) {
     // The main database cannot change while the transaction is open; the other files are read
-    // in one state with it.
+    // in one state with it, the list and the values after each dividend together.
     FiltroDividendi f = ricerca.filtro;
     f.esegui = Esecuzione::DaEseguire;
-    const std::vector<QStringList> ora = db::LettureInUnoStato(engine::detail::fileCondivisi())([&] {
+    const auto [ora, valori] = db::LettureInUnoStato(engine::detail::fileCondivisi())([&] {
       std::vector<QStringList> trovate;
       cercaDividendi(f, trovate);
-      return trovate;
+      std::vector<double> valori;
+      for (const Movimento* m : nuovi) valori.push_back(valoreDopo(*m));
+      return std::pair{std::move(trovate), std::move(valori)};
     });
     const auto impronta = [](const QStringList& r) {
       return QStringList{cella(r, cCodProd), cella(r, cCodPort), cella(r, cData), cella(r, cNetto), cella(r, cQuote),
@@ -275,6 +279,7 @@ int memorizzaDividendi(const std::vector<QStringList>& righe, const RicercaDivid
     listate.sort();
     attuali.sort();
     if (listate != attuali) db::refuse(kDividendiCambiati);
+    for (size_t i = 0; i < nuovi.size(); ++i) nuovi[i]->valore = valori[i];
   }
   int inseriti = 0;
   for (const Movimento* m : nuovi) {

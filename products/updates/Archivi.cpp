@@ -20,14 +20,22 @@ QStringList estrai(const QString& archivio, const QString& cartella, const QStri
   QDate giornoPacchetto;
   const QString copia = copiaVerificata(archivio, &giornoPacchetto);
   const bool propria = QFileInfo(copia) != QFileInfo(archivio);
+  // A pack's day is recorded before the pack is unpacked: a pack whose day cannot be recorded
+  // is not installed. Should the unpacking fail after it, the day stays, and refuses only
+  // earlier editions (this one is taken again).
+  if (giornoPacchetto.isValid()) {
+    try {
+      registraGiornoPacchetto(archivio, giornoPacchetto);
+    } catch (const db::Error&) {
+      if (propria) rimuoviCopiaVerificata(copia);
+      throw;
+    }
+  }
   const archivi::Esito e = archivi::estrai(copia, cartella, [&atteso](const QString& voce) {
     return !atteso.isEmpty() && voce.compare(atteso, Qt::CaseInsensitive) == 0 ? atteso : QString();
   });
   if (propria) rimuoviCopiaVerificata(copia);
   if (!e.ok) throw db::Error(75, e.errore);
-  // A pack in place: no pack of an earlier day takes its place from now on. Should Brixo.ini
-  // refuse the record, the pack stays installed all the same.
-  if (giornoPacchetto.isValid() && !e.estratti.isEmpty()) registraGiornoPacchetto(numeroPacchetto(archivio), giornoPacchetto);
   return e.estratti;
 }
 

@@ -59,8 +59,9 @@ QStringList scompatta(const QString& archivio, const QString& cartella, Tipo tip
 // The pack an archive's file name names ("Prodotti003.rar" -> 3), -1 for any other name.
 int numeroPacchetto(const QString& archivio);
 // Unpacks the archive of a pack (its number taken from the archive's name) into `cartella`.
-// A pack of an earlier day than the pack installed last is refused (Firma.h); the day of the
-// pack unpacked becomes the installed one.
+// A pack of a day to come or earlier than its floor is refused (Firma.h); the day of the pack
+// becomes the installed one in the products database before it is unpacked, and a pack whose
+// day cannot be recorded is refused with the reason.
 QStringList scompattaPacchetto(const QString& archivio, const QString& cartella);
 
 }  // namespace products::updates

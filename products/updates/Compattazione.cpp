@@ -15,6 +15,7 @@
 #include "platform/files/Files.h"
 #include "platform/settings/Settings.h"
 #include "platform/ui/Ui.h"
+#include "products/updates/Connessione.h"
 #include "shell/Databases.h"
 #include "shell/Oggi.h"
 #include "shell/Program.h"
@@ -29,23 +30,6 @@ void attesa() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEven
 QString mostrato(const QString& percorso) { return QDir::toNativeSeparators(percorso); }
 
 QString nelProgramma(const QString& nome) { return QDir(shell::state().percorsoProgramma).filePath(nome); }
-
-// A connection of its own on a file for one piece of work, closed at the end of the scope.
-class Connessione {
- public:
-  explicit Connessione(const QString& percorso, bool soloLettura = false)
-      : nome_("prodotti-" + QUuid::createUuid().toString(QUuid::WithoutBraces)) {
-    cn_ = db::open(nome_, percorso, {.readOnly = soloLettura});
-  }
-  ~Connessione() { db::close(nome_); }
-  Connessione(const Connessione&) = delete;
-  Connessione& operator=(const Connessione&) = delete;
-  const db::Connection& cn() const { return cn_; }
-
- private:
-  QString nome_;
-  db::Connection cn_;
-};
 
 qint64 conta(const db::Connection& cn, const QString& tabella) {
   const auto r = cn.first("SELECT COUNT(*) AS totValProdotti FROM " + db::quoteId(tabella));

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <optional>
 
 #include "platform/db/Db.h"
 #include "platform/files/Files.h"
@@ -13,6 +14,10 @@
 #include "platform/settings/Settings.h"
 #include "platform/text/Text.h"
 #include "products/updates/Archivi.h"
+#include "products/updates/Connessione.h"
+#include "schema/Schema.h"
+#include "shell/Oggi.h"
+#include "shell/Program.h"
 
 namespace products::updates {
 
@@ -93,14 +98,75 @@ QDate verificaFirma(const QString& archivio) {
   return data;
 }
 
-// The signature checked, and a pack of an earlier day than the installed one refused.
+constexpr const char* kGiorniPacchetti = "GiorniPacchetti";
+
+// The products database of the program folder, where the packs lie too.
+QString fileProdotti() { return shell::programFile("Prodotti.mdb"); }
+QString nomeProdotti() { return QFileInfo(fileProdotti()).fileName(); }
+
+// The day a pack must reach to be taken, and what sets it.
+struct Soglia {
+  QDate giorno;            // null: none known
+  bool installato = false; // the day of a pack installed; else the products database's last update
+};
+
+// The floor of pack n's day: the day the products database records for it or, where it records
+// none, the products database's last update (the first row of UltDataAgg); raised, never
+// lowered, by the day Brixo.ini holds from earlier versions. A day in Brixo.ini after tomorrow
+// was recorded from a pack no longer taken: it sets no floor.
+Soglia soglia(const db::Connection& prodotti, int n) {
+  Soglia s;
+  if (prodotti.tableExists(kGiorniPacchetti)) {
+    if (const auto r = prodotti.first("SELECT giorno FROM GiorniPacchetti WHERE pacchetto = ?", {n})) {
+      s.giorno = text::fromIso(r->text("giorno"));
+      s.installato = s.giorno.isValid();
+    }
+  }
+  if (!s.installato)
+    if (const auto r = prodotti.first("SELECT data FROM UltDataAgg")) s.giorno = text::fromIso(r->text("data"));
+  const QDate ini = QDate::fromString(text::trim(settings::text(chiaveGiornoPacchetto(n), QString())), Qt::ISODate);
+  if (ini.isValid() && ini <= shell::oggi().addDays(1) && (!s.giorno.isValid() || ini > s.giorno)) {
+    s.giorno = ini;
+    s.installato = true;
+  }
+  return s;
+}
+
+// The floor of the archive's pack through the connection `apri` opens; a products database
+// that cannot be opened or read refuses the archive.
+template <typename Apri>
+Soglia sogliaLetta(const QString& archivio, Apri&& apri) {
+  try {
+    return soglia(apri(), numeroPacchetto(archivio));
+  } catch (const db::Error& e) {
+    rifiuta(archivio, "impossibile leggere in " + nomeProdotti() + " il giorno del pacchetto installato (" +
+                          e.description() + ")");
+  }
+}
+
+// A pack's day refused when it is still to come (a day's margin for the maker's clock) or
+// earlier than the floor; the same day as the floor is taken (a pack downloaded anew).
+void controllaGiorno(const QString& archivio, const QDate& giorno, const Soglia& s) {
+  const QDate oggi = shell::oggi();
+  if (giorno > oggi.addDays(1))
+    rifiuta(archivio, "è il pacchetto del " + text::toDisplay(giorno) + ", un giorno che deve ancora venire (oggi è il " +
+                          text::toDisplay(oggi) + ": controllare la data del computer)");
+  if (s.giorno.isValid() && giorno < s.giorno)
+    rifiuta(archivio, "è il pacchetto del " + text::toDisplay(giorno) +
+                          (s.installato ? ", più vecchio di quello installato, del "
+                                        : ", più vecchio del database dei prodotti, aggiornato al ") +
+                          text::toDisplay(s.giorno));
+}
+
+// The signature checked, and a pack of a day to come or earlier than its floor refused.
 QDate verifica(const QString& archivio) {
   const QDate giorno = verificaFirma(archivio);
   if (giorno.isNull()) return giorno;
-  const QDate installato = giornoPacchettoInstallato(numeroPacchetto(archivio));
-  if (installato.isValid() && giorno < installato)
-    rifiuta(archivio, "è il pacchetto del " + text::toDisplay(giorno) + ", più vecchio di quello installato, del " +
-                          text::toDisplay(installato));
+  std::optional<Connessione> prodotti;
+  controllaGiorno(archivio, giorno, sogliaLetta(archivio, [&]() -> const db::Connection& {
+                    prodotti.emplace(fileProdotti(), true);
+                    return prodotti->cn();
+                  }));
   return giorno;
 }
 
@@ -144,12 +210,27 @@ void rimuoviCopiaVerificata(const QString& copia) {
   QFile::remove(fileFirma(copia));
 }
 
-QDate giornoPacchettoInstallato(int n) {
-  return QDate::fromString(text::trim(settings::text(chiaveGiornoPacchetto(n), QString())), Qt::ISODate);
-}
-
-bool registraGiornoPacchetto(int n, const QDate& giorno) {
-  return settings::setText(chiaveGiornoPacchetto(n), giorno.toString(Qt::ISODate));
+void registraGiornoPacchetto(const QString& archivio, const QDate& giorno) {
+  std::optional<Connessione> prodotti;
+  std::optional<db::Transaction> tx;
+  // Checked again inside the write: no other install comes in between.
+  controllaGiorno(archivio, giorno, sogliaLetta(archivio, [&]() -> const db::Connection& {
+                    prodotti.emplace(fileProdotti());
+                    tx.emplace(prodotti->cn());
+                    return prodotti->cn();
+                  }));
+  try {
+    const db::Connection& cn = prodotti->cn();
+    if (!cn.tableExists(kGiorniPacchetti))
+      schema::createTable(cn, *schema::findTable(schema::DbFile::Products, kGiorniPacchetti));
+    cn.exec("INSERT INTO GiorniPacchetti (pacchetto, giorno) VALUES (?, ?) "
+            "ON CONFLICT (pacchetto) DO UPDATE SET giorno = excluded.giorno",
+            {numeroPacchetto(archivio), text::toIso(giorno)});
+    tx->commit();
+  } catch (const db::Error& e) {
+    rifiuta(archivio, "impossibile registrarne il giorno in " + nomeProdotti() + " (" + e.description() +
+                          "): il pacchetto non è stato installato");
+  }
 }
 
 QString scaricaFirma(const QString& indirizzo, const QString& archivio) {

@@ -20,11 +20,17 @@
 //
 //   "Prodotti003.rar" 0x00 "20240315" 0x00 <the archive>
 //
-// The day of the pack installed last is kept in Brixo.ini ([Aggiornamenti] GiornoPacchetto003,
-// "2024-03-15"), and a pack of an earlier day is refused: an old edition served again (a stale
-// mirror, someone on the way) never rolls the values back. The same day again is taken (the
-// pack downloaded anew after its file was lost). The day stays apart from the pack's own
-// UltDataAgg, the period of values it holds, which the valuation reads.
+// The day of the pack installed last is kept where the values are, in the products database
+// Prodotti.mdb of the program folder (table GiorniPacchetti: pacchetto 3, giorno 2024-03-15),
+// and a pack of an earlier day is refused: an old edition served again (a stale mirror,
+// someone on the way) never rolls the values back. Where no day was ever recorded for the pack,
+// the floor is the products database's own last update (the first row of its UltDataAgg):
+// no pack older than the values already there. The day earlier versions kept in Brixo.ini
+// ([Aggiornamenti] GiornoPacchetto003) raises the floor, never lowers it. The same day again is
+// taken (the pack downloaded anew after its file was lost); a day after tomorrow is refused
+// (a pack cannot come from the future, whatever its signature: one such day taken would refuse
+// every later pack). The day stays apart from the pack's own UltDataAgg, the period of values
+// it holds, which the valuation reads.
 //
 // The check and the use read the same bytes: the archive is first copied, with its signature,
 // into the program's private folder (cartellaVerificati), the copy is checked, and only the
@@ -47,17 +53,17 @@ QString fileFirma(const QString& archivio);
 // it is. Throws db::Error 75 with the reason in Italian, leaving no copy behind, unless the
 // signature file holds the maker's signature of the archive under its file name: no key set,
 // no signature file, a signature of other bytes or of another name; or the copy cannot be made.
-// The archive of a value pack is refused too without its day, or when its day is earlier than
-// the installed pack's; `giornoPacchetto`, when given, receives the day (null for any other
-// archive).
+// The archive of a value pack is refused too without its day, when its day is after tomorrow
+// or earlier than its floor, or when the products database cannot be read; `giornoPacchetto`,
+// when given, receives the day (null for any other archive).
 QString copiaVerificata(const QString& archivio, QDate* giornoPacchetto = nullptr);
 // Removes the private copy of an archive and its signature (nothing for a path elsewhere).
 void rimuoviCopiaVerificata(const QString& copia);
 
-// The day of issue of value pack n (0..7) installed last; null when none was recorded.
-QDate giornoPacchettoInstallato(int n);
-// Records the day of the pack just installed; false when Brixo.ini cannot be written.
-bool registraGiornoPacchetto(int n, const QDate& giorno);
+// Records the day of the pack about to be installed in the products database, the pack's
+// floor checked again in the same write. Throws db::Error 75 (the reason after the archive's
+// name) when the day is refused or cannot be recorded: the pack is then not to be installed.
+void registraGiornoPacchetto(const QString& archivio, const QDate& giorno);
 
 // Downloads the signature of the archive at `indirizzo` (the address followed by ".sig") beside
 // the local `archivio`, with no display; an empty text when done, else the reason.

@@ -160,6 +160,14 @@ std::vector<Table> catalogue() {
   // The types of the market indices (Indici.tipo), delivered with the database.
   t.push_back({"IndiciTipologia", {{"key", Type::Long, 0, true}, {"descr", Type::Text, 255}}, {"key"}, {}, {}});
   t.push_back({"AggDay", {{"data", Type::Date}}, {}, {{"data", {"data"}, false}}, {}});
+  // The day of issue of each value pack installed last (pacchetto 0..7), kept beside the
+  // values: an earlier edition of a pack is refused whatever the settings say. The program
+  // writes it (a products database delivered without the table gets it at the first pack).
+  t.push_back({"GiorniPacchetti",
+               {{"pacchetto", Type::Short, 0, true}, {"giorno", Type::Date, 0, true}},
+               {"pacchetto"},
+               {},
+               {}});
 
   t.push_back({"TipoCoupon", {{"key", Type::Long, 0, true}, {"descr", Type::Text, 50}}, {"key"}, {}, {}});
   t.push_back({"CalcoloRateo", {{"key", Type::Long, 0, true}, {"descr", Type::Text, 50}}, {"key"}, {}, {}});

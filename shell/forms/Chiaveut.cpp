@@ -104,6 +104,18 @@ bool Chiaveut::bloccato() {
   return true;
 }
 
+bool Chiaveut::senzaConteggio() {
+  if (tentativiRegistrabili(normalizzaChiave(nome_->text()))) return false;
+  nonRegistrato();
+  return true;
+}
+
+void Chiaveut::nonRegistrato() {
+  ui::msgBox(messaggioNonRegistrabili(), ui::vbCritical);
+  state().valoreRitorno = kRuoloRifiutato;
+  state().contaUtente = 0;
+}
+
 void Chiaveut::entra(const Utente& u) {
   azzeraTentativiFalliti(Bersaglio::account(u));
   ShellState& s = state();
@@ -213,7 +225,7 @@ bool Chiaveut::recuperoConCodice(const QString& nome, const QString& typed) {
 
 void Chiaveut::SSCommand1_Click() {
   try {
-    if (bloccato()) return;
+    if (bloccato() || senzaConteggio()) return;
     const QString n = normalizzaChiave(nome_->text());
     const QString p = normalizzaChiave(passw_->text());
     if (n.isEmpty()) {
@@ -269,6 +281,7 @@ void Chiaveut::SSCommand1_Click() {
     }
     const EsitoAccesso esito = provaPassword(Bersaglio::account(*u), u->chiave, p, "Accesso rifiutato: password errata", n);
     if (esito == EsitoAccesso::Concesso) return entra(*u);
+    if (esito == EsitoAccesso::NonRegistrabile) return nonRegistrato();
     rifiuta("Password non valida");
     s.contaUtente = 0;
     conta(esito == EsitoAccesso::Bloccato);
@@ -281,7 +294,7 @@ void Chiaveut::SSCommand1_Click() {
 
 void Chiaveut::modi_Click() {
   try {
-    if (bloccato()) return;
+    if (bloccato() || senzaConteggio()) return;
     const auto u = cercaUtente(nome_->text());
     if (!u) {
       ui::msgBox("Operatore non abilitato");
@@ -291,6 +304,7 @@ void Chiaveut::modi_Click() {
       // A password tried here is a password tried: it counts like one typed for "OK".
       const EsitoAccesso esito = provaPassword(Bersaglio::account(*u), u->chiave, passw_->text(),
                                                "Cambio password rifiutato: password errata", normalizzaChiave(u->utente));
+      if (esito == EsitoAccesso::NonRegistrabile) return nonRegistrato();
       if (esito != EsitoAccesso::Concesso) {
         ui::msgBox("Password non valida");
         conta(esito == EsitoAccesso::Bloccato);
@@ -332,7 +346,7 @@ void Chiaveut::reject() {
 
 void Chiaveut::SSCommand3_Click() {
   try {
-    if (bloccato()) return;
+    if (bloccato() || senzaConteggio()) return;
     sfida_ = nuovaSfida();
     coco_->setText(sfida_);
     parola_->clear();

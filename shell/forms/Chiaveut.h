@@ -18,7 +18,8 @@
 // "Ins/mod", against the workstation and the account it tried, which only that account's own
 // login clears; an unknown name and a challenge drawn against the workstation. At the third
 // in a row of either the program ends, and while the lockout lasts every action of the window
-// is refused and ends it.
+// is refused and ends it. While the settings file takes no write, so that no failure could be
+// counted, every action of the window is refused, saying so, and nothing typed is checked.
 //
 // On closing, shell::state().valoreRitorno holds "9999" (the manager logged in), "8888" (an
 // ordinary user, or "Ins/mod" done) or "0000" (refused or given up), and contaUtente the
@@ -51,6 +52,10 @@ class Chiaveut : public QDialog {
  private:
   bool soloGestore() const;
   bool bloccato();              // the lockout lasts: refused, and the program ends
+  // The failures cannot be written now (Accounts.h): refused with the reason before anything is
+  // checked; the window stays, so that the click can be tried again once the file is mended.
+  bool senzaConteggio();
+  void nonRegistrato();         // the refusal: the reason shown, the login not done
   void entra(const Utente& u);  // the login is done: the account's failures are cleared
   // One more failed attempt of the window; the third, or one that began the lockout, ends the
   // program.

@@ -35,6 +35,7 @@
 #include "shell/Intestazione.h"
 #include "shell/MenuNavigazione.h"
 #include "shell/State.h"
+#include "tests/allocation/Proposte.h"
 #include "tests/support/Installation.h"
 #include "tests/support/ScriptedPrompter.h"
 #include "tests/support/Widgets.h"
@@ -434,13 +435,7 @@ TEST_F(Vista, SaveRefusalsInsertWithFiguresBeforeUpdateAndCopy) {
 // Fridays of 2024 (52 values): weekly returns of +2 % and -1,96 %, 14,28 a year. Product 101 has
 // two values only: 0,00.
 TEST_F(Vista, TheVolatilityOfEachElementAtTheProposalDateIsShownAndStored) {
-  const db::Connection prodotti(shell::cnProdotti);
-  prodotti.exec("INSERT INTO Prodotti (key, item0, isin, descr, valuta, tipo, gestore, descrGestore, categoria, "
-                "descrCategoria, flagTlxMot, flagElab) VALUES (104, ' ', 'IT0000000104', 'Fondo Altalena', 'EUR', 1, 1, "
-                "' ', 1, ' ', 0, 0)");
-  int k = 0;
-  for (QDate g = d(2024, 1, 5); g <= d(2024, 12, 27); g = g.addDays(7), ++k)
-    prodotti.exec("INSERT INTO ValoriProdotti (key, data, valore) VALUES (104, ?, ?)", {g, k % 2 == 0 ? 100.0 : 102.0});
+  alloctest::prodottoAltalena(104);
   consegna(7, "Rossi Mario");
   control<QDateEdit>(f, "dtpDataProposta")->setDate(d(2024, 12, 27));
   scrivi("txtDescrizione", "Volatilità");

@@ -17,6 +17,16 @@
 
 namespace alloctest {
 
+void prodottoAltalena(qint64 key) {
+  const db::Connection prodotti(shell::cnProdotti);
+  prodotti.exec("INSERT INTO Prodotti (key, item0, isin, descr, valuta, tipo, gestore, descrGestore, categoria, "
+                "descrCategoria, flagTlxMot, flagElab) VALUES (?, ' ', ?, 'Fondo Altalena', 'EUR', 1, 1, ' ', 1, ' ', 0, 0)",
+                {key, QString("IT%1").arg(key, 10, 10, QChar('0'))});
+  int k = 0;
+  for (QDate g = d(2024, 1, 5); g <= d(2024, 12, 27); g = g.addDays(7), ++k)
+    prodotti.exec("INSERT INTO ValoriProdotti (key, data, valore) VALUES (?, ?, ?)", {key, g, k % 2 == 0 ? 100.0 : 102.0});
+}
+
 Ufficio::Ufficio() {
   {
     sample::Catalogo cat(inst.programFolder());

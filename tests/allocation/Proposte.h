@@ -51,6 +51,11 @@ class Ufficio {
               double quote);
 };
 
+// Product `key` "Fondo Altalena" of the catalogue, worth 100 and 102 on alternate Fridays of
+// 2024 (52 values, 05/01 to 27/12): weekly returns of +2 % and -1,96 %, a volatility of 14,28 a
+// year at 27/12/2024. Written into the open products database.
+void prodottoAltalena(qint64 key);
+
 // A stand-in window of another share of the program: a box for each name it is given, and
 // the members called on it by name recorded in order (with the product current at the call).
 class Ricevente : public QWidget {

@@ -2,6 +2,7 @@
 // office of tests/allocation/Proposte.h, figures worked by hand.
 #include <gtest/gtest.h>
 
+#include "allocation/ListaProposte.h"
 #include "allocation/Proposte.h"
 #include "allocation/Verifica.h"
 #include "platform/db/Db.h"
@@ -88,6 +89,29 @@ TEST_F(Verifica, TheSaveStoresTheFiguresBeforeAsItsWriteFindsThePortfolio) {
   EXPECT_DOUBLE_EQ(r->number("CTVPrec"), quieta.CTVPrec);
   EXPECT_DOUBLE_EQ(r->number("variazionePrec"), quieta.variazionePrec);
   EXPECT_DOUBLE_EQ(r->number("REGPrec"), quieta.REGPrec);
+}
+
+// An element's volatility is stored with the proposal too: 14,28 a year for 105 at the
+// proposal date (prodottoAltalena). Another workstation corrects its values to a flat 100
+// after the volatility was computed and before the save: the save stores 0,00, the volatility
+// of the values its write finds, as a quiet run on the corrected values gives it.
+TEST_F(Verifica, TheSaveStoresTheVolatilityOfTheValuesItsWriteFinds) {
+  prodottoAltalena(105);
+  const db::Connection prodotti(shell::cnProdotti);
+  const db::Stato letto = allocation::statoComposizione();
+  allocation::Elemento e;
+  e.codProd = 105;
+  e.importo = 1000;
+  e.seq = "10";
+  e.volatilita = allocation::volatilitaElemento(105, kData);
+  ASSERT_DOUBLE_EQ(e.volatilita, 14.28);
+  testsupport::SecondaPostazione altra(prodotti.path(), "UPDATE ValoriProdotti SET valore = 100 WHERE key = 105");
+  ASSERT_TRUE(altra.salva(1).tutteRiuscite());
+  const qint64 key = allocation::inserisciProposta({1, kData, "Prova", "", -1000, false, {}}, {e}, {}, letto);
+  EXPECT_DOUBLE_EQ(
+      db::Connection(shell::cnDbBrixo).scalar("SELECT volatilita FROM AssetElementi WHERE keyTestata = ?", {key}).toDouble(),
+      0);
+  EXPECT_DOUBLE_EQ(allocation::volatilitaElemento(105, kData), 0);
 }
 
 TEST_F(Verifica, PurchasesAndSalesOfHeldProductsMarkTheirRows) {

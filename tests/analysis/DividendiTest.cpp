@@ -355,4 +355,22 @@ TEST_F(DividendiAltraPostazione, AListThatNoLongerStandsIsRefusedAndAQuietOneSto
   EXPECT_EQ(memorizzati(), QStringList{"201 -100 100"});
 }
 
+// The value after the dividend (100 units at the day's value) is a stored figure too. Another
+// workstation enters a value of 12,50 for 201 on the payment day: its save is held open while
+// the store reads the values and commits once the store's write waits on it. The store then
+// finds the state moved and stores 1.250,00, the value of the state it writes into (before,
+// it stored the 1.000,00 it had read).
+TEST_F(DividendiAltraPostazione, TheValueAfterTheDividendIsTheOneOfTheStateItIsStoredInto) {
+  std::vector<QStringList> righe;
+  const auto r = cerca(righe);
+  ASSERT_EQ(righe.size(), 1u);
+  testsupport::SecondaPostazione altra(shell::state().percorsoDbBrixo,
+                                       "INSERT INTO ValoriProdPers (key, data, valore) VALUES (201, '2012-06-15', 12.5)");
+  testsupport::attesaDiPostazione();
+  altra.tieni(400);
+  EXPECT_EQ(products::analysis::memorizzaDividendi(righe, r), 1);
+  EXPECT_TRUE(altra.attendi().tutteRiuscite());
+  EXPECT_DOUBLE_EQ(principale().scalar("SELECT valoreDopoOp FROM ProdottiMovimenti WHERE cedDiv = 2").toDouble(), 1250);
+}
+
 }  // namespace

@@ -288,9 +288,17 @@ TEST_F(Servizi, DichUtentiWithoutAccountsAndForAUserAndForTheManager) {
 TEST_F(Servizi, TheAdministratorBoxRefusesCancelAndAWrongPasswordAndOpensOnTheRightOne) {
   sostituisci("Amministratore");
   ScriptedPrompter p;
-  p.expectInput("Inserisci la password", "", false, "BRIXO Funzioni amministratore")
-      .expectMsgBox("Password non corretta!");  // none set: even a right-looking one is refused
+  // None set: nothing is asked for, and the manager is told where to set one.
+  p.expectMsgBox("Nessuna password amministratore impostata: le funzioni amministratore restano chiuse.\r\n"
+                 "Il gestore la imposta da \"Dich. utenti\", con il pulsante \"Password amministratore\" della "
+                 "finestra degli utenti.");
   clicca("SSC_FunzAmministratore");
+  EXPECT_EQ(p.lastStyle(), ui::vbInformation);
+  EXPECT_FALSE(forms::loaded("Amministratore"));
+  EXPECT_EQ(shell::tentativiFalliti(shell::Bersaglio::amministratore()), 0);
+  ASSERT_FALSE(righe(shell::fileEventi()).isEmpty());
+  EXPECT_TRUE(righe(shell::fileEventi()).back().endsWith(
+      "Funzioni amministratore rifiutate: nessuna password amministratore impostata"));
   // The administrator's password as the set-up writes it, read from standard input.
   QProcess setup;
   setup.start(QString::fromUtf8(BRIXO_SETUP), {"--password-amministratore", inst().programFolder()});

@@ -4,6 +4,7 @@
 #include "engine/Movimenti.h"
 #include "engine/Obbligazioni.h"
 #include "tests/engine/Fixture.h"
+#include "tests/support/SecondaPostazione.h"
 
 using namespace enginetest;
 using engine::state;
@@ -111,6 +112,27 @@ TEST_F(Movimenti, ANegativeHoldingIsRefusedBeforeAnythingIsWritten) {
   EXPECT_DOUBLE_EQ(r[1].quoteDopoOp, 60);
   EXPECT_DOUBLE_EQ(r[2].quoteDopoOp, -10);
   EXPECT_DOUBLE_EQ(r[0].valoreDopoOp, 1000);  // no price of its own: the value at its date, 10
+}
+
+// The rows are read inside the write that rewrites them. Another workstation saves a sale of
+// 30 units on 01/02/2015 between two purchases (100 units on 10/01, 50 on 01/03), its write held
+// open until the recomputation's write waits on it: the recomputation finds the three rows,
+// 100, 70 and 120 units worth 1.000,00, 700,00 and 1.200,00 at 10,00 a unit (read before its
+// write, it would leave the sale at 0 and the last purchase at 150).
+TEST_F(Movimenti, TheRowsAreReadInsideTheWriteThatRewritesThem) {
+  movimento(1, 10, d(2015, 1, 10), 1000, 100);
+  movimento(1, 10, d(2015, 3, 1), 500, 50);
+  testsupport::SecondaPostazione altra(principale().path(),
+                                       "INSERT INTO ProdottiMovimenti (codport, codprod, datope, importo, quote, valUnit, "
+                                       "cedDiv, blocco) VALUES (1, 10, '2015-02-01', -300, -30, 0, 0, 0)");
+  testsupport::attesaDiPostazione();
+  altra.tieni(400);
+  ASSERT_TRUE(engine::ricalcolaQuoteProdotto(1, 10, false));
+  EXPECT_TRUE(altra.attendi().tutteRiuscite());
+  QStringList dopo;
+  for (const Riga& r : righe(1, 10))
+    dopo << r.data + " " + QString::number(r.quoteDopoOp) + " " + QString::number(r.valoreDopoOp);
+  EXPECT_EQ(dopo.join("; ").toStdString(), "10/01/2015 100 1000; 01/02/2015 70 700; 01/03/2015 120 1200");
 }
 
 TEST_F(Movimenti, RepurchaseAgreements) {

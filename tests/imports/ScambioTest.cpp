@@ -226,8 +226,7 @@ TEST(GestionePatrimoniale, ProductDataSavedMeanwhileRefusesTheStore) {
                                        "INSERT INTO ProdottiMovimenti (datope, codport, codprod, importo, quote) "
                                        "VALUES ('2024-03-01', 1, 101, 100, 10)",
                                        5000);
-  db::setBusyTimeout(3000);  // a workstation's wait on a busy file
-  db::open(shell::cnDbBrixo, shell::state().percorsoDbBrixo);
+  testsupport::attesaDiPostazione();
   altra.tieni(400);
   const imports::EsitoGPM e = imports::memorizzaGPM(d);
   EXPECT_TRUE(altra.attendi().tutteRiuscite());

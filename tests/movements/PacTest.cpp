@@ -18,6 +18,7 @@
 #include "shell/State.h"
 #include "tests/movements/PacFixture.h"
 #include "tests/support/ScriptedPrompter.h"
+#include "tests/support/SecondaPostazione.h"
 #include "tests/support/Widgets.h"
 
 using namespace pactest;
@@ -262,6 +263,35 @@ TEST(Pac, ATakenInstalmentDateWritesNothing) {
   u.movimentoProdotto(8, 101, {2024, 3, 15});
   const qint64 cod = inserisci(u, f, e);
   EXPECT_EQ(u.datePac(cod).size(), 4);
+}
+
+// The dates are checked inside the write that stores the plan. Another workstation saves a
+// movement of the product on the third instalment date, its write held open until the plan's
+// write waits on it: the plan finds the date taken and writes nothing (checked before its
+// write, it stored four instalments beside the other's movement).
+TEST(Pac, ADateTakenByAnotherWorkstationMeanwhileWritesNothing) {
+  Piani u;
+  QWidget* f = apriPac();
+  Entrata e;
+  e.prima = QDate(2024, 1, 15);
+  e.nr = "4";
+  compila(f, e);
+  testsupport::SecondaPostazione altra(u.cn().path(),
+                                       "INSERT INTO ProdottiMovimenti (codport, codprod, datope, importo, quote, valUnit, "
+                                       "cedDiv, blocco) VALUES (7, 101, '2024-03-15', 100, 1, 0, 0, 0)");
+  testsupport::attesaDiPostazione();
+  ScriptedPrompter p;
+  AlModale modifica("pacModifi");  // a plan stored would open its movements
+  p.expectMsgBox(kSenzaPrerata, ui::vbYes);
+  p.expectMsgBox("Impossibile sviluppare PAC esiste già un movimento alla data 15/03/2024");
+  p.expectMsgBox("Memorizzazione non possibile!");
+  altra.tieni(400);
+  premi(f, "modifi");
+  EXPECT_TRUE(altra.attendi().tutteRiuscite());
+  EXPECT_EQ(p.pending(), 0);
+  EXPECT_EQ(modifica.viste(), 0);
+  EXPECT_EQ(u.conta("pac"), 0);
+  EXPECT_EQ(u.conta("ProdottiMovimenti"), 1);  // the other workstation's movement alone
 }
 
 TEST(Pac, AWriteFailureRollsBackThePlan) {

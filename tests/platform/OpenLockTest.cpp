@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <functional>
+#include <vector>
 
 #include "platform/db/Copy.h"
 #include "platform/db/Db.h"
@@ -14,11 +15,18 @@
 #include "tests/support/Aperture.h"
 #include "tests/support/FileDanneggiato.h"
 #include "tests/support/SecondaPostazione.h"
+#include "tests/support/UtenteComune.h"
 
 using testsupport::apertoDaQualcuno;
 using testsupport::SostituzioneAltrui;
 
 namespace {
+
+// A fault given to the companion of a database, and its mending.
+struct GuastoDelCompagno {
+  const char* caso;
+  std::function<bool()> guasta, ripara;
+};
 
 struct Aperture : ::testing::Test {
   QTemporaryDir dir;
@@ -33,6 +41,8 @@ struct Aperture : ::testing::Test {
     db::closeAll();
     db::setBusyTimeout(5000);
   }
+  // Each fault of the companion in turn: while it lasts no replacement, once mended one.
+  void rifiutoFinoAlRimedio(const std::vector<GuastoDelCompagno>& casi);
   int erroreApertura(const QString& nome) {
     try {
       db::open(nome, file, {.announceOpen = true});
@@ -110,20 +120,10 @@ TEST_F(Aperture, AReplacementElsewhereRefusesAnotherAndHoldsTheOpensBack) {
 
 // A companion this program cannot open hides every other program's open: the database opens
 // all the same, the fault is told, and no replacement goes ahead until it is mended.
-TEST_F(Aperture, AnUnusableCompanionRefusesEveryReplacementUntilMended) {
+void Aperture::rifiutoFinoAlRimedio(const std::vector<GuastoDelCompagno>& casi) {
   const QString compagno = db::openLockFile(file);
-  const struct {
-    const char* caso;
-    std::function<bool()> guasta, ripara;
-    bool soloSenzaRoot;  // the rights of a file do not stop root
-  } casi[] = {
-      {"a folder in its place", [&] { return QDir().mkdir(compagno); }, [&] { return QDir().rmdir(compagno); }, false},
-      {"a file of mode 000", [&] { return QFile::setPermissions(compagno, {}); },
-       [&] { return QFile::setPermissions(compagno, QFile::ReadOwner | QFile::WriteOwner); }, true},
-  };
   for (const auto& c : casi) {
     SCOPED_TRACE(c.caso);
-    if (c.soloSenzaRoot && ::geteuid() == 0) continue;
     ASSERT_TRUE(c.guasta());
     db::open("uno", file, {.announceOpen = true});
     EXPECT_FALSE(db::openLockUsable(file));
@@ -143,6 +143,27 @@ TEST_F(Aperture, AnUnusableCompanionRefusesEveryReplacementUntilMended) {
     EXPECT_TRUE(sostituzione.held());
     EXPECT_FALSE(sostituzione.companionUnusable());
   }
+}
+
+TEST_F(Aperture, AnUnusableCompanionRefusesEveryReplacementUntilMended) {
+  const QString compagno = db::openLockFile(file);
+  rifiutoFinoAlRimedio(
+      {{"a folder in its place", [&] { return QDir().mkdir(compagno); }, [&] { return QDir().rmdir(compagno); }}});
+}
+
+// The same where the rights forbid it, which bind an ordinary account alone.
+TEST_F(Aperture, ACompanionTheRightsForbidRefusesEveryReplacementUntilMended) {
+  if (testsupport::lasciatoAUtenteComune()) return;
+  const QString compagno = db::openLockFile(file);
+  const auto cartella = [&](QFile::Permissions p) { return QFile::setPermissions(dir.path(), p); };
+  const QFile::Permissions tutti = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+  rifiutoFinoAlRimedio({
+      // The companion not made yet, in a folder this account may read and not write.
+      {"a read-only folder", [&] { return !QFile::exists(compagno) && cartella(QFile::ReadOwner | QFile::ExeOwner); },
+       [&] { return cartella(tutti); }},
+      {"a file of mode 000", [&] { return QFile::exists(compagno) && QFile::setPermissions(compagno, {}); },
+       [&] { return QFile::setPermissions(compagno, QFile::ReadOwner | QFile::WriteOwner); }},
+  });
 }
 
 TEST_F(Aperture, ACopyIsCheckedBeforeItTakesTheTargetsName) {

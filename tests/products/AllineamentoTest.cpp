@@ -175,7 +175,7 @@ TEST_F(AllineamentoTest, DecidesOnTheDatabaseTheWriteFinds) {
                                        "INSERT INTO ProdottiMovimenti (datope, codPort, codprod, importo, quote, "
                                        "valUnit, cedDiv) VALUES ('2018-01-10', 1, 10, 100, 10, 10, 0)",
                                        5000);
-  attesaDiPostazione();
+  testsupport::attesaDiPostazione();
   altra.tieni(400);
   const EsitoAllineamento e = products::allineaProdotti(reg.avanzamento());
   EXPECT_TRUE(altra.attendi().tutteRiuscite());

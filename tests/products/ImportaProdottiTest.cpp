@@ -107,7 +107,7 @@ TEST_F(ImportaTest, DecidesOnTheDatabaseTheWriteFinds) {
   codice("ProdottiGestori", 2, "Secondo");
   testsupport::SecondaPostazione altra(principale().path(),
                                        "INSERT INTO ProdottiGestori (key, descr) VALUES (2, 'Secondo')", 5000);
-  attesaDiPostazione();
+  testsupport::attesaDiPostazione();
   altra.tieni(400);
   prompter->expectMsgBox(Contains("- 2 Prodotti finanziari\r\n- 0 Gestori Prodotti finanziari"));
   EsitoImportazione e;

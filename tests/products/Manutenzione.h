@@ -62,13 +62,6 @@ struct ManutenzioneTest : ::testing::Test {
 
   static db::Connection principale() { return db::Connection(shell::cnDbBrixo); }
   static db::Connection prodotti() { return db::Connection(shell::cnProdotti); }
-  // The main database opened again with a workstation's own wait on a busy file, for a run that
-  // meets another workstation's write.
-  static void attesaDiPostazione() {
-    db::setBusyTimeout(3000);
-    db::open(shell::cnDbBrixo, shell::state().percorsoDbBrixo);
-  }
-
   static void scrivi(const db::Connection& cn, const Def& d) {
     cn.exec(
         "INSERT INTO Prodotti (key, item0, isin, tipo, descr, valuta, gestore, descrGestore, categoria, descrCategoria, "

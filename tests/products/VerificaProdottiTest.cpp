@@ -124,7 +124,7 @@ TEST_F(VerificaTest, ThePersonalKeyIsDecidedOnTheDatabaseTheWriteFinds) {
       "flagElab, flagTlxMot, escluso) VALUES (3000001, ' ', 'IT9', 1, 'Personale altrui', 'EUR', 1, ' ', 1, ' ', 1, 0, "
       "' ')",
       5000);
-  attesaDiPostazione();
+  testsupport::attesaDiPostazione();
   altra.tieni(400);
   const auto e = esegui();
   EXPECT_TRUE(altra.attendi().tutteRiuscite());

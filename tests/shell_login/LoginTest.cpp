@@ -9,6 +9,8 @@
 #include <QProcess>
 #include <QTest>
 #include <QTime>
+#include <memory>
+#include <vector>
 
 #include "platform/db/Db.h"
 #include "platform/forms/Forms.h"
@@ -24,6 +26,7 @@
 #include "shell/forms/Chiaveut.h"
 #include "tests/shell_login/Support.h"
 #include "tests/support/ScriptedPrompter.h"
+#include "tests/support/UtenteComune.h"
 
 using namespace logintest;
 using testsupport::ScriptedPrompter;
@@ -39,6 +42,7 @@ struct Login : Fixture {
   // The lockout has begun, once, with that line in the log: a start is refused whatever account
   // it is for, and shows no window.
   void lockoutHoldsEveryLogin(const QString& riga);
+  void accessiInsieme(int quante, const QString& nome, const QString& password, QStringList* esiti);
   // Shows the login window in the manager-only mode and returns when it has closed.
   void loginGestore(std::function<void(QWidget*)> action) {
     QWidget* w = forms::load("Chiaveut");
@@ -48,6 +52,29 @@ struct Login : Fixture {
     forms::unload("Chiaveut");
   }
 };
+
+// Workstations in processes of their own (brixo_accesso), each with the name and password in
+// its login window, pressing "OK" at the same moment; what each printed, in the order started.
+void Login::accessiInsieme(int quante, const QString& nome, const QString& password, QStringList* esiti) {
+  std::vector<std::unique_ptr<QProcess>> postazioni;
+  for (int i = 0; i < quante; ++i) {
+    postazioni.push_back(std::make_unique<QProcess>());
+    postazioni.back()->start(QString::fromUtf8(BRIXO_ACCESSO), {inst.programFolder(), nome, password});
+    ASSERT_TRUE(postazioni.back()->waitForStarted(30000));
+  }
+  for (auto& q : postazioni) {
+    while (!q->canReadLine() && q->waitForReadyRead(30000)) {
+    }
+    ASSERT_EQ(q->readLine().trimmed(), "pronto") << q->readAllStandardError().toStdString();
+  }
+  for (auto& q : postazioni) q->write("via\n");
+  for (auto& q : postazioni) ASSERT_TRUE(q->waitForBytesWritten(30000));
+  for (auto& q : postazioni) {
+    ASSERT_TRUE(q->waitForFinished(60000));
+    ASSERT_EQ(q->exitCode(), 0) << q->readAllStandardError().toStdString();
+    *esiti << QString::fromUtf8(q->readAllStandardOutput()).trimmed();
+  }
+}
 
 void accedi(QWidget* w, const QString& nome, const QString& password) {
   digita(w, "nome", nome);
@@ -633,6 +660,72 @@ TEST_F(Login, TheAdministratorPasswordsFailuresOutliveALogin) {
   EXPECT_EQ(registro().count("Funzioni amministratore rifiutate: password errata (tentativo non riuscito n. 3)"), 1);
 }
 
+// A settings file that takes no write would lose every failure, and each restart would begin
+// again from none. While it lasts every attempt is refused, saying why, before anything typed
+// is checked (a right password included); once it is mended the failures counted before still
+// stand, and the next wrong password is the third.
+TEST_F(Login, WhileTheSettingsFileTakesNoWriteNothingIsCheckedAndTheCountSurvives) {
+  if (testsupport::lasciatoAUtenteComune()) return;  // the rights bind an ordinary account alone
+  const QString ini = settings::file();
+  const auto cartella = [&](QFile::Permissions p) { return QFile::setPermissions(inst.programFolder(), p); };
+  const struct {
+    const char* caso;
+    std::function<bool()> guasta, ripara;
+  } casi[] = {
+      {"Brixo.ini 0400", [&] { return QFile::setPermissions(ini, QFile::ReadOwner); },
+       [&] { return QFile::setPermissions(ini, QFile::ReadOwner | QFile::WriteOwner); }},
+      {"its folder 0500", [&] { return cartella(QFile::ReadOwner | QFile::ExeOwner); },
+       [&] { return cartella(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); }},
+  };
+  const auto bianchi = shell::Bersaglio::account(*shell::utenteDaConta(utente("Bianchi", "N", "Betulla_2")));
+  ASSERT_TRUE(shell::impostaPasswordAmministratore("Ortica_1"));
+  const QString rifiuto = shell::messaggioNonRegistrabili();
+  EXPECT_EQ(rifiuto.toStdString(), ("Impossibile registrare i tentativi di accesso in " + ini +
+                                    ": l'accesso non è consentito finché il file non si può scrivere.\r\nControllare "
+                                    "che il file e la sua cartella non siano di sola lettura e che il disco non sia "
+                                    "pieno, poi riprovare.")
+                                       .toStdString());
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.caso);
+    shell::azzeraTentativiFalliti(bianchi);
+    shell::registraTentativoFallito(bianchi);  // two failures of an earlier run
+    shell::registraTentativoFallito(bianchi);
+    shell::clearProgramEnded();
+    shell::state().contaUtente = 0;
+    marcaAvvio();
+    const int righePrima = registro().count("Accesso rifiutato senza controllo: impossibile registrare i tentativi in " + ini);
+    ASSERT_TRUE(c.guasta());
+    ScriptedPrompter p;
+    for (int i = 0; i < 4; ++i) p.expectMsgBox(rifiuto);
+    quandoAperta("Chiaveut", [&](QWidget* w) {
+      accedi(w, "Bianchi", "Betulla_2");  // the right password, not even checked
+      EXPECT_TRUE(w->isVisible());
+      EXPECT_EQ(shell::state().contaUtente, 0);
+      accedi(w, "Bianchi", "sbagliata");
+      accedi(w, "", kCodiceRecuperoProva);  // nor the recovery code
+      premi(w, "SSCommand3");               // nor a challenge drawn
+      EXPECT_EQ(testo(w, "coco"), "");
+      EXPECT_EQ(falliti(w), 0);
+      EXPECT_EQ(shell::accessoAmministratore("Ortica_1"), shell::EsitoAccesso::NonRegistrabile);
+      EXPECT_EQ(p.pending(), 0);
+      ASSERT_TRUE(c.ripara());
+      EXPECT_EQ(shell::tentativiFalliti(bianchi), 2);
+      p.expectMsgBox("Password non valida");
+      accedi(w, "Bianchi", "ancora");
+      EXPECT_FALSE(w->isVisible());
+      if (w->isVisible()) premi(w, "SSCommand2");
+    });
+    shell::login();
+    EXPECT_EQ(p.pending(), 0);
+    EXPECT_TRUE(shell::programEnded());
+    EXPECT_EQ(shell::state().contaUtente, 0);
+    EXPECT_EQ(shell::tentativiFalliti(bianchi), 3);
+    EXPECT_EQ(shell::minutiDiBlocco(), shell::kMinutiBlocco);
+    EXPECT_EQ(registro().count("Accesso rifiutato senza controllo: impossibile registrare i tentativi in " + ini),
+              righePrima + 5);
+  }
+}
+
 // Two workstations given the recovery code at the same moment, each in a process of its own on
 // the same installation: exactly one takes it and sets a new password; the other finds it gone,
 // and the code is a wrong password there.
@@ -643,24 +736,8 @@ TEST_F(Login, OfTwoProgramsGivenTheRecoveryCodeAtOnceOneGetsIt) {
     settings::setText(shell::kCodiceRecupero.name, shell::hashPassword(kCodiceRecuperoProva));
     shell::impostaPassword(gestore, "Alfabeto_1");
     shell::azzeraTentativiFalliti(shell::Bersaglio::account(*shell::utenteDaConta(gestore)));
-    QProcess postazioni[2];
-    for (QProcess& q : postazioni) {
-      q.start(QString::fromUtf8(BRIXO_ACCESSO), {inst.programFolder(), "Gestore", kCodiceRecuperoProva});
-      ASSERT_TRUE(q.waitForStarted(30000));
-    }
-    for (QProcess& q : postazioni) {
-      while (!q.canReadLine() && q.waitForReadyRead(30000)) {
-      }
-      ASSERT_EQ(q.readLine().trimmed(), "pronto") << q.readAllStandardError().toStdString();
-    }
-    for (QProcess& q : postazioni) q.write("via\n");
-    for (QProcess& q : postazioni) ASSERT_TRUE(q.waitForBytesWritten(30000));
     QStringList esiti;
-    for (QProcess& q : postazioni) {
-      ASSERT_TRUE(q.waitForFinished(60000));
-      ASSERT_EQ(q.exitCode(), 0) << q.readAllStandardError().toStdString();
-      esiti << QString::fromUtf8(q.readAllStandardOutput()).trimmed();
-    }
+    ASSERT_NO_FATAL_FAILURE(accessiInsieme(2, "Gestore", kCodiceRecuperoProva, &esiti));
     esiti.sort();  // the one let in first
     ASSERT_EQ(esiti.size(), 2);
     EXPECT_EQ(esiti[0].toStdString(),
@@ -668,5 +745,27 @@ TEST_F(Login, OfTwoProgramsGivenTheRecoveryCodeAtOnceOneGetsIt) {
     EXPECT_EQ(esiti[1].toStdString(), "messaggio Password non valida\nfuori");
     EXPECT_EQ(settings::text(shell::kCodiceRecupero), "");
     EXPECT_TRUE(shell::verificaPassword(colonna(gestore, "chiave"), "NUOVA?1"));
+  }
+}
+
+// Programs guessing side by side get no more tries together than one alone: of six given one
+// wrong password each at the same moment, three are checked and counted against the account,
+// the third begins the lockout, and the rest check nothing. Every round alike.
+TEST_F(Login, ManyProgramsGuessingAtOnceLockTheAccountAtThree) {
+  const auto gestore = shell::Bersaglio::account(*shell::utenteDaConta(utente("Gestore", "S", "Alfabeto_1")));
+  for (int giro = 1; giro <= 3; ++giro) {
+    SCOPED_TRACE(giro);
+    shell::azzeraTentativiFalliti(gestore);
+    QFile::remove(shell::fileEventi());
+    QStringList esiti;
+    ASSERT_NO_FATAL_FAILURE(accessiInsieme(6, "Gestore", "Sbagliata_1", &esiti));
+    for (const QString& e : esiti) EXPECT_TRUE(e.endsWith("\nfuori")) << e.toStdString();
+    EXPECT_EQ(shell::tentativiFalliti(gestore), 3);
+    EXPECT_EQ(shell::minutiDiBlocco(), shell::kMinutiBlocco);
+    const QString log = registro();
+    EXPECT_EQ(log.count("Accesso rifiutato: password errata"), 3) << log.toStdString();
+    for (int n = 1; n <= 3; ++n)
+      EXPECT_EQ(log.count(QString("Accesso rifiutato: password errata (tentativo non riuscito n. %1)").arg(n)), 1);
+    EXPECT_EQ(log.count("Accesso bloccato per 15 minuti dopo 3 tentativi non riusciti sull'account \"Gestore\""), 1);
   }
 }

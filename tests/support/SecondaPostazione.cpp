@@ -5,7 +5,16 @@
 #include <QFile>
 #include <algorithm>
 
+#include "platform/db/Db.h"
+#include "shell/Databases.h"
+#include "shell/State.h"
+
 namespace testsupport {
+
+void attesaDiPostazione(int ms) {
+  db::setBusyTimeout(ms);
+  db::open(shell::cnDbBrixo, shell::state().percorsoDbBrixo);
+}
 
 SecondaPostazione::SecondaPostazione(QString file, QString sql, int attesaMs)
     : file_(std::move(file)), sql_(std::move(sql)), attesaMs_(attesaMs) {

@@ -25,6 +25,11 @@ struct EsitoScritture {
   bool tutteRiuscite() const { return riuscite > 0 && errori.isEmpty(); }
 };
 
+// This process waits on a busy file as a workstation does (`ms`, where the tests otherwise give
+// up at once), its main database opened again with that wait: a save of this process then
+// waits for another workstation's held write to commit, as in an office.
+void attesaDiPostazione(int ms = 3000);
+
 class SecondaPostazione {
  public:
   // `attesaMs`: how long each save waits on a busy file before it gives up (3186).

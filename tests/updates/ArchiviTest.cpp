@@ -5,11 +5,16 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <algorithm>
 #include <functional>
+#include <optional>
 
 #include "platform/db/Db.h"
 #include "platform/settings/Settings.h"
+#include "platform/text/Text.h"
 #include "products/updates/Archivi.h"
+#include "schema/Schema.h"
+#include "shell/Oggi.h"
 #include "shell/State.h"
 #include "tests/updates/Fixture.h"
 
@@ -25,6 +30,7 @@ struct Archivi : ::testing::Test {
   QString archivio() const { return dir.filePath("PRBX230415.rar"); }
   void SetUp() override {
     shell::state().percorsoProgramma = dir.path();  // the private folder of the checked copies
+    schema::createDatabase(schema::DbFile::Products, dir.filePath("Prodotti.mdb"));  // the packs' days
     settings::setFile(dir.filePath("Brixo.ini"));
     settings::setText(settings::kUpdateSignKey.name, chiavePubblica());
     QDir().mkpath(destinazione());
@@ -209,6 +215,107 @@ TEST_F(Archivi, APacksSignatureBindsItsDay) {
   }
   scriviArchivio(pacco, {{"Prodotti003.mdb", "pacchetto"}}, QDate(2024, 3, 15));
   EXPECT_EQ(products::updates::scompattaPacchetto(pacco, destinazione()), QStringList{"Prodotti003.mdb"});
+}
+
+// The day of a pack's signature, by its grammar: eight ASCII digits AAAAMMGG naming a day of
+// the calendar (year 0001 on). Worked out here apart from the reader.
+std::optional<QDate> giornoBenFormato(const QByteArray& t) {
+  if (t.size() != 8 || !std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; })) return {};
+  const int anno = t.left(4).toInt(), mese = t.mid(4, 2).toInt(), giorno = t.mid(6, 2).toInt();
+  static constexpr int kGiorni[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (anno < 1 || mese < 1 || mese > 12) return {};
+  const bool bisestile = (anno % 4 == 0 && anno % 100 != 0) || anno % 400 == 0;
+  if (giorno < 1 || giorno > kGiorni[mese - 1] + (mese == 2 && bisestile ? 1 : 0)) return {};
+  return QDate(anno, mese, giorno);
+}
+
+// Days of every shape, the maker's signature over each: a pack is taken exactly when its day is
+// well formed, not after tomorrow and not before the day installed last, and then that very
+// day is recorded; any other pack is refused, leaving the pack and the record as they were.
+TEST_F(Archivi, EveryDayOfASignatureIsReadExactlyOrRefused) {
+  const QDate oggi(2024, 5, 10);
+  shell::impostaOggi(oggi);
+  const QString pacco = dir.filePath("Prodotti003.rar");
+  const QString installato = QDir(destinazione()).filePath("Prodotti003.mdb");
+  const auto registrato = [&] {
+    QDate d;
+    {
+      const db::Connection cn = db::open("giorni", dir.filePath("Prodotti.mdb"), {.readOnly = true});
+      if (cn.tableExists("GiorniPacchetti"))
+        d = text::fromIso(cn.scalar("SELECT giorno FROM GiorniPacchetti WHERE pacchetto = 3").toString());
+    }
+    db::close("giorni");
+    return d;
+  };
+  QRandomGenerator caso(20240510);
+  const auto cifre = [&](int n) {
+    QByteArray t;
+    for (int i = 0; i < n; ++i) t += static_cast<char>('0' + caso.bounded(10));
+    return t;
+  };
+  const QByteArray estranei(" -/+.aZ\x00\xa0\xc2\xef\x7f", 13);
+  QDate soglia;
+  int presi = 0, rifiutati = 0;
+  for (int i = 0; i < 200; ++i) {
+    if (i % 40 == 0 && soglia.isValid()) {  // the record lost with its products database: no floor again
+      const db::Connection cn = db::open("giorni", dir.filePath("Prodotti.mdb"));
+      cn.exec("DELETE FROM GiorniPacchetti");
+      db::close("giorni");
+      soglia = QDate();
+    }
+    QByteArray t;
+    switch (caso.bounded(6)) {
+      case 0:
+      case 1: {  // mostly from the floor to a few days ahead
+        const QDate da = soglia.isValid() ? soglia.addDays(-3) : oggi.addDays(-60);
+        t = da.addDays(caso.bounded(static_cast<int>(da.daysTo(oggi)) + 6)).toString("yyyyMMdd").toLatin1();
+        break;
+      }
+      case 2: t = QDate(1900, 1, 1).addDays(caso.bounded(73000)).toString("yyyyMMdd").toLatin1(); break;
+      case 3: t = cifre(4) + QByteArray::number(caso.bounded(20)).rightJustified(2, '0') +
+                  QByteArray::number(caso.bounded(40)).rightJustified(2, '0'); break;
+      case 4: {
+        const char* speciali[] = {"00000101", "19000229", "20000229", "20230229", "20240229", "20240431", "20241301"};
+        t = speciali[caso.bounded(7)];
+        break;
+      }
+      default: {
+        t = oggi.addDays(caso.bounded(-30, 2)).toString("yyyyMMdd").toLatin1();
+        const int dove = caso.bounded(t.size());
+        switch (caso.bounded(3)) {
+          case 0: t[dove] = estranei[caso.bounded(estranei.size())]; break;
+          case 1: t.insert(dove, estranei[caso.bounded(estranei.size())]); break;
+          default: t.remove(dove, 1);
+        }
+      }
+    }
+    SCOPED_TRACE(t.toHex().toStdString());
+    const QByteArray contenuto = "edizione " + QByteArray::number(i);
+    const QByteArray prima = leggi(installato);
+    scriviArchivio(pacco, {{"Prodotti003.mdb", contenuto}});
+    updatestest::firma(pacco, t);
+    const std::optional<QDate> giorno = giornoBenFormato(t);
+    const bool atteso = giorno && *giorno <= oggi.addDays(1) && !(soglia.isValid() && *giorno < soglia);
+    bool preso = true;
+    try {
+      products::updates::scompattaPacchetto(pacco, destinazione());
+    } catch (const db::Error& e) {
+      preso = false;
+      EXPECT_EQ(e.number(), 75);
+    }
+    ASSERT_EQ(preso, atteso);
+    if (preso) {
+      soglia = *giorno;
+      ++presi;
+    } else {
+      ++rifiutati;
+    }
+    EXPECT_EQ(registrato(), soglia);
+    EXPECT_EQ(leggi(installato), preso ? contenuto : prima);
+  }
+  EXPECT_GT(presi, 20);
+  EXPECT_GT(rifiutati, 100);
+  shell::impostaOggi(QDate());
 }
 
 TEST(CartelleAggiornamento, TheUpdateFolderFollowsTheDataRoot) {

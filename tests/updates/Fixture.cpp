@@ -45,12 +45,14 @@ QString chiavePubblica() {
       QByteArray(reinterpret_cast<const char*>(chiavi().pubblica), crypto_sign_PUBLICKEYBYTES).toBase64());
 }
 
-void firma(const QString& percorso, const QDate& giorno) {
+void firma(const QString& percorso, const QDate& giorno) { firma(percorso, giorno.toString("yyyyMMdd").toLatin1()); }
+
+void firma(const QString& percorso, const QByteArray& data) {
   const QByteArray contenuto = leggi(percorso);
   const QString file = QFileInfo(percorso).fileName();
   const QByteArray nome = file.toUtf8();  // and its final zero byte
   const bool pacchetto = QRegularExpression("^Prodotti00[0-7]\\.rar$").match(file).hasMatch();
-  const QByteArray data = giorno.toString("yyyyMMdd").toLatin1();  // a pack's: and its zero byte
+  // a pack's day: with its zero byte
   crypto_sign_state stato;
   crypto_sign_init(&stato);
   crypto_sign_update(&stato, reinterpret_cast<const unsigned char*>(nome.constData()),

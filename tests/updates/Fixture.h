@@ -37,6 +37,8 @@ QByteArray leggi(const QString& percorso);
 // maker does; a value pack ("Prodotti003.rar") with its day of issue too. The fixture sets the
 // key's public half as the installation's setting.
 void firma(const QString& percorso, const QDate& giorno = kGiornoPacchetto);
+// The same with the day's text as given (any bytes), for a reader shown days of every shape.
+void firma(const QString& percorso, const QByteArray& giorno);
 QString chiavePubblica();
 void scrivi(const QString& percorso, const QByteArray& contenuto);
 // `n` bytes of a repeating pattern, different for each `seme`.

@@ -7,6 +7,11 @@
 #include "platform/forms/Forms.h"
 #include "products/updates/Archivi.h"
 #include "products/updates/Pacchetti.h"
+#include "platform/db/Db.h"
+#include "platform/settings/Settings.h"
+#include "platform/text/Text.h"
+#include "schema/Schema.h"
+#include "shell/Oggi.h"
 #include "shell/Databases.h"
 #include "shell/State.h"
 #include "shell/Updates.h"
@@ -38,6 +43,15 @@ struct Pacchetti : Aggiornamenti {
     auto& p = products::updates::statoPacchetti();
     p.urlPacchetti[n] = products::updates::indirizzoPacchetto(n);
     p.filePacchetti[n] = QDir(shell::cartellaPacchetti()).filePath(products::updates::nomeArchivioPacchetto(n));
+  }
+  // The edition of pack 3 of `giorno` downloaded through the pack window, its file missing as a
+  // pack is downloaded at start.
+  void scaricaEdizione(const QByteArray& contenuto, const QDate& giorno) {
+    voce(3);
+    QFile::remove(pacchetto(3));
+    scriviArchivio(sito("Download/Brixo/Prodotti/Prodotti003.rar"), {{"Prodotti003.mdb", contenuto}}, giorno);
+    scarica(5);
+    forms::unload("AggiornaFile");
   }
 };
 
@@ -135,13 +149,6 @@ TEST_F(Pacchetti, APackWithoutTheMakersSignatureIsAFailure) {
 // A pack keeps its name from edition to edition: an edition of an earlier day than the pack
 // installed last is refused (an old one served again), the same day or a later one is taken.
 TEST_F(Pacchetti, AnEarlierEditionOfAPackIsRefusedAndALaterOneTaken) {
-  voce(3);
-  const auto scaricaEdizione = [&](const QByteArray& contenuto, const QDate& giorno) {
-    QFile::remove(pacchetto(3));  // a pack is downloaded when its file is missing
-    scriviArchivio(sito("Download/Brixo/Prodotti/Prodotti003.rar"), {{"Prodotti003.mdb", contenuto}}, giorno);
-    scarica(5);
-    forms::unload("AggiornaFile");
-  };
   scaricaEdizione("di marzo", QDate(2024, 3, 15));
   EXPECT_EQ(leggi(pacchetto(3)), "di marzo");
 
@@ -168,6 +175,141 @@ TEST_F(Pacchetti, AnEarlierEditionOfAPackIsRefusedAndALaterOneTaken) {
   scriviArchivio(sito("Download/Brixo/Prodotti/Prodotti004.rar"), {{"Prodotti004.mdb", "del 2023"}}, QDate(2023, 6, 1));
   scarica(6);
   EXPECT_EQ(leggi(pacchetto(4)), "del 2023");
+}
+
+// Where a pack's day is kept and what it is checked against. Today is 10/05/2024.
+struct GiornoDelPacchetto : Pacchetti {
+  void SetUp() override {
+    Pacchetti::SetUp();
+    shell::impostaOggi(QDate(2024, 5, 10));
+  }
+  void TearDown() override {
+    shell::impostaOggi(QDate());
+    Pacchetti::TearDown();
+  }
+  static QString rifiutato(const QString& motivo) {
+    return "Impossibile scompattare Prodotti003.rar.\r\nL'archivio Prodotti003.rar non viene usato: " + motivo;
+  }
+  // The day the products database records for pack n; null when none.
+  QDate registrato(int n) const {
+    const QString nome = "giorni-pacchetti";
+    QDate giorno;
+    {
+      const db::Connection cn = db::open(nome, programma("Prodotti.mdb"), {.readOnly = true});
+      if (cn.tableExists("GiorniPacchetti"))
+        giorno = text::fromIso(cn.scalar("SELECT giorno FROM GiorniPacchetti WHERE pacchetto = ?", {n}).toString());
+    }
+    db::close(nome);
+    return giorno;
+  }
+  static QString nelleImpostazioni(int n) {
+    return settings::text(QString("Aggiornamenti/GiornoPacchetto00%1").arg(n), QString());
+  }
+  bool installato(const QByteArray& contenuto) const {
+    return shell::state().erroreScarico == 0 && leggi(pacchetto(3)) == contenuto;
+  }
+};
+
+// A day still to come is refused, whatever the signature, and nothing is recorded: one such
+// day taken would refuse every later pack. The day after today is taken (the maker's clock may
+// run ahead of the office's by some hours).
+TEST_F(GiornoDelPacchetto, ADayStillToComeIsRefusedAndNothingRecorded) {
+  for (const QDate& giorno : {QDate(2099, 12, 31), QDate(2024, 5, 12)}) {
+    SCOPED_TRACE(text::toDisplay(giorno).toStdString());
+    prompter->expectMsgBox(rifiutato("è il pacchetto del " + text::toDisplay(giorno) +
+                                     ", un giorno che deve ancora venire (oggi è il 10/05/2024: controllare la data "
+                                     "del computer)"));
+    scaricaEdizione("dal futuro", giorno);
+    EXPECT_EQ(shell::state().erroreScarico, 1);
+    EXPECT_FALSE(QFileInfo::exists(pacchetto(3)));
+    EXPECT_TRUE(registrato(3).isNull());
+    EXPECT_EQ(nelleImpostazioni(3), "");
+  }
+  scaricaEdizione("di domani", QDate(2024, 5, 11));
+  EXPECT_TRUE(installato("di domani"));
+  EXPECT_EQ(registrato(3), QDate(2024, 5, 11));
+}
+
+// With no day recorded (an office upgraded from a version that kept none, a new workstation
+// folder), the floor is the products database's last update: no pack older than the values
+// already there. A pack of that day is taken and its day recorded.
+TEST_F(GiornoDelPacchetto, WithNoDayRecordedTheFloorIsTheProductsDatabasesLastUpdate) {
+  dataProdotti(QDate(2024, 3, 4));
+  prompter->expectMsgBox(
+      rifiutato("è il pacchetto del 01/03/2024, più vecchio del database dei prodotti, aggiornato al 04/03/2024"));
+  scaricaEdizione("di marzo", QDate(2024, 3, 1));
+  EXPECT_FALSE(QFileInfo::exists(pacchetto(3)));
+  EXPECT_TRUE(registrato(3).isNull());
+  scaricaEdizione("del 4 marzo", QDate(2024, 3, 4));
+  EXPECT_TRUE(installato("del 4 marzo"));
+  EXPECT_EQ(registrato(3), QDate(2024, 3, 4));
+}
+
+// The day kept with the values survives a lost Brixo.ini (the workstation's settings made
+// again from the deployment's key and site). The day earlier versions kept in Brixo.ini raises
+// the floor and never lowers it; a day to come there (taken once by an earlier version) sets
+// no floor.
+TEST_F(GiornoDelPacchetto, TheDayKeptWithTheValuesSurvivesALostBrixoIni) {
+  scaricaEdizione("di marzo", QDate(2024, 3, 15));
+  ASSERT_TRUE(installato("di marzo"));
+  ASSERT_TRUE(QFile::remove(settings::file()));
+  server->impostaComeSitoAggiornamenti();
+  settings::setText(settings::kUpdateSignKey.name, chiavePubblica());
+  prompter->expectMsgBox(rifiutato("è il pacchetto del 10/02/2024, più vecchio di quello installato, del 15/03/2024"));
+  scaricaEdizione("di febbraio", QDate(2024, 2, 10));
+  EXPECT_FALSE(QFileInfo::exists(pacchetto(3)));
+
+  const struct {
+    const char* nelleImpostazioni;
+    QDate giorno;
+    const char* rifiuto;  // empty: taken
+  } casi[] = {
+      {"2020-01-01", QDate(2024, 2, 10), "è il pacchetto del 10/02/2024, più vecchio di quello installato, del 15/03/2024"},
+      {"2024-04-02", QDate(2024, 3, 20), "è il pacchetto del 20/03/2024, più vecchio di quello installato, del 02/04/2024"},
+      {"2099-12-31", QDate(2024, 3, 15), ""},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.nelleImpostazioni);
+    settings::setText("Aggiornamenti/GiornoPacchetto003", c.nelleImpostazioni);
+    if (*c.rifiuto) prompter->expectMsgBox(rifiutato(c.rifiuto));
+    scaricaEdizione("di nuovo", c.giorno);
+    EXPECT_EQ(installato("di nuovo"), !*c.rifiuto);
+  }
+  EXPECT_EQ(registrato(3), QDate(2024, 3, 15));
+}
+
+// A day that cannot be recorded is said, and the pack is not installed: the next pack would
+// otherwise be checked against a day that is not there. Once the fault is mended the same pack
+// is taken.
+TEST_F(GiornoDelPacchetto, ADayThatCannotBeRecordedIsSaidAndThePackNotInstalled) {
+  const QString prodotti = programma("Prodotti.mdb");
+  const auto guasta = [&](const QString& sql) {
+    const db::Connection cn = db::open("guasto", prodotti);
+    if (!cn.tableExists("GiorniPacchetti"))
+      schema::createTable(cn, *schema::findTable(schema::DbFile::Products, "GiorniPacchetti"));
+    cn.exec(sql);
+    db::close("guasto");
+  };
+  guasta("CREATE TRIGGER guasto BEFORE INSERT ON GiorniPacchetti BEGIN SELECT RAISE(ABORT, 'disco pieno'); END");
+  prompter->expectMsgBox(Contains(rifiutato("impossibile registrarne il giorno in Prodotti.mdb (")));
+  scaricaEdizione("di marzo", QDate(2024, 3, 15));
+  ASSERT_EQ(prompter->pending(), 0);
+  EXPECT_TRUE(prompter->log().last().contains("disco pieno): il pacchetto non è stato installato"))
+      << prompter->log().last().toStdString();
+  EXPECT_EQ(shell::state().erroreScarico, 1);
+  EXPECT_FALSE(QFileInfo::exists(pacchetto(3)));
+  EXPECT_TRUE(registrato(3).isNull());
+  EXPECT_EQ(nelleImpostazioni(3), "");
+  // No products database to read the floor from: refused as well.
+  ASSERT_TRUE(QFile::rename(prodotti, prodotti + ".via"));
+  prompter->expectMsgBox(Contains(rifiutato("impossibile leggere in Prodotti.mdb il giorno del pacchetto installato (")));
+  scaricaEdizione("di marzo", QDate(2024, 3, 15));
+  EXPECT_FALSE(QFileInfo::exists(pacchetto(3)));
+  ASSERT_TRUE(QFile::rename(prodotti + ".via", prodotti));
+  guasta("DROP TRIGGER guasto");
+  scaricaEdizione("di marzo", QDate(2024, 3, 15));
+  EXPECT_TRUE(installato("di marzo"));
+  EXPECT_EQ(registrato(3), QDate(2024, 3, 15));
 }
 
 TEST_F(Pacchetti, TheExitButtonDoesNothing) {
