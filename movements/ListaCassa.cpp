@@ -97,7 +97,7 @@ LetturaCassa leggiMovimentiCassa(const CondizioniCassa& c) {
   double saldo = 0;
   // The columns are read by their place in the SELECT above.
   enum { kKeyMov, kCodport, kDatope, kImporto, kTipo, kDescri };
-  db::TestiRipetuti descrizioniLette;  // a few descriptions serve most movements
+  db::SharedTexts descrizioniLette;  // a few descriptions serve most movements
   cn.forEachView(sql, parametri, [&](const db::RowView& v) {
     const qint64 codport = v.integer(kCodport);
     const Portafoglio& p = portafoglio(codport);

@@ -649,10 +649,14 @@ void MovProd::mettiMovProdotto() {
     SS_Stampa_->setEnabled(false);
     return;
   }
-  grid::Elenco elenco = elencoMovimentiProdotti(e.righe);
-  if (elenco.righe.empty()) elenco.righe.emplace_back();
-  gridFondi_->fillWithNumbers(std::move(elenco));
   const int listate = static_cast<int>(e.righe.size());
+  if (e.righe.empty()) {
+    gridFondi_->fill({QStringList()});  // an emptied list keeps one blank row
+  } else {
+    std::vector<std::vector<double>> numeri;
+    auto righe = righeMovimentiProdotti(std::move(e.righe), numeri);
+    gridFondi_->fillLazily(std::move(righe), std::move(numeri));
+  }
   lbCont_->setText("Trovati " + QString::number(listate) + " movimenti");
   txtnumrig_->setText(QString::number(listate));
   const TotaliProdotti& t = e.totali;

@@ -964,7 +964,7 @@ QString RowView::text(int index) const {
   return db::text(value(index));
 }
 
-QString TestiRipetuti::operator()(const RowView& v, int index) {
+QString SharedTexts::operator()(const RowView& v, int index) {
   if (v.type(index) != SQLITE_TEXT) return v.text(index);
   const QByteArrayView b = v.utf8(index);
   const std::string_view chiave(b.data(), static_cast<size_t>(b.size()));

@@ -134,7 +134,7 @@ class RowView {
 
  private:
   friend class Connection;
-  friend class TestiRipetuti;
+  friend class SharedTexts;
   RowView(sqlite3_stmt* stmt, int count) : stmt_(stmt), count_(count) {}
   explicit RowView(const QVariantList* values) : values_(values), count_(static_cast<int>(values->size())) {}
   int type(int index) const;  // SQLite's type of the value, or 0 when read through the driver
@@ -148,9 +148,9 @@ class RowView {
 // of a few values), each distinct text made once and shared by the rows that hold it, looked up by
 // its stored bytes: no QString is made for a text met before. Past kMassimo distinct texts the
 // others are made one by one. Each gives exactly what RowView::text gives.
-//   db::TestiRipetuti descrizioni;
+//   db::SharedTexts descrizioni;
 //   cn.forEachView(sql, {}, [&](const db::RowView& v) { riga.descri = descrizioni(v, 3); return true; });
-class TestiRipetuti {
+class SharedTexts {
  public:
   QString operator()(const RowView& v, int index);
 

@@ -5,7 +5,11 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QApplication>
+#include <QPainter>
 #include <QStyle>
+#include <QStyledItemDelegate>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 #include <numeric>
@@ -23,10 +27,82 @@ QStringView firstLine(const QString& t) {
   const qsizetype end = t.indexOf('\n');
   return end < 0 ? QStringView(t) : QStringView(t).left(end);
 }
+
+// Paints a cell exactly as the style paints an item of a view, with the text of a plain cell laid
+// out once. The style lays out a cell's text four times over (to place the text, to find whether
+// it must be cut short, and to draw it): a list of a few hundred cells on show spends most of its
+// paint shaping the same texts again. A plain cell (one line of text that fits its width, no
+// icon, no check box, not the cell with the focus frame) has its background, selection and frame
+// painted by the style with no text, then its text drawn from one layout, placed and coloured as
+// the style places and colours it; any other cell is painted by the style as it stands.
+class PittoreCelle : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QStyleOptionViewItem opt = option;
+    initStyleOption(&opt, index);
+    const QWidget* w = opt.widget;
+    QStyle* style = w ? w->style() : QApplication::style();
+    const bool semplice = !opt.text.isEmpty() && opt.direction == Qt::LeftToRight &&
+                          (opt.features & QStyleOptionViewItem::HasDisplay) &&
+                          !(opt.features & (QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDecoration)) &&
+                          !(opt.state & (QStyle::State_HasFocus | QStyle::State_Editing)) && unaRiga(opt.text);
+    if (!semplice) {
+      style->drawControl(QStyle::CE_ItemViewItem, &opt, p, w);
+      return;
+    }
+    // The text's place: the cell less the style's margins, and the single line aligned in it.
+    const int margine = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, w) + 1;
+    const QRect spazio = opt.rect.adjusted(margine, 0, -margine, 0);
+    QTextOption o;
+    o.setWrapMode(opt.features & QStyleOptionViewItem::WrapText ? QTextOption::WordWrap : QTextOption::ManualWrap);
+    o.setTextDirection(opt.direction);
+    o.setAlignment(QStyle::visualAlignment(opt.direction, opt.displayAlignment));
+    QTextLayout testo(opt.text, opt.font);
+    testo.setTextOption(o);
+    testo.beginLayout();
+    QTextLine riga = testo.createLine();
+    bool una = riga.isValid();
+    if (una) {
+      riga.setLineWidth(spazio.width());
+      riga.setPosition(QPointF(0, 0));
+      una = !testo.createLine().isValid() && riga.naturalTextWidth() <= spazio.width();
+    }
+    testo.endLayout();
+    if (!una) {  // wrapped or cut short: the style's own way
+      style->drawControl(QStyle::CE_ItemViewItem, &opt, p, w);
+      return;
+    }
+    const QRect posto = QStyle::alignedRect(Qt::LayoutDirectionAuto, opt.displayAlignment,
+                                            testo.boundingRect().size().toSize(), spazio);
+    QStyleOptionViewItem senzaTesto = opt;
+    senzaTesto.text.clear();
+    style->drawControl(QStyle::CE_ItemViewItem, &senzaTesto, p, w);
+    QPalette::ColorGroup gruppo = opt.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+    if (gruppo == QPalette::Normal && !(opt.state & QStyle::State_Active)) gruppo = QPalette::Inactive;
+    p->save();
+    p->setClipRect(opt.rect);
+    p->setPen(opt.palette.color(gruppo, opt.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+    testo.draw(p, QPointF(spazio.x(), posto.top()));
+    p->restore();
+  }
+
+ private:
+  // Printable characters only: no line or paragraph break, tab or other control to lay out.
+  static bool unaRiga(const QString& t) {
+    for (const QChar c : t) {
+      const char16_t u = c.unicode();
+      if (u < 0x20 || (u >= 0x7f && u < 0xa0) || u == 0x2028 || u == 0x2029) return false;
+    }
+    return true;
+  }
+};
 }  // namespace
 
 FlexGrid::FlexGrid(QWidget* parent) : QTableView(parent), model_(new GridModel(this)) {
   setModel(model_);
+  setItemDelegate(new PittoreCelle(this));
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setSelectionBehavior(QAbstractItemView::SelectRows);
   setSelectionMode(QAbstractItemView::SingleSelection);

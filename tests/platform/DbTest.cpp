@@ -177,7 +177,7 @@ TEST_F(DbFixture, StreamedValuesAreTheDriversOwn) {
 
 // A row's view gives every value as the row's own QVariant of it converts, whatever is stored:
 // a text read as a number, a real as a whole number, Null, blobs, accents; a repeated text read
-// through TestiRipetuti is the same text, made once.
+// through SharedTexts is the same text, made once.
 TEST_F(DbFixture, ViewedValuesConvertAsTheRowsOwn) {
   db::Connection cn = db::open("cn", path("w.mdb"), {.create = true});
   cn.exec("CREATE TABLE t (k INTEGER, v)");
@@ -192,7 +192,7 @@ TEST_F(DbFixture, ViewedValuesConvertAsTheRowsOwn) {
     return true;
   });
   size_t r = 0;
-  db::TestiRipetuti ripetuti;
+  db::SharedTexts ripetuti;
   cn.forEachView(sql, {}, [&](const db::RowView& v) {
     EXPECT_EQ(v.count(), 4);
     for (int c = 0; c < 4; ++c) {
@@ -214,7 +214,7 @@ TEST_F(DbFixture, ViewedValuesConvertAsTheRowsOwn) {
   });
   EXPECT_EQ(r, date.size());
   QStringList descrizioni;
-  db::TestiRipetuti altre;
+  db::SharedTexts altre;
   cn.forEachView("SELECT CASE WHEN k % 2 = 0 THEN 'Versamento' ELSE 'Bolli' END FROM t", {}, [&](const db::RowView& v) {
     descrizioni << altre(v, 0);
     return true;

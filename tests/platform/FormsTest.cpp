@@ -8,6 +8,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyledItemDelegate>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -773,6 +774,31 @@ TEST(Grid, RowsMadeWhenNeededReadSortAndFilterAsRowsGivenWhole) {
   intera.fill(tutte);
   intera.keepRows({2, 1});
   uguali("a second fill, filtered");
+}
+
+// The grid paints its cells pixel for pixel as the style paints the items of a view: plain texts
+// left, right and centred, bold, coloured, on a coloured cell, in the selected row, and the cells
+// the style paints itself (a text cut short, one of two lines, one with a tab).
+TEST(Grid, PaintsItsCellsAsTheStylePaintsAViewsItems) {
+  grid::FlexGrid g;
+  g.setHeadings({{"Nr.", 400}, {"Nome", 1500}, {"Importo", 1200}, {"Note", 900}});
+  g.setColAlignment(2, Qt::AlignRight);
+  g.setColAlignment(0, Qt::AlignHCenter);
+  g.fill({{"1", "Rossi Mario", "1.234,56", "breve"},
+          {"2", QString::fromUtf8("Perché così è più ΑΒΓ"), "-7,00", "testo troppo lungo per la sua colonna"},
+          {"3", "Bianchi ", "0,00", "prima\nseconda"},
+          {"4", "  spazi  ", "999.999.999,99", "a\tb"},
+          {"10", "W", "", "ok"}});
+  g.setCellBold(1, 1, true);
+  g.setCellForeColor(2, 2, Qt::red);
+  g.setCellBackColor(4, 1, Qt::yellow);
+  g.setRow(3);
+  g.resize(600, 200);
+  const QImage nostra = g.grab().toImage();
+  g.setItemDelegate(new QStyledItemDelegate(&g));
+  const QImage stile = g.grab().toImage();
+  ASSERT_EQ(nostra.size(), stile.size());
+  EXPECT_TRUE(nostra == stile);
 }
 
 // Widths belong to the grid's columns: a grid given its headings (a hidden key among them) before
