@@ -233,8 +233,24 @@ QStringList testi(const RigaCassa& r, const QString& numero, const QString& codp
 // codes, days) made once and shared.
 class RigheCassa : public grid::RigheDaScrivere {
  public:
-  explicit RigheCassa(std::shared_ptr<const std::vector<RigaCassa>> righe) : righe_(std::move(righe)) {}
+  explicit RigheCassa(std::shared_ptr<const std::vector<RigaCassa>> righe) : righe_(std::move(righe)) {
+    // The figures' columns, bounded for the grid's fit: amounts, balance, days and numbers.
+    grid::CifreColonna uscite, entrate, saldi;
+    bool giorni = true;
+    for (const RigaCassa& r : *righe_) {
+      if (r.importo != 0) {
+        uscite.figura(r.uscita());
+        entrate.figura(r.entrata());
+      }
+      saldi.figura(r.saldoProg);
+      giorni = giorni && (!r.datope.isValid() || (r.datope.year() >= 1 && r.datope.year() <= 9999));
+    }
+    QString (*const euro)(double) = &text::formatMoney;
+    cifre_ = {static_cast<int>(QString::number(righe_->size()).size()), giorni ? 10 : -1, uscite.cifre(euro),
+              entrate.cifre(euro), -1, -1, -1, -1, -1, -1, saldi.cifre(euro)};
+  }
   int quante() const override { return static_cast<int>(righe_->size()); }
+  int cifreAlPiu(int col) const override { return col >= 0 && col < int(cifre_.size()) ? cifre_[col] : -1; }
   QStringList riga(int i) const override {
     const RigaCassa& r = (*righe_)[i];
     return testi(r, grid::testoNumero(i + 1), codice(r), data(r));
@@ -261,6 +277,7 @@ class RigheCassa : public grid::RigheDaScrivere {
     return *d;
   }
   std::shared_ptr<const std::vector<RigaCassa>> righe_;
+  std::vector<int> cifre_;                 // by column
   mutable QHash<qint64, QString> codici_;  // each portfolio's code written once
   mutable QHash<qint64, QString> date_;    // and each day
 };

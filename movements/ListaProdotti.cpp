@@ -154,14 +154,41 @@ namespace {
 class RigheProdotti : public grid::RigheDaScrivere {
  public:
   explicit RigheProdotti(std::vector<RigaProdotto> righe) : righe_(std::move(righe)) {
+    // The figures' columns, bounded for the grid's fit, as testo() writes them.
+    grid::CifreColonna vendite, acquisti, valori, quote, quoteDopo, oneri[4], cambi;
+    bool giorni = true;
     for (const RigaProdotto& r : righe_) {
       if (!prodotti_.contains(r.codprod))
         prodotti_.insert(r.codprod, {shell::descrProdotto(r.codprod), shell::valutaProdotto(r.codprod),
                                      shell::isinProdotto(r.codprod), QString::number(r.codprod)});
       if (r.codprod == engine::codProdPCT && !accordi_.contains(r.codPCT)) accordi_.insert(r.codPCT, shell::descrPCT(r.codPCT));
+      if (r.importo < 0) vendite.figura(std::fabs(r.importo));
+      if (r.importo > 0) acquisti.figura(r.importo);
+      valori.figura(shell::arrotonda2(r.valoreDopoOp));
+      quote.figura(r.quote);
+      quoteDopo.figura(r.quoteDopoOp);
+      const double fees[] = {r.bolli, r.spese, r.commissioni, r.imposte};
+      for (int k = 0; k < 4; ++k) oneri[k].figura(quattro(fees[k]));
+      cambi.figura(r.rappCambio);
+      giorni = giorni && (!r.datope.isValid() || (r.datope.year() >= 1 && r.datope.year() <= 9999));
     }
+    QString (*const euro)(double) = &text::formatMoney;
+    QString (*const unita)(double) = &text::formatUnits;
+    for (grid::CifreColonna* c : {&vendite, &acquisti, &valori}) c->testo(text::formatMoney(0));
+    cifre_.assign(kNumColonneProdotti, -1);
+    cifre_[kColNr] = static_cast<int>(QString::number(righe_.size()).size());
+    cifre_[kColData] = giorni ? 8 : -1;
+    cifre_[kColVendite] = vendite.cifre(euro);
+    cifre_[kColAcquisti] = acquisti.cifre(euro);
+    cifre_[kColValoreDopo] = valori.cifre(euro);
+    cifre_[kColQuote] = quote.cifre(unita);
+    cifre_[kColQuoteDopo] = quoteDopo.cifre(unita);
+    const int colonneOneri[] = {kColBolli, kColSpese, kColComm, kColImposte};
+    for (int k = 0; k < 4; ++k) cifre_[colonneOneri[k]] = oneri[k].cifre(unita);
+    cifre_[kColCambio] = cambi.cifre(&testoCambio);
   }
   int quante() const override { return static_cast<int>(righe_.size()); }
+  int cifreAlPiu(int col) const override { return col >= 0 && col < int(cifre_.size()) ? cifre_[col] : -1; }
   QStringList riga(int i) const override {
     QStringList c(kNumColonneProdotti);  // written in place
     QString* t = c.data();
@@ -243,6 +270,7 @@ class RigheProdotti : public grid::RigheDaScrivere {
   }
   static QString testoUnita(double v) { return text::formatUnits(v); }
   std::vector<RigaProdotto> righe_;
+  std::vector<int> cifre_;  // by column
   QHash<qint64, Prodotto> prodotti_;
   QHash<qint64, QString> accordi_;
   mutable QHash<qint64, Giorno> giorni_;  // by day: the rows of one day share its texts

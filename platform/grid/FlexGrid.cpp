@@ -283,11 +283,25 @@ void FlexGrid::fitColumns(int first, int last) {
     cols[c - first].shown = !isColumnHidden(c - fixedCols);
     if (cols[c - first].shown) shown.push_back(c);
   }
+  // Of the rows still to make, a column of figures that its width holds whatever they are is not
+  // looked at: every text of it is at most `cifre` characters of digits and ".,-+/%", each no
+  // wider than the widest of those rounded up, and so needs no more than the column has.
+  std::vector<int> daFare;  // the shown columns whose texts still to make are looked at
+  if (const RigheDaScrivere* source = model_->source()) {
+    int cifra = 0;
+    for (const char c : QByteArrayView("0123456789.,-+/%")) cifra = std::max(cifra, estimate(QString(QChar(c))));
+    for (int c : shown) {
+      const int cifre = source->cifreAlPiu(c);
+      if (cifre < 0 || cifre * (cifra + 1) + margin() > columnWidth(c - fixedCols)) daFare.push_back(c);
+    }
+  } else {
+    daFare = shown;
+  }
   std::vector<std::pair<int, int>> bold;
   const int n = model_->dataRowCount();
   QString scratch;  // the text of a row whose texts are still to make, made for this alone
   for (int r = 0; r < n; ++r) {
-    for (int c : shown) {
+    for (int c : model_->toMake(r) ? daFare : shown) {
       Column& k = cols[c - first];
       const QString& t = model_->peek(r, c, scratch);
       const int n = int(t.size());

@@ -110,6 +110,9 @@ class GridModel : public QAbstractTableModel {
   // The text of the i-th row below the fixed one in grid column `col`, as at() gives it, without
   // keeping it: a row whose texts are not made yet has only this one made, into `scratch`.
   const QString& peek(int i, int col, QString& scratch) const;
+  // The source of the rows whose texts are still to make, and whether the i-th row is one of them.
+  const RigheDaScrivere* source() const { return source_.get(); }
+  bool toMake(int i) const { return !pending_.empty() && pending_[i] >= 0; }
   void insertRow(int at, QStringList cells);  // `at` counts from the first row below the fixed one
   void removeRow(int at);
   // Keeps only the rows listed (indices from the first row below the fixed one), in their order.
