@@ -37,7 +37,8 @@ struct Elenco {
 // show besides (a blank, "0,00"). The longest text of a figure is that of the least or of the
 // greatest (a text of a fixed number of decimals, its thousands grouped, grows with the figure's
 // size on either side of 0); the bound is the longest of those and of the fixed texts, or -1 when
-// a figure is not finite or past a thousand billion, or a text holds other characters.
+// a figure is not finite or past a thousand billion, or a text holds other characters than
+// digits and ".,-/".
 //   grid::CifreColonna importi;
 //   for (const Riga& r : righe) importi.figura(r.importo);
 //   importi.testo("0,00");
@@ -47,7 +48,7 @@ class CifreColonna {
   void figura(double v);
   void testo(const QString& t);
   int cifre(QString (*scrivi)(double)) const;
-  // The characters of `t` when they are all digits or ".,-+/%", else -1.
+  // The characters of `t` when they are all digits or ".,-/", else -1.
   static int di(const QString& t);
 
  private:
@@ -74,7 +75,7 @@ class RigheDaScrivere {
   // The text of grid column `col` of that row: riga(riga).value(col), made alone.
   virtual QString testo(int riga, int col) const = 0;
   // What the source knows of column `col`'s texts without making them: the most characters any
-  // of them holds, when every one is made of digits and ".,-+/%" only (amounts, units, days, row
+  // of them holds, when every one is made of digits and ".,-/" only (amounts, units, days, row
   // numbers); -1 when it knows none. A grid does not look at a column's texts still to make when
   // that many of the widest of those characters fit its width: none of them could widen it.
   virtual int cifreAlPiu(int col) const {

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFontMetricsF>
+#include <QHash>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPointer>
@@ -212,6 +214,27 @@ int FlexGrid::estimate(const QString& text, bool bold) const {
   return width;
 }
 
+int FlexGrid::larghezzaCifre(int cifre) const {
+  // The font's widest figure character and the most any two of them gain drawn together (kerning),
+  // measured once for each font.
+  struct Cifre {
+    double larga = 0, coppia = 0;
+  };
+  static QHash<QString, Cifre> perFont;
+  auto it = perFont.constFind(font().key());
+  if (it == perFont.constEnd()) {
+    const QFontMetricsF fm(font());
+    const QString set = QStringLiteral("0123456789.,-/");
+    Cifre c;
+    for (const QChar a : set) c.larga = std::max(c.larga, fm.horizontalAdvance(a));
+    for (const QChar a : set)
+      for (const QChar b : set)
+        c.coppia = std::max(c.coppia, fm.horizontalAdvance(QString(a) + b) - fm.horizontalAdvance(a) - fm.horizontalAdvance(b));
+    it = perFont.insert(font().key(), c);
+  }
+  return static_cast<int>(std::ceil(cifre * it->larga + std::max(0, cifre - 1) * it->coppia));
+}
+
 int FlexGrid::margin() const { return 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 2; }
 
 int FlexGrid::need(int row, int col) const {
@@ -284,15 +307,13 @@ void FlexGrid::fitColumns(int first, int last) {
     if (cols[c - first].shown) shown.push_back(c);
   }
   // Of the rows still to make, a column of figures that its width holds whatever they are is not
-  // looked at: every text of it is at most `cifre` characters of digits and ".,-+/%", each no
-  // wider than the widest of those rounded up, and so needs no more than the column has.
+  // looked at: every text of it is at most `cifre` characters of digits and ".,-/", and so needs no
+  // more than the column has.
   std::vector<int> daFare;  // the shown columns whose texts still to make are looked at
   if (const RigheDaScrivere* source = model_->source()) {
-    int cifra = 0;
-    for (const char c : QByteArrayView("0123456789.,-+/%")) cifra = std::max(cifra, estimate(QString(QChar(c))));
     for (int c : shown) {
       const int cifre = source->cifreAlPiu(c);
-      if (cifre < 0 || cifre * (cifra + 1) + margin() > columnWidth(c - fixedCols)) daFare.push_back(c);
+      if (cifre < 0 || larghezzaCifre(cifre) + margin() > columnWidth(c - fixedCols)) daFare.push_back(c);
     }
   } else {
     daFare = shown;

@@ -131,6 +131,8 @@ class FlexGrid : public QTableView {
  private:
   int need(int row, int col) const;  // pixels the cell's text needs, margins included
   int margin() const;                // of a cell below the heading, both sides
+  // Pixels a text of `cifre` characters of digits and ".,-/" may take at most in the grid's font.
+  int larghezzaCifre(int cifre) const;
   int estimate(const QString& text, bool bold = false) const;  // pixels from its characters' widths; -1: unknown
   void fit(int row, int col);                // widens the column to the cell when needed
   void fit(int first, int last, int col);    // the same for the column's cells of rows first to last

@@ -36,7 +36,7 @@ void CifreColonna::testo(const QString& t) {
 int CifreColonna::di(const QString& t) {
   for (const QChar c : t) {
     const char16_t u = c.unicode();
-    if ((u < u'0' || u > u'9') && !QStringView(u".,-+/%").contains(c)) return -1;
+    if ((u < u'0' || u > u'9') && !QStringView(u".,-/").contains(c)) return -1;
   }
   return static_cast<int>(t.size());
 }

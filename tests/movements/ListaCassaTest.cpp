@@ -325,7 +325,7 @@ double figuraDiProva(std::mt19937& caso) {
 }  // namespace
 
 // The list's rows as the grid's source: every text made alone is that row's text, and every text
-// of a column the source bounds (amounts, balance, days, numbers) is made of digits and ".,-+/%",
+// of a column the source bounds (amounts, balance, days, numbers) is made of digits and ".,-/",
 // no longer than the bound: the grid fits the columns without those texts on that promise.
 TEST(ListaCassa, TheRowsSourceGivesTheRowsTextsAndBoundsItsFigures) {
   std::mt19937 caso(29);

@@ -881,7 +881,7 @@ TEST(SchermataMovProd, FromTheGeneralTables) {
 
 // The list's rows as the grid's source: every text made alone is that row's text, and every text
 // of a column the source bounds (amounts, units, fees, rates, days, numbers) is made of digits and
-// ".,-+/%", no longer than the bound: the grid fits the columns without those texts on that promise.
+// ".,-/", no longer than the bound: the grid fits the columns without those texts on that promise.
 TEST(MovProd, TheRowsSourceGivesTheRowsTextsAndBoundsItsFigures) {
   Ufficio u;
   std::mt19937 caso(31);

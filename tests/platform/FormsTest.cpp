@@ -693,8 +693,15 @@ TEST(Grid, AddsAndRemovesRowsWithTheirLooks) {
 // A source that writes its rows from their numbers, and counts the rows it was asked for whole.
 class RigheContate : public grid::RigheDaScrivere {
  public:
-  explicit RigheContate(int n) : n_(n) {}
+  explicit RigheContate(int n) : n_(n) {
+    for (int i = 0; i < n; ++i) importi_.figura(importo(i));
+  }
   int quante() const override { return n_; }
+  // The row numbers and the amounts are bounded: the amounts widen their column, the numbers not.
+  int cifreAlPiu(int col) const override {
+    if (col == 0) return static_cast<int>(QString::number(n_).size());
+    return col == 2 ? importi_.cifre(&text::formatMoney) : -1;
+  }
   QStringList riga(int i) const override {
     ++fatte;
     QStringList t;
@@ -705,7 +712,7 @@ class RigheContate : public grid::RigheDaScrivere {
     switch (col) {
       case 0: return grid::testoNumero(i + 1);
       case 1: return i == 37 ? "WWWWWWWWWWWWWW" : QString("Nome %1").arg(i * 7919 % 1000);
-      case 2: return text::formatMoney((i * 7919 % 2000) * 12.5 - 9000);
+      case 2: return text::formatMoney(importo(i));
       case 3: return QString::number(i * 31);  // hidden
       default: return i % 3 == 0 ? QString() : "nota";
     }
@@ -713,7 +720,9 @@ class RigheContate : public grid::RigheDaScrivere {
   mutable int fatte = 0;
 
  private:
+  static double importo(int i) { return (i * 7919 % 2000) * 12.5 - 9000; }
   int n_;
+  grid::CifreColonna importi_;
 };
 
 // A grid given rows whose texts are made when needed is, at every step, the grid given every
@@ -731,6 +740,7 @@ TEST(Grid, RowsMadeWhenNeededReadSortAndFilterAsRowsGivenWhole) {
   pigra.fillLazily(sorgente);
   EXPECT_EQ(sorgente->fatte, 0);
   for (int c = 0; c < 5; ++c) EXPECT_EQ(pigra.ColWidth(c), intera.ColWidth(c)) << c;
+  EXPECT_GT(pigra.ColWidth(2), 900);  // the amounts widened their column: they were looked at
   EXPECT_EQ(pigra.Rows(), 201);
   EXPECT_EQ(pigra.TextMatrix(120, 3), "3689");
   EXPECT_EQ(pigra.model()->data(pigra.model()->index(4, 2)).toString(), intera.TextMatrix(5, 2));
