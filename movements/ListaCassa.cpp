@@ -97,18 +97,19 @@ LetturaCassa leggiMovimentiCassa(const CondizioniCassa& c) {
   double saldo = 0;
   // The columns are read by their place in the SELECT above.
   enum { kKeyMov, kCodport, kDatope, kImporto, kTipo, kDescri };
-  cn.forEachValues(sql, parametri, [&](const QVariantList& v) {
-    const qint64 codport = v[kCodport].toLongLong();
+  db::SharedTexts descrizioniLette;  // a few descriptions serve most movements
+  cn.forEachView(sql, parametri, [&](const db::RowView& v) {
+    const qint64 codport = v.integer(kCodport);
     const Portafoglio& p = portafoglio(codport);
     if (c.stato && p.codStato != *c.stato) return true;
     RigaCassa& riga = out.righe.emplace_back();
     riga.codport = codport;
     riga.nr = static_cast<int>(out.righe.size());
-    riga.keyMov = v[kKeyMov].toLongLong();
-    riga.datope = text::fromIso(db::text(v[kDatope]));
-    riga.importo = v[kImporto].toDouble();
-    riga.descri = db::text(v[kDescri]);
-    if (!v[kTipo].isNull()) riga.tipo = static_cast<int>(v[kTipo].toLongLong());
+    riga.keyMov = v.integer(kKeyMov);
+    riga.datope = text::fromIsoUtf8(v.utf8(kDatope));
+    riga.importo = v.number(kImporto);
+    riga.descri = descrizioniLette(v, kDescri);
+    if (!v.isNull(kTipo)) riga.tipo = static_cast<int>(v.integer(kTipo));
     riga.portafoglio = p.titolo;
     riga.statoPortafoglio = p.stato;
     if (riga.importo < 0) out.uscite += -riga.importo;
@@ -143,6 +144,11 @@ void ordinaMovimentiCassa(std::vector<RigaCassa>& righe, bool discendente) {
 std::vector<RigaCassa> ultimiMovimentiCassa(const std::vector<RigaCassa>& ordinate, int n) {
   if (n <= 0 || n >= static_cast<int>(ordinate.size())) return ordinate;
   return std::vector<RigaCassa>(ordinate.begin(), ordinate.begin() + n);
+}
+
+std::shared_ptr<const std::vector<RigaCassa>> ultimiMovimentiCassa(std::shared_ptr<const std::vector<RigaCassa>> ordinate, int n) {
+  if (n <= 0 || n >= static_cast<int>(ordinate->size())) return ordinate;
+  return std::make_shared<const std::vector<RigaCassa>>(ultimiMovimentiCassa(*ordinate, n));
 }
 
 std::vector<RigaCassa> movimentiCassaDal(const std::vector<RigaCassa>& ordinate, const QDate& da) {
@@ -188,29 +194,93 @@ std::vector<StatoPortafoglio> statiPortafogli() {
 
 namespace {
 
-// The 13 texts of a row, with its number, its portfolio's code and its date already written.
-QStringList testi(const RigaCassa& r, const QString& numero, const QString& codport, const QString& data) {
+// The text of column `col` of a row, with its number, its portfolio's code and its date already
+// written.
+QString cella(const RigaCassa& r, int col, const QString& numero, const QString& codport, const QString& data) {
   // The texts every row may share are made once: the other side's "0,00" and the types' numbers.
   static const QString zeroEuro = text::formatMoney(0);
   static const QString tipi[] = {"0", "1", "2", "3", "4", "5"};
-  const bool zero = r.importo == 0;
-  const auto importo = [&](double v) { return zero ? QString() : v == 0 ? zeroEuro : text::formatMoney(v); };
-  QStringList t(13);  // written in place: one allocation for the list, none for each cell's place
+  const auto importo = [&](double v) { return r.importo == 0 ? QString() : v == 0 ? zeroEuro : text::formatMoney(v); };
+  switch (col) {
+    case 0: return numero;
+    case 1: return data;
+    case 2: return importo(r.uscita());
+    case 3: return importo(r.entrata());
+    case 4: return r.descri;
+    case 5: return QString::number(r.keyMov);
+    case 7: return codport;
+    case 8: return r.portafoglio;
+    case 9: return r.statoPortafoglio;
+    case 10: return text::formatMoney(r.saldoProg);
+    case 11:
+      if (!r.tipo) return QString();
+      return *r.tipo >= 0 && *r.tipo <= 5 ? tipi[*r.tipo] : QString::number(*r.tipo);
+    case 12: return engine::descrTipoMovimento(r.tipo.value_or(0));
+    default: return QString();  // "sort", and beyond the 13 columns
+  }
+}
+
+constexpr int kColonne = 13;
+
+QStringList testi(const RigaCassa& r, const QString& numero, const QString& codport, const QString& data) {
+  QStringList t(kColonne);  // written in place: one allocation for the list, none for each cell's place
   QString* c = t.data();
-  c[0] = numero;
-  c[1] = data;
-  c[2] = importo(r.uscita());
-  c[3] = importo(r.entrata());
-  c[4] = r.descri;
-  c[5] = QString::number(r.keyMov);
-  c[7] = codport;
-  c[8] = r.portafoglio;
-  c[9] = r.statoPortafoglio;
-  c[10] = text::formatMoney(r.saldoProg);
-  if (r.tipo) c[11] = *r.tipo >= 0 && *r.tipo <= 5 ? tipi[*r.tipo] : QString::number(*r.tipo);
-  c[12] = engine::descrTipoMovimento(r.tipo.value_or(0));
+  for (int col = 0; col < kColonne; ++col) c[col] = cella(r, col, numero, codport, data);
   return t;
 }
+
+// The rows of a list as the grid's source: the texts rows have in common (numbers, portfolio
+// codes, days) made once and shared.
+class RigheCassa : public grid::RigheDaScrivere {
+ public:
+  explicit RigheCassa(std::shared_ptr<const std::vector<RigaCassa>> righe) : righe_(std::move(righe)) {
+    // The figures' columns, bounded for the grid's fit: amounts, balance, days and numbers.
+    grid::CifreColonna uscite, entrate, saldi;
+    bool giorni = true;
+    for (const RigaCassa& r : *righe_) {
+      if (r.importo != 0) {
+        uscite.figura(r.uscita());
+        entrate.figura(r.entrata());
+      }
+      saldi.figura(r.saldoProg);
+      giorni = giorni && (!r.datope.isValid() || (r.datope.year() >= 1 && r.datope.year() <= 9999));
+    }
+    QString (*const euro)(double) = &text::formatMoney;
+    cifre_ = {static_cast<int>(QString::number(righe_->size()).size()), giorni ? 10 : -1, uscite.cifre(euro),
+              entrate.cifre(euro), -1, -1, -1, -1, -1, -1, saldi.cifre(euro)};
+  }
+  int quante() const override { return static_cast<int>(righe_->size()); }
+  int cifreAlPiu(int col) const override { return col >= 0 && col < int(cifre_.size()) ? cifre_[col] : -1; }
+  QStringList riga(int i) const override {
+    const RigaCassa& r = (*righe_)[i];
+    return testi(r, grid::testoNumero(i + 1), codice(r), data(r));
+  }
+  QString testo(int i, int col) const override {
+    const RigaCassa& r = (*righe_)[i];
+    switch (col) {  // only the texts the column shows are looked up
+      case 0: return grid::testoNumero(i + 1);
+      case 1: return data(r);
+      case 7: return codice(r);
+      default: return cella(r, col, QString(), QString(), QString());
+    }
+  }
+
+ private:
+  const QString& codice(const RigaCassa& r) const {
+    auto c = codici_.constFind(r.codport);
+    if (c == codici_.constEnd()) c = codici_.insert(r.codport, QString::number(r.codport));
+    return *c;
+  }
+  const QString& data(const RigaCassa& r) const {
+    auto d = date_.constFind(r.datope.toJulianDay());
+    if (d == date_.constEnd()) d = date_.insert(r.datope.toJulianDay(), text::toDisplay(r.datope));
+    return *d;
+  }
+  std::shared_ptr<const std::vector<RigaCassa>> righe_;
+  std::vector<int> cifre_;                 // by column
+  mutable QHash<qint64, QString> codici_;  // each portfolio's code written once
+  mutable QHash<qint64, QString> date_;    // and each day
+};
 
 }  // namespace
 
@@ -218,19 +288,15 @@ QStringList testiRigaCassa(const RigaCassa& r, int numero) {
   return testi(r, QString::number(numero), QString::number(r.codport), text::toDisplay(r.datope));
 }
 
+std::shared_ptr<const grid::RigheDaScrivere> righeMovimentiCassa(std::shared_ptr<const std::vector<RigaCassa>> righe) {
+  return std::make_shared<RigheCassa>(std::move(righe));
+}
+
 std::vector<QStringList> testiMovimentiCassa(const std::vector<RigaCassa>& righe) {
+  const RigheCassa sorgente(std::make_shared<const std::vector<RigaCassa>>(righe));
   std::vector<QStringList> out;
   out.reserve(righe.size());
-  QHash<qint64, QString> codici;  // each portfolio's code written once
-  QHash<qint64, QString> date;    // and each day
-  for (size_t i = 0; i < righe.size(); ++i) {
-    const RigaCassa& r = righe[i];
-    auto codice = codici.constFind(r.codport);
-    if (codice == codici.constEnd()) codice = codici.insert(r.codport, QString::number(r.codport));
-    auto data = date.constFind(r.datope.toJulianDay());
-    if (data == date.constEnd()) data = date.insert(r.datope.toJulianDay(), text::toDisplay(r.datope));
-    out.push_back(testi(r, grid::testoNumero(static_cast<int>(i) + 1), *codice, *data));
-  }
+  for (int i = 0; i < sorgente.quante(); ++i) out.push_back(sorgente.riga(i));
   return out;
 }
 

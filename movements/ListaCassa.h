@@ -22,8 +22,11 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <optional>
 #include <vector>
+
+#include "platform/grid/Elenco.h"
 
 namespace movements {
 
@@ -88,6 +91,8 @@ void ordinaMovimentiCassa(std::vector<RigaCassa>& righe, bool discendente);
 
 // The first `n` rows of an ordered list; every row when `n` is 0, negative or beyond the list.
 std::vector<RigaCassa> ultimiMovimentiCassa(const std::vector<RigaCassa>& ordinate, int n);
+// The same of a list held in common: the list itself when every row is kept.
+std::shared_ptr<const std::vector<RigaCassa>> ultimiMovimentiCassa(std::shared_ptr<const std::vector<RigaCassa>> ordinate, int n);
 // The rows dated on or after `da`, in their order.
 std::vector<RigaCassa> movimentiCassaDal(const std::vector<RigaCassa>& ordinate, const QDate& da);
 // N of the box "n°": its value rounded to a whole number; 0 (every row) when it is empty.
@@ -119,6 +124,9 @@ QStringList testiRigaCassa(const RigaCassa& riga, int numero);
 // The texts of every row of a list, numbered from 1: what testiRigaCassa gives each, the texts
 // that rows have in common (numbers, portfolio codes, days) made once and shared.
 std::vector<QStringList> testiMovimentiCassa(const std::vector<RigaCassa>& righe);
+// The same rows as a grid's source (grid::FlexGrid::fillLazily): row i's texts, those of
+// testiMovimentiCassa, are made when the grid needs them.
+std::shared_ptr<const grid::RigheDaScrivere> righeMovimentiCassa(std::shared_ptr<const std::vector<RigaCassa>> righe);
 // The headings and the widths (twips) of the 13 columns; a width of 1 hides a column.
 const QStringList& intestazioniCassa();
 const std::vector<int>& larghezzeCassa();

@@ -18,6 +18,7 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -88,6 +89,10 @@ std::vector<QStringList> testiMovimentiProdotti(const std::vector<RigaProdotto>&
 // The same texts with the numbers of the columns the date heading sorts on (kColKeyOrd, the
 // key, and kColDataOrd, the day's number), for the grid (grid::FlexGrid::fillWithNumbers).
 grid::Elenco elencoMovimentiProdotti(const std::vector<RigaProdotto>& righe);
+// The same rows as a grid's source (grid::FlexGrid::fillLazily), their texts made when the grid
+// needs them, with the numbers of those two columns in `numeri`. The products' lookups are made here.
+std::shared_ptr<const grid::RigheDaScrivere> righeMovimentiProdotti(std::vector<RigaProdotto> righe,
+                                                                     std::vector<std::vector<double>>& numeri);
 
 // "dd/mm/yyyy" from day, month and two-digit year (above 50: 19xx, else 20xx); none when the
 // text is not a date: (5, 3, 24) -> "05/03/2024", (31, 2, 51) -> none.

@@ -22,6 +22,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 #include <limits>
+#include <exception>
 
 #include "engine/Movimenti.h"
 #include "engine/State.h"
@@ -649,10 +650,14 @@ void MovProd::mettiMovProdotto() {
     SS_Stampa_->setEnabled(false);
     return;
   }
-  grid::Elenco elenco = elencoMovimentiProdotti(e.righe);
-  if (elenco.righe.empty()) elenco.righe.emplace_back();
-  gridFondi_->fillWithNumbers(std::move(elenco));
   const int listate = static_cast<int>(e.righe.size());
+  if (e.righe.empty()) {
+    gridFondi_->fill({QStringList()});  // an emptied list keeps one blank row
+  } else {
+    std::vector<std::vector<double>> numeri;
+    auto righe = righeMovimentiProdotti(std::move(e.righe), numeri);
+    gridFondi_->fillLazily(std::move(righe), std::move(numeri));
+  }
   lbCont_->setText("Trovati " + QString::number(listate) + " movimenti");
   txtnumrig_->setText(QString::number(listate));
   const TotaliProdotti& t = e.totali;
@@ -676,13 +681,22 @@ QVariant MovProd::creadata(const QString& giorno, const QString& mese, const QSt
 }
 
 void MovProd::SSC_Aggiorna_Click() {
-  canceda();
+  // The balance beside "Saldo al" is read once, as the entry is emptied: the list reads nothing it
+  // depends on. A failure to read it is told once the list is in, as reading it again would.
+  std::exception_ptr saldoNonLetto;
+  pulisciCampi();
+  try {
+    calcolaSaldoProdotti();
+  } catch (const db::Error&) {
+    saldoAZero();
+    saldoNonLetto = std::current_exception();
+  }
   codmovi_->setText("0");
   modifi_->setText("Inserimento");
   fradati_->setTitle("Inserimento movimento");
   pulisciPCT();
   mettiMovProdotto();
-  calcolaSaldoProdotti();
+  if (saldoNonLetto) std::rethrow_exception(saldoNonLetto);
   if (txtPortafoglio_->text().isEmpty() && !txtPortafoglio_->hasFrame()) txtPortafoglio_->setFrame(true);
   cercaQuotePrecedenti();
   if (corrente() != engine::codProdPCT) {
@@ -981,6 +995,22 @@ void MovProd::help_Click() { shell::apriHelp(); }
 // ---- edit modes ---------------------------------------------------------------------------------
 
 void MovProd::canceda() {
+  pulisciCampi();
+  // The balance beside "Saldo al" belongs to the portfolio, not to the entry: it is computed
+  // again, never left at 0,00 after a save or a row picked.
+  try {
+    calcolaSaldoProdotti();
+  } catch (const db::Error&) {
+    saldoAZero();
+  }
+}
+
+void MovProd::saldoAZero() {
+  ssaldo2_->setText("0,00");
+  forms::setTextColour(ssaldo2_, kVerdeScuro);
+}
+
+void MovProd::pulisciCampi() {
   prezzoAutomatico_.clear();
   quoteAl_ = QDate();  // the units before are emptied below
   lbCont_->clear();
@@ -1001,14 +1031,6 @@ void MovProd::canceda() {
   lbValoreProdottoMan_->setText("0,00000");
   forms::setCaptionRed(SSC_Dettaglio_, false);
   lbRateoCedola_->setText("0,0000");
-  // The balance beside "Saldo al" belongs to the portfolio, not to the entry: it is computed
-  // again, never left at 0,00 after a save or a row picked.
-  try {
-    calcolaSaldoProdotti();
-  } catch (const db::Error&) {
-    ssaldo2_->setText("0,00");
-    forms::setTextColour(ssaldo2_, kVerdeScuro);
-  }
   for (QLineEdit* e : {txCorsoSeccoAutomatico_, txtRateoNettoAutomatico_, txtRateoCed_}) e->setText("0");
   chkShort_->setChecked(false);
 }

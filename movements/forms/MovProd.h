@@ -127,6 +127,8 @@ class MovProd : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  void pulisciCampi();  // canceda's emptying of the entry, without the balance
+  void saldoAZero();    // the balance shown as 0,00, as when it cannot be read
   void costruisci();
   void costruisciTesta(QVBoxLayout* colonna);
   void costruisciElenco(QHBoxLayout* centro);

@@ -54,9 +54,15 @@ QString testoData(const QDateEdit* d) { return text::toDisplay(d->date()); }
 
 QDateEdit* casellaData(QWidget* parent, const QString& nome) { return forms::makeDateBox(parent, nome); }
 
+std::shared_ptr<const std::vector<RigaCassa>> nessunaRiga() {
+  static const auto vuota = std::make_shared<const std::vector<RigaCassa>>();
+  return vuota;
+}
+
 }  // namespace
 
-movBan::movBan(QWidget* parent) : QWidget(parent, Qt::Window) {
+movBan::movBan(QWidget* parent)
+    : QWidget(parent, Qt::Window), gridTMP_(std::make_shared<std::vector<RigaCassa>>()), mostrate_(nessunaRiga()) {
   setObjectName("movBan");
   setWindowTitle("Inserimento Modifica Cancellazione movimenti");
   costruisci();
@@ -341,7 +347,6 @@ void movBan::Command5_Click() {
     Bancapar_->setText(s.titoloPortScelto);
   }
   if (!s.codPortScelto.isEmpty()) {
-    grid2_->setUpdatesEnabled(false);
     shell::intestazionePortafoglio(s.codPortScelto);
     Bancapar_->setFrame(false);
     caricaIntestazione();
@@ -355,7 +360,6 @@ void movBan::Command5_Click() {
       riordimoviTMP();
       riportadatiGriglia();
     }
-    grid2_->setUpdatesEnabled(true);
     calcolaTotali();
     aggiornaSaldoTOTALE();
   }
@@ -398,13 +402,13 @@ void movBan::mettimoviTMP() {
   }
   ultimaLettura_.reset();
   LetturaCassa lettura = leggiMovimentiCassa(condizioni());
-  gridTMP_ = std::move(lettura.righe);
+  gridTMP_ = std::make_shared<std::vector<RigaCassa>>(std::move(lettura.righe));
   lettura.righe.clear();
   ultimaLettura_ = lettura;
-  if (gridTMP_.empty()) {
+  if (gridTMP_->empty()) {
     // Nothing to list: the list and its totals are emptied, never left from an earlier reading.
     nessunMovimento_ = 1;
-    mostrate_.clear();
+    mostrate_ = nessunaRiga();
     svuotaGriglia();
   }
   dare_->setText(text::formatMoney(shell::arrotonda2(lettura.uscite)));
@@ -412,22 +416,29 @@ void movBan::mettimoviTMP() {
   scriviSaldo(Saldo_, shell::arrotonda2(lettura.entrate - lettura.uscite));
 }
 
-void movBan::riordimoviTMP() { ordinaMovimentiCassa(gridTMP_, Tipordi_->currentIndex() == 1); }
+void movBan::riordimoviTMP() {
+  if (gridTMP_.use_count() > 1) gridTMP_ = std::make_shared<std::vector<RigaCassa>>(*gridTMP_);  // grid2 shows it
+  ordinaMovimentiCassa(*gridTMP_, Tipordi_->currentIndex() == 1);
+}
 
 void movBan::riportadatiGriglia() {
-  mostrate_ = sele1_->isChecked() ? ultimiMovimentiCassa(gridTMP_, quantiMovimentiCassa(numero_->text()))
-                                  : movimentiCassaDal(gridTMP_, dtpDataDA_->date());
+  if (sele1_->isChecked())
+    mostrate_ = ultimiMovimentiCassa(std::shared_ptr<const std::vector<RigaCassa>>(gridTMP_),
+                                     quantiMovimentiCassa(numero_->text()));
+  else
+    mostrate_ = std::make_shared<const std::vector<RigaCassa>>(movimentiCassaDal(*gridTMP_, dtpDataDA_->date()));
   mostraRighe();
 }
 
 void movBan::mostraRighe() {
-  std::vector<QStringList> righe = testiMovimentiCassa(mostrate_);
-  if (righe.empty()) righe.emplace_back();  // an emptied list keeps one blank row
-  grid2_->fill(std::move(righe));
+  if (mostrate_->empty())
+    grid2_->fill({QStringList()});  // an emptied list keeps one blank row
+  else
+    grid2_->fillLazily(righeMovimentiCassa(mostrate_));
 }
 
 void movBan::calcolaTotali() {
-  const TotaliCassa t = totaliMovimentiCassa(mostrate_);
+  const TotaliCassa t = totaliMovimentiCassa(*mostrate_);
   nudare_->setText(QString::number(t.nrUscite));
   Nuavere_->setText(QString::number(t.nrEntrate));
   nusa_->setText(QString::number(t.nrTotali()));
@@ -467,22 +478,20 @@ void movBan::gri2() {
 
 // The hidden list needs no window: its rows are kept as values, and its headings are those
 // of the visible list.
-void movBan::griTMP() { gridTMP_.clear(); }
+void movBan::griTMP() { gridTMP_ = std::make_shared<std::vector<RigaCassa>>(); }
 
 void movBan::svuotaGriglia() {
   grid2_->fill({QStringList()});
 }
 
-void movBan::svuotaGrigliaTMP() { gridTMP_.clear(); }
+void movBan::svuotaGrigliaTMP() { gridTMP_ = std::make_shared<std::vector<RigaCassa>>(); }
 
 void movBan::leggiElenco() {
-  grid2_->setUpdatesEnabled(false);
   mettimoviTMP();
   if (nessunMovimento_ <= 0) {
     riordimoviTMP();
     riportadatiGriglia();
   }
-  grid2_->setUpdatesEnabled(true);
 }
 
 // ---- search conditions and the entry date ------------------------------------------------------
@@ -616,8 +625,8 @@ void movBan::modifi_Click() {
 
 void movBan::grid2_Click() {
   const int r = grid2_->Row();
-  if (r < 1 || r > static_cast<int>(mostrate_.size()) || text::trim(grid2_->TextMatrix(r, 1)).isEmpty()) return;
-  const RigaCassa riga = mostrate_[r - 1];
+  if (r < 1 || r > static_cast<int>(mostrate_->size()) || text::trim(grid2_->TextMatrix(r, 1)).isEmpty()) return;
+  const RigaCassa riga = (*mostrate_)[r - 1];
   codmovi_->setText(QString::number(riga.keyMov));
   Carica();
   modoVariazione();
@@ -651,7 +660,6 @@ void movBan::Carica() {
 void movBan::grid2_DblClick() {
   if (grid2_->MouseCol() == 0) return;
   if (ui::msgBox("Sei sicuro di voler cancellare ?", ui::vbYesNo | ui::vbDefaultButton2) == ui::vbNo) return;
-  grid2_->setUpdatesEnabled(false);
   try {
     if (!cancellaMovimentoCassa(static_cast<qint64>(text::val(codmovi_->text())))) {
       ui::msgBox("Non esiste il movimento da cancellare ");
@@ -663,7 +671,6 @@ void movBan::grid2_DblClick() {
   } catch (const db::Error& e) {
     ui::msgBox(db::saveErrorText(e));
   }
-  grid2_->setUpdatesEnabled(true);
 }
 
 void movBan::cmannu_Click() {
@@ -676,9 +683,8 @@ void movBan::cmRinu_Click() {
   canceda();
   modoInserimento();
   dtpDataMov_->setDate(shell::oggi());
-  grid2_->setUpdatesEnabled(false);
   svuotaGriglia();
-  mostrate_.clear();
+  mostrate_ = nessunaRiga();
   svuotaGrigliaTMP();
   leggiElenco();
   calcolaTotali();
@@ -694,7 +700,7 @@ void movBan::cmdPulisci_Click() {
   canceda();
   lbAperto_->clear();
   svuotaGriglia();
-  mostrate_.clear();
+  mostrate_ = nessunaRiga();
   svuotaGrigliaTMP();
   tuttiConfermato_ = 0;
   numero_->setText("40");
@@ -719,7 +725,7 @@ void movBan::importoe_LostFocus() {
 // ---- print ---------------------------------------------------------------------------------
 
 void movBan::SSC_Stampa_Click() {
-  if (mostrate_.empty() || text::trim(grid2_->TextMatrix(1, 1)).isEmpty()) {
+  if (mostrate_->empty() || text::trim(grid2_->TextMatrix(1, 1)).isEmpty()) {
     try {
       svuotaStampaCassa();
     } catch (const db::Error& e) {
@@ -730,8 +736,8 @@ void movBan::SSC_Stampa_Click() {
     return;
   }
   const QString testata = testataStampaCassa(codice() != 0, Bancapar_->text(), cbStatoRicerca_->currentText());
-  const QString intestazione = intestazioneStampaCassa(sele1_->isChecked(), numero_->text(), mostrate_.front().datope,
-                                                       mostrate_.back().datope, Tipordi_->currentIndex() == 1);
+  const QString intestazione = intestazioneStampaCassa(sele1_->isChecked(), numero_->text(), mostrate_->front().datope,
+                                                       mostrate_->back().datope, Tipordi_->currentIndex() == 1);
   TotaliStampaCassa t;
   t.nrUscite = static_cast<int>(text::val(nudare_->text()));
   t.nrEntrate = static_cast<int>(text::val(Nuavere_->text()));
@@ -740,7 +746,7 @@ void movBan::SSC_Stampa_Click() {
   t.entrate = text::parseNumber(avere_->text());
   t.saldo = text::parseNumber(Saldo_->text());
   shell::stampaConErrore("MovBan", [&] {
-    scriviStampaCassa(testata, intestazione, mostrate_, t, shell::state().percorsoLogo);
+    scriviStampaCassa(testata, intestazione, *mostrate_, t, shell::state().percorsoLogo);
   });
 }
 

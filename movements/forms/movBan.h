@@ -119,8 +119,10 @@ class movBan : public QWidget {
   shell::MenuNavigazione* menu_ = nullptr;
   int nessunMovimento_ = 0;
   int tuttiConfermato_ = 0;
-  std::vector<RigaCassa> gridTMP_;  // the hidden list: every row read, in the order chosen
-  std::vector<RigaCassa> mostrate_;  // the rows of grid2
+  // The hidden list: every row read, in the order chosen; never null. The rows of grid2 may be
+  // this very list (every row shown), which is then copied before it is ordered anew.
+  std::shared_ptr<std::vector<RigaCassa>> gridTMP_;
+  std::shared_ptr<const std::vector<RigaCassa>> mostrate_;  // the rows of grid2; never null
   // The last reading's conditions and running balance (its rows are in gridTMP_), until the
   // balance at "Saldo al" next asks: it takes its figure from them when they are its rows.
   std::optional<LetturaCassa> ultimaLettura_;

@@ -720,6 +720,23 @@ int bindAll(sqlite3_stmt* stmt, const QVariantList& params) {
   return SQLITE_OK;
 }
 
+// The value of column `i` of a statement's current row, made as the driver makes it.
+QVariant rawValue(sqlite3_stmt* stmt, int i) {
+  switch (sqlite3_column_type(stmt, i)) {
+    case SQLITE_INTEGER: return QVariant(static_cast<qlonglong>(sqlite3_column_int64(stmt, i)));
+    case SQLITE_FLOAT: return QVariant(sqlite3_column_double(stmt, i));
+    case SQLITE_NULL: return QVariant(QMetaType::fromType<QString>());
+    case SQLITE_BLOB: {
+      const char* b = static_cast<const char*>(sqlite3_column_blob(stmt, i));
+      return QVariant(QByteArray(b, sqlite3_column_bytes(stmt, i)));
+    }
+    default: {
+      const char* t = reinterpret_cast<const char*>(sqlite3_column_text(stmt, i));
+      return QVariant(QString::fromUtf8(t, sqlite3_column_bytes(stmt, i)));
+    }
+  }
+}
+
 // A read run straight through SQLite on the driver's handle, its values made as the driver
 // makes them (an integer as qint64, a real as double, a blob as QByteArray, a null as a null
 // QString, a text as QString) and its column names as the driver gives them, but each text
@@ -800,24 +817,9 @@ class RawRead {
   void readInto(QVariantList& v, int n) const {
     v.resize(n);
     QVariant* d = v.data();
-    for (int i = 0; i < n; ++i) {
-      switch (sqlite3_column_type(stmt_, i)) {
-        case SQLITE_INTEGER: d[i] = QVariant(static_cast<qlonglong>(sqlite3_column_int64(stmt_, i))); break;
-        case SQLITE_FLOAT: d[i] = QVariant(sqlite3_column_double(stmt_, i)); break;
-        case SQLITE_NULL: d[i] = QVariant(QMetaType::fromType<QString>()); break;
-        case SQLITE_BLOB: {
-          const char* b = static_cast<const char*>(sqlite3_column_blob(stmt_, i));
-          d[i] = QVariant(QByteArray(b, sqlite3_column_bytes(stmt_, i)));
-          break;
-        }
-        default: {
-          const char* t = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, i));
-          d[i] = QVariant(QString::fromUtf8(t, sqlite3_column_bytes(stmt_, i)));
-          break;
-        }
-      }
-    }
+    for (int i = 0; i < n; ++i) d[i] = rawValue(stmt_, i);
   }
+  sqlite3_stmt* statement() const { return stmt_; }
   QVariantList values(int n) const {
     QVariantList v;
     readInto(v, n);
@@ -932,22 +934,33 @@ struct RowLoop {
 };
 }  // namespace
 
+namespace {
+// Runs `one()` for every row of `s` while it returns true, under the rules of a row loop: a
+// callback that runs a second or more is a fault of the program.
+template <class S, class F>
+void rowLoop(S& s, F one) {
+  const RowLoop inLoop;
+  QElapsedTimer callback;
+  while (s.next()) {
+    callback.start();
+    const bool more = one();
+    if (callback.elapsed() >= kLongRowCallbackMs) rowLoopFault("un'elaborazione di un secondo o più");
+    if (!more) break;
+  }
+}
+}  // namespace
+
 void Connection::forEach(const QString& sql, const QVariantList& params,
                          const std::function<bool(const Row&)>& fn) const {
   // One row for every row of the result, its values written over: a callback that keeps the row
   // keeps its own copy (the next row's values then go into a new list).
   const auto loop = [&fn](auto& s) {
-    const RowLoop inLoop;
     Row row;
-    QElapsedTimer callback;
-    while (s.next()) {
+    rowLoop(s, [&] {
       if (!row.columns_) row = Row(s.columns(), {});
       s.readInto(row.values_, static_cast<int>(row.columns_->names.size()));
-      callback.start();
-      const bool more = fn(row);
-      if (callback.elapsed() >= kLongRowCallbackMs) rowLoopFault("un'elaborazione di un secondo o più");
-      if (!more) break;
-    }
+      return fn(row);
+    });
   };
   {
     RawRead r(name_, sql, params);
@@ -955,6 +968,80 @@ void Connection::forEach(const QString& sql, const QVariantList& params,
   }
   Statement s(name_, sql, params, true);
   loop(s);
+}
+
+void Connection::forEachView(const QString& sql, const QVariantList& params,
+                             const std::function<bool(const RowView&)>& fn) const {
+  {
+    RawRead r(name_, sql, params);
+    if (r.raw()) {
+      const RowView view(r.statement(), sqlite3_column_count(r.statement()));
+      return rowLoop(r, [&] { return fn(view); });
+    }
+  }
+  Statement s(name_, sql, params, true);
+  QVariantList values;
+  int n = -1;
+  rowLoop(s, [&] {
+    if (n < 0) n = static_cast<int>(s.columns()->names.size());
+    s.readInto(values, n);
+    return fn(RowView(&values));
+  });
+}
+
+// ---- RowView ------------------------------------------------------------------
+int RowView::type(int index) const { return stmt_ ? sqlite3_column_type(stmt_, index) : 0; }
+
+QVariant RowView::value(int index) const {
+  if (index < 0 || index >= count_) return QVariant();
+  return stmt_ ? rawValue(stmt_, index) : (*values_)[index];
+}
+
+bool RowView::isNull(int index) const {
+  if (index < 0 || index >= count_) return true;
+  return stmt_ ? sqlite3_column_type(stmt_, index) == SQLITE_NULL : (*values_)[index].isNull();
+}
+
+qint64 RowView::integer(int index) const {
+  if (index >= 0 && index < count_ && type(index) == SQLITE_INTEGER) return sqlite3_column_int64(stmt_, index);
+  return value(index).toLongLong();
+}
+
+double RowView::number(int index) const {
+  if (index >= 0 && index < count_) {
+    const int t = type(index);
+    if (t == SQLITE_FLOAT) return sqlite3_column_double(stmt_, index);
+    if (t == SQLITE_INTEGER) return static_cast<double>(sqlite3_column_int64(stmt_, index));
+  }
+  return value(index).toDouble();
+}
+
+QString RowView::text(int index) const {
+  if (index >= 0 && index < count_ && type(index) == SQLITE_TEXT) {
+    const char* t = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, index));
+    return QString::fromUtf8(t, sqlite3_column_bytes(stmt_, index));
+  }
+  return db::text(value(index));
+}
+
+QString SharedTexts::operator()(const RowView& v, int index) {
+  if (v.type(index) != SQLITE_TEXT) return v.text(index);
+  const QByteArrayView b = v.utf8(index);
+  const std::string_view chiave(b.data(), static_cast<size_t>(b.size()));
+  const auto it = testi_.find(chiave);
+  if (it != testi_.end()) return it->second;
+  QString t = QString::fromUtf8(b);
+  if (testi_.size() < kMassimo) testi_.emplace(std::string(chiave), t);
+  return t;
+}
+
+QByteArrayView RowView::utf8(int index) const {
+  if (index >= 0 && index < count_ && type(index) == SQLITE_TEXT) {
+    const char* t = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, index));
+    return QByteArrayView(t, sqlite3_column_bytes(stmt_, index));
+  }
+  bytes_ = text(index).toUtf8();
+  return bytes_;
 }
 
 void Connection::forEachValues(const QString& sql, const QVariantList& params,

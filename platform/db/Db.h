@@ -20,7 +20,12 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
+
+struct sqlite3_stmt;
 
 namespace db {
 
@@ -104,6 +109,60 @@ class Row {
   QVariantList values_;
 };
 
+// One row of a read as the statement gives it, for a loop that takes its values by position
+// (Connection::forEachView): each value is converted only when asked, to the type asked for, so
+// a read of thousands of rows makes no QVariant for its values, nor a QString for a text it
+// takes as a date or as bytes. Every value comes out exactly as Row's QVariant of it would
+// convert (toLongLong, toDouble, db::text): a stored integer is read as an integer straight away,
+// a stored real as a real, a text as a text, and any other pairing (a text read as a number, a
+// real as an integer) goes through the QVariant Row would hold.
+//   cn.forEachView("SELECT keyMov, datope, descri FROM Movimenti", {}, [&](const db::RowView& v) {
+//     key = v.integer(0); data = text::fromIsoUtf8(v.utf8(1)); descri = v.text(2); return true; });
+// A view is valid only inside its callback, and the bytes utf8() gives only until the next call
+// on the view.
+class RowView {
+ public:
+  int count() const { return count_; }
+  bool isNull(int index) const;
+  qint64 integer(int index) const;  // Null -> 0
+  double number(int index) const;   // Null -> 0
+  QString text(int index) const;    // Null -> ""
+  // A text's bytes (UTF-8) as stored, without a QString made; for any other value the UTF-8 of
+  // text(index). Empty for Null.
+  QByteArrayView utf8(int index) const;
+  QVariant value(int index) const;  // as Row::value(index)
+
+ private:
+  friend class Connection;
+  friend class SharedTexts;
+  RowView(sqlite3_stmt* stmt, int count) : stmt_(stmt), count_(count) {}
+  explicit RowView(const QVariantList* values) : values_(values), count_(static_cast<int>(values->size())) {}
+  int type(int index) const;  // SQLite's type of the value, or 0 when read through the driver
+  sqlite3_stmt* stmt_ = nullptr;        // read straight through SQLite
+  const QVariantList* values_ = nullptr;  // or through the driver
+  int count_ = 0;
+  mutable QByteArray bytes_;  // utf8() of a value that is no text
+};
+
+// The texts of a column that repeat from row to row of one read (descriptions, codes, the names
+// of a few values), each distinct text made once and shared by the rows that hold it, looked up by
+// its stored bytes: no QString is made for a text met before. Past kMassimo distinct texts the
+// others are made one by one. Each gives exactly what RowView::text gives.
+//   db::SharedTexts descrizioni;
+//   cn.forEachView(sql, {}, [&](const db::RowView& v) { riga.descri = descrizioni(v, 3); return true; });
+class SharedTexts {
+ public:
+  QString operator()(const RowView& v, int index);
+
+ private:
+  static constexpr size_t kMassimo = 512;
+  struct Chiave {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
+  };
+  std::unordered_map<std::string, QString, Chiave, std::equal_to<>> testi_;
+};
+
 // A light handle on a named connection; copying it copies the name only.
 class Connection {
  public:
@@ -140,6 +199,10 @@ class Connection {
   //                    [&](const QVariantList& v) { date << v[0].toString(); return true; });
   void forEachValues(const QString& sql, const QVariantList& params,
                      const std::function<bool(const QVariantList&)>& fn) const;
+  // The same, each row handed as a view of its values (RowView): for a read of many rows that
+  // takes each value by position and type, with nothing made for a value beyond what is asked.
+  void forEachView(const QString& sql, const QVariantList& params,
+                   const std::function<bool(const RowView&)>& fn) const;
   qint64 lastInsertId() const;
   // One row from column -> value, and the rows of `where` set to column -> value (the values
   // bound, then `whereParams`); the table and column names come from the program, never from

@@ -1,10 +1,17 @@
 #include "platform/grid/FlexGrid.h"
 
+#include <QCoreApplication>
 #include <QEvent>
+#include <QFontMetricsF>
+#include <QHash>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QApplication>
+#include <QPainter>
 #include <QStyle>
+#include <QStyledItemDelegate>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 #include <numeric>
@@ -22,10 +29,82 @@ QStringView firstLine(const QString& t) {
   const qsizetype end = t.indexOf('\n');
   return end < 0 ? QStringView(t) : QStringView(t).left(end);
 }
+
+// Paints a cell exactly as the style paints an item of a view, with the text of a plain cell laid
+// out once. The style lays out a cell's text four times over (to place the text, to find whether
+// it must be cut short, and to draw it): a list of a few hundred cells on show spends most of its
+// paint shaping the same texts again. A plain cell (one line of text that fits its width, no
+// icon, no check box, not the cell with the focus frame) has its background, selection and frame
+// painted by the style with no text, then its text drawn from one layout, placed and coloured as
+// the style places and colours it; any other cell is painted by the style as it stands.
+class PittoreCelle : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QStyleOptionViewItem opt = option;
+    initStyleOption(&opt, index);
+    const QWidget* w = opt.widget;
+    QStyle* style = w ? w->style() : QApplication::style();
+    const bool semplice = !opt.text.isEmpty() && opt.direction == Qt::LeftToRight &&
+                          (opt.features & QStyleOptionViewItem::HasDisplay) &&
+                          !(opt.features & (QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDecoration)) &&
+                          !(opt.state & (QStyle::State_HasFocus | QStyle::State_Editing)) && unaRiga(opt.text);
+    if (!semplice) {
+      style->drawControl(QStyle::CE_ItemViewItem, &opt, p, w);
+      return;
+    }
+    // The text's place: the cell less the style's margins, and the single line aligned in it.
+    const int margine = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, w) + 1;
+    const QRect spazio = opt.rect.adjusted(margine, 0, -margine, 0);
+    QTextOption o;
+    o.setWrapMode(opt.features & QStyleOptionViewItem::WrapText ? QTextOption::WordWrap : QTextOption::ManualWrap);
+    o.setTextDirection(opt.direction);
+    o.setAlignment(QStyle::visualAlignment(opt.direction, opt.displayAlignment));
+    QTextLayout testo(opt.text, opt.font);
+    testo.setTextOption(o);
+    testo.beginLayout();
+    QTextLine riga = testo.createLine();
+    bool una = riga.isValid();
+    if (una) {
+      riga.setLineWidth(spazio.width());
+      riga.setPosition(QPointF(0, 0));
+      una = !testo.createLine().isValid() && riga.naturalTextWidth() <= spazio.width();
+    }
+    testo.endLayout();
+    if (!una) {  // wrapped or cut short: the style's own way
+      style->drawControl(QStyle::CE_ItemViewItem, &opt, p, w);
+      return;
+    }
+    const QRect posto = QStyle::alignedRect(Qt::LayoutDirectionAuto, opt.displayAlignment,
+                                            testo.boundingRect().size().toSize(), spazio);
+    QStyleOptionViewItem senzaTesto = opt;
+    senzaTesto.text.clear();
+    style->drawControl(QStyle::CE_ItemViewItem, &senzaTesto, p, w);
+    QPalette::ColorGroup gruppo = opt.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+    if (gruppo == QPalette::Normal && !(opt.state & QStyle::State_Active)) gruppo = QPalette::Inactive;
+    p->save();
+    p->setClipRect(opt.rect);
+    p->setPen(opt.palette.color(gruppo, opt.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+    testo.draw(p, QPointF(spazio.x(), posto.top()));
+    p->restore();
+  }
+
+ private:
+  // Printable characters only: no line or paragraph break, tab or other control to lay out.
+  static bool unaRiga(const QString& t) {
+    for (const QChar c : t) {
+      const char16_t u = c.unicode();
+      if (u < 0x20 || (u >= 0x7f && u < 0xa0) || u == 0x2028 || u == 0x2029) return false;
+    }
+    return true;
+  }
+};
 }  // namespace
 
 FlexGrid::FlexGrid(QWidget* parent) : QTableView(parent), model_(new GridModel(this)) {
   setModel(model_);
+  setItemDelegate(new PittoreCelle(this));
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setSelectionBehavior(QAbstractItemView::SelectRows);
   setSelectionMode(QAbstractItemView::SingleSelection);
@@ -135,10 +214,32 @@ int FlexGrid::estimate(const QString& text, bool bold) const {
   return width;
 }
 
+int FlexGrid::larghezzaCifre(int cifre) const {
+  // The font's widest figure character and the most any two of them gain drawn together (kerning),
+  // measured once for each font.
+  struct Cifre {
+    double larga = 0, coppia = 0;
+  };
+  static QHash<QString, Cifre> perFont;
+  auto it = perFont.constFind(font().key());
+  if (it == perFont.constEnd()) {
+    const QFontMetricsF fm(font());
+    const QString set = QStringLiteral("0123456789.,-/");
+    Cifre c;
+    for (const QChar a : set) c.larga = std::max(c.larga, fm.horizontalAdvance(a));
+    for (const QChar a : set)
+      for (const QChar b : set)
+        c.coppia = std::max(c.coppia, fm.horizontalAdvance(QString(a) + b) - fm.horizontalAdvance(a) - fm.horizontalAdvance(b));
+    it = perFont.insert(font().key(), c);
+  }
+  return static_cast<int>(std::ceil(cifre * it->larga + std::max(0, cifre - 1) * it->coppia));
+}
+
 int FlexGrid::margin() const { return 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 2; }
 
 int FlexGrid::need(int row, int col) const {
-  const QString& t = model_->text(row, col);
+  QString scratch;  // a row's text that is still to make is made for the measure alone
+  const QString& t = row >= FixedRows() && row < Rows() ? model_->peek(row - FixedRows(), col, scratch) : model_->text(row, col);
   if (t.isEmpty()) return 0;
   const CellLook* look = model_->look(row, col);
   const bool heading = row < FixedRows();
@@ -197,6 +298,7 @@ void FlexGrid::fitColumns(int first, int last) {
     Candidate top, below;  // of the longest length, and of one less
     const QChar* last = nullptr;  // the text measured last (rows share the texts they repeat)
     int lastSize = 0, lastWidth = 0;
+    QString held;  // that text, when made for the measure alone: its place is not given to another
   };
   std::vector<Column> cols(last - first + 1);
   std::vector<int> shown;  // only their texts are looked at
@@ -204,12 +306,25 @@ void FlexGrid::fitColumns(int first, int last) {
     cols[c - first].shown = !isColumnHidden(c - fixedCols);
     if (cols[c - first].shown) shown.push_back(c);
   }
+  // Of the rows still to make, a column of figures that its width holds whatever they are is not
+  // looked at: every text of it is at most `cifre` characters of digits and ".,-/", and so needs no
+  // more than the column has.
+  std::vector<int> daFare;  // the shown columns whose texts still to make are looked at
+  if (const RigheDaScrivere* source = model_->source()) {
+    for (int c : shown) {
+      const int cifre = source->cifreAlPiu(c);
+      if (cifre < 0 || larghezzaCifre(cifre) + margin() > columnWidth(c - fixedCols)) daFare.push_back(c);
+    }
+  } else {
+    daFare = shown;
+  }
   std::vector<std::pair<int, int>> bold;
   const int n = model_->dataRowCount();
+  QString scratch;  // the text of a row whose texts are still to make, made for this alone
   for (int r = 0; r < n; ++r) {
-    for (int c : shown) {
+    for (int c : model_->toMake(r) ? daFare : shown) {
       Column& k = cols[c - first];
-      const QString& t = model_->at(r, c);
+      const QString& t = model_->peek(r, c, scratch);
       const int n = int(t.size());
       if (n == 0 || n < k.longest - 1) continue;
       if (n > k.longest) {
@@ -223,6 +338,7 @@ void FlexGrid::fitColumns(int first, int last) {
         k.lastWidth = e >= 0 ? e : fontMetrics().horizontalAdvance(t, int(firstLine(t).size()));
         k.last = t.constData();
         k.lastSize = n;
+        if (&t == &scratch) k.held = t;
       }
       const int w = k.lastWidth;
       if (w > best.width) best = {r, w};
@@ -323,9 +439,34 @@ void FlexGrid::changeEvent(QEvent* e) {
   QTableView::changeEvent(e);
 }
 
+// The view lays out rows it was given at the next turn of the event loop, by a timer that comes
+// after the window's paint: the rows would be drawn once as they came and again once laid out.
+// The layout is asked for by an event of its own, which the event loop hands over before the
+// paint (a paint is posted at low priority); the rows are laid out as before, once the work that
+// gave them is done, and drawn once.
+namespace {
+const QEvent::Type kLayoutEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
+}
+
+void FlexGrid::layoutNow() {
+  if (layoutAsked_) return;
+  layoutAsked_ = true;
+  QCoreApplication::postEvent(this, new QEvent(kLayoutEvent));
+}
+
+bool FlexGrid::event(QEvent* e) {
+  if (e->type() == kLayoutEvent) {
+    layoutAsked_ = false;
+    executeDelayedItemsLayout();
+    return true;
+  }
+  return QTableView::event(e);
+}
+
 void FlexGrid::fill(std::vector<QStringList>&& rows) {
   model_->adopt(std::move(rows));
   fitColumns(FixedCols(), Cols() - 1);
+  layoutNow();
 }
 
 void FlexGrid::fill(const std::vector<QStringList>& rows) { fill(std::vector<QStringList>(rows)); }
@@ -333,15 +474,23 @@ void FlexGrid::fill(const std::vector<QStringList>& rows) { fill(std::vector<QSt
 void FlexGrid::fillWithNumbers(Elenco&& list) {
   model_->adopt(std::move(list.righe), std::move(list.numeri));
   fitColumns(FixedCols(), Cols() - 1);
+  layoutNow();
 }
 
 void FlexGrid::fillWithNumbers(const Elenco& list) { fillWithNumbers(Elenco(list)); }
+
+void FlexGrid::fillLazily(std::shared_ptr<const RigheDaScrivere> rows, std::vector<std::vector<double>>&& numbers) {
+  model_->adoptLazy(std::move(rows), std::move(numbers));
+  fitColumns(FixedCols(), Cols() - 1);
+  layoutNow();
+}
 
 void FlexGrid::keepRows(const std::vector<int>& rows) {
   std::vector<int> kept;
   kept.reserve(rows.size());
   for (int r : rows) kept.push_back(r - FixedRows());
   model_->keep(kept);
+  layoutNow();
 }
 
 void FlexGrid::RemoveItem(int row) {

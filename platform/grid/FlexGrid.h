@@ -21,6 +21,7 @@
 #include <QColor>
 #include <QStringList>
 #include <QTableView>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -28,6 +29,7 @@ namespace grid {
 
 class GridModel;
 struct Elenco;
+class RigheDaScrivere;
 
 class FlexGrid : public QTableView {
   Q_OBJECT
@@ -70,6 +72,10 @@ class FlexGrid : public QTableView {
   // those columns reads no text.
   void fillWithNumbers(Elenco&& list);
   void fillWithNumbers(const Elenco& list);
+  // The same with rows whose texts are made only when needed (see RigheDaScrivere in Elenco.h):
+  // the grid reads, sorts, filters and fits its columns exactly as if given every row's texts
+  // (Elenco::righe), and `numbers` are those of Elenco::numeri.
+  void fillLazily(std::shared_ptr<const RigheDaScrivere> rows, std::vector<std::vector<double>>&& numbers = {});
   // Keeps only the rows listed (grid row numbers below the fixed one), in the order listed, with
   // their texts and colours; the others go. One pass over the rows kept, none over their cells.
   void keepRows(const std::vector<int>& rows);
@@ -120,16 +126,20 @@ class FlexGrid : public QTableView {
  protected:
   void mouseDoubleClickEvent(QMouseEvent* e) override;
   void changeEvent(QEvent* e) override;
+  bool event(QEvent* e) override;
 
  private:
   int need(int row, int col) const;  // pixels the cell's text needs, margins included
   int margin() const;                // of a cell below the heading, both sides
+  // Pixels a text of `cifre` characters of digits and ".,-/" may take at most in the grid's font.
+  int larghezzaCifre(int cifre) const;
   int estimate(const QString& text, bool bold = false) const;  // pixels from its characters' widths; -1: unknown
   void fit(int row, int col);                // widens the column to the cell when needed
   void fit(int first, int last, int col);    // the same for the column's cells of rows first to last
   void fitColumns(int first, int last);      // widens each to the widest of its longest texts
   bool numericKeys(int col, std::vector<double>& keys) const;  // false: a text is no number
   void sortRows(int col, bool ascending, const std::vector<double>* numbers);
+  void layoutNow();
   GridModel* model_;
   std::vector<int> givenWidths_;  // pixels, by column below the fixed ones; 0: none given
   mutable std::vector<int> advances_;  // the grid font's advance of each character under 256
@@ -138,6 +148,7 @@ class FlexGrid : public QTableView {
   int mouseCol_ = 0;
   bool headingDblClick_ = false;
   bool doppioFatto_ = false;  // the view's own double-click signal came
+  bool layoutAsked_ = false;  // the layout's event is on its way
 };
 
 }  // namespace grid

@@ -4,9 +4,12 @@
 #include <QFont>
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
 #include <deque>
 #include <limits>
+#include <mutex>
 #include <numeric>
+#include <thread>
 
 #include "platform/grid/Elenco.h"
 #include "platform/text/Text.h"
@@ -22,6 +25,62 @@ const QString& testoNumero(int k) {
 
 namespace {
 const QString kEmpty;
+
+// The rows a grid gives up, destroyed on a thread of their own: a list of thousands of rows frees
+// its texts one by one, tens of thousands of small blocks long gone from the processor's caches,
+// and the window need not wait for that before it shows the rows that replace them. Texts are
+// implicitly shared with atomic reference counts, so a text that a row shares with the window or
+// with another list is released there as safely as here; nothing else reaches the rows handed
+// over. A short list is released at once, as handing it over would cost more.
+class Rilascio {
+ public:
+  static void rilascia(std::vector<QStringList>&& rows, std::shared_ptr<const void> source = {}) {
+    if (rows.size() < kPoche && !source) {
+      rows = {};
+      source.reset();
+      return;
+    }
+    static Rilascio r;
+    {
+      std::lock_guard<std::mutex> l(r.m_);
+      r.coda_.push_back({std::move(rows), std::move(source)});
+      if (!r.thread_.joinable()) r.thread_ = std::thread([] { r.run(); });
+    }
+    r.cv_.notify_one();
+  }
+  ~Rilascio() {
+    {
+      std::lock_guard<std::mutex> l(m_);
+      stop_ = true;
+    }
+    cv_.notify_one();
+    if (thread_.joinable()) thread_.join();
+  }
+
+ private:
+  static constexpr size_t kPoche = 256;
+  void run() {
+    std::unique_lock<std::mutex> l(m_);
+    for (;;) {
+      cv_.wait(l, [this] { return stop_ || !coda_.empty(); });
+      if (coda_.empty()) return;  // stopping, with nothing left
+      Lasciato gone = std::move(coda_.front());
+      coda_.pop_front();
+      l.unlock();
+      gone = {};
+      l.lock();
+    }
+  }
+  std::mutex m_;
+  std::condition_variable cv_;
+  struct Lasciato {
+    std::vector<QStringList> rows;
+    std::shared_ptr<const void> source;  // a list's source, with the values its texts come from
+  };
+  std::deque<Lasciato> coda_;
+  bool stop_ = false;
+  std::thread thread_;
+};
 
 const QString& numberText(int k) { return testoNumero(k); }
 
@@ -48,13 +107,38 @@ const QString& GridModel::cell(const QStringList& row, int col) const {
 
 const QString& GridModel::at(int i, int col) const {
   if (col == numberedCol_ && numbered_[i] > 0) return numberText(numbered_[i]);
-  return cell(rows_[i], col);
+  return cell(row(i), col);
+}
+
+const QString& GridModel::peek(int i, int col, QString& scratch) const {
+  if (pending_.empty() || pending_[i] < 0 || (col == numberedCol_ && numbered_[i] > 0)) return at(i, col);
+  scratch = source_->testo(pending_[i], col);
+  return scratch;
+}
+
+void GridModel::make(size_t i) const {
+  rows_[i] = source_->riga(pending_[i]);
+  pending_[i] = -1;
+  if (--toMake_ == 0) {
+    pending_.clear();
+    source_.reset();  // nothing is left to make from it
+  }
+}
+
+void GridModel::makeAll() const {
+  for (size_t i = 0; i < pending_.size() && toMake_ > 0; ++i) row(i);
+}
+
+void GridModel::dropSource() {
+  pending_.clear();
+  toMake_ = 0;
+  source_.reset();
 }
 
 void GridModel::unnumber() {
   if (numberedCol_ < 0) return;
   for (size_t i = 0; i < rows_.size(); ++i)
-    if (numbered_[i] > 0) put(rows_[i], numberedCol_, numberText(numbered_[i]));
+    if (numbered_[i] > 0) put(rowToWrite(i), numberedCol_, numberText(numbered_[i]));
   numberedCol_ = -1;
   numbered_.clear();
 }
@@ -227,6 +311,7 @@ void GridModel::setFixed(int fixedRows, int fixedCols) {
   fixedRows_ = fixedRows;
   fixedCols_ = fixedCols;
   const size_t n = static_cast<size_t>(std::max(0, total - fixedRows_));
+  makeAll();
   rows_.resize(n);
   looks_.resize(n);
   endResetModel();
@@ -240,12 +325,16 @@ void GridModel::setRows(int total) {
     beginInsertRows(QModelIndex(), now, n - 1);
     rows_.resize(n);
     looks_.resize(n);
+    if (!pending_.empty()) pending_.resize(n, -1);
     if (numberedCol_ >= 0) numbered_.resize(n, 0);
     endInsertRows();
   } else {
     beginRemoveRows(QModelIndex(), n, now - 1);
+    for (int i = n; i < now && !pending_.empty(); ++i)
+      if (pending_[i] >= 0 && --toMake_ == 0) dropSource();
     rows_.resize(n);
     looks_.resize(n);
+    if (!pending_.empty()) pending_.resize(n);
     if (numberedCol_ >= 0) numbered_.resize(n);
     endRemoveRows();
   }
@@ -254,6 +343,7 @@ void GridModel::setRows(int total) {
 void GridModel::setCols(int total) {
   total = std::max(total, fixedCols_);
   if (total == cols_) return;
+  makeAll();  // the texts a row gives beyond the last column go, as for rows given whole
   dropKeys();
   if (numberedCol_ >= total) {
     numberedCol_ = -1;
@@ -299,7 +389,7 @@ bool GridModel::setText(int row, int col, const QString& text) {
   } else {
     const int i = row - fixedRows_;
     if (col == numberedCol_) numbered_[i] = 0;
-    put(rows_[i], col, text);
+    put(rowToWrite(i), col, text);
     if (col < static_cast<int>(keys_.size()) && keys_[col] && keys_[col]->mixed) {
       forgetKeys(col);  // the text written may have been the one that was no number
     } else if (col < static_cast<int>(keys_.size()) && keys_[col]) {
@@ -340,7 +430,9 @@ void GridModel::changedRows(int first, int last, int col) {
 
 void GridModel::adopt(std::vector<QStringList>&& rows, std::vector<std::vector<double>>&& numbers) {
   beginResetModel();
-  rows_ = std::move(rows);
+  std::swap(rows_, rows);
+  Rilascio::rilascia(std::move(rows), std::move(source_));
+  dropSource();
   looks_.clear();
   looks_.resize(rows_.size());
   numberedCol_ = -1;
@@ -360,11 +452,22 @@ void GridModel::adopt(std::vector<QStringList>&& rows, std::vector<std::vector<d
   endResetModel();
 }
 
+void GridModel::adoptLazy(std::shared_ptr<const RigheDaScrivere> source, std::vector<std::vector<double>>&& numbers) {
+  const int n = source ? std::max(0, source->quante()) : 0;
+  adopt(std::vector<QStringList>(static_cast<size_t>(n)), std::move(numbers));
+  if (n == 0) return;
+  source_ = std::move(source);
+  pending_.resize(static_cast<size_t>(n));
+  std::iota(pending_.begin(), pending_.end(), 0);
+  toMake_ = static_cast<size_t>(n);
+}
+
 void GridModel::insertRow(int at, QStringList cells) {
   at = std::clamp(at, 0, static_cast<int>(rows_.size()));
   if (cells.size() > cols_) cells.resize(cols_);
   beginInsertRows(QModelIndex(), at, at);
   rows_.insert(rows_.begin() + at, std::move(cells));
+  if (!pending_.empty()) pending_.insert(pending_.begin() + at, -1);
   looks_.insert(looks_.begin() + at, nullptr);
   if (numberedCol_ >= 0) numbered_.insert(numbered_.begin() + at, 0);
   dropKeys();
@@ -374,6 +477,11 @@ void GridModel::insertRow(int at, QStringList cells) {
 void GridModel::removeRow(int at) {
   if (at < 0 || at >= static_cast<int>(rows_.size())) return;
   beginRemoveRows(QModelIndex(), at, at);
+  if (!pending_.empty()) {
+    const bool toMake = pending_[at] >= 0;
+    pending_.erase(pending_.begin() + at);
+    if (toMake && --toMake_ == 0) dropSource();
+  }
   rows_.erase(rows_.begin() + at);
   looks_.erase(looks_.begin() + at);
   if (numberedCol_ >= 0) numbered_.erase(numbered_.begin() + at);
@@ -392,7 +500,18 @@ void GridModel::keep(const std::vector<int>& kept) {
   for (int i : kept)
     if (i >= 0 && i < static_cast<int>(rows_.size())) order.push_back(i);
   beginResetModel();
-  permute(rows_, order);
+  {
+    std::vector<QStringList> kept;
+    kept.reserve(order.size());
+    for (int i : order) kept.push_back(std::move(rows_[i]));
+    std::swap(rows_, kept);
+    Rilascio::rilascia(std::move(kept));  // the rows left out, and the places of those kept
+    if (!pending_.empty()) {
+      permute(pending_, order);
+      toMake_ = static_cast<size_t>(std::count_if(pending_.begin(), pending_.end(), [](int p) { return p >= 0; }));
+      if (toMake_ == 0) dropSource();
+    }
+  }
   permute(looks_, order);
   if (numberedCol_ >= 0) permute(numbered_, order);
   if (!keys_.empty()) {
@@ -416,7 +535,8 @@ void GridModel::numberRows(int col) {
   for (size_t i = 0; i < rows_.size(); ++i) {
     const int k = static_cast<int>(i) + 1;
     if (numbered_[i] == k) continue;
-    any = any || at(static_cast<int>(i), col) != numberText(k);
+    QString scratch;
+    any = any || peek(static_cast<int>(i), col, scratch) != numberText(k);
     numbered_[i] = k;
   }
   if (any) {
@@ -429,6 +549,7 @@ void GridModel::reorder(const std::vector<int>& order) {
   if (order.size() != rows_.size()) return;
   emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
   permute(rows_, order);
+  if (!pending_.empty()) permute(pending_, order);
   permute(looks_, order);
   if (numberedCol_ >= 0) permute(numbered_, order);
   if (!keys_.empty()) permute(ids_, order);
@@ -440,6 +561,7 @@ void GridModel::clearTexts() {
   numbered_.clear();
   dropKeys();
   for (QString& t : heading_) t.clear();
+  dropSource();  // a row still to make has no text left to make: it stays empty
   for (QStringList& r : rows_)
     for (QString& t : r) t.clear();
   if (fixedRows_ > 0 && cols_ > fixedCols_) emit headerDataChanged(Qt::Horizontal, 0, cols_ - fixedCols_ - 1);

@@ -20,6 +20,8 @@
 #include <QColor>
 #include <QStringList>
 #include <algorithm>
+
+#include "platform/grid/Elenco.h"
 #include <memory>
 #include <vector>
 
@@ -101,6 +103,16 @@ class GridModel : public QAbstractTableModel {
   // text::parseNumber reads each back, NaN where it is no number); a column given none is read
   // from its texts when a sort needs it.
   void adopt(std::vector<QStringList>&& rows, std::vector<std::vector<double>>&& numbers = {});
+  // The same with rows whose texts are made when first read (see RigheDaScrivere): each row keeps
+  // its texts once made. Whatever changes the rows' shape beyond their order (setCols, clearTexts)
+  // makes every row's texts first.
+  void adoptLazy(std::shared_ptr<const RigheDaScrivere> source, std::vector<std::vector<double>>&& numbers = {});
+  // The text of the i-th row below the fixed one in grid column `col`, as at() gives it, without
+  // keeping it: a row whose texts are not made yet has only this one made, into `scratch`.
+  const QString& peek(int i, int col, QString& scratch) const;
+  // The source of the rows whose texts are still to make, and whether the i-th row is one of them.
+  const RigheDaScrivere* source() const { return source_.get(); }
+  bool toMake(int i) const { return !pending_.empty() && pending_[i] >= 0; }
   void insertRow(int at, QStringList cells);  // `at` counts from the first row below the fixed one
   void removeRow(int at);
   // Keeps only the rows listed (indices from the first row below the fixed one), in their order.
@@ -114,6 +126,18 @@ class GridModel : public QAbstractTableModel {
  private:
   using Looks = std::vector<CellLook>;
   const QString& cell(const QStringList& row, int col) const;
+  // The i-th row below the fixed one, its texts made first when they are still to make.
+  const QStringList& row(size_t i) const {
+    if (!pending_.empty() && pending_[i] >= 0) make(i);
+    return rows_[i];
+  }
+  QStringList& rowToWrite(size_t i) {
+    row(i);
+    return rows_[i];
+  }
+  void make(size_t i) const;
+  void makeAll() const;
+  void dropSource();  // every row's texts made, or none pending: the source is let go
   void put(QStringList& row, int col, const QString& text) const;
   static const CellLook* find(const Looks* looks, int col);
   Looks* looksOf(int row, bool create);  // nullptr: no such row, or none and not created
@@ -146,7 +170,12 @@ class GridModel : public QAbstractTableModel {
   int cols_ = 0;
   QStringList heading_;
   Looks headingLooks_;
-  std::vector<QStringList> rows_;
+  mutable std::vector<QStringList> rows_;  // a row still to make is empty (see pending_)
+  // The rows' source while some of their texts are still to make, and beside rows_ the row of the
+  // source each row's texts are to be made from (-1: made); both empty once none is left.
+  mutable std::shared_ptr<const RigheDaScrivere> source_;
+  mutable std::vector<int> pending_;
+  mutable size_t toMake_ = 0;
   std::vector<std::unique_ptr<Looks>> looks_;  // beside rows_; nullptr: none given in the row
   std::vector<Qt::Alignment> colAlignment_;    // by column
   // The numbered column: beside rows_ while one is numbered, k > 0 shows the number k in place of
@@ -168,8 +197,8 @@ void GridModel::setColumn(int col, F textOf) {
   bool any = false;
   for (size_t i = 0; i < rows_.size(); ++i) {
     const QString t = textOf(static_cast<int>(i));
-    if (cell(rows_[i], col) == t) continue;
-    put(rows_[i], col, t);
+    if (cell(row(i), col) == t) continue;
+    put(rowToWrite(i), col, t);
     any = true;
   }
   if (any) {

@@ -560,6 +560,23 @@ QDate fromIso(const QString& iso) {
   if (cifreIso(t, anno, mese, giorno)) return QDate(anno, mese, giorno);
   return QDate::fromString(t.left(10), "yyyy-MM-dd");
 }
+QDate fromIsoUtf8(QByteArrayView iso) {
+  // A text that begins with the date's ten characters is read from its bytes: nothing before them
+  // to trim, and nothing after them can change the date.
+  if (iso.size() >= 10 && iso[4] == '-' && iso[7] == '-') {
+    int campi[3] = {0, 0, 0};
+    bool cifre = true;
+    for (int i = 0; i < 10 && cifre; ++i) {
+      if (i == 4 || i == 7) continue;
+      const char c = iso[i];
+      cifre = c >= '0' && c <= '9';
+      int& campo = campi[i < 4 ? 0 : i < 7 ? 1 : 2];
+      campo = campo * 10 + (c - '0');
+    }
+    if (cifre) return QDate(campi[0], campi[1], campi[2]);
+  }
+  return fromIso(QString::fromUtf8(iso));
+}
 QDateTime dateTimeFromIso(const QString& iso) {
   const QString t = iso.trimmed();
   QDateTime dt = QDateTime::fromString(t, "yyyy-MM-dd HH:mm:ss");

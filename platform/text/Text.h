@@ -56,6 +56,9 @@ QDate noDate();
 QString toIso(const QDate& d);                // "" for an invalid date
 QString toIsoDateTime(const QDateTime& dt);  // "YYYY-MM-DD HH:MM:SS"
 QDate fromIso(const QString& iso);           // also accepts a date-time; invalid when not a date
+// The same from the text's UTF-8 bytes as the database stores them (db::RowView::utf8), without
+// a QString made for the common "YYYY-MM-DD..." form: fromIsoUtf8(b) == fromIso(QString::fromUtf8(b)).
+QDate fromIsoUtf8(QByteArrayView iso);
 QDateTime dateTimeFromIso(const QString& iso);
 QString toDisplay(const QDate& d);           // "dd/MM/yyyy", "" for invalid
 QString toDisplayShort(const QDate& d);      // "dd/MM/yy" as the grids list dates, "" for invalid

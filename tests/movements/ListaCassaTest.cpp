@@ -6,13 +6,17 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QRadioButton>
+#include <cmath>
 #include <cstring>
+#include <memory>
 #include <optional>
+#include <random>
 
 #include "engine/Portafoglio.h"
 #include "movements/ListaCassa.h"
 #include "platform/db/Db.h"
 #include "platform/forms/Forms.h"
+#include "platform/grid/Elenco.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/text/Text.h"
 #include "shell/Lookups.h"
@@ -303,5 +307,62 @@ TEST(ListaCassa, TheBalanceOfTheReadingIsTheEnginesOwn) {
     const std::vector<QStringList> testi = movements::testiMovimentiCassa(l.righe);
     ASSERT_EQ(testi.size(), l.righe.size());
     for (size_t i = 0; i < testi.size(); ++i) EXPECT_EQ(testi[i], movements::testiRigaCassa(l.righe[i], int(i) + 1));
+  }
+}
+
+namespace {
+
+// A figure of every size a list may meet: 0 and its sign, those rounded across a power of ten,
+// amounts of a few euros to a thousand billion, NaN and the infinities.
+double figuraDiProva(std::mt19937& caso) {
+  static const double speciali[] = {0.0, -0.0, 0.004, -0.005, 0.005, 9.995, -9.995, 999.995, 999999.995, -999999.995,
+                                    99999999999.995, 1e12, -1e12, 1e15, std::nan(""), INFINITY, -INFINITY};
+  if (caso() % 4 == 0) return speciali[caso() % std::size(speciali)];
+  const double scala = std::pow(10.0, double(caso() % 13) - 2);
+  return (double(caso() % 2000000) / 1000.0 - 1000.0) * scala;
+}
+
+}  // namespace
+
+// The list's rows as the grid's source: every text made alone is that row's text, and every text
+// of a column the source bounds (amounts, balance, days, numbers) is made of digits and ".,-/",
+// no longer than the bound: the grid fits the columns without those texts on that promise.
+TEST(ListaCassa, TheRowsSourceGivesTheRowsTextsAndBoundsItsFigures) {
+  std::mt19937 caso(29);
+  for (int giro = 0; giro < 40; ++giro) {
+    auto righe = std::make_shared<std::vector<movements::RigaCassa>>();
+    const int n = 1 + int(caso() % (giro % 4 == 0 ? 1200 : 30));
+    for (int i = 0; i < n; ++i) {
+      movements::RigaCassa r;
+      r.nr = i + 1;
+      r.keyMov = caso() % 100000;
+      r.codport = caso() % 60;
+      static const QDate date[] = {QDate(2024, 3, 1), QDate(1, 1, 1), QDate(9999, 12, 31), QDate(), QDate(-4, 5, 6),
+                                   QDate(12000, 1, 1), QDate(1899, 1, 1)};
+      r.datope = date[caso() % (giro % 3 == 0 ? std::size(date) : 1)] .addDays(caso() % 3);
+      r.importo = figuraDiProva(caso);
+      r.saldoProg = figuraDiProva(caso);
+      r.descri = "Versamento";
+      if (caso() % 3) r.tipo = int(caso() % 8) - 1;
+      r.portafoglio = "Portafoglio";
+      r.statoPortafoglio = "Attivo";
+      righe->push_back(r);
+    }
+    const auto sorgente = movements::righeMovimentiCassa(righe);
+    const std::vector<QStringList> testi = movements::testiMovimentiCassa(*righe);
+    ASSERT_EQ(sorgente->quante(), n);
+    for (int i = 0; i < n; ++i) {
+      const QStringList riga = sorgente->riga(i);
+      ASSERT_EQ(riga, testi[i]) << giro << " " << i;
+      for (int c = 0; c < 14; ++c) {
+        const QString t = sorgente->testo(i, c);
+        ASSERT_EQ(t, riga.value(c)) << giro << " " << i << " " << c;
+        const int limite = sorgente->cifreAlPiu(c);
+        if (limite < 0) continue;
+        const int cifre = grid::CifreColonna::di(t);
+        ASSERT_GE(cifre, 0) << t.toStdString() << " " << c;
+        ASSERT_LE(cifre, limite) << t.toStdString() << " " << c;
+      }
+    }
   }
 }

@@ -15,7 +15,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <cmath>
 #include <cstring>
+#include <random>
 
 #include "engine/Cedole.h"
 #include "engine/Movimenti.h"
@@ -875,4 +877,56 @@ TEST(SchermataMovProd, FromTheGeneralTables) {
   QElapsedTimer t;
   t.start();
   while (t.elapsed() < 14000) QApplication::processEvents(QEventLoop::AllEvents, 50);
+}
+
+// The list's rows as the grid's source: every text made alone is that row's text, and every text
+// of a column the source bounds (amounts, units, fees, rates, days, numbers) is made of digits and
+// ".,-/", no longer than the bound: the grid fits the columns without those texts on that promise.
+TEST(MovProd, TheRowsSourceGivesTheRowsTextsAndBoundsItsFigures) {
+  Ufficio u;
+  std::mt19937 caso(31);
+  const auto figura = [&caso]() {
+    static const double speciali[] = {0.0, -0.0, 0.00004, -0.00005, 0.005, 9.99995, -999.995, 999999.995,
+                                      99999999999.995, 1e12, -1e12, std::nan(""), INFINITY};
+    if (caso() % 4 == 0) return speciali[caso() % std::size(speciali)];
+    return (double(caso() % 2000000) / 1000.0 - 1000.0) * std::pow(10.0, double(caso() % 13) - 2);
+  };
+  for (int giro = 0; giro < 30; ++giro) {
+    std::vector<RigaProdotto> righe;
+    const int n = 1 + int(caso() % (giro % 5 == 0 ? 1100 : 25));
+    for (int i = 0; i < n; ++i) {
+      RigaProdotto r;
+      r.key = caso() % 100000;
+      r.codprod = caso() % 2 ? kFondo : kObbligazione;
+      r.datope = giro % 3 == 0 && caso() % 7 == 0 ? QDate(10000 + int(caso() % 3), 1, 1) : QDate(2024, 1, 1).addDays(caso() % 400);
+      r.importo = figura();
+      r.quote = figura();
+      r.quoteDopoOp = figura();
+      r.valoreDopoOp = figura();
+      r.cedDiv = int(caso() % 4);
+      r.bolli = figura();
+      r.spese = figura();
+      r.commissioni = figura();
+      r.imposte = figura();
+      r.rappCambio = caso() % 2 ? figura() : 0;
+      righe.push_back(r);
+    }
+    std::vector<std::vector<double>> numeri;
+    const auto sorgente = righeMovimentiProdotti(righe, numeri);
+    const grid::Elenco elenco = elencoMovimentiProdotti(righe);
+    ASSERT_EQ(numeri, elenco.numeri);
+    for (int i = 0; i < n; ++i) {
+      const QStringList riga = sorgente->riga(i);
+      ASSERT_EQ(riga, elenco.righe[i]) << giro << " " << i;
+      for (int c = 0; c < kNumColonneProdotti + 1; ++c) {
+        const QString t = sorgente->testo(i, c);
+        ASSERT_EQ(t, riga.value(c)) << giro << " " << i << " " << c;
+        const int limite = sorgente->cifreAlPiu(c);
+        if (limite < 0) continue;
+        const int cifre = grid::CifreColonna::di(t);
+        ASSERT_GE(cifre, 0) << t.toStdString() << " " << c;
+        ASSERT_LE(cifre, limite) << t.toStdString() << " " << c;
+      }
+    }
+  }
 }

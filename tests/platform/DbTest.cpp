@@ -10,10 +10,12 @@
 #include <QTest>
 #include <QThread>
 #include <QTimer>
+#include <cmath>
 #include <functional>
 
 #include "platform/db/Db.h"
 #include "platform/db/InsertRows.h"
+#include "platform/text/Text.h"
 #include "tests/support/FileDanneggiato.h"
 #include "tests/support/SecondaPostazione.h"
 
@@ -171,6 +173,56 @@ TEST_F(DbFixture, StreamedValuesAreTheDriversOwn) {
   } catch (const db::Error& e) {
     EXPECT_EQ(e.number(), db::err::kGeneric);
   }
+}
+
+// A row's view gives every value as the row's own QVariant of it converts, whatever is stored:
+// a text read as a number, a real as a whole number, Null, blobs, accents; a repeated text read
+// through SharedTexts is the same text, made once.
+TEST_F(DbFixture, ViewedValuesConvertAsTheRowsOwn) {
+  db::Connection cn = db::open("cn", path("w.mdb"), {.create = true});
+  cn.exec("CREATE TABLE t (k INTEGER, v)");
+  cn.exec("INSERT INTO t VALUES (1, 42), (2, -1.25), (3, NULL), (4, x'00ff10'), (5, ''), (6, '12'), (7, '12.5'), "
+          "(8, ' 7'), (9, 2.5), (10, -3.5), (11, 1e300), (12, '2024-01-10 10:00:00'), (13, ?), (14, '2024-01-10'), "
+          "(15, 9223372036854775807), (16, 'x2024-01-10'), (17, '2024-13-40')",
+          {QString::fromUtf8("Perché è così \xe2\x82\xac")});
+  const QString sql = "SELECT k, v, v || '', CAST(v AS INTEGER) FROM t ORDER BY k";
+  std::vector<QVariantList> date;
+  cn.forEach(sql, {}, [&](const db::Row& r) {
+    date.push_back(r.values());
+    return true;
+  });
+  size_t r = 0;
+  db::SharedTexts ripetuti;
+  cn.forEachView(sql, {}, [&](const db::RowView& v) {
+    EXPECT_EQ(v.count(), 4);
+    for (int c = 0; c < 4; ++c) {
+      const QVariant& d = date[r][c];
+      EXPECT_EQ(v.value(c), d) << r << " " << c;
+      EXPECT_EQ(v.isNull(c), d.isNull()) << r << " " << c;
+      EXPECT_EQ(v.integer(c), d.toLongLong()) << r << " " << c;
+      const double n = v.number(c), attesa = d.toDouble();
+      EXPECT_TRUE(n == attesa || (std::isnan(n) && std::isnan(attesa))) << r << " " << c;
+      EXPECT_EQ(v.text(c), db::text(d)) << r << " " << c;
+      EXPECT_EQ(v.text(c).isNull(), db::text(d).isNull()) << r << " " << c;
+      EXPECT_EQ(QString::fromUtf8(v.utf8(c)), db::text(d)) << r << " " << c;
+      EXPECT_EQ(ripetuti(v, c), db::text(d)) << r << " " << c;
+      EXPECT_EQ(text::fromIsoUtf8(v.utf8(c)), text::fromIso(db::text(d))) << r << " " << c;
+    }
+    EXPECT_FALSE(v.value(4).isValid());  // beyond the row, as Row::value
+    ++r;
+    return true;
+  });
+  EXPECT_EQ(r, date.size());
+  QStringList descrizioni;
+  db::SharedTexts altre;
+  cn.forEachView("SELECT CASE WHEN k % 2 = 0 THEN 'Versamento' ELSE 'Bolli' END FROM t", {}, [&](const db::RowView& v) {
+    descrizioni << altre(v, 0);
+    return true;
+  });
+  ASSERT_EQ(descrizioni.size(), 17);
+  EXPECT_EQ(descrizioni[1], "Versamento");
+  EXPECT_EQ(descrizioni[1].constData(), descrizioni[15].constData());  // made once, shared
+  EXPECT_EQ(descrizioni[0].constData(), descrizioni[2].constData());
 }
 
 // Streamed rows, read by name without regard to case (two columns of one name: the first) or by

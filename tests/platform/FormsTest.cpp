@@ -8,17 +8,21 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyledItemDelegate>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
+#include <functional>
+#include <memory>
 
 #include "platform/forms/Forms.h"
 #include "platform/forms/Kit.h"
 #include "platform/grid/Elenco.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/screen/Screen.h"
+#include "platform/text/Text.h"
 #include "platform/ui/Ui.h"
 #include "tests/support/ScriptedPrompter.h"
 #include "tests/support/Widgets.h"
@@ -684,6 +688,127 @@ TEST(Grid, AddsAndRemovesRowsWithTheirLooks) {
   g.Clear();
   EXPECT_EQ(g.TextMatrix(0, 0), "");
   EXPECT_EQ(g.Rows(), 3);
+}
+
+// A source that writes its rows from their numbers, and counts the rows it was asked for whole.
+class RigheContate : public grid::RigheDaScrivere {
+ public:
+  explicit RigheContate(int n) : n_(n) {
+    for (int i = 0; i < n; ++i) importi_.figura(importo(i));
+  }
+  int quante() const override { return n_; }
+  // The row numbers and the amounts are bounded: the amounts widen their column, the numbers not.
+  int cifreAlPiu(int col) const override {
+    if (col == 0) return static_cast<int>(QString::number(n_).size());
+    return col == 2 ? importi_.cifre(&text::formatMoney) : -1;
+  }
+  QStringList riga(int i) const override {
+    ++fatte;
+    QStringList t;
+    for (int c = 0; c < 5; ++c) t << testo(i, c);
+    return t;
+  }
+  QString testo(int i, int col) const override {
+    switch (col) {
+      case 0: return grid::testoNumero(i + 1);
+      case 1: return i == 37 ? "WWWWWWWWWWWWWW" : QString("Nome %1").arg(i * 7919 % 1000);
+      case 2: return text::formatMoney(importo(i));
+      case 3: return QString::number(i * 31);  // hidden
+      default: return i % 3 == 0 ? QString() : "nota";
+    }
+  }
+  mutable int fatte = 0;
+
+ private:
+  static double importo(int i) { return (i * 7919 % 2000) * 12.5 - 9000; }
+  int n_;
+  grid::CifreColonna importi_;
+};
+
+// A grid given rows whose texts are made when needed is, at every step, the grid given every
+// row's texts at once: the same widths (fitted without keeping the texts), the same texts, sorts,
+// filters and edits; and only the rows read have their texts made.
+TEST(Grid, RowsMadeWhenNeededReadSortAndFilterAsRowsGivenWhole) {
+  const auto sorgente = std::make_shared<RigheContate>(200);
+  std::vector<QStringList> tutte;
+  for (int i = 0; i < sorgente->quante(); ++i) tutte.push_back(sorgente->riga(i));
+  sorgente->fatte = 0;
+  grid::FlexGrid intera, pigra;
+  for (grid::FlexGrid* g : {&intera, &pigra})
+    g->setHeadings({{"Nr.", 300}, {"Nome", 600}, {"Importo", 900}, {"chiave", 1}, {"Note", 400}});
+  intera.fill(tutte);
+  pigra.fillLazily(sorgente);
+  EXPECT_EQ(sorgente->fatte, 0);
+  for (int c = 0; c < 5; ++c) EXPECT_EQ(pigra.ColWidth(c), intera.ColWidth(c)) << c;
+  EXPECT_GT(pigra.ColWidth(2), 900);  // the amounts widened their column: they were looked at
+  EXPECT_EQ(pigra.Rows(), 201);
+  EXPECT_EQ(pigra.TextMatrix(120, 3), "3689");
+  EXPECT_EQ(pigra.model()->data(pigra.model()->index(4, 2)).toString(), intera.TextMatrix(5, 2));
+  EXPECT_EQ(sorgente->fatte, 2);
+
+  const auto uguali = [&](const char* passo) {
+    ASSERT_EQ(pigra.Rows(), intera.Rows()) << passo;
+    ASSERT_EQ(pigra.Cols(), intera.Cols()) << passo;
+    for (int r = 0; r < intera.Rows(); ++r)
+      for (int c = 0; c < intera.Cols(); ++c) ASSERT_EQ(pigra.TextMatrix(r, c), intera.TextMatrix(r, c)) << passo << " " << r << "," << c;
+    for (int c = 0; c < intera.Cols(); ++c) ASSERT_EQ(pigra.ColWidth(c), intera.ColWidth(c)) << passo << " " << c;
+  };
+  QString tagIntera, tagPigra;
+  const std::vector<std::pair<const char*, std::function<void(grid::FlexGrid&, QString&)>>> passi = {
+      {"a cell written", [](grid::FlexGrid& g, QString&) { g.setTextMatrix(150, 4, "scritto"); }},
+      {"a filter", [](grid::FlexGrid& g, QString&) {
+         std::vector<int> tenute;
+         for (int r = 1; r < g.Rows(); r += 3) tenute.push_back(r);
+         g.keepRows(tenute);
+       }},
+      {"a row added and one removed", [](grid::FlexGrid& g, QString&) {
+         g.AddItem("x	Aggiunta	1,00", 5);
+         g.RemoveItem(9);
+       }},
+      {"rows cut", [](grid::FlexGrid& g, QString&) { g.setRows(60); }},
+      {"a sort on a heading", [](grid::FlexGrid& g, QString& tag) { g.sortByHeading(2, tag); }},
+      {"a column dropped and back", [](grid::FlexGrid& g, QString&) {
+         g.setCols(4);
+         g.setCols(5);
+       }},
+      {"emptied", [](grid::FlexGrid& g, QString&) { g.Clear(); }},
+  };
+  for (const auto& [nome, passo] : passi) {
+    passo(intera, tagIntera);
+    passo(pigra, tagPigra);
+    uguali(nome);
+  }
+  // Rows made and not: the source goes with the rows, none left to make.
+  pigra.fillLazily(sorgente);
+  pigra.keepRows({2, 1});
+  intera.fill(tutte);
+  intera.keepRows({2, 1});
+  uguali("a second fill, filtered");
+}
+
+// The grid paints its cells pixel for pixel as the style paints the items of a view: plain texts
+// left, right and centred, bold, coloured, on a coloured cell, in the selected row, and the cells
+// the style paints itself (a text cut short, one of two lines, one with a tab).
+TEST(Grid, PaintsItsCellsAsTheStylePaintsAViewsItems) {
+  grid::FlexGrid g;
+  g.setHeadings({{"Nr.", 400}, {"Nome", 1500}, {"Importo", 1200}, {"Note", 900}});
+  g.setColAlignment(2, Qt::AlignRight);
+  g.setColAlignment(0, Qt::AlignHCenter);
+  g.fill({{"1", "Rossi Mario", "1.234,56", "breve"},
+          {"2", QString::fromUtf8("Perché così è più ΑΒΓ"), "-7,00", "testo troppo lungo per la sua colonna"},
+          {"3", "Bianchi ", "0,00", "prima\nseconda"},
+          {"4", "  spazi  ", "999.999.999,99", "a\tb"},
+          {"10", "W", "", "ok"}});
+  g.setCellBold(1, 1, true);
+  g.setCellForeColor(2, 2, Qt::red);
+  g.setCellBackColor(4, 1, Qt::yellow);
+  g.setRow(3);
+  g.resize(600, 200);
+  const QImage nostra = g.grab().toImage();
+  g.setItemDelegate(new QStyledItemDelegate(&g));
+  const QImage stile = g.grab().toImage();
+  ASSERT_EQ(nostra.size(), stile.size());
+  EXPECT_TRUE(nostra == stile);
 }
 
 // Widths belong to the grid's columns: a grid given its headings (a hidden key among them) before

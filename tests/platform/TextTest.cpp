@@ -323,6 +323,31 @@ TEST(Text, ConvertsDates) {
   EXPECT_EQ(dateNumber(QDate(1899, 12, 29)), -1);
 }
 
+// A stored date read from its bytes is the date read from its text, for every text a seeded
+// generator makes around the stored form: dates good and spoiled, with blanks, times, accents and
+// bytes that are no UTF-8.
+TEST(Text, ReadsAStoredDateFromItsBytesAsFromItsText) {
+  std::mt19937 caso(23);
+  const std::string pezzi[] = {" ", "\t", "x", "-", ":", "/", "10:23:45", "\xc3\xa8", "\xff", "\xe2\x82", "0", "9"};
+  for (int i = 0; i < 20000; ++i) {
+    char data[11];
+    std::snprintf(data, sizeof data, "%04u-%02u-%02u", unsigned(caso() % 10000), unsigned(caso() % 14), unsigned(caso() % 33));
+    std::string t = data;
+    const int guasti = int(caso() % 4);
+    for (int g = 0; g < guasti; ++g) {
+      const std::string& p = pezzi[caso() % std::size(pezzi)];
+      const size_t dove = caso() % (t.size() + 1);
+      switch (caso() % 3) {
+        case 0: t.insert(dove, p); break;                                      // a piece added
+        case 1: if (dove < t.size()) t.erase(dove, 1 + caso() % 3); break;      // some bytes gone
+        default: if (dove < t.size()) t[dove] = p[0]; break;                    // a byte changed
+      }
+    }
+    const QByteArrayView b(t.data(), qsizetype(t.size()));
+    ASSERT_EQ(fromIsoUtf8(b), fromIso(QString::fromUtf8(b))) << t;
+  }
+}
+
 TEST(Text, ParsesTypedTimes) {
   const std::pair<const char*, QTime> casi[] = {
       {"10:30", {10, 30}}, {"10.30", {10, 30}}, {"9:05", {9, 5}}, {"1030", {10, 30}}, {"930", {9, 30}},
