@@ -1,5 +1,7 @@
 #include "backup/Riconoscimento.h"
 
+#include <algorithm>
+
 #include "platform/db/Db.h"
 #include "schema/Schema.h"
 #include "schema/Upgrade.h"
@@ -72,7 +74,12 @@ QString oggettoEstraneo(const db::Connection& cn) {
       if (r.isNull("sql") && nome.startsWith("sqlite_autoindex_" + tabella + "_", Qt::CaseInsensitive)) continue;
       const schema::Index* i = indiceDefinito(schema::findTable(DbFile::Main, tabella), nome);
       if (!i) return "contiene l'indice " + nome + nonPrevisto;
-      if (!stessoIndice(cn, tabella, nome, *i)) return "l'indice " + nome + " è diverso da quello del programma";
+      // An earlier shape the start-up chain makes again is taken: a copy saved before it changed.
+      const std::vector<schema::Index> precedenti = schema::formePrecedentiIndice(tabella, i->name);
+      if (!stessoIndice(cn, tabella, nome, *i) &&
+          std::none_of(precedenti.begin(), precedenti.end(),
+                       [&](const schema::Index& p) { return stessoIndice(cn, tabella, nome, p); }))
+        return "l'indice " + nome + " è diverso da quello del programma";
     } else if (tipo == "trigger") {
       return "contiene il trigger " + nome + nonPrevisto;
     } else if (tipo == "view") {

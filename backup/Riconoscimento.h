@@ -13,7 +13,8 @@
 //     "", Null, "0", "00.1", "01.4", "01.7" are refused;
 //   - its schema objects are the program's: ordinary tables of the definitions (or of older
 //     databases), the indexes the definitions give those tables (the same columns, unique or
-//     not, partial or not) and SQLite's own; a trigger or a view, which the program never
+//     not, partial or not, or an earlier shape the start-up chain makes again:
+//     schema::formePrecedentiIndice) and SQLite's own; a trigger or a view, which the program never
 //     defines, refuses the file, and so does any other table or index.
 //   motivoNonPrincipale(copia) -> "contiene il trigger svuota, che il programma non prevede"
 #include <QString>

@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <functional>
+#include <vector>
 
 namespace db {
 class Connection;
@@ -52,9 +53,17 @@ inline constexpr const char* kVersionePrecedente = "01.5";
 //     the definitions;
 //   - the tables older databases carried that the definitions no longer have: the maker's old
 //     causal list `causali` (read at every start) and the copies of the catalogue's code
-//     tables (taken away by the start-up chain).
+//     tables (taken away by the start-up chain);
+//   - the earlier shapes of a named index of `table` (its name in the definitions) that the
+//     start-up chain makes again where a database holds one: a database saved before the
+//     index took a column holds it so until its next start. The holders' index of the
+//     movements held five columns before the units each movement moved:
+//     formePrecedentiIndice("ProdottiMovimenti", "prodPortData")
+//       -> {codprod, codport, datope DESC, key DESC, quoteDopoOp}
 QStringList colonneAggiunte(const QString& table);
 const QStringList& tabellePrecedenti();
+struct Index;
+std::vector<Index> formePrecedentiIndice(const QString& table, const QString& index);
 
 // The version upgrade from 01.5 to 01.6, asked for by the main menu. It asks for
 // confirmation, and refuses to start while another workstation is marked at work in

@@ -218,6 +218,10 @@ TEST_F(Ripristino, WhatIsNoSavedMainDatabaseIsRefused) {
        "contiene l'indice nomi_tel, che il programma non prevede"},
       {cambiata("unico", {"DROP INDEX nomi_cogID", "CREATE UNIQUE INDEX nomi_cogID ON nomi (cog)"}),
        "l'indice nomi_cogID è diverso da quello del programma"},
+      {cambiata("detentori",
+                {"DROP INDEX ProdottiMovimenti_prodPortData",
+                 "CREATE INDEX ProdottiMovimenti_prodPortData ON ProdottiMovimenti (codprod, codport, datope DESC, key DESC)"}),
+       "l'indice ProdottiMovimenti_prodPortData è diverso da quello del programma"},
       {cambiata("importo", {"ALTER TABLE Movimenti DROP COLUMN importo"}),
        "alla tabella Movimenti mancano le colonne importo"},
       {cambiata("unacolonna", {"DROP TABLE nomi", "CREATE TABLE nomi (cnom INTEGER PRIMARY KEY)"}),
@@ -245,7 +249,8 @@ TEST_F(Ripristino, WhatIsNoSavedMainDatabaseIsRefused) {
 
 // A whole copy of either version the program knows is taken: its own, and the one its
 // version upgrade brings forward, as an office's database of that release was (without the
-// columns and tables the upgrade adds, with the old tables it takes away).
+// columns and tables the upgrade adds, with the old tables it takes away); and its own saved
+// while the holders' index held five columns, which the next start makes again.
 TEST_F(Ripristino, ACopyOfTheProgramOrOfTheReleaseBeforeIsTaken) {
   QDir().mkpath(programma("salvo"));
   const QString rilascio15 = programma("salvo/rilascio15.mdb");
@@ -255,7 +260,12 @@ TEST_F(Ripristino, ACopyOfTheProgramOrOfTheReleaseBeforeIsTaken) {
   esegui(etichetta15, "UPDATE Versione SET versione = '01.5' WHERE cod = 1");
   const QString attuale = programma("salvo/attuale.mdb");
   copia(attuale, 12);
-  for (const QString& c : {rilascio15, etichetta15, attuale}) {
+  const QString detentori = programma("salvo/detentori.mdb");
+  copia(detentori, 11);
+  esegui(detentori, "DROP INDEX ProdottiMovimenti_prodPortData");
+  esegui(detentori, "CREATE INDEX ProdottiMovimenti_prodPortData ON ProdottiMovimenti (codprod, codport, datope DESC, "
+                    "key DESC, quoteDopoOp)");
+  for (const QString& c : {rilascio15, etichetta15, attuale, detentori}) {
     const backup::Sostituzione s = backup::sostituisciDatabase(c, database());
     EXPECT_EQ(s.esito, backup::EsitoSostituzione::Sostituito) << c.toStdString() << ": " << s.dettaglio.toStdString();
     EXPECT_EQ(contenuto(database()), contenuto(c)) << c.toStdString();
