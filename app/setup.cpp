@@ -1,6 +1,7 @@
 // brixo-setup: lays out a ready installation (program folder and data folder).
 //   brixo-setup <program folder> <data folder> [--vuota] [--ufficio "Nome"] [--report <folder>]
-// The report definitions and the daily values merge program of this build are copied in.
+// The report definitions, the daily values merge program of this build and the description of
+// the bank statement's format (FormatoTracciato.txt) are copied in.
 // Without --vuota the new installation is filled with a sample office.
 //
 // Technical support's tools on an installation (its program folder, or its Brixo.ini):
@@ -174,6 +175,7 @@ int main(int argc, char** argv) {
   shell::Installazione inst;
   inst.cartellaReport = QString::fromUtf8(BRIXO_REPORTS_DIR);
   inst.velodrin = QString::fromUtf8(BRIXO_VELODRIN);
+  inst.documenti = {QString::fromUtf8(BRIXO_FORMATO_TRACCIATO)};
   for (int i = 0; i < args.size(); ++i) {
     if (args[i] == "--ufficio" && i + 1 < args.size()) {
       inst.nomeUfficio = args[i + 1];

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Runs every benchmark with the arguments its section of bench/README.md gives, three runs of
 # each one after the other, each run's output into a file of its own, then prints the summary of
-# every line of every benchmark: the program's time, the bare read's, the floor's and the
-# program's ratio to the floor, each as the range over the runs.
+# every line of every benchmark: the program's time, the window's as seen, the bare read's, the
+# floor's and the ratios of the program and of the window as seen to the floor, each as the
+# range over the runs. A window's line is judged by its figure as seen.
 #
 #   bench/run-all.sh [--build DIR] [--out DIR] [--runs N] [--small] [NAME...]
 #
@@ -45,7 +46,10 @@ summary() {
 import os, re, sys
 
 cartella = sys.argv[1]
-testata = "| line | Brixo ms | bare ms | floor ms | Brixo ÷ floor | bare ÷ floor |"
+# The columns of a benchmark's table, by their headings (outputs of before the column "as seen"
+# have none of it).
+colonne = {"Brixo ms": "brixo", "as seen ms": "visto", "bare ms": "nuda", "floor ms": "pavimento",
+           "Brixo ÷ floor": "rapporto", "as seen ÷ floor": "rapportoVisto"}
 uscite = [f for f in os.listdir(cartella) if re.match(r".+\.\d+\.txt$", f)]
 nomi = sorted({f.rsplit(".", 2)[0] for f in uscite})
 ordine_file = os.path.join(cartella, "order.txt")
@@ -54,25 +58,29 @@ if os.path.exists(ordine_file):
     nomi = [n for n in dati if n in nomi] + [n for n in nomi if n not in dati]
 uscite.sort(key=lambda f: (nomi.index(f.rsplit(".", 2)[0]), int(f.rsplit(".", 2)[1])))
 
-righe = {}  # (benchmark, line) -> [brixo, bare, floor, ratio] of each run, in the order first met
+def celle(l):
+    return [x.strip() for x in l.strip().strip("|").split("|")]
+
+righe = {}  # (benchmark, line) -> {column: figure} of each run, in the order first met
 for f in uscite:
     nome = f.rsplit(".", 2)[0]
-    dentro = False
+    testata = None
     for l in open(os.path.join(cartella, f), encoding="utf-8", errors="replace"):
         l = l.rstrip("\n")
-        if l == testata:
-            dentro = True
-        elif dentro and l.startswith("|") and not l.startswith("|---"):
-            c = [x.strip() for x in l.strip("|").split("|")]
-            if len(c) == 6:
-                righe.setdefault((nome, c[0]), []).append(c[1:5])
+        if l.startswith("| line |"):
+            testata = celle(l)
+        elif testata and l.startswith("|") and not l.startswith("|---"):
+            c = celle(l)
+            if len(c) == len(testata):
+                righe.setdefault((nome, c[0]), []).append(
+                    {colonne[t]: x for t, x in zip(testata, c) if t in colonne})
         elif not l.startswith("|"):
-            dentro = False
+            testata = None
 
 def numero(x):
     try:
         return float(x.rstrip("x"))
-    except ValueError:
+    except (ValueError, AttributeError):
         return None
 
 def intervallo(valori, suffisso=""):
@@ -87,11 +95,14 @@ def intervallo(valori, suffisso=""):
     lo, hi = min(v), max(v)
     return (f(lo) if lo == hi else f(lo) + "-" + f(hi)) + suffisso
 
-print("| benchmark | line | Brixo ms | bare ms | floor ms | Brixo ÷ floor | runs |")
-print("|---|---|---:|---:|---:|---:|---:|")
+print("| benchmark | line | Brixo ms | as seen ms | bare ms | floor ms | Brixo ÷ floor | as seen ÷ floor | runs |")
+print("|---|---|---:|---:|---:|---:|---:|---:|---:|")
 for (nome, riga), v in righe.items():
-    print("| %s | %s | %s | %s | %s | %s | %d |" % (nome, riga, intervallo([x[0] for x in v]), intervallo([x[1] for x in v]),
-                                                  intervallo([x[2] for x in v]), intervallo([x[3] for x in v], "x"), len(v)))
+    def col(k, suffisso=""):
+        return intervallo([x.get(k) for x in v], suffisso)
+    print("| %s | %s | %s | %s | %s | %s | %s | %s | %d |" % (nome, riga, col("brixo"), col("visto"), col("nuda"),
+                                                           col("pavimento"), col("rapporto", "x"),
+                                                           col("rapportoVisto", "x"), len(v)))
 EOF
 }
 

@@ -21,6 +21,13 @@ bool iniziaCon(const QString& trimmed, const QString& marcatore) {
   return text::left(trimmed, static_cast<int>(marcatore.size())).compare(marcatore, Qt::CaseInsensitive) == 0;
 }
 
+// A line's end trimmed of blanks, tabs and CR, as the statement reader trims it.
+QString fineRiga(const QString& riga) {
+  qsizetype n = riga.size();
+  while (n > 0 && (riga[n - 1] == u' ' || riga[n - 1] == u'\t' || riga[n - 1] == u'\r')) --n;
+  return riga.left(n);
+}
+
 QString messaggioErrore(int numero, const QString& descrizione) {
   return "Errore n. " + QString::number(numero) + " nell'importazione tracciato\r\n" + descrizione;
 }
@@ -55,7 +62,7 @@ RaccoltaCausali raccogliCausali(const QStringList& righe, const std::function<bo
       continue;
     }
     if (!dataTracciato(text::left(trimmed, 10)).isValid()) continue;
-    if (!valutaValida(text::right(riga, 3))) {
+    if (!valutaValida(text::right(fineRiga(riga), 3))) {
       if (i >= righe.size()) {
         out.errore = ErroreLettura{62, fisica, "riga " + QString::number(fisica) + ": il movimento continua oltre "
                                                                                    "la fine del file."};
@@ -63,10 +70,10 @@ RaccoltaCausali raccogliCausali(const QStringList& righe, const std::function<bo
       }
       riga += ' ' + righe.at(i++);
     }
-    const FaseDescrizione fase = faseDescrizione(riga.split(' '), valutaValida);
-    if (fase.primoNumero < 0) continue;
-    if (!viste.insert(fase.descrizione.toCaseFolded()).second) continue;
-    out.causali.push_back({fase.descrizione, titoloPort, titoloProd, ndg});
+    const std::optional<QString> descrizione = descrizioneDaRaccogliere(riga, valutaValida);
+    if (!descrizione) continue;
+    if (!viste.insert(descrizione->toCaseFolded()).second) continue;
+    out.causali.push_back({*descrizione, titoloPort, titoloProd, ndg});
   }
   return out;
 }

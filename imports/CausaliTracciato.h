@@ -8,9 +8,10 @@
 // The statement is read with the statement reader's rules, reduced: line 2 is skipped;
 // "Prodotto: 12/FONDO X" sets the product title (nothing is looked up); the first
 // "NDG: ... Intestazione: ..." sets NDG and holder title; a line starting with a date is a
-// movement, completed by the next line when its last three characters are no currency code
-// ("-" is none); its description is the statement reader's ("Tipo Mov."). A movement without
-// any number adds nothing; every other line (a "Contratto" line too) is passed over.
+// movement, completed by the next line when its last three characters (its end trimmed of
+// blanks, tabs and CR) are no currency code ("-" is none); its description is the statement
+// reader's ("Tipo Mov.", imports::descrizioneDaRaccogliere). A movement without any number adds
+// nothing; every other line (a "Contratto" line too) is passed over.
 //   "01/03/2010 01/03/2010 Sottoscrizione 1.000,00 ... EUR" -> "Sottoscrizione"
 // A description is added once, in any case of letters, in the order first met.
 #include <QString>

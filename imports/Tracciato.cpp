@@ -1,8 +1,9 @@
 #include "imports/Tracciato.h"
 
 #include <QHash>
+#include <charconv>
 #include <cmath>
-#include <memory>
+#include <string>
 
 #include "engine/Valori.h"
 #include "platform/db/Db.h"
@@ -15,10 +16,10 @@ namespace imports {
 namespace {
 
 constexpr Qt::CaseSensitivity kNoCase = Qt::CaseInsensitive;
+using Valuta = std::function<bool(const QString&)>;
 
 bool iniziaCon(const QString& trimmed, const char* marcatore) {
-  const QString m = QString::fromUtf8(marcatore);
-  return text::left(trimmed, static_cast<int>(m.size())).compare(m, kNoCase) == 0;
+  return trimmed.startsWith(QLatin1StringView(marcatore), kNoCase);
 }
 
 // A failure of the reading, thrown to its loop.
@@ -29,118 +30,88 @@ struct Interruzione {
 
 bool cifra(QChar c) { return c >= u'0' && c <= u'9'; }
 
-// What a field where a value belongs holds.
-enum class Lettura { nessuna, numero, fuoriMisura };
+// A number as the grammar writes it, and what its shape tells.
+//   "1.000,00" -> numero, gruppi, decimali   "2027" -> numero, intere 4   "-1" -> numero, segno
+//   "0" -> numero, zero   "1.234.56", "05", ",5", "1,", "100,00-" -> none
+struct FormaNumero {
+  bool numero = false;
+  bool segno = false, zero = false, gruppi = false, decimali = false;
+  qsizetype intere = 0;  // the digits before the first "." or ","
+};
 
-// A number in the shape the statement writes it: an optional sign, the whole part "0" or digits
-// without a leading zero, ungrouped or in groups of three after the first "." ("1.234.567"), then
-// an optional "," with at least one decimal. A number of that shape too large for a double is
-// out of measure.
-//   "1.000,00" -> 1000   "-10.050,00" -> -10050   "0" -> 0   "1234,5" -> 1234.5   "+2" -> 2
-//   "1,234.56", "1.234.56", "000,00", "05", ",5", "1,", "100,00-", "(100,00)", "1e3" -> none
-Lettura numeroTracciato(const QString& campo, double& valore) {
-  const qsizetype n = campo.size();
+FormaNumero formaNumero(QStringView s) {
+  FormaNumero f;
+  const qsizetype n = s.size();
   qsizetype i = 0;
-  if (i < n && (campo.at(i) == u'+' || campo.at(i) == u'-')) ++i;
-  if (i >= n || !cifra(campo.at(i))) return Lettura::nessuna;
-  if (campo.at(i) == u'0') {
+  if (i < n && (s[i] == u'+' || s[i] == u'-')) f.segno = true, ++i;
+  if (i >= n || !cifra(s[i])) return f;
+  if (s[i] == u'0') {
+    f.zero = true;
+    f.intere = 1;
     ++i;
   } else {
-    qsizetype prime = 0;
-    while (i < n && cifra(campo.at(i))) ++i, ++prime;
-    if (i < n && campo.at(i) == u'.') {
-      if (prime > 3) return Lettura::nessuna;
-      while (i < n && campo.at(i) == u'.') {
+    while (i < n && cifra(s[i])) ++i, ++f.intere;
+    if (i < n && s[i] == u'.') {
+      if (f.intere > 3) return f;
+      while (i < n && s[i] == u'.') {
         ++i;
         for (int k = 0; k < 3; ++k, ++i)
-          if (i >= n || !cifra(campo.at(i))) return Lettura::nessuna;
+          if (i >= n || !cifra(s[i])) return f;
       }
+      f.gruppi = true;
     }
   }
-  if (i < n && campo.at(i) == u',') {
-    if (++i >= n) return Lettura::nessuna;
-    while (i < n && cifra(campo.at(i))) ++i;
+  if (i < n && s[i] == u',') {
+    if (++i >= n) return f;
+    while (i < n && cifra(s[i])) ++i;
+    f.decimali = true;
   }
-  if (i != n) return Lettura::nessuna;
-  bool ok = false;
-  valore = text::parseNumber(campo, &ok);
-  return ok ? Lettura::numero : Lettura::fuoriMisura;
+  f.numero = i == n;
+  return f;
 }
 
-// Whether `codice`, the three characters at one end of a field, is a currency code stuck to the
-// digit `accanto` beside it ("EUR100,00").
-bool valutaAttaccata(QStringView codice, QChar accanto, const std::function<bool(const QString&)>& valuta) {
-  for (const QChar c : codice)
-    if (!c.isLetter()) return false;
-  return cifra(accanto) && valuta && valuta(codice.toString());
-}
+// Digits alone, without a sign and not "0": a year or a code of a description, or a value.
+bool intero(const FormaNumero& f) { return f.numero && !f.segno && !f.zero && !f.gruppi && !f.decimali; }
 
-// Whether a field that is no number has the look of an amount all the same: digits with other
-// separators, signs or brackets around them, an exponent, a currency stuck to them. Such a field
-// where the values begin is a value written wrong, never a word of the description.
-//   "100,00-", "(100,00)", "1,234.56", "1'000,00", "1e3", "EUR100,00", "100,00€", ",50", "1," -> yes
-//   "3,5%", "12/2024", "Az1", "BTP2027", "10-12", "-" -> no
-bool sembraImporto(const QString& campo, const std::function<bool(const QString&)>& valuta) {
-  QStringView s(campo);
-  const auto togliSegni = [&s] {
-    const QStringView segni(u"()+-");
-    while (!s.isEmpty() && segni.contains(s.front())) s = s.mid(1);
-    while (!s.isEmpty() && segni.contains(s.back())) s.chop(1);
-  };
-  togliSegni();
-  if (s.startsWith(u'€')) s = s.mid(1);
-  else if (s.size() > 3 && valutaAttaccata(s.left(3), s.at(3), valuta)) s = s.mid(3);
-  if (s.endsWith(u'€')) s.chop(1);
-  else if (s.size() > 3 && valutaAttaccata(s.right(3), s.at(s.size() - 4), valuta)) s.chop(3);
-  togliSegni();
-  bool cifre = false, esponente = false;
-  for (qsizetype i = 0; i < s.size(); ++i) {
-    const QChar c = s.at(i);
-    if (cifra(c)) {
-      cifre = true;
-    } else if (c == u'e' || c == u'E') {
-      if (esponente || i == 0 || !cifra(s.at(i - 1)) || i + 1 == s.size()) return false;
-      esponente = true;
-      if (s.at(i + 1) == u'+' || s.at(i + 1) == u'-') ++i;
-    } else if (c != u'.' && c != u',' && c != u'\'' && c != u'\u2019') {
-      return false;
+// The first part of an amount written with a blank between its thousands ("12", "-1", "1.234")
+// and the part after the blank ("345,67", "234.567,89").
+bool testaMigliaia(const FormaNumero& f) { return f.numero && !f.zero && !f.decimali && f.intere <= 3; }
+bool treCifreESeparatore(QStringView s) {
+  return s.size() > 3 && cifra(s[0]) && cifra(s[1]) && cifra(s[2]) && (s[3] == u',' || s[3] == u'.');
+}
+bool codaMigliaia(QStringView s, const FormaNumero& f) { return f.numero && !f.segno && treCifreESeparatore(s); }
+
+// The value of a number of the grammar; HUGE_VAL when too large for a double.
+double valoreNumero(QStringView s) {
+  char corto[64];
+  std::string lungo;
+  char* a = corto;
+  if (s.size() >= static_cast<qsizetype>(sizeof corto)) {
+    lungo.resize(static_cast<size_t>(s.size()));
+    a = lungo.data();
+  }
+  qsizetype n = 0;
+  bool cifreIntere = false, inDecimali = false;
+  for (const QChar c : s) {
+    if (c == u'.' || c == u'+') continue;
+    if (c == u',') {
+      a[n++] = '.';
+      inDecimali = true;
+      continue;
     }
+    if (!inDecimali && c != u'0' && cifra(c)) cifreIntere = true;
+    a[n++] = static_cast<char>(c.unicode());
   }
-  return cifre;
-}
-
-// A value or something meant as one.
-bool sembraValore(const QString& campo, const std::function<bool(const QString&)>& valuta) {
   double v = 0;
-  return numeroTracciato(campo, v) != Lettura::nessuna || sembraImporto(campo, valuta);
-}
-
-// An amount written with a blank between its thousands ("1 000,00", "12 345,67"): a whole number
-// of one to three digits, then a field of groups of three with decimals.
-bool spezzato(const QString& primo, const QString& secondo) {
-  if (primo.isEmpty() || primo.size() > 3 || primo.at(0) == u'0') return false;
-  for (const QChar c : primo)
-    if (!cifra(c)) return false;
-  qsizetype i = 0;
-  do {
-    if (i > 0 && secondo.at(i++) != u'.') return false;
-    for (int k = 0; k < 3; ++k, ++i)
-      if (i >= secondo.size() || !cifra(secondo.at(i))) return false;
-  } while (i < secondo.size() && secondo.at(i) != u',');
-  return i + 1 < secondo.size();  // the decimals follow; numeroTracciato checks them
-}
-
-// Digits only: a number of the description ("2027") when the line has more values than places.
-bool soloCifre(const QString& campo) {
-  if (campo.isEmpty()) return false;
-  for (const QChar c : campo)
-    if (!cifra(c)) return false;
-  return true;
+  const auto r = std::from_chars(a, a + n, v);
+  if (r.ec == std::errc::result_out_of_range) return cifreIntere ? HUGE_VAL : 0.0;
+  return v;
 }
 
 // Three groups of digits joined by "/", "-" or ".", as a date is written in one shape or
 // another: day, month and year of one or two, one or two, and two or four digits, or the year
-// of four first ("1/3/2010", "01-03-2010", "01.03.10", "2010-03-01").
+// of four first ("1/3/2010", "01-03-2010", "01.03.10", "2010-03-01"). No number of the grammar
+// has this shape.
 bool aspettoData(QStringView s) {
   int gruppi[3] = {0, 0, 0};
   int g = 0;
@@ -158,29 +129,285 @@ bool aspettoData(QStringView s) {
          (gruppi[0] == 4 && corto(gruppi[1]) && corto(gruppi[2]));
 }
 
-// A value as a message quotes it: a very long one cut.
-QString citato(const QString& campo) {
-  return "\"" + (campo.size() > 40 ? campo.left(30) + QString("…") : campo) + "\"";
-}
-
-// The values of a movement line by position, named as the movements grid heads them.
-constexpr const char* kNomiValori[7] = {"Imp. Lordo", "Spese",  "Imp. Netto",    "Quote",
-                                        "Val.Unit.EUR", "Cambio", "Val.Unit.Orig."};
-
 // Day, month and year of a text shaped dd/mm/yyyy (digits where the shape has them), whether
 // or not the day exists.
-bool formaData(const QString& testo, int parti[3]) {
-  if (testo.size() != 10 || testo.at(2) != u'/' || testo.at(5) != u'/') return false;
+bool formaData(QStringView testo, int parti[3]) {
+  if (testo.size() != 10 || testo[2] != u'/' || testo[5] != u'/') return false;
   const int inizio[3] = {0, 3, 6}, lunghezza[3] = {2, 2, 4};
   for (int p = 0; p < 3; ++p) {
     parti[p] = 0;
     for (int i = inizio[p]; i < inizio[p] + lunghezza[p]; ++i) {
-      const QChar c = testo.at(i);
-      if (c < u'0' || c > u'9') return false;
+      const QChar c = testo[i];
+      if (!cifra(c)) return false;
       parti[p] = parti[p] * 10 + (c.unicode() - u'0');
     }
   }
   return true;
+}
+
+QDate dataDi(QStringView testo) {
+  int parti[3];
+  if (!formaData(testo, parti)) return QDate();
+  return QDate(parti[2], parti[1], parti[0]);  // invalid when the day does not exist
+}
+
+// A value or a field as a message quotes it: a very long one cut.
+QString citato(QStringView campo) {
+  return "\"" + (campo.size() > 40 ? campo.left(30).toString() + QString("…") : campo.toString()) + "\"";
+}
+
+QString fuoriForma(QStringView data) { return "la data " + citato(data) + " non è nella forma gg/mm/aaaa."; }
+QString nonValida(QStringView data) { return "la data " + citato(data) + " non è valida."; }
+
+// The values of a movement line by position, named as the movements grid heads them.
+constexpr const char* kNomiValori[7] = {"Imp. Lordo", "Spese",  "Imp. Netto",    "Quote",
+                                        "Val.Unit.EUR", "Cambio", "Val.Unit.Orig."};
+QString nomeValore(int posizione) { return QString::fromUtf8(kNomiValori[posizione - 1]); }
+
+// The blanks a line is trimmed of at either end: blank, tab, CR.
+bool bordo(QChar c) { return c == u' ' || c == u'\t' || c == u'\r'; }
+
+QString senzaBordi(const QString& riga) {
+  qsizetype fine = riga.size();
+  while (fine > 0 && bordo(riga[fine - 1])) --fine;
+  qsizetype inizio = 0;
+  while (inizio < fine && bordo(riga[inizio])) ++inizio;
+  if (inizio == 0 && fine == riga.size()) return riga;
+  return riga.mid(inizio, fine - inizio);
+}
+
+QString ultimoCampo(const QString& testo) { return testo.mid(testo.lastIndexOf(u' ') + 1); }
+
+bool chiusura(QStringView campo, const Valuta& valuta) {
+  return campo == u"-" || (!campo.isEmpty() && valuta(campo.toString()));
+}
+
+// The first character of a movement text that the grammar does not allow, named with the
+// field that holds it: a blank other than U+0020, a tab, a control or format character.
+std::optional<QString> carattereNonAmmesso(const QString& testo) {
+  for (qsizetype i = 0; i < testo.size(); ++i) {
+    const QChar c = testo[i];
+    if ((c.unicode() >= 0x20 && c.unicode() < 0x7F) || (c.unicode() >= 0xA0 && c.isPrint() && !c.isSpace())) continue;
+    const qsizetype da = testo.lastIndexOf(u' ', i) + 1;
+    const qsizetype a = testo.indexOf(u' ', i);
+    const QString campo = testo.mid(da, a < 0 ? -1 : a - da);
+    return "il campo " + citato(campo) + " contiene il carattere U+" +
+           QString::number(c.unicode(), 16).toUpper().rightJustified(4, u'0') +
+           ", che in una riga di movimento non è ammesso: i campi si separano con uno spazio normale.";
+  }
+  return std::nullopt;
+}
+
+// What a field of the dates and the description is.
+enum class Campo { vuoto, intero, numero, parola, data, altro };
+
+struct Classe {
+  Campo tipo = Campo::altro;
+  QString errore;  // a date in another shape, or a day that does not exist
+};
+
+// A word of a description that carries digits: a percentage ("3,5%"), an ordinal ("1°"), a
+// month ("12/2024"), digits with a leading zero ("007").
+bool parolaConCifre(QStringView s) {
+  if (s.endsWith(u'%')) return formaNumero(s.chopped(1)).numero;
+  qsizetype i = 0;
+  while (i < s.size() && cifra(s[i])) ++i;
+  if (i == 0) return false;
+  if (i == s.size()) return true;  // digits only: "0" and numbers are told apart before
+  if (i + 1 == s.size() && (s[i] == u'°' || s[i] == u'º' || s[i] == u'ª')) return true;
+  return i <= 2 && s[i] == u'/' && s.size() == i + 5 && std::all_of(s.begin() + i + 1, s.end(), cifra);
+}
+
+// A plain word (a letter, no digit of any script) or a code (a letter first, then letters,
+// digits 0-9 and - . / _ ', with a digit, the letters before its first digit no currency code).
+bool parolaSemplice(QStringView s, const Valuta& valuta) {
+  bool lettera = false, numero = false;
+  for (const QChar c : s) {
+    if (c.isLetter()) lettera = true;
+    else if (c.isNumber()) numero = true;
+  }
+  if (!lettera) return false;
+  if (!numero) return true;
+  if (!s[0].isLetter()) return false;
+  QString lettere;
+  qsizetype i = 0;
+  for (; i < s.size() && !cifra(s[i]); ++i) {
+    if (s[i].isLetter()) lettere += s[i];
+    else if (!QStringView(u"-./_'").contains(s[i])) return false;
+  }
+  for (; i < s.size(); ++i)
+    if (!cifra(s[i]) && !s[i].isLetter() && !QStringView(u"-./_'").contains(s[i])) return false;
+  return !valuta(lettere);
+}
+
+Classe classe(QStringView campo, const Valuta& valuta) {
+  if (campo.isEmpty()) return {Campo::vuoto, {}};
+  int parti[3];
+  if (formaData(campo, parti)) {
+    if (!dataDi(campo).isValid()) return {Campo::altro, nonValida(campo)};
+    return {Campo::data, {}};
+  }
+  if (aspettoData(campo)) return {Campo::altro, fuoriForma(campo)};
+  const FormaNumero f = formaNumero(campo);
+  if (f.numero) return {intero(f) ? Campo::intero : Campo::numero, {}};
+  if (parolaConCifre(campo) || parolaSemplice(campo, valuta)) return {Campo::parola, {}};
+  return {Campo::altro, {}};
+}
+
+// A movement text cut into its fields, read to its values or refused.
+class LetturaRiga {
+ public:
+  LetturaRiga(const QString& testo, const Valuta& valuta) : valuta_(valuta) {
+    testo_ = senzaBordi(testo);
+    if (const auto c = carattereNonAmmesso(testo_)) {
+      rifiuta(*c);
+      return;
+    }
+    campi_ = QStringView(testo_).split(u' ');
+    const QStringView entrata = campi_.first();
+    if (!chiusura(campi_.last(), valuta_))
+      rifiuta("il movimento non termina con una valuta o con \"-\" (l'ultimo campo è " + citato(campi_.last()) + ").");
+    else if (campi_.size() < 2 || !dataDi(entrata).isValid())
+      rifiuta(formaData(entrata, parti_) ? nonValida(entrata) : fuoriForma(entrata));
+    else
+      leggi();
+  }
+
+  RigaMovimento risultato() { return std::move(r_); }
+
+  // The description by the collection's rule: the words before the first field that cannot be
+  // one, when a number follows them.
+  static std::optional<QString> parolePrimaDeiNumeri(const QString& testo, const Valuta& valuta) {
+    const QStringList campi = senzaBordi(testo).split(u' ');
+    QStringList parole;
+    qsizetype c = 1;
+    while (c < campi.size() && (campi[c].isEmpty() || classe(campi[c], valuta).tipo == Campo::data)) ++c;
+    for (; c < campi.size(); ++c) {
+      const Campo k = classe(campi[c], valuta).tipo;
+      if (k == Campo::intero || k == Campo::numero) return parole.join(u' ');
+      if (k == Campo::altro) break;
+      if (k != Campo::vuoto) parole << campi[c];
+    }
+    for (; c < campi.size(); ++c)
+      if (formaNumero(campi[c]).numero) return parole.join(u' ');
+    return std::nullopt;
+  }
+
+ private:
+  void rifiuta(const QString& perche, int numero = 13) {
+    r_.errore = numero;
+    r_.rifiuto = perche;
+  }
+
+  // The columns a field of the value part may stand in, by where the values may begin.
+  static QString colonne(qsizetype q, qsizetype primo, qsizetype ultimo) {
+    QStringList nomi;
+    for (qsizetype s = ultimo; s >= primo; --s)
+      if (q - s < 7) nomi << nomeValore(static_cast<int>(q - s + 1));
+    return nomi.join(" o di ");
+  }
+
+  void leggi() {
+    const qsizetype m = campi_.size();
+    // The dates right after the entry; empty fields among them change nothing.
+    qsizetype i = 1;
+    for (; i < m - 1; ++i) {
+      const QStringView campo = campi_[i];
+      if (campo.isEmpty()) continue;
+      const Classe k = classe(campo, valuta_);
+      if (!k.errore.isEmpty()) return rifiuta(k.errore);
+      if (k.tipo != Campo::data) break;
+      r_.date << campo.toString();
+      r_.data = r_.date.last();
+    }
+    const QStringView chiude = campi_[m - 1];
+    const QList<QStringView> parte = campi_.mid(i, m - 1 - i);  // description and values
+    const qsizetype n = parte.size();
+    // The description: words, digits and empty fields up to the first field that can be none of
+    // them.
+    std::vector<Campo> tipi(static_cast<size_t>(n), Campo::altro);
+    qsizetype p = 0;
+    for (; p < n; ++p) {
+      const Classe k = classe(parte[p], valuta_);
+      if (!k.errore.isEmpty()) return rifiuta(k.errore);
+      tipi[static_cast<size_t>(p)] = k.tipo;
+      if (k.tipo != Campo::vuoto && k.tipo != Campo::intero && k.tipo != Campo::parola && k.tipo != Campo::data) break;
+    }
+    // Digits just before it may be words or values.
+    qsizetype incerti = 0;
+    while (p - incerti > 0 && tipi[static_cast<size_t>(p - incerti - 1)] == Campo::intero) ++incerti;
+    // From there on, only numbers, seven at most.
+    for (qsizetype q = p; q < n; ++q) {
+      if (q - p == 7)
+        return rifiuta("la riga ha più di sette valori: " + citato(parte[q]) + " dopo Val.Unit.Orig. è di troppo.");
+      if (formaNumero(parte[q]).numero) continue;
+      const QString dove = colonne(q, p - incerti, p);
+      if (parte[q].isEmpty()) return rifiuta("manca il valore di " + dove + " (due spazi di seguito nella riga).");
+      if (q > 0 && testaMigliaia(formaNumero(parte[q - 1])) && treCifreESeparatore(parte[q]))
+        return rifiuta("il valore " + citato(parte[q - 1].toString() + ' ' + parte[q].toString()) +
+                       " non è un numero: le migliaia si separano con il punto.");
+      return rifiuta("il valore " + citato(parte[q]) + " di " + dove + " non è un numero.");
+    }
+    const qsizetype primo = std::max(p - incerti, n - 7);  // the earliest start of the values
+    for (qsizetype j = std::max<qsizetype>(primo - 1, 0); j + 1 < n; ++j)
+      if (testaMigliaia(formaNumero(parte[j])) && codaMigliaia(parte[j + 1], formaNumero(parte[j + 1])))
+        return rifiuta(citato(parte[j].toString() + ' ' + parte[j + 1].toString()) +
+                       " può essere un solo importo scritto con uno spazio tra le migliaia o due valori: scrivere le "
+                       "migliaia con il punto o ogni valore con i suoi decimali.");
+    if (primo < p) {
+      QStringList incerto;
+      for (qsizetype k = primo; k < p; ++k) incerto << parte[k].toString();
+      return rifiuta("non si può dire dove finisce la descrizione e dove cominciano i valori: " + citato(incerto.join(u' ')) +
+                     " può essere dell'una o degli altri. Scrivere tutti e sette i valori (0 dove mancano), gli "
+                     "importi con i decimali.");
+    }
+    QStringList parole;
+    bool dataInDescrizione = false;
+    for (qsizetype k = 0; k < p; ++k) {
+      if (parte[k].isEmpty()) continue;
+      parole << parte[k].toString();
+      if (tipi[static_cast<size_t>(k)] == Campo::data) dataInDescrizione = true;
+    }
+    if (!parole.isEmpty() && valuta_(parole.last()))
+      return rifiuta("la valuta " + citato(parole.last()) +
+                     " sta prima dei valori: la valuta si scrive solo in fondo alla riga, dopo i sette valori.");
+    if (dataInDescrizione && r_.data.isEmpty())
+      return rifiuta("la riga non ha la data del movimento dopo la prima, e la data nella descrizione potrebbe "
+                     "esserlo: scrivere la data del movimento subito dopo la prima.");
+    r_.descrizione = parole.join(u' ');
+    for (qsizetype q = p; q < n; ++q) {
+      const double v = valoreNumero(parte[q]);
+      const int posizione = static_cast<int>(q - p + 1);
+      if (!(std::fabs(v) < schema::kLimiteValori))
+        return rifiuta("il valore " + citato(parte[q]) + " di " + nomeValore(posizione) +
+                           " è fuori misura: in valore assoluto deve essere minore di " + schema::kLimiteValoriTesto + ".",
+                       6);
+      r_.valori[static_cast<size_t>(posizione - 1)] = v;
+    }
+    r_.numeroValori = static_cast<int>(n - p);
+    if (n - p == 7 && chiude != u"-") r_.valuta = chiude.toString();
+  }
+
+  const Valuta& valuta_;
+  QString testo_;
+  QList<QStringView> campi_;
+  int parti_[3] = {0, 0, 0};
+  RigaMovimento r_;
+};
+
+// What a line that a movement would take as its continuation is, when it may not be one.
+QString rigaDiTesta(const QString& riga) {
+  const QString trimmed = text::trim(riga);
+  qsizetype fine = 0;
+  while (fine < trimmed.size() && !trimmed[fine].isSpace()) ++fine;
+  const QStringView primo = QStringView(trimmed).left(fine);
+  int parti[3];
+  if (formaData(primo, parti) || aspettoData(primo)) return "un altro movimento";
+  if (iniziaCon(trimmed, "Prodotto:")) return "la riga di un prodotto";
+  if (iniziaCon(trimmed, "NDG:")) return "la riga del cliente";
+  if (iniziaCon(trimmed, "Contratto")) return "la riga di un contratto";
+  if (trimmed.compare("NDG Intestazione Profilo di rischio", kNoCase) == 0) return "l'intestazione del profilo di rischio";
+  return {};
 }
 
 class Lettore {
@@ -254,12 +481,8 @@ class Lettore {
       if (aspettoData(primo)) throw Interruzione{13, fuoriForma(primo.toString())};
       return;
     }
-    if (!dataTracciato(inizio).isValid()) throw Interruzione{13, "la data \"" + inizio + "\" non è valida."};
+    if (!dataTracciato(inizio).isValid()) throw Interruzione{13, nonValida(inizio)};
     movimento(riga, fisica);
-  }
-
-  static QString fuoriForma(const QString& data) {
-    return "la data " + citato(data) + " non è nella forma gg/mm/aaaa.";
   }
 
   void prodotto(const QString& riga, const QString& trimmed) {
@@ -292,22 +515,6 @@ class Lettore {
     t_.intestazione = i;
   }
 
-  QString prossima(int fisica) {
-    if (indice_ >= righe_.size())
-      throw Interruzione{62, "il movimento della riga " + QString::number(fisica) +
-                         " continua oltre la fine del file."};
-    return righe_.at(indice_++);
-  }
-
-  // A value whose size the tables refuse (schema::kLimiteValori) refuses the line.
-  static double entroIlLimite(int posizione, const QString& campo, double valore) {
-    if (std::fabs(valore) >= schema::kLimiteValori)
-      throw Interruzione{6, "il valore " + citato(campo) + " di " + QString::fromUtf8(kNomiValori[posizione - 1]) +
-                                " è fuori misura: in valore assoluto deve essere minore di " +
-                                schema::kLimiteValoriTesto + "."};
-    return valore;
-  }
-
   bool valutaValida(const QString& codice) {
     const auto it = valute_.constFind(codice);
     if (it != valute_.cend()) return *it;
@@ -316,70 +523,57 @@ class Lettore {
     return v;
   }
 
-  // The values from the first one on: seven at most, then the currency. The line's closing "-"
-  // or currency may come before the seventh value, the values it does not write are 0. Any
-  // other field where a value belongs refuses the line, and so does a value past the seventh.
-  void valori(const QStringList& campi, qsizetype primo, MovimentoLetto& m) {
-    int posizione = 0;
-    for (qsizetype c = primo; c < campi.size(); ++c) {
-      const QString& campo = campi.at(c);
-      if (++posizione == 8) {
-        if (valutaValida(campo)) m.valuta = campo;
-        else if (sembraValore(campo, valuta_))
-          throw Interruzione{13, "la riga ha più di sette valori: " + citato(campo) +
-                                     " dopo Val.Unit.Orig. è di troppo."};
-        return;
-      }
-      const QString nome = QString::fromUtf8(kNomiValori[posizione - 1]);
-      if (posizione == 1 && c + 1 < campi.size() && spezzato(campo, campi.at(c + 1)))
-        throw Interruzione{13, "il valore " + citato(campo + ' ' + campi.at(c + 1)) + " di " + nome +
-                                   " non è un numero."};
-      double v = 0;
-      const Lettura l = numeroTracciato(campo, v);
-      if (l != Lettura::nessuna) {
-        const double letto = l == Lettura::numero ? v : HUGE_VAL;  // a number too large for a double
-        m.valori[static_cast<size_t>(posizione - 1)] = entroIlLimite(posizione, campo, letto);
-        continue;
-      }
-      if (c == campi.size() - 1 && (text::trim(campo) == "-" || valutaValida(campo))) return;
-      if (campo.isEmpty())
-        throw Interruzione{13, "manca il valore di " + nome + " (due spazi di seguito nella riga)."};
-      throw Interruzione{13, "il valore " + citato(campo) + " di " + nome + " non è un numero."};
-    }
+  // The next line, as the continuation of the movement of line `fisica` whose text so far is
+  // `testo`: never past the end of the file, never a movement or a head line.
+  QString continuazione(const QString& testo, int fisica) {
+    const QString fine = "non termina con una valuta o con \"-\" (l'ultimo campo è " + citato(ultimoCampo(testo)) + ")";
+    if (indice_ >= righe_.size())
+      throw Interruzione{62, "il movimento della riga " + QString::number(fisica) +
+                                 " continua oltre la fine del file: " + fine + "."};
+    const QString riga = righe_.at(indice_++);
+    const QString testa = rigaDiTesta(riga);
+    if (!testa.isEmpty())
+      throw Interruzione{13, "il movimento " + fine + ", e la riga " + QString::number(indice_) +
+                                 " che dovrebbe completarlo è " + testa + "."};
+    return senzaBordi(riga);
   }
 
-  void movimento(QString riga, int fisica) {
-    QString chiusura = text::right(riga, 3);
-    QString senzaCifre;
-    for (const QChar c : chiusura)
-      if (c < u'0' || c > u'9') senzaCifre += c;
-    if (text::trim(senzaCifre) == "-") chiusura = "EUR";
-    if (!valutaValida(chiusura)) {
-      riga += ' ' + prossima(fisica);
-      if (text::right(riga, 18).compare("Compensi Rettifica", kNoCase) == 0)
-        for (int i = 0; i < 3; ++i) riga += ' ' + prossima(fisica);
-    }
+  // The movement's whole text: the line, and its continuation when it does not close.
+  QString testoCompleto(const QString& riga, int fisica) {
+    QString testo = senzaBordi(riga);
+    if (const auto c = carattereNonAmmesso(testo)) throw Interruzione{13, *c};
+    if (rigaChiusa(testo, valuta_)) return testo;
+    const qsizetype prima = indice_ + 1;
+    testo += ' ' + continuazione(testo, fisica);
+    if (testo.endsWith("Compensi Rettifica", kNoCase))
+      for (int i = 0; i < 3; ++i) testo += ' ' + continuazione(testo, fisica);
+    if (!rigaChiusa(testo, valuta_))
+      throw Interruzione{13, "il movimento non termina con una valuta o con \"-\" neppure con " +
+                                 (indice_ == prima ? "la riga " + QString::number(prima)
+                                                   : "le righe " + QString::number(prima) + "-" + QString::number(indice_)) +
+                                 " (l'ultimo campo è " + citato(ultimoCampo(testo)) + ")."};
+    return testo;
+  }
 
-    MovimentoLetto m;
-    m.keyProd = key_;
-    m.isin = isin_;
-    m.titolo = titolo_;
-    m.rigaFile = fisica;
-    const QStringList campi = riga.split(' ');
-    const FaseDescrizione fase = faseDescrizione(campi, valuta_);
-    m.tipo = fase.descrizione;
-    for (const QString& campo : fase.date) {
-      int parti[3];
-      if (!formaData(campo, parti)) throw Interruzione{13, fuoriForma(campo)};
+  void movimento(const QString& riga, int fisica) {
+    RigaMovimento r = leggiRigaMovimento(testoCompleto(riga, fisica), valuta_);
+    if (r.errore != 0) throw Interruzione{r.errore, r.rifiuto};
+    for (const QString& campo : r.date) {
       const QDate d = dataTracciato(campo);
-      if (!d.isValid()) throw Interruzione{13, "la data \"" + campo + "\" non è valida."};
-      m.data = campo;
       if (!primaData_.isValid() || d < primaData_) {
         primaData_ = d;
         t_.dataPrimoMov = campo;
       }
     }
-    if (fase.primoNumero > 0) valori(campi, fase.primoNumero, m);
+    MovimentoLetto m;
+    m.keyProd = key_;
+    m.isin = isin_;
+    m.titolo = titolo_;
+    m.rigaFile = fisica;
+    m.data = std::move(r.data);
+    m.tipo = std::move(r.descrizione);
+    m.valori = r.valori;
+    m.valuta = std::move(r.valuta);
 
     if (!titolo_.isEmpty() && key_ == 0) {
       for (const TitoloIncerto& i : t_.incerti)
@@ -409,7 +603,7 @@ class Lettore {
   qint64 key_ = 0, chiavePrecedente_ = 0;
   QDate primaData_;
   QHash<QString, bool> valute_;
-  const std::function<bool(const QString&)> valuta_;  // valutaValida, for faseDescrizione
+  const Valuta valuta_;  // valutaValida, cached
 };
 
 QString importo(double v) { return text::formatNumber(v, "#,##0.00"); }
@@ -418,39 +612,21 @@ QString importo(double v) { return text::formatNumber(v, "#,##0.00"); }
 
 bool escluso(const QString& marca) { return marca.compare(kEscluso, kNoCase) == 0; }
 
-QDate dataTracciato(const QString& testo) {
-  int parti[3];
-  if (!formaData(testo, parti)) return QDate();
-  return QDate(parti[2], parti[1], parti[0]);  // invalid when the day does not exist
+QDate dataTracciato(const QString& testo) { return dataDi(testo); }
+
+RigaMovimento leggiRigaMovimento(const QString& testo, const std::function<bool(const QString&)>& valuta) {
+  return LetturaRiga(testo, valuta).risultato();
 }
 
-FaseDescrizione faseDescrizione(const QStringList& campi, const std::function<bool(const QString&)>& valuta) {
-  FaseDescrizione f;
-  const auto parola = [&f](const QString& campo) { f.descrizione = text::trim(f.descrizione + ' ' + campo); };
-  for (qsizetype c = 1; c < campi.size(); ++c) {
-    const QString& campo = campi.at(c);
-    if ((campo.indexOf('/') == 2 && campo.indexOf('/', 3) > 0) || aspettoData(campo)) {
-      f.date << campo;
-    } else if (sembraValore(campo, valuta)) {
-      f.primoNumero = c;
-      break;
-    } else if (!campo.isEmpty()) {
-      parola(campo);
-    }
-  }
-  if (f.primoNumero < 0) return f;
-  // More values than places: numbers of the description before them ("BTP 2027") are words.
-  qsizetype fine = campi.size();
-  if (!sembraValore(campi.last(), valuta)) --fine;  // the closing code
-  const qsizetype troppi = fine - f.primoNumero - 7;
-  if (troppi <= 0) return f;
-  const qsizetype primo = f.primoNumero + troppi;
-  for (qsizetype c = f.primoNumero; c < primo; ++c)
-    if (!soloCifre(campi.at(c))) return f;
-  if (spezzato(campi.at(primo - 1), campi.at(primo))) return f;
-  for (qsizetype c = f.primoNumero; c < primo; ++c) parola(campi.at(c));
-  f.primoNumero = primo;
-  return f;
+bool rigaChiusa(const QString& riga, const std::function<bool(const QString&)>& valuta) {
+  return chiusura(ultimoCampo(senzaBordi(riga)), valuta);
+}
+
+std::optional<QString> descrizioneDaRaccogliere(const QString& testo,
+                                                const std::function<bool(const QString&)>& valuta) {
+  const RigaMovimento r = leggiRigaMovimento(testo, valuta);
+  if (r.errore == 0) return r.numeroValori > 0 ? std::optional<QString>(r.descrizione) : std::nullopt;
+  return LetturaRiga::parolePrimaDeiNumeri(testo, valuta);
 }
 
 bool clienteTracciato(const QString& riga, QString& ndg, QString& titolo) {

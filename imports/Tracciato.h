@@ -27,29 +27,76 @@
 //   Prodotto: 1/FONDO ALFA
 //   01/03/2010 02/03/2010 Sottoscrizione 1.000,00 5,00 995,00 100,12345 9,95 1,00 9,95 EUR
 // README.md ("Bank statement import") shows the whole format with an example that the tests
-// read.
+// read; imports/doc/FormatoTracciato.txt, installed beside the program, tells it the user.
 //
-// A movement line is complete when its last three characters, digits dropped, are "-" (euro,
-// no currency written) or a valid currency code; otherwise the next line is appended after a
-// blank, and three more when the text then ends with "Compensi Rettifica". The text is split
-// at every single blank and its first field skipped; then date fields and words make the date
-// and the description (faseDescrizione), until the first value. From that value on, each field
-// takes the next position: 1 gross amount, 2 charges, 3 net amount, 4 units, 5 unit value in
-// euro, 6 exchange rate, 7 unit value in the product's currency, 8 the currency code.
+// A movement line, and only the movement lines, follow this grammar. The line is read to
+// exactly the values it writes, or the reading stops there naming the line ("riga 7: ...") and
+// the field; nothing of a statement that stops is stored. Nothing is guessed: where two
+// readings are possible the line is refused as ambiguous.
+//
+// Completion. The line is trimmed of blanks, tabs and CR at either end; its last field (after
+// the last blank) is its closing code: "-" (euro, no currency written) or a valid currency code. A line
+// without one goes on with the next line, joined after one blank (that line's own blanks at
+// either end dropped), and with three more when the joined text ends with "Compensi Rettifica";
+// the joined text must then close. A line that begins like a movement (a date in any shape) or
+// like a head line ("Prodotto:", "NDG:", "Contratto", the profile header) is never taken as a
+// continuation: the reading stops naming both lines. So does the end of the file.
+//
+// Characters. The only blank is the ASCII blank (U+0020); no other blank (no-break, thin, tab
+// inside the line), no control or format character.
+//
+// Fields: the complete text cut at every blank (two blanks in a row give an empty field).
+//   line      = entry { date } { word } { value } closing
+//   entry     = dd/mm/yyyy                   the date that makes the line a movement: not read
+//   date      = dd/mm/yyyy                   the dates right after the entry; the last is the
+//                                            movement's date (none: listed without a date)
+//   word      = plain | code | percent | ordinal | month | dd/mm/yyyy | digits
+//               the description, its words joined by one blank
+//   value     = number                       at most seven, by position: 1 gross amount
+//               ("Imp. Lordo"), 2 charges ("Spese"), 3 net amount ("Imp. Netto"), 4 units
+//               ("Quote"), 5 unit value in euro ("Val.Unit.EUR"), 6 exchange rate ("Cambio"),
+//               7 unit value in the product's currency ("Val.Unit.Orig."); those not written are 0
+//   closing   = "-" | currency code          after the seventh value a currency code is the
+//                                            movement's currency; earlier, or "-", none
+//   number    = [ "+" | "-" ] whole [ "," digit { digit } ]     only the ASCII digits 0-9
+//   whole     = "0" | nonzero { digit } | nonzero [ digit [ digit ] ] { "." digit digit digit }
+//   plain     = a word with a letter and no digit of any script ("Sottoscrizione", "dell'Ufficio",
+//               "p.c.t.", "(Cl.A)")
+//   code      = a letter, then letters, digits 0-9 and - . / _ ', with a digit; the letters
+//               before its first digit are no currency code ("IT0001234567", "BTP-1MZ26", not
+//               "EUR100")
+//   percent   = number "%" ("4%", "3,5%")      ordinal = digits "°" ("1°")
+//   month     = d[d] "/" dddd ("12/2024")      digits = 0-9 only, never "0" alone
+// Empty fields may stand among the dates and in the description, never among the values.
+// A date in any other shape ("1/3/2010", "01-03-2010") or a day that does not exist, among the
+// dates or in the description, refuses the line. A field of the value part that is no number
+// refuses it naming the value ("il valore \"1,234.56\" di Imp. Lordo non è un numero"): a word,
+// a sign apart ("- 1.000,00"), "100,00-", "(100,00)", "1,234.56", "1e3", "EUR100,00", a digit
+// of another script, a minus that is not "-". So does a value whose size reaches
+// schema::kLimiteValori, and an eighth value.
+//
+// Where the description ends. The values are the fields from the first one that cannot be a
+// word (a number with a sign, a decimal comma or thousands points, or "0") to the closing. A
+// description may end with digits ("BTP 2027"), and a value may be written as digits ("100"),
+// so such fields just before those may belong to either. The line is read only when one split
+// alone gives at most seven values; otherwise it is refused as ambiguous. No relation between
+// the values decides: the format states none that holds for every movement (a net amount may
+// be net of a tax no field holds; units and unit values are missing or are the holding on
+// coupons, dividends and agreements; the rate may go either way).
+//   "... Rimborso BTP 2027 1.000,00 0 1.000,00 10,00000 100 1 100 EUR"  eight numbers: 2027 is a word
+//   "... Cedola BTP 2027 12,50 -"                                      ambiguous: refused
+// An amount may have been written with a blank between its thousands: an integer ("12",
+// "-1", "1.234") followed by a value whose whole part begins with three digits and a "," or
+// "." ("345,67", "234.567,89") is refused as ambiguous too ("12 345,67": one amount or two).
+// Two integers ("1 100") are two values.
+// Two more refusals keep a reading from being a guess: a currency code as the description's
+// last word ("EUR 1.000,00": the currency written before the amount), and a date in the
+// description of a line that has no movement date (it would have been the date).
+//
 //   "01/03/2010 02/03/2010 Sottoscrizione 1.000,00 0,00 1.000,00 100,00000 10,00 1,00 10,00 EUR"
 //   -> date 02/03/2010, "Sottoscrizione", 1000, 0, 1000, 100, 10, 1, 10, "EUR"
-// The first field, the date that makes the line a movement, is never its date: a line with no
-// other date field has none, is listed without one, and is not stored.
-// Values are read only in the statement's shape: an optional sign, "." between thousands, ","
-// before the decimals ("1.000,00", "-10.050,00", "0", "100,12345"). The line's closing "-" or
-// currency may stand before position 8: the values it leaves out are 0 ("... Cedola 12,50 -"
-// -> 12.5 and six zeros). Any other field where a value belongs refuses the line, naming the
-// value ("il valore \"1,234.56\" di Imp. Lordo non è un numero"): a word ("abc"), an empty
-// field (two blanks in a row, which would shift the values after it), a number in another shape
-// ("100,00-", "(100,00)", "1,234.56", "1.234.56", "EUR100,00", "1'000,00", "1e3", "1 000,00"),
-// a number whose size reaches schema::kLimiteValori, and an eighth value where the currency
-// belongs. A date field in another shape than dd/mm/yyyy ("01/03/10", "1/3/2010", "01-03-2010")
-// refuses the line too, at its start as in its description.
+//   "15/04/2010 15/04/2010 Cedola BTP 4% 01/08/2034 40,00 -"
+//   -> date 15/04/2010, "Cedola BTP 4% 01/08/2034", 40, six zeros, no currency
 //
 // A failure ends the reading with the statement line it concerns ("riga 7: ..."); the rows
 // read before it stay on show, but a statement read with a failure is never stored. An empty
@@ -65,6 +112,8 @@
 namespace imports {
 
 inline constexpr const char* kFileTracciato = "importaAltri.txt";
+// The description of this format in Italian, installed in the program folder.
+inline constexpr const char* kFileFormato = "FormatoTracciato.txt";
 
 struct ProdottoConvertito {
   qint64 key = 0;  // 0: not identified
@@ -136,23 +185,30 @@ QStringList testiIncerto(const TitoloIncerto& t);     // 7 columns
 // A date as the statement writes it: exactly dd/mm/yyyy, and a day that exists.
 QDate dataTracciato(const QString& testo);
 
-// The description phase of a movement line cut at every single blank, its first field
-// skipped. Date fields (dd/mm/yyyy, or a date in another shape, which the reader refuses) are
-// collected; a value ends the phase: a number, or a field with the look of an amount that is
-// written wrong ("100,00-", "EUR100,00", which the reader refuses); other fields are
-// description words, joined by one blank. Words that carry digits without an amount's look stay
-// words ("3,5%", "12/2024", "Az1"). A number of digits only before more values than a line has
-// places (seven, then the closing code) is a word too ("BTP 2027" before seven values); on a line
-// that closes early it is the first value.
-//   {"01/03/2010", "01/03/2010", "Sottoscrizione", "quote", "1.000,00", ...}
-//   -> dates {"01/03/2010"}, "Sottoscrizione quote", first value at 4
-// `valuta` tells a currency stuck to digits ("EUR100,00") from other letters ("BTP2027").
-struct FaseDescrizione {
+// One complete movement text (its continuation lines joined) read by the grammar above: its
+// values, or why it is refused ("il valore ... non è un numero.", without "riga N: "). The
+// completion is the statement reader's: here the text must already close.
+//   "01/03/2010 02/03/2010 Cedola 12,50 -" -> "02/03/2010", {"02/03/2010"}, "Cedola", 12.5, 1 value
+struct RigaMovimento {
+  QString data;        // the movement's date as written; empty when the line has none
+  QStringList date;    // every date after the entry, in order (the earliest date counts them)
   QString descrizione;
-  QStringList date;            // in their order
-  qsizetype primoNumero = -1;  // the index of the first value; -1 when the line has none
+  std::array<double, 7> valori{};
+  int numeroValori = 0;
+  QString valuta;      // the closing currency after the seventh value, else empty
+  int errore = 0;      // 13 or 6 (out of measure) when refused
+  QString rifiuto;     // why, when refused
 };
-FaseDescrizione faseDescrizione(const QStringList& campi, const std::function<bool(const QString&)>& valuta = {});
+RigaMovimento leggiRigaMovimento(const QString& testo, const std::function<bool(const QString&)>& valuta);
+
+// Whether a line ends with a closing code ("-" or a valid currency code as its last field,
+// once it is trimmed of blanks, tabs and CR).
+bool rigaChiusa(const QString& riga, const std::function<bool(const QString&)>& valuta);
+
+// The description a movement text gives the administrator's collection of descriptions: the
+// reading's when the text reads and has a value; else the words before the first field that
+// cannot be a word, when a number follows them. None when the text holds no number.
+std::optional<QString> descrizioneDaRaccogliere(const QString& testo, const std::function<bool(const QString&)>& valuta);
 
 // The customer of "NDG: 00123 Intestazione: ROSSI MARIO": the text between "NDG:" and
 // "Intestazione:", trimmed, and the holder title after "e:" and one blank, as it stands.

@@ -20,10 +20,13 @@ Lato predisponiLato(double importoe, double importou, double quoteAcquistate, do
     lato.quoteIniziali = quote;
     lato.importoIniziale = importo;
     lato.importoDettaglio = importoDettaglio;
-    lato.prezzoUnitario = (ordinario && importoDettaglio == 0) ? 0.0 : diviso(importoDettaglio, quote, 4);
+    lato.prezzoUnitario = (ordinario && (importoDettaglio == 0 || importo == 0)) ? 0.0 : diviso(importoDettaglio, quote, 4);
   };
-  const bool acquisto = ordinario ? (importoe != 0 && quoteAcquistate != 0) : importoe != 0;
-  const bool vendita = ordinario ? (importou != 0 && quoteVendute != 0) : importou != 0;
+  // A movement given in units alone, with no amount (stored as suspended for its amount), shows
+  // the side of its units: a sale of 300 units is no purchase of 0.
+  const bool soloQuote = ordinario && importoe == 0 && importou == 0;
+  const bool acquisto = ordinario ? (quoteAcquistate != 0 && (importoe != 0 || soloQuote)) : importoe != 0;
+  const bool vendita = ordinario ? (quoteVendute != 0 && (importou != 0 || soloQuote)) : importou != 0;
   if (acquisto)
     riempi("A", importoe, quoteAcquistate,
            importoe - oneri.bolli - oneri.commissioni - oneri.spese - oneri.imposte);

@@ -81,6 +81,9 @@ void preparaInstallazione(const Installazione& inst) {
     if (files::copyReplacing(inst.velodrin, target))
       QFile::setPermissions(target, QFile::permissions(target) | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther);
   }
+  for (const QString& documento : inst.documenti)
+    if (!files::copyReplacing(documento, prog.filePath(QFileInfo(documento).fileName())))
+      throw std::runtime_error(("Impossibile copiare " + documento + " in " + prog.path()).toStdString());
   copyReports(QDir(inst.cartellaReport).filePath("RPTBRIXO"), prog.filePath("RPTBRIXO"));
   copyReports(QDir(inst.cartellaReport).filePath("RPTDQ"), prog.filePath("RPTDQ"));
 }

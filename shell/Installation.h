@@ -9,8 +9,10 @@
 //   <program>/rapBrixo.mdb, Dbconfig.mdb, Prodotti.mdb, Prodotti000..007.mdb, Converti.mdb,
 //             CAUSALI-VUOTO.MDB
 //   <program>/RPTBRIXO, RPTDQ, Temp, MarketPro, DbBrixo, salvo, Aggiorna
+//   <program>/FormatoTracciato.txt ... the texts the user reads (documenti), replaced by each set-up
 //   <data>/dbBrixo.mdb, <data>/Documenti
 #include <QString>
+#include <QStringList>
 
 namespace shell {
 
@@ -20,6 +22,7 @@ struct Installazione {
   QString nomeUfficio = "Studio";
   QString cartellaReport;  // report definitions to copy into RPTBRIXO/RPTDQ; empty: none
   QString velodrin;        // the daily values merge program, copied as "Velodrin"; empty: none
+  QStringList documenti;   // texts the user reads, copied into the program folder under their names
 };
 
 // Creates what is missing; an existing file is left as it is. Throws db::Error or

@@ -24,7 +24,9 @@ Movimento movimento(int codPort, int codProd, const QDate& datope, double import
 
 namespace {
 
-void scriviObbligazione(const db::Connection& cn, const Obbligazione& o, bool catalogo) {
+// `isin`: the catalogue's row carries the product's ISIN, which the bond screening lists and opens
+// the product card by; the user's own rows have no such column.
+void scriviObbligazione(const db::Connection& cn, const Obbligazione& o, bool catalogo, const QString& isin = {}) {
   QStringList cols = {"key", "dataEmissione", "dataScadenza", "numCedole", "cedola", "tasso", "data1", "data2", "data3",
                       "data4", "prezzoEmissione", "prezzoRimborso", "rendEffettivo", "tipocoupon", "calcoloRateo",
                       "tipoCalcCed", "tipoIndice", "spread", "floor", "cap", "moltip"};
@@ -33,8 +35,8 @@ void scriviObbligazione(const db::Connection& cn, const Obbligazione& o, bool ca
                          o.tipoCalcCed, o.tipoIndice,
                          o.spread, o.floor, o.cap, o.moltip};
   if (catalogo) {
-    cols << "tipo" << "keyTLX" << "SnP" << "lottoMinimo";
-    values << o.tipo << o.keyTLX << o.snp << o.lottoMinimo;
+    cols << "isin" << "tipo" << "keyTLX" << "SnP" << "lottoMinimo";
+    values << (isin.isEmpty() ? QVariant() : QVariant(isin)) << o.tipo << o.keyTLX << o.snp << o.lottoMinimo;
     if (o.dataUltValore.isValid()) {
       cols << "DataUltValore";
       values << o.dataUltValore;
@@ -47,6 +49,21 @@ void scriviObbligazione(const db::Connection& cn, const Obbligazione& o, bool ca
   for (int i = 0; i < cols.size(); ++i) marks << "?";
   cn.exec("DELETE FROM infoTlxMot WHERE key = ?", {o.key});
   cn.exec("INSERT INTO infoTlxMot (" + cols.join(", ") + ") VALUES (" + marks.join(", ") + ")", values);
+}
+
+// The weekdays from `from` to `to`: the steps of a sample walk, a weekday each.
+std::vector<QDate> giorniFeriali(const QDate& from, const QDate& to) {
+  std::vector<QDate> giorni;
+  for (QDate d = from; d <= to; d = d.addDays(1))
+    if (d.dayOfWeek() < Qt::Saturday) giorni.push_back(d);
+  return giorni;
+}
+
+// Which of those weekdays the catalogue holds a value of: the maker's history comes a week apart,
+// on Fridays (the spacing the volatility's weekly returns count on), and the last weekday has the
+// value of the last daily update.
+bool giornoConValore(const std::vector<QDate>& giorni, size_t i) {
+  return giorni[i].dayOfWeek() == Qt::Friday || i + 1 == giorni.size();
 }
 
 }  // namespace
@@ -132,12 +149,11 @@ std::vector<double> passeggiataCasuale(int n, double first, double drift, double
 
 void Catalogo::serieCasuale(int key, const QDate& from, const QDate& to, double first, double drift,
                             double volatility, std::uint32_t seed) {
-  std::vector<QDate> giorni;
-  for (QDate d = from; d <= to; d = d.addDays(1))
-    if (d.dayOfWeek() < Qt::Saturday) giorni.push_back(d);
+  const std::vector<QDate> giorni = giorniFeriali(from, to);
   const std::vector<double> v =
       passeggiataCasuale(static_cast<int>(giorni.size()), first, drift, volatility, 1.0 / 261, seed);
-  for (size_t i = 0; i < giorni.size(); ++i) values_.emplace_back(key, giorni[i], v[i]);
+  for (size_t i = 0; i < giorni.size(); ++i)
+    if (giornoConValore(giorni, i)) values_.emplace_back(key, giorni[i], v[i]);
 }
 
 namespace {
@@ -214,7 +230,10 @@ void Catalogo::scrivi() {
       prod.exec("INSERT OR REPLACE INTO DenomValute (CodValuta, nome, Item0) VALUES (?, ?, ?)", {codice, nome, item0});
     for (const auto& [valuta, day, value] : rates_)
       prod.exec("INSERT OR REPLACE INTO ValoriValute (valuta, data, valore) VALUES (?, ?, ?)", {valuta, day, value});
-    for (const Obbligazione& o : bonds_) scriviObbligazione(prod, o, true);
+    for (const Obbligazione& o : bonds_) {
+      const auto p = std::find_if(products_.cbegin(), products_.cend(), [&o](const Prodotto& p) { return p.key == o.key; });
+      scriviObbligazione(prod, o, true, p != products_.cend() ? p->isin : QString());
+    }
     for (const auto& [key, day, value] : couponIndices_)
       prod.exec("INSERT INTO IndiciCedole (key, data, valore) VALUES (?, ?, ?)", {key, day, value});
     for (const auto& [key, descr, valuta, tipo, flag] : indices_)
@@ -401,20 +420,20 @@ namespace {
 constexpr int kCouponNonDefinito = 1, kCouponFisso = 2, kCouponZero = 3, kCouponVariabile = 4;
 
 // How the value of each fund and share of the sample catalogue (101 to 106) moves: its first
-// value, and the drift and volatility a year of its class (money market 0.5 %, bonds 2 %,
-// balanced 8 %, equities 17 to 20 %). Each walk's seed is fixed; each was picked, among a few
-// tried, for a history that ends near what its drift makes likely and falls no further than its
-// class does.
+// value, and the drift and volatility a year of its class (money market 0.4 %, short-term bonds
+// 1.2 %, a prudent balanced fund 2.2 %, inside the band of the "Prudente" profile, equities 18 to
+// 20 %). Each walk's seed is fixed; each was picked, among a few tried, for a history that ends
+// near what its drift makes likely and falls no further than its class does.
 struct Andamento {
   double primo, deriva, volatilita;
   std::uint32_t seme;
 };
 constexpr Andamento kAndamenti[] = {
-    {10.0, 0.06, 0.17, 101322},   // equities, Europe
-    {5.2, 0.015, 0.02, 102032},   // short-term euro bonds
-    {7.5, 0.035, 0.08, 103012},   // balanced
+    {10.0, 0.06, 0.20, 101322},   // equities, Europe
+    {5.2, 0.015, 0.012, 102032},  // short-term euro bonds
+    {7.5, 0.035, 0.022, 103012},  // prudent balanced
     {12.0, 0.07, 0.18, 104276},   // equities, America (in dollars)
-    {5.0, 0.015, 0.005, 105003},  // money market
+    {5.0, 0.015, 0.004, 105003},  // money market
     {3.4, 0.05, 0.20, 106168},    // a bank's shares
 };
 
@@ -433,17 +452,17 @@ double prezzoSecco(const QDate& giorno, const QDate& scadenza, double cedola, do
   return tel - cedola * static_cast<double>(ultima.daysTo(giorno)) / 365;
 }
 
-// A yearly-coupon bond's weekday prices from `from` to `to`, from a random walk of the yield
-// (passeggiataCasuale from `rendimento`, `volatilita` of it a year, no drift).
+// A yearly-coupon bond's prices from `from` to `to`, a week apart as serieCasuale's, from a
+// random walk of the yield (passeggiataCasuale from `rendimento`, `volatilita` of it a year, no
+// drift).
 void valoriObbligazione(Catalogo& cat, const Obbligazione& o, const QDate& from, const QDate& to, double rendimento,
                         double volatilita, std::uint32_t seed) {
-  std::vector<QDate> giorni;
-  for (QDate d = from; d <= to; d = d.addDays(1))
-    if (d.dayOfWeek() < Qt::Saturday) giorni.push_back(d);
+  const std::vector<QDate> giorni = giorniFeriali(from, to);
   const std::vector<double> y =
       passeggiataCasuale(static_cast<int>(giorni.size()), rendimento, 0, volatilita, 1.0 / 261, seed);
   for (size_t i = 0; i < giorni.size(); ++i)
-    cat.valore(o.key, giorni[i], std::round(prezzoSecco(giorni[i], o.dataScadenza, o.tasso, y[i]) * 10000.0) / 10000.0);
+    if (giornoConValore(giorni, i))
+      cat.valore(o.key, giorni[i], std::round(prezzoSecco(giorni[i], o.dataScadenza, o.tasso, y[i]) * 10000.0) / 10000.0);
 }
 
 // The sample office's movements of one product, with the units held and their value after
@@ -649,12 +668,8 @@ void riempiUfficioEsempio(const QString& programFolder, const QString& dataFolde
     cat.valoreIndice(2, d, std::round(obbligazionario[w] * 100.0) / 100.0);
   }
   const Obbligazione cct = esempioScheda(cat, first, today, ultimo);
-  // The daily updates of this week: each weekday since last Friday merged its values, as the
-  // daily update records it.
-  QDate giorno = ultimo.addDays(-1);
-  while (giorno.dayOfWeek() != Qt::Friday) giorno = giorno.addDays(-1);
-  for (giorno = giorno.addDays(1); giorno <= ultimo; giorno = giorno.addDays(1))
-    if (giorno.dayOfWeek() < Qt::Saturday) cat.aggDay(giorno);
+  // The last daily update, of the last weekday, merged its values, as the daily update records it.
+  cat.aggDay(ultimo);
   cat.scrivi();
 
   Ufficio uff(dataFolder);

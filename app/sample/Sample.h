@@ -78,8 +78,9 @@ class Catalogo {
   // One value per weekday from `from` to `to`, starting at `first` and changing by
   // `dailyChangePct` percent a day (a small wave keeps it from being a straight line).
   void serie(int key, const QDate& from, const QDate& to, double first, double dailyChangePct);
-  // One value per weekday from `from` to `to`: the random walk of passeggiataCasuale from
-  // `first`, a weekday a step (1/261 of a year).
+  // The random walk of passeggiataCasuale from `first`, a weekday a step (1/261 of a year), from
+  // `from` to `to`, as the maker's catalogue holds it: a value a week, on Fridays, and the value
+  // of the last weekday (the last daily update).
   void serieCasuale(int key, const QDate& from, const QDate& to, double first, double drift, double volatility,
                     std::uint32_t seed);
   // The newest value of a product given so far on or before `day`; 0 without one.

@@ -63,10 +63,20 @@ void statisticheProdotti() {
   products::medieCategorie(nessuno);
 }
 
+// The titles a bank's statement gives the bond and the dollar fund, identified once and
+// remembered as the statement import remembers them (beside those of two funds): the statement
+// of README's example lists the movements of all its products.
+void sinonimiEstrattoConto(const QString& dataFolder) {
+  Ufficio uff(dataFolder);
+  uff.sinonimo(107, "BTP 4% DIECI ANNI");
+  uff.sinonimo(104, "FDO AZ AMERICA USD");
+}
+
 }  // namespace
 
 void preparaUfficioEsempio(const QString& programFolder, const QString& dataFolder) {
   riempiUfficioEsempio(programFolder, dataFolder);
+  sinonimiEstrattoConto(dataFolder);
   riempiAnagraficaEsempio(dataFolder);
   riempiIncarichiEsempio(dataFolder);
   ConnessioniProgramma programma(programFolder, dataFolder);

@@ -9,11 +9,11 @@
 // from 2020, advisors, names, mandates and codes spread, one in four with a note), then times
 // for a month (May 2022) and a year (2022) of advisor 3, in turns:
 //   - the rows with their 18 texts as the list gets them (agenda::cercaAppuntamenti);
-//   - the list's "Ricerca" with the grid filled;
+//   - the list's "Ricerca" with the grid filled, as its user sees it (bench/engine/Vista.h: the
+//     list shown, "Ricerca" clicked until it is painted and idle);
 //   - the SELECT of Agenda joined with the names, the mandates and the codes, bare and as the
 //     floor.
 // Each figure is the median of `runs` rounds, after one round that is not counted.
-#include <QApplication>
 #include <QDir>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -26,6 +26,7 @@
 #include "app/sample/Agenda.h"
 #include "app/sample/Incarichi.h"
 #include "bench/engine/Ufficio.h"
+#include "bench/engine/Vista.h"
 #include "bench/portfolios/UfficioPortafogli.h"
 #include "platform/db/Db.h"
 #include "platform/forms/Forms.h"
@@ -71,8 +72,7 @@ void riempiAgenda(int appuntamenti, int clienti) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
+  pavimento::Applicazione app(argc, argv);
   const int appuntamenti = argc > 1 ? std::atoi(argv[1]) : 20000;
   const int runs = argc > 2 ? std::atoi(argv[2]) : 30;
   const int clienti = 2000;
@@ -93,10 +93,11 @@ int main(int argc, char** argv) {
 
   benchufficio::SempreSi si;
   ui::setPrompter(&si);
-  agenda::Agenda lista;
-  auto* scelte = lista.findChild<agenda::PannelloScelte*>();
+  agenda::registerForms();
+  auto* lista = qobject_cast<agenda::Agenda*>(pavimento::mostra("Agenda"));
+  auto* scelte = lista->findChild<agenda::PannelloScelte*>();
   scelte->selezionaConsulente(3);
-  auto* griglia = lista.findChild<grid::FlexGrid*>("flxGridAgenda");
+  auto* griglia = lista->findChild<grid::FlexGrid*>("flxGridAgenda");
 
   std::printf("appointments: %d, advisors: 10, names: %d, mandates: 300, runs: %d (median, ms)\n", appuntamenti,
               clienti, runs);
@@ -113,16 +114,18 @@ int main(int argc, char** argv) {
     f.a = p.a;
     f.respo = 3;
     size_t trovate = 0;
-    lista.findChild<QRadioButton*>("opt_Tempi_1")->setChecked(true);
-    lista.opt_Tempi_Click(1);
-    forms::setControlText(&lista, "dtpDataDA", p.da.toString("dd/MM/yyyy"));
-    forms::setControlText(&lista, "dtpDataA", p.a.toString("dd/MM/yyyy"));
+    lista->findChild<QRadioButton*>("opt_Tempi_1")->setChecked(true);
+    lista->opt_Tempi_Click(1);
+    forms::setControlText(lista, "dtpDataDA", p.da.toString("dd/MM/yyyy"));
+    forms::setControlText(lista, "dtpDataA", p.a.toString("dd/MM/yyyy"));
     const auto t = pavimento::aTurni(
-        runs, {[&] { trovate = agenda::cercaAppuntamenti(f).righe.size(); }, [&] { lista.ricerca(); }}, l);
+        runs,
+        {[&] { trovate = agenda::cercaAppuntamenti(f).righe.size(); }, [&] { pavimento::clicca(lista, "SSC_Ricerca"); }},
+        l);
     const int righe = griglia->Rows() - 1;
     const QString nome = QString("%1 of advisor 3 (%2 rows)").arg(p.nome).arg(righe);
     tabella.push_back({nome + ": rows with their 18 texts", t[0], t[2], t[3]});
-    tabella.push_back({nome + ": the list's search with the grid filled", t[1], t[2], t[3]});
+    tabella.push_back(pavimento::rigaVista(nome + ": the list's search with the grid filled", t[1], t[2], t[3]));
     if (trovate != static_cast<size_t>(righe))
       std::printf("  (mismatch: service %zu rows, grid %d rows)\n", trovate, righe);
   }

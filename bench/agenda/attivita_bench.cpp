@@ -12,23 +12,23 @@
 //   - the year 2022 of advisor 3: the rows with their 25 texts and the totals
 //     (agenda::cercaAttivita) and the list's "Ricerca" with the grid filled, beside the SELECT of
 //     Attivita joined with the names, mandates, codes and advisors;
-//   - name 1's sheet: the rows of both lists and the sheet's ricercaAgenda and ricercaAttivita
-//     with both grids filled, beside its two SELECTs (appointments and activities, joined with
-//     the codes and advisors).
+//   - name 1's sheet: the rows of both lists, and the sheet opened (its load fills both grids
+//     with the name's records without a mandate), beside its two SELECTs (appointments and
+//     activities, joined with the codes and advisors).
+// The windows are timed as their user sees them (bench/engine/Vista.h): the list shown and
+// "Ricerca" clicked, the sheet opened, until painted and idle.
 // Each figure is the median of `runs` rounds, after one round that is not counted.
-#include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
 #include <cstdio>
 
 #include "agenda/AttivitaSvolte.h"
 #include "agenda/Register.h"
-#include "agenda/forms/ElencoAttivita.h"
 #include "agenda/forms/PannelloScelte.h"
-#include "agenda/forms/SchedaAgenda.h"
 #include "app/sample/Agenda.h"
 #include "app/sample/Incarichi.h"
 #include "bench/engine/Ufficio.h"
+#include "bench/engine/Vista.h"
 #include "bench/portfolios/UfficioPortafogli.h"
 #include "platform/db/Db.h"
 #include "platform/forms/Forms.h"
@@ -93,8 +93,7 @@ void riempi(int attivita, int clienti) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
+  pavimento::Applicazione app(argc, argv);
   const int attivita = argc > 1 ? std::atoi(argv[1]) : 20000;
   const int runs = argc > 2 ? std::atoi(argv[2]) : 30;
   const int clienti = 2000;
@@ -128,18 +127,21 @@ int main(int argc, char** argv) {
   f.a = a;
   f.respo = 3;
   size_t trovate = 0;
-  agenda::ElencoAttivita lista;
-  lista.findChild<agenda::PannelloScelte*>()->selezionaConsulente(3);
-  forms::setControlText(&lista, "dtpDataDA", "01/01/2022");
-  auto* griglia = lista.findChild<grid::FlexGrid*>("flxGridAtt");
+  QWidget* lista = pavimento::mostra("Attivita");
+  lista->findChild<agenda::PannelloScelte*>()->selezionaConsulente(3);
+  forms::setControlText(lista, "dtpDataDA", "01/01/2022");
+  auto* griglia = lista->findChild<grid::FlexGrid*>("flxGridAtt");
   const auto t = pavimento::aTurni(
-      runs, {[&] { trovate = agenda::cercaAttivita(f).righe.size(); }, [&] { lista.ricerca(); }}, anno);
+      runs,
+      {[&] { trovate = agenda::cercaAttivita(f).righe.size(); }, [&] { pavimento::clicca(lista, "SSC_Ricerca"); }},
+      anno);
   const int righe = griglia->Rows() - 1;
   if (trovate != static_cast<size_t>(righe))
     std::printf("  (mismatch: service %zu rows, grid %d rows)\n", trovate, righe);
   const QString nome = QString("a year of advisor 3 (%1 rows)").arg(righe);
   std::vector<pavimento::Riga> tabella = {{nome + ": rows with their 25 texts and the totals", t[0], t[2], t[3]},
-                                          {nome + ": the list's search with the grid filled", t[1], t[2], t[3]}};
+                                          pavimento::rigaVista(nome + ": the list's search with the grid filled", t[1],
+                                                               t[2], t[3])};
 
   // The sheet of name 1: its records without a mandate.
   const QString nudaAgenda =
@@ -154,19 +156,18 @@ int main(int argc, char** argv) {
   pavimento::Lettura foglio;
   foglio.passo(shell::cnDbBrixo, nudaAgenda, {0, 1}).passo(shell::cnDbBrixo, nudaAtt, {0, 1});
   shell::state().codNomeScelto = "1";
-  agenda::SchedaAgenda scheda(agenda::schedaNome());
   const auto ts = pavimento::aTurni(runs,
                                     {[&] {
                                        agenda::righeAgendaScheda(1, 0);
                                        agenda::righeAttivitaScheda(1, 0);
                                      },
-                                     [&] {
-                                       scheda.ricercaAgenda(0);
-                                       scheda.ricercaAttivita(0);
-                                     }},
+                                     {[&] { pavimento::mostra("AgendaAttivita"); },
+                                      [&] { forms::unload("AgendaAttivita"); }}},
                                     foglio);
+  auto* grigliaScheda = forms::loaded("AgendaAttivita")->findChild<grid::FlexGrid*>("flxGridAtt");
+  if (!grigliaScheda || grigliaScheda->Rows() < 2) benchufficio::muori("la scheda non elenca le attività del nome");
   tabella.push_back({"name 1's sheet: the rows of both lists", ts[0], ts[2], ts[3]});
-  tabella.push_back({"name 1's sheet: both lists with the grids filled", ts[1], ts[2], ts[3]});
+  tabella.push_back(pavimento::rigaVista("name 1's sheet opened: both lists with the grids filled", ts[1], ts[2], ts[3]));
   pavimento::tabella(QString("Activities over %1 activities").arg(attivita), tabella);
   ui::setPrompter(nullptr);
   return 0;

@@ -9,24 +9,25 @@
 // passport, notes; a third without an expiry date, the others expiring from 2010 to 2015) and
 // zero to three investor profiles. It times, for each search, in turns:
 //   - the rows as the window gets them (allocation::cercaDocumenti, cercaTitolariProfilo);
-//   - the window's "Ricerca" with the grid filled (headless);
+//   - the window's "Ricerca" with the grid filled, as its user sees it (bench/engine/Vista.h:
+//     the window shown, the kind of search and its dates chosen beforehand, the button clicked
+//     until painted and idle);
 //   - the SELECT of the rows listed, joined with the tables it stands on, bare and as the floor.
 // Each figure is the median of `runs` rounds, after one round that is not counted.
-#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
-#include <QPushButton>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <functional>
 #include <vector>
 
 #include "allocation/ElencoProfili.h"
-#include "allocation/forms/ControlloDocumenti.h"
+#include "allocation/Register.h"
 #include "app/sample/Anagrafica.h"
 #include "app/sample/ProfiliClienti.h"
 #include "bench/engine/Ufficio.h"
+#include "bench/engine/Vista.h"
 #include "bench/portfolios/UfficioPortafogli.h"
 #include "platform/db/Db.h"
 #include "platform/forms/Kit.h"
@@ -65,8 +66,7 @@ void riempiDocumentiProfili(int clienti) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
+  pavimento::Applicazione app(argc, argv);
   const int clienti = argc > 1 ? std::atoi(argv[1]) : 2000;
   const int portafogli = argc > 2 ? std::atoi(argv[2]) : 3000;
   const int runs = argc > 3 ? std::atoi(argv[3]) : 30;
@@ -88,15 +88,14 @@ int main(int argc, char** argv) {
       "SELECT h.cnom, n.cog, n.nom, p.dataComp, p.dataFirma FROM (SELECT DISTINCT cnom FROM portNom) h "
       "JOIN nomi n ON n.cnom = h.cnom LEFT JOIN Profili p ON p.codNom = h.cnom ORDER BY h.cnom";
 
-  allocation::ControlloDocumenti vista;
-  auto* cbTipoRic = vista.findChild<QComboBox*>("cbTipoRic");
-  auto* cbTipoRic2 = vista.findChild<QComboBox*>("cbTipoRic2");
-  auto* da = vista.findChild<QDateEdit*>("dtpDataDA");
-  auto* a = vista.findChild<QDateEdit*>("dtpDataA");
-  auto* ricercaDoc = vista.findChild<QPushButton*>("SSC_RicercaDoc");
-  auto* ricercaProf = vista.findChild<QPushButton*>("SSC_RicercaProf");
-  auto* grigliaDoc = vista.findChild<grid::FlexGrid*>("flxDocumenti");
-  auto* grigliaProf = vista.findChild<grid::FlexGrid*>("flxProfili");
+  allocation::registerForms();
+  QWidget* vista = pavimento::mostra("ControlloDocumenti");
+  auto* cbTipoRic = vista->findChild<QComboBox*>("cbTipoRic");
+  auto* cbTipoRic2 = vista->findChild<QComboBox*>("cbTipoRic2");
+  auto* da = vista->findChild<QDateEdit*>("dtpDataDA");
+  auto* a = vista->findChild<QDateEdit*>("dtpDataA");
+  auto* grigliaDoc = vista->findChild<grid::FlexGrid*>("flxDocumenti");
+  auto* grigliaProf = vista->findChild<grid::FlexGrid*>("flxProfili");
   const QDate al(2013, 6, 30), dal(2013, 1, 1), finoA(2013, 12, 31);
   using allocation::RicercaDocumenti;
 
@@ -106,23 +105,22 @@ int main(int argc, char** argv) {
     QString sql;
     QVariantList params;
     std::function<size_t()> servizio;
-    std::function<void()> finestra;
+    pavimento::Modo finestra;
     grid::FlexGrid* griglia;
   };
+  // The kind of search chosen (and its dates), then "Ricerca" clicked.
   auto documentiDi = [&](int tipo) {
-    return [&, tipo] {
-      cbTipoRic->setCurrentIndex(tipo);
-      emit cbTipoRic->activated(tipo);
-      da->setDate(tipo == 1 ? al : dal);
-      a->setDate(finoA);
-      ricercaDoc->click();
-    };
+    return pavimento::Modo([&] { pavimento::clicca(vista, "SSC_RicercaDoc"); },
+                           [&, tipo] {
+                             cbTipoRic->setCurrentIndex(tipo);
+                             emit cbTipoRic->activated(tipo);
+                             da->setDate(tipo == 1 ? al : dal);
+                             a->setDate(finoA);
+                           });
   };
   auto profiliDi = [&](int tipo) {
-    return [&, tipo] {
-      cbTipoRic2->setCurrentIndex(tipo);
-      ricercaProf->click();
-    };
+    return pavimento::Modo([&] { pavimento::clicca(vista, "SSC_RicercaProf"); },
+                           [&, tipo] { cbTipoRic2->setCurrentIndex(tipo); });
   };
   const std::vector<Ricerca> ricerche = {
       {"documents, no expiry date", documenti.arg("a.datascad = ?"), {text::noDate()},
@@ -147,7 +145,7 @@ int main(int argc, char** argv) {
     const auto t = pavimento::aTurni(runs, {[&] { trovate = r.servizio(); }, r.finestra}, l);
     const QString nome = QString("%1 (%2 rows listed)").arg(r.nome).arg(trovate);
     tabella.push_back({nome + ": rows with their names", t[0], t[2], t[3]});
-    tabella.push_back({nome + ": the window's search with the grid filled", t[1], t[2], t[3]});
+    tabella.push_back(pavimento::rigaVista(nome + ": the window's search with the grid filled", t[1], t[2], t[3]));
     if (r.griglia->Rows() != static_cast<int>(trovate) + 1)
       std::printf("  (mismatch: service %zu rows, grid %d rows)\n", trovate, r.griglia->Rows() - 1);
   }

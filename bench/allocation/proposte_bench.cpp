@@ -8,16 +8,15 @@
 // movement that carries its key) and 20,000 ordinary product movements, then times in turns:
 //   - the list as the view gets it (allocation::elencaProposte): "Data" over the whole period,
 //     every portfolio, with the filters "Eseguiti" and "TUTTI";
-//   - the view's "Avvia Ricerca" (headless, "Data", "Eseguiti"), which also fills the grid;
+//   - the view's "Avvia Ricerca" ("Data", "Eseguiti"), which also fills the grid, as its user
+//     sees it (bench/engine/Vista.h: the view shown, the button clicked until painted and idle);
 //   - "Ultimi" 30 with "Non Eseguiti", as the view opens on a portfolio;
 //   - the reads the list stands on, bare and as the floor (bench/engine/Pavimento.h): the SELECT
 //     of every proposal in the list's order and, for each row, one indexed probe of its first
 //     executing movement.
 // Each figure is the median of `runs` rounds, after one round that is not counted.
-#include <QApplication>
 #include <QComboBox>
 #include <QDir>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -25,6 +24,7 @@
 #include "allocation/Proposte.h"
 #include "allocation/Register.h"
 #include "bench/engine/Ufficio.h"
+#include "bench/engine/Vista.h"
 #include "platform/db/Db.h"
 #include "platform/forms/Forms.h"
 #include "platform/ui/Ui.h"
@@ -50,9 +50,7 @@ pavimento::Lettura letture() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+  pavimento::Applicazione app(argc, argv);
   const int proposte = argc > 1 ? std::atoi(argv[1]) : 5000;
   const int runs = argc > 2 ? std::atoi(argv[2]) : 20;
   QTemporaryDir temp;
@@ -102,12 +100,11 @@ int main(int argc, char** argv) {
   u.filtro = allocation::FiltroEseguiti::NonEseguiti;
   size_t elencate = 0, tutte = 0;
 
-  QWidget* vista = forms::load("AssetAllocation");
+  QWidget* vista = pavimento::mostra("AssetAllocation");
   vista->findChild<QRadioButton*>("sele_2")->click();
   forms::setControlText(vista, "dtpDataDA", "01/01/2021");
   forms::setControlText(vista, "dtpDataA", "31/12/2024");
   vista->findChild<QComboBox*>("cbtipoAsset")->setCurrentIndex(1);
-  auto* cerca = vista->findChild<QPushButton*>("SSC_Ricerca");
   const auto t = pavimento::aTurni(runs,
                                    {[&] { elencate = allocation::elencaProposte(c).size(); },
                                     [&] {
@@ -117,7 +114,7 @@ int main(int argc, char** argv) {
                                         testi.push_back(allocation::celleProposta(r[i], int(i) + 1));
                                       tutte = testi.size();
                                     },
-                                    [&] { cerca->click(); }, [&] { allocation::elencaProposte(u); }},
+                                    [&] { pavimento::clicca(vista, "SSC_Ricerca"); }, [&] { allocation::elencaProposte(u); }},
                                    l);
 
   std::printf("%d proposals of 50 portfolios, %zu listed as executed, %zu in all; median of %d runs\n", proposte,
@@ -125,7 +122,7 @@ int main(int argc, char** argv) {
   pavimento::tabella(QString("Asset-allocation proposal list over %1 proposals").arg(proposte),
                      {{"the list, \"Data\", \"Eseguiti\" (elencaProposte)", t[0], t[4], t[5]},
                       {"the list, \"Data\", \"TUTTI\", with the grid's texts", t[1], t[4], t[5]},
-                      {"AssetAllocation \"Avvia Ricerca\", \"Data\", \"Eseguiti\"", t[2], t[4], t[5]},
+                      pavimento::rigaVista("AssetAllocation \"Avvia Ricerca\", \"Data\", \"Eseguiti\"", t[2], t[4], t[5]),
                       {"\"Ultimi\" 30, \"Non Eseguiti\"", t[3]}},
                      "\"Ultimi\" reads only the newest proposals: the floor of the whole list is not its own.");
   forms::unloadAll();

@@ -3,7 +3,8 @@
 // units and book values after each movement), beside the composition service alone and the reads
 // of the composition and of the proposal's products, bare and as the floor
 // (bench/engine/Pavimento.h). Then the same verification through the window `AssetNuovaComp` as
-// the proposal view drives it (composition, application, grid). The ways take turns.
+// the proposal view's "Verifica" drives it (composition, application, grid, the window shown),
+// timed as its user sees it (bench/engine/Vista.h: until painted and idle). The ways take turns.
 //
 //   verifica_bench [products=400] [years=10] [runs=5] [folder]
 //
@@ -13,7 +14,6 @@
 // The proposal: 8 purchases of held products by amount, 4 sales of 20 units, 4 sales by
 // amount, 4 first purchases. Each figure is the median of `runs` rounds, after one round that
 // is not counted.
-#include <QApplication>
 #include <QTemporaryDir>
 #include <cstdio>
 
@@ -22,6 +22,7 @@
 #include "allocation/forms/AssetNuovaComp.h"
 #include "app/Registration.h"
 #include "bench/engine/Ufficio.h"
+#include "bench/engine/Vista.h"
 #include "platform/db/Db.h"
 #include "platform/forms/Forms.h"
 #include "platform/text/Text.h"
@@ -79,9 +80,7 @@ std::vector<allocation::ElementoProposta> proposta(int prodotti) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+  pavimento::Applicazione app(argc, argv);
   QTemporaryDir tmp;
   const benchufficio::Argomenti g = benchufficio::apriDaArgomenti(
       app.arguments(), 400, 5, "uso: verifica_bench [prodotti>=400] [anni>=9] [runs] [cartella]", tmp.path());
@@ -111,18 +110,23 @@ int main(int argc, char** argv) {
   const auto t = pavimento::aTurni(g.runs,
                                    {[&] { returns::componi(kPortafoglio, fine); },
                                     [&] { allocation::verificaProposta(kPortafoglio, fine, elementi); },
-                                    [&] {
-                                      auto* n = forms::loadAs<allocation::AssetNuovaComp>("AssetNuovaComp");
-                                      forms::setControlText(n, "codporta", QString::number(kPortafoglio));
-                                      forms::setControlText(n, "lbPortafoglio", "Verifica");
-                                      forms::setControlText(n, "datarif", text::toDisplay(fine));
-                                      n->avviaVerificaComposizione();
-                                      n->applicaProposta(elementi);
-                                    }},
+                                    {[&] {
+                                       pavimento::gesto([&] {
+                                         auto* n = forms::loadAs<allocation::AssetNuovaComp>("AssetNuovaComp");
+                                         forms::setControlText(n, "codporta", QString::number(kPortafoglio));
+                                         forms::setControlText(n, "lbPortafoglio", "Verifica");
+                                         forms::setControlText(n, "datarif", text::toDisplay(fine));
+                                         n->avviaVerificaComposizione();
+                                         if (!n->applicaProposta(elementi)) benchufficio::muori("proposta rifiutata");
+                                         forms::call(n, "Form_Activate");
+                                         forms::show("AssetNuovaComp");
+                                       });
+                                     },
+                                     [] { forms::unload("AssetNuovaComp"); }}},
                                    l);
   pavimento::tabella("Verification of a proposal of 20 elements on 200 positions",
                      {{"composition at the date (returns::componi)", t[0], t[3], t[4]},
                       {"composition and 20 elements (verificaProposta)", t[1], t[3], t[4]},
-                      {"the window (AssetNuovaComp, start and apply)", t[2], t[3], t[4]}});
+                      pavimento::rigaVista("the window (AssetNuovaComp, start, apply and shown)", t[2], t[3], t[4])});
   return 0;
 }

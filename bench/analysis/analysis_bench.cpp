@@ -2,21 +2,26 @@
 // portfolios and 200,000 movements, beside the ordered SELECT of the movements plus the value
 // reads of each listed product; and the search of 1,000 dividends, beside the reads it stands on
 // (the dividends, each product's movements and its dividend movements); the reads bare and as the
-// floor (bench/engine/Pavimento.h), the ways of each work in turns.
+// floor (bench/engine/Pavimento.h), the ways of each work in turns. Each work is also timed in its
+// window as its user sees it (bench/engine/Vista.h): `Anaprod` shown and "Ricerca" clicked, and
+// `dividendiElabora` shown with the same filter and "Anteprima" clicked, each with the progress
+// its window shows, until painted and idle.
 //
 //   analysis_bench [products=200] [years=10] [runs=5] [folder]
 //
 // It stands on the engine benchmark's office (its products and values) and adds the portfolios,
 // the movements and the dividends. Today is 29/12/2023, the office's last day of values.
-#include <QApplication>
 #include <QTemporaryDir>
 #include <cstdio>
 
 #include "app/Registration.h"
 #include "bench/engine/Ufficio.h"
+#include "bench/engine/Vista.h"
 #include "engine/Movimenti.h"
 #include "engine/Valori.h"
 #include "platform/db/Db.h"
+#include "platform/forms/Forms.h"
+#include "platform/grid/FlexGrid.h"
 #include "platform/text/Text.h"
 #include "products/analysis/Analisi.h"
 #include "products/analysis/Dividendi.h"
@@ -63,7 +68,7 @@ void prepara(int prodotti) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
+  pavimento::Applicazione app(argc, argv);
   app::registerAll();
   QTemporaryDir temporanea;
   const benchufficio::Argomenti a = benchufficio::apriDaArgomenti(
@@ -87,8 +92,14 @@ int main(int argc, char** argv) {
                        "ORDER BY codprod, codport, datope DESC, key DESC",
                        {kOggi});
   for (qint64 k : listati) benchufficio::letturaValore(lettureAnalisi, k, kOggi);
-  const auto t1 =
-      pavimento::aTurni(a.runs, {analisi, [&] { lettureAnalisi.nuda(); }, [&] { lettureAnalisi.pavimento(); }});
+  QWidget* anaprod = pavimento::mostra("Anaprod");
+  forms::setControlText(anaprod, "dtpDataRif", oggi);
+  forms::setControlText(anaprod, "cbStato", "TUTTI");
+  forms::setControlText(anaprod, "txtNumero", "14");
+  const auto t1 = pavimento::aTurni(a.runs, {analisi, [&] { pavimento::clicca(anaprod, "SSCommand1"); }}, lettureAnalisi);
+  const int righeAnaprod = anaprod->findChild<grid::FlexGrid*>("gridprodo")->Rows() - 1;
+  if (righeAnaprod != static_cast<int>(listati.size()))
+    std::printf("  (mismatch: %zu products from the service, %d in the window)\n", listati.size(), righeAnaprod);
 
   // 2. The dividend search over every dividend, beside the reads it stands on: the dividends, then
   // for each product its movements up to its latest payment date (ordered by portfolio, date and
@@ -131,13 +142,28 @@ int main(int argc, char** argv) {
                            "AND datope >= ? AND datope <= ? ORDER BY codPort, datope",
                            {p.key, p.prima.addDays(-5), p.ultima.addDays(20)});
   }
+  QWidget* finestraDividendi = pavimento::mostra("dividendiElabora");
+  forms::setControlText(finestraDividendi, "dtpDataDA", text::toDisplay(f.da));
+  forms::setControlText(finestraDividendi, "dtpDataA", text::toDisplay(f.a));
+  forms::setControlText(finestraDividendi, "cbStatoPort", "TUTTI");
+  forms::setControlText(finestraDividendi, "optRitenuta_0", "1");
+  forms::setControlText(finestraDividendi, "cbEsegui", "TUTTI");
   const auto t2 =
-      pavimento::aTurni(a.runs, {cerca, [&] { lettureDividendi.nuda(); }, [&] { lettureDividendi.pavimento(); }});
+      pavimento::aTurni(a.runs, {cerca, [&] { pavimento::clicca(finestraDividendi, "SSC_AvviaAnteprima"); }}, lettureDividendi);
+  const int righeFinestra = finestraDividendi->findChild<grid::FlexGrid*>("gridRecordDiv")->Rows() - 1;
+  if (righeFinestra != static_cast<int>(righe))
+    std::printf("  (mismatch: %zu rows from the service, %d in the window)\n", righe, righeFinestra);
   pavimento::tabella(
       QString("Products held analysis and dividend search, %1 portfolios, %2 movements")
           .arg(kPortafogli)
           .arg(kMovimenti),
-      {{QString("products-held analysis (%1 listed)").arg(listati.size()), t1[0], t1[1], t1[2]},
-       {QString("dividend search (%1 dividends, %2 rows)").arg(letti.size()).arg(righe), t2[0], t2[1], t2[2]}});
+      {{QString("products-held analysis (%1 listed)").arg(listati.size()), t1[0], t1[2], t1[3]},
+       pavimento::rigaVista(QString("products-held analysis (%1 listed): Anaprod's \"Ricerca\"").arg(listati.size()),
+                            t1[1], t1[2], t1[3]),
+       {QString("dividend search (%1 dividends, %2 rows)").arg(letti.size()).arg(righe), t2[0], t2[2], t2[3]},
+       pavimento::rigaVista(
+           QString("dividend search (%1 dividends, %2 rows): dividendiElabora's \"Anteprima\"").arg(letti.size()).arg(righe),
+           t2[1], t2[2], t2[3])},
+      "The service lines run without a window (no progress); the windows' lines are as seen, their progress on.");
   return 0;
 }

@@ -23,7 +23,6 @@
 //       the checked copy of the zip archive, of "Invio DB" and of the compaction
 //       (db::copyConsistent, PRAGMA quick_check of the copy), the same bare backup followed by
 //       the same check, and the plain copy followed by the same check.
-#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -40,6 +39,7 @@
 #include "app/Registration.h"
 #include "backup/Salvataggio.h"
 #include "bench/engine/Ufficio.h"
+#include "bench/engine/Vista.h"
 #include "platform/db/Copy.h"
 #include "platform/db/Db.h"
 #include "platform/files/Files.h"
@@ -146,9 +146,7 @@ void quickCheckNudo(const QString& file) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+  pavimento::Applicazione app(argc, argv);
   const int mb = argc > 1 ? std::atoi(argv[1]) : 200;
   const int runs = argc > 2 ? std::atoi(argv[2]) : 3;
   if (mb < 1 || runs < 1) muori("uso: backup_bench [megabyte=200] [ripetizioni=3] [cartella]");
@@ -195,8 +193,9 @@ int main(int argc, char** argv) {
                                db::close("nudo");
                              },
                              [&] { QFile::remove(nudo); }};
+  // The save as its user sees it (bench/engine/Vista.h): its progress panel shown, painted, idle.
   const auto salva = [&] {
-    backup::savedb();
+    pavimento::gesto([] { backup::savedb(); });
     if (s.salvataggioEseguito != 1) muori("salvataggio non eseguito");
     forms::unload("seqsal");
   };
@@ -248,8 +247,8 @@ int main(int argc, char** argv) {
 
   pavimento::tabella(
       QString("Database save of a %1 MB main database; median of %2 runs").arg(megabyte(database), 0, 'f', 0).arg(runs),
-      {{"savedb (the ordinary save)", ordinario[0], -1, ordinario[1]},
-       {"savedbest (others at work, answered Yes)", inEsecuzione[0], -1, inEsecuzione[1]},
+      {pavimento::rigaVista("savedb (the ordinary save)", ordinario[0], -1, ordinario[1]),
+       pavimento::rigaVista("savedbest (others at work, answered Yes)", inEsecuzione[0], -1, inEsecuzione[1]),
        {"the save's shared-lock copy (online backup in a read transaction)", blocco[0], blocco[1], blocco[2]},
        {"the checked copy of the zip and of Invio DB (the same, then quick_check)", blocco[3], blocco[4], blocco[5]}},
       "A save writes files: the saves' floor is VACUUM INTO a new file and the integrity check of that "

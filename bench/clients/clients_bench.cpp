@@ -9,14 +9,14 @@
 // the full list ("Tutti") of the full card, in turns:
 //   - the search as the card gets its rows (clients::cercaPerStringa / cercaPerIniziale /
 //     tuttiINomi);
-//   - the card's button, which also empties the card and fills the grid;
+//   - the card's button as its user sees it (bench/engine/Vista.h: the card shown, the text
+//     typed, the button clicked until the card is painted and idle), which also empties the
+//     card and fills the grid;
 //   - the SELECT of the rows found, joined with their profession, bare and as the floor
 //     (bench/engine/Pavimento.h).
 // Each figure is the median of `runs` rounds, after one round that is not counted.
-#include <QApplication>
 #include <QDir>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -25,10 +25,9 @@
 
 #include "app/sample/Anagrafica.h"
 #include "bench/engine/Ufficio.h"
+#include "bench/engine/Vista.h"
 #include "clients/Nomi.h"
 #include "clients/Register.h"
-#include "clients/forms/Nomins.h"
-#include "clients/forms/NominsMin.h"
 #include "platform/db/Db.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/Ui.h"
@@ -42,8 +41,7 @@ using benchufficio::SempreSi;
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
+  pavimento::Applicazione app(argc, argv);
   const int nomi = argc > 1 ? std::atoi(argv[1]) : 2000;
   const int runs = argc > 2 ? std::atoi(argv[2]) : 200;
   QTemporaryDir temp;
@@ -96,8 +94,8 @@ int main(int argc, char** argv) {
 
   SempreSi si;
   ui::setPrompter(&si);
-  clients::NominsMin scheda;
-  clients::Nomins completa;
+  QWidget* scheda = pavimento::mostra("NominsMin");
+  QWidget* completa = pavimento::mostra("Nomins");
 
   struct Ricerca {
     const char* nome;
@@ -109,10 +107,10 @@ int main(int argc, char** argv) {
     QString testo;
   };
   const std::vector<Ricerca> ricerche = {
-      {"string \"ROSS\"", perStringa, {"ROSS"}, [] { return clients::cercaPerStringa("ROSS").size(); }, &scheda, "perstr",
+      {"string \"ROSS\"", perStringa, {"ROSS"}, [] { return clients::cercaPerStringa("ROSS").size(); }, scheda, "perstr",
        "ROSS"},
-      {"initial \"B\"", perIniziale, {1, "B"}, [] { return clients::cercaPerIniziale("B").size(); }, &scheda, "pernom", "B"},
-      {"all (\"Tutti\")", tutti, {}, [] { return clients::tuttiINomi().size(); }, &completa, "SSC_tutti", ""},
+      {"initial \"B\"", perIniziale, {1, "B"}, [] { return clients::cercaPerIniziale("B").size(); }, scheda, "pernom", "B"},
+      {"all (\"Tutti\")", tutti, {}, [] { return clients::tuttiINomi().size(); }, completa, "SSC_tutti", ""},
   };
   std::vector<pavimento::Riga> righe;
   for (const Ricerca& r : ricerche) {
@@ -120,18 +118,17 @@ int main(int argc, char** argv) {
     l.passo(shell::cnDbBrixo, r.sql, r.params);
     qint64 lette = 0;
     size_t trovate = 0;
-    auto* bottone = r.finestra->findChild<QPushButton*>(r.bottone);
     auto* listanom = r.finestra->findChild<QLineEdit*>("listanom");
     auto* griglia = r.finestra->findChild<grid::FlexGrid*>("Grid1");
     const auto t = pavimento::aTurni(runs, {[&] { trovate = r.servizio(); },
                                             [&] {
                                               listanom->setText(r.testo);
-                                              bottone->click();
+                                              pavimento::clicca(r.finestra, r.bottone);
                                             },
                                             [&] { lette = l.nuda(); }, [&] { l.pavimento(); }});
     const QString nome = QString("%1 (%2 rows)").arg(r.nome).arg(lette);
     righe.push_back({nome + ": rows as the grid gets them", t[0], t[2], t[3]});
-    righe.push_back({nome + ": card's search with the grid filled", t[1], t[2], t[3]});
+    righe.push_back(pavimento::rigaVista(nome + ": card's search with the grid filled", t[1], t[2], t[3]));
     if (trovate != static_cast<size_t>(lette) || griglia->Rows() != lette + 1)
       std::printf("  (mismatch: service %zu rows, grid %d rows)\n", trovate, griglia->Rows() - 1);
   }

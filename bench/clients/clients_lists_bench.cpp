@@ -8,7 +8,8 @@
 // then times, each work's ways in turns:
 //   - the inquiry's "Codice" from 0 (1,199 names with their counts of mandates and portfolios):
 //     the rows as the grid gets them (clients::lists::cercaNomiInquiry) and the window's search
-//     (`Inqunom`, "Codice" with "0"), beside the SELECT of those rows with the two counts and the
+//     as its user sees it (bench/engine/Vista.h: `Inqunom` shown, "Codice" with "0" clicked
+//     until painted and idle), beside the SELECT of those rows with the two counts and the
 //     profession, bare and as the floor (bench/engine/Pavimento.h);
 //   - the phone book's initials "A" to "Z" (4,999 names, clients::lists::cercaRubrica) beside the
 //     SELECT of those rows with the profession, bare and as the floor;
@@ -16,15 +17,14 @@
 //     beside the floor of a print: Qt's PDF writer drawing the texts of the same pages
 //     (bench/engine/PavimentoPdf.h); and, for reference, the read of the rows of those names.
 // Each figure is the median of `runs` rounds, after one round that is not counted.
-#include <QApplication>
 #include <QDir>
-#include <QPushButton>
 #include <QTemporaryDir>
 #include <cstdio>
 
 #include "app/sample/Anagrafica.h"
 #include "bench/engine/PavimentoPdf.h"
 #include "bench/engine/Ufficio.h"
+#include "bench/engine/Vista.h"
 #include "clients/Register.h"
 #include "clients/lists/Etichette.h"
 #include "clients/lists/Inquiry.h"
@@ -41,8 +41,7 @@ namespace {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
+  pavimento::Applicazione app(argc, argv);
   const int nomi = argc > 1 ? std::atoi(argv[1]) : 20000;
   const int runs = argc > 2 ? std::atoi(argv[2]) : 20;
   QTemporaryDir temp;
@@ -96,8 +95,7 @@ int main(int argc, char** argv) {
   qint64 righe = 0;
   size_t trovate = 0;
   std::vector<qint64> codici;
-  QWidget* inqunom = forms::load("Inqunom");
-  auto* intcod = inqunom->findChild<QPushButton*>("intcod");
+  QWidget* inqunom = pavimento::mostra("Inqunom");
   auto* grid2 = inqunom->findChild<grid::FlexGrid*>("grid2");
   const auto t1 = pavimento::aTurni(runs, {[&] {
                                              const auto e = clients::lists::cercaNomiInquiry(
@@ -108,14 +106,15 @@ int main(int argc, char** argv) {
                                            },
                                            [&] {
                                              forms::setControlText(inqunom, "listint", "0");
-                                             intcod->click();
+                                             pavimento::clicca(inqunom, "intcod");
                                            },
                                            [&] { righe = codice.nuda(); }, [&] { codice.pavimento(); }});
   if (trovate != static_cast<size_t>(righe) || grid2->Rows() - 1 != righe)
     std::printf("  (mismatch: %zu rows from the service, %d in the grid)\n", trovate, grid2->Rows() - 1);
   std::vector<pavimento::Riga> tabella = {
       {QString("inquiry \"Codice\" from 0 (%1 rows): rows as the grid gets them").arg(righe), t1[0], t1[2], t1[3]},
-      {QString("inquiry \"Codice\" from 0 (%1 rows): Inqunom's search, grid filled").arg(righe), t1[1], t1[2], t1[3]}};
+      pavimento::rigaVista(QString("inquiry \"Codice\" from 0 (%1 rows): Inqunom's search, grid filled").arg(righe),
+                           t1[1], t1[2], t1[3])};
 
   // The phone book's initials "A" to "Z".
   const QString nudaRubrica =

@@ -14,7 +14,6 @@
 //   - Allegati of the owner with 998 documents: the window's activation with the grid filled,
 //     beside the SELECT of its rows.
 // Each figure is the median of `runs` rounds, after one round that is not counted.
-#include <QApplication>
 #include <QDateEdit>
 #include <QDir>
 #include <QLineEdit>
@@ -22,8 +21,8 @@
 #include <cstdio>
 
 #include "bench/engine/Ufficio.h"
-#include "documents/forms/Allegati.h"
-#include "documents/forms/qryDoc.h"
+#include "bench/engine/Vista.h"
+#include "documents/Register.h"
 #include "platform/db/Db.h"
 #include "platform/forms/Forms.h"
 #include "platform/grid/FlexGrid.h"
@@ -63,8 +62,7 @@ void riempiDocumenti(int documenti) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
+  pavimento::Applicazione app(argc, argv);
   const int documenti = argc > 1 ? std::atoi(argv[1]) : 20000;
   const int runs = argc > 2 ? std::atoi(argv[2]) : 15;
   QTemporaryDir temp;
@@ -72,29 +70,29 @@ int main(int argc, char** argv) {
   schema::createDatabase(schema::DbFile::Main, path);
   db::open(shell::cnDbBrixo, path);
   shell::state().percorsoDati = temp.path();
-  shell::state().schermoPiccolo = -1;
   riempiDocumenti(documenti);
   benchufficio::SempreSi si;
   ui::setPrompter(&si);
 
   std::printf("documents: %d of 2,000 owners, runs: %d (median, ms)\n", documenti, runs);
-  documents::qryDoc ricerca;
+  documents::registerForms();
+  QWidget* ricerca = pavimento::mostra("qryDoc");
   const QDate da(2014, 1, 1), a(2024, 12, 31);
-  ricerca.findChild<QDateEdit*>("dtpDataDA")->setDate(da);
-  ricerca.findChild<QDateEdit*>("dtpDataA")->setDate(a);
-  auto* stringa = ricerca.findChild<QLineEdit*>("txtStringa");
-  auto* griglia = ricerca.findChild<grid::FlexGrid*>("Grid3");
+  ricerca->findChild<QDateEdit*>("dtpDataDA")->setDate(da);
+  ricerca->findChild<QDateEdit*>("dtpDataA")->setDate(a);
+  auto* stringa = ricerca->findChild<QLineEdit*>("txtStringa");
+  auto* griglia = ricerca->findChild<grid::FlexGrid*>("Grid3");
   const pavimento::Lettura perData = pavimento::Lettura(
       shell::cnDbBrixo, "SELECT * FROM Documenti WHERE datdoc BETWEEN ? AND ? ORDER BY datdoc, desdoc, exten", {da, a});
   const auto t = pavimento::aTurni(runs, {[&] {
                                      stringa->clear();
-                                     ricerca.SS_RicercaData_Click();
+                                     pavimento::clicca(ricerca, "SS_RicercaData");
                                    }},
                                    perData);
   const int righe = griglia->Rows() - 1;
   std::vector<pavimento::Riga> tabella = {
-      {QString("qryDoc, date search (%1 rows): the window's search with the grid filled").arg(righe), t[0], t[1],
-       t[2]}};
+      pavimento::rigaVista(QString("qryDoc, date search (%1 rows): the window's search with the grid filled").arg(righe),
+                           t[0], t[1], t[2])};
 
   const QString testo = "Delega";
   const pavimento::Lettura perTesto =
@@ -103,27 +101,35 @@ int main(int argc, char** argv) {
                          "ORDER BY datdoc, desdoc, exten",
                          {da, a, testo});
   const auto tr = pavimento::aTurni(runs,
-                                    {{[&] { ricerca.SSRicercaStringa_Click(); },
+                                    {{[&] { pavimento::clicca(ricerca, "SSRicercaStringa"); },
                                       [&] {
                                         stringa->clear();
-                                        ricerca.SS_RicercaData_Click();
+                                        pavimento::clicca(ricerca, "SS_RicercaData");
                                         stringa->setText(testo);
                                       }}},
                                     perTesto);
-  tabella.push_back({QString("qryDoc, refinement by \"%1\" (%2 rows): the window's refinement of the rows on show")
-                         .arg(testo)
-                         .arg(griglia->Rows() - 1),
-                     tr[0], tr[1], tr[2]});
+  tabella.push_back(
+      pavimento::rigaVista(QString("qryDoc, refinement by \"%1\" (%2 rows): the window's refinement of the rows on show")
+                               .arg(testo)
+                               .arg(griglia->Rows() - 1),
+                           tr[0], tr[1], tr[2]));
 
-  documents::Allegati allegati;
-  allegati.findChild<QLineEdit*>("cnom")->setText("N00001");
-  auto* grigliaAllegati = allegati.findChild<grid::FlexGrid*>("Grid3");
+  // The documents of one owner, opened as the name card opens them: the owner written, then the
+  // window shown (its activation lists them).
+  const auto apriAllegati = [] {
+    forms::unload("Allegati");
+    QWidget* w = forms::load("Allegati");
+    forms::setControlText(w, "nunome", "Documenti collegati al nome");
+    forms::setControlText(w, "cnom", "N00001");
+  };
   const pavimento::Lettura proprie(shell::cnDbBrixo, "SELECT * FROM Documenti WHERE cnom = ? ORDER BY prodoc LIMIT 999",
                                    {"N00001"});
-  const auto ta = pavimento::aTurni(runs, {[&] { allegati.Form_Activate(); }}, proprie);
-  tabella.push_back({QString("Allegati of N00001 (%1 rows): the window's activation with the grid filled")
-                         .arg(grigliaAllegati->Rows() - 1),
-                     ta[0], ta[1], ta[2]});
+  const auto ta =
+      pavimento::aTurni(runs, {{[&] { pavimento::gesto([] { forms::show("Allegati"); }); }, apriAllegati}}, proprie);
+  auto* grigliaAllegati = forms::loaded("Allegati")->findChild<grid::FlexGrid*>("Grid3");
+  tabella.push_back(pavimento::rigaVista(
+      QString("Allegati of N00001 (%1 rows): opened, activated, grid filled").arg(grigliaAllegati->Rows() - 1), ta[0],
+      ta[1], ta[2]));
   pavimento::tabella(QString("Document archive, %1 documents of 2,000 owners").arg(documenti), tabella);
   ui::setPrompter(nullptr);
   return 0;

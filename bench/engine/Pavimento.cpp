@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "bench/engine/Vista.h"
 #include "platform/db/Db.h"
 
 namespace pavimento {
@@ -263,6 +264,9 @@ std::vector<double> aTurni(int runs, const std::vector<Modo>& modi) {
     for (size_t k = 0; k < n; ++k) {
       const Modo& m = modi[(static_cast<size_t>(giro) + k) % n];
       if (m.prepara) m.prepara();
+      // Each way starts from an idle event loop: what an earlier way left pending (a paint, a
+      // deferred delete) is done before the timer starts, not by the next way's window.
+      if (QCoreApplication::instance()) finoAQuiete();
       timer.start();
       m.fare();
       const double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
@@ -288,13 +292,14 @@ std::vector<double> aTurni(int runs, std::vector<Modo> modi, const Lettura& l) {
 
 void tabella(const QString& titolo, const std::vector<Riga>& righe, const QString& nota) {
   std::printf("\n%s\n\n", qPrintable(titolo));
-  std::printf("| line | Brixo ms | bare ms | floor ms | Brixo ÷ floor | bare ÷ floor |\n");
-  std::printf("|---|---:|---:|---:|---:|---:|\n");
+  std::printf("| line | Brixo ms | as seen ms | bare ms | floor ms | Brixo ÷ floor | as seen ÷ floor | bare ÷ floor |\n");
+  std::printf("|---|---:|---:|---:|---:|---:|---:|---:|\n");
   for (const Riga& r : righe) {
     QString nome = r.nome;
     nome.replace('|', '/');
-    std::printf("| %s | %s | %s | %s | %s | %s |\n", qPrintable(nome), qPrintable(numero(r.brixo)),
-                qPrintable(numero(r.nuda)), qPrintable(numero(r.pavimento)), qPrintable(rapporto(r.brixo, r.pavimento)),
+    std::printf("| %s | %s | %s | %s | %s | %s | %s | %s |\n", qPrintable(nome), qPrintable(numero(r.brixo)),
+                qPrintable(numero(r.visto)), qPrintable(numero(r.nuda)), qPrintable(numero(r.pavimento)),
+                qPrintable(rapporto(r.brixo, r.pavimento)), qPrintable(rapporto(r.visto, r.pavimento)),
                 qPrintable(rapporto(r.nuda, r.pavimento)));
   }
   if (!nota.isEmpty()) std::printf("\n%s\n", qPrintable(nota));

@@ -20,10 +20,11 @@
 //   for (qint64 k : chiavi)
 //     l.passo(shell::cnProdotti, "SELECT data, valore FROM ValoriProdotti WHERE key = ? AND data <= ? "
 //             "ORDER BY data DESC LIMIT 1", {k, data});
-//   const auto t = pavimento::aTurni(runs, {[&] { finestra(); }, [&] { l.nuda(); }, [&] { l.pavimento(); }});
-//   pavimento::tabella("Portfolio value", {{"the window", t[0], t[1], t[2]}});
+//   const auto t = pavimento::aTurni(runs, {[&] { valuta(); }, [&] { l.nuda(); }, [&] { l.pavimento(); }});
+//   pavimento::tabella("Portfolio value", {{"the valuation", t[0], t[1], t[2]}});
 //
 // Every benchmark prints its figures with tabella(), in one shape that bench/run-all.sh reads.
+// A window is timed as its user sees it with bench/engine/Vista.h.
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -97,23 +98,31 @@ struct Modo {
 };
 // The median in milliseconds of each way over `runs` rounds, after one round that is not
 // counted; in each round every way runs once, the way that goes first changing from round to
-// round, so that a swing of the machine's load weighs on all of them alike.
+// round, so that a swing of the machine's load weighs on all of them alike. Before each way
+// (after its `prepara`) the events pending are run until idle, not timed (bench/engine/Vista.h).
 std::vector<double> aTurni(int runs, const std::vector<Modo>& modi);
 // The same with the two ways of `l` after `modi`: the medians of `modi` in their order, then the
 // bare read's and the floor's.
 std::vector<double> aTurni(int runs, std::vector<Modo> modi, const Lettura& l);
 
-// One line of a table: the program's time (the window or the service), the bare read's and the
-// floor's; a figure below 0 is none.
+// One line of a table: the program's time (a service, or a window's handler called without the
+// window shown), the time of a window as seen (bench/engine/Vista.h: shown, clicked, its events
+// and paint until idle), the bare read's and the floor's; a figure below 0 is none. A window's
+// line has its figure as seen and none of the program's: rigaVista().
 struct Riga {
   QString nome;
   double brixo;
   double nuda = -1;
   double pavimento = -1;
+  double visto = -1;
 };
-// Prints a table of lines under its title: the three times in milliseconds and the ratios of
-// the program and of the bare read to the floor; `nota`, when given, follows it (what the floor
-// is, where the work is not a read). The line names of one program are all different.
+inline Riga rigaVista(const QString& nome, double visto, double nuda = -1, double pavimento = -1) {
+  return {nome, -1, nuda, pavimento, visto};
+}
+// Prints a table of lines under its title: the four times in milliseconds and the ratios of the
+// program, of the window as seen and of the bare read to the floor; `nota`, when given, follows
+// it (what the floor is, where the work is not a read). The line names of one program are all
+// different.
 void tabella(const QString& titolo, const std::vector<Riga>& righe, const QString& nota = {});
 
 }  // namespace pavimento

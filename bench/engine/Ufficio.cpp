@@ -110,6 +110,25 @@ void letturaValutazione(pavimento::Lettura& l, qint64 codPort, const QDate& d) {
   }
 }
 
+void letturaTwrr(pavimento::Lettura& l, qint64 codPort, const QDate& fine) {
+  l.passo(shell::cnDbBrixo,
+          "SELECT datope, importo FROM Movimenti WHERE codport = ? AND datope <= ? ORDER BY datope, keyMov",
+          {codPort, fine});
+  l.passo(shell::cnDbBrixo,
+          "SELECT datadep, valore FROM Deptito WHERE codport = ? AND datadep <= ? ORDER BY datadep, rowid",
+          {codPort, fine});
+  const QString movimenti =
+      "SELECT m.codprod, m.datope, m.importo, m.quoteDopoOp, m.valoreDopoOp, coalesce(i.codTipoCLI, 1) AS classe "
+      "FROM ProdottiMovimenti m LEFT JOIN InfoProdotti i ON i.key = m.codprod "
+      "WHERE m.codport = ? AND m.datope <= ? ORDER BY m.codprod, m.datope, m.key";
+  l.passo(shell::cnDbBrixo, movimenti, {codPort, fine});
+  std::vector<std::pair<qint64, QDate>> primi;  // each product and its first movement
+  for (const QVariantList& r : pavimento::righe(shell::cnDbBrixo, movimenti, {codPort, fine}))
+    if (primi.empty() || primi.back().first != r[0].toLongLong())
+      primi.emplace_back(r[0].toLongLong(), text::fromIso(r[1].toString()));
+  for (const auto& [key, primo] : primi) letturaValori(l, key, primo, fine);
+}
+
 void letturaComposizione(pavimento::Lettura& l, qint64 codPort, const QDate& d) {
   const QString posizioni =
       "SELECT codprod, datope, quoteDopoOp, valoreDopoOp FROM ProdottiMovimenti WHERE codPort = ? AND datope <= ? "

@@ -52,6 +52,11 @@ void letturaValori(pavimento::Lettura& l, qint64 key, const QDate& da, const QDa
 // a portfolio's products valued at a date: its movements up to the date with their products'
 // asset class, newest first per product, then the value of each product held at the date.
 void letturaValutazione(pavimento::Lettura& l, qint64 codPort, const QDate& d);
+// the rows a portfolio's TWRR on the value of its products stands on, each read once over the
+// period up to `fine`: its cash movements, its recorded values, its product movements with their
+// asset class, and each position's values from every file of the period it was held in, with its
+// manual values;
+void letturaTwrr(pavimento::Lettura& l, qint64 codPort, const QDate& fine);
 // a portfolio's composition at a date: its positions, and for each product its catalogue row,
 // its user data (asset class, TER), its movements in the portfolio and its value.
 void letturaComposizione(pavimento::Lettura& l, qint64 codPort, const QDate& d);

@@ -20,7 +20,6 @@
 #include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 
 #include "bench/engine/Ufficio.h"
 #include "engine/Movimenti.h"
@@ -141,23 +140,9 @@ std::vector<pavimento::Riga> rendimenti(const QDate& fine) {
   const double twrr3 = engine::state().twrrFinale;
 
   // TWRR on the value of the products: the rows its 501 valuations stand on, each read once over
-  // the period: the cash movements, the recorded values, the product movements with their asset
-  // class, and each position's values from every file of the period it was held in, with its
-  // manual values.
+  // the period.
   pavimento::Lettura prodotti;
-  prodotti.passo(shell::cnDbBrixo, cassa, {2, fine});
-  prodotti.passo(shell::cnDbBrixo,
-                 "SELECT datadep, valore FROM Deptito WHERE codport = ? AND datadep <= ? ORDER BY datadep, rowid",
-                 {2, fine});
-  const QString movimenti =
-      "SELECT m.codprod, m.datope, m.importo, m.quoteDopoOp, m.valoreDopoOp, coalesce(i.codTipoCLI, 1) AS classe "
-      "FROM ProdottiMovimenti m LEFT JOIN InfoProdotti i ON i.key = m.codprod "
-      "WHERE m.codport = ? AND m.datope <= ? ORDER BY m.codprod, m.datope, m.key";
-  prodotti.passo(shell::cnDbBrixo, movimenti, {2, fine});
-  std::map<qint64, QDate> primoMovimento;
-  for (const QVariantList& r : pavimento::righe(shell::cnDbBrixo, movimenti, {2, fine}))
-    primoMovimento.try_emplace(r[0].toLongLong(), text::fromIso(r[1].toString()));
-  for (const auto& [key, primo] : primoMovimento) benchufficio::letturaValori(prodotti, key, primo, fine);
+  benchufficio::letturaTwrr(prodotti, 2, fine);
   const auto tProdotti = pavimento::aTurni(3, {[&] { ok = engine::calcolaTabellaTWRR(2, alla) && ok; },
                                                [&] { prodotti.nuda(); }, [&] { prodotti.pavimento(); }});
 

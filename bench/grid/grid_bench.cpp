@@ -3,9 +3,10 @@
 //
 //   grid_bench [runs=20]
 //
-// It times, each as the median of `runs` runs after one that is not counted (the ways of a sort in
-// turns), with the grid shown (offscreen) and the time to lay it out and draw it counted in. The
-// work is in memory: the floors are the bare work named below.
+// It times, each as the median of `runs` runs after one that is not counted (the ways of each work
+// in turns), the grid shown in a window of its own (1,200 x 800) and each work timed as its user
+// sees it (bench/engine/Vista.h): the work, then its events and paint until idle. The work is in
+// memory: the floors are the bare work named below.
 //   - 10,000 rows of 25 texts (numbers, amounts and dates in the forms' formats, codes, names)
 //     made into a std::vector<QStringList>, beside the grid filled from that vector;
 //   - the filter within the grid over 20,000 rows of 11 texts: a pass over one column's texts for
@@ -15,7 +16,6 @@
 //     the rows' maker gives with their texts, then on a names column), beside std::stable_sort of
 //     the column's keys: the amounts read as Italian numbers, the names compared without regard
 //     to case.
-#include <QApplication>
 #include <QDate>
 #include <algorithm>
 #include <cstdio>
@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "bench/engine/Ufficio.h"
+#include "bench/engine/Vista.h"
 #include "platform/grid/Elenco.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/text/Text.h"
@@ -32,6 +33,7 @@ namespace {
 
 using benchufficio::mediana;
 using benchufficio::muori;
+using pavimento::gesto;
 
 // 10,000 rows as a list's service makes them: 25 columns in the forms' formats.
 std::vector<QStringList> righeLista(int n) {
@@ -75,8 +77,6 @@ grid::Elenco righeElenco(int n) {
   return e;
 }
 
-void disegna() { QApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
-
 void intestazioni(grid::FlexGrid& g, int colonne) {
   std::vector<std::pair<QString, int>> h;
   for (int c = 0; c < colonne; ++c) h.emplace_back(QString("Col. %1").arg(c), 900);
@@ -97,13 +97,11 @@ int filtra(grid::FlexGrid& g, int colonna, const QString& testo) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
+  pavimento::Applicazione app(argc, argv);
   const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
   grid::FlexGrid g;
   g.resize(1200, 800);
-  g.show();
-  disegna();
+  gesto([&] { g.show(); });
 
   // Fill: 10,000 rows of 25 texts.
   const int nLista = 10000;
@@ -111,39 +109,32 @@ int main(int argc, char** argv) {
   const double costruzione = mediana(runs, [&] { lista = righeLista(nLista); });
   intestazioni(g, 25);
   std::vector<QStringList> daDare;
-  const double riempimento = mediana(
-      runs, [&] { daDare = lista; g.fill({}); disegna(); },
-      [&] {
-        g.fill(std::move(daDare));
-        disegna();
-      });
+  const double riempimento = pavimento::aTurni(runs, {{[&] { gesto([&] { g.fill(std::move(daDare)); }); },
+                                                       [&] {
+                                                         daDare = lista;
+                                                         g.fill({});
+                                                       }}})[0];
   if (g.Rows() != nLista + 1 || g.TextMatrix(nLista, 3) != lista.back()[3]) muori("riempimento sbagliato");
-  std::vector<pavimento::Riga> tabella = {{"10,000 rows of 25 texts filled, drawn", riempimento, -1, costruzione}};
+  std::vector<pavimento::Riga> tabella = {
+      pavimento::rigaVista("10,000 rows of 25 texts filled, drawn", riempimento, -1, costruzione)};
 
   // Filter: 20,000 rows of 11 texts, column 6 (manager).
   const int nElenco = 20000;
   const grid::Elenco elenco = righeElenco(nElenco);
   intestazioni(g, 11);
-  const auto rielenca = [&] {
-    g.fillWithNumbers(elenco);
-    disegna();
-  };
+  const auto rielenca = [&] { g.fillWithNumbers(elenco); };
   int tenute100 = 0, tenuteTutte = 0;
-  const double filtro100 = mediana(runs, rielenca, [&] {
-    tenute100 = filtra(g, 6, "speciale");
-    disegna();
-  });
+  const double filtro100 =
+      pavimento::aTurni(runs, {{[&] { gesto([&] { tenute100 = filtra(g, 6, "speciale"); }); }, rielenca}})[0];
   if (tenute100 != nElenco / 200 || g.TextMatrix(1, 6) != "Gestore Speciale" || g.TextMatrix(tenute100, 0) != QString::number(tenute100))
     muori("filtro di 100 righe sbagliato");
-  const double filtroTutte = mediana(runs, rielenca, [&] {
-    tenuteTutte = filtra(g, 6, "gestore");
-    disegna();
-  });
+  const double filtroTutte =
+      pavimento::aTurni(runs, {{[&] { gesto([&] { tenuteTutte = filtra(g, 6, "gestore"); }); }, rielenca}})[0];
   if (tenuteTutte != nElenco) muori("filtro di tutte le righe sbagliato");
-  tabella.push_back(
-      {QString("filter \"speciale\" over 20,000 rows: %1 kept, renumbered, drawn").arg(tenute100), filtro100});
-  tabella.push_back(
-      {QString("filter \"gestore\" over 20,000 rows: %1 kept, renumbered, drawn").arg(tenuteTutte), filtroTutte});
+  tabella.push_back(pavimento::rigaVista(
+      QString("filter \"speciale\" over 20,000 rows: %1 kept, renumbered, drawn").arg(tenute100), filtro100));
+  tabella.push_back(pavimento::rigaVista(
+      QString("filter \"gestore\" over 20,000 rows: %1 kept, renumbered, drawn").arg(tenuteTutte), filtroTutte));
 
   // Sort on a heading: amounts (column 9) as numbers, names (column 4) as text.
   for (const int colonna : {9, 4}) {
@@ -167,10 +158,7 @@ int main(int argc, char** argv) {
         });
     };
     QString tag;
-    const auto t = pavimento::aTurni(runs, {{[&] {
-                                               g.sortByHeading(colonna, tag);
-                                               disegna();
-                                             },
+    const auto t = pavimento::aTurni(runs, {{[&] { gesto([&] { g.sortByHeading(colonna, tag); }); },
                                              [&] {
                                                tag.clear();
                                                rielenca();
@@ -184,9 +172,9 @@ int main(int argc, char** argv) {
     if (numeri ? text::parseNumber(prima) != chiaviNumeri.front() || text::parseNumber(ultima) != chiaviNumeri.back()
                : QString::compare(prima, chiaviTesti.front(), Qt::CaseInsensitive) != 0 || g.TextMatrix(1, 0) != "1")
       muori("ordinamento sbagliato");
-    tabella.push_back({numeri ? "double click on the amounts' heading, 20,000 rows, renumbered, drawn"
-                              : "double click on the names' heading, 20,000 rows, renumbered, drawn",
-                       t[0], t[1], t[2]});
+    tabella.push_back(pavimento::rigaVista(numeri ? "double click on the amounts' heading, 20,000 rows, renumbered, drawn"
+                                                  : "double click on the names' heading, 20,000 rows, renumbered, drawn",
+                                           t[0], t[1], t[2]));
   }
   pavimento::tabella(QString("Shared grid (grid::FlexGrid); median of %1 runs").arg(runs), tabella,
                      "The work is in memory. The fill's floor is making the same rows (std::vector<QStringList>); a "

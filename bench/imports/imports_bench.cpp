@@ -2,7 +2,7 @@
 // read into rows, then stored into a portfolio that already holds 10,000 movements of the same
 // products, side by side with the bare work the store stands on.
 //
-//   imports_bench [lines=10000] [runs=5]
+//   imports_bench [lines=10000] [runs=5] [generated=1000000]
 //
 // It creates a main, a products, a conversion and a causal-code database with the program's
 // own schema code, 50 catalogue products with their synonyms and every description's action,
@@ -15,9 +15,17 @@
 //   - the bare baseline: the same movement and agreement rows by one prepared INSERT each, then
 //     the recomputation's SELECT of every product's rows and one UPDATE a row, in one
 //     transaction.
+// And the window's "Verifica dati" (importaAltri reading the statement and filling its grids),
+// as its user sees it (bench/engine/Vista.h: shown, clicked, until painted and idle).
 // The database is restored from a copy before every store, untimed. The ways take turns; each
 // figure is the median of `runs` rounds, after one round that is not counted. The store is
 // writes: its floor is the bare baseline above, through Qt.
+//
+// Then the reader on statements made from the format (tests/support/GeneratoreTracciato):
+// `generated` movement lines reached by the reading, in files of 12, good or spoiled as exports
+// and copy and paste spoil them; the time of decoding and reading their bytes (generation and
+// the check untimed), the lines read a second beside those of the plain statement above, the
+// share refused, and the lines read otherwise than they were made (none, or the program ends).
 //
 // Then the two other imports, each beside the bare INSERTs it stands on:
 //   - a value file of 20,000 catalogue products and a rate: its check (imports::leggiValori)
@@ -30,15 +38,15 @@
 //     portfolio row, the reads the store stands on (fiscal codes, the portfolio's holders and
 //     links, the highest client code) and one prepared INSERT a client into nomi and one a link
 //     into portNom, in one transaction.
-#include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
-#include <QPushButton>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <cstdio>
 
 #include "bench/engine/Ufficio.h"
+#include "bench/engine/Vista.h"
 #include "imports/Anagrafiche.h"
 #include "imports/Memorizzazione.h"
 #include "imports/PaginaCliente.h"
@@ -47,10 +55,12 @@
 #include "imports/Register.h"
 #include "platform/db/Db.h"
 #include "platform/forms/Forms.h"
+#include "platform/text/FileTesto.h"
 #include "platform/text/Text.h"
 #include "schema/Schema.h"
 #include "shell/Databases.h"
 #include "shell/State.h"
+#include "tests/support/GeneratoreTracciato.h"
 
 namespace {
 
@@ -91,6 +101,41 @@ QStringList tracciato(int righe) {
 void copia(const QString& da, const QString& a) {
   QFile::remove(a);
   if (!QFile::copy(da, a)) benchufficio::muori("copia non riuscita: " + a);
+}
+
+// The reader on generated statements until `righe` movement lines are reached; the property
+// checked on every file.
+void generati(qint64 righe, double msTracciato, int lineeTracciato) {
+  generatore::Generatore g(20100315);
+  generatore::Verifica v;
+  const imports::Ricerche ricerche = generatore::ricerche();
+  qint64 ns = 0, file = 0, fisiche = 0;
+  QElapsedTimer orologio;
+  while (v.righe < righe) {
+    const generatore::TracciatoGenerato f = g.tracciato(12);
+    orologio.start();
+    const std::optional<QStringList> linee = text::righeFileTesto(f.byte);
+    if (!linee) benchufficio::muori("file generato illeggibile");
+    const imports::Tracciato t = imports::leggiTracciato(*linee, ricerche);
+    ns += orologio.nsecsElapsed();
+    ++file;
+    fisiche += linee->size();
+    generatore::verifica(f, t, v);
+  }
+  if (v.violazioni > 0) benchufficio::muori("righe lette diversamente: " + v.esempi.join("\n"));
+  const double ms = static_cast<double>(ns) / 1e6;
+  std::printf("Generated statements: %lld movement lines reached in %lld files (%lld lines in all)\n", v.righe, file,
+              fisiche);
+  std::printf("  read in %.1f ms: %.0f movement lines a second (%.0f lines a second in all); the plain statement "
+              "of %d lines: %.0f lines a second\n",
+              ms, static_cast<double>(v.righe) / ms * 1000, static_cast<double>(fisiche) / ms * 1000, lineeTracciato,
+              lineeTracciato / msTracciato * 1000);
+  std::printf("  refused %lld (%.2f%%): %lld spoiled, %lld good but ambiguous; read exactly %lld; read otherwise: 0\n",
+              v.rifiutate, 100.0 * static_cast<double>(v.rifiutate) / static_cast<double>(v.righe),
+              v.rifiutate - v.buoneRifiutate, v.buoneRifiutate, v.lette);
+  pavimento::tabella("Statement reader on generated statements",
+                     {{QString("reading %1 generated movement lines (imports::leggiTracciato)").arg(v.righe), ms}},
+                     "Decoding and reading the files' bytes in memory; every line read exactly or refused at its line.");
 }
 
 constexpr int kValori = 20000;
@@ -224,8 +269,7 @@ void valoriEAnagrafiche(int runs, const std::function<void()>& riapri) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
+  pavimento::Applicazione app(argc, argv);
   const int righe = argc > 1 ? std::atoi(argv[1]) : 10000;
   const int runs = argc > 2 ? std::atoi(argv[2]) : 5;
   QTemporaryDir temp;
@@ -353,13 +397,12 @@ int main(int argc, char** argv) {
   file.write(perFinestra.join("\r\n").toUtf8());
   file.close();
   imports::registerForms();
-  QWidget* f = forms::show("importaAltri");
-  auto* verifica = f->findChild<QPushButton*>("SSC_Verifica");
+  QWidget* f = pavimento::mostra("importaAltri");
   const auto t = pavimento::aTurni(runs, {{store, riapri},
                                           {nudo, riapri},
                                           [&] { (void)imports::preparaMemorizzazione(d); },
                                           [&] { letto = imports::leggiTracciato(linee, imports::ricercheDatabase()); },
-                                          [&] { verifica->click(); }});
+                                          [&] { pavimento::clicca(f, "SSC_Verifica"); }});
   forms::unloadAll();
 
   std::printf(
@@ -370,11 +413,12 @@ int main(int argc, char** argv) {
                      {{"store: checks, then one transaction (imports::memorizza)", t[0], -1, t[1]},
                       {"of which the checks (imports::preparaMemorizzazione)", t[2]},
                       {"reading the statement (imports::leggiTracciato)", t[3]},
-                      {"\"Verifica dati\" of importaAltri: reading and the grids filled", t[4]}},
+                      pavimento::rigaVista("\"Verifica dati\" of importaAltri: reading and the grids filled", t[4])},
                      "The store is writes: its floor is the bare INSERTs of the same movement and agreement rows, then "
                      "the recomputation's SELECT of every product's rows and one UPDATE a row, one transaction, "
                      "through Qt. Reading the statement parses its lines in memory.");
 
+  generati(argc > 3 ? std::atoll(argv[3]) : 1000000, t[3], static_cast<int>(linee.size()));
   valoriEAnagrafiche(runs, riapri);
   db::closeAll();
   return 0;

@@ -20,8 +20,9 @@
 //     picker's code search with an empty text (every mandate): each beside the same SELECT (for
 //     the inquiry with its condition on the title's first character), as rows and as the
 //     window's search with its grid filled.
-// Each figure is the median of `runs` rounds, after one round that is not counted.
-#include <QApplication>
+// The windows are timed as their user sees them (bench/engine/Vista.h): shown, the button (or for
+// the selection, the row's cell) clicked, until painted and idle. Each figure is the median of
+// `runs` rounds, after one round that is not counted.
 #include <QDir>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -29,17 +30,17 @@
 
 #include "app/sample/Incarichi.h"
 #include "bench/engine/Ufficio.h"
+#include "bench/engine/Vista.h"
 #include "bench/portfolios/UfficioPortafogli.h"
 #include "mandates/RicercaIncarichi.h"
 #include "mandates/Register.h"
-#include "mandates/forms/Incarichi.h"
-#include "mandates/forms/InquInca.h"
-#include "mandates/forms/ListInca.h"
 #include "platform/db/Db.h"
+#include "platform/forms/Forms.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/Ui.h"
 #include "schema/Schema.h"
 #include "shell/Databases.h"
+#include "tests/support/Widgets.h"
 
 namespace {
 
@@ -73,8 +74,7 @@ void riempiIncarichi(int incarichi, int clienti) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
+  pavimento::Applicazione app(argc, argv);
   const int incarichi = argc > 1 ? std::atoi(argv[1]) : 5000;
   const int runs = argc > 2 ? std::atoi(argv[2]) : 30;
   const int clienti = 2000, portafogli = 3000;
@@ -106,9 +106,9 @@ int main(int argc, char** argv) {
 
   benchufficio::SempreSi si;
   ui::setPrompter(&si);
-  mandates::Incarichi scheda;
-  auto* ricerca = scheda.findChild<QLineEdit*>("txtRicercaGenerale");
-  auto* griglia = scheda.findChild<grid::FlexGrid*>("gridIncarichi");
+  QWidget* scheda = pavimento::mostra("Incarichi");
+  auto* ricerca = scheda->findChild<QLineEdit*>("txtRicercaGenerale");
+  auto* griglia = scheda->findChild<grid::FlexGrid*>("gridIncarichi");
 
   std::printf("names: %d, portfolios: %d, mandates: %d, runs: %d (median, ms)\n", clienti, portafogli, incarichi, runs);
   const pavimento::Lettura tutti(shell::cnDbBrixo, elenco);
@@ -118,7 +118,7 @@ int main(int argc, char** argv) {
       {[&] { trovate = mandates::cercaIncarichi(mandates::ModoRicerca::InizioTitolo, "", std::nullopt).size(); },
        [&] {
          ricerca->setText("");
-         scheda.SSC_RicercaTitolo_Click();
+         pavimento::clicca(scheda, "SSC_RicercaTitolo");
        }},
       tutti);
   const int righe = griglia->Rows() - 1;
@@ -127,14 +127,20 @@ int main(int argc, char** argv) {
   const QString inizTitolo = QString("\"Iniz.titolo\", empty text (%1 rows)").arg(righe);
   std::vector<pavimento::Riga> tabella = {
       {inizTitolo + ": rows with their 25 texts", t[0], t[2], t[3]},
-      {inizTitolo + ": the window's search with the grid filled", t[1], t[2], t[3]}};
+      pavimento::rigaVista(inizTitolo + ": the window's search with the grid filled", t[1], t[2], t[3])};
 
-  // A selection: the mandate of the middle row with its clients.
+  // A selection: the mandate of the middle row with its clients, its title cell clicked (the
+  // row scrolled into view beforehand, as the user scrolls to it).
   const int r = righe / 2;
   const qint64 key = griglia->TextMatrix(r, 1).toLongLong();
   const pavimento::Lettura clientiIncarico(shell::cnDbBrixo, nomi, {key});
-  const auto ts = pavimento::aTurni(runs, {[&] { scheda.selezionaRiga(r); }}, clientiIncarico);
-  tabella.push_back({QString("selection of row %1: the window's selection").arg(r), ts[0], ts[1], ts[2]});
+  const auto ts = pavimento::aTurni(
+      runs,
+      {{[&] { pavimento::gesto([&] { testsupport::clickCell(griglia, r, 2); }); },
+        [&] { griglia->scrollTo(griglia->model()->index(r - griglia->FixedRows(), 2 - griglia->FixedCols())); }}},
+      clientiIncarico);
+  if (forms::controlText(scheda, "SSCodIncarico") != QString::number(key)) benchufficio::muori("la selezione non carica l'incarico");
+  tabella.push_back(pavimento::rigaVista(QString("selection of row %1: the window's selection").arg(r), ts[0], ts[1], ts[2]));
 
   // The inquiry A to Z and the picker with an empty text: every mandate, read by the same joined
   // statement; the inquiry's read carries its condition on the initials.
@@ -142,30 +148,30 @@ int main(int argc, char** argv) {
       shell::cnDbBrixo,
       QString(elenco).replace("ORDER BY", "WHERE substr(i.Titolo, 1, 1) COLLATE NOCASE BETWEEN 'A' AND 'Z' ORDER BY"));
   size_t trovateInquiry = 0;
-  mandates::InquInca inquiry;
-  auto* grigliaInquiry = inquiry.findChild<grid::FlexGrid*>("gridIncarichi");
+  QWidget* inquiry = pavimento::mostra("InquInca");
+  auto* grigliaInquiry = inquiry->findChild<grid::FlexGrid*>("gridIncarichi");
   const auto ti =
       pavimento::aTurni(runs,
                         {[&] { trovateInquiry = mandates::ricercaInquiry(mandates::FiltriInquiry{}).size(); },
-                         [&] { inquiry.ric_Click(); }},
+                         [&] { pavimento::clicca(inquiry, "ric"); }},
                         lettureInquiry);
   const QString az = QString("inquiry A-Z (%1 rows)").arg(grigliaInquiry->Rows() - 1);
   tabella.push_back({az + ": rows with their 25 texts", ti[0], ti[2], ti[3]});
-  tabella.push_back({az + ": the window's search with the grid filled", ti[1], ti[2], ti[3]});
+  tabella.push_back(pavimento::rigaVista(az + ": the window's search with the grid filled", ti[1], ti[2], ti[3]));
   if (trovateInquiry != static_cast<size_t>(grigliaInquiry->Rows() - 1))
     std::printf("  (mismatch: service %zu rows, grid %d rows)\n", trovateInquiry, grigliaInquiry->Rows() - 1);
 
   size_t trovateLista = 0;
-  mandates::ListInca lista;
-  auto* grigliaLista = lista.findChild<grid::FlexGrid*>("Grid1");
+  QWidget* lista = pavimento::mostra("ListInca");
+  auto* grigliaLista = lista->findChild<grid::FlexGrid*>("Grid1");
   const auto tl = pavimento::aTurni(
       runs,
       {[&] { trovateLista = mandates::listaIncarichi(mandates::CampoLista::Codice, "", std::nullopt).righe.size(); },
-       [&] { lista.SSC_RicercaCod_Click(); }},
+       [&] { pavimento::clicca(lista, "SSC_RicercaCod"); }},
       tutti);
   const QString picker = QString("picker, empty text (%1 rows)").arg(righe);
   tabella.push_back({picker + ": rows with their 12 texts", tl[0], tl[2], tl[3]});
-  tabella.push_back({picker + ": the window's search with the grid filled", tl[1], tl[2], tl[3]});
+  tabella.push_back(pavimento::rigaVista(picker + ": the window's search with the grid filled", tl[1], tl[2], tl[3]));
   if (trovateLista != static_cast<size_t>(righe) || grigliaLista->Rows() != righe + 1)
     std::printf("  (mismatch: service %zu rows, grid %d rows)\n", trovateLista, grigliaLista->Rows() - 1);
   pavimento::tabella(QString("Mandates over %1 mandates").arg(incarichi), tabella);

@@ -5,8 +5,8 @@
 //
 // Each run loads the main menu anew as the start-up and every return from a view load it, with
 // the wait band due (`attesaChiusa` 0, as the start-up leaves it), shows it and runs the event
-// loop until the clock has hidden the band. It prints, as the median of `runs` runs after one
-// that is not counted:
+// loop until the clock has hidden the band and the window is painted and idle (bench/engine/
+// Vista.h). It prints, as the median of `runs` runs after one that is not counted:
 //   - the load's own work: from the show asked to the window mapped, and from mapped to the end
 //     of the load (the version check, the products' date, the band shown);
 //   - from the window mapped to the band hidden: what the user waits before the menu is settled.
@@ -22,6 +22,7 @@
 
 #include "app/Registration.h"
 #include "bench/engine/Ufficio.h"
+#include "bench/engine/Vista.h"
 #include "platform/files/Files.h"
 #include "platform/forms/Forms.h"
 #include "platform/ui/Ui.h"
@@ -70,8 +71,7 @@ double mediana(std::vector<double> v) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
+  pavimento::Applicazione app(argc, argv);
   QTemporaryDir tmp;
   QStringList argomenti = app.arguments();
   if (argomenti.size() < 2) argomenti << "100";
@@ -98,6 +98,7 @@ int main(int argc, char** argv) {
       QApplication::processEvents(QEventLoop::AllEvents, 5);
       QThread::msleep(1);
     }
+    pavimento::finoAQuiete();  // the band's going painted
     const qint64 settled = orologio.nsecsElapsed();
     if (shell::state().attesaChiusa != -1) benchufficio::muori("la fascia d'attesa non si chiude");
     if (mappa.mappata < 0) benchufficio::muori("il menu non viene mostrato");
@@ -109,7 +110,7 @@ int main(int argc, char** argv) {
   pavimento::tabella(QString("Main menu (Menugen), median of %1 starts").arg(g.runs),
                      {{"show asked -> window mapped", mediana(finoAMappata)},
                       {"mapped -> load ended (wait band shown)", mediana(caricamento)},
-                      {"mapped -> wait band hidden (menu settled)", mediana(fascia)}},
+                      pavimento::rigaVista("mapped -> wait band hidden (menu settled)", mediana(fascia))},
                      "The band goes at the clock's second tick, whatever the load costs: these waits have no floor of "
                      "reads.");
   forms::unload("Menugen");

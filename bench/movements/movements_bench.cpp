@@ -8,17 +8,15 @@
 //   - the list as the view gets its rows: read with the running balance, each portfolio's title
 //     and state looked up once, ordered newest first, every row kept ("Ultimi" with an empty n°),
 //     turned into the grid's texts (movements::leggiMovimentiCassa and the steps after it);
-//   - the view's refresh ("Aggiorna" of movBan, headless, every portfolio, "Ultimi", empty n°),
-//     which also fills the grid, counts the totals and asks the balance at the date;
+//   - the view's refresh as its user sees it (bench/engine/Vista.h: movBan shown, "Aggiorna"
+//     clicked, every portfolio, "Ultimi", empty n°, until the window is painted and idle), which
+//     also fills the grid, counts the totals and asks the balance at the date;
 //   - the reads the list stands on, bare and as the floor (bench/engine/Pavimento.h): the
 //     portfolios' titles and states, the states' descriptions and the movements in the list's
 //     order, each read once (the balance is the sum of the rows read).
 // Each figure is the median of `runs` rounds, after one round that is not counted.
-#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -26,6 +24,7 @@
 #include <vector>
 
 #include "bench/engine/Ufficio.h"
+#include "bench/engine/Vista.h"
 #include "movements/ListaCassa.h"
 #include "movements/Register.h"
 #include "platform/db/Db.h"
@@ -42,9 +41,7 @@ using benchufficio::mediana;
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+  pavimento::Applicazione app(argc, argv);
   const int movimenti = argc > 1 ? std::atoi(argv[1]) : 10000;
   const int runs = argc > 2 ? std::atoi(argv[2]) : 20;
   QTemporaryDir temp;
@@ -92,13 +89,12 @@ int main(int argc, char** argv) {
     mostrati = int(testi.size());
   };
 
-  QWidget* vista = forms::load("movBan");
+  QWidget* vista = pavimento::mostra("movBan");
   forms::setControlText(vista, "numero", "");
   forms::setControlText(vista, "cbStatoRicerca", "TUTTI");
   forms::setControlText(vista, "dtpDataSaldo", "31/12/2024");
-  auto* aggiorna = vista->findChild<QPushButton*>("cmRinu");
   auto* griglia = vista->findChild<grid::FlexGrid*>("grid2");
-  const auto t = pavimento::aTurni(runs, {lista, [&] { aggiorna->click(); }, [&] { letti = lettura.nuda(); },
+  const auto t = pavimento::aTurni(runs, {lista, [&] { pavimento::clicca(vista, "cmRinu"); }, [&] { letti = lettura.nuda(); },
                                           [&] { alPavimento = lettura.pavimento(); }});
   if (letti != alPavimento) benchufficio::muori("la lettura nuda e il pavimento leggono righe diverse");
   std::vector<QStringList> testi;
@@ -112,7 +108,7 @@ int main(int argc, char** argv) {
               movimenti, letti, mostrati, griglia->Rows() - 1, runs);
   pavimento::tabella("Cash movements of every portfolio",
                      {{"the list's rows (read, look-ups, order, texts)", t[0], t[2], t[3]},
-                      {"movBan \"Aggiorna\": every portfolio, grid, totals", t[1], t[2], t[3]},
+                      pavimento::rigaVista("movBan \"Aggiorna\": every portfolio, grid, totals", t[1], t[2], t[3]),
                       {"of which: grid2 filled with the texts", riempimento}});
   forms::unloadAll();
   ui::setPrompter(nullptr);

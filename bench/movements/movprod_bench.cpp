@@ -7,12 +7,14 @@
 // values), puts `movements` product movements of those products into one portfolio over four
 // years, and times in turns:
 //   - mettiMovProdotto listing all of them ("Data" over the whole span): the read, the product
-//     lookups, the 28 texts of each row and the grid filled;
+//     lookups, the 28 texts of each row and the grid filled, called on the window;
+//   - the same list as its user sees it (bench/engine/Vista.h): MovProd shown, "Aggiorna"
+//     clicked (the list, the balance and the units before, as the button does them), until the
+//     window is painted and idle;
 //   - the reads it stands on, bare and as the floor (bench/engine/Pavimento.h): the rows in the
 //     list's order and each listed product's description, ISIN and currency read once;
 // then the same for one product with "TUTTI" (its 200 rows and its one product); each figure the
 // median of `runs` rounds, after one round that is not counted.
-#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QRadioButton>
@@ -20,6 +22,7 @@
 #include <cstdio>
 
 #include "bench/engine/Ufficio.h"
+#include "bench/engine/Vista.h"
 #include "engine/State.h"
 #include "movements/Register.h"
 #include "platform/db/Db.h"
@@ -51,9 +54,7 @@ pavimento::Lettura lettura(const QString& condizione, const QVariantList& parame
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+  pavimento::Applicazione app(argc, argv);
   const int movimenti = argc > 1 ? std::atoi(argv[1]) : 10000;
   const int runs = argc > 2 ? std::atoi(argv[2]) : 20;
   QTemporaryDir temp;
@@ -84,7 +85,7 @@ int main(int argc, char** argv) {
   const pavimento::Lettura tutte = lettura("AND datope >= ? AND datope <= ?", {2, "2021-01-04", "2024-12-31"});
   const pavimento::Lettura una = lettura("AND codprod = ?", {2, 7});
 
-  QWidget* vista = forms::load("MovProd");
+  QWidget* vista = pavimento::mostra("MovProd");
   forms::setControlText(vista, "codeBan", "2");
   forms::setControlText(vista, "txtPortafoglio", "Portafoglio cinquanta");
   vista->findChild<QRadioButton*>("sele_2")->click();
@@ -93,7 +94,8 @@ int main(int argc, char** argv) {
   auto* griglia = vista->findChild<grid::FlexGrid*>("gridFondi");
   const auto inTurni = [&](const pavimento::Lettura& l, qint64& lette) {
     qint64 alPavimento = 0;
-    const auto t = pavimento::aTurni(runs, {[&] { forms::call(vista, "mettiMovProdotto"); }, [&] { lette = l.nuda(); },
+    const auto t = pavimento::aTurni(runs, {[&] { forms::call(vista, "mettiMovProdotto"); },
+                                            [&] { pavimento::clicca(vista, "SSC_Aggiorna"); }, [&] { lette = l.nuda(); },
                                             [&] { alPavimento = l.pavimento(); }});
     if (lette != alPavimento) benchufficio::muori("la lettura nuda e il pavimento leggono righe diverse");
     return t;
@@ -116,8 +118,11 @@ int main(int argc, char** argv) {
       "median of %d runs\n",
       movimenti, letti, righeTutti, righeProdotto, runs);
   pavimento::tabella("Product movements of one portfolio (MovProd)",
-                     {{"mettiMovProdotto, \"Data\" over the whole span", t[0], t[1], t[2]},
-                      {"mettiMovProdotto, one product, \"TUTTI\"", p[0], p[1], p[2]}});
+                     {{"mettiMovProdotto, \"Data\" over the whole span", t[0], t[2], t[3]},
+                      pavimento::rigaVista("MovProd \"Aggiorna\", \"Data\" over the whole span", t[1], t[2], t[3]),
+                      {"mettiMovProdotto, one product, \"TUTTI\"", p[0], p[2], p[3]},
+                      pavimento::rigaVista("MovProd \"Aggiorna\", one product, \"TUTTI\"", p[1], p[2], p[3])},
+                     "The floor is the list's reads; \"Aggiorna\" also reads the balance and the units before.");
   forms::unloadAll();
   ui::setPrompter(nullptr);
   return 0;

@@ -11,15 +11,13 @@
 //   - the search as the window gets its rows (portfolios::ricercaIniziale, ricercaStringa,
 //     cercaListban);
 //   - the window's button with the grid filled (the card's "Iniz.titolo" and "Titolo", the
-//     picker's "Aggiorna");
+//     picker's "Aggiorna"), as its user sees it (bench/engine/Vista.h: the window shown, the
+//     button clicked until the window is painted and idle);
 //   - the SELECT of the rows listed, joined with the tables that give their descriptions, bare
 //     and as the floor (bench/engine/Pavimento.h).
 // Each figure is the median of `runs` rounds, after one round that is not counted.
-#include <QApplication>
-#include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -27,14 +25,13 @@
 #include <vector>
 
 #include "bench/engine/Ufficio.h"
+#include "bench/engine/Vista.h"
 #include "bench/portfolios/UfficioPortafogli.h"
 #include "clients/Register.h"
 #include "platform/db/Db.h"
 #include "platform/grid/FlexGrid.h"
 #include "portfolios/Register.h"
 #include "portfolios/Ricerche.h"
-#include "portfolios/forms/Listban.h"
-#include "portfolios/forms/Portafo.h"
 #include "schema/Schema.h"
 #include "shell/Databases.h"
 
@@ -43,8 +40,7 @@ namespace {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
+  pavimento::Applicazione app(argc, argv);
   const int clienti = argc > 1 ? std::atoi(argv[1]) : 2000;
   const int portafogli = argc > 2 ? std::atoi(argv[2]) : 3000;
   const int runs = argc > 3 ? std::atoi(argv[3]) : 50;
@@ -71,13 +67,13 @@ int main(int argc, char** argv) {
       "FROM Portafogli p LEFT JOIN StatoPort s ON s.codStato = p.stato WHERE p.stato = ? "
       "AND substr(p.titoloPort, 1, ?) = ? COLLATE NOCASE ORDER BY p.titoloPort";
 
-  portfolios::Portafo carta;
-  auto* ricerca = carta.findChild<QLineEdit*>("txtRicercaGenerale");
-  auto* grigliaCarta = carta.findChild<grid::FlexGrid*>("gridPortafogli");
-  portfolios::Listban picker;
-  auto* txtPortafoglio = picker.findChild<QLineEdit*>("txtPortafoglio");
-  auto* Bancapar = picker.findChild<QLineEdit*>("Bancapar");
-  auto* grigliaPicker = picker.findChild<grid::FlexGrid*>("Grid1");
+  QWidget* carta = pavimento::mostra("Portafo");
+  auto* ricerca = carta->findChild<QLineEdit*>("txtRicercaGenerale");
+  auto* grigliaCarta = carta->findChild<grid::FlexGrid*>("gridPortafogli");
+  QWidget* picker = pavimento::mostra("Listban");
+  auto* txtPortafoglio = picker->findChild<QLineEdit*>("txtPortafoglio");
+  auto* Bancapar = picker->findChild<QLineEdit*>("Bancapar");
+  auto* grigliaPicker = picker->findChild<grid::FlexGrid*>("Grid1");
 
   struct Ricerca {
     const char* nome;
@@ -92,14 +88,14 @@ int main(int argc, char** argv) {
        [] { return portfolios::ricercaIniziale("", std::nullopt).size(); },
        [&] {
          ricerca->setText("");
-         carta.SSC_RicercaTitolo_Click();
+         pavimento::clicca(carta, "SSC_RicercaTitolo");
        },
        grigliaCarta},
       {"card, title search \"ROSSI\"", perTitolo, {"ROSSI"},
        [] { return portfolios::ricercaStringa("ROSSI", std::nullopt, portfolios::Campo::Titolo).size(); },
        [&] {
          ricerca->setText("ROSSI");
-         carta.SSC_RicercaStrTitolo_Click();
+         pavimento::clicca(carta, "SSC_RicercaStrTitolo");
        },
        grigliaCarta},
       {"picker, empty text, first state", scelta, {1, 0, ""},
@@ -107,7 +103,7 @@ int main(int argc, char** argv) {
        [&] {
          txtPortafoglio->setText("");
          Bancapar->setText("");
-         picker.SSC_Aggiorna_Click();
+         pavimento::clicca(picker, "SSC_Aggiorna");
        },
        grigliaPicker},
   };
@@ -121,7 +117,7 @@ int main(int argc, char** argv) {
         runs, {[&] { trovate = r.servizio(); }, r.finestra, [&] { lette = l.nuda(); }, [&] { l.pavimento(); }});
     const QString nome = QString("%1 (%2 rows)").arg(r.nome).arg(lette);
     righe.push_back({nome + ": rows with their descriptions", t[0], t[2], t[3]});
-    righe.push_back({nome + ": the window's search with the grid filled", t[1], t[2], t[3]});
+    righe.push_back(pavimento::rigaVista(nome + ": the window's search with the grid filled", t[1], t[2], t[3]));
     if (trovate != static_cast<size_t>(lette) || r.griglia->Rows() != lette + 1)
       std::printf("  (mismatch: service %zu rows, grid %d rows)\n", trovate, r.griglia->Rows() - 1);
   }

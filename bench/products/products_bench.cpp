@@ -1,6 +1,8 @@
 // Product card benchmark: the card listing the newest 1,000 values of a dollar fund (the value
 // search, a conversion to euro per row, the grid and the chart), beside the reads of those rows
-// and of their rates, bare and as the floor (bench/engine/Pavimento.h), all timed in turns.
+// and of their rates, bare and as the floor (bench/engine/Pavimento.h), all timed in turns. The
+// card is timed as its user sees it (bench/engine/Vista.h): shown, its product opened as the
+// product window opens it, then "Avvia" clicked until the card is painted and idle.
 //
 //   products_bench [products=200] [years=10] [runs=30] [folder]
 //
@@ -9,7 +11,6 @@
 // database gets a dollar rate on every weekday of the years. Without a folder a temporary one is
 // used and removed at the end; with a folder that already holds the generated files, they are
 // used as they are.
-#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -20,6 +21,7 @@
 #include <vector>
 
 #include "bench/engine/Ufficio.h"
+#include "bench/engine/Vista.h"
 #include "platform/db/Db.h"
 #include "platform/forms/Forms.h"
 #include "platform/grid/FlexGrid.h"
@@ -92,8 +94,7 @@ pavimento::Lettura letture(const QDate& dal, const QDate& al, bool conCambi) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
+  pavimento::Applicazione app(argc, argv);
   QTemporaryDir tmp;
   const benchufficio::Argomenti g = benchufficio::apriDaArgomenti(
       app.arguments(), 200, 30, "uso: products_bench [prodotti>=200] [anni>=9] [ripetizioni] [cartella]", tmp.path());
@@ -112,14 +113,15 @@ int main(int argc, char** argv) {
     if (!r.riuscita) muori("ricerca non riuscita");
     righeServizio = products::righeDaElencare(r.valori, "USD", -1, false).size();
   };
-  QWidget* scheda = forms::load("valoriProdotti");
+  QWidget* scheda = pavimento::mostra("valoriProdotti");
   forms::setControlText(scheda, "cbScelta", "Per intervallo di date");
   forms::setControlText(scheda, "dtpDataDA", text::toDisplay(dal));
   forms::setControlText(scheda, "dtpDataA", text::toDisplay(al));
-  const auto card = [&] {
+  pavimento::gesto([&] {
     if (!forms::call(scheda, "cercaValori", {kProdotto, "Fondo Dollari"}).toBool()) muori("la scheda non trova valori");
     forms::call(scheda, "generaGrafico");
-  };
+  });
+  const auto card = [&] { pavimento::clicca(scheda, "SSC_AvviaRic"); };
   qint64 righeNude = 0, righeValori = 0;
   const auto t =
       pavimento::aTurni(runs, {servizio, card, [&] { righeNude = conCambi.nuda(); }, [&] { conCambi.pavimento(); },
@@ -136,7 +138,7 @@ int main(int argc, char** argv) {
               qPrintable(text::toDisplay(dal)), qPrintable(text::toDisplay(al)), righeNude, runs);
   pavimento::tabella("Product card (valoriProdotti), 1,000 values of a dollar fund",
                      {{"search and conversion (cercaValoriProdotto, rows)", t[0], t[2], t[3]},
-                      {"the card: search, conversion, grid and chart", t[1], t[2], t[3]},
+                      pavimento::rigaVista("the card's \"Avvia\": search, conversion, grid and chart", t[1], t[2], t[3]),
                       {"of which the chart (generaGrafico from the grid)", grafico},
                       {"reference: the values alone, without their rates", -1, t[4], t[5]}});
   forms::unloadAll();

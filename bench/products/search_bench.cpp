@@ -1,7 +1,9 @@
 // Product picker benchmark: the search of the picker `Fondi` per keystroke, as a text grows from
 // 3 to 5 characters, beside the SELECT of the same rows plus one value read per valued row, bare
 // and as the floor (bench/engine/Pavimento.h), all timed in turns; and the filter within the grid
-// over 20,000 listed rows, per keystroke (work in memory, with no floor of reads).
+// over 20,000 listed rows, per keystroke (work in memory, with no floor of reads). The picker is
+// timed as its user sees it (bench/engine/Vista.h): shown, the text typed, "Ricerca" clicked
+// until the picker is painted and idle.
 //
 //   search_bench [products=20000] [years=10] [runs=20] [folder]
 //
@@ -10,7 +12,6 @@
 // temporary one is used and removed at the end; with a folder that already holds the generated
 // files, they are used as they are.
 #include <QAbstractButton>
-#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -18,6 +19,7 @@
 #include <limits>
 
 #include "bench/engine/Ufficio.h"
+#include "bench/engine/Vista.h"
 #include "platform/db/Db.h"
 #include "platform/forms/Forms.h"
 #include "platform/grid/FlexGrid.h"
@@ -29,7 +31,6 @@
 
 namespace {
 
-using benchufficio::mediana;
 using benchufficio::muori;
 
 // The least date of the latest value: every product of the office has one on 29/12/2023.
@@ -106,9 +107,9 @@ int servizio(const products::Criteri& c) {
   return elencate;
 }
 
-// The picker headless, its criteria set as a user sets them.
+// The picker shown, its criteria set as a user sets them.
 struct Picker {
-  QWidget* f = forms::load("Fondi");
+  QWidget* f = pavimento::mostra("Fondi");
   grid::FlexGrid* griglia = f->findChild<grid::FlexGrid*>("gridFondi");
 
   void imposta(const Caso& caso) const {
@@ -122,16 +123,17 @@ struct Picker {
   // rows listed.
   int cerca(const QString& testo) const {
     forms::setControlText(f, "txtRicerca", testo);
-    forms::call(f, "SSC_Ricerca_Click");
+    pavimento::clicca(f, "SSC_Ricerca");
     return griglia->TextMatrix(1, 1).isEmpty() ? 0 : griglia->Rows() - 1;
   }
+  // "Pulisci Griglia", as a user clicks it.
+  void pulisci() const { pavimento::clicca(f, "SS_Pulisci"); }
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
+  pavimento::Applicazione app(argc, argv);
   QTemporaryDir tmp;
   const benchufficio::Argomenti g = benchufficio::apriDaArgomenti(
       app.arguments(), 20000, 20, "uso: search_bench [prodotti>=20000] [anni>=9] [ripetizioni] [cartella]", tmp.path());
@@ -156,7 +158,7 @@ int main(int argc, char** argv) {
       const pavimento::Lettura l = letture(c, q, &nude);
       const auto t = pavimento::aTurni(
           runs, {[&] { dalServizio = servizio(c); },
-                 {[&] { nellaGriglia = picker.cerca(testo); }, [&] { forms::call(picker.f, "SS_Pulisci_Click"); }},
+                 {[&] { nellaGriglia = picker.cerca(testo); }, [&] { picker.pulisci(); }},
                  [&] { l.nuda(); },
                  [&] { l.pavimento(); }});
       if (nude != dalServizio || nude != nellaGriglia)
@@ -167,7 +169,7 @@ int main(int argc, char** argv) {
                   .arg(nellaGriglia));
       const QString nome = QString("%1 \"%2\" (%3 rows)").arg(caso.nome, testo).arg(nude);
       righe.push_back({nome + ": the search's rows", t[0], t[2], t[3]});
-      righe.push_back({nome + ": the picker, grid filled", t[1], t[2], t[3]});
+      righe.push_back(pavimento::rigaVista(nome + ": the picker's \"Ricerca\", grid filled", t[1], t[2], t[3]));
     }
   }
   pavimento::tabella(QString("Product picker (Fondi), search per keystroke; median of %1 runs").arg(runs), righe);
@@ -178,18 +180,20 @@ int main(int argc, char** argv) {
   picker.imposta(tutti);
   int elencate = 0;
   const int runsFiltro = std::max(1, runs / 2);
-  const double elenco = mediana(
-      runsFiltro, [&] { forms::call(picker.f, "SS_Pulisci_Click"); }, [&] { elencate = picker.cerca("IT0"); });
+  const double elenco =
+      pavimento::aTurni(runsFiltro, {{[&] { elencate = picker.cerca("IT0"); }, [&] { picker.pulisci(); }}})[0];
   if (elencate != prodotti) muori(QString("elencati %1 prodotti su %2").arg(elencate).arg(prodotti));
-  std::vector<pavimento::Riga> filtri = {{QString("listing all %1 (ISIN \"IT0\", not valued)").arg(elencate), elenco}};
+  std::vector<pavimento::Riga> filtri = {
+      pavimento::rigaVista(QString("listing all %1 (ISIN \"IT0\", not valued)").arg(elencate), elenco)};
   const auto rielenca = [&] {
-    forms::call(picker.f, "SS_Pulisci_Click");
+    picker.pulisci();
     picker.cerca("IT0");
   };
   for (const char* testo : {"IT0", "123", "1234", "12345"}) {
     int rimaste = 0;
-    const double filtro = mediana(runsFiltro, rielenca, [&] { rimaste = picker.cerca(testo); });
-    filtri.push_back({QString("filter \"%1\" within the grid, %2 rows kept").arg(testo).arg(rimaste), filtro});
+    const double filtro = pavimento::aTurni(runsFiltro, {{[&] { rimaste = picker.cerca(testo); }, rielenca}})[0];
+    filtri.push_back(
+        pavimento::rigaVista(QString("filter \"%1\" within the grid, %2 rows kept").arg(testo).arg(rimaste), filtro));
   }
   pavimento::tabella(
       QString("Filter within the picker's grid of %1 rows; median of %2 runs").arg(elencate).arg(runsFiltro), filtri,

@@ -1,7 +1,9 @@
 // Value check benchmark: the key scan of the administrator's value check, recording the
 // products to correct (way 1), over the whole catalogue, beside the reads of each product's
 // newest 899 values (the window of the default "900"), bare and as the floor
-// (bench/engine/Pavimento.h), the ways in turns.
+// (bench/engine/Pavimento.h), the ways in turns. The scan is timed in its window as its user sees
+// it (bench/engine/Vista.h): `controlloVariazioneProd` opened, "Avvia" clicked with its progress
+// on, until painted and idle.
 //
 //   values_bench [products=20000] [years=9] [runs=3] [folder]
 //
@@ -10,7 +12,6 @@
 // examines), their values from 2019 on move quietly, and every thousandth product
 // gets its values from July 2023 raised to 1000, so that the scan records 20 products. Without a folder a temporary one
 // is used and removed at the end; with a folder that already holds the generated files, they are used as they are.
-#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -18,6 +19,7 @@
 #include <cstdio>
 
 #include "bench/engine/Ufficio.h"
+#include "bench/engine/Vista.h"
 #include "platform/db/Db.h"
 #include "platform/forms/Forms.h"
 #include "products/Register.h"
@@ -86,8 +88,7 @@ pavimento::Lettura letture(int prodotti) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
+  pavimento::Applicazione app(argc, argv);
   const QStringList a = app.arguments();
   const int prodotti = a.size() > 1 ? a[1].toInt() : 20000;
   const int anni = a.size() > 2 ? a[2].toInt() : 9;
@@ -109,25 +110,25 @@ int main(int argc, char** argv) {
 
   const pavimento::Lettura l = letture(prodotti);
   qint64 righeNude = 0;
-  int registrati = 0;
+  int registrati = 0;  // counted after the rounds
   const auto t = pavimento::aTurni(
-      runs, {{[&] {
-                QWidget* w = forms::load("controlloVariazioneProd");
-                forms::setControlText(w, "cbTipoElaborazione", "Aggiorna tabella ProdottiDaCorreggere");
-                forms::call(w, "SSC_Avvia_Click");
-                registrati =
-                    db::Connection(shell::cnProdotti).scalar("SELECT count(*) FROM ProdottiDaCorreggere").toInt();
+      runs, {{[&] { pavimento::clicca(forms::loaded("controlloVariazioneProd"), "SSC_Avvia"); },
+              [&] {
+                esegui(shell::cnProdotti, "DELETE FROM ProdottiDaCorreggere");
                 forms::unload("controlloVariazioneProd");
-              },
-              [&] { esegui(shell::cnProdotti, "DELETE FROM ProdottiDaCorreggere"); }},
+                QWidget* w = pavimento::mostra("controlloVariazioneProd");
+                forms::setControlText(w, "cbTipoElaborazione", "Aggiorna tabella ProdottiDaCorreggere");
+              }},
              [&] { righeNude = l.nuda(); },
              [&] { l.pavimento(); }});
+  registrati = db::Connection(shell::cnProdotti).scalar("SELECT count(*) FROM ProdottiDaCorreggere").toInt();
   if (righeNude != qint64(prodotti) * kValori || registrati != prodotti / 1000)
     muori(QString("righe lette %1, prodotti registrati %2").arg(righeNude).arg(registrati));
 
   std::printf("%d products, %d values each; median of %d runs\n", prodotti, kValori, runs);
   pavimento::tabella("Value check's key scan (controlloVariazioneProd)",
-                     {{"key scan, way 1 (records ProdottiDaCorreggere)", t[0], t[1], t[2]}});
+                     {pavimento::rigaVista("key scan, way 1 (records ProdottiDaCorreggere): the window's \"Avvia\"", t[0],
+                                           t[1], t[2])});
   forms::unloadAll();
   ui::setPrompter(nullptr);
   return 0;

@@ -7,21 +7,25 @@
 // It makes a report database from the program's own template definition, adds the staging
 // table of the test report (tests/reports/data/prova.rpt: every band and item kind, a group
 // per 100 rows, a logo on every row, two charts) and fills it with `rows` rows. Then it times in
-// turns, the median of 5 rounds after one not counted: the preview shown (the engine's read, the
-// layout, the first page drawn) and the PDF of the report (read, layout, PDF file), and each step
+// turns, the median of 5 rounds after one not counted: the preview shown as its user sees it
+// (bench/engine/Vista.h: the engine's read, the layout, the viewer given the document in a window
+// of the print preview's size, until painted and idle) and the PDF of the report (read, layout,
+// PDF file), and each step
 // alone, beside the reads of the rows in the report's order and the PDF writer's texts. Without a
 // folder, a temporary one is used and removed at the end; with one, the PDF (bench.pdf) stays
 // there to be looked at.
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QImage>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <cstdio>
 
 #include "bench/engine/Pavimento.h"
 #include "bench/engine/PavimentoPdf.h"
+#include "bench/engine/Vista.h"
 #include "platform/db/Db.h"
+#include "platform/report/Preview.h"
 #include "platform/report/Report.h"
 #include "schema/Schema.h"
 
@@ -32,8 +36,7 @@ constexpr int kRuns = 5;
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
+  pavimento::Applicazione app(argc, argv);
   const int rows = argc > 1 ? std::atoi(argv[1]) : 10000;
   QTemporaryDir temp;
   const QString folder = argc > 2 ? QString::fromLocal8Bit(argv[2]) : temp.path();
@@ -71,12 +74,19 @@ int main(int argc, char** argv) {
     QString error;
     if (!report::writePdf(d, pdf, &error)) pavimento::muori(error);
   };
+  // The viewer in a window of the print preview's size (eight tenths by nine of the work area).
+  report::PreviewWidget anteprima;
+  const QRect area = anteprima.screen()->availableGeometry();
+  anteprima.resize(area.width() * 8 / 10, area.height() * 9 / 10);
+  pavimento::gesto([&] { anteprima.show(); });
   const auto t = pavimento::aTurni(
       kRuns,
-      {[&] {
-         const report::Document d = report::layout(def, report::readData(def, cn));
-         (void)report::pageImage(d, 0, 96);
-       },
+      {{[&] {
+          pavimento::gesto([&] {
+            anteprima.setDocument(std::make_shared<report::Document>(report::layout(def, report::readData(def, cn))));
+          });
+        },
+        [&] { anteprima.setDocument(nullptr); }},
        [&] { scrivi(report::layout(def, report::readData(def, cn))); }, [&] { data = report::readData(def, cn); },
        [&] { doc = report::layout(def, data); }, [&] { (void)report::pageImage(doc, 0, 96); }, [&] { scrivi(doc); },
        [&] { pavimento::pdfDeiTesti(doc, testi); }},
@@ -84,7 +94,7 @@ int main(int argc, char** argv) {
   std::printf("rows: %d, pages: %d, PDF size: %.1f MB\n", rows, int(doc.pages.size()),
               QFileInfo(pdf).size() / 1048576.0);
   pavimento::tabella(QString("Report engine: %1 staging rows; median of %2 runs").arg(rows).arg(kRuns),
-                     {{"preview shown (read, layout, page 1 drawn)", t[0], t[7], t[8]},
+                     {pavimento::rigaVista("preview shown (read, layout, page 1 drawn)", t[0], t[7], t[8]),
                       {"PDF of the report (read, layout, PDF)", t[1], -1, t[6]},
                       {"of which the engine's read of the definition and rows", t[2], t[7], t[8]},
                       {"of which the layout", t[3]},

@@ -2,8 +2,10 @@
 // (15 weeks) and the product return view ("Visualizza ed Elabora" on one product of 200
 // movements) of a "Totale" portfolio of 10,000 cash and 10,000 product movements over ten
 // years with 500 stored values. Then "Componi" of the composition view on the 200 positions of
-// portfolio 1 and "Elabora" of the performance view on portfolio 4. Each view is timed beside
-// its computation made alone with no window (the same service calls the view makes, or for the
+// portfolio 1 and "Elabora" of the performance view on portfolio 4, and "Elabora TWRR" of the
+// global return view (the TWRR window opened with its table). Each view is timed as its user
+// sees it (bench/engine/Vista.h: shown, its button clicked, until painted and idle) beside its
+// computation made alone with no window (the same service calls the view makes, or for the
 // product return view the same engine calls) and beside the reads that computation stands on,
 // bare and as the floor (bench/engine/Pavimento.h), the ways of each work in turns.
 //
@@ -17,11 +19,9 @@
 // 4: 10,000 product movements of 50 products, 10,000 cash movements on 500 weekly dates, a
 // value stored on each of those dates, and the days of the daily updates of the last three
 // weeks. Each figure is the median of `runs` rounds, after one round that is not counted.
-#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -30,6 +30,7 @@
 
 #include "app/Registration.h"
 #include "bench/engine/Ufficio.h"
+#include "bench/engine/Vista.h"
 #include "engine/Capitale.h"
 #include "engine/Comune.h"
 #include "engine/Formule.h"
@@ -41,6 +42,7 @@
 #include "engine/Riferimenti.h"
 #include "engine/Serie.h"
 #include "engine/State.h"
+#include "engine/Twrr.h"
 #include "engine/Valori.h"
 #include "platform/db/Db.h"
 #include "platform/forms/Forms.h"
@@ -59,6 +61,10 @@
 namespace {
 
 constexpr qint64 kPortafoglio = 4;
+// Portfolio 4's movements again with a single stored value, on the day of the last values
+// (29/12/2023, the reference date of its view): its TWRR values the products at every cash date
+// before it.
+constexpr qint64 kPortafoglioProdotti = 5;
 
 void generaPortafoglio(const QString& programma, const QString& dati, int prodotti, int anni) {
   db::Connection main = db::open("genera-globale", QDir(dati).filePath("dbBrixo.mdb"));
@@ -102,6 +108,30 @@ void generaPortafoglio(const QString& programma, const QString& dati, int prodot
   db::close(prod.name());
 }
 
+void generaPortafoglioProdotti(const QString& dati) {
+  db::Connection main = db::open("genera-prodotti", QDir(dati).filePath("dbBrixo.mdb"));
+  if (!main.first("SELECT 1 FROM Portafogli WHERE codPort = ?", {kPortafoglioProdotti})) {
+    const QVariantList da = {kPortafoglioProdotti, kPortafoglio};
+    benchufficio::esegui(main.name(), "BEGIN");
+    main.exec("INSERT INTO Portafogli (codPort, titoloPort, stato, tipoGestione, datapertura, tipologia, consuTitolare) "
+              "SELECT ?, 'Globale prodotti', stato, tipoGestione, datapertura, tipologia, consuTitolare FROM Portafogli "
+              "WHERE codPort = ?",
+              da);
+    main.exec("INSERT INTO ProdottiMovimenti (codport, codprod, datope, importo, quote, quoteDopoOp, valoreDopoOp) "
+              "SELECT ?, codprod, datope, importo, quote, quoteDopoOp, valoreDopoOp FROM ProdottiMovimenti "
+              "WHERE codport = ? ORDER BY key",
+              da);
+    main.exec("INSERT INTO Movimenti (codport, datope, importo, tipo, descri) "
+              "SELECT ?, datope, importo, tipo, descri FROM Movimenti WHERE codport = ? ORDER BY keyMov",
+              da);
+    main.exec("INSERT INTO Deptito (codport, datadep, valore) SELECT ?, '2023-12-29', valore FROM Deptito "
+              "WHERE codport = ? ORDER BY datadep DESC LIMIT 1",
+              da);
+    benchufficio::esegui(main.name(), "COMMIT");
+  }
+  db::close(main.name());
+}
+
 QString testo(const QDate& d) { return text::toDisplay(d); }
 
 // ---- the reads ------------------------------------------------------------------------------------
@@ -132,9 +162,7 @@ pavimento::Lettura letturaComposizione(qint64 cod, const QDate& d) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+  pavimento::Applicazione app(argc, argv);
   const QStringList a = app.arguments();
   const int prodotti = a.size() > 1 ? a[1].toInt() : 500;
   const int anni = a.size() > 2 ? a[2].toInt() : 10;
@@ -148,6 +176,7 @@ int main(int argc, char** argv) {
     benchufficio::genera(programma, dati, prodotti, anni);
   }
   generaPortafoglio(programma, dati, prodotti, anni);
+  generaPortafoglioProdotti(dati);
   shell::state().percorsoProgramma = programma + "/";
   benchufficio::apri(programma, dati);
   app::registerAll();
@@ -164,23 +193,23 @@ int main(int argc, char** argv) {
   const auto inTurni = [&](const QString& nome, const QString& vista, const pavimento::Modo& finestra,
                            const pavimento::Modo& calcolo, const pavimento::Lettura& l) {
     const auto t = pavimento::aTurni(runs, {finestra, calcolo, [&] { l.nuda(); }, [&] { l.pavimento(); }});
-    tabella.push_back({nome + ": the view (" + vista + ")", t[0], t[2], t[3]});
+    tabella.push_back(pavimento::rigaVista(nome + ": the view (" + vista + ")", t[0], t[2], t[3]));
     tabella.push_back({nome + ": the computation alone", t[1], t[2], t[3]});
   };
 
   // ---- "Elabora MWRR" --------------------------------------------------------------------------
-  QWidget* vista = forms::show("Deptito");
+  QWidget* vista = pavimento::mostra("Deptito");
   shell::ShellState& s = shell::state();
-  const auto carica = [&] {
+  // A portfolio loaded into the view as the portfolio picker hands it over.
+  const auto carica = [&](const QString& codice, const QString& titolo) {
     s.flagNavigazione = 1;
-    s.codPortScelto = cod;
-    s.titoloPortScelto = "Globale";
-    forms::setControlText(vista, "codeban", cod);
-    forms::setControlText(vista, "Bancapar", "Globale");
-    forms::call(vista, "Command2_Click");
+    s.codPortScelto = codice;
+    s.titoloPortScelto = titolo;
+    forms::setControlText(vista, "codeban", codice);
+    forms::setControlText(vista, "Bancapar", titolo);
+    pavimento::gesto([&] { forms::call(vista, "Command2_Click"); });
   };
-  carica();
-  auto* elabora = vista->findChild<QPushButton*>("Cmela");
+  carica(cod, "Globale");
 
   // The same computation alone, as the view runs it with no window: the stored rows, the weekly
   // rows and the update days, then the figures of every row.
@@ -220,11 +249,11 @@ int main(int argc, char** argv) {
     letturaLiquidita(lettureMwrr, kPortafoglio, r->data);
   }
   inTurni(
-      QString("Elabora MWRR (%1 rows)").arg(righeMwrr.size()), "Deptito, Cmela", [&] { elabora->click(); }, mwrr,
+      QString("Elabora MWRR (%1 rows)").arg(righeMwrr.size()), "Deptito, Cmela", [&] { pavimento::clicca(vista, "Cmela"); }, mwrr,
       lettureMwrr);
 
   // ---- the automatic weekly REG, 15 weeks ------------------------------------------------------
-  QWidget* auto_ = forms::load("REG_Auto");
+  QWidget* auto_ = pavimento::mostra("REG_Auto");
   forms::setControlText(auto_, "codporta", cod);
   forms::setControlText(auto_, "datarif", testo(fine));
   std::vector<QDate> righeAuto;
@@ -240,10 +269,7 @@ int main(int argc, char** argv) {
   }
   inTurni(
       QString("REG automatico, 15 weeks (%1 dates)").arg(righeAuto.size()), "REG_Auto, Elabora",
-      [&] {
-        forms::setControlText(auto_, "txtNumero", "15");
-        forms::call(auto_, "Cmela_Click");
-      },
+      {[&] { pavimento::clicca(auto_, "Cmela"); }, [&] { forms::setControlText(auto_, "txtNumero", "15"); }},
       [&] { returns::regAutomatico(kPortafoglio, fine, 15); }, lettureAuto);
 
   // ---- "Componi" on the 200 positions of portfolio 1, "Elabora" on portfolio 4 -------------------
@@ -255,13 +281,13 @@ int main(int argc, char** argv) {
   principale.exec("UPDATE ProdottiMovimenti SET quoteDopoOp = CASE WHEN quote > 0 THEN 100 ELSE 60 END, "
                   "valoreDopoOp = CASE WHEN quote > 0 THEN importo ELSE 500 END WHERE codport = 1");
   const auto bottoneVista = [&](const QString& nome, qint64 codPort) {
-    QWidget* v = forms::show(nome);
+    QWidget* v = pavimento::mostra(nome);
     s.flagNavigazione = 1;
     forms::setControlText(v, "codporta", QString::number(codPort));
     forms::setControlText(v, "Bancapar", "Benchmark");
-    forms::call(v, "Command5_Click");
+    pavimento::gesto([&] { forms::call(v, "Command5_Click"); });
     forms::findControl(v, "dtpDataRif")->setProperty("date", fine);
-    return v->findChild<QPushButton*>("SSCommand1");
+    return v;
   };
   // The same computation alone, as the view runs it with no window: the rows, the totals, the
   // cash line of a "Totale" portfolio and the check of the suspended movements.
@@ -281,16 +307,14 @@ int main(int argc, char** argv) {
       engine::esistonoMovimentiSospesi(codPort, testo(fine));
     };
   };
-  QPushButton* componi = bottoneVista("Ricporta", 1);
+  QWidget* componi = bottoneVista("Ricporta", 1);
   inTurni(
-      "Componi (200 positions)", "Ricporta", [&] { componi->click(); }, calcolo(1, false),
+      "Componi (200 positions)", "Ricporta", [&] { pavimento::clicca(componi, "SSCommand1"); }, calcolo(1, false),
       letturaComposizione(1, fine));
 
   // ---- the variance series of portfolio 1's composition over the default period -----------------
-  QWidget* ricporta = forms::loaded("Ricporta");
-  ricporta->findChild<QPushButton*>("SSC_AnalisiVarianza")->click();
+  pavimento::clicca(componi, "SSC_AnalisiVarianza");
   QWidget* varianza = forms::loaded("analisiVarianza");
-  auto* elaboraSerie = varianza->findChild<QPushButton*>("SSC_Elabora");
   const QDate serieA = text::parseDate(forms::controlText(varianza, "dtpDataA"));
   const QDate serieDa = text::parseDate(forms::controlText(varianza, "dtpDataDA"));
   const std::vector<QDate> puntiSerie = returns::dateSerie(returns::giorniAggiornamento(), serieDa, serieA);
@@ -313,11 +337,11 @@ int main(int argc, char** argv) {
     for (const auto& [key, quote] : composizione) benchufficio::letturaValore(lettureSerie, key, d);
   inTurni(
       QString("Variance series (%1 products x %2 points)").arg(composizione.size()).arg(puntiSerie.size()),
-      "analisiVarianza", [&] { elaboraSerie->click(); }, valutazioni, lettureSerie);
+      "analisiVarianza", [&] { pavimento::clicca(varianza, "SSC_Elabora"); }, valutazioni, lettureSerie);
 
-  QPushButton* performance = bottoneVista("AnalisiPerformance", kPortafoglio);
+  QWidget* performance = bottoneVista("AnalisiPerformance", kPortafoglio);
   inTurni(
-      "Performance (10,000 movements)", "AnalisiPerformance", [&] { performance->click(); },
+      "Performance (10,000 movements)", "AnalisiPerformance", [&] { pavimento::clicca(performance, "SSCommand1"); },
       calcolo(kPortafoglio, true), letturaComposizione(kPortafoglio, fine));
 
   // ---- the product return view: "Visualizza ed Elabora" on product 1 (200 movements) ---------------
@@ -326,14 +350,13 @@ int main(int argc, char** argv) {
   s.codPortScelto = cod;
   s.codProdScelto = QString::number(prod);
   s.descrProdScelto = "Prodotto 1";
-  QWidget* rend = forms::load("Rendieffe");
+  QWidget* rend = pavimento::mostra("Rendieffe");
   forms::setControlText(rend, "dtpDataElaborazione", testo(fine));
   forms::setControlText(rend, "codporta", cod);
   forms::setControlText(rend, "codprod", QString::number(prod));
   engine::state().numIntervalli = 0;
-  forms::call(rend, "predisponiForm");
+  pavimento::gesto([&] { forms::call(rend, "predisponiForm"); });
   const int righeRend = rend->findChild<grid::FlexGrid*>("grid2")->Rows() - 1;
-  auto* visualizza = rend->findChild<QPushButton*>("SSC_Visualizza");
   // The engine calls it stands on, alone: the positions check, the value of each movement at its
   // date, the value history, the return of every row, the average prices and the chart series.
   std::vector<QDate> dateMov;
@@ -377,7 +400,28 @@ int main(int argc, char** argv) {
     lettureRend.passo(shell::cnPacchetto(n), "SELECT data, valore FROM ValoriProdotti WHERE key = ? ORDER BY data",
                       {prod});
   inTurni(
-      "Product return (200 movements)", "Rendieffe, Visualizza", [&] { visualizza->click(); }, chiamate, lettureRend);
+      "Product return (200 movements)", "Rendieffe, Visualizza", [&] { pavimento::clicca(rend, "SSC_Visualizza"); }, chiamate, lettureRend);
+
+  // ---- "Elabora TWRR" of the global return view: the TWRR window opened with its table ----------
+  // On portfolio 5, whose TWRR values the products at every cash date. Each run opens the window
+  // anew (the view reuses one already loaded for the same portfolio and date), as the first
+  // "Elabora TWRR" on a portfolio does.
+  vista = pavimento::mostra("Deptito");
+  carica(QString::number(kPortafoglioProdotti), "Globale prodotti");
+  pavimento::Lettura lettureTwrr;
+  benchufficio::letturaTwrr(lettureTwrr, kPortafoglioProdotti, fine);
+  inTurni(
+      "TWRR on the value of the products (10,000 movements)", "Deptito, Elabora TWRR, calcolaTWRR",
+      {[&] { pavimento::clicca(vista, "SSC_elaboraTWRR"); },
+       [&] {
+         forms::unload("calcolaTWRR");
+         forms::show("Deptito");
+       }},
+      [&] { engine::calcolaTabellaTWRR(kPortafoglioProdotti, testo(fine)); }, lettureTwrr);
+  if (engine::state().numRigheTWRR < 100) benchufficio::muori("il TWRR non ha elaborato le date di cassa");
+  if (forms::controlText(forms::loaded("calcolaTWRR"), "datarif") != testo(fine))
+    benchufficio::muori("il TWRR della vista non è alla data dei valori: " +
+                        forms::controlText(forms::loaded("calcolaTWRR"), "datarif"));
 
   pavimento::tabella(QString("Global return, composition and performance; median of %1 runs").arg(runs), tabella);
   forms::unloadAll();

@@ -1,7 +1,9 @@
 // Screening benchmark: the fund and share search ("TUTTE" with the default bounds, and the mode
 // of a value in the last 40 days), the products in use (the office's 200 positions) and the bond
 // search, each beside the reads it stands on, bare and as the floor (bench/engine/Pavimento.h),
-// the ways of each in turns; and the grid fill and the start button of the window.
+// the ways of each in turns; and the grid fill and the start button of the window, the latter as
+// its user sees it (bench/engine/Vista.h: the window shown, "Avvia" clicked with its progress
+// on, until painted and idle).
 //
 //   screening_bench [products=20000] [years=10] [runs=5] [folder]
 //
@@ -9,12 +11,12 @@
 // product gets variations and a volatility (one in ten a volatility of 0), the last 2,000 become
 // bonds with their bond data maturing in one to five years. Today is 29/12/2023, the office's
 // last day of values.
-#include <QApplication>
 #include <QTemporaryDir>
 #include <cstdio>
 
 #include "app/Registration.h"
 #include "bench/engine/Ufficio.h"
+#include "bench/engine/Vista.h"
 #include "engine/Obbligazioni.h"
 #include "engine/Riferimenti.h"
 #include "engine/State.h"
@@ -156,8 +158,7 @@ screening::Avanzamento muto() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
+  pavimento::Applicazione app(argc, argv);
   QTemporaryDir tmp;
   const benchufficio::Argomenti g = benchufficio::apriDaArgomenti(
       app.arguments(), 20000, 5, "uso: screening_bench [prodotti>=20000] [anni>=9] [ripetizioni] [cartella]",
@@ -217,14 +218,14 @@ int main(int argc, char** argv) {
   std::vector<QStringList> testi;
   for (const screening::RigaFondo& r : screening::ricercaProdotti(tutte, kOggi, muto()).righe)
     testi.push_back(screening::celleFondo(r, static_cast<int>(testi.size()) + 1));
-  QWidget* f = forms::load("verificaCalcolaFondi");
+  QWidget* f = pavimento::mostra("verificaCalcolaFondi");
   auto* griglia = f->findChild<grid::FlexGrid*>("flxVerifica");
   const double riempi = mediana(runs, [&] { griglia->fill(testi); });
   forms::setControlText(f, "cbTipologia", "TUTTE");
-  confronta(
-      "the window's \"Avvia\", \"TUTTE\" (search and grid)", [&] { forms::call(f, "SSC_Avvia_Click"); }, lettureTutte);
+  const auto tf = pavimento::aTurni(runs, {[&] { pavimento::clicca(f, "SSC_Avvia"); }}, lettureTutte);
+  tabella.push_back(pavimento::rigaVista("the window's \"Avvia\", \"TUTTE\" (search and grid)", tf[0], tf[1], tf[2]));
   if (griglia->Rows() - 1 != static_cast<int>(testi.size())) muori("la finestra non elenca le righe del servizio");
-  tabella.push_back({QString("of which the grid filled, %1 rows of 30 cells").arg(testi.size()), riempi});
+  tabella.push_back({QString("of which the grid filled, %1 rows of 30 cells (not painted)").arg(testi.size()), riempi});
   pavimento::tabella(QString("Screening over %1 products; median of %2 runs").arg(g.prodotti).arg(runs), tabella);
   ui::setPrompter(nullptr);
   forms::unloadAll();

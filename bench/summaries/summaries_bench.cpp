@@ -16,10 +16,12 @@
 //     and their REG of every portfolio), beside the reads they stand on, bare and as the floor
 //     (bench/engine/Pavimento.h): the portfolios, and for each its movements with their asset
 //     class, the value of each product held and the flows of its REG;
-//   - `Anaporta` of product 500 (its activation: the list and the all-portfolio chart), and its
-//     list alone, beside the reads they stand on, bare and as the floor: the product's movements
-//     joined with their portfolios, and the product's values over the chart's 16 months.
-#include <QApplication>
+//   - `Anaporta` of product 500 opened as its opener opens it (its controls written, then shown:
+//     its activation lists the holders and draws the all-portfolio chart), and its list alone,
+//     beside the reads they stand on, bare and as the floor: the product's movements joined with
+//     their portfolios, and the product's values over the chart's 16 months.
+// The windows are timed as their user sees them (bench/engine/Vista.h): shown, clicked or
+// opened, until painted and idle.
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
@@ -29,6 +31,7 @@
 
 #include "app/sample/Portafogli.h"
 #include "bench/engine/Ufficio.h"
+#include "bench/engine/Vista.h"
 #include "clients/Register.h"
 #include "engine/Portafoglio.h"
 #include "engine/Rendimenti.h"
@@ -103,8 +106,7 @@ void aggiungiPortafogli(int prodotti) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
+  pavimento::Applicazione app(argc, argv);
   QTemporaryDir tmp;
   const benchufficio::Argomenti g = benchufficio::apriDaArgomenti(
       app.arguments(), 1000, 3, "uso: summaries_bench [prodotti>=1000] [anni>=9] [runs] [cartella]", tmp.path());
@@ -142,11 +144,11 @@ int main(int argc, char** argv) {
       }
     }
   };
-  QWidget* inq = forms::load("inqusce");
+  QWidget* inq = pavimento::mostra("inqusce");
   inq->findChild<QTabWidget*>("SSTab1")->setCurrentIndex(0);
   inq->findChild<QDateEdit*>("dtpDataValorizzazione")->setDate(kData);
   const auto t1 = pavimento::aTurni(
-      g.runs, {[&] { forms::call(inq, "ric_Click"); }, motore, [&] { inquiry.nuda(); }, [&] { inquiry.pavimento(); }});
+      g.runs, {[&] { pavimento::clicca(inq, "ric"); }, motore, [&] { inquiry.nuda(); }, [&] { inquiry.pavimento(); }});
   const int elencati = inq->findChild<grid::FlexGrid*>("gridListaPort")->Rows() - 1;
 
   // ---- the portfolios holding a product -----------------------------------------------------------
@@ -160,14 +162,18 @@ int main(int argc, char** argv) {
   benchufficio::letturaValori(conGrafico, kProdottoDiffuso, kData.addMonths(-16), kData);
   qint64 righe = 0;
   size_t elencoDetentori = 0;
-  QWidget* ana = forms::load("Anaporta");
-  forms::setControlText(ana, "codprod", QString::number(kProdottoDiffuso));
-  forms::setControlText(ana, "valProdo", "10");
-  forms::setControlText(ana, "txtCodStato", "0");
-  forms::setControlText(ana, "dataRif", data);
+  // Its opener writes the product, its unit value, the state and the date, then shows it.
+  const auto apriAnaporta = [&] {
+    forms::unload("Anaporta");
+    QWidget* ana = forms::load("Anaporta");
+    forms::setControlText(ana, "codprod", QString::number(kProdottoDiffuso));
+    forms::setControlText(ana, "valProdo", "10");
+    forms::setControlText(ana, "txtCodStato", "0");
+    forms::setControlText(ana, "dataRif", data);
+  };
   const auto t2 = pavimento::aTurni(
       g.runs * 10,
-      {[&] { forms::call(ana, "Form_Activate"); },
+      {{[&] { pavimento::gesto([] { forms::show("Anaporta"); }); }, apriAnaporta},
        [&] { elencoDetentori = portfolios::elencaDetentori(kProdottoDiffuso, kData, 0, 10.0).righe.size(); },
        [&] { conGrafico.nuda(); }, [&] { conGrafico.pavimento(); }, [&] { righe = detentori.nuda(); },
        [&] { detentori.pavimento(); }});
@@ -175,10 +181,10 @@ int main(int argc, char** argv) {
       QString("Anaporta of product 500 (%1 movements, %2 portfolios)").arg(righe).arg(elencoDetentori);
   pavimento::tabella(
       QString("Portfolio inquiry and the portfolios holding a product, %1 portfolios").arg(kPortafogli),
-      {{QString("inquiry \"TUTTI\" (%1 portfolios): \"Ricerca \" with the list filled").arg(elencati), t1[0], t1[2],
-        t1[3]},
+      {pavimento::rigaVista(QString("inquiry \"TUTTI\" (%1 portfolios): \"Ricerca \" with the list filled").arg(elencati),
+                            t1[0], t1[2], t1[3]),
        {QString("inquiry \"TUTTI\" (%1 portfolios): the engine calls alone").arg(elencati), t1[1], t1[2], t1[3]},
-       {ana500 + ": the view's activation, list and chart", t2[0], t2[2], t2[3]},
+       pavimento::rigaVista(ana500 + ": opened, activated, list and chart", t2[0], t2[2], t2[3]),
        {ana500 + ": the list's rows (elencaDetentori)", t2[1], t2[4], t2[5]}},
       "Floors: the inquiry's, the portfolios read, then for each its movements with their asset class, the value "
       "of each product held (its file and its manual values) and the flows of its REG; Anaporta's, its movements "

@@ -22,7 +22,6 @@
 #include <curl/curl.h>
 #include <sodium.h>
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -33,6 +32,7 @@
 #include <vector>
 
 #include "bench/engine/Pavimento.h"
+#include "bench/engine/Vista.h"
 #include "platform/db/Db.h"
 #include "platform/settings/Settings.h"
 #include "platform/ui/Ui.h"
@@ -147,8 +147,7 @@ void vacuumNudo(const QString& percorso, const QString& copia) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
+  pavimento::Applicazione app(argc, argv);
   const QStringList a = app.arguments();
   const qint64 megabyte = a.size() > 1 ? a[1].toLongLong() : 100;
   const qint64 valori = a.size() > 2 ? a[2].toLongLong() : 5000000;
@@ -177,14 +176,18 @@ int main(int argc, char** argv) {
   server.impostaComeSitoAggiornamenti();
   const QString url = server.indirizzo() + "/grande.rar";
   const QString destinazione = inst.programFile("scaricato.rar");
+  // The pack window shown, its transfer timed as its user sees it (bench/engine/Vista.h): the
+  // labels and the bar it keeps up to date painted, until idle.
   products::AggiornaFile finestra;
-  finestra.show();
+  pavimento::gesto([&] { finestra.show(); });
   std::vector<double> nudo, finestraMs;
   for (int r = 0; r < runs; ++r) {
     nudo.push_back(misura([&] { scaricaNudo(url, server.certificato(), destinazione); }));
     QFile::remove(destinazione);
     finestraMs.push_back(misura([&] {
-      if (!finestra.DownloadFile(url, destinazione)) muori("scarico della finestra non riuscito");
+      pavimento::gesto([&] {
+        if (!finestra.DownloadFile(url, destinazione)) muori("scarico della finestra non riuscito");
+      });
     }));
     if (QFileInfo(destinazione).size() != megabyte << 20) muori("file scaricato incompleto");
     QFile::remove(destinazione);
@@ -245,7 +248,7 @@ int main(int argc, char** argv) {
                          .arg(megabyte)
                          .arg(valori)
                          .arg(runs),
-                     {{QString("pack window's DownloadFile, %1 MB").arg(megabyte), df, -1, dn},
+                     {pavimento::rigaVista(QString("pack window's DownloadFile, %1 MB").arg(megabyte), df, -1, dn),
                       {"private copy and signature check of the archive", dv0},
                       {"compattaProdotti", dc, -1, dv}},
                      "None is a read: the download's floor is a bare libcurl transfer of the same file into a file on "

@@ -57,6 +57,7 @@ Nomins::Nomins(QWidget* parent) : SchedaNome(kNomins, parent) {
   listanom_->setStyleSheet("QLineEdit { background-color: #FFC0C0; }");
   ricerca->addWidget(listanom_, 0, 3);
   alto->addLayout(ricerca, 1);
+  alto->addStretch(0);  // the room of the search controls while they are hidden ("Inserimento")
   auto* Command1 = forms::make<QPushButton>(this, "Command1", "-");
   Command1->setAutoDefault(false);
   Command1->setFixedWidth(28);

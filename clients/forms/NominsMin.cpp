@@ -45,6 +45,7 @@ NominsMin::NominsMin(QWidget* parent) : SchedaNome(kNominsMin, parent) {
   ricerca->addWidget(perstr_, 1, 1);
   ricerca->addWidget(listanom_, 0, 3, 2, 1);
   alto->addLayout(ricerca, 1);
+  alto->addStretch(0);  // the room of the search controls while they are hidden ("Inserimento")
   layout->addLayout(alto);
   layout->addWidget(Frame3_);
 

@@ -81,6 +81,8 @@ SchedaNome::SchedaNome(const Gemello& gemello, QWidget* parent) : QDialog(parent
     f1->addWidget(dinom_[i]);
     connect(dinom_[i], &QRadioButton::clicked, this, [this, i] { protetto([&] { dinom_Click(i); }); });
   }
+  // The option frames keep their own width beside the search controls, and when those are hidden.
+  for (QGroupBox* f : {Frame1_, Frame2_}) f->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
   inmod_[2]->setChecked(true);
   dinom_[2]->setChecked(true);
   forms::setCaptionRed(inmod_[1], true);
@@ -552,6 +554,10 @@ void SchedaNome::pulisciScheda() {
   indalt_->clear();
   fisc_->clear();
   if (!gemello_.dataOggiSoloPersone || !ditta()) dtpDataNascita_->setDate(shell::oggi());
+  // A new name has no birth date until one is given: the box of the name shown before is
+  // unticked, so that today's date is never stored as one.
+  chkDataNascita_->setChecked(false);
+  chkDataNascita_Click();
   indi_->clear();
   citta_->clear();
   codnas_->setText("0000");

@@ -80,10 +80,13 @@ grid::FlexGrid* griglia(QWidget* parent, const char* nome, const std::vector<std
 
 bool haRighe(const grid::FlexGrid* g) { return g->Rows() >= 2 && !g->TextMatrix(1, 1).isEmpty(); }
 
-// Where a user finds how to write the statement file.
-const char* const kFormato =
-    "Il formato del file Temp/importaAltri.txt, con un esempio completo e il significato di ogni messaggio, "
-    "è descritto nel file README.md di Brixo, sezione \"Bank statement import\".";
+// Where a user finds how to write the statement file: the description installed beside the
+// program.
+QString formato() {
+  return QString::fromUtf8("Il formato del file Temp/") + kFileTracciato +
+         QString::fromUtf8(", con un esempio completo e il significato di ogni messaggio, è descritto nel file ") +
+         QDir(shell::state().percorsoProgramma).filePath(kFileFormato) + ".";
+}
 
 }  // namespace
 
@@ -101,7 +104,7 @@ ImportaTracciato::ImportaTracciato(const QString& nome, QWidget* parent)
   SS_Rientro_ = forms::make<QPushButton>(this, "SS_Rientro", "Rientra");
   SS_Rientro_->setToolTip("Rientra alla finestra precedente");
   Command1_ = forms::make<QPushButton>(this, "Command1", "-");
-  for (QPushButton* b : {SSC_Nuovo_, SSC_Verifica_, SSC_ApriDoc_}) b->setToolTip(kFormato);
+  for (QPushButton* b : {SSC_Nuovo_, SSC_Verifica_, SSC_ApriDoc_}) b->setToolTip(formato());
   for (QPushButton* b : {SSC_Nuovo_, SSC_Verifica_, SSC_Memorizza_, SSC_ApriDoc_, SS_Rientro_}) barra->addWidget(b);
   barra->addStretch();
   barra->addWidget(Command1_);

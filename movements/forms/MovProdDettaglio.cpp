@@ -209,6 +209,12 @@ VariabiliDettaglio& MovProdDettaglio::variabili() {
 MovProdDettaglio::MovProdDettaglio(QWidget* parent) : DettaglioMovimento("MovProdDettaglio", variabili()) {
   if (parent) setParent(parent, windowFlags());
   QGridLayout* s = grigliaSinistra();
+  // The figures of a side start as zeros in their own formats: a side the preparation does not
+  // fill (an amount bought against units sold) shows them so, and writes them back so.
+  lbQuoteDettaglio_->setText(text::formatUnits(0));
+  lbImportoTotaleDettaglio_->setText(text::formatMoney(0));
+  lbImportoDettaglio_->setText(text::formatMoney(0));
+  lbPrezzoUnitarioDettaglio_->setText(text::formatUnits(0));
   lbPrzUnit_ = etichetta(fraDettaglio_, "lbPrzUnit", "Prezzo unitario €");
   riga(s, lbPrzUnit_, lbPrezzoUnitarioDettaglio_);
   riga(s, new QLabel("Cambio", fraDettaglio_), txtRappCambio_);

@@ -326,6 +326,9 @@ void movBan::Form_Activate() {
 void movBan::Command5_Click() {
   shell::ShellState& s = shell::state();
   canceda();
+  // The opening date belongs to the portfolio: it goes with the portfolio loaded before, and
+  // stays through the entries made on this one.
+  lbAperto_->clear();
   if (s.flagNavigazione == 0) {
     QWidget* picker = forms::load("Listban");
     if (!picker) return;
@@ -538,7 +541,6 @@ void movBan::canceda() {
   importou_->setText(text::formatMoney(0));
   ssaldo2_->setText(text::formatMoney(0));
   descri_->clear();
-  lbAperto_->clear();
 }
 
 double movBan::importoCasella(const QLineEdit* box) const { return text::parseNumber(box->text()); }
@@ -690,6 +692,7 @@ void movBan::cmdPulisci_Click() {
   Bancapar_->clear();
   Bancapar_->setFrame(true);
   canceda();
+  lbAperto_->clear();
   svuotaGriglia();
   mostrate_.clear();
   svuotaGrigliaTMP();

@@ -92,10 +92,10 @@ void pacModifi::costruisci() {
   txtcpac_ = forms::make<QLineEdit>(this, "txtcpac");
   txtcport_ = forms::make<QLineEdit>(this, "txtcport");
   txtcprod_ = forms::make<QLineEdit>(this, "txtcprod");
+  // The codes of the plan shown, which the window reads its movements by; not for the user.
   for (QLineEdit* e : {txtcpac_, txtcport_, txtcprod_}) {
     e->setReadOnly(true);
-    e->setMaximumWidth(80);
-    piede->addWidget(e);
+    e->hide();
   }
   piede->addStretch(1);
   const QString suggerimento = "Elimina parzialmente / totalmente il PAC selezionato";

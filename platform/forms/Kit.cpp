@@ -428,6 +428,15 @@ void placeOnOpener(QWidget* window) {
   window->move(p);
 }
 
+void wideEnoughForTitle(QWidget* window) {
+  // Title bars usually draw their text in a bold face of the desktop's font; the icon, the
+  // three buttons and the paddings take about 160 pixels beside it.
+  QFont f = window->font();
+  f.setBold(true);
+  const int titolo = QFontMetrics(f).horizontalAdvance(window->windowTitle());
+  window->setMinimumWidth(std::max(window->minimumWidth(), titolo + 160));
+}
+
 void fitToWorkArea(QWidget* window) {
   const QRect area = screen::workArea();
   if (!window || !window->isWindow() || area.isEmpty()) return;

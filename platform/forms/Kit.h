@@ -123,5 +123,9 @@ void placeOnOpener(QWidget* window);
 // content scrolls (a main window's central widget, or the items of a window's box layout, go
 // into a scroll area). The registry calls it each time it shows a window.
 void fitToWorkArea(QWidget* window);
+// A small window at least as wide as its title needs beside the window manager's icon and
+// buttons, so that the title bar shows it whole (it read "Inserim…ssword"). Call it once the
+// title is set.
+void wideEnoughForTitle(QWidget* window);
 
 }  // namespace forms

@@ -1,11 +1,14 @@
 // Reading the staging rows and laying them out on pages.
+#include <QBuffer>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QHash>
+#include <QPdfWriter>
 #include <map>
 #include <tuple>
 
 #include "platform/report/Report.h"
+#include "platform/report/TextLines.h"
 #include "platform/text/Text.h"
 
 namespace report {
@@ -57,25 +60,29 @@ QStringList columnsUsed(const Definition& d) {
 }
 
 
-// Text is measured on a 1,200 dpi picture, so that the layout does not depend on the
-// screen or the printer it is drawn on.
+// Text is measured as the PDF and the printer draw it: laid out line by line at their
+// resolution, in the font bound to a PDF writer of it, so that a growing box is as tall as its
+// lines drawn (measured otherwise, the lines' start on whole device pixels adds up and the last
+// line is cut at the box's bottom). The layout does not depend on the screen it is shown on.
 class Measurer {
  public:
-  Measurer() : device_(1, 1, QImage::Format_RGB32) {
-    device_.setDotsPerMeterX(qRound(kDpi / 0.0254));
-    device_.setDotsPerMeterY(qRound(kDpi / 0.0254));
-  }
+  Measurer() : writer_(&sink_) { writer_.setResolution(detail::kDrawingDpi); }
   // Height in mm of a text wrapped at `width` mm.
   double height(const Font& f, const QString& s, double width) {
-    const QFontMetricsF m(f.toQFont(), &device_);
-    const double px = width * kDpi / 25.4;
-    const QRectF r = m.boundingRect(QRectF(0, 0, px, 1e7), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, s);
-    return r.height() * 25.4 / kDpi;
+    // As drawText reads a text of several lines: a line end breaks the line, a carriage return
+    // is a blank.
+    QString lines = s;
+    lines.replace('\r', ' ').replace('\n', QChar::LineSeparator);
+    const QFont font(f.toQFont(), &writer_);
+    const double ppm = detail::kDrawingDpi / 25.4;
+    const detail::TextLines t = detail::layOutText(font, QFontMetricsF(font).leading(), lines, Qt::TextWordWrap,
+                                                   QSizeF(width * ppm, 1e9), false);
+    return t.height / ppm;
   }
 
  private:
-  static constexpr double kDpi = 1200;
-  QImage device_;
+  QBuffer sink_;
+  QPdfWriter writer_;
 };
 
 bool isNumberPattern(const QString& format) { return format.contains('0') || format.contains('#'); }

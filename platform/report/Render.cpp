@@ -1,4 +1,5 @@
 // Drawing a laid-out document: on a painter (preview, printer, PDF) or as plain text.
+#include <QBuffer>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QGlyphRun>
@@ -15,9 +16,43 @@
 #include <memory>
 
 #include "platform/report/Report.h"
+#include "platform/report/TextLines.h"
 #include "platform/text/Text.h"
 
 namespace report {
+
+detail::TextLines detail::layOutText(const QFont& font, double leading, const QString& s, int flags, const QSizeF& box,
+                                     bool glyphs) {
+  TextLines e;
+  const bool wrap = flags & Qt::TextWordWrap;
+  QTextLayout layout(s, font);
+  QTextOption option;
+  option.setTextDirection(Qt::LeftToRight);
+  option.setAlignment(Qt::AlignLeft);
+  layout.setTextOption(option);
+  layout.setCacheEnabled(true);
+  const double lineWidth = wrap ? std::max(0.0, box.width()) : double(0x01000000);
+  double height = -leading;
+  layout.beginLayout();
+  std::vector<QTextLine> lines;
+  for (;;) {
+    QTextLine l = layout.createLine();
+    if (!l.isValid()) break;
+    l.setLineWidth(lineWidth);
+    height += leading;
+    height = std::ceil(height);  // lines start on whole device pixels
+    l.setPosition(QPointF(0., height));
+    height += l.ascent() + l.descent();
+    e.width = std::max(e.width, l.naturalTextWidth());
+    lines.push_back(l);
+    if (height >= box.height()) break;
+  }
+  layout.endLayout();
+  e.height = height;
+  for (const QTextLine& l : lines) e.lines.push_back({l.horizontalAdvance(), glyphs ? l.glyphRuns() : QList<QGlyphRun>()});
+  return e;
+}
+
 namespace {
 
 const QColor& paletteColor(int i) {
@@ -58,15 +93,8 @@ double niceStep(double span, int parts) {
 // underlined fonts) are handed to drawText itself.
 class TextCache {
  public:
-  struct Line {
-    double advance = 0;  // QTextLine::horizontalAdvance: where a right or centred line starts
-    QList<QGlyphRun> runs;
-  };
-  struct Entry {
-    std::vector<Line> lines;
-    double width = 0;   // the widest line
-    double height = 0;  // the lines and the leading between them
-  };
+  using Line = detail::TextLines::Line;
+  using Entry = detail::TextLines;
 
   // The device font of `f` on the painter, made the painter's font (set only when it changes).
   int useFont(QPainter& p, const Font& f) {
@@ -127,38 +155,8 @@ class TextCache {
   };
   friend size_t qHash(const Key& k, size_t seed) { return qHashMulti(seed, k.font, k.flags, k.width, k.height, k.text); }
 
-  // The lines of `s` in a box of `box` device units, as drawText lays them out (a single line
-  // is laid out without a width; a wrapped text at the box's width, stopping at the first line
-  // that reaches the box's bottom).
   static Entry layOut(const QFont& font, double leading, const QString& s, int flags, const QSizeF& box) {
-    Entry e;
-    const bool wrap = flags & Qt::TextWordWrap;
-    QTextLayout layout(s, font);
-    QTextOption option;
-    option.setTextDirection(Qt::LeftToRight);
-    option.setAlignment(Qt::AlignLeft);
-    layout.setTextOption(option);
-    layout.setCacheEnabled(true);
-    const double lineWidth = wrap ? std::max(0.0, box.width()) : double(0x01000000);
-    double height = -leading;
-    layout.beginLayout();
-    std::vector<QTextLine> lines;
-    for (;;) {
-      QTextLine l = layout.createLine();
-      if (!l.isValid()) break;
-      l.setLineWidth(lineWidth);
-      height += leading;
-      height = std::ceil(height);  // lines start on whole device pixels
-      l.setPosition(QPointF(0., height));
-      height += l.ascent() + l.descent();
-      e.width = std::max(e.width, l.naturalTextWidth());
-      lines.push_back(l);
-      if (height >= box.height()) break;
-    }
-    layout.endLayout();
-    e.height = height;
-    for (const QTextLine& l : lines) e.lines.push_back({l.horizontalAdvance(), l.glyphRuns()});
-    return e;
+    return detail::layOutText(font, leading, s, flags, box);
   }
 
   std::vector<FontSlot> fonts_;
@@ -168,7 +166,10 @@ class TextCache {
 
 class Painter {
  public:
-  Painter(QPainter& p, TextCache& cache) : p_(p), ppm_(p.device()->logicalDpiX() / 25.4), cache_(cache) {}
+  // `cuts`: where the texts that do not show whole are noted (none: not noted), on page `page`
+  // of `paper` (mm).
+  Painter(QPainter& p, TextCache& cache, std::vector<CutText>* cuts = nullptr, int page = 0, QSizeF paper = {})
+      : p_(p), ppm_(p.device()->logicalDpiX() / 25.4), cache_(cache), cuts_(cuts), page_(page), paper_(paper) {}
 
   QRectF px(const QRectF& mm) const { return QRectF(mm.x() * ppm_, mm.y() * ppm_, mm.width() * ppm_, mm.height() * ppm_); }
   QPointF px(double x, double y) const { return QPointF(x * ppm_, y * ppm_); }
@@ -221,6 +222,7 @@ class Painter {
     const QRectF r = px(mm);
     const int flags = align | (wrap ? Qt::TextWordWrap : Qt::TextSingleLine);
     if (!TextCache::cacheable(s, f)) {
+      if (cuts_) noteCut(mm, s, p_.boundingRect(r, flags, s));
       p_.drawText(r, flags, s);
       return;
     }
@@ -233,6 +235,7 @@ class Painter {
     if (flags & Qt::AlignRight) xoff = r.width() - e.width;
     else if (flags & Qt::AlignHCenter) xoff = (r.width() - e.width) / 2;
     const bool clip = !r.contains(QRectF(r.x() + xoff, r.y() + yoff, e.width, e.height));
+    if (cuts_) noteCut(mm, s, QRectF(r.x() + xoff, r.y() + yoff, e.width, e.height));
     if (clip) {
       p_.save();
       p_.setClipRect(r, Qt::IntersectClip);
@@ -286,13 +289,21 @@ class Painter {
     }
     p_.setBrush(Qt::NoBrush);
     if (!c.legend) return;
-    double y = area.top() + std::max(0.0, (area.height() - lineMm * c.categories.size()) / 2);
-    const double x = area.right() - legendWidth + 2;
-    for (int i = 0; i < c.categories.size() && y + lineMm <= area.bottom() + 1e-6; ++i) {
+    // A label too long for the legend's width goes on over more lines.
+    QStringList labels;
+    std::vector<double> heights;
+    double total = 0;
+    for (int i = 0; i < c.categories.size(); ++i) {
       const double share = sum > 0 && v[i] > 0 ? v[i] / sum : 0;
-      legendEntry(x, y, legendWidth - 2, lineMm, paletteColor(i),
-                  c.categories[i] + "  " + text::formatNumber(share, "0.00%"), op.font);
-      y += lineMm;
+      labels << c.categories[i] + "  " + text::formatNumber(share, "0.00%");
+      heights.push_back(legendHeight(labels.back(), legendWidth - 2, lineMm, op.font));
+      total += heights.back();
+    }
+    double y = area.top() + std::max(0.0, (area.height() - total) / 2);
+    const double x = area.right() - legendWidth + 2;
+    for (int i = 0; i < labels.size() && y + heights[i] <= area.bottom() + 1e-6; ++i) {
+      legendEntry(x, y, legendWidth - 2, lineMm, paletteColor(i), labels[i], op.font, heights[i]);
+      y += heights[i];
     }
   }
 
@@ -349,20 +360,50 @@ class Painter {
       legendEntry(x, area.bottom() + lineMm * 0.2, w, lineMm, paletteColor(s), c.series[s], op.font);
   }
 
+  // The height (mm) of a legend entry of `width` mm: a line, or the lines its label takes.
+  double legendHeight(const QString& label, double width, double lineMm, const Font& f) {
+    const double textWidth = width - lineMm * 0.6 * 1.6;
+    if (!TextCache::cacheable(label, f)) return lineMm;
+    const int font = cache_.useFont(p_, f);
+    const double need =
+        cache_.entry(font, label, Qt::AlignLeft | Qt::TextWordWrap, QSizeF(textWidth * ppm_, 1e9)).height / ppm_;
+    return std::max(lineMm, need);
+  }
+
+  // A legend entry: a square of the colour beside its first line, the label (wrapped over
+  // `height` mm when it takes more than a line).
   void legendEntry(double x, double y, double width, double lineMm, const QColor& color, const QString& label,
-                   const Font& f) {
+                   const Font& f, double height = 0) {
     const double sq = lineMm * 0.6;
     setPen(Qt::NoPen);
     p_.setBrush(color);
     p_.drawRect(px(QRectF(x, y + (lineMm - sq) / 2, sq, sq)));
     p_.setBrush(Qt::NoBrush);
-    text(QRectF(x + sq * 1.6, y, width - sq * 1.6, lineMm), label, f, Qt::AlignLeft | Qt::AlignVCenter, Qt::black, false);
+    const bool lines = height > lineMm;
+    text(QRectF(x + sq * 1.6, y, width - sq * 1.6, lines ? height : lineMm), label, f,
+         Qt::AlignLeft | (lines ? Qt::AlignTop : Qt::AlignVCenter), Qt::black, lines);
+  }
+
+  // Notes the text `s` of the box `mm` when what it takes (`drawn`, device units) reaches out of
+  // the box, where the drawing cuts it, or what shows of it reaches off the paper. Half a device
+  // pixel is no cut.
+  void noteCut(const QRectF& mm, const QString& s, const QRectF& drawn) {
+    const double tolerance = 0.5;
+    const QRectF box = px(mm);
+    const QRectF shown = drawn.intersected(box);
+    const QRectF paper = px(QRectF(QPointF(0, 0), paper_)).adjusted(-tolerance, -tolerance, tolerance, tolerance);
+    const bool inBox = box.adjusted(-tolerance, -tolerance, tolerance, tolerance).contains(drawn);
+    if (inBox && (shown.isEmpty() || paper.contains(shown))) return;
+    cuts_->push_back({page_, s, mm, QSizeF(drawn.width() / ppm_, drawn.height() / ppm_)});
   }
 
   QPainter& p_;
   double ppm_;
   TextCache& cache_;
   QColor pen_;
+  std::vector<CutText>* cuts_;
+  int page_;
+  QSizeF paper_;
 };
 
 QString chartText(const ChartData& c) {
@@ -386,15 +427,24 @@ QString chartText(const ChartData& c) {
 
 namespace {
 
-void paintPage(const Document& doc, int page, QPainter& painter, TextCache& cache) {
+void paintPage(const Document& doc, int page, QPainter& painter, TextCache& cache, std::vector<CutText>* cuts = nullptr) {
   if (page < 0 || page >= int(doc.pages.size())) return;
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, true);
   painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
   cache.painterReset();
-  Painter p(painter, cache);
+  Painter p(painter, cache, cuts, page, doc.pageSize);
   for (const Op& op : doc.pages[page].ops) p.draw(op);
   painter.restore();
+}
+
+// The PDF writer of a document: A4 in its orientation, no margins, 600 dots an inch.
+void preparaPdf(QPdfWriter& writer, const Document& doc) {
+  writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), doc.landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+                                   QMarginsF(0, 0, 0, 0)));
+  writer.setResolution(detail::kDrawingDpi);
+  writer.setTitle(doc.title);
+  writer.setCreator("Brixo");
 }
 
 }  // namespace
@@ -417,11 +467,7 @@ QImage pageImage(const Document& doc, int page, double dpi) {
 
 bool writePdf(const Document& doc, const QString& path, QString* error) {
   QPdfWriter writer(path);
-  writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), doc.landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
-                                   QMarginsF(0, 0, 0, 0)));
-  writer.setResolution(600);
-  writer.setTitle(doc.title);
-  writer.setCreator("Brixo");
+  preparaPdf(writer, doc);
   QPainter painter;
   if (!painter.begin(&writer)) {
     if (error) *error = QString("Impossibile scrivere il file '%1'.").arg(path);
@@ -434,6 +480,22 @@ bool writePdf(const Document& doc, const QString& path, QString* error) {
   }
   painter.end();
   return true;
+}
+
+std::vector<CutText> cutTexts(const Document& doc) {
+  QBuffer pdf;
+  pdf.open(QIODevice::WriteOnly);
+  QPdfWriter writer(&pdf);
+  preparaPdf(writer, doc);
+  QPainter painter(&writer);
+  TextCache cache;
+  std::vector<CutText> cuts;
+  for (int i = 0; i < int(doc.pages.size()); ++i) {
+    if (i > 0) writer.newPage();
+    paintPage(doc, i, painter, cache, &cuts);
+  }
+  painter.end();
+  return cuts;
 }
 
 bool print(const Document& doc, QPrinter& printer) {

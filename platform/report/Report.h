@@ -207,6 +207,18 @@ QImage pageImage(const Document& doc, int page, double dpi);
 bool writePdf(const Document& doc, const QString& path, QString* error = nullptr);
 // Prints the pages the printer's settings ask for (all by default); false when it cannot start.
 bool print(const Document& doc, QPrinter& printer);
+// A text that does not show whole where it is drawn: longer or taller than its box, which cuts it
+// at its edge (a field too narrow for "Beta Asset Management" shows "Beta Asset Managem"), or
+// reaching off the paper.
+struct CutText {
+  int page = 0;   // from 0
+  QString text;
+  QRectF box;     // mm, on the page
+  QSizeF needed;  // mm: the width and height the text takes
+};
+// The texts of the document that its PDF shows cut, measured as writePdf draws them; empty when
+// every text shows whole, inside its box and on the paper.
+std::vector<CutText> cutTexts(const Document& doc);
 // The text of one page, a line per row of items (same top), items left to right separated by
 // two blanks; a picture shows as "[immagine: file]", a chart as its figures.
 QString pageText(const Document& doc, int page);

@@ -446,7 +446,6 @@ void Portafo::pulisciCampiPortafoglio() {
     b->clear();
   mandates::state().keyIncaricoCorrente = 0;
   codcomu_->setText("0000");
-  dtpDataStato_->setDate(dtpDataApertura_->date());
   txtNDG_->clear();
   if (cbFreqReport_->count() > 0) cbFreqReport_->setCurrentIndex(0);
   cbTipoGestione_->setCurrentIndex(2);
@@ -454,6 +453,8 @@ void Portafo::pulisciCampiPortafoglio() {
   if (cbTipologie_->count() > 0) cbTipologie_->setCurrentIndex(0);
   stato();
   impostaApertura(shell::oggi());
+  // The state date of a new portfolio is its opening date, not the one of the portfolio shown before.
+  dtpDataStato_->setDate(dtpDataApertura_->date());
   nure_->clear();
   SSC_CopiaPorta_->setEnabled(false);
   SSC_CancellaPort_->setEnabled(false);

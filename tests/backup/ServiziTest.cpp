@@ -2,11 +2,14 @@
 // the updater's newer copy and the signed program handed to it, MarketPro, the accounts, the
 // administrator box, the manager-only tools, and the move onto the saved copy and back.
 #include <QDialog>
+#include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTimer>
+#include <map>
 
 #include "app/Registration.h"
 #include "backup/Copie.h"
@@ -514,6 +517,32 @@ class Scambio : public Servizi {
   }
   QByteArray config_;
 };
+
+// "Salva DB" of the services on the saved copy packs the copy being looked at into its .zip
+// archive, the one file it writes, and leaves every save as it was: unlike the main menu's
+// "Salva Db", which would write the newest save from the database in use, it cannot put the copy
+// over the saves, so it stays on there.
+TEST_F(Scambio, SalvaDbOnTheSavedCopyWritesItsArchiveAndNoSave) {
+  shell::state().percorsoDbBrixo = backup::copiaSalvata(0);
+  QDir().mkpath(programma("aggiorna"));
+  const auto salvataggi = [this] {
+    std::map<QString, QByteArray> c;
+    for (const QFileInfo& f : QDir(programma("salvo")).entryInfoList(QDir::Files)) c[f.fileName()] = contenuto(f.filePath());
+    return c;
+  };
+  const auto prima = salvataggi();
+  ASSERT_FALSE(prima.empty());
+  ScriptedPrompter p;
+  clicca("cmdCopiaFD");
+  QWidget* z = forms::loaded("Zipdb");
+  ASSERT_TRUE(z);
+  EXPECT_TRUE(testsupport::control<QPushButton>(hub(), "cmdCopiaFD")->isEnabled());
+  p.expectMsgBox(Contains("Copia degli archivi creata in"));
+  testsupport::control<QPushButton>(z, "cmdElabora")->click();
+  EXPECT_EQ(p.pending(), 0);
+  EXPECT_TRUE(QFile::exists(programma("aggiorna/zipbrixo.zip")));
+  EXPECT_TRUE(salvataggi() == prima);
+}
 
 TEST_F(Scambio, NoOrYesThenNoRestoresConfigAndLeavesTheDatabase) {
   for (int secondo : {0, 1}) {

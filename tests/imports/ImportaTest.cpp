@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -206,30 +207,77 @@ QStringList esempioReadme() {
   return esempio;
 }
 
-TEST(ImportaTracciato, TheReadmeExampleIsReadAndStored) {
-  Ufficio u;
-  db::Connection(shell::cnProdotti).exec("INSERT INTO DenomValute (CodValuta, nome, Item0) VALUES ('USD', 'Dollaro USA', '2')");
-  u.azioni({{"Sottoscrizione", 1}, {"Rimborso", 1}, {"Cedola BTP 4%", 1}});
+// The example of the format's description installed beside the program: from its first line to
+// the empty line after it.
+QStringList esempioInstallato(const QString& file) {
+  QFile f(file);
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  const QStringList righe = QString::fromUtf8(f.readAll()).split('\n');
+  QStringList esempio;
+  for (qsizetype r = righe.indexOf("Estratto conto movimenti titoli"); r >= 0 && r < righe.size() && !righe[r].isEmpty(); ++r)
+    esempio << righe[r];
+  return esempio;
+}
+
+// The example of README.md where a new user tries it: an installation prepared by brixo-setup
+// with its sample office, the example pasted into the statement file, then "Verifica dati" and
+// "Memorizza mov." as the window offers them. The installation holds the format's description
+// that the window's tool tips name, with the same example.
+TEST(ImportaTracciato, TheReadmeExampleOnTheSampleOfficeOfANewInstallation) {
+  testsupport::TempInstallation inst;
+  QFile::remove(inst.dataFile("dbBrixo.mdb"));  // a new installation: brixo-setup fills the sample office
+  QProcess setup;
+  setup.start(QString::fromUtf8(BRIXO_SETUP), {inst.programFolder(), inst.dataFolder()});
+  ASSERT_TRUE(setup.waitForFinished(120000));
+  ASSERT_EQ(setup.exitCode(), 0) << setup.readAllStandardError().toStdString();
+  inst.openDatabases();
+  shell::creaCausali();
+  shell::state().nomeUfficio = "Studio Esempio";
+  const QString descrizione = inst.programFile("FormatoTracciato.txt");
   const QStringList esempio = esempioReadme();
   ASSERT_EQ(esempio.size(), 17);
+  EXPECT_EQ(esempioInstallato(descrizione), esempio);
+
+  QDir(inst.programFolder()).mkpath("Temp");
+  QFile file(inst.programFile("Temp/importaAltri.txt"));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(esempio.join("\r\n").toUtf8());
+  file.close();
   ScriptedPrompter p;
-  QWidget* f = verificato(u, p, esempio);
+  QWidget* f = apri();
+  for (const char* b : {"SSC_Nuovo", "SSC_Verifica", "SSC_ApriDoc"})
+    EXPECT_TRUE(control<QPushButton>(f, b)->toolTip().endsWith("descritto nel file " + descrizione + "."));
+  p.expectMsgBox(kNonEsiste);
+  premi(f, "SSC_Verifica");
   ASSERT_EQ(p.pending(), 0);
   EXPECT_EQ(forms::controlText(f, "lbCont"), "Prodotti da importare nr: 4 per 7 movimenti");
   EXPECT_EQ(control<QGroupBox>(f, "fraIncerti")->title(), "Prodotti da identificare nr: 0");
   EXPECT_EQ(forms::controlText(f, "txtProfilo"), "Prudente");
-  EXPECT_EQ(forms::controlText(f, "lbInfo"),
-            "Portafoglio: \"ROSSI MARIO\" NGD: 00123 -- Mov. da importare  dal 01/03/2010 al 31/05/2010");
-  p.expectMsgBox("Memorizzati movimenti per i 4 prodotti selezionati.");
+  // No description has an action yet: each of the five movements of real products is announced.
+  const QString nuova = "Per il prodotto \"%1\" in data %2, il tipo movimento \"%3\" non ha un'azione definita!";
+  p.expectMsgBox(nuova.arg("FDO AZ EUROPA CL A", "02/03/2010", "Sottoscrizione"))
+      .expectMsgBox(nuova.arg("FDO AZ EUROPA CL A", "16/04/2010", "Rimborso"))
+      .expectMsgBox(nuova.arg("FDO AZ EUROPA CL A", "21/05/2010", "Sottoscrizione"))
+      .expectMsgBox(nuova.arg("BTP 4% DIECI ANNI", "15/04/2010", "Cedola BTP 4%"))
+      .expectMsgBox(nuova.arg("FDO AZ AMERICA USD", "04/05/2010", "Sottoscrizione"))
+      .expectMsgBox("Memorizzati movimenti per i 4 prodotti selezionati.");
   premi(f, "SSC_Memorizza");
   ASSERT_EQ(p.pending(), 0);
-  // The subscription of 1.000,00 for 100 units, the coupon, the repayment, the agreement's two
-  // legs, the dollar fund, and the subscription continued on the next line.
-  EXPECT_EQ(u.movimenti(1), QStringList({"101|2010-03-02|1000|100|0|100", "102|2010-04-15|40|0|1|0",
-                                         "101|2010-04-16|-520|-50|0|50", "3000000|2010-05-03|10000|100|0|100",
-                                         "103|2010-05-04|1234.56|20|0|20", "101|2010-05-21|2000|190.43062|0|240.4306",
-                                         "3000000|2010-05-31|-10050|-100|0|0"}));
-  EXPECT_EQ(u.conta("PCT"), 1);
+  const db::Connection cn(shell::cnDbBrixo);
+  const auto port = cn.first("SELECT codPort, titoloPort FROM Portafogli WHERE NDG = '00123'");
+  ASSERT_TRUE(port);
+  EXPECT_EQ(port->text("titoloPort"), "ROSSI MARIO");
+  QStringList movimenti;
+  for (const db::Row& r : cn.query("SELECT codprod, datope, importo, quote FROM ProdottiMovimenti WHERE codport = ? "
+                                   "ORDER BY datope, key",
+                                   {port->integer("codPort")}))
+    movimenti << QStringList{QString::number(r.integer("codprod")), r.text("datope"), numero(r.number("importo")),
+                             numero(r.number("quote"))}
+                     .join('|');
+  EXPECT_EQ(movimenti, QStringList({"101|2010-03-02|1000|100", "107|2010-04-15|40|0", "101|2010-04-16|-520|-50",
+                                    "3000000|2010-05-03|10000|100", "104|2010-05-04|1234.56|20",
+                                    "101|2010-05-21|2000|190.43062", "3000000|2010-05-31|-10050|-100"}));
+  EXPECT_EQ(cn.scalar("SELECT count(*) FROM PCT WHERE codPort = ?", {port->integer("codPort")}).toInt(), 1);
 }
 
 // Reading the statement, identifying a product and storing write labels and captions: no

@@ -3,6 +3,7 @@
 
 #include "imports/Tracciato.h"
 #include "platform/text/FileTesto.h"
+#include "tests/support/GeneratoreTracciato.h"
 
 using namespace imports;
 
@@ -168,10 +169,11 @@ TEST(Tracciato, FailuresNameTheirLine) {
        {kTesta, kPeriodo, "Prodotto: 1/FONDO ALFA",
         "01/03/2010 02/03/2010 Sottoscrizione 1.234,56 0,00 1 234,56 10,12346 121,95 1,00 121,95 EUR"},
        4, "la riga ha più di sette valori: \"121,95\" dopo Val.Unit.Orig. è di troppo."},
+      // The closing is a field of its own: a sign or a currency stuck to the last value closes nothing.
       {"a coupon whose amount carries its sign behind", {kTesta, kPeriodo, "01/03/2010 02/03/2010 Cedola 12,50-"}, 3,
-       "il valore \"12,50-\" di Imp. Lordo non è un numero."},
+       "continua oltre la fine del file: non termina con una valuta o con \"-\" (l'ultimo campo è \"12,50-\")."},
       {"a currency stuck to the units", {kTesta, kPeriodo, "01/03/2010 02/03/2010 Acquisto 1,00 0 1,00 5,00000EUR"}, 3,
-       "il valore \"5,00000EUR\" di Quote non è un numero."},
+       "(l'ultimo campo è \"5,00000EUR\")"},
       {"units of a thousand billion, on a continued line",
        {kTesta, kPeriodo, "Prodotto: 1/FONDO ALFA", "01/03/2010 01/03/2010 Acquisto 1,00 0 1,00",
         "1.000.000.000.000,00000 1 1 1 EUR"},
@@ -200,9 +202,10 @@ TEST(Tracciato, AmountsInAnotherShapeAreRefused) {
       {"1,234.56", "1,234.56", kNonNumero},    {"1.234.56", "1.234.56", kNonNumero},
       {"EUR100,00", "EUR100,00", kNonNumero},  {"100,00EUR", "100,00EUR", kNonNumero},
       {"1'000,00", "1'000,00", kNonNumero},    {"1e3", "1e3", kNonNumero},
-      {"1 000,00", "1 000,00", kNonNumero},    {"000,00", "000,00", kNonNumero},
-      {"1,", "1,", kNonNumero},                {",50", ",50", kNonNumero},
-      {QString(400, '9'), QString(30, '9') + QString::fromUtf8("…"), " di Imp. Lordo è fuori misura"},
+      {"1 000,00", "1 000,00", " non è un numero: le migliaia si separano con il punto."},
+      {"000,00", "000,00", kNonNumero},        {"1,", "1,", kNonNumero},
+      {",50", ",50", kNonNumero},
+      {QString(400, '9') + ",00", QString(30, '9') + QString::fromUtf8("…"), " di Imp. Lordo è fuori misura"},
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.importo.left(20).toStdString());
@@ -215,6 +218,124 @@ TEST(Tracciato, AmountsInAnotherShapeAreRefused) {
         << t.errore->descrizione.toStdString();
     EXPECT_TRUE(t.movimenti.empty());
   }
+}
+
+// What exports and copy and paste do to a movement line: each refused naming its line, nothing
+// of the statement read past it.
+TEST(Tracciato, SpoiledLinesAreRefusedNamingTheirLine) {
+  struct Caso {
+    const char* nome;
+    QStringList righe;  // from line 5 on
+    const char* parte;
+  };
+  const QString lordo = "15/03/2010 15/03/2010 Sottoscrizione ";
+  const QString resto = " 0 1.000,00 100,00000 10,00 1,00 10,00 EUR";
+  const QString aperta = "15/03/2010 15/03/2010 Sottoscrizione 1.000,00 0 1.000,00";
+  const QString latino = text::righeFileTesto("15/03/2010 15/03/2010 Sottoscrizione quote 1\xA0" "000,00 0 caff\xE8").value()[0];
+  const std::vector<Caso> casi = {
+      {"a no-break space between the thousands", {lordo + "1" + QChar(0x00A0) + "000,00" + resto},
+       "il campo \"1\u00A0000,00\" contiene il carattere U+00A0, che in una riga di movimento non è ammesso"},
+      {"a narrow no-break space", {lordo + "1" + QChar(0x202F) + "000,00" + resto}, "U+202F"},
+      {"a thin space", {lordo + "1" + QChar(0x2009) + "000,00" + resto}, "U+2009"},
+      {"the no-break space of a Windows-1252 file", {latino}, "U+00A0"},
+      {"a tab between two values", {lordo + "1.000,00\t0 1.000,00 100,00000 10,00 1,00 10,00 EUR"}, "U+0009"},
+      {"a Unicode minus", {"15/03/2010 15/03/2010 Rimborso \u22121.000,00" + resto},
+       "il valore \"\u22121.000,00\" di Imp. Lordo non è un numero."},
+      {"an en dash for a minus", {"15/03/2010 15/03/2010 Rimborso \u20131.000,00" + resto}, "\"\u20131.000,00\" di Imp. Lordo"},
+      {"fullwidth digits", {lordo + "\uFF11.\uFF10\uFF10\uFF10,\uFF10\uFF10" + resto}, "di Imp. Lordo non è un numero."},
+      {"a sign apart", {"15/03/2010 15/03/2010 Rimborso - 1.000,00" + resto}, "il valore \"-\" di Imp. Lordo non è un numero."},
+      {"a year before fewer values than seven", {"15/03/2010 15/03/2010 Cedola BTP 2027 12,50 -"},
+       "non si può dire dove finisce la descrizione e dove cominciano i valori: \"2027\" può essere dell'una o degli altri."},
+      {"a year before six values and a currency",
+       {"15/03/2010 15/03/2010 Sottoscrizione BTP 2027 1.000,00 0 1.000,00 100,00000 10,00 1,00 EUR"}, "\"2027\""},
+      {"thousands apart after the first value of a short line", {"15/03/2010 15/03/2010 Cedola 12,50 12 345,67 -"},
+       "\"12 345,67\" può essere un solo importo scritto con uno spazio tra le migliaia o due valori"},
+      {"a line cut after a minus and a digit, before a movement",
+       {"05/02/2010 14/01/2010 Arrotondamento NL0253952402 -9", kAcquisto},
+       "il movimento non termina con una valuta o con \"-\" (l'ultimo campo è \"-9\"), e la riga 6 che dovrebbe "
+       "completarlo è un altro movimento."},
+      {"a line cut short at the end of the file", {"05/02/2010 14/01/2010 Arrotondamento NL0253952402 -9"},
+       "il movimento della riga 5 continua oltre la fine del file"},
+      {"a line left open before a product line", {aperta, "Prodotto: 2/FONDO BETA", kAcquisto},
+       "e la riga 6 che dovrebbe completarlo è la riga di un prodotto."},
+      {"a line left open before the customer line", {aperta, "NDG: 999 Intestazione: ALTRO"}, "è la riga del cliente."},
+      {"a line left open that its next line does not close", {aperta, "Totale del prodotto"},
+       "il movimento non termina con una valuta o con \"-\" neppure con la riga 6 (l'ultimo campo è \"prodotto\")."},
+      {"a currency written before the amount", {"15/03/2010 15/03/2010 Sottoscrizione EUR 1.000,00" + resto},
+       "la valuta \"EUR\" sta prima dei valori"},
+      {"a date in the description of a line without its own",
+       {"15/03/2010 Cedola BTP 01/08/2034 40,00 -"}, "la riga non ha la data del movimento dopo la prima"},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    const Tracciato t = leggi(QStringList{kCliente, "Prodotto: 1/FONDO ALFA"} + c.righe);
+    ASSERT_TRUE(t.errore);
+    EXPECT_EQ(t.errore->riga, 5);
+    EXPECT_TRUE(t.errore->descrizione.startsWith("riga 5: ")) << t.errore->descrizione.toStdString();
+    EXPECT_TRUE(t.errore->descrizione.contains(QString::fromUtf8(c.parte))) << t.errore->descrizione.toStdString();
+    EXPECT_TRUE(t.movimenti.empty());
+  }
+}
+
+// What the same exports do that leaves a line as it was meant: read to exactly its values.
+TEST(Tracciato, LinesThatStayGoodAreReadExactly) {
+  struct Caso {
+    const char* nome;
+    QStringList righe;
+    QString data, tipo;
+    std::array<double, 7> valori;
+    QString valuta;
+  };
+  const std::vector<Caso> casi = {
+      {"a blank after the currency does not take the next movement",
+       {"15/03/2010 15/03/2010 Sottoscrizione 1.000,00 0 1.000,00 100,00000 10,00 1,00 10,00 EUR ", kAcquisto},
+       "15/03/2010", "Sottoscrizione", {1000, 0, 1000, 100, 10, 1, 10}, "EUR"},
+      {"a tab after the currency is no part of it",
+       {"15/03/2010 15/03/2010 Sottoscrizione 1.000,00 0 1.000,00 100,00000 10,00 1,00 10,00 EUR\t"}, "15/03/2010",
+       "Sottoscrizione", {1000, 0, 1000, 100, 10, 1, 10}, "EUR"},
+      {"a bond's maturity in the description is no date of the movement",
+       {"15/03/2010 15/03/2010 Cedola BTP 01/08/2034 40,00 -"}, "15/03/2010", "Cedola BTP 01/08/2034", {40}, ""},
+      {"a continuation indented and ended by blanks",
+       {"20/05/2010 21/05/2010 Sottoscrizione 2.000,00 10,00 1.990,00", "    190,43062 10,45 1,00 10,45 EUR  "},
+       "21/05/2010", "Sottoscrizione", {2000, 10, 1990, 190.43062, 10.45, 1, 10.45}, "EUR"},
+      {"two integers side by side are two values",
+       {"15/03/2010 15/03/2010 Acquisto 1.000,00 0 1.000,00 10,00000 100,00 1 100 EUR"}, "15/03/2010", "Acquisto",
+       {1000, 0, 1000, 10, 100, 1, 100}, "EUR"},
+      {"blanks and a tab before the line, two blanks inside its description",
+       {" \t 15/03/2010 15/03/2010 Cedola  BTP 4% -40,00 -"}, "15/03/2010", "Cedola BTP 4%", {-40}, ""},
+      {"a currency after fewer values than seven closes the line but is no currency of it",
+       {"15/03/2010 15/03/2010 Dividendo 0 0 0 3,00000 USD"}, "15/03/2010", "Dividendo", {0, 0, 0, 3}, ""},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    const Tracciato t = leggi(QStringList{kCliente, "Prodotto: 1/FONDO ALFA"} + c.righe);
+    ASSERT_FALSE(t.errore) << t.errore->descrizione.toStdString();
+    ASSERT_EQ(t.movimenti.size(), c.righe.size() == 2 && c.righe[1] == kAcquisto ? 2u : 1u);
+    const MovimentoLetto& m = t.movimenti[0];
+    EXPECT_EQ(m.rigaFile, 5);
+    EXPECT_EQ(m.data, c.data);
+    EXPECT_EQ(m.tipo, c.tipo);
+    EXPECT_EQ(m.valori, c.valori);
+    EXPECT_EQ(m.valuta, c.valuta);
+  }
+}
+
+// Statements made from the format, their lines left good or spoiled as exports and copy and
+// paste spoil them: every movement line read to exactly what it was made with, or the reading
+// stopped at it, naming it.
+TEST(Tracciato, GeneratedStatementsAreReadExactlyOrRefusedAtTheirLine) {
+  generatore::Generatore g(20100315);
+  generatore::Verifica v;
+  while (v.righe < 100000) {
+    const generatore::TracciatoGenerato f = g.tracciato(12);
+    const std::optional<QStringList> righe = text::righeFileTesto(f.byte);
+    ASSERT_TRUE(righe);
+    generatore::verifica(f, leggiTracciato(*righe, generatore::ricerche()), v);
+  }
+  EXPECT_EQ(v.violazioni, 0) << v.esempi.join("\n").toStdString();
+  // Both sides are exercised: spoiled lines, and good lines read.
+  EXPECT_GT(v.guaste, v.righe / 50);
+  EXPECT_GT(v.lette, v.righe / 2);
 }
 
 // A date in another shape than dd/mm/yyyy, at the start of a line or in its description, stops

@@ -305,6 +305,35 @@ TEST(DettagliMovimento, ConfirmationAnswers) {
   EXPECT_EQ(testo(b, "lbValoreProdottoMan"), "101,5000");
 }
 
+// A sale typed in units alone: after the warning that it is stored as suspended for its amount,
+// the store's confirmation shows it as the sale it is, its figures formatted (it read "Quote
+// Acquistate 0", "Importo Totale pagato 0", "Importo Netto acquisto 0").
+TEST(DettagliMovimento, ASaleInUnitsAloneIsConfirmedAsASale) {
+  Ufficio u;
+  ScriptedPrompter p;
+  const qint64 k = u.mov(kFondo, {2024, 3, 10}, 1000, 400);
+  u.cn().exec("UPDATE ProdottiMovimenti SET quoteDopoOp = 400 WHERE key = ?", {k});
+  QWidget* f = movimento(kFondo, {{"txtQuoteVendute", "300"}});
+  p.expectMsgBox(
+      "Importi Vendite e Acquisti uguali a zero!\r\nIl movimento sarà memorizzato come sospeso per importo (I)!");
+  bool mostrato = false;
+  quandoModale({"MovProdDettaglio"}, [&mostrato](QWidget* d) {
+    mostrato = true;
+    EXPECT_EQ(var(d, "flag").toString(), "V");
+    const std::pair<const char*, const char*> atteso[] = {
+        {"lbQuoteAcqVend", "Quote vendute"},        {"lbQuoteDettaglio", "300,0000"},
+        {"lbImportoAcqVend", "Importo netto ottenuto"}, {"lbImportoTotaleDettaglio", "0,00"},
+        {"fraAcqVend", "dopo aver pagato"},          {"lbImportoDettaglioDescr", "Importo vendita"},
+        {"lbImportoDettaglio", "0,00"},              {"lbPrezzoUnitarioDettaglio", "0,0000"}};
+    for (const auto& [c, t] : atteso) EXPECT_EQ(testo(d, c), t) << c;
+    premi(d, "SSC_Annulla");
+  });
+  premi(f, "modifi");
+  EXPECT_TRUE(mostrato);
+  EXPECT_EQ(u.conta("codprod = ?", {kFondo}), 1);  // cancelled: nothing stored
+  EXPECT_EQ(p.pending(), 0);
+}
+
 // ---- the fund dialog -------------------------------------------------------------------------------
 
 TEST(DettagliMovimento, FundDialogSplitRateAndWriteBack) {
@@ -709,7 +738,7 @@ TEST(CalcoloAutomatico, BondZeroCases) {
 }
 
 // Windows left on screen for a look by eye under a virtual display:
-//   BRIXO_SCHERMATA=MovProdDettaglio|MovProdDettaglioTLX|MovProdCalcAUTOTLX|MovSosp screenshot out.png 14 build/tests/movements/test_movprod --gtest_filter='SchermateDettagli.*'
+//   BRIXO_SCHERMATA=MovProdDettaglio|MovProdDettaglioTLX|MovProdCalcAUTOTLX|MovSosp|VenditaInQuote screenshot out.png 14 build/tests/movements/test_movprod --gtest_filter='SchermateDettagli.*'
 // Without BRIXO_SCHERMATA the test is skipped.
 TEST(SchermateDettagli, FromMovProdButtons) {
   const QString quale = qEnvironmentVariable("BRIXO_SCHERMATA");
@@ -725,6 +754,10 @@ TEST(SchermateDettagli, FromMovProdButtons) {
     f = movimento(kFondoDollari, {{"importoe", "1.000,00"}, {"txtQuoteAcquistate", "10"}, {"txtcommissioni", "2"}});
   else if (quale == "MovSosp")
     f = movimento(kFondo, {});
+  else if (quale == "VenditaInQuote") {
+    u.cn().exec("UPDATE ProdottiMovimenti SET quoteDopoOp = 400 WHERE key = ?", {k});
+    f = movimento(kFondo, {{"txtQuoteVendute", "300"}});
+  }
   else if (quale == "MovProdCalcAUTOTLX")
     f = movimento(kObbligazione, {{"txtQuoteAcquistate", "10.000"}, {"txtcommissioni", "5"}});
   else
@@ -732,7 +765,11 @@ TEST(SchermateDettagli, FromMovProdButtons) {
   forms::call(f, "cmdCalcolaValProd_Click");  // the automatic value of the operation date
   f->showMaximized();
   QApplication::processEvents();
-  const char* bottone = quale == "MovSosp" ? "SSC_MovSosp" : quale == "MovProdCalcAUTOTLX" ? "SSC_CalcoloAuto" : "SSC_Dettaglio";
+  const char* bottone = quale == "MovSosp"              ? "SSC_MovSosp"
+                        : quale == "MovProdCalcAUTOTLX" ? "SSC_CalcoloAuto"
+                        : quale == "VenditaInQuote"     ? "modifi"  // the store's confirmation
+                                                        : "SSC_Dettaglio";
+  if (quale == "VenditaInQuote") p.answerTheRestWith(ui::vbOK);
   QTimer::singleShot(300, [f, bottone] { premi(f, bottone); });  // the automatic calculation waits in its dialog
   QElapsedTimer t;
   t.start();

@@ -29,6 +29,9 @@ TEST(Dettagli, LatoDelMovimento) {
       {"vendita fondo", 0, 500, 0, 4, {0, 1.5, 0, 0}, O, true, "V", "501,50", "125,3750"},
       {"entrambi i lati: la vendita", 1000, 500, 10, 4, {0, 1.5, 0, 0}, O, true, "V", "501,50", "125,3750"},
       {"lato incompleto", 1000, 0, 0, 0, {}, O, false, "", "0,00", "0,0000"},
+      {"importo da un lato, quote dall'altro", 1000, 0, 0, 5, {}, O, false, "", "0,00", "0,0000"},
+      {"vendita in sole quote", 0, 0, 0, 300, {0, 0, 2.5, 0}, O, true, "V", "2,50", "0,0000"},
+      {"acquisto in sole quote", 0, 0, 10, 0, {}, O, true, "A", "0,00", "0,0000"},
       {"dividendo senza quote", 0, 80, 0, 0, {0, 0, 0, 20}, C, true, "V", "100,00", "0,0000"},
       {"cedola con quote", 0, 30, 0, 1000, {}, C, true, "V", "30,00", "0,0300"},
   };

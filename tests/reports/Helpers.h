@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QStringList>
 #include <QString>
 
 namespace reporttest {
@@ -16,6 +18,39 @@ inline QString pdfText(const QString& pdf) {
   p.start("pdftotext", {"-layout", pdf, "-"});
   if (!p.waitForFinished(30000) || p.exitCode() != 0) return QString();
   return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The words that poppler's pdftotext -bbox places outside their page, each "pagina n: word";
+// a PDF it cannot read gives one line saying so.
+inline QStringList wordsOffPage(const QString& pdf) {
+  QProcess p;
+  p.start("pdftotext", {"-bbox", pdf, "-"});
+  if (!p.waitForFinished(60000) || p.exitCode() != 0) return {"pdftotext non ha letto " + pdf};
+  const QString html = QString::fromUtf8(p.readAllStandardOutput());
+  static const QRegularExpression pagina(R"re(<page width="([\d.]+)" height="([\d.]+)">)re");
+  static const QRegularExpression parola(
+      R"re(<word xMin="(-?[\d.]+)" yMin="(-?[\d.]+)" xMax="(-?[\d.]+)" yMax="(-?[\d.]+)">([^<]*)</word>)re");
+  QStringList fuori;
+  int n = 0;
+  double larghezza = 0, altezza = 0;
+  qsizetype da = 0;
+  for (;;) {
+    const QRegularExpressionMatch mp = pagina.match(html, da);
+    const qsizetype fine = mp.hasMatch() ? mp.capturedStart() : html.size();
+    for (auto it = parola.globalMatch(html.mid(da, fine - da)); it.hasNext();) {
+      const QRegularExpressionMatch w = it.next();
+      if (w.captured(1).toDouble() < 0 || w.captured(2).toDouble() < 0 || w.captured(3).toDouble() > larghezza ||
+          w.captured(4).toDouble() > altezza)
+        fuori << QString("pagina %1: %2").arg(n).arg(w.captured(5));
+    }
+    if (!mp.hasMatch()) break;
+    ++n;
+    larghezza = mp.captured(1).toDouble();
+    altezza = mp.captured(2).toDouble();
+    da = mp.capturedEnd();
+  }
+  if (n == 0) fuori << "nessuna pagina in " + pdf;
+  return fuori;
 }
 
 inline bool writeFile(const QString& path, const QByteArray& content) {

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 
 #include "platform/report/Report.h"
+#include "tests/reports/Helpers.h"
 
 namespace {
 
@@ -169,6 +170,71 @@ TEST(ReportRender, PreviewIsTheSameAsDrawingEachText) {
       EXPECT_TRUE(engine == plain) << "page " << page + 1 << " at " << dpi << " dpi";
     }
   }
+}
+
+// The texts the PDF shows cut are the ones the drawing cuts at their box's edge or the paper's:
+// a text wider or taller than its box, or one reaching off the page; a text inside its box,
+// right-aligned or centred, a wrapped one whose box holds its lines, and a box wider than the
+// page whose text stays on it, are whole.
+TEST(ReportRender, CutTextsAreTheOnesTheDrawingCuts) {
+  const QString nota = "una nota lunga che non sta nella sua colonna e va a capo più volte, Città di Castello";
+  struct Caso {
+    const char* nome;
+    report::Op op;
+    bool tagliato;
+  } casi[] = {
+      {"nel box", text(10, 10, 40, 5, "Beta Asset Management"), false},
+      {"a destra", text(10, 10, 40, 5, "Beta Asset Management", Qt::AlignRight), false},
+      {"al centro", text(10, 10, 40, 5, "Beta Asset Management", Qt::AlignHCenter | Qt::AlignVCenter), false},
+      {"troppo lungo", text(10, 10, 30, 5, "Beta Asset Management"), true},
+      {"troppo lungo a destra", text(10, 10, 30, 5, "Beta Asset Management", Qt::AlignRight), true},
+      {"troppo basso", text(10, 10, 40, 1.5, "Beta Asset Management"), true},
+      {"a capo nel box", text(10, 10, 45, 20, nota, 0, true), false},
+      {"a capo oltre il box", text(10, 10, 45, 8, nota, 0, true), true},
+      {"due righe", text(10, 10, 40, 8, "due\nrighe"), false},
+      {"due righe in una", text(10, 10, 40, 3, "due\nrighe"), true},
+      {"fuori dal foglio", text(200, 10, 40, 5, "Beta Asset Management"), true},
+      {"box oltre il foglio, testo dentro", text(150, 10, 80, 5, "Beta"), false},
+  };
+  QTemporaryDir dir;
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    report::Document doc;
+    doc.pages.push_back({{c.op}});
+    const std::vector<report::CutText> tagli = report::cutTexts(doc);
+    ASSERT_EQ(tagli.size(), c.tagliato ? 1u : 0u);
+    if (c.tagliato) {
+      EXPECT_EQ(tagli[0].page, 0);
+      EXPECT_EQ(tagli[0].text, c.op.text);
+      EXPECT_EQ(tagli[0].box, c.op.rect);
+    }
+  }
+  // Off the paper, pdftotext finds the word that straddles the page's edge; a word wholly off
+  // the page it leaves out, which is why the engine's own measure counts.
+  report::Document fuori;
+  fuori.pages.push_back({{text(10, 10, 40, 5, "Dentro"), text(195, 10, 40, 5, "Beta Asset Management")}});
+  ASSERT_TRUE(report::writePdf(fuori, dir.filePath("fuori.pdf")));
+  EXPECT_EQ(reporttest::wordsOffPage(dir.filePath("fuori.pdf")), QStringList{"pagina 1: Asset"});
+}
+
+// A growing field is made as tall as the lines the PDF draws in it: a paragraph of many lines
+// keeps its last line whole (measured apart from the drawing, the lines' start on whole device
+// pixels added up past the box's bottom).
+TEST(ReportRender, AGrowingFieldHoldsEveryLineItDraws) {
+  const QByteArray json = R"({"source": {"table": "t"}, "detail": {"height": 5, "items": [
+      {"type": "field", "column": "testo", "x": 0, "y": 0, "w": 190, "h": 5, "canGrow": true}]}})";
+  const report::Definition def = report::parseDefinition(json, "prova");
+  report::Data data;
+  data.columns = {"testo"};
+  QString paragrafo;
+  for (int i = 0; i < 12; ++i)
+    paragrafo += "Dichiaro di aver preso atto che l'ottenimento delle informazioni in merito alle conoscenze ed "
+                 "esperienze in materia di investimenti serve al Consulente. ";
+  for (const QString& t : {paragrafo, paragrafo.left(400), QString("Una riga\nseguita da un'altra\n")})
+    data.rows.push_back({t});
+  const report::Document doc = report::layout(def, data);
+  for (const report::CutText& c : report::cutTexts(doc))
+    ADD_FAILURE() << c.text.left(40).toStdString() << ": " << c.needed.height() << " mm in " << c.box.height();
 }
 
 }  // namespace

@@ -70,8 +70,8 @@ QWidget* apriRendimento(qint64 port, qint64 prod) {
 
 }  // namespace
 
-// Every product of the sample office has about ten years of daily values (some 2,600): the
-// product return lists its movements and draws its chart of every value, with no error message.
+// Every product of the sample office has about nine years of values, a value a week (some 470):
+// the product return lists its movements and draws its chart of every value, with no error message.
 TEST(UfficioEsempio, TheReturnOfEachProductListsItsValuesAndDrawsItsChart) {
   Esempio u;
   const auto prodotti = prodottiMovimentati();
@@ -90,7 +90,7 @@ TEST(UfficioEsempio, TheReturnOfEachProductListsItsValuesAndDrawsItsChart) {
                               .toInt();
     EXPECT_GT(griglia->Rows(), movimenti);  // a row for each movement at least, under the headings
     auto* grafico = testsupport::control<chart::Chart>(r, "MSChart1");
-    EXPECT_GT(grafico->righe(), 2000);
+    EXPECT_GT(grafico->righe(), 400);
     EXPECT_EQ(p.pending(), 0);
     forms::unload("Rendieffe");
   }
@@ -103,7 +103,7 @@ TEST(UfficioEsempio, TheReturnOfEachProductListsItsValuesAndDrawsItsChart) {
 TEST(UfficioEsempio, TheConstantCompositionLineRunsUpToTheLastUpdateDay) {
   Esempio u;
   const QDate fine = Esempio::ultimoGiorno();
-  // The daily updates of this week are recorded, as a daily update records them.
+  // The last daily update is recorded, as a daily update records it.
   EXPECT_TRUE(db::Connection(shell::cnProdotti).first("SELECT 1 FROM AggDay WHERE data = ?", {fine}));
   for (qint64 port : {1, 2}) {
     SCOPED_TRACE(port);
@@ -180,7 +180,7 @@ TEST(UfficioEsempio, TheMovementsOpenedFromTheCompositionShowTheBalance) {
 }
 
 // The product return of the sample office's first fund left on screen for a look by eye
-// under a virtual display (its chart of some 2,600 values, a point clicked):
+// under a virtual display (its chart of some 470 values, a point clicked):
 //   BRIXO_SCHERMATA=Rendieffe screenshot out.png 15 build/tests/returns/test_returns
 //       --gtest_filter='UfficioEsempio.Schermata'
 TEST(UfficioEsempio, Schermata) {

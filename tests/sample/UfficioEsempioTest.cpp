@@ -14,13 +14,16 @@
 
 #include "app/sample/Sample.h"
 #include "app/sample/UfficioEsempio.h"
+#include "engine/State.h"
+#include "engine/Volatilita.h"
 #include "platform/chart/Chart.h"
 #include "platform/db/Db.h"
 #include "platform/forms/Forms.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/text/Text.h"
 #include "shell/Databases.h"
 #include "shell/State.h"
-#include "tests/support/Installation.h"
+#include "tests/sample/Esempio.h"
 #include "tests/support/ScriptedPrompter.h"
 #include "tests/support/Widgets.h"
 
@@ -28,17 +31,7 @@ using testsupport::control;
 
 namespace {
 
-struct Esempio {
-  testsupport::TempInstallation inst;
-  Esempio() {
-    sample::preparaUfficioEsempio(inst.programFolder(), inst.dataFolder());
-    inst.openDatabases();
-    shell::state().nomeUfficio = "Studio Esempio";
-  }
-  ~Esempio() { forms::unloadAll(); }
-  static db::Connection principale() { return db::Connection(shell::cnDbBrixo); }
-  static db::Connection prodotti() { return db::Connection(shell::cnProdotti); }
-};
+using sampletest::Esempio;
 
 void premi(QWidget* f, const char* bottone) { control<QPushButton>(f, bottone)->click(); }
 
@@ -56,6 +49,15 @@ QWidget* daTabelle(const char* nome) {
   QWidget* w = forms::load(nome);
   forms::setControlText(w, "txtFlagForm", "TabelleGen");
   forms::show(nome);
+  return w;
+}
+
+// "Analisi Fondi" of the general tables run over every type.
+QWidget* analisiFondi() {
+  QWidget* w = daTabelle("verificaCalcolaFondi");
+  auto* tipologia = control<QComboBox>(w, "cbTipologia");
+  tipologia->setCurrentIndex(tipologia->findText("TUTTE"));
+  forms::call(w, "SSC_Avvia_Click");
   return w;
 }
 
@@ -114,11 +116,7 @@ TEST(UfficioEsempioCompleto, TheNamesInquiryCountsTheNamesBesideTheReservedRow) 
 TEST(UfficioEsempioCompleto, TheScreeningListsEveryFundAndShareWithItsStatistics) {
   Esempio u;
   testsupport::ScriptedPrompter p;
-  QWidget* w = daTabelle("verificaCalcolaFondi");
-  auto* tipologia = control<QComboBox>(w, "cbTipologia");
-  tipologia->setCurrentIndex(tipologia->findText("TUTTE"));
-  forms::call(w, "SSC_Avvia_Click");
-  grid::FlexGrid* g = griglia(w, "flxVerifica");
+  grid::FlexGrid* g = griglia(analisiFondi(), "flxVerifica");
   EXPECT_EQ(colonna(g, 2), QStringList({"101", "102", "103", "104", "105", "106"}));
   for (int r = 1; r < g->Rows(); ++r) {
     SCOPED_TRACE(g->TextMatrix(r, 3).toStdString());
@@ -129,21 +127,35 @@ TEST(UfficioEsempioCompleto, TheScreeningListsEveryFundAndShareWithItsStatistics
   for (const db::Row& r : medie) EXPECT_NE(r.number("MVar18Mesi"), 0) << r.integer("key");
 }
 
-// The market values are random walks with the volatility of each product's class: the money-market
-// fund moves least, then the bond fund, the balanced fund and the equities (every fund read
-// 0,93 to 1,01 when the values were one line with a wave). The screening's figure is the engine's
-// weekly one taken on daily values, about three times the walk's yearly volatility.
+// "Analisi Fondi" gives each fund and share the volatility of its class, read as the office's
+// risk profiles read it: the money-market fund moves least, then the bond fund, then the prudent
+// balanced fund, inside the band of the "Prudente" profile, and the equities lie in the band of
+// the "Aggressivo" one. The figure counts the change between two values as a week's: on daily
+// values it read three times the walk's (equities 43,74 to 55,74, the prudent fund 22,03).
 TEST(UfficioEsempioCompleto, EachProductMovesAsItsClassDoes) {
   Esempio u;
+  testsupport::ScriptedPrompter p;
+  grid::FlexGrid* g = griglia(analisiFondi(), "flxVerifica");
   std::map<qint64, double> vol;
-  for (const db::Row& r : Esempio::prodotti().query("SELECT key, volatilita FROM Prodotti WHERE key BETWEEN 101 AND 106"))
-    vol[r.integer("key")] = r.number("volatilita");
+  for (int r = 1; r < g->Rows(); ++r) vol[g->TextMatrix(r, 2).toLongLong()] = text::parseNumber(g->TextMatrix(r, 17));
   ASSERT_EQ(vol.size(), 6u);
+  const auto banda = [](int codTipologia) {
+    engine::classeRischio(codTipologia);
+    return std::pair(engine::state().devStdMinClasse, engine::state().devStdMaxClasse);
+  };
+  const auto [minPrudente, maxPrudente] = banda(1);
+  const auto [minAggressivo, maxAggressivo] = banda(4);
+  ASSERT_EQ(std::pair(minPrudente, maxPrudente), std::pair(0.01, 3.0));
+  ASSERT_EQ(std::pair(minAggressivo, maxAggressivo), std::pair(12.01, 25.0));
   EXPECT_LT(vol[105], vol[102]);  // money market, short-term bonds
-  EXPECT_LT(vol[102], vol[103]);  // balanced
-  for (qint64 azionario : {101, 104, 106}) EXPECT_LT(vol[103], vol[azionario]) << azionario;
-  EXPECT_LT(vol[105], 3);
-  EXPECT_GT(vol[101], 30);
+  EXPECT_LT(vol[102], vol[103]);  // prudent balanced
+  EXPECT_GE(vol[105], minPrudente);
+  EXPECT_LE(vol[103], maxPrudente);
+  for (qint64 azionario : {101, 104, 106}) {
+    EXPECT_GE(vol[azionario], minAggressivo) << azionario;
+    EXPECT_LE(vol[azionario], maxAggressivo) << azionario;
+  }
+  EXPECT_EQ(p.pending(), 0);
 }
 
 // The series of the sample are the same on every run and every system: the walk's first values
@@ -164,13 +176,23 @@ TEST(UfficioEsempioCompleto, TheRandomWalkIsFixedByItsSeed) {
 }
 
 // "Analisi Reddito Fisso" with its defaults finds the catalogue's two bonds: their last value
-// is recorded beside their bond data, as the search for the recently valued bonds needs.
-TEST(UfficioEsempioCompleto, TheBondScreeningFindsBothBondsWithItsDefaults) {
+// is recorded beside their bond data, as the search for the recently valued bonds needs. Each
+// row carries its ISIN, and a click on it opens the bond's product card (a row without an ISIN
+// opens nothing, and the sample's bonds had none).
+TEST(UfficioEsempioCompleto, TheBondScreeningFindsBothBondsAndOpensTheirCards) {
   Esempio u;
   testsupport::ScriptedPrompter p;
   QWidget* w = daTabelle("verificaCalcolaTLX");
   forms::call(w, "SSC_Avvia_Click");
-  EXPECT_EQ(colonna(griglia(w, "flxVerifica"), 2), QStringList({"107", "108"}));
+  grid::FlexGrid* g = griglia(w, "flxVerifica");
+  EXPECT_EQ(colonna(g, 2), QStringList({"107", "108"}));
+  EXPECT_EQ(colonna(g, 1), QStringList({"IT0000000107", "IT0000000108"}));
+  testsupport::clickCell(g, 1, 3);
+  QCoreApplication::processEvents();
+  QWidget* scheda = forms::loaded("valoriProdotti");
+  ASSERT_TRUE(scheda);
+  EXPECT_TRUE(scheda->isVisible());
+  EXPECT_EQ(forms::controlText(scheda, "txtCodProd"), "107");
   EXPECT_EQ(p.pending(), 0);
 }
 
@@ -211,7 +233,7 @@ TEST(UfficioEsempioCompleto, TheMarketIndexIsListedAndCharted) {
 // Without BRIXO_SCHERMATA the test is skipped.
 TEST(UfficioEsempioCompleto, Schermata) {
   const QString quale = qEnvironmentVariable("BRIXO_SCHERMATA");
-  if (quale != "valoriIndici" && quale != "verificaCalcolaFondi") GTEST_SKIP() << "BRIXO_SCHERMATA not set";
+  if (quale != "valoriIndici" && quale != "verificaCalcolaFondi") GTEST_SKIP() << "BRIXO_SCHERMATA not set to one of these";
   Esempio u;
   testsupport::ScriptedPrompter p;
   QWidget* f = nullptr;
@@ -230,10 +252,7 @@ TEST(UfficioEsempioCompleto, Schermata) {
     testsupport::clickCell(griglia(elenco, "gridIndici"), 1, 2);
     return;
   }
-  f = daTabelle("verificaCalcolaFondi");
-  auto* tipologia = control<QComboBox>(f, "cbTipologia");
-  tipologia->setCurrentIndex(tipologia->findText("TUTTE"));
-  forms::call(f, "SSC_Avvia_Click");
+  f = analisiFondi();
   f->showMaximized();
   testsupport::runEventsFor(15000);
 }

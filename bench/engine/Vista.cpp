@@ -1,0 +1,127 @@
+#include "bench/engine/Vista.h"
+
+#include <QAbstractButton>
+#include <QByteArray>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QFile>
+#include <QLocale>
+#include <QScreen>
+#include <QSet>
+#include <QWidget>
+#include <cstdio>
+
+#include "bench/engine/Pavimento.h"
+#include "platform/forms/Forms.h"
+
+namespace pavimento {
+namespace {
+
+// The screen a user's desktop has, for the offscreen platform (its configuration file).
+constexpr const char* kSchermo =
+    R"({"synchronousWindowSystemEvents": false, "windowFrameMargins": true, "screens": [)"
+    R"({"name": "desktop", "x": 0, "y": 0, "width": 1920, "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96,)"
+    R"( "dpr": 1}]})";
+
+QString fileDelloSchermo() {
+  return QDir(QDir::tempPath()).filePath(QString("brixo-bench-schermo-%1.json").arg(QCoreApplication::applicationPid()));
+}
+
+// Sets the platform before the application reads it: the offscreen one (unless another was
+// asked for) with the screen above.
+int& conSchermo(int& argc) {
+  const QByteArray chiesta = qgetenv("QT_QPA_PLATFORM");
+  if (chiesta.isEmpty() || chiesta == "offscreen") {
+    QFile f(fileDelloSchermo());
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(kSchermo) < 0)
+      muori("configurazione dello schermo non scritta: " + f.fileName());
+    f.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(f.fileName()));
+  }
+  return argc;
+}
+
+// Counts every event delivered in the thread, and the paint events among them.
+class Contatore : public QObject {
+ public:
+  Contatore() { QCoreApplication::instance()->installEventFilter(this); }
+  ~Contatore() override { QCoreApplication::instance()->removeEventFilter(this); }
+  Contatore(const Contatore&) = delete;
+  Contatore& operator=(const Contatore&) = delete;
+  bool eventFilter(QObject*, QEvent* e) override {
+    ++eventi;
+    if (e->type() == QEvent::Paint) ++dipinti;
+    return false;
+  }
+  long eventi = 0, dipinti = 0;
+};
+
+// Passes of the event loop until two in a row deliver nothing (the header says why two). A loop
+// that never goes idle (a timer of no interval left running) ends the benchmark after a minute.
+int passiFinoAQuiete(const Contatore& c) {
+  int passi = 0;
+  QElapsedTimer durata;
+  durata.start();
+  for (int vuoti = 0; vuoti < 2;) {
+    if (durata.elapsed() > 60000) muori("il ciclo degli eventi non si ferma");
+    const long prima = c.eventi;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    ++passi;
+    vuoti = c.eventi == prima ? vuoti + 1 : 0;
+  }
+  return passi;
+}
+
+}  // namespace
+
+Applicazione::Applicazione(int& argc, char** argv) : QApplication(conSchermo(argc), argv) {
+  QFile::remove(fileDelloSchermo());
+  QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));  // as the program starts
+}
+
+QWidget* mostra(const QString& nome) {
+  if (!forms::isRegistered(nome)) muori("finestra non registrata: " + nome);
+  QWidget* w = nullptr;
+  const Quiete q = gesto([&] { w = forms::show(nome); });
+  if (!w || !w->isVisible()) muori("finestra non mostrata: " + nome);
+  if (q.dipinti == 0) muori("finestra mostrata e non dipinta: " + nome);
+  static QSet<QString> detti;  // the size is told once per window
+  if (detti.contains(nome)) return w;
+  detti.insert(nome);
+  const QSize schermo = w->screen() ? w->screen()->size() : QSize();
+  std::printf("(%s shown at %d x %d on a screen of %d x %d)\n", qPrintable(nome), w->width(), w->height(),
+              schermo.width(), schermo.height());
+  return w;
+}
+
+Quiete clicca(QWidget* finestra, const QString& pulsante) {
+  auto* b = qobject_cast<QAbstractButton*>(forms::findControl(finestra, pulsante));
+  const QString nome = (finestra ? finestra->objectName() : QString("?")) + "." + pulsante;
+  if (!b) muori("nessun pulsante " + nome);
+  if (!finestra->isVisible()) muori("un clic su " + nome + " di una finestra non mostrata");
+  if (!b->isVisible() || !b->isEnabled()) muori("un clic su " + nome + ", nascosto o disabilitato");
+  return gesto([b] { b->click(); });
+}
+
+Quiete gesto(const std::function<void()>& g) {
+  const Contatore c;
+  g();
+  Quiete q;
+  q.passi = passiFinoAQuiete(c);
+  q.eventi = c.eventi;
+  q.dipinti = c.dipinti;
+  return q;
+}
+
+Quiete finoAQuiete() {
+  const Contatore c;
+  Quiete q;
+  q.passi = passiFinoAQuiete(c);
+  q.eventi = c.eventi;
+  q.dipinti = c.dipinti;
+  return q;
+}
+
+}  // namespace pavimento

@@ -1,0 +1,82 @@
+#pragma once
+// A window timed as its user sees it: shown as the program shows it, the real button clicked,
+// and everything that follows run until the event loop is idle, the window painted.
+//
+//   pavimento::Applicazione app(argc, argv);        // the offscreen platform, a desktop screen
+//   QWidget* w = pavimento::mostra("movBan");       // forms::show, then idle
+//   forms::setControlText(w, "numero", "");
+//   const auto t = pavimento::aTurni(runs, {[&] { pavimento::clicca(w, "cmRinu"); }}, lettura);
+//   pavimento::tabella("...", {pavimento::rigaVista("movBan \"Aggiorna\"", t[0], t[1], t[2])});
+//
+// The window. Benchmarks run on Qt's offscreen platform, whose screen is 800 x 800 unless told
+// otherwise; windows of this program size themselves to the work area on a screen wider than
+// 1,024 pixels, so on that screen they would show smaller, with fewer rows to paint, than on a
+// user's desktop. Applicazione gives the platform one screen of 1,920 x 1,080 at 96 dpi (a
+// full-HD desktop), and mostra() shows a window through the form registry as the program
+// does: placed on its opener, cut to the work area, sized by its own code as it shows.
+//
+// The click. clicca() finds the button by its control name (forms::findControl, without regard
+// to case) and calls QAbstractButton::click(), as the tests click: the window's own handler
+// runs with whatever progress it shows (its labels, bars and event runs), as the user has it.
+// The button must be visible and enabled, and its window shown: a user clicks nothing else.
+// gesto() does the same for what is not a button (a key typed, a cell clicked, a window opened
+// by its opener): the gesture runs, then the events after it, the same way.
+//
+// Idle. After the gesture the event loop is run in passes, each pass
+//   1. sending the deferred deletes (deleteLater() of the gesture; a benchmark's main has no
+//      running loop, so without this they would wait for one that never comes),
+//   2. QCoreApplication::processEvents(QEventLoop::AllEvents): the posted events (queued calls
+//      and single shots, layout requests, the update requests that paint), the window system's
+//      events (expose, activation, resize, which the offscreen platform queues as a real one
+//      does) and the timers that are due;
+// until two passes in a row deliver no event at all to any object (counted by an event filter
+// on the application, which sees every event delivered in this thread, sent or posted). One
+// pass looks at every source once and an event posted while it runs is delivered by the next
+// one, which then counts; the second empty pass is a margin for an event another thread posts
+// just after a pass has looked (a transfer's progress), and costs microseconds. A timer due
+// later (a clock, a blink) is not waited for: what it does is not what the click made the user
+// wait for.
+//
+// The paint. Every change a widget shows (update()) marks it dirty and posts one update request
+// to its window; that request, sent in pass 2, paints every dirty widget into the window's
+// backing store (the offscreen platform's raster image, drawn by the same paint code as on a
+// desktop) and flushes it. An update request posted by a paint is delivered in the next pass,
+// so idle means: no paint pending. A paint done at once (repaint()) is a paint event sent inside
+// the gesture and counted as well. mostra() ends the program when the window it shows is not
+// painted (a platform that never exposes its windows would time no paint at all); a gesture that
+// changes nothing on show (a filter that keeps every row as it was) paints nothing, rightly.
+#include <QApplication>
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace pavimento {
+
+// The benchmark's application on the offscreen platform with a desktop's screen (above); on any
+// other platform asked for by QT_QPA_PLATFORM (a screenshot under X), that platform as it is.
+class Applicazione : public QApplication {
+ public:
+  Applicazione(int& argc, char** argv);
+};
+
+// What the events after a gesture were: the passes of the loop, the events delivered (those of
+// the gesture itself included) and the paint events among them.
+struct Quiete {
+  int passi = 0;
+  long eventi = 0;
+  long dipinti = 0;
+};
+
+// Shows the window registered as `nome` as the program shows it (forms::show) and runs the
+// events after it until idle; prints the size it shows at (the first time). Ends the program when no such window
+// is registered.
+QWidget* mostra(const QString& nome);
+// Clicks the button `pulsante` of the shown window `finestra`, then runs the events until idle.
+Quiete clicca(QWidget* finestra, const QString& pulsante);
+// Runs `g` (a user's gesture on a shown window), then the events until idle.
+Quiete gesto(const std::function<void()>& g);
+// Runs the events until idle, counting from now.
+Quiete finoAQuiete();
+
+}  // namespace pavimento

@@ -1,0 +1,36 @@
+#pragma once
+// The sample office of a new installation, made as brixo-setup makes it, with the databases open
+// as the program opens them; every window is unloaded at the end.
+#include "app/sample/UfficioEsempio.h"
+#include "platform/db/Db.h"
+#include "platform/forms/Forms.h"
+#include "tests/support/Widgets.h"
+
+#include <QAbstractButton>
+#include "shell/Databases.h"
+#include "shell/State.h"
+#include "tests/support/Installation.h"
+
+namespace sampletest {
+
+struct Esempio {
+  testsupport::TempInstallation inst;
+  Esempio() {
+    sample::preparaUfficioEsempio(inst.programFolder(), inst.dataFolder());
+    inst.openDatabases();
+    shell::state().nomeUfficio = "Studio Esempio";
+  }
+  ~Esempio() { forms::unloadAll(); }
+  static db::Connection principale() { return db::Connection(shell::cnDbBrixo); }
+  static db::Connection prodotti() { return db::Connection(shell::cnProdotti); }
+};
+
+// The client card with name `cnom` found by its code.
+inline QWidget* schedaCliente(qint64 cnom) {
+  QWidget* f = forms::show("Nomins");
+  forms::setControlText(f, "listanom", QString::number(cnom));
+  testsupport::control<QAbstractButton>(f, "percod")->click();
+  return f;
+}
+
+}  // namespace sampletest
