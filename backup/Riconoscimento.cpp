@@ -26,14 +26,30 @@ db::DatabaseShape formaDi(const std::vector<schema::Table>& tabelle) {
   return db::shapeOf(sql);
 }
 
+// The earlier shapes of the indexes the start-up chain makes again (schema::formePrecedentiIndice),
+// each on its table as the current definitions make it: a copy saved before an index took a
+// column holds it so.
+std::vector<schema::Table> conIndiciPrecedenti() {
+  std::vector<schema::Table> out;
+  for (const schema::Table& t : schema::tables(schema::DbFile::Main)) {
+    schema::Table copia = t;
+    copia.indexes.clear();
+    for (const schema::Index& i : t.indexes)
+      for (const schema::Index& p : schema::formePrecedentiIndice(t.name, i.name)) copia.indexes.push_back(p);
+    if (!copia.indexes.empty()) out.push_back(copia);
+  }
+  return out;
+}
+
 struct Riferimento {
   db::DatabaseShape attuale;
   db::DatabaseShape precedente;
+  db::DatabaseShape indiciPrecedenti;
 };
 
 const Riferimento& riferimento() {
   static const Riferimento r{formaDi(schema::tables(schema::DbFile::Main)),
-                             formaDi(schema::tabelleRilascioPrecedente())};
+                             formaDi(schema::tabelleRilascioPrecedente()), formaDi(conIndiciPrecedenti())};
   return r;
 }
 
@@ -206,7 +222,8 @@ QString indiciDiversi(const Confronto& x) {
     const IndexShape* a = x.attuale ? x.attuale->index(i.name) : nullptr;
     const IndexShape* p = x.precedente ? x.precedente->index(i.name) : nullptr;
     if ((a && !a->definition.empty()) || (p && !p->definition.empty())) {
-      if (stessoIndice(i, a) || stessoIndice(i, p)) continue;
+      const TableShape* prima = riferimento().indiciPrecedenti.table(x.file.name);
+      if (stessoIndice(i, a) || stessoIndice(i, p) || stessoIndice(i, prima ? prima->index(i.name) : nullptr)) continue;
       const IndexShape& r = a ? *a : *p;
       const QString diverso = "l'indice " + i.name + " è diverso da quello del programma: ";
       if (db::keysOf(i.definition) != db::keysOf(r.definition))

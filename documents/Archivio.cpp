@@ -52,8 +52,8 @@ bool estensioneValida(const QString& exten) {
 // The columns a list of Documenti reads, in the order daValori takes them.
 const QString kColonneDocumento = "cnom, prodoc, datdoc, desdoc, patdoc, exten, blocco";
 
-Documento daValori(const QVariantList& v) {
-  Documento d;
+// The row's values written over `d` (its texts shared with the values, nothing made).
+void daValori(const QVariantList& v, Documento& d) {
   d.cnom = v[0].toString();
   d.prodoc = v[1].toString();
   d.datdoc = v[2].toString();
@@ -66,21 +66,90 @@ Documento daValori(const QVariantList& v) {
   d.desdocNullo = v[3].isNull();
   d.patdocNullo = v[4].isNull();
   d.extenNullo = v[5].isNull();
-  return d;
 }
 
-// Every row of Documenti meeting `dove` (a condition with its order, written in the code, its
-// values bound in `p`), read by position; `tieni` choosing which.
-std::vector<Documento> leggiDocumenti(const QString& dove, const QVariantList& p,
-                                      const std::function<bool(const Documento&)>& tieni = {}) {
-  std::vector<Documento> righe;
+// Each row of Documenti meeting `dove` (a condition with its order, written in the code, its
+// values bound in `p`), read by position into one Documento handed to `fn` row after row.
+void perDocumento(const QString& dove, const QVariantList& p, const std::function<void(const Documento&)>& fn) {
+  Documento d;
   db::Connection(shell::cnDbBrixo)
       .forEachValues("SELECT " + kColonneDocumento + " FROM Documenti WHERE " + dove, p, [&](const QVariantList& v) {
-        Documento d = daValori(v);
-        if (!tieni || tieni(d)) righe.push_back(std::move(d));
+        daValori(v, d);
+        fn(d);
         return true;
       });
+}
+
+// Every row of Documenti meeting `dove`.
+std::vector<Documento> leggiDocumenti(const QString& dove, const QVariantList& p) {
+  std::vector<Documento> righe;
+  perDocumento(dove, p, [&](const Documento& d) { righe.push_back(d); });
   return righe;
+}
+
+// The grid rows of documents given one after the other, numbered from 1 (celleDocumenti): the
+// texts rows repeat (dates, extensions, folders, marks) are made once and shared.
+class CelleDocumenti {
+ public:
+  CelleDocumenti(const QDate& oggi, QStringList& dateInvalide)
+      : oggiTesto_(text::toDisplay(oggi)), dateInvalide_(dateInvalide) {}
+
+  void operator()(const Documento& d) {
+    static const QString spazio = " ", zero = "0", bloccato = "X", libero;
+    QStringList& c = righe.emplace_back(9);  // written in place
+    QString* t = c.data();
+    t[0] = grid::testoNumero(static_cast<int>(righe.size()));
+    if (righe.size() == 1 || d.datdoc != giorno_) {
+      giorno_ = d.datdoc;
+      data_ = text::displayFromIso(giorno_);  // "" for no date
+    }
+    if (data_.isEmpty()) {
+      dateInvalide_.append(text::trim(d.desdoc));
+      t[1] = oggiTesto_;
+    } else {
+      t[1] = data_;
+    }
+    t[2] = d.desdocNullo ? spazio : text::trim(d.desdoc);
+    t[3] = nomeDocumento(d.cnom, d.prodoc);
+    t[4] = d.prodocNullo ? zero : d.prodoc;
+    t[5] = ripetuto(d.extenNullo, d.exten, estensione_);
+    t[6] = d.blocco == bloccato ? bloccato : libero;
+    t[7] = d.cnomNullo ? spazio : d.cnom;
+    t[8] = ripetuto(d.patdocNullo, d.patdoc, cartella_);
+  }
+
+  std::vector<QStringList> righe;
+
+ private:
+  // " " for an empty column, else the text, the last one kept when the row repeats it.
+  static const QString& ripetuto(bool nullo, const QString& testo, QString& ultimo) {
+    static const QString spazio = " ";
+    if (nullo) return spazio;
+    if (testo != ultimo) ultimo = testo;
+    return ultimo;
+  }
+  const QString oggiTesto_;
+  QStringList& dateInvalide_;
+  // The last ones written: rows repeat them (the search lists the rows of one day together).
+  QString giorno_, data_, cartella_, estensione_;
+};
+
+// The condition of the archive search, its values in `p`.
+QString condizioneRicerca(const Ricerca& r, QVariantList& p) {
+  QString sql = "1 = 1";
+  if (r.conDate) {
+    sql += " AND datdoc BETWEEN ? AND ?";
+    p << text::toIso(r.da) << text::toIso(r.a);
+  }
+  if (!r.cnom.isEmpty()) {
+    sql += " AND cnom = ?";
+    p << r.cnom;
+  } else if (!r.lettera.isNull()) {
+    sql += " AND substr(cnom, 1, 1) = ?";
+    p << QString(r.lettera);
+  }
+  if (!r.testo.isEmpty()) sql += db::containsCondition("desdoc", r.testo, p);
+  return sql + " ORDER BY datdoc, desdoc, exten";
 }
 
 // Renames over an existing file, as the archive replaces a file of the stored name.
@@ -403,24 +472,25 @@ std::vector<Documento> documentiDove(const QString& condizione, const QVariantLi
   return leggiDocumenti(condizione, p);
 }
 
-std::vector<Documento> cerca(const Ricerca& r) {
-  QString sql = "1 = 1";
+std::vector<QStringList> righeCerca(const Ricerca& r, const QDate& oggi, QStringList& dateInvalide) {
   QVariantList p;
-  if (r.conDate) {
-    sql += " AND datdoc BETWEEN ? AND ?";
-    p << text::toIso(r.da) << text::toIso(r.a);
-  }
-  if (!r.cnom.isEmpty()) {
-    sql += " AND cnom = ?";
-    p << r.cnom;
-  } else if (!r.lettera.isNull()) {
-    sql += " AND substr(cnom, 1, 1) = ?";
-    p << QString(r.lettera);
-  }
-  if (!r.testo.isEmpty()) sql += db::containsCondition("desdoc", r.testo, p);
-  sql += " ORDER BY datdoc, desdoc, exten";
-  if (r.testo.isEmpty()) return leggiDocumenti(sql, p);
-  return leggiDocumenti(sql, p, [&](const Documento& d) { return db::containsText(d.desdoc, r.testo); });
+  const QString sql = condizioneRicerca(r, p);
+  CelleDocumenti celle(oggi, dateInvalide);
+  perDocumento(sql, p, [&](const Documento& d) {
+    if (r.testo.isEmpty() || db::containsText(d.desdoc, r.testo)) celle(d);
+  });
+  return std::move(celle.righe);
+}
+
+std::vector<QStringList> righeProprietario(const QString& cnom, int limite, const QDate& oggi,
+                                           QStringList& dateInvalide, bool& altri) {
+  CelleDocumenti celle(oggi, dateInvalide);
+  altri = false;
+  perDocumento("cnom = ? ORDER BY prodoc LIMIT ?", {cnom, limite + 1}, [&](const Documento& d) {
+    if (static_cast<int>(celle.righe.size()) < limite) celle(d);
+    else altri = true;
+  });
+  return std::move(celle.righe);
 }
 
 QStringList celleDocumento(const Documento& d, int numero, const QDate& oggi, QStringList* dateInvalide) {
@@ -442,41 +512,10 @@ QStringList celleDocumento(const Documento& d, int numero, const QDate& oggi, QS
 
 std::vector<QStringList> celleDocumenti(const std::vector<Documento>& documenti, const QDate& oggi,
                                        QStringList& dateInvalide) {
-  static const QString spazio = " ", zero = "0", bloccato = "X", libero;
-  const QString oggiTesto = text::toDisplay(oggi);
-  // The last ones written: rows repeat them (the search lists the rows of one day together).
-  QString giorno, data, cartella, estensione;
-  // " " for an empty column, else the text, the last one kept when the row repeats it.
-  const auto ripetuto = [](bool nullo, const QString& testo, QString& ultimo) -> const QString& {
-    if (nullo) return spazio;
-    if (testo != ultimo) ultimo = testo;
-    return ultimo;
-  };
-  std::vector<QStringList> righe;
-  righe.reserve(documenti.size());
-  for (const Documento& d : documenti) {
-    QStringList& c = righe.emplace_back(9);  // written in place
-    QString* t = c.data();
-    t[0] = grid::testoNumero(static_cast<int>(righe.size()));
-    if (righe.size() == 1 || d.datdoc != giorno) {
-      giorno = d.datdoc;
-      data = text::displayFromIso(giorno);  // "" for no date
-    }
-    if (data.isEmpty()) {
-      dateInvalide.append(text::trim(d.desdoc));
-      t[1] = oggiTesto;
-    } else {
-      t[1] = data;
-    }
-    t[2] = d.desdocNullo ? spazio : text::trim(d.desdoc);
-    t[3] = nomeDocumento(d.cnom, d.prodoc);
-    t[4] = d.prodocNullo ? zero : d.prodoc;
-    t[5] = ripetuto(d.extenNullo, d.exten, estensione);
-    t[6] = d.blocco == bloccato ? bloccato : libero;
-    t[7] = d.cnomNullo ? spazio : d.cnom;
-    t[8] = ripetuto(d.patdocNullo, d.patdoc, cartella);
-  }
-  return righe;
+  CelleDocumenti celle(oggi, dateInvalide);
+  celle.righe.reserve(documenti.size());
+  for (const Documento& d : documenti) celle(d);
+  return std::move(celle.righe);
 }
 
 std::vector<int> righeCheContengono(const std::vector<QStringList>& righe, const QString& testo) {

@@ -152,7 +152,6 @@ struct Ricerca {
   QDate da, a;
   QString testo;
 };
-std::vector<Documento> cerca(const Ricerca& r);
 // The nine cells of a grid row (column 0 the number), as the document grids show them; a date
 // that is not a date shows `oggi` and adds the trimmed title to `dateInvalide`.
 QStringList celleDocumento(const Documento& d, int numero, const QDate& oggi, QStringList* dateInvalide);
@@ -161,6 +160,12 @@ QStringList celleDocumento(const Documento& d, int numero, const QDate& oggi, QS
 // folders, marks) are made once and shared.
 std::vector<QStringList> celleDocumenti(const std::vector<Documento>& documenti, const QDate& oggi,
                                        QStringList& dateInvalide);
+// The grid rows of the archive search `r`, and of the first `limite` documents of one owner by
+// number (`altri` true when it has more), as celleDocumenti gives them, written as the rows are
+// read (no list of documents made between).
+std::vector<QStringList> righeCerca(const Ricerca& r, const QDate& oggi, QStringList& dateInvalide);
+std::vector<QStringList> righeProprietario(const QString& cnom, int limite, const QDate& oggi,
+                                           QStringList& dateInvalide, bool& altri);
 // The rows whose column 2 holds `testo` trimmed (without regard to case; "" holds in every one),
 // as indices into `righe`.
 std::vector<int> righeCheContengono(const std::vector<QStringList>& righe, const QString& testo);

@@ -414,13 +414,38 @@ void aggIncarichiCodiceUnico() {
                ui::vbExclamation);
 }
 
-// Indexes an older database lacks, each made once over the rows it holds: the holders of a
-// product (each portfolio's movements newest first, with the units they leave) and the
-// mandates of a name.
+// Whether the file holds the index `index` of the definitions in another shape: other key
+// columns, or another order of one.
+bool indiceDiverso(const db::Connection& cn, const QString& table, const QString& index) {
+  const Table& t = definition(table);
+  const auto i = std::find_if(t.indexes.begin(), t.indexes.end(),
+                              [&](const Index& x) { return x.name.compare(index, Qt::CaseInsensitive) == 0; });
+  if (i == t.indexes.end()) return false;
+  const QString nome = indexName(t, *i);
+  if (!cn.first("SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = ? COLLATE NOCASE", {nome})) return false;
+  const std::vector<db::Row> chiave =
+      cn.query("SELECT name, \"desc\" AS discendente FROM pragma_index_xinfo(?) WHERE key = 1 ORDER BY seqno", {nome});
+  if (chiave.size() != static_cast<size_t>(i->columns.size())) return true;
+  for (size_t k = 0; k < chiave.size(); ++k) {
+    const QString& c = i->columns[static_cast<qsizetype>(k)];
+    if (chiave[k].text("name").compare(c, Qt::CaseInsensitive) != 0 ||
+        (chiave[k].integer("discendente") != 0) != i->descending.contains(c, Qt::CaseInsensitive))
+      return true;
+  }
+  return false;
+}
+
+// The indexes of the reads, each made once over the rows a database holds: the holders of a
+// product (each portfolio's movements newest first, with the units they leave and the units
+// each moved) and the mandates of a name. An older database lacks them; one of this version
+// may hold one in an earlier shape (formePrecedentiIndice), which is made again.
 void aggIndiciLetture() {
   for (const auto& i : kIndiciLetture)
     step([&](const db::Connection& cn) {
-      if (cn.tableExists(i.tabella)) makeIndex(cn, i.tabella, i.indice);
+      if (!cn.tableExists(i.tabella)) return;
+      if (indiceDiverso(cn, i.tabella, i.indice))
+        cn.exec("DROP INDEX " + db::quoteId(indexName(definition(i.tabella), {.name = i.indice})));
+      makeIndex(cn, i.tabella, i.indice);
     });
 }
 
@@ -614,6 +639,16 @@ QStringList colonneAggiunte(const QString& table) {
       {"accesso", {"escludiAggQuot"}},
   };
   return aggiunte.value(table.toLower());
+}
+
+std::vector<Index> formePrecedentiIndice(const QString& table, const QString& index) {
+  // The holders' index before it held the units each movement moved.
+  if (table.compare("ProdottiMovimenti", Qt::CaseInsensitive) == 0 &&
+      index.compare("prodPortData", Qt::CaseInsensitive) == 0)
+    return {{.name = "prodPortData",
+             .columns = {"codprod", "codport", "datope", "key", "quoteDopoOp"},
+             .descending = {"datope", "key"}}};
+  return {};
 }
 
 const QStringList& tabelleNuove() { return kTabelleNuove; }

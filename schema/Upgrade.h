@@ -67,6 +67,12 @@ inline constexpr const char* kVersionePrecedente = "01.5";
 //   - the named indexes a step makes once over the rows a database holds (indiciDiPasso), as
 //     soon as their table and columns are there; a unique one waits while the rows repeat its
 //     key (the mandates' codes), so a database brought up to date may still lack it then.
+//   - the earlier shapes of a named index of `table` (its name in the definitions) that the
+//     start-up chain makes again where a database holds one: a database saved before the
+//     index took a column holds it so until its next start. The holders' index of the
+//     movements held five columns before the units each movement moved:
+//     formePrecedentiIndice("ProdottiMovimenti", "prodPortData")
+//       -> {codprod, codport, datope DESC, key DESC, quoteDopoOp}
 QStringList colonneAggiunte(const QString& table);
 const QStringList& tabelleNuove();
 const std::vector<Table>& tabelleRilascioPrecedente();
@@ -75,6 +81,7 @@ struct IndiceDiPasso {
   const char* indice;
 };
 std::vector<IndiceDiPasso> indiciDiPasso();
+std::vector<Index> formePrecedentiIndice(const QString& table, const QString& index);
 
 // The version upgrade from 01.5 to 01.6, asked for by the main menu. It asks for
 // confirmation, and refuses to start while another workstation is marked at work in

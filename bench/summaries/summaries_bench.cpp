@@ -45,6 +45,7 @@
 #include "portfolios/Inquiry.h"
 #include "portfolios/Register.h"
 #include "shell/Databases.h"
+#include "shell/Oggi.h"
 
 namespace {
 
@@ -153,11 +154,13 @@ int main(int argc, char** argv) {
 
   // ---- the portfolios holding a product -----------------------------------------------------------
   pavimento::Lettura detentori;
+  // The list's statement as elencaDetentori runs it: each movement's units too (the chart's), up
+  // to today when that is later than the date.
   detentori.passo(shell::cnDbBrixo,
-                  "SELECT m.codport, m.datope, m.key, m.quoteDopoOp, p.codPort, p.titoloPort, p.oggetto, p.stato "
+                  "SELECT m.codport, m.datope, m.quoteDopoOp, p.codPort, p.titoloPort, p.oggetto, p.stato, m.key, m.quote "
                   "FROM ProdottiMovimenti m LEFT JOIN Portafogli p ON p.codPort = m.codport "
                   "WHERE m.codprod = ? AND m.datope <= ? ORDER BY m.codport, m.datope DESC, m.key DESC",
-                  {kProdottoDiffuso, kData});
+                  {kProdottoDiffuso, std::max(kData, shell::oggi())});
   pavimento::Lettura conGrafico = detentori;
   benchufficio::letturaValori(conGrafico, kProdottoDiffuso, kData.addMonths(-16), kData);
   qint64 righe = 0;

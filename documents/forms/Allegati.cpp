@@ -96,18 +96,17 @@ QString Allegati::codiceProprietario() const { return cnom_->text(); }
 void Allegati::clickColonna(int /*riga*/, int /*colonna*/) { apridoc(); }
 
 void Allegati::caricaAllegati() {
-  std::vector<Documento> documenti;
+  QStringList dateInvalide;
+  std::vector<QStringList> righe;
+  bool troppi = false;
   try {
-    documenti = documentiProprietario(cnom_->text(), kMaxAllegati);
+    righe = righeProprietario(cnom_->text(), kMaxAllegati, shell::oggi(), dateInvalide, troppi);
   } catch (const db::Error& e) {
     svuotaGrigliaDocumenti();
     ui::msgBox(db::saveErrorText(e));
     return;
   }
-  const bool troppi = static_cast<int>(documenti.size()) > kMaxAllegati;
-  if (troppi) documenti.resize(kMaxAllegati);
-  QStringList dateInvalide;
-  riempiGriglia(righeDocumenti(documenti, dateInvalide));
+  riempiGriglia(std::move(righe));
   mostraDateInvalide(dateInvalide);
   if (troppi) ui::msgBox("Caricato il max consentito dalla griglia");
 }

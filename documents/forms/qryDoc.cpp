@@ -309,19 +309,18 @@ void qryDoc::caricaDocumenti() {
   }
   svuotaGrigliaDocumenti();
   contaDocumenti = 0;
-  std::vector<Documento> documenti;
+  QStringList dateInvalide;
+  std::vector<QStringList> righe;
   try {
-    documenti = cerca(ricerca_);
+    righe = righeCerca(ricerca_, shell::oggi(), dateInvalide);
   } catch (const db::Error& e) {
     ui::msgBox(db::saveErrorText(e));
     return;
   }
-  if (documenti.empty()) {
+  if (righe.empty()) {
     ui::msgBox("Nessun documento trovato!", ui::vbInformation);
     return;
   }
-  QStringList dateInvalide;
-  std::vector<QStringList> righe = righeDocumenti(documenti, dateInvalide);
   contaDocumenti = static_cast<int>(righe.size());
   righe_ = righe;
   riempiGriglia(std::move(righe));

@@ -41,18 +41,33 @@ std::function<QString()>& officeName() {
   return f;
 }
 
-// Runs a member when the watched window receives one kind of event.
+// The property of a window whose activation member ran at its showing and whose activation
+// has not come yet since: that activation is the one the showing brings.
+const char* const kAttivatoAlMostra = "forms_attivatoAlMostra";
+
+// Runs a member when the watched window receives one kind of event. A window given its member
+// both at its showing and at its activation has it run once when it is shown: the activation
+// that follows the showing, with no other window active in between, runs nothing more.
 class OnEvent : public QObject {
  public:
   OnEvent(QWidget* form, QEvent::Type type, std::function<void()> member)
       : QObject(form), type_(type), member_(std::move(member)) {
+    setObjectName(type == QEvent::Show ? "forms_onShown" : "forms_onActivated");
     form->installEventFilter(this);
   }
   bool eventFilter(QObject* watched, QEvent* e) override {
-    if (watched == parent() && e->type() == type_ && !(type_ == QEvent::Show && e->spontaneous())) {
-      const auto member = member_;  // the member may close and destroy the window
-      member();
+    if (watched != parent()) return false;
+    if (type_ == QEvent::WindowActivate && e->type() == QEvent::WindowDeactivate)
+      watched->setProperty(kAttivatoAlMostra, QVariant());
+    if (e->type() != type_ || (type_ == QEvent::Show && e->spontaneous())) return false;
+    if (type_ == QEvent::WindowActivate && watched->property(kAttivatoAlMostra).toBool()) {
+      watched->setProperty(kAttivatoAlMostra, QVariant());
+      return false;
     }
+    if (type_ == QEvent::Show && watched->findChild<QObject*>("forms_onActivated", Qt::FindDirectChildrenOnly))
+      watched->setProperty(kAttivatoAlMostra, true);
+    const auto member = member_;  // the member may close and destroy the window
+    member();
     return false;
   }
 

@@ -49,6 +49,9 @@ inline const QString kNoveSpazi = QString(9, ' ');  // the separator most captio
 // window system shows it again after a minimise), before the window is first painted.
 void onShown(QWidget* form, std::function<void()> member);
 // Runs it each time the window becomes the active window (shown, or back from another one).
+// Given both, the member runs once when the program shows the window (before its first paint):
+// the activation that the showing brings, with no other window active in between, is not one
+// more, while each return to the window from another one is.
 void onActivated(QWidget* form, std::function<void()> member);
 // The window's close box, and Escape, do what its exit button does: `exit` runs in place of
 // the close, once the event is over. The closes the program itself makes (forms::unload, the

@@ -193,7 +193,7 @@ void Anaporta::Form_Activate() {
   db::processEventsHoldingWrites();
   analizzaTuttiPortafogli();
   fraAttendi_->hide();
-  repaint();
+  update();  // the list and the chart painted once, as the window's events go on
 }
 
 QDate Anaporta::riferimento() const { return text::parseDate(dataRif_->text()); }
@@ -218,7 +218,7 @@ void Anaporta::analizzaTuttiPortafogli() {
   if (!elencaPortafogliProdotto(&movimenti)) return;
   if (!disegna(0, "Tutti i portafogli", &movimenti)) {
     fraAttendi_->hide();
-    repaint();
+    update();
   }
 }
 
@@ -353,7 +353,7 @@ void Anaporta::griporta_DblClick() {
     lblInfoQuote_->setText("0,00");
   }
   fraAttendi_->hide();
-  repaint();
+  update();
 }
 
 void Anaporta::apriVaiA() { portfolios::mostraVaiA("6", codiceScelto_); }

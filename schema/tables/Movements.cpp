@@ -38,10 +38,11 @@ std::vector<Table> main() {
                 // the order in which the rows of one product of one portfolio are taken
                 {"portProdData", {"codport", "codprod", "datope", "key"}, false},
                 // the holders of a product: each portfolio's movements newest first with the
-                // units they leave, read from the index alone (the products held at a date,
-                // the holders of a dividend)
+                // units they leave and the units each moved, read from the index alone (the
+                // products held at a date, the holders of a dividend, the list of the holders
+                // with its chart)
                 {.name = "prodPortData",
-                 .columns = {"codprod", "codport", "datope", "key", "quoteDopoOp"},
+                 .columns = {"codprod", "codport", "datope", "key", "quoteDopoOp", "quote"},
                  .descending = {"datope", "key"}},
                 {"portData", {"codport", "datope"}, false},
                 {"keyTestata", {"keyTestata"}, false},

@@ -256,6 +256,13 @@ TEST_F(Ripristino, WhatIsNoSavedMainDatabaseIsRefused) {
       {rifatta("senzarowid", "terminali", ") WITHOUT ROWID"), "la tabella terminali è WITHOUT ROWID" + nonPrevisto},
       {cambiata("generata", {"ALTER TABLE nomi ADD COLUMN intero TEXT GENERATED ALWAYS AS (cog || ' ' || nom)"}),
        "la tabella nomi ha la colonna generata intero" + nonPrevisto},
+      {cambiata("detentori",
+                {"DROP INDEX ProdottiMovimenti_prodPortData",
+                 "CREATE INDEX ProdottiMovimenti_prodPortData ON ProdottiMovimenti (codprod, codport, datope DESC, key DESC)"}),
+       "l'indice ProdottiMovimenti_prodPortData è diverso da quello del programma: definito «CREATE INDEX "
+       "ProdottiMovimenti_prodPortData ON ProdottiMovimenti (codprod, codport, datope DESC, key DESC)» invece di «CREATE "
+       "INDEX \"ProdottiMovimenti_prodPortData\" ON \"ProdottiMovimenti\" (\"codprod\", \"codport\", \"datope\" DESC, "
+       "\"key\" DESC, \"quoteDopoOp\", \"quote\")»"},
       {cambiata("importo", {"ALTER TABLE Movimenti DROP COLUMN importo"}),
        "alla tabella Movimenti mancano le colonne importo"},
       {cambiata("unacolonna", {"DROP TABLE nomi", schema::createTableSql(soloCnom)}),
@@ -286,9 +293,10 @@ TEST_F(Ripristino, WhatIsNoSavedMainDatabaseIsRefused) {
 // A whole copy of either version the program knows is taken: its own (also without the unique
 // index of the mandates' codes while two mandates share one, as the chains leave it), the one its
 // version upgrade brings forward, as an office's database of that release was (without the
-// columns, tables and indexes the upgrade adds, with the old tables it takes away), and one of
+// columns, tables and indexes the upgrade adds, with the old tables it takes away), one of
 // that release brought up to date by the chains (columns added at the end of their tables, a
-// table made again, the old causal list left, the proposal dates in their older shape).
+// table made again, the old causal list left, the proposal dates in their older shape), and its
+// own saved while the holders' index held five columns, which the next start makes again.
 TEST_F(Ripristino, ACopyOfTheProgramOrOfTheReleaseBeforeIsTaken) {
   QDir().mkpath(programma("salvo"));
   const QString rilascio15 = programma("salvo/rilascio15.mdb");
@@ -328,7 +336,14 @@ TEST_F(Ripristino, ACopyOfTheProgramOrOfTheReleaseBeforeIsTaken) {
   ASSERT_TRUE(QFile::copy(database(), aggiornato));
   shelltest::writeText(database(), inUso);
 
-  for (const QString& c : {rilascio15, etichetta15, attuale, codiciRipetuti, aggiornato}) {
+  const QString detentori = programma("salvo/detentori.mdb");
+  copia(detentori, 11);
+  esegui(detentori, "DROP INDEX ProdottiMovimenti_prodPortData");
+  // As the program made it then.
+  esegui(detentori, "CREATE INDEX \"ProdottiMovimenti_prodPortData\" ON \"ProdottiMovimenti\" (\"codprod\", "
+                    "\"codport\", \"datope\" DESC, \"key\" DESC, \"quoteDopoOp\")");
+
+  for (const QString& c : {rilascio15, etichetta15, attuale, codiciRipetuti, aggiornato, detentori}) {
     const backup::Sostituzione s = backup::sostituisciDatabase(c, database());
     EXPECT_EQ(s.esito, backup::EsitoSostituzione::Sostituito) << c.toStdString() << ": " << s.dettaglio.toStdString();
     EXPECT_EQ(contenuto(database()), contenuto(c)) << c.toStdString();

@@ -72,7 +72,9 @@ TEST(Allegati, ListsTheOwnersDocumentsByNumber) {
   EXPECT_EQ(cella(f, 1, kDescr), "Altro proprietario");
 }
 
-TEST(Allegati, ListsNoMoreThan998) {
+// The message of a full grid also counts the lists: opened, the window lists once, though its
+// showing makes it the active window too; a return to it from another window lists again.
+TEST(Allegati, ListsNoMoreThan998OnceWhenOpenedAndAgainOnAReturn) {
   Ufficio u;
   u.cn().exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1000) "
               "INSERT INTO Documenti (cnom, prodoc, datdoc, desdoc, exten) "
@@ -82,6 +84,19 @@ TEST(Allegati, ListsNoMoreThan998) {
   QWidget* f = allegati("N00001");
   EXPECT_EQ(griglia(f)->Rows(), 999);
   EXPECT_EQ(cella(f, 998, kNome), "N00001A00998");
+  ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+  QTest::qWait(50);
+  EXPECT_EQ(p.pending(), 0);
+  QWidget altra;
+  altra.show();
+  altra.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&altra));
+  p.expectMsgBox("Caricato il max consentito dalla griglia");
+  f->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+  QTest::qWait(50);
+  EXPECT_EQ(p.pending(), 0);
+  EXPECT_EQ(griglia(f)->Rows(), 999);
 }
 
 TEST(Allegati, TheBoxesExcludeEachOther) {

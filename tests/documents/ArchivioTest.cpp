@@ -204,7 +204,8 @@ TEST(Archivio, TheDesktopOpensNoProgramScriptOrLauncher) {
 
 // The lists read by position and written with shared texts give, row for row, what the plain
 // read of every column by name and celleDocumento give: empty columns, a date that is none, and
-// texts repeated between rows and not.
+// texts repeated between rows and not; the documents of one owner stop at the limit, and a
+// document beyond it counts among neither the rows nor the dates that are none.
 TEST(Archivio, ListRowsAreThoseOfThePlainReadAndCells) {
   Ufficio u;
   const db::Connection cn = u.cn();
@@ -215,33 +216,51 @@ TEST(Archivio, ListRowsAreThoseOfThePlainReadAndCells) {
           "('N00007', '00004', '2023-12-31', NULL, NULL, NULL, 'x'), "
           "('N00007', NULL, '2024-02-29', 'Polizza', '/a/Documenti', '.pdf', 'X')");
   cn.exec("INSERT INTO Documenti (cnom, prodoc, datdoc, desdoc) VALUES (NULL, '00009', '2024-02-01', 'Senza codice')");
-  std::vector<Documento> attesi;
-  cn.forEach("SELECT * FROM Documenti ORDER BY datdoc, desdoc, exten", {}, [&](const db::Row& r) {
-    Documento d;
-    d.cnom = r.text("cnom"), d.prodoc = r.text("prodoc"), d.datdoc = r.text("datdoc");
-    d.desdoc = r.text("desdoc"), d.patdoc = r.text("patdoc"), d.exten = r.text("exten"), d.blocco = r.text("blocco");
-    d.cnomNullo = r.isNull("cnom"), d.prodocNullo = r.isNull("prodoc"), d.desdocNullo = r.isNull("desdoc");
-    d.patdocNullo = r.isNull("patdoc"), d.extenNullo = r.isNull("exten");
-    attesi.push_back(d);
-    return true;
-  });
-  const std::vector<Documento> letti = cerca({});
-  ASSERT_EQ(letti.size(), attesi.size());
-  QStringList invalideAttese, invalide;
-  std::vector<QStringList> celleAttese;
-  for (size_t i = 0; i < letti.size(); ++i) {
-    SCOPED_TRACE(i);
-    const Documento &a = attesi[i], &l = letti[i];
-    EXPECT_EQ(std::tie(l.cnom, l.prodoc, l.datdoc, l.desdoc, l.patdoc, l.exten, l.blocco),
-              std::tie(a.cnom, a.prodoc, a.datdoc, a.desdoc, a.patdoc, a.exten, a.blocco));
-    EXPECT_EQ(std::tie(l.cnomNullo, l.prodocNullo, l.desdocNullo, l.patdocNullo, l.extenNullo),
-              std::tie(a.cnomNullo, a.prodocNullo, a.desdocNullo, a.patdocNullo, a.extenNullo));
-    celleAttese.push_back(celleDocumento(a, static_cast<int>(i) + 1, documentstest::kOggi, &invalideAttese));
-  }
-  EXPECT_EQ(celleDocumenti(letti, documentstest::kOggi, invalide), celleAttese);
+  // The plain read, and each row's cells on their own.
+  const auto letti = [&](const QString& sql) {
+    std::vector<Documento> out;
+    cn.forEach(sql, {}, [&](const db::Row& r) {
+      Documento d;
+      d.cnom = r.text("cnom"), d.prodoc = r.text("prodoc"), d.datdoc = r.text("datdoc");
+      d.desdoc = r.text("desdoc"), d.patdoc = r.text("patdoc"), d.exten = r.text("exten"), d.blocco = r.text("blocco");
+      d.cnomNullo = r.isNull("cnom"), d.prodocNullo = r.isNull("prodoc"), d.desdocNullo = r.isNull("desdoc");
+      d.patdocNullo = r.isNull("patdoc"), d.extenNullo = r.isNull("exten");
+      out.push_back(d);
+      return true;
+    });
+    return out;
+  };
+  const auto celle = [](const std::vector<Documento>& documenti, size_t n, QStringList& invalide) {
+    std::vector<QStringList> out;
+    for (size_t i = 0; i < n && i < documenti.size(); ++i)
+      out.push_back(celleDocumento(documenti[i], static_cast<int>(i) + 1, documentstest::kOggi, &invalide));
+    return out;
+  };
+  const std::vector<Documento> tutti = letti("SELECT * FROM Documenti ORDER BY datdoc, desdoc, exten");
+  QStringList invalideAttese, invalide, invalideLista;
+  const std::vector<QStringList> celleAttese = celle(tutti, tutti.size(), invalideAttese);
+  EXPECT_EQ(righeCerca({}, documentstest::kOggi, invalide), celleAttese);
+  EXPECT_EQ(celleDocumenti(tutti, documentstest::kOggi, invalideLista), celleAttese);
   EXPECT_EQ(invalide, QStringList{"Senza data"});
   EXPECT_EQ(invalide, invalideAttese);
+  EXPECT_EQ(invalideLista, invalideAttese);
   EXPECT_EQ(celleAttese.back()[1], "05/03/2024");  // the row without a date shows today
+
+  const std::vector<Documento> proprie = letti("SELECT * FROM Documenti WHERE cnom = 'N00007' ORDER BY prodoc");
+  const struct {
+    int limite;
+    bool altri;
+  } limiti[] = {{3, true}, {4, true}, {5, false}, {9, false}};
+  for (const auto& l : limiti) {
+    SCOPED_TRACE(l.limite);
+    QStringList attese, date;
+    bool altri = !l.altri;
+    EXPECT_EQ(righeProprietario("N00007", l.limite, documentstest::kOggi, date, altri),
+              celle(proprie, static_cast<size_t>(l.limite), attese));
+    EXPECT_EQ(altri, l.altri);
+    EXPECT_EQ(date, attese);
+    EXPECT_EQ(date.size(), l.limite >= 4 ? 1 : 0);  // the fourth by number has no date
+  }
   EXPECT_EQ(documentiProprietario("N00007", 2).size(), 3u);
 }
 

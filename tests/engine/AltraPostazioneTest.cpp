@@ -12,21 +12,21 @@ namespace {
 constexpr int kProdotti = 400;
 
 // A portfolio of 400 funds bought at the start of 2015 and a cash movement on every weekday of
-// 2015 and 2016: its TWRR table values the portfolio some 520 times, reading the value pack of
+// 2015 to 2018: its TWRR table values the portfolio some 1,040 times, reading the value pack of
 // 2015 and the products database.
 struct AltraPostazione : EngineTest {
   void SetUp() override {
     sample::Catalogo cat = catalogo();
     for (int k = 1; k <= kProdotti; ++k) {
       cat.prodotto({k, QString("Fondo %1").arg(k), QString("IT%1").arg(k, 10, 10, QChar('0'))});
-      cat.serie(k, d(2015, 1, 1), d(2016, 12, 31), 10.0 + k, 0.01 * (k % 7));
+      cat.serie(k, d(2015, 1, 1), d(2018, 12, 31), 10.0 + k, 0.01 * (k % 7));
     }
     cat.scrivi();
     db::setBusyTimeout(5000);  // a workstation's own wait on a busy file
     apri();
     uff = std::make_unique<sample::Ufficio>(inst.dataFolder());
     for (int k = 1; k <= kProdotti; ++k) mov(1, k, d(2015, 1, 5), 1000, 100, 100);
-    for (QDate g = d(2015, 1, 5); g <= d(2016, 12, 30); g = g.addDays(1))
+    for (QDate g = d(2015, 1, 5); g <= d(2018, 12, 28); g = g.addDays(1))
       if (g.dayOfWeek() < 6) uff->movimentoCassa(1, g, 100);
   }
 };
@@ -42,7 +42,7 @@ TEST_F(AltraPostazione, SavesWhileAComputationLongerThanTheBusyWaitRuns) {
   altra.avvia(50);
   QElapsedTimer t;
   t.start();
-  ASSERT_TRUE(engine::calcolaTabellaTWRR(1, "30/12/2016"));
+  ASSERT_TRUE(engine::calcolaTabellaTWRR(1, "28/12/2018"));
   const qint64 durata = t.elapsed();
   const testsupport::EsitoScritture e = altra.ferma();
   EXPECT_GT(engine::state().numRigheTWRR, 500);

@@ -271,36 +271,51 @@ TEST_F(Steps, RepeatedMandateCodesAreToldAndKeptUntilTheIndexCanBeMade) {
 }
 
 // A database from before the indexes of a product's holders and of a name's mandates, with rows
-// in both tables: the next start makes each index as a new database has it, over the rows already
-// there, and keeps every row; the start after finds them made.
+// in both tables, and one of this version saved while the holders' index held five columns: the
+// next start makes each index as a new database has it, over the rows already there, and keeps
+// every row; the start after finds them made.
 TEST_F(Steps, TheReadingIndexesAreMadeOnAnOlderDatabase) {
   const auto indici = [&] {
     return cn.scalar("SELECT group_concat(name, ',') FROM (SELECT name FROM sqlite_master WHERE type = 'index' AND "
                      "name IN ('ProdottiMovimenti_prodPortData', 'IncarichiNomi_keyNome') ORDER BY name)")
         .toString();
   };
-  cn.exec("DROP INDEX ProdottiMovimenti_prodPortData");
-  cn.exec("DROP INDEX IncarichiNomi_keyNome");
   cn.exec("INSERT INTO ProdottiMovimenti (codport, codprod, datope, quote, quoteDopoOp) VALUES "
           "(1, 101, '2011-03-01', 10, 10), (2, 101, '2011-03-01', 5, 5), (1, 101, '2011-04-01', -10, 0), "
           "(1, 102, '2011-04-01', 3, 3)");
   cn.exec("INSERT INTO IncarichiNomi (keyIncarico, keyNome, dataInizio) VALUES (1, 7, '2011-03-01'), "
           "(2, 7, '2011-04-01'), (2, 8, '2011-04-01')");
   const QStringList movimenti = schematest::righe(cn, "ProdottiMovimenti"), nomi = schematest::righe(cn, "IncarichiNomi");
-  ASSERT_EQ(indici(), "");
-  schema::aggiornaStruttura(importazioni());
-  EXPECT_EQ(indici(), "IncarichiNomi_keyNome,ProdottiMovimenti_prodPortData");
-  EXPECT_EQ(schematest::righe(cn, "ProdottiMovimenti"), movimenti);
-  EXPECT_EQ(schematest::righe(cn, "IncarichiNomi"), nomi);
   schema::createDatabase(schema::DbFile::Main, inst.programFile("nuovo.mdb"));
   const db::Connection fresh = db::open("fresh", inst.programFile("nuovo.mdb"));
-  for (const char* t : {"prodottimovimenti", "incarichinomi"})
-    EXPECT_EQ(schematest::forma(cn).value(t), schematest::forma(fresh).value(t)) << t;
-  EXPECT_TRUE(schematest::forma(cn).value("prodottimovimenti")
-                  .contains("index codprod,codport,datope desc,key desc,quotedopoop unique=0 origin=c partial=0"));
-  const QString tutto = schematest::tutto(cn);
-  schema::aggiornaStruttura(importazioni());
-  EXPECT_EQ(schematest::tutto(cn), tutto);
+  EXPECT_TRUE(schematest::forma(fresh).value("prodottimovimenti")
+                  .contains("index codprod,codport,datope desc,key desc,quotedopoop,quote unique=0 origin=c partial=0"));
+  const struct {
+    const char* nome;
+    QStringList sql;
+    const char* prima;
+  } casi[] = {
+      {"older", {"DROP INDEX ProdottiMovimenti_prodPortData", "DROP INDEX IncarichiNomi_keyNome"}, ""},
+      {"five columns",
+       {"DROP INDEX ProdottiMovimenti_prodPortData",
+        "CREATE INDEX ProdottiMovimenti_prodPortData ON ProdottiMovimenti (codprod, codport, datope DESC, key DESC, "
+        "quoteDopoOp)"},
+       "IncarichiNomi_keyNome,ProdottiMovimenti_prodPortData"},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.nome);
+    for (const QString& sql : c.sql) cn.exec(sql);
+    ASSERT_EQ(indici(), c.prima);
+    schema::aggiornaStruttura(importazioni());
+    EXPECT_EQ(indici(), "IncarichiNomi_keyNome,ProdottiMovimenti_prodPortData");
+    EXPECT_EQ(schematest::righe(cn, "ProdottiMovimenti"), movimenti);
+    EXPECT_EQ(schematest::righe(cn, "IncarichiNomi"), nomi);
+    for (const char* t : {"prodottimovimenti", "incarichinomi"})
+      EXPECT_EQ(schematest::forma(cn).value(t), schematest::forma(fresh).value(t)) << t;
+    const QString tutto = schematest::tutto(cn);
+    schema::aggiornaStruttura(importazioni());
+    EXPECT_EQ(schematest::tutto(cn), tutto);
+  }
 }
 
 }  // namespace
