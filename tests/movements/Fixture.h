@@ -3,6 +3,8 @@
 // of their movements, the cash movements view opened through the registry, and stand-ins for
 // the windows the view reaches by name (the portfolio picker, the "Vai a" popup, the views it
 // hands a portfolio over to).
+#include <gtest/gtest.h>
+
 #include <QDate>
 #include <QDialog>
 #include <QString>
@@ -15,6 +17,7 @@
 
 namespace grid {
 class FlexGrid;
+class RigheDaScrivere;
 }
 
 namespace cassatest {
@@ -100,5 +103,12 @@ class StandIn {
   StandIn();
   ~StandIn();
 };
+
+// Whether a list's rows as a grid's source are the rows `attese`: every row made whole, and each
+// of its first `colonne` texts made alone, is that row's text, and every text of a column the
+// source bounds is made of digits and ".,-/", no longer than the bound (the grid fits the
+// columns without those texts on that promise). The first difference is named.
+::testing::AssertionResult sorgenteComeRighe(const grid::RigheDaScrivere& sorgente, const std::vector<QStringList>& attese,
+                                             int colonne);
 
 }  // namespace cassatest

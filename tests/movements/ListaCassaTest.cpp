@@ -350,19 +350,6 @@ TEST(ListaCassa, TheRowsSourceGivesTheRowsTextsAndBoundsItsFigures) {
     }
     const auto sorgente = movements::righeMovimentiCassa(righe);
     const std::vector<QStringList> testi = movements::testiMovimentiCassa(*righe);
-    ASSERT_EQ(sorgente->quante(), n);
-    for (int i = 0; i < n; ++i) {
-      const QStringList riga = sorgente->riga(i);
-      ASSERT_EQ(riga, testi[i]) << giro << " " << i;
-      for (int c = 0; c < 14; ++c) {
-        const QString t = sorgente->testo(i, c);
-        ASSERT_EQ(t, riga.value(c)) << giro << " " << i << " " << c;
-        const int limite = sorgente->cifreAlPiu(c);
-        if (limite < 0) continue;
-        const int cifre = grid::CifreColonna::di(t);
-        ASSERT_GE(cifre, 0) << t.toStdString() << " " << c;
-        ASSERT_LE(cifre, limite) << t.toStdString() << " " << c;
-      }
-    }
+    ASSERT_TRUE(cassatest::sorgenteComeRighe(*sorgente, testi, 14)) << "round " << giro;
   }
 }

@@ -915,18 +915,6 @@ TEST(MovProd, TheRowsSourceGivesTheRowsTextsAndBoundsItsFigures) {
     const auto sorgente = righeMovimentiProdotti(righe, numeri);
     const grid::Elenco elenco = elencoMovimentiProdotti(righe);
     ASSERT_EQ(numeri, elenco.numeri);
-    for (int i = 0; i < n; ++i) {
-      const QStringList riga = sorgente->riga(i);
-      ASSERT_EQ(riga, elenco.righe[i]) << giro << " " << i;
-      for (int c = 0; c < kNumColonneProdotti + 1; ++c) {
-        const QString t = sorgente->testo(i, c);
-        ASSERT_EQ(t, riga.value(c)) << giro << " " << i << " " << c;
-        const int limite = sorgente->cifreAlPiu(c);
-        if (limite < 0) continue;
-        const int cifre = grid::CifreColonna::di(t);
-        ASSERT_GE(cifre, 0) << t.toStdString() << " " << c;
-        ASSERT_LE(cifre, limite) << t.toStdString() << " " << c;
-      }
-    }
+    ASSERT_TRUE(cassatest::sorgenteComeRighe(*sorgente, elenco.righe, kNumColonneProdotti + 1)) << "round " << giro;
   }
 }
