@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QLocale>
+#include <QPaintEvent>
 #include <QScreen>
 #include <QSet>
 #include <QWidget>
@@ -49,12 +50,28 @@ class Contatore : public QObject {
   ~Contatore() override { QCoreApplication::instance()->removeEventFilter(this); }
   Contatore(const Contatore&) = delete;
   Contatore& operator=(const Contatore&) = delete;
-  bool eventFilter(QObject*, QEvent* e) override {
+  bool eventFilter(QObject* o, QEvent* e) override {
     ++eventi;
     if (e->type() == QEvent::Paint) ++dipinti;
+    if (traccia_) traccia(o, e);
     return false;
   }
   long eventi = 0, dipinti = 0;
+
+ private:
+  // BRIXO_VISTA_TRACCIA=1: each paint (the widget, its area), layout request and resize printed.
+  static void traccia(QObject* o, QEvent* e) {
+    const auto nome = [o] {
+      return QString("%1 %2").arg(o->metaObject()->className(), o->objectName()).toLocal8Bit();
+    };
+    if (e->type() == QEvent::Paint) {
+      const QRect r = static_cast<QPaintEvent*>(e)->rect();
+      std::printf("  [paint] %s %dx%d+%d+%d\n", nome().constData(), r.width(), r.height(), r.x(), r.y());
+    } else if (e->type() == QEvent::LayoutRequest || e->type() == QEvent::Resize) {
+      std::printf("  [%s] %s\n", e->type() == QEvent::Resize ? "resize" : "layout", nome().constData());
+    }
+  }
+  const bool traccia_ = qEnvironmentVariableIsSet("BRIXO_VISTA_TRACCIA");
 };
 
 // Passes of the event loop until two in a row deliver nothing (the header says why two). A loop
@@ -102,11 +119,13 @@ Quiete clicca(QWidget* finestra, const QString& pulsante) {
   if (!b) muori("nessun pulsante " + nome);
   if (!finestra->isVisible()) muori("un clic su " + nome + " di una finestra non mostrata");
   if (!b->isVisible() || !b->isEnabled()) muori("un clic su " + nome + ", nascosto o disabilitato");
+  if (qEnvironmentVariableIsSet("BRIXO_VISTA_TRACCIA")) std::printf("  [click] %s\n", qPrintable(nome));
   return gesto([b] { b->click(); });
 }
 
 Quiete gesto(const std::function<void()>& g) {
   const Contatore c;
+  if (qEnvironmentVariableIsSet("BRIXO_VISTA_TRACCIA")) std::printf("  [gesture]\n");
   g();
   Quiete q;
   q.passi = passiFinoAQuiete(c);

@@ -45,6 +45,11 @@
 // the gesture and counted as well. mostra() ends the program when the window it shows is not
 // painted (a platform that never exposes its windows would time no paint at all); a gesture that
 // changes nothing on show (a filter that keeps every row as it was) paints nothing, rightly.
+//
+// What a gesture painted. With BRIXO_VISTA_TRACCIA set, every click and gesture is printed, and
+// after it each paint event (the widget and the area asked), each layout request and each
+// resize: a window repainted where only its grid changed, or laid out again by a caption that
+// changed its size, shows there.
 #include <QApplication>
 #include <QString>
 #include <functional>
