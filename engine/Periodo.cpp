@@ -58,6 +58,19 @@ QString elencoJson(std::vector<QString>::const_iterator primo, std::vector<QStri
   return json;
 }
 
+// An ISO date text "yyyy-mm-dd" as the number yyyymmdd, which orders as the text does among
+// such texts; -1 for any other text.
+qint64 numeroIso(QStringView t) {
+  if (t.size() != 10 || t[4] != u'-' || t[7] != u'-') return -1;
+  qint64 n = 0;
+  for (const int i : {0, 1, 2, 3, 5, 6, 8, 9}) {
+    const char16_t c = t[i].unicode();
+    if (c < u'0' || c > u'9') return -1;
+    n = n * 10 + (c - u'0');
+  }
+  return n;
+}
+
 double totaleAlla(const std::vector<std::pair<QString, double>>& righe, const QString& iso) {
   const auto dopo = std::upper_bound(righe.begin(), righe.end(), iso,
                                      [](const QString& d, const auto& riga) { return d < riga.first; });
@@ -103,6 +116,7 @@ void PeriodoPortafoglio::leggiMovimenti() {
     QString datope;
     qint64 key;
     QVariant importo;
+    qint64 giorno;  // numeroIso(datope)
   };
   std::vector<Importo> importi;
   // The rows come by product, and the repeats of one movement one after the other (their order
@@ -117,7 +131,10 @@ void PeriodoPortafoglio::leggiMovimenti() {
         MovimentoPosizione m{r[0].toLongLong(), db::text(r[1]), r[2].toDouble(), r[3].toDouble(), r[4].toLongLong()};
         if (inizio_.isEmpty() || m.datope < inizio_) inizio_ = m.datope;
         const qint64 chiave = r[5].toLongLong();
-        if (importi.empty() || importi.back().key != chiave) importi.push_back({r[1].toString(), chiave, r[6]});
+        if (importi.empty() || importi.back().key != chiave) {
+          importi.push_back({r[1].toString(), chiave, r[6], 0});
+          importi.back().giorno = numeroIso(importi.back().datope);
+        }
         if (!prodotto || prodotto->front().codprod != m.codprod)
           prodotto = &movimenti_.try_emplace(movimenti_.end(), m.codprod)->second;
         prodotto->push_back(std::move(m));
@@ -128,10 +145,16 @@ void PeriodoPortafoglio::leggiMovimenti() {
   std::vector<const Importo*> ordine;
   ordine.reserve(importi.size());
   for (const Importo& i : importi) ordine.push_back(&i);
-  std::sort(ordine.begin(), ordine.end(), [](const Importo* a, const Importo* b) {
-    const int c = QString::compare(a->datope, b->datope);
-    return c != 0 ? c < 0 : a->key < b->key;
-  });
+  // Dates all in the ISO form compare as their numbers; any other text makes them compare as texts.
+  if (std::all_of(importi.begin(), importi.end(), [](const Importo& i) { return i.giorno >= 0; }))
+    std::sort(ordine.begin(), ordine.end(), [](const Importo* a, const Importo* b) {
+      return a->giorno != b->giorno ? a->giorno < b->giorno : a->key < b->key;
+    });
+  else
+    std::sort(ordine.begin(), ordine.end(), [](const Importo* a, const Importo* b) {
+      const int c = QString::compare(a->datope, b->datope);
+      return c != 0 ? c < 0 : a->key < b->key;
+    });
   std::vector<std::pair<QString, double>> totali;
   totali.reserve(importi.size());
   double totale = 0;

@@ -117,6 +117,18 @@ const QString& nomePacchetto(int n) {
 // A pack that failed to open, has no period, or was closed since stays out of the search.
 bool usabile(const Periodo& p, int n) { return p.aperto && db::openSerial(nomePacchetto(n)) != 0; }
 
+// A date passed by the caller, read again only when its text changes: the searches of one
+// valuation all ask at its date.
+QDate dataChiesta(const QString& testo) {
+  static QString letto;
+  static QDate data;
+  if (testo != letto) {
+    data = leggiData(testo);
+    letto = testo;
+  }
+  return data;
+}
+
 class Ricerca {
  public:
   Ricerca(qint64 key, bool soloUltimo, bool senzaManuali)
@@ -124,7 +136,7 @@ class Ricerca {
 
   void esegui(const QString& dataA, const QString& dataDA) {
     const Periodi& p = periodi();
-    dataA_ = QStringView(dataA).trimmed().isEmpty() ? p.fineProdotti : leggiData(dataA);
+    dataA_ = QStringView(dataA).trimmed().isEmpty() ? p.fineProdotti : dataChiesta(dataA);
     if (!QStringView(dataDA).trimmed().isEmpty()) {
       dataDA_ = leggiData(dataDA);
     } else {
@@ -323,13 +335,19 @@ class Ricerca {
     if (!l.fatto || l.data != d) l = {d, iso(d), true};
     return l.iso;
   }
-  const QString& basso() { return limiteIso(basso_, dataDA_, limiteBasso); }
-  const QString& alto() { return limiteIso(alto_, dataA_, limiteAlto); }
+  // Kept from search to search: the searches of one valuation share their upper date.
+  const QString& basso() {
+    static Limite l;
+    return limiteIso(l, dataDA_, limiteBasso);
+  }
+  const QString& alto() {
+    static Limite l;
+    return limiteIso(l, dataA_, limiteAlto);
+  }
 
   qint64 key_;
   bool soloUltimo_, senzaManuali_;
   QDate dataA_, dataDA_, ultimaLetta_;
-  Limite basso_, alto_;
   bool trovato_ = false;  // newest-only: a real row was read
   std::vector<ValoreTrovato> automatici_, manuali_;
 };
