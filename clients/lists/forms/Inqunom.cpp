@@ -357,7 +357,10 @@ void Inqunom::cerca(RicercaInquiry ricerca) {
       indica_->show();
       ui::setHourglass(true);
     }
-    esito = lists::cercaNomiInquiry(ricerca, testo, filtri(), [this](int n) { indica_->setValue(n); });
+    // The bar moves at the pace of window events (it paints itself as its value moves), not at
+    // every name looked at.
+    esito = lists::cercaNomiInquiry(ricerca, testo, filtri(),
+                                    [this](int n) { forms::paintAtPace(nullptr, [&] { indica_->setValue(n); }); });
   }
   if (esito.massimo) ui::msgBox("Caricato il max consentito dalla griglia");
   const int n = static_cast<int>(esito.righe.size());
