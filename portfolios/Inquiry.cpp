@@ -17,7 +17,7 @@ namespace {
 
 db::Connection principale() { return db::Connection(shell::cnDbBrixo); }
 
-QString breve(const QDate& d) { return d.isValid() ? text::formatDateVb(d, "dd/mm/yy") : QString(); }
+QString breve(const QDate& d) { return text::toDisplayShort(d); }  // "" without a date
 QString giorno(const QDate& d) { return d.isValid() ? QString::number(text::dateNumber(d)) : QStringLiteral("0"); }
 
 std::vector<VoceFiltro> lista(const QString& primo, const QString& sql,
