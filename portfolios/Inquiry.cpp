@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <unordered_set>
 
 #include "engine/Capitale.h"
 #include "engine/Portafoglio.h"
@@ -16,7 +17,7 @@ namespace {
 
 db::Connection principale() { return db::Connection(shell::cnDbBrixo); }
 
-QString breve(const QDate& d) { return d.isValid() ? text::formatDateVb(d, "dd/mm/yy") : QString(); }
+QString breve(const QDate& d) { return text::toDisplayShort(d); }  // "" without a date
 QString giorno(const QDate& d) { return d.isValid() ? QString::number(text::dateNumber(d)) : QStringLiteral("0"); }
 
 std::vector<VoceFiltro> lista(const QString& primo, const QString& sql,
@@ -111,20 +112,45 @@ UltimiDati ultimiDati(Mostra mostra, const QDate& oggi) {
   return u;
 }
 
+namespace {
+
+// The products moved up to the date in any of the portfolios.
+std::vector<qint64> prodottiMossi(const std::vector<PortafoglioInquiry>& scelti, const QDate& data) {
+  std::unordered_set<qint64> portafogli;
+  for (const PortafoglioInquiry& p : scelti) portafogli.insert(p.codPort);
+  std::vector<qint64> chiavi;
+  principale().forEachValues("SELECT DISTINCT codport, codprod FROM ProdottiMovimenti WHERE datope <= ?",
+                             {text::toIso(data)}, [&](const QVariantList& r) {
+                               if (portafogli.count(r[0].toLongLong())) chiavi.push_back(r[1].toLongLong());
+                               return true;
+                             });
+  return chiavi;  // the block sorts them and keeps each once
+}
+
+}  // namespace
+
+ValutazioneLista::ValutazioneLista(const std::vector<PortafoglioInquiry>& scelti, const QDate& dataValorizzazione)
+    : valori_(prodottiMossi(scelti, dataValorizzazione), dataValorizzazione) {}
+
 std::optional<RigaInquiry> rigaInquiry(const PortafoglioInquiry& p, Mostra mostra, const QDate& dataValorizzazione,
-                                       const UltimiDati& ultimi) {
+                                       const UltimiDati& ultimi, ValutazioneLista* lista) {
   const auto globale = ultimi.globali.constFind(p.codPort);
   const bool conGlobale = globale != ultimi.globali.cend();
   if (mostra == Mostra::UltValGlobPositivo && !conGlobale) return std::nullopt;
 
   const QString data = text::toDisplay(dataValorizzazione);
   engine::EngineState& e = engine::state();
-  const double v = engine::valoreProdottiPortafoglio(p.codPort, data);
-  if (mostra == Mostra::ValAnalPositivo && v == 0) return std::nullopt;
-  double reg = 0;
-  if (v != 0) {
-    e.RisultatiRendimento.numeriRendimento = 0;
-    reg = regIntero(engine::regProdottiPortafoglio(v, p.codPort, data));
+  double v = 0, reg = 0;
+  {
+    // The list's values for this row's valuation only, not for what runs after it.
+    std::optional<engine::BloccoValori::Uso> uso;
+    if (lista) uso.emplace(lista->valori());
+    v = engine::valoreProdottiPortafoglio(p.codPort, data);
+    if (mostra == Mostra::ValAnalPositivo && v == 0) return std::nullopt;
+    if (v != 0) {
+      e.RisultatiRendimento.numeriRendimento = 0;
+      reg = regIntero(engine::regProdottiPortafoglio(v, p.codPort, data));
+    }
   }
   const auto movimento = ultimi.movimenti.constFind(p.codPort);
 

@@ -25,6 +25,9 @@
 #include <optional>
 #include <vector>
 
+#include "engine/Blocco.h"
+#include "engine/Comune.h"
+
 namespace portfolios {
 
 // ---- filter lists ------------------------------------------------------------------------------
@@ -84,10 +87,26 @@ struct UltimiDati {
   QHash<qint64, Ultimo> globali, movimenti;
 };
 UltimiDati ultimiDati(Mostra mostra, const QDate& oggi);
+// What the rows of a whole list are valued from, held by the caller around its loop over them:
+// one read state of the files for the list (renewed as the database layer renews a long read),
+// and the newest value up to the valuation date of every product moved in the listed portfolios,
+// each file read once for them all (engine::BloccoValori) rather than once per position. The
+// figures are the ones each row would read by itself.
+//   ValutazioneLista valutazione(scelti, data);
+//   for (const PortafoglioInquiry& p : scelti) rigaInquiry(p, mostra, data, ultimi, &valutazione);
+class ValutazioneLista {
+ public:
+  ValutazioneLista(const std::vector<PortafoglioInquiry>& scelti, const QDate& dataValorizzazione);
+  engine::BloccoValori& valori() { return valori_; }
+
+ private:
+  engine::detail::LettureComputo letture_;
+  engine::BloccoValori valori_;
+};
 // The row of a selected portfolio valued at `dataValorizzazione`, or nothing when the "Mostra"
-// choice leaves it out.
+// choice leaves it out; valued from `lista` when given (its date must be the same).
 std::optional<RigaInquiry> rigaInquiry(const PortafoglioInquiry& p, Mostra mostra, const QDate& dataValorizzazione,
-                                       const UltimiDati& ultimi);
+                                       const UltimiDati& ultimi, ValutazioneLista* lista = nullptr);
 double regIntero(double reg);
 
 // ---- second list ---------------------------------------------------------------------------------

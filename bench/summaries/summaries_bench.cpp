@@ -14,8 +14,10 @@
 //   - the inquiry's "Ricerca " on "Lista portafogli" with "TUTTI" at 29/12/2023 (every portfolio
 //     listed with its figures), and the engine calls it makes, timed alone (the products' value
 //     and their REG of every portfolio), beside the reads they stand on, bare and as the floor
-//     (bench/engine/Pavimento.h): the portfolios, and for each its movements with their asset
-//     class, the value of each product held and the flows of its REG;
+//     (bench/engine/Pavimento.h): the portfolios, the products moved up to the date with the
+//     newest value of each in the file of the date and in the manual values (read once for the
+//     whole list, as the list reads them), and for each portfolio its movements with their asset
+//     class and the flows of its REG;
 //   - `Anaporta` of product 500 opened as its opener opens it (its controls written, then shown:
 //     its activation lists the holders and draws the all-portfolio chart), and its list alone,
 //     beside the reads they stand on, bare and as the floor: the product's movements joined with
@@ -27,6 +29,7 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 
 #include "app/sample/Portafogli.h"
@@ -122,22 +125,52 @@ int main(int argc, char** argv) {
 
   // ---- the inquiry ----------------------------------------------------------------------------
   const QString data = text::toDisplay(kData);
+  const std::vector<portfolios::PortafoglioInquiry> scelti = portfolios::selezionaPortafogli({});
   std::vector<qint64> codici;
-  for (const portfolios::PortafoglioInquiry& p : portfolios::selezionaPortafogli({})) codici.push_back(p.codPort);
+  for (const portfolios::PortafoglioInquiry& p : scelti) codici.push_back(p.codPort);
   pavimento::Lettura inquiry;
   inquiry.passo(shell::cnDbBrixo,
                 "SELECT p.codPort, p.titoloPort, p.oggetto, p.datapertura, p.dataStato, t.descr AS descrTipologia, "
                 "t.codTipologia AS trovata, s.descr AS descrStato FROM Portafogli p "
                 "LEFT JOIN Tipologie t ON t.codTipologia = p.tipologia LEFT JOIN StatoPort s ON s.codStato = p.stato");
+  // The products moved in the listed portfolios, and their newest values at the date read once
+  // for the whole list: one indexed seek a product in the file of the date and in the manual
+  // values, in one statement each, as the list reads them.
+  const QString mossi = "SELECT DISTINCT codport, codprod FROM ProdottiMovimenti WHERE datope <= ?";
+  inquiry.passo(shell::cnDbBrixo, mossi, {kData});
+  std::vector<qint64> prodotti;
+  for (const QVariantList& r : pavimento::righe(shell::cnDbBrixo, mossi, {kData})) prodotti.push_back(r[1].toLongLong());
+  std::sort(prodotti.begin(), prodotti.end());
+  prodotti.erase(std::unique(prodotti.begin(), prodotti.end()), prodotti.end());
+  size_t posti = 1;
+  while (posti < prodotti.size()) posti *= 2;
+  QString chiavi = "(?)";
+  QVariantList perChiave;
+  for (size_t i = 1; i < posti; ++i) chiavi += ",(?)";
+  for (size_t i = 0; i < posti; ++i) perChiave << (i < prodotti.size() ? QVariant(prodotti[i]) : QVariant());
+  for (const bool manuali : {false, true}) {
+    const QString tabella = manuali ? "ValoriProdPers" : "ValoriProdotti";
+    inquiry.passo(manuali ? QString(shell::cnDbBrixo) : benchufficio::fileDeiValori(kData),
+                  "WITH k(key) AS (VALUES " + chiavi + ") SELECT k.key, v.data, v.valore FROM k JOIN " + tabella +
+                      " v ON v.rowid = (SELECT rowid FROM " + tabella + " WHERE key = k.key AND data <= ? ORDER BY data DESC" +
+                      (manuali ? ", rowid DESC" : "") + " LIMIT 1)",
+                  perChiave + QVariantList{kData});
+  }
   for (qint64 c : codici) {
-    benchufficio::letturaValutazione(inquiry, c, kData);
+    inquiry.passo(shell::cnDbBrixo,
+                  "SELECT m.codprod, m.datope, m.quoteDopoOp, m.valoreDopoOp, coalesce(i.codTipoCLI, 1) AS classe "
+                  "FROM ProdottiMovimenti m LEFT JOIN InfoProdotti i ON i.key = m.codprod "
+                  "WHERE m.codport = ? AND m.datope <= ? ORDER BY m.codprod, m.datope DESC, m.key DESC",
+                  {c, kData});
     inquiry.passo(
         shell::cnDbBrixo,
         "SELECT datope, importo FROM ProdottiMovimenti WHERE codport = ? AND datope <= ? ORDER BY datope, key",
         {c, kData});
   }
   const auto motore = [&] {
+    portfolios::ValutazioneLista lista(scelti, kData);  // as the list values its rows
     for (qint64 c : codici) {
+      engine::BloccoValori::Uso uso(lista.valori());
       const double v = engine::valoreProdottiPortafoglio(c, data);
       if (v != 0) {
         engine::state().RisultatiRendimento.numeriRendimento = 0;
@@ -189,8 +222,9 @@ int main(int argc, char** argv) {
        {QString("inquiry \"TUTTI\" (%1 portfolios): the engine calls alone").arg(elencati), t1[1], t1[2], t1[3]},
        pavimento::rigaVista(ana500 + ": opened, activated, list and chart", t2[0], t2[2], t2[3]),
        {ana500 + ": the list's rows (elencaDetentori)", t2[1], t2[4], t2[5]}},
-      "Floors: the inquiry's, the portfolios read, then for each its movements with their asset class, the value "
-      "of each product held (its file and its manual values) and the flows of its REG; Anaporta's, its movements "
+      "Floors: the inquiry's, the portfolios read, the products moved up to the date and the newest value of each "
+      "in the file of the date and in the manual values (one statement each for all), then for each portfolio its "
+      "movements with their asset class and the flows of its REG; Anaporta's, its movements "
       "joined with their portfolios and (for the view) the product's values over the chart's 16 months.");
   ui::setPrompter(nullptr);
   return 0;

@@ -417,8 +417,9 @@ void Inqusce::cercaPortafogliInquiry() {
     lblPortCont_->setText("Portafogli trovati nr. " + QString::number(n) + " / " + numTotalePortafogli_);
   };
   try {
+    ValutazioneLista valutazione(scelti, data);
     for (const PortafoglioInquiry& p : scelti) {
-      if (const std::optional<RigaInquiry> riga = rigaInquiry(p, mostra, data, ultimi)) {
+      if (const std::optional<RigaInquiry> riga = rigaInquiry(p, mostra, data, ultimi, &valutazione)) {
         ++n;
         QStringList celle(riga->celle.begin(), riga->celle.end());
         celle[0] = QString::number(n);
