@@ -113,6 +113,8 @@ fi
 
 [ -d "$build/bench" ] || { echo "run-all.sh: no benchmarks in $build/bench (build them first)" >&2; exit 1; }
 [ -n "$out" ] || out="$build/bench-runs/$(date +%Y%m%d-%H%M%S)"
+# Absolute: a benchmark given its office folder resolves a relative one from its own data folder.
+out=$(realpath -m "$out")
 mkdir -p "$out/offices"
 
 # Each benchmark: its program under build/bench, its arguments for the figures and for --small.
