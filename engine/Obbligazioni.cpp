@@ -57,18 +57,36 @@ int mesiPeriodo(int numCedole) {
 
 // The flows of a bond discounted at yield y, each rounded to 3 decimals, summed to 2.
 double valoreAttuale(double y, double cedola, double rimborso, const std::vector<double>& tempi) {
+  const double base = 1 + y / 100;
   double somma = 0;
-  for (double t : tempi) somma += r(cedola / std::pow(1 + y / 100, t), 3);
-  somma += r(rimborso / std::pow(1 + y / 100, tempi.back()), 3);
+  double ultimo = 1;  // the discount of the last coupon, which the redemption shares
+  for (double t : tempi) {
+    ultimo = std::pow(base, t);
+    somma += r(cedola / ultimo, 3);
+  }
+  somma += r(rimborso / ultimo, 3);
   return r(somma, 2);
 }
 
-// The yield whose present value meets the target, moved by 0.3 or 0.02 at a time.
+// The yield whose present value meets the target, moved by 0.3 or 0.02 at a time. A search that
+// does not settle swings between a few yields until its 120 steps are spent: each yield's present
+// value is worked out once and looked up after.
 double cercaRendimento(double inizio, double cedola, double rimborso, const std::vector<double>& tempi,
                        double obiettivo) {
+  struct Provato {
+    double y, differenza;
+  };
+  std::vector<Provato> provati;
+  const auto differenzaA = [&](double y) {
+    for (const Provato& p : provati)
+      if (p.y == y) return p.differenza;
+    const double d = r(valoreAttuale(y, cedola, rimborso, tempi) - obiettivo, 2);
+    provati.push_back({y, d});
+    return d;
+  };
   double y = inizio;
   for (int conta = 1;; ++conta) {
-    const double differenza = r(valoreAttuale(y, cedola, rimborso, tempi) - obiettivo, 2);
+    const double differenza = differenzaA(y);
     if (std::fabs(differenza) <= 0.05 || conta > 120) break;
     const double passo = std::fabs(differenza) > 1 ? 0.3 : 0.02;
     y = r(differenza > 0 ? y + passo : y - passo, 3);
