@@ -27,14 +27,14 @@ double r(double v, int decimali) { return text::roundHalfEven(v, decimali); }
 QDate forseData(const QString& t) { return detail::eData(t) ? leggiData(t) : QDate(); }
 
 // A stored date as the record keeps it: "dd/mm/yyyy", "" for Null, the stored text when it is no date.
-QString dataRecord(const db::Row& riga, const char* colonna) {
-  if (riga.isNull(colonna)) return QString();
+QString dataRecord(const db::Row& riga, int colonna) {
+  if (riga.value(colonna).isNull()) return QString();
   const QString t = riga.text(colonna);
   const QDate d = detail::dataIso(t);
   return d.isValid() ? testoData(d) : t;
 }
 
-double numero(const db::Row& riga, const char* colonna) {
+double numero(const db::Row& riga, int colonna) {
   const QVariant v = riga.value(colonna);
   bool ok = false;
   const double n = v.toDouble(&ok);
@@ -68,25 +68,12 @@ double valoreAttuale(double y, double cedola, double rimborso, const std::vector
   return r(somma, 2);
 }
 
-// The yield whose present value meets the target, moved by 0.3 or 0.02 at a time. A search that
-// does not settle swings between a few yields until its 120 steps are spent: each yield's present
-// value is worked out once and looked up after.
+// The yield whose present value meets the target, moved by 0.3 or 0.02 at a time.
 double cercaRendimento(double inizio, double cedola, double rimborso, const std::vector<double>& tempi,
                        double obiettivo) {
-  struct Provato {
-    double y, differenza;
-  };
-  std::vector<Provato> provati;
-  const auto differenzaA = [&](double y) {
-    for (const Provato& p : provati)
-      if (p.y == y) return p.differenza;
-    const double d = r(valoreAttuale(y, cedola, rimborso, tempi) - obiettivo, 2);
-    provati.push_back({y, d});
-    return d;
-  };
   double y = inizio;
   for (int conta = 1;; ++conta) {
-    const double differenza = differenzaA(y);
+    const double differenza = r(valoreAttuale(y, cedola, rimborso, tempi) - obiettivo, 2);
     if (std::fabs(differenza) <= 0.05 || conta > 120) break;
     const double passo = std::fabs(differenza) > 1 ? 0.3 : 0.02;
     y = r(differenza > 0 ? y + passo : y - passo, 3);
@@ -95,6 +82,16 @@ double cercaRendimento(double inizio, double cedola, double rimborso, const std:
 }
 
 QString anniGiorni(qint64 giorni) { return QString::number(giorni / 365) + "/" + QString::number(giorni % 365); }
+
+// The bond fields the calculation reads, in the order kLetturaCalcolo reads them.
+enum Colonna {
+  cEmissione, cScadenza, cNumCedole, cCedola, cTasso, cTipoCoupon, cCalcoloRateo, cPrezzoEmissione,
+  cPrezzoRimborso, cRendEffettivo, cTipoCalcCed, cTipoIndice, cSpread, cFloor, cCap, cMoltip, cData1
+};
+constexpr const char* kLetturaCalcolo =
+    "SELECT dataEmissione, dataScadenza, numCedole, cedola, tasso, tipocoupon, calcoloRateo, prezzoEmissione, "
+    "prezzoRimborso, rendEffettivo, tipoCalcCed, tipoIndice, spread, floor, cap, moltip, data1, data2, data3, data4 "
+    "FROM infoTlxMot WHERE key = ?";
 
 class Calcolo {
  public:
@@ -109,31 +106,29 @@ class Calcolo {
     const int mmdd = dv.month() * 100 + dv.day();
     const int anno = dv.year();
 
-    std::optional<db::Row> riga =
-        db::Connection(shell::cnDbBrixo).first("SELECT * FROM infoTlxMot WHERE key = ?", {key_});
-    if (!riga && db::isOpen(shell::cnProdotti))
-      riga = db::Connection(shell::cnProdotti).first("SELECT * FROM infoTlxMot WHERE key = ?", {key_});
+    std::optional<db::Row> riga = db::Connection(shell::cnDbBrixo).first(kLetturaCalcolo, {key_});
+    if (!riga && db::isOpen(shell::cnProdotti)) riga = db::Connection(shell::cnProdotti).first(kLetturaCalcolo, {key_});
     if (!riga) return false;
     aliquotaFiscale(shell::tipoProdotto(key_), dataTesto_);
 
-    c.dataEmissione = dataRecord(*riga, "dataEmissione");
-    c.dataScadenza = dataRecord(*riga, "dataScadenza");
-    c.numCedole = static_cast<int>(numero(*riga, "numCedole"));
-    c.cedola = numero(*riga, "cedola");
-    c.tasso = numero(*riga, "tasso");
-    c.tipoCoupon = static_cast<int>(numero(*riga, "tipocoupon"));
-    c.calcoloRateo = static_cast<int>(numero(*riga, "calcoloRateo"));
-    c.prezzoEmissione = numero(*riga, "prezzoEmissione");
+    c.dataEmissione = dataRecord(*riga, cEmissione);
+    c.dataScadenza = dataRecord(*riga, cScadenza);
+    c.numCedole = static_cast<int>(numero(*riga, cNumCedole));
+    c.cedola = numero(*riga, cCedola);
+    c.tasso = numero(*riga, cTasso);
+    c.tipoCoupon = static_cast<int>(numero(*riga, cTipoCoupon));
+    c.calcoloRateo = static_cast<int>(numero(*riga, cCalcoloRateo));
+    c.prezzoEmissione = numero(*riga, cPrezzoEmissione);
     if (c.prezzoEmissione == 0) c.prezzoEmissione = 100;
-    c.prezzoRimborso = numero(*riga, "prezzoRimborso");
+    c.prezzoRimborso = numero(*riga, cPrezzoRimborso);
     if (c.prezzoRimborso == 0) c.prezzoRimborso = 100;
-    c.rendEffettivo = numero(*riga, "rendEffettivo");
-    c.tipoCalcCed = static_cast<int>(numero(*riga, "tipoCalcCed"));
-    c.tipoIndice = static_cast<int>(numero(*riga, "tipoIndice"));
-    c.spread = numero(*riga, "spread");
-    c.floor = numero(*riga, "floor");
-    c.cap = numero(*riga, "cap");
-    c.moltip = riga->value("moltip").toDouble();
+    c.rendEffettivo = numero(*riga, cRendEffettivo);
+    c.tipoCalcCed = static_cast<int>(numero(*riga, cTipoCalcCed));
+    c.tipoIndice = static_cast<int>(numero(*riga, cTipoIndice));
+    c.spread = numero(*riga, cSpread);
+    c.floor = numero(*riga, cFloor);
+    c.cap = numero(*riga, cCap);
+    c.moltip = riga->value(cMoltip).toDouble();
 
     if (c.tipoCalcCed != 0) calcolaCedolaIndicizzata(c.tipoIndice);
     c.cedolaNetta = r(c.cedola * (100 - s.aliquota) / 100, 4);
@@ -141,10 +136,10 @@ class Calcolo {
     QString* meseGiorno[] = {nullptr, &c.meseGiornoCedola1, &c.meseGiornoCedola2, &c.meseGiornoCedola3,
                              &c.meseGiornoCedola4};
     QString* giornoMese[] = {nullptr, &c.dataCedola1, &c.dataCedola2, &c.dataCedola3, &c.dataCedola4};
-    const char* colonne[] = {nullptr, "data1", "data2", "data3", "data4"};
     for (int n = 1; n <= 4; ++n) {
-      if (riga->isNull(colonne[n])) continue;
-      const QString t = riga->text(colonne[n]);
+      const int colonna = cData1 + n - 1;
+      if (riga->value(colonna).isNull()) continue;
+      const QString t = riga->text(colonna);
       *meseGiorno[n] = t;
       *giornoMese[n] = text::right(t, 2) + "/" + text::left(t, 2);
     }

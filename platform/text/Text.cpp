@@ -41,10 +41,10 @@ double roundDecimal(double value, int decimals, RoundMode mode) {
   if (decimals >= 0 && decimals <= 15) {
     const double scalato = std::fabs(value) * kPotenze10[decimals];
     if (scalato < 1e12) {
-      const double intero = std::floor(scalato);
-      const double frazione = scalato - intero;
+      const long long interi = static_cast<long long>(scalato);  // the floor of a value >= 0
+      const double frazione = scalato - static_cast<double>(interi);
       if (std::fabs(frazione - 0.5) > 0.01) {
-        const long long kept = static_cast<long long>(intero) + (frazione > 0.5 ? 1 : 0);
+        const long long kept = interi + (frazione > 0.5 ? 1 : 0);
         if (kept != 0) {
           const double r = double(kept) / kPotenze10[decimals];
           return negative ? -r : r;
