@@ -55,25 +55,39 @@ int mesiPeriodo(int numCedole) {
   }
 }
 
-// The flows of a bond discounted at yield y, each rounded to 3 decimals, summed to 2.
-double valoreAttuale(double y, double cedola, double rimborso, const std::vector<double>& tempi) {
-  const double base = 1 + y / 100;
-  double somma = 0;
-  double ultimo = 1;  // the discount of the last coupon, which the redemption shares
-  for (double t : tempi) {
-    ultimo = std::pow(base, t);
-    somma += r(cedola / ultimo, 3);
-  }
-  somma += r(rimborso / ultimo, 3);
-  return r(somma, 2);
-}
-
-// The yield whose present value meets the target, moved by 0.3 or 0.02 at a time.
+// The yield whose present value meets the target, moved by 0.3 or 0.02 at a time. The present
+// value is the flows discounted at the yield, each rounded to 3 decimals, summed to 2; its
+// difference from the target is rounded to 2 again.
+//
+// Far from the target only the direction of the long step matters. Each rounding moves a value by
+// at most half its last decimal plus a part in 10^14 (it rounds on 15 significant digits), so the
+// rounded difference lies within (flows x 0.0005 + 0.01 + 10^-12 x the amounts) of the unrounded
+// one: where the unrounded difference stands further than 1 from 0 by more than that, the rounded
+// one has its sign and stands beyond 1 too, and the roundings are not worked out.
 double cercaRendimento(double inizio, double cedola, double rimborso, const std::vector<double>& tempi,
                        double obiettivo) {
+  std::vector<double> sconti(tempi.size());
+  const double tolleranza = 0.0005 * static_cast<double>(tempi.size() + 1) + 0.011;
   double y = inizio;
   for (int conta = 1;; ++conta) {
-    const double differenza = r(valoreAttuale(y, cedola, rimborso, tempi) - obiettivo, 2);
+    const double base = 1 + y / 100;
+    double grezzo = 0, grandezza = std::fabs(obiettivo);
+    for (size_t i = 0; i < tempi.size(); ++i) {
+      sconti[i] = std::pow(base, tempi[i]);
+      const double flusso = cedola / sconti[i];
+      grezzo += flusso;
+      grandezza += std::fabs(flusso);
+    }
+    const double ultimo = sconti.back();  // the redemption is discounted as the last coupon
+    grezzo += rimborso / ultimo;
+    grandezza += std::fabs(rimborso / ultimo);
+    double differenza = grezzo - obiettivo;
+    if (!(std::fabs(differenza) > 1 + tolleranza + 1e-12 * grandezza)) {
+      double somma = 0;
+      for (double sconto : sconti) somma += r(cedola / sconto, 3);
+      somma += r(rimborso / ultimo, 3);
+      differenza = r(r(somma, 2) - obiettivo, 2);
+    }
     if (std::fabs(differenza) <= 0.05 || conta > 120) break;
     const double passo = std::fabs(differenza) > 1 ? 0.3 : 0.02;
     y = r(differenza > 0 ? y + passo : y - passo, 3);
