@@ -95,6 +95,23 @@ QString testoData(const QDate& d) {
 
 QDate dataIso(const QString& iso) { return iso.isEmpty() ? QDate() : dataDaTesto(iso); }
 
+QDate dataIsoUtf8(QByteArrayView iso) {
+  if (iso.size() == 10 && iso[4] == '-' && iso[7] == '-') {
+    const auto cifreUtf8 = [&](int da, int n) {
+      int v = 0;
+      for (int i = da; i < da + n; ++i) {
+        const char c = iso[i];
+        if (c < '0' || c > '9') return -1;
+        v = v * 10 + (c - '0');
+      }
+      return v;
+    };
+    const int a = cifreUtf8(0, 4), m = cifreUtf8(5, 2), g = cifreUtf8(8, 2);
+    if (a >= 0 && m >= 0 && g >= 0) return QDate(a, m, g);
+  }
+  return dataIso(QString::fromUtf8(iso));
+}
+
 qint64 chiave(const QString& testo) {
   const QStringView t = QStringView(testo).trimmed();
   if (t.isEmpty()) return 0;
