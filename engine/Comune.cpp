@@ -45,13 +45,19 @@ class Occupato {
   ~Occupato() { --g_occupato; }
 };
 
-// Digits of a text at a position, -1 when any is not a digit.
-int cifre(QStringView t, int da, int n) {
+// A character's code, from a text or from its UTF-8 bytes.
+int codice(QChar c) { return c.unicode(); }
+int codice(char c) { return static_cast<unsigned char>(c); }
+
+// The number written by the n digits from `da` of a text (QStringView) or of its UTF-8 bytes
+// (QByteArrayView); -1 when one is no digit.
+template <class Vista>
+int cifre(Vista t, int da, int n) {
   int v = 0;
   for (int i = da; i < da + n; ++i) {
-    const QChar c = t[i];
+    const int c = codice(t[i]);
     if (c < '0' || c > '9') return -1;
-    v = v * 10 + (c.unicode() - '0');
+    v = v * 10 + (c - '0');
   }
   return v;
 }
@@ -94,6 +100,14 @@ QString testoData(const QDate& d) {
 }
 
 QDate dataIso(const QString& iso) { return iso.isEmpty() ? QDate() : dataDaTesto(iso); }
+
+QDate dataIsoUtf8(QByteArrayView iso) {
+  if (iso.size() == 10 && iso[4] == '-' && iso[7] == '-') {
+    const int a = cifre(iso, 0, 4), m = cifre(iso, 5, 2), g = cifre(iso, 8, 2);
+    if (a >= 0 && m >= 0 && g >= 0) return QDate(a, m, g);
+  }
+  return dataIso(QString::fromUtf8(iso));
+}
 
 qint64 chiave(const QString& testo) {
   const QStringView t = QStringView(testo).trimmed();

@@ -26,6 +26,9 @@ QDate leggiData(const QString& testo);
 bool eData(const QString& testo);   // a valid date, without throwing
 QString testoData(const QDate& d);  // "dd/mm/yyyy", "" for no date
 QDate dataIso(const QString& iso);  // a stored ISO date; invalid when empty
+// The same from the stored text's UTF-8 bytes (db::RowView::utf8), with no QString made for a
+// plain "YYYY-MM-DD": dataIsoUtf8(b) == dataIso(QString::fromUtf8(b)).
+QDate dataIsoUtf8(QByteArrayView iso);
 // A key passed as text: blanks and an empty text give 0; a number is truncated to a whole
 // number; anything else throws Errore 13.
 qint64 chiave(const QString& testo);

@@ -259,18 +259,18 @@ class Ricerca {
   void aggiungiAutomatico(const ValoreTrovato& v) { automatici_.push_back(v); }
 
   void leggiBase(const db::Connection& cn, bool segnaposto) {
-    std::vector<detail::ValoreDelFile> righe;
+    std::vector<ValoreTrovato> righe;
     std::optional<detail::ValoreDelFile> ultimo;
     if (soloUltimo_ && (detail::PeriodoPortafoglio::ultimoValore(cn.name(), key_, basso(), alto(), &ultimo) ||
                         BloccoValori::ultimoValore(cn.name(), key_, basso(), alto(), &ultimo))) {
-      if (ultimo) righe.push_back(*ultimo);
+      if (ultimo) righe.push_back({dataIso(ultimo->data), ultimo->valore, 0});
     } else {
       const int limite = soloUltimo_ ? 1 : -1;  // -1: every row of the range
       // Row by row as the statement steps (no event is let in before the read ends).
-      cn.forEachValues(
+      cn.forEachView(
           "SELECT data, valore FROM ValoriProdotti WHERE key = ? AND data >= ? AND data <= ? ORDER BY data DESC LIMIT ?",
-          {key_, basso(), alto(), limite}, [&](const QVariantList& r) {
-            righe.push_back({r[0].toString(), r[1].toDouble()});
+          {key_, basso(), alto(), limite}, [&](const db::RowView& r) {
+            righe.push_back({detail::dataIsoUtf8(r.utf8(0)), r.number(1), 0});
             return true;
           });
     }
@@ -279,11 +279,10 @@ class Ricerca {
       if (segnaposto) aggiungiAutomatico({dataA_, 0, 0});
       return;
     }
-    for (const detail::ValoreDelFile& v : righe) {
+    for (const ValoreTrovato& v : righe) {
       controllaFermata();
-      const QDate data = dataIso(v.data);
-      aggiungiAutomatico({data, v.valore, 0});
-      ultimaLetta_ = data;
+      aggiungiAutomatico(v);
+      ultimaLetta_ = v.data;
       if (dataDA_.isValid() && dataDA_ >= ultimaLetta_) break;
       if (soloUltimo_) {
         trovato_ = true;
@@ -305,22 +304,22 @@ class Ricerca {
       }
     }
     const db::Connection cn(shell::cnDbBrixo);
-    std::vector<detail::ValoreDelFile> righe;
-    const auto riga = [&](const QVariantList& r) {
-      righe.push_back({r[0].toString(), r[1].toDouble()});
+    std::vector<ValoreTrovato> righe;
+    const auto riga = [&](const db::RowView& r) {
+      righe.push_back({detail::dataIsoUtf8(r.utf8(0)), r.number(1), 0});
       return true;
     };
     if (soloUltimo_)
-      cn.forEachValues(
+      cn.forEachView(
           "SELECT data, valore FROM ValoriProdPers WHERE key = ? AND data >= ? AND data <= ? "
           "ORDER BY data DESC LIMIT 1",
           {key_, basso(), alto()}, riga);
     else  // newer than the upper date too; never older than the lower one
-      cn.forEachValues("SELECT data, valore FROM ValoriProdPers WHERE key = ? AND data >= ? ORDER BY data DESC",
-                       {key_, basso()}, riga);
-    for (const detail::ValoreDelFile& r : righe) {
+      cn.forEachView("SELECT data, valore FROM ValoriProdPers WHERE key = ? AND data >= ? ORDER BY data DESC",
+                     {key_, basso()}, riga);
+    for (const ValoreTrovato& r : righe) {
       controllaFermata();
-      manuali_.push_back({dataIso(r.data), r.valore, 0});
+      manuali_.push_back(r);
       if (soloUltimo_) break;
     }
   }

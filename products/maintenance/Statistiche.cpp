@@ -119,7 +119,8 @@ bool marcaProdottiValorizzati(const AvanzamentoPannello& p) {
       }
     }
     db::Transaction tx(cn);
-    for (const qint64 k : valorizzati) cn.exec("UPDATE Prodotti SET flagProdValorizzati = 1 WHERE key = ?", {k});
+    for (const qint64 k : valorizzati)
+      cn.execByPosition("UPDATE Prodotti SET flagProdValorizzati = 1 WHERE key = ?", {k});
     tx.commit();
   });
 }
@@ -212,7 +213,7 @@ EsitoVariazioni variazioniProdotti(const AvanzamentoPannello& p) {
     esito.letti = letti;
     db::Transaction tx(cn);
     for (const Statistica& st : risultati)
-      cn.exec("UPDATE Prodotti SET GGUltValore = ?, ggmese = ?, ggTrim = ?, ggSem = ?, ggAnno = ?, gg18Mesi = ?, "
+      cn.execByPosition("UPDATE Prodotti SET GGUltValore = ?, ggmese = ?, ggTrim = ?, ggSem = ?, ggAnno = ?, gg18Mesi = ?, "
               "VarMese = ?, VarTrim = ?, VarSem = ?, VarAnno = ?, Var18Mesi = ?, volatilita = ?, DataUltValore = ?, "
               "varianza = ?, ultimoValore = ? WHERE key = ?",
               {st.ggUltValore, st.gg[0], st.gg[1], st.gg[2], st.gg[3], st.gg[4], st.var[0], st.var[1], st.var[2],

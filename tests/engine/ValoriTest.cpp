@@ -4,7 +4,11 @@
 #include <QElapsedTimer>
 #include <QTimer>
 
+#include <random>
+#include <string>
+
 #include "engine/Blocco.h"
+#include "engine/Comune.h"
 #include "engine/Errore.h"
 #include "engine/Valori.h"
 #include "platform/db/Db.h"
@@ -463,4 +467,31 @@ TEST_F(Valute, ABlockOfProductsIsValuedAsRowByRow) {
   cn.exec("INSERT INTO ValoriProdPers (key, data, valore) VALUES (8, ?, 64)", {d(2014, 2, 1)});
   ASSERT_TRUE(engine::valoreProdottoAllaData(8, "30/06/2014"));
   EXPECT_EQ(state().dataValore, "01/02/2014");
+}
+
+// The dates of the stored values are read from their bytes: a seeded mix of stored ISO dates and
+// spoilt ones (a character changed, cut, lengthened, padded, in the day-first form, with a time or
+// with a byte outside ASCII) reads each as the text of it reads.
+TEST(DateDeiValori, BytesReadAsTheirText) {
+  std::mt19937 caso(20261219);
+  const std::string alfabeto = "0123456789-/ T:x\xc3\xa9";
+  int viste = 0;
+  for (int i = 0; i < 20000; ++i) {
+    const QDate d = QDate(1899, 1, 1).addDays(static_cast<qint64>(caso() % 80000));
+    std::string b = (caso() % 4 == 0 ? d.toString("dd/MM/yyyy") : d.toString("yyyy-MM-dd")).toStdString();
+    switch (caso() % 6) {
+      case 0: break;
+      case 1: b[caso() % b.size()] = alfabeto[caso() % alfabeto.size()]; break;
+      case 2: b.resize(caso() % b.size()); break;
+      case 3: b += caso() % 2 ? " 10:30:00" : "T1"; break;
+      case 4: b = (caso() % 2 ? " " : "") + b + (caso() % 2 ? " " : ""); break;
+      default: b.insert(caso() % b.size(), 1, alfabeto[caso() % alfabeto.size()]); break;
+    }
+    const QByteArrayView v(b.data(), static_cast<qsizetype>(b.size()));
+    const QDate attesa = engine::detail::dataIso(QString::fromUtf8(v));
+    ASSERT_EQ(engine::detail::dataIsoUtf8(v), attesa) << b;
+    viste += attesa.isValid();
+  }
+  EXPECT_GT(viste, 5000);  // the mix holds dates read as well as texts refused
+  EXPECT_LT(viste, 19000);
 }
