@@ -6,9 +6,15 @@ QDate& oggiFissato() {
   static QDate d;
   return d;
 }
+QTime& adessoFissato() {
+  static QTime t;
+  return t;
+}
 }  // namespace
 
 QDate oggi() { return oggiFissato().isValid() ? oggiFissato() : QDate::currentDate(); }
 void impostaOggi(const QDate& data) { oggiFissato() = data; }
+QTime adesso() { return adessoFissato().isValid() ? adessoFissato() : QTime::currentTime(); }
+void impostaAdesso(const QTime& ora) { adessoFissato() = ora; }
 
 }  // namespace shell

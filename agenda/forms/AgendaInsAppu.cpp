@@ -95,7 +95,7 @@ void AgendaInsAppu::canceda() {
   inCambio_ = true;
   dtpData_->setDate(shell::oggi());
   inCambio_ = false;
-  const QTime adesso = QTime::currentTime();
+  const QTime adesso = shell::adesso();
   dtpOra_->setTime(QTime(adesso.hour(), adesso.minute()));
   scelte_->lblCodNome->clear();
   txtDescrizione_->clear();

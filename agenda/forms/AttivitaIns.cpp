@@ -134,7 +134,7 @@ void AttivitaIns::canceda() {
   dtpData_->setDate(shell::oggi());
   inCambio_ = false;
   aggiornaGiorno();
-  const QTime adesso = minuti(QTime::currentTime());
+  const QTime adesso = minuti(shell::adesso());
   dtpOraDA_->setTime(adesso);
   dtpOraA_->setTime(fineRegola(adesso));
   calcolaDurata();

@@ -36,6 +36,7 @@ class AgendaFixture : public ::testing::Test {
     inst = std::make_unique<testsupport::TempInstallation>();
     inst->openDatabases();
     shell::impostaOggi(kOggi);
+    shell::impostaAdesso(QTime(10, 0));  // a new entry's times, whatever the clock says
     forms::throwOnMissingNames();
     registraStandIn();
     sample::Agenda ag("cnDbBrixo");
@@ -61,6 +62,7 @@ class AgendaFixture : public ::testing::Test {
     forms::unloadAll();
     agenda::registerForms();  // the real windows again, over what a test registered in their place
     shell::impostaOggi(QDate());
+    shell::impostaAdesso(QTime());
     inst.reset();
   }
 
