@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QScrollBar>
 #include <QApplication>
 #include <QPainter>
 #include <QStyle>
@@ -132,6 +133,10 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableView(parent), model_(new GridModel(t
     emit DblClick();
   });
   connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { emit RowColChange(); });
+  // Rows written one by one (a list that shows each row as it is found) are laid out, like the
+  // rows given at once, before the window's paint.
+  connect(model_, &QAbstractItemModel::rowsInserted, this, [this] { layoutNow(); });
+  connect(model_, &QAbstractItemModel::rowsRemoved, this, [this] { layoutNow(); });
 }
 
 int FlexGrid::Rows() const { return model_->rows(); }
@@ -458,6 +463,16 @@ bool FlexGrid::event(QEvent* e) {
   if (e->type() == kLayoutEvent) {
     layoutAsked_ = false;
     executeDelayedItemsLayout();
+    // The scroll bars the new rows need are shown (and the viewport narrowed) now, not at a later
+    // turn, after a paint of the rows at the viewport's old width: the view asks for them by a
+    // queued call, which would come after the paint already on its way.
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    QCoreApplication::sendPostedEvents(this, QEvent::LayoutRequest);
+    // A scroll bar just shown asks for its paint by a late event of its own: asked now, it is
+    // painted with the rows, in the same paint of the window.
+    for (QScrollBar* bar : {verticalScrollBar(), horizontalScrollBar()})
+      for (QWidget* w : {static_cast<QWidget*>(bar), bar->parentWidget()})
+        if (w) QCoreApplication::sendPostedEvents(w, QEvent::UpdateLater);
     return true;
   }
   return QTableView::event(e);
