@@ -6,6 +6,8 @@
 #include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
+#include <QAbstractButton>
+#include <QSignalBlocker>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QGroupBox>
@@ -333,6 +335,41 @@ bool paintAtPace(QWidget* painted, const std::function<void()>& show) {
   if (painted) painted->repaint();
   return true;
 }
+
+namespace {
+// Holds a button at the size of the widest of its captions, measured again whenever its font or
+// style changes (a window scaled to its screen sets its fonts after building its controls).
+class TieniMisura : public QObject {
+ public:
+  TieniMisura(QAbstractButton* button, const QStringList& texts) : QObject(button), button_(button), texts_(texts) {
+    misura();
+    button->installEventFilter(this);
+  }
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange || e->type() == QEvent::Polish) misura();
+    return false;
+  }
+
+ private:
+  void misura() {
+    const QSignalBlocker muto(button_);
+    const QString shown = button_->text();
+    button_->setMinimumSize(0, 0);
+    button_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    QSize size = button_->sizeHint();
+    for (const QString& t : texts_) {
+      button_->setText(t);
+      size = size.expandedTo(button_->sizeHint());
+    }
+    button_->setText(shown);
+    button_->setFixedSize(size);
+  }
+  QAbstractButton* button_;
+  QStringList texts_;
+};
+}  // namespace
+
+void holdSizeForTexts(QAbstractButton* button, const QStringList& texts) { new TieniMisura(button, texts); }
 
 QLabel* makeProgressLabel(QWidget* parent, const QString& name, const QString& widest) {
   auto* posto = new PostoAvanzamento(parent, widest);

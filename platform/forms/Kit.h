@@ -10,9 +10,11 @@
 #include <QDate>
 #include <QMargins>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <utility>
 
+class QAbstractButton;
 class QDateEdit;
 class QTimeEdit;
 class QFrame;
@@ -102,6 +104,12 @@ QLabel* makeTextField(QWidget* parent, const QString& name);
 //   lbCont_ = forms::makeProgressLabel(this, "lbCont", "Dividendi da inserire nr. 000000");
 //   layout->addWidget(lbCont_->parentWidget());
 QLabel* makeProgressLabel(QWidget* parent, const QString& name, const QString& widest = {});
+// A button whose caption changes as the window works ("Ricerca" / "Ricerca In Griglia") held at
+// the size of the widest of its captions: a new caption repaints the button alone and lays out
+// nothing else again (a button whose size changed would move its neighbours and repaint the
+// window around them).
+//   forms::holdSizeForTexts(SSC_Ricerca_, {"Ricerca", "Ricerca In Griglia"});
+void holdSizeForTexts(QAbstractButton* button, const QStringList& texts);
 // A step of the progress of a loop that lets no window event run (a list filling itself as its
 // window opens, whose events would run the window's timers halfway): at the pace of window
 // events (db::eventsDue), `show` sets what the window shows of it and `painted` (the progress

@@ -108,6 +108,7 @@ Fondi::Fondi(QWidget* parent) : QDialog(parent) {
   auto* bottoni = new QHBoxLayout;
   SSC_Ricerca_ = forms::make<QPushButton>(this, "SSC_Ricerca", "Ricerca");
   SSC_Ricerca_->setToolTip("Ricerca in archivio / nella griglia");
+  forms::holdSizeForTexts(SSC_Ricerca_, {"Ricerca In Griglia"});
   SSC_Stop_ = forms::make<QPushButton>(this, "SSC_Stop", "Stop");
   SSC_Stop_->setToolTip("Ferma la ricerca in archivio / in griglia");
   SS_Pulisci_ = forms::make<QPushButton>(this, "SS_Pulisci", "Pulisci Griglia");
