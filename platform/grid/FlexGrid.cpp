@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QApplication>
 #include <QPainter>
+#include <QPaintEvent>
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTextLayout>
@@ -31,6 +32,8 @@ QStringView firstLine(const QString& t) {
   return end < 0 ? QStringView(t) : QStringView(t).left(end);
 }
 
+}  // namespace
+
 // Paints a cell exactly as the style paints an item of a view, with the text of a plain cell laid
 // out once. The style lays out a cell's text four times over (to place the text, to find whether
 // it must be cut short, and to draw it): a list of a few hundred cells on show spends most of its
@@ -38,7 +41,7 @@ QStringView firstLine(const QString& t) {
 // icon, no check box, not the cell with the focus frame) has its background, selection and frame
 // painted by the style with no text, then its text drawn from one layout, placed and coloured as
 // the style places and colours it; any other cell is painted by the style as it stands.
-class PittoreCelle : public QStyledItemDelegate {
+class FlexGrid::PittoreCelle : public QStyledItemDelegate {
  public:
   using QStyledItemDelegate::QStyledItemDelegate;
 
@@ -58,6 +61,36 @@ class PittoreCelle : public QStyledItemDelegate {
     // The text's place: the cell less the style's margins, and the single line aligned in it.
     const int margine = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, w) + 1;
     const QRect spazio = opt.rect.adjusted(margine, 0, -margine, 0);
+    // The style paints nothing of a cell that is neither selected nor given a background (the
+    // view has painted the grid's base under it).
+    const bool sfondo = (opt.state & QStyle::State_Selected) || opt.backgroundBrush.style() != Qt::NoBrush;
+    // A text aligned to the left that surely fits its place needs no layout to be placed: it is
+    // drawn from its start, on the baseline the layout would give it.
+    const auto* griglia = qobject_cast<const FlexGrid*>(parent());
+    const Qt::Alignment orizzontale = QStyle::visualAlignment(opt.direction, opt.displayAlignment) &
+                                      (Qt::AlignLeft | Qt::AlignRight | Qt::AlignHCenter | Qt::AlignJustify);
+    if (griglia && (orizzontale == Qt::AlignLeft || orizzontale == 0)) {  // wrapped or not: it fits
+      int stima = -1;
+      if (opt.font == griglia->font()) stima = griglia->estimate(opt.text, false);
+      else if (opt.font == grassetto(griglia->font())) stima = griglia->estimate(opt.text, true);
+      if (stima >= 0 && stima + int(opt.text.size()) / 2 + 2 <= spazio.width()) {
+        if (sfondo) {
+          QStyleOptionViewItem senzaTesto = opt;
+          senzaTesto.text.clear();
+          style->drawControl(QStyle::CE_ItemViewItem, &senzaTesto, p, w);
+        }
+        const QFontMetricsF fm(opt.font);
+        const QSize alto = QSizeF(0, fm.ascent() + fm.descent()).toSize();
+        const QRect posto = QStyle::alignedRect(Qt::LayoutDirectionAuto, opt.displayAlignment, QSize(1, alto.height()), spazio);
+        p->save();
+        p->setClipRect(opt.rect);
+        p->setFont(opt.font);
+        p->setPen(colore(opt));
+        p->drawText(QPointF(spazio.x(), posto.top() + fm.ascent()), opt.text);
+        p->restore();
+        return;
+      }
+    }
     QTextOption o;
     o.setWrapMode(opt.features & QStyleOptionViewItem::WrapText ? QTextOption::WordWrap : QTextOption::ManualWrap);
     o.setTextDirection(opt.direction);
@@ -79,19 +112,30 @@ class PittoreCelle : public QStyledItemDelegate {
     }
     const QRect posto = QStyle::alignedRect(Qt::LayoutDirectionAuto, opt.displayAlignment,
                                             testo.boundingRect().size().toSize(), spazio);
-    QStyleOptionViewItem senzaTesto = opt;
-    senzaTesto.text.clear();
-    style->drawControl(QStyle::CE_ItemViewItem, &senzaTesto, p, w);
-    QPalette::ColorGroup gruppo = opt.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
-    if (gruppo == QPalette::Normal && !(opt.state & QStyle::State_Active)) gruppo = QPalette::Inactive;
+    if (sfondo) {
+      QStyleOptionViewItem senzaTesto = opt;
+      senzaTesto.text.clear();
+      style->drawControl(QStyle::CE_ItemViewItem, &senzaTesto, p, w);
+    }
     p->save();
     p->setClipRect(opt.rect);
-    p->setPen(opt.palette.color(gruppo, opt.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+    p->setPen(colore(opt));
     testo.draw(p, QPointF(spazio.x(), posto.top()));
     p->restore();
   }
 
  private:
+  // The text's colour as the style gives it.
+  static QColor colore(const QStyleOptionViewItem& opt) {
+    QPalette::ColorGroup gruppo = opt.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+    if (gruppo == QPalette::Normal && !(opt.state & QStyle::State_Active)) gruppo = QPalette::Inactive;
+    return opt.palette.color(gruppo, opt.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text);
+  }
+  static QFont grassetto(QFont f) {
+    f.setBold(true);
+    return f;
+  }
+
   // Printable characters only: no line or paragraph break, tab or other control to lay out.
   static bool unaRiga(const QString& t) {
     for (const QChar c : t) {
@@ -101,11 +145,10 @@ class PittoreCelle : public QStyledItemDelegate {
     return true;
   }
 };
-}  // namespace
-
 FlexGrid::FlexGrid(QWidget* parent) : QTableView(parent), model_(new GridModel(this)) {
   setModel(model_);
   setItemDelegate(new PittoreCelle(this));
+  setGridStyle(Qt::NoPen);  // the grid's lines are drawn by paintEvent
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setSelectionBehavior(QAbstractItemView::SelectRows);
   setSelectionMode(QAbstractItemView::SingleSelection);
@@ -193,7 +236,27 @@ void FlexGrid::setFixedCols(int n) {
 QString FlexGrid::TextMatrix(int row, int col) const { return model_->text(row, col); }
 
 void FlexGrid::setTextMatrix(int row, int col, const QString& text) {
+  if (lotti_ > 0 && row >= FixedRows() && col >= FixedCols()) {
+    if (!model_->setTextUntold(row, col, text)) return;
+    lottoDa_ = lottoDa_ < 0 ? row : std::min(lottoDa_, row);
+    lottoA_ = std::max(lottoA_, row);
+    lottoColDa_ = lottoColDa_ < 0 ? col : std::min(lottoColDa_, col);
+    lottoColA_ = std::max(lottoColA_, col);
+    return;
+  }
   if (model_->setText(row, col, text)) fit(row, col);
+}
+
+FlexGrid::Lotto::Lotto(FlexGrid* grid) : grid_(grid) { ++grid_->lotti_; }
+
+FlexGrid::Lotto::~Lotto() {
+  if (--grid_->lotti_ > 0 || grid_->lottoDa_ < 0) return;
+  const int da = grid_->lottoDa_, a = std::min(grid_->lottoA_, grid_->Rows() - 1);
+  const int colDa = grid_->lottoColDa_, colA = grid_->lottoColA_;
+  grid_->lottoDa_ = grid_->lottoA_ = grid_->lottoColDa_ = grid_->lottoColA_ = -1;
+  if (da > a) return;
+  grid_->model_->changedCells(da, a, colDa, colA);
+  grid_->fitColumns(colDa, colA, da, a);
 }
 
 // The width of a text from the advances of its characters, each measured once in the grid's
@@ -288,7 +351,7 @@ void FlexGrid::fit(int first, int last, int col) {
 // little beyond their length): one pass over the rows finds, for each column, the widest texts
 // by their characters' advances among those of the longest length and of one less, and only
 // those are measured. A bold cell is measured in its own font.
-void FlexGrid::fitColumns(int first, int last) {
+void FlexGrid::fitColumns(int first, int last, int fromRow, int toRow) {
   const int fixedRows = FixedRows(), fixedCols = FixedCols();
   first = std::max(first, fixedCols);
   last = std::min(last, Cols() - 1);
@@ -325,8 +388,10 @@ void FlexGrid::fitColumns(int first, int last) {
   }
   std::vector<std::pair<int, int>> bold;
   const int n = model_->dataRowCount();
+  const int r0 = fromRow < 0 ? 0 : std::max(0, fromRow - fixedRows);
+  const int r1 = toRow < 0 ? n - 1 : std::min(n - 1, toRow - fixedRows);
   QString scratch;  // the text of a row whose texts are still to make, made for this alone
-  for (int r = 0; r < n; ++r) {
+  for (int r = r0; r <= r1; ++r) {
     for (int c : model_->toMake(r) ? daFare : shown) {
       Column& k = cols[c - first];
       const QString& t = model_->peek(r, c, scratch);
@@ -457,6 +522,58 @@ void FlexGrid::layoutNow() {
   if (layoutAsked_) return;
   layoutAsked_ = true;
   QCoreApplication::postEvent(this, new QEvent(kLayoutEvent));
+}
+
+// The grid's lines where the view would draw them (below each row, right of each column, within
+// the area painted and the cells), of the colour the style gives them, each drawn as a filled
+// rectangle one pixel wide: the view draws each as a line through the painter's line stroker,
+// which costs more than the text of a row.
+void FlexGrid::paintEvent(QPaintEvent* e) {
+  QTableView::paintEvent(e);
+  if (!showGrid()) return;
+  const QHeaderView* hh = horizontalHeader();
+  const QHeaderView* vh = verticalHeader();
+  if (hh->count() == 0 || vh->count() == 0) return;
+  QStyleOptionViewItem option;
+  initViewItemOption(&option);
+  const QColor colore = QColor::fromRgba(static_cast<QRgb>(style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this)));
+  const bool sempreBordi = style()->styleHint(QStyle::SH_Table_AlwaysDrawLeftTopGridLines, &option, this);
+  const int x = hh->length() - hh->offset() - 1;
+  const int y = vh->length() - vh->offset() - 1;
+  QPainter p(viewport());
+  for (QRect area : e->region()) {
+    area.setBottom(std::min(area.bottom(), y));
+    area.setRight(std::min(area.right(), x));
+    if (!area.isValid()) continue;
+    int left = hh->visualIndexAt(area.left()), right = hh->visualIndexAt(area.right());
+    if (left == -1) left = 0;
+    if (right == -1) right = hh->count() - 1;
+    int bottom = vh->visualIndexAt(area.bottom());
+    if (bottom == -1) bottom = vh->count() - 1;
+    const int top = vh->visualIndexAt(area.top());
+    if (top == -1 || top > bottom) continue;
+    while (bottom > top && vh->isSectionHidden(vh->logicalIndex(bottom))) --bottom;
+    for (int v = top; v <= bottom; ++v) {
+      const int row = vh->logicalIndex(v);
+      if (vh->isSectionHidden(row)) continue;
+      p.fillRect(QRect(area.left(), rowViewportPosition(row) + rowHeight(row) - 1, area.width(), 1), colore);
+    }
+    for (int h = left; h <= right; ++h) {
+      const int col = hh->logicalIndex(h);
+      if (hh->isSectionHidden(col)) continue;
+      p.fillRect(QRect(columnViewportPosition(col) + columnWidth(col) - 1, area.top(), 1, area.height()), colore);
+    }
+    if (sempreBordi && hh->isHidden()) {
+      const int row = vh->logicalIndex(top);
+      if (!vh->isSectionHidden(row) && rowViewportPosition(row) == area.top())
+        p.fillRect(QRect(area.left(), area.top(), area.width(), 1), colore);
+    }
+    if (sempreBordi && vh->isHidden()) {
+      const int col = hh->logicalIndex(left);
+      if (!hh->isSectionHidden(col) && columnViewportPosition(col) == area.left())
+        p.fillRect(QRect(area.left(), area.top(), 1, area.height()), colore);
+    }
+  }
 }
 
 bool FlexGrid::event(QEvent* e) {

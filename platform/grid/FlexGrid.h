@@ -79,6 +79,22 @@ class FlexGrid : public QTableView {
   // Keeps only the rows listed (grid row numbers below the fixed one), in the order listed, with
   // their texts and colours; the others go. One pass over the rows kept, none over their cells.
   void keepRows(const std::vector<int>& rows);
+  // Rows written cell by cell as a list is read (setRows, setTextMatrix), their columns fitted
+  // once when the list ends, as fill() fits them (the widest of their longest texts measured),
+  // and not cell by cell: while a Lotto lives, a text written below the fixed row widens no
+  // column and the views are not told of it; when the last one ends, the views are told of the
+  // cells written meanwhile at once and their columns fitted to them.
+  //   { const grid::FlexGrid::Lotto lotto(grid);  for (...) grid->setTextMatrix(r, c, t); }
+  class Lotto {
+   public:
+    explicit Lotto(FlexGrid* grid);
+    ~Lotto();
+    Lotto(const Lotto&) = delete;
+    Lotto& operator=(const Lotto&) = delete;
+
+   private:
+    FlexGrid* grid_;
+  };
   // Adds a row whose cells are the tab-separated parts of `item` (at `index`, or last).
   void AddItem(const QString& item, int index = -1);
   void RemoveItem(int row);
@@ -127,8 +143,10 @@ class FlexGrid : public QTableView {
   void mouseDoubleClickEvent(QMouseEvent* e) override;
   void changeEvent(QEvent* e) override;
   bool event(QEvent* e) override;
+  void paintEvent(QPaintEvent* e) override;
 
  private:
+  class PittoreCelle;  // its cells' painter
   int need(int row, int col) const;  // pixels the cell's text needs, margins included
   int margin() const;                // of a cell below the heading, both sides
   // Pixels a text of `cifre` characters of digits and ".,-/" may take at most in the grid's font.
@@ -136,7 +154,9 @@ class FlexGrid : public QTableView {
   int estimate(const QString& text, bool bold = false) const;  // pixels from its characters' widths; -1: unknown
   void fit(int row, int col);                // widens the column to the cell when needed
   void fit(int first, int last, int col);    // the same for the column's cells of rows first to last
-  void fitColumns(int first, int last);      // widens each to the widest of its longest texts
+  // Widens each to the widest of its longest texts (of the rows below the fixed one from
+  // `fromRow` to `toRow`, grid numbers; all when not given).
+  void fitColumns(int first, int last, int fromRow = -1, int toRow = -1);
   bool numericKeys(int col, std::vector<double>& keys) const;  // false: a text is no number
   void sortRows(int col, bool ascending, const std::vector<double>* numbers);
   void layoutNow();
@@ -149,6 +169,9 @@ class FlexGrid : public QTableView {
   bool headingDblClick_ = false;
   bool doppioFatto_ = false;  // the view's own double-click signal came
   bool layoutAsked_ = false;  // the layout's event is on its way
+  int lotti_ = 0;             // Lotto alive
+  int lottoDa_ = -1, lottoA_ = -1;  // the rows written meanwhile (grid numbers), -1: none
+  int lottoColDa_ = -1, lottoColA_ = -1;  // and their columns
 };
 
 }  // namespace grid

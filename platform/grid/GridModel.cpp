@@ -383,6 +383,21 @@ const QString& GridModel::text(int row, int col) const {
 }
 
 bool GridModel::setText(int row, int col, const QString& text) {
+  if (!setTextUntold(row, col, text)) return false;
+  changed(row, col);
+  return true;
+}
+
+void GridModel::changedCells(int first, int last, int firstCol, int lastCol) {
+  first = std::max(first, fixedRows_) - fixedRows_;
+  last = std::min(last, rows() - 1) - fixedRows_;
+  firstCol = std::max(firstCol, fixedCols_) - fixedCols_;
+  lastCol = std::min(lastCol, cols_ - 1) - fixedCols_;
+  if (first > last || firstCol > lastCol) return;
+  emit dataChanged(index(first, firstCol), index(last, lastCol));
+}
+
+bool GridModel::setTextUntold(int row, int col, const QString& text) {
   if (row < 0 || col < 0 || row >= rows() || col >= cols_ || (row < fixedRows_ && col < fixedCols_)) return false;
   if (row < fixedRows_) {
     put(heading_, col, text);
@@ -401,7 +416,6 @@ bool GridModel::setText(int row, int col, const QString& text) {
       if (k.bad >= 0) k.bad += bad;
     }
   }
-  changed(row, col);
   return true;
 }
 

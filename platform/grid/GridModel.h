@@ -62,6 +62,12 @@ class GridModel : public QAbstractTableModel {
   const QString& at(int i, int col) const;
   int dataRowCount() const { return static_cast<int>(rows_.size()); }
   bool setText(int row, int col, const QString& text);  // false: no such cell
+  // The same without telling the views: the caller tells them of the cells it wrote, at once,
+  // with changedCells().
+  bool setTextUntold(int row, int col, const QString& text);
+  // Tells the views that the cells of rows first to last (grid rows below the fixed one) and
+  // columns firstCol to lastCol changed, with one signal.
+  void changedCells(int first, int last, int firstCol, int lastCol);
   // Column `col` of every row below the fixed one: `textOf(i)` for the i-th of them. The views are
   // told only when a text changed.
   // Writes the numbers 1, 2, 3... down a column. The numbers are made once and shared by every

@@ -9,6 +9,8 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyledItemDelegate>
+#include <QHeaderView>
+#include <QTableView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -786,6 +788,34 @@ TEST(Grid, RowsMadeWhenNeededReadSortAndFilterAsRowsGivenWhole) {
   uguali("a second fill, filtered");
 }
 
+// Rows written cell by cell within a Lotto: the same texts and widths as written outside one, the
+// views told of them once when it ends, and nothing widened before.
+TEST(Grid, RowsWrittenInALottoFitTheirColumnsOnceAtItsEnd) {
+  grid::FlexGrid cella, lotto;
+  for (grid::FlexGrid* g : {&cella, &lotto}) g->setHeadings({{"Nr.", 300}, {"Nome", 300}, {"Importo", 300}});
+  const auto scrivi = [](grid::FlexGrid& g) {
+    for (int r = 1; r <= 30; ++r) {
+      g.setRows(r + 1);
+      g.setTextMatrix(r, 0, QString::number(r));
+      g.setTextMatrix(r, 1, r == 17 ? "Una denominazione lunga" : "Rossi");
+      g.setTextMatrix(r, 2, r == 9 ? "1.234.567,89" : "1,00");
+    }
+  };
+  scrivi(cella);
+  QSignalSpy avvisi(lotto.model(), &QAbstractItemModel::dataChanged);
+  const int prima = lotto.columnWidth(1);
+  {
+    const grid::FlexGrid::Lotto l(&lotto);
+    scrivi(lotto);
+    EXPECT_EQ(lotto.columnWidth(1), prima);
+    EXPECT_EQ(avvisi.count(), 0);
+  }
+  EXPECT_EQ(avvisi.count(), 1);
+  for (int c = 0; c < 3; ++c) EXPECT_EQ(lotto.columnWidth(c), cella.columnWidth(c)) << c;
+  for (int r = 1; r <= 30; ++r)
+    for (int c = 0; c < 3; ++c) EXPECT_EQ(lotto.TextMatrix(r, c), cella.TextMatrix(r, c));
+}
+
 // The grid paints its cells pixel for pixel as the style paints the items of a view: plain texts
 // left, right and centred, bold, coloured, on a coloured cell, in the selected row, and the cells
 // the style paints itself (a text cut short, one of two lines, one with a tab).
@@ -809,6 +839,28 @@ TEST(Grid, PaintsItsCellsAsTheStylePaintsAViewsItems) {
   const QImage stile = g.grab().toImage();
   ASSERT_EQ(nostra.size(), stile.size());
   EXPECT_TRUE(nostra == stile);
+  // Its lines are where a view of the same cells draws them, and of their colour: a column
+  // hidden and a row scrolled out of sight among them.
+  g.setColWidth(3, 1);
+  g.setTopRow(2);
+  QTableView vista;
+  vista.setModel(g.model());
+  vista.setSelectionModel(g.selectionModel());
+  vista.setItemDelegate(new QStyledItemDelegate(&vista));
+  vista.verticalHeader()->hide();
+  vista.verticalHeader()->setDefaultSectionSize(g.verticalHeader()->defaultSectionSize());
+  for (int c = 0; c < g.model()->columnCount(); ++c) {
+    vista.setColumnWidth(c, g.columnWidth(c));
+    vista.setColumnHidden(c, g.isColumnHidden(c));
+  }
+  vista.resize(g.size());
+  vista.show();
+  g.show();
+  QApplication::processEvents();
+  vista.verticalScrollBar()->setValue(g.verticalScrollBar()->value());
+  QApplication::processEvents();
+  ASSERT_EQ(vista.viewport()->size(), g.viewport()->size());
+  EXPECT_TRUE(vista.viewport()->grab().toImage() == g.viewport()->grab().toImage());
 }
 
 // Widths belong to the grid's columns: a grid given its headings (a hidden key among them) before

@@ -522,8 +522,10 @@ void Fondi::elencoDatabase(const Criteri& c, const Interrogazione& q) {
   };
   size_t letti = righe.size();
   const QDate oggi = shell::oggi();
+  std::optional<grid::FlexGrid::Lotto> lotto(gridFondi_);  // the columns fitted once, to the rows listed
   const Fine fine = senzaDomanda ? elenca(q, c, oggi, a, &numProdottiTrovati_, &letti)
                                  : elenca(righe, c, oggi, a, &numProdottiTrovati_);
+  lotto.reset();
   if (contati) contatore(*contati);
   if (letti == 0) return nessunProdotto();
   fineRicerca();
@@ -591,7 +593,10 @@ void Fondi::cercaProdottiUtilizzati(const Criteri& c) {
     db::progressAtPace([&] { contatore(n); });
     SSC_Ricerca_->setText("Ricerca In Griglia");
   };
-  if (!elencaUtilizzati(codici, c, a, &numProdottiTrovati_)) {
+  std::optional<grid::FlexGrid::Lotto> lotto(gridFondi_);  // the columns fitted once, to the rows listed
+  const bool finite = elencaUtilizzati(codici, c, a, &numProdottiTrovati_);
+  lotto.reset();
+  if (!finite) {
     fGriglia_ = 1;
     engine::state().stopRicerca = 0;
     stopRichiesto_ = false;
