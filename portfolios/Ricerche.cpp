@@ -28,28 +28,52 @@ enum Colonna {
 
 QString oBlank(const QString& t) { return t.isEmpty() ? QStringLiteral(" ") : t; }
 
-// Columns 0 to 13 of a listed row, numbered n, from its values by position (room made for 17).
-RigaPortafoglio riga(const QVariantList& v, int n) {
+// Columns 0 to 13 of a listed row, numbered n, from its texts by position (room made for 17):
+// `t(k)` is the text of column k.
+template <class Testo>
+RigaPortafoglio riga(const Testo& t, int n) {
   RigaPortafoglio riga;
   riga.reserve(17);
   riga.resize(14);
   QString* c = riga.data();
   c[0] = grid::testoNumero(n);
-  c[1] = db::text(v[kCodPort]);
-  c[2] = db::text(v[kTitolo]);
-  c[3] = oBlank(db::text(v[kOggetto]));
-  c[4] = text::trim(db::text(v[kDescrBanca]));
-  c[5] = db::text(v[kCab]);
-  c[6] = db::text(v[kCc]);
-  c[7] = oBlank(db::text(v[kSede]));
-  c[8] = db::text(v[kNDG]);
-  c[9] = db::text(v[kDescrTipologia]);
-  c[10] = db::text(v[kNomeConsulente]);
-  c[11] = oBlank(text::displayFromIso(db::text(v[kApertura])));
-  c[12] = db::text(v[kDescrStato]);
-  c[13] = oBlank(text::displayFromIso(db::text(v[kDataStato])));
+  c[1] = t(kCodPort);
+  c[2] = t(kTitolo);
+  c[3] = oBlank(t(kOggetto));
+  c[4] = text::trim(t(kDescrBanca));
+  c[5] = t(kCab);
+  c[6] = t(kCc);
+  c[7] = oBlank(t(kSede));
+  c[8] = t(kNDG);
+  c[9] = t(kDescrTipologia);
+  c[10] = t(kNomeConsulente);
+  c[11] = oBlank(text::displayFromIso(t(kApertura)));
+  c[12] = t(kDescrStato);
+  c[13] = oBlank(text::displayFromIso(t(kDataStato)));
   return riga;
 }
+
+RigaPortafoglio riga(const QVariantList& v, int n) {
+  return riga([&v](int k) { return db::text(v[k]); }, n);
+}
+
+// The texts of a read of many portfolios: those of the columns that repeat from row to row (the
+// descriptions of banks, typologies, advisors and states, and their codes) made once each.
+class TestiLetti {
+ public:
+  QString operator()(const db::RowView& v, int k) {
+    switch (k) {
+      case kDescrBanca: case kDescrTipologia: case kNomeConsulente: case kDescrStato:
+      case kTipologia: case kConsulente: case kStato:
+        return condivisi_[k](v, k);
+      default:
+        return v.text(k);
+    }
+  }
+
+ private:
+  db::SharedTexts condivisi_[kDescrStato + 1];
+};
 
 // The state condition and its value.
 QString condizioneStato(const std::optional<qint64>& stato, QVariantList& parametri) {
@@ -68,13 +92,15 @@ std::vector<RigaPortafoglio> ricercaIniziale(const QString& testo, std::optional
     parametri << testo.size() << testo;
   }
   std::vector<RigaPortafoglio> out;
-  principale().forEachValues(sql + " ORDER BY p.titoloPort", parametri, [&](const QVariantList& v) {
-    RigaPortafoglio& r = out.emplace_back(riga(v, static_cast<int>(out.size()) + 1));
+  TestiLetti testi;
+  principale().forEachView(sql + " ORDER BY p.titoloPort", parametri, [&](const db::RowView& v) {
+    const auto t = [&](int k) { return testi(v, k); };
+    RigaPortafoglio& r = out.emplace_back(riga(t, static_cast<int>(out.size()) + 1));
     r.resize(17);
     QString* c = r.data();
-    c[14] = oBlank(db::text(v[kTipologia]));
-    c[15] = oBlank(db::text(v[kConsulente]));
-    c[16] = oBlank(db::text(v[kStato]));
+    c[14] = oBlank(t(kTipologia));
+    c[15] = oBlank(t(kConsulente));
+    c[16] = oBlank(t(kStato));
     return true;
   });
   return out;
@@ -87,10 +113,13 @@ std::vector<RigaPortafoglio> ricercaStringa(const QString& testo, std::optional<
   sql += db::containsCondition("p." + QString::fromLatin1(colonna), testo, parametri) + " ORDER BY p.titoloPort";  // values in this order
   const int indice = campo == Campo::Titolo ? kTitolo : kOggetto;
   std::vector<RigaPortafoglio> out;
-  principale().forEachValues(sql, parametri, [&](const QVariantList& v) {
-    if (!db::containsText(db::text(v[indice]), testo)) return true;
-    RigaPortafoglio& c = out.emplace_back(riga(v, static_cast<int>(out.size()) + 1));
-    if (campo == Campo::Titolo && db::text(v[kDataStato]).isEmpty()) c[13] = text::displayFromIso(db::text(v[kApertura]));
+  TestiLetti testi;
+  principale().forEachView(sql, parametri, [&](const db::RowView& v) {
+    if (!db::containsText(v.text(indice), testo)) return true;
+    const auto t = [&](int k) { return testi(v, k); };
+    RigaPortafoglio& c = out.emplace_back(riga(t, static_cast<int>(out.size()) + 1));
+    if (campo == Campo::Titolo && v.utf8(kDataStato).isEmpty())
+      c[13] = text::displayFromIso(t(kApertura));
     return true;
   });
   return out;
