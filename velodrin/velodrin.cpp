@@ -270,7 +270,8 @@ QVariant valoreColonna(sqlite3_stmt *s, int i)
 // same text one after the other.
 class GiornoLetto {
 public:
-    // The day of column i of the current row, and its ISO text (UTF-8) for the binding.
+    // The day of column i of the current row, and its ISO text (UTF-8) for the binding: that
+    // text stays as it is until a row of another day is read.
     const std::optional<QDate> &leggi(sqlite3_stmt *s, int i)
     {
         const int tipo = sqlite3_column_type(s, i);
@@ -279,11 +280,13 @@ public:
             aggiorna(leggiGiorno(valoreColonna(s, i)));
             return giorno_;
         }
-        const char *testo = static_cast<const char *>(sqlite3_column_text16(s, i));
-        const int byte = sqlite3_column_bytes16(s, i);
-        if (valido_ && testo16_.size() == byte && std::memcmp(testo16_.constData(), testo, byte) == 0)
+        // The stored text, the same for the same spelling, tells whether the day is the last one
+        // read; a new spelling is read as the driver hands it over.
+        const char *testo = reinterpret_cast<const char *>(sqlite3_column_text(s, i));
+        const int byte = sqlite3_column_bytes(s, i);
+        if (valido_ && testo_.size() == byte && std::memcmp(testo_.constData(), testo, byte) == 0)
             return giorno_;
-        testo16_ = QByteArray(testo, byte);
+        testo_ = QByteArray(testo, byte);
         valido_ = true;
         aggiorna(leggiGiorno(valoreColonna(s, i)));
         return giorno_;
@@ -297,7 +300,7 @@ private:
         iso_ = giorno ? isoGiorno(*giorno).toUtf8() : QByteArray();
     }
     bool valido_ = false;
-    QByteArray testo16_;
+    QByteArray testo_;
     std::optional<QDate> giorno_;
     QByteArray iso_;
 };
@@ -398,12 +401,14 @@ bool unisciTabella(const QSqlDatabase &cnQuenta, const QSqlDatabase &cnProdotti,
                           : sqlite3_bind_text16(s, i, testo->utf16(), int(testo->size() * 2),
                                                 SQLITE_TRANSIENT);
         };
+        // Bound where it stands: every parameter is bound again before each step, so a
+        // statement never runs on the text of an earlier day.
         const QByteArray &dataIso = giorni.iso();
 
         sqlite3_reset(*trova);
         if (legaChiave(*trova, 1) != SQLITE_OK
             || sqlite3_bind_text(*trova, 2, dataIso.constData(), int(dataIso.size()),
-                                 SQLITE_TRANSIENT) != SQLITE_OK)
+                                 SQLITE_STATIC) != SQLITE_OK)
             return false;
         const int cerca = sqlite3_step(*trova);
         if (cerca != SQLITE_ROW && cerca != SQLITE_DONE)
@@ -422,7 +427,7 @@ bool unisciTabella(const QSqlDatabase &cnQuenta, const QSqlDatabase &cnProdotti,
                 && sqlite3_bind_int64(scrivi, 2, rowid) == SQLITE_OK
             : legaChiave(scrivi, 1) == SQLITE_OK
                 && sqlite3_bind_text(scrivi, 2, dataIso.constData(), int(dataIso.size()),
-                                     SQLITE_TRANSIENT) == SQLITE_OK
+                                     SQLITE_STATIC) == SQLITE_OK
                 && sqlite3_bind_double(scrivi, 3, *valore) == SQLITE_OK;
         if (!legate || sqlite3_step(scrivi) != SQLITE_DONE)
             return false;
