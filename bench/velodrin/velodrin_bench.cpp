@@ -462,9 +462,9 @@ int main(int argc, char *argv[])
     const double soleRicerche = tempoRicerche(percorsoProdotti, giorno, righe);
     pavimento::tabella(
         QStringLiteral("Velodrin: merging a daily file of %1 values").arg(righe),
-        {{QStringLiteral("merge, all rows new (%1 added), median of %2").arg(aggiunte).arg(corse),
+        {{QStringLiteral("merge, all rows new (%1 added)").arg(aggiunte),
           nuove[0], -1, nuove[1]},
-         {QStringLiteral("merge again, all rows updated (%1), median of %2").arg(r.prodotti).arg(corse),
+         {QStringLiteral("merge again, all rows updated (%1)").arg(r.prodotti),
           aggiornate[0], -1, aggiornate[1]},
          {QStringLiteral("reference: the look-ups, each a statement of its own"), -1, soleRicerche}},
         QStringLiteral("The merge writes: its floor is the same statements through SQLite's C "
