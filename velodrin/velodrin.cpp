@@ -10,6 +10,7 @@
 #include <QLocale>
 #include <QLockFile>
 #include <QSettings>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QThread>
@@ -17,8 +18,11 @@
 #include <QUrl>
 #include <QVariant>
 
+#include <sqlite3.h>
+
 #include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <fcntl.h>
 #include <limits>
 #include <unistd.h>
@@ -210,6 +214,115 @@ std::optional<QString> leggiPrimaData(const QSqlDatabase &db, const QString &tab
     return valore.toString();
 }
 
+// A statement prepared on a connection's own handle, finalized when it goes.
+class Istruzione {
+public:
+    Istruzione(sqlite3 *db, const QString &sql)
+    {
+        if (db && sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &s_, nullptr) != SQLITE_OK) {
+            sqlite3_finalize(s_);
+            s_ = nullptr;
+        }
+    }
+    ~Istruzione() { sqlite3_finalize(s_); }
+    Istruzione(const Istruzione &) = delete;
+    Istruzione &operator=(const Istruzione &) = delete;
+    sqlite3_stmt *operator*() const { return s_; }
+    explicit operator bool() const { return s_ != nullptr; }
+
+private:
+    sqlite3_stmt *s_ = nullptr;
+};
+
+// The SQLite connection under an open Qt connection; null when there is none.
+sqlite3 *maniglia(const QSqlDatabase &db)
+{
+    if (!db.isOpen() || !db.driver())
+        return nullptr;
+    const QVariant h = db.driver()->handle();
+    if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3 *const *>(h.constData());
+}
+
+// A column's value as the Qt driver gives it (text read as UTF-16), for the readers above.
+QVariant valoreColonna(sqlite3_stmt *s, int i)
+{
+    switch (sqlite3_column_type(s, i)) {
+    case SQLITE_NULL:
+        return QVariant(QMetaType::fromType<QString>());
+    case SQLITE_INTEGER:
+        return QVariant(qint64(sqlite3_column_int64(s, i)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(s, i));
+    case SQLITE_BLOB:
+        return QByteArray(static_cast<const char *>(sqlite3_column_blob(s, i)),
+                          sqlite3_column_bytes(s, i));
+    default: {
+        const void *testo = sqlite3_column_text16(s, i);
+        return QString(static_cast<const QChar *>(testo),
+                       sqlite3_column_bytes16(s, i) / qsizetype(sizeof(QChar)));
+    }
+    }
+}
+
+// The day of the daily rows, read once for each spelling: the rows of a daily file carry the
+// same text one after the other.
+class GiornoLetto {
+public:
+    // The day of column i of the current row, and its ISO text (UTF-8) for the binding: that
+    // text stays as it is until a row of another day is read.
+    const std::optional<QDate> &leggi(sqlite3_stmt *s, int i)
+    {
+        const int tipo = sqlite3_column_type(s, i);
+        if (tipo != SQLITE_TEXT) {
+            valido_ = false;
+            aggiorna(leggiGiorno(valoreColonna(s, i)));
+            return giorno_;
+        }
+        // The stored text, the same for the same spelling, tells whether the day is the last one
+        // read; a new spelling is read as the driver hands it over.
+        const char *testo = reinterpret_cast<const char *>(sqlite3_column_text(s, i));
+        const int byte = sqlite3_column_bytes(s, i);
+        if (valido_ && testo_.size() == byte && std::memcmp(testo_.constData(), testo, byte) == 0)
+            return giorno_;
+        testo_ = QByteArray(testo, byte);
+        valido_ = true;
+        aggiorna(leggiGiorno(valoreColonna(s, i)));
+        return giorno_;
+    }
+    const QByteArray &iso() const { return iso_; }
+
+private:
+    void aggiorna(const std::optional<QDate> &giorno)
+    {
+        giorno_ = giorno;
+        iso_ = giorno ? isoGiorno(*giorno).toUtf8() : QByteArray();
+    }
+    bool valido_ = false;
+    QByteArray testo_;
+    std::optional<QDate> giorno_;
+    QByteArray iso_;
+};
+
+// A value read as leggiValore reads it: stored numbers straight, anything else as the driver
+// would hand it over.
+std::optional<double> leggiValoreColonna(sqlite3_stmt *s, int i)
+{
+    switch (sqlite3_column_type(s, i)) {
+    case SQLITE_FLOAT: {
+        const double d = sqlite3_column_double(s, i);
+        if (!std::isfinite(d))
+            return std::nullopt;
+        return d;
+    }
+    case SQLITE_INTEGER:
+        return double(sqlite3_column_int64(s, i));
+    default:
+        return leggiValore(valoreColonna(s, i));
+    }
+}
+
 // One daily table and the products-database table it is merged into.
 struct TabellaValori {
     const char *giornaliera;  // in Quenta.mdb
@@ -225,7 +338,9 @@ constexpr TabellaValori kIndici{"ValoriIndiciDay", "ValoriIndici", "key", false,
 
 // Merges one daily table row by row: each row updates the first target row
 // of the same key and day, or is added. False when a read or a write
-// fails. A daily table that does not exist counts as empty.
+// fails. A daily table that does not exist counts as empty. The rows go
+// through SQLite's own interface on the connections' handles, with the
+// three statements prepared once.
 bool unisciTabella(const QSqlDatabase &cnQuenta, const QSqlDatabase &cnProdotti,
                    const TabellaValori &t, const std::optional<QDate> &inizio,
                    int &scritte, Resoconto &r)
@@ -236,40 +351,42 @@ bool unisciTabella(const QSqlDatabase &cnQuenta, const QSqlDatabase &cnProdotti,
     if (!tabellaEsiste(cnQuenta, giornaliera))
         return true;
 
-    QSqlQuery giorno(cnQuenta);
-    giorno.setForwardOnly(true);
-    if (!giorno.exec(QStringLiteral("SELECT \"%1\", data, valore FROM \"%2\" ORDER BY rowid")
-                         .arg(chiave, giornaliera)))
+    sqlite3 *const dbQuenta = maniglia(cnQuenta);
+    sqlite3 *const dbProdotti = maniglia(cnProdotti);
+    const Istruzione giorno(dbQuenta,
+                            QStringLiteral("SELECT \"%1\", data, valore FROM \"%2\" ORDER BY rowid")
+                                .arg(chiave, giornaliera));
+    const Istruzione trova(dbProdotti,
+                           QStringLiteral("SELECT rowid FROM \"%1\" WHERE \"%2\" = ? AND data = ? "
+                                          "ORDER BY rowid LIMIT 1")
+                               .arg(destinazione, chiave));
+    const Istruzione aggiorna(
+        dbProdotti, QStringLiteral("UPDATE \"%1\" SET valore = ? WHERE rowid = ?").arg(destinazione));
+    const Istruzione aggiungi(dbProdotti, QStringLiteral("INSERT INTO \"%1\" (\"%2\", data, valore) "
+                                                         "VALUES (?, ?, ?)")
+                                              .arg(destinazione, chiave));
+    if (!giorno || !trova || !aggiorna || !aggiungi)
         return false;
 
-    QSqlQuery trova(cnProdotti);
-    QSqlQuery aggiorna(cnProdotti);
-    QSqlQuery aggiungi(cnProdotti);
-    trova.setForwardOnly(true);
-    if (!trova.prepare(QStringLiteral("SELECT rowid FROM \"%1\" WHERE \"%2\" = ? AND data = ? "
-                                      "ORDER BY rowid LIMIT 1")
-                           .arg(destinazione, chiave))
-        || !aggiorna.prepare(
-            QStringLiteral("UPDATE \"%1\" SET valore = ? WHERE rowid = ?").arg(destinazione))
-        || !aggiungi.prepare(QStringLiteral("INSERT INTO \"%1\" (\"%2\", data, valore) "
-                                            "VALUES (?, ?, ?)")
-                                 .arg(destinazione, chiave)))
-        return false;
+    GiornoLetto giorni;
+    for (;;) {
+        const int passo = sqlite3_step(*giorno);
+        if (passo == SQLITE_DONE)
+            return true;
+        if (passo != SQLITE_ROW)
+            return false; // a read error part way (a damaged table)
 
-    while (giorno.next()) {
-        QVariant valoreChiave;
-        if (t.chiaveTesto) {
-            const auto codice = leggiCodice(giorno.value(0));
-            if (codice)
-                valoreChiave = *codice;
-        } else {
-            const auto numero = leggiChiave(giorno.value(0));
-            if (numero)
-                valoreChiave = *numero;
-        }
-        const auto data = leggiGiorno(giorno.value(1));
-        const auto valore = leggiValore(giorno.value(2));
-        if (!valoreChiave.isValid() || !data || !valore) {
+        std::optional<qint64> numero;
+        std::optional<QString> testo;
+        if (t.chiaveTesto)
+            testo = leggiCodice(valoreColonna(*giorno, 0));
+        else if (sqlite3_column_type(*giorno, 0) == SQLITE_INTEGER)
+            numero = sqlite3_column_int64(*giorno, 0);
+        else
+            numero = leggiChiave(valoreColonna(*giorno, 0));
+        const std::optional<QDate> &data = giorni.leggi(*giorno, 1);
+        const auto valore = leggiValoreColonna(*giorno, 2);
+        if ((!numero && !testo) || !data || !valore) {
             ++r.scartate;
             continue;
         }
@@ -277,37 +394,46 @@ bool unisciTabella(const QSqlDatabase &cnQuenta, const QSqlDatabase &cnProdotti,
             ++r.primaDiInizio;
             continue;
         }
-        const QString dataIso = isoGiorno(*data);
+        // The key is bound as the driver binds it: a number as a 64-bit integer, a code as
+        // its UTF-16 text.
+        const auto legaChiave = [&](sqlite3_stmt *s, int i) {
+            return numero ? sqlite3_bind_int64(s, i, *numero)
+                          : sqlite3_bind_text16(s, i, testo->utf16(), int(testo->size() * 2),
+                                                SQLITE_TRANSIENT);
+        };
+        // Bound where it stands: every parameter is bound again before each step, so a
+        // statement never runs on the text of an earlier day.
+        const QByteArray &dataIso = giorni.iso();
 
-        trova.bindValue(0, valoreChiave);
-        trova.bindValue(1, dataIso);
-        if (!trova.exec())
+        sqlite3_reset(*trova);
+        if (legaChiave(*trova, 1) != SQLITE_OK
+            || sqlite3_bind_text(*trova, 2, dataIso.constData(), int(dataIso.size()),
+                                 SQLITE_STATIC) != SQLITE_OK)
             return false;
-        const bool trovata = trova.next();
-        const QVariant rowid = trovata ? trova.value(0) : QVariant();
-        if (!trovata && trova.lastError().isValid())
+        const int cerca = sqlite3_step(*trova);
+        if (cerca != SQLITE_ROW && cerca != SQLITE_DONE)
             return false;
-        trova.finish();
+        const bool trovata = cerca == SQLITE_ROW;
+        const sqlite3_int64 rowid = trovata ? sqlite3_column_int64(*trova, 0) : 0;
+        sqlite3_reset(*trova);
 
         // A row found keeps its key and day (they are equal to the daily
         // row's; a currency code keeps its stored spelling) and takes the
         // new value.
-        if (trovata) {
-            aggiorna.bindValue(0, *valore);
-            aggiorna.bindValue(1, rowid);
-            if (!aggiorna.exec())
-                return false;
-        } else {
-            aggiungi.bindValue(0, valoreChiave);
-            aggiungi.bindValue(1, dataIso);
-            aggiungi.bindValue(2, *valore);
-            if (!aggiungi.exec())
-                return false;
-        }
+        sqlite3_stmt *const scrivi = trovata ? *aggiorna : *aggiungi;
+        sqlite3_reset(scrivi);
+        const bool legate = trovata
+            ? sqlite3_bind_double(scrivi, 1, *valore) == SQLITE_OK
+                && sqlite3_bind_int64(scrivi, 2, rowid) == SQLITE_OK
+            : legaChiave(scrivi, 1) == SQLITE_OK
+                && sqlite3_bind_text(scrivi, 2, dataIso.constData(), int(dataIso.size()),
+                                     SQLITE_STATIC) == SQLITE_OK
+                && sqlite3_bind_double(scrivi, 3, *valore) == SQLITE_OK;
+        if (!legate || sqlite3_step(scrivi) != SQLITE_DONE)
+            return false;
+        sqlite3_reset(scrivi);
         ++scritte;
     }
-    // next() also ends on a read error part way (a damaged table).
-    return !giorno.lastError().isValid();
 }
 
 QAtomicInt contatoreConnessioni;

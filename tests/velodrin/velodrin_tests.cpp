@@ -442,6 +442,30 @@ TEST_F(VelodrinTest, RowsWithNullOrUnreadableFieldsAreSkipped)
     EXPECT_TRUE(daProdotti("SELECT * FROM ValoriValute").isEmpty());
 }
 
+// Rows of a daily file mostly carry one spelling of their day after another; each row still gets
+// its own day, whatever the rows before it held.
+TEST_F(VelodrinTest, EachRowTakesItsOwnDayWhateverTheRowBeforeIt)
+{
+    creaProdotti();
+    creaQuenta(QStringLiteral("2024-03-05"));
+    inQuenta({
+        "INSERT INTO ValoriProdottiDay VALUES (1, '2024-03-05', 1.0)",
+        "INSERT INTO ValoriProdottiDay VALUES (2, '2024-03-05 00:00:00', 2.0)",
+        "INSERT INTO ValoriProdottiDay VALUES (3, ' 2024-03-04', '3.5')",
+        "INSERT INTO ValoriProdottiDay VALUES (4, ' 2024-03-04', 4)",
+        "INSERT INTO ValoriProdottiDay VALUES (5, '05/03/2024', 5.0)",
+        "INSERT INTO ValoriProdottiDay VALUES (6, ' 2024-03-04', 6.0)",
+        "INSERT INTO ValoriProdottiDay VALUES (7, x'323032342D30332D3035', 7.0)",
+        "INSERT INTO ValoriProdottiDay VALUES (8, ' 2024-03-04', 8.0)",
+    });
+    const EsitoLavoro esito = eseguiLavoro(imp_);
+    EXPECT_EQ(esito.unione.esito, EsitoUnione::Unito);
+    EXPECT_EQ(esito.unione.scartate, 1);
+    EXPECT_EQ(daProdotti("SELECT key, data, valore FROM ValoriProdotti ORDER BY rowid"),
+              QStringList({"1|2024-03-05|1", "2|2024-03-05|2", "3|2024-03-04|3.5", "4|2024-03-04|4",
+                           "6|2024-03-04|6", "7|2024-03-05|7", "8|2024-03-04|8"}));
+}
+
 TEST_F(VelodrinTest, AMissingDailyIndexTableCountsAsEmpty)
 {
     creaProdotti();
