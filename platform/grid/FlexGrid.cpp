@@ -50,6 +50,12 @@ class FlexGrid::PittoreCelle : public QStyledItemDelegate {
     initStyleOption(&opt, index);
     const QWidget* w = opt.widget;
     QStyle* style = w ? w->style() : QApplication::style();
+    // An empty cell that is neither selected, nor given a background, nor the one with the focus
+    // frame: the style paints nothing of it.
+    if (opt.text.isEmpty() && !(opt.state & (QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_Editing)) &&
+        opt.backgroundBrush.style() == Qt::NoBrush &&
+        !(opt.features & (QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDecoration)))
+      return;
     const bool semplice = !opt.text.isEmpty() && opt.direction == Qt::LeftToRight &&
                           (opt.features & QStyleOptionViewItem::HasDisplay) &&
                           !(opt.features & (QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDecoration)) &&
