@@ -49,32 +49,29 @@ bool estensioneValida(const QString& exten) {
          !exten.contains('/') && !exten.contains('\\');
 }
 
-// The columns a list of Documenti reads, in the order daValori takes them.
+// The columns a list of Documenti reads, in the order perDocumento takes them.
 const QString kColonneDocumento = "cnom, prodoc, datdoc, desdoc, patdoc, exten, blocco";
 
-// The row's values written over `d` (its texts shared with the values, nothing made).
-void daValori(const QVariantList& v, Documento& d) {
-  d.cnom = v[0].toString();
-  d.prodoc = v[1].toString();
-  d.datdoc = v[2].toString();
-  d.desdoc = v[3].toString();
-  d.patdoc = v[4].toString();
-  d.exten = v[5].toString();
-  d.blocco = v[6].toString();
-  d.cnomNullo = v[0].isNull();
-  d.prodocNullo = v[1].isNull();
-  d.desdocNullo = v[3].isNull();
-  d.patdocNullo = v[4].isNull();
-  d.extenNullo = v[5].isNull();
-}
-
 // Each row of Documenti meeting `dove` (a condition with its order, written in the code, its
-// values bound in `p`), read by position into one Documento handed to `fn` row after row.
+// values bound in `p`), read by position into one Documento handed to `fn` row after row: each
+// value taken straight as its text, the folders (long, and repeated row after row) made once.
 void perDocumento(const QString& dove, const QVariantList& p, const std::function<void(const Documento&)>& fn) {
   Documento d;
+  db::SharedTexts cartelle;
   db::Connection(shell::cnDbBrixo)
-      .forEachValues("SELECT " + kColonneDocumento + " FROM Documenti WHERE " + dove, p, [&](const QVariantList& v) {
-        daValori(v, d);
+      .forEachView("SELECT " + kColonneDocumento + " FROM Documenti WHERE " + dove, p, [&](const db::RowView& v) {
+        d.cnom = v.text(0);
+        d.prodoc = v.text(1);
+        d.datdoc = v.text(2);
+        d.desdoc = v.text(3);
+        d.patdoc = cartelle(v, 4);
+        d.exten = v.text(5);
+        d.blocco = v.text(6);
+        d.cnomNullo = v.isNull(0);
+        d.prodocNullo = v.isNull(1);
+        d.desdocNullo = v.isNull(3);
+        d.patdocNullo = v.isNull(4);
+        d.extenNullo = v.isNull(5);
         fn(d);
         return true;
       });

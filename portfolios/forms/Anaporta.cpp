@@ -170,10 +170,20 @@ void Anaporta::clearprodo() {
 bool Anaporta::event(QEvent* e) {
   // A message box of this window gives the activation back when it closes: that return does not
   // list again, or a failing list would show its message again and again.
-  if (e->type() == QEvent::WindowDeactivate) versoModale_ = QApplication::activeModalWidget() != nullptr;
+  if (e->type() == QEvent::WindowDeactivate) {
+    versoModale_ = QApplication::activeModalWidget() != nullptr;
+    attivatoAlMostra_ = false;
+  }
+  // The showing lists before the window's first paint, so that the window is painted once with
+  // its list and chart laid out; the activation it brings then lists nothing more.
+  if (e->type() == QEvent::Show && !e->spontaneous() && !ricalcolando_) {
+    attivatoAlMostra_ = true;
+    forms::protetto([this] { Form_Activate(); });
+  }
   if (e->type() == QEvent::WindowActivate) {
-    if (!versoModale_ && !ricalcolando_ && isVisible()) forms::protetto([this] { Form_Activate(); });
+    if (!versoModale_ && !attivatoAlMostra_ && !ricalcolando_ && isVisible()) forms::protetto([this] { Form_Activate(); });
     versoModale_ = false;
+    attivatoAlMostra_ = false;
   }
   return QWidget::event(e);
 }
@@ -188,9 +198,12 @@ void Anaporta::Form_Activate() {
       a->ricalcolando_ = false;
     }
   } fine{this};
+  // The wait band shows while the list and the chart are computed, painted by the events the
+  // computation lets run at their pace: a list of a few milliseconds leaves it unpainted, and a
+  // window shown for the first time is painted once, with its list and chart, not first with the
+  // band over an empty list.
   fraAttendi_->show();
-  fraAttendi_->repaint();
-  db::processEventsHoldingWrites();
+  db::processEventsAtPace();
   analizzaTuttiPortafogli();
   fraAttendi_->hide();
   update();  // the list and the chart painted once, as the window's events go on
@@ -291,7 +304,9 @@ bool Anaporta::disegna(qint64 codPort, const QString& nota, const engine::Movime
 }
 
 void Anaporta::VediDatiChart(const QString& titolo, const QString& nota) {
-  Frame2_->hide();
+  // The chart is not drawn while it is filled; its frame keeps its place in the window (hidden
+  // and shown again, it would lay the window and the chart out twice).
+  Frame2_->setUpdatesEnabled(false);
   QApplication::setOverrideCursor(Qt::WaitCursor);
   std::vector<chart::Riga> dati;
   dati.reserve(static_cast<size_t>(grafico_.punti()));
@@ -308,7 +323,7 @@ void Anaporta::VediDatiChart(const QString& titolo, const QString& nota) {
   MSChart1_->setFontEtichette(QFont("Arial", 10));
   MSChart1_->ridisegna();
   QApplication::restoreOverrideCursor();
-  Frame2_->show();
+  Frame2_->setUpdatesEnabled(true);
 }
 
 void Anaporta::MSChart1_Click(const chart::Parte& parte) {

@@ -79,6 +79,7 @@ class Anaporta : public QWidget {
   GraficoDetenzione grafico_;
   QString codiceScelto_, titoloScelto_;
   bool ricalcolando_ = false, versoModale_ = false;
+  bool attivatoAlMostra_ = false;  // listed as it was shown: the activation the showing brings is not another
 };
 
 }  // namespace portfolios
