@@ -1,6 +1,7 @@
 #include "agenda/Appuntamenti.h"
 
 #include "agenda/Periodo.h"
+#include "agenda/TestiRighe.h"
 #include "platform/db/Db.h"
 #include "platform/text/Text.h"
 #include "shell/Databases.h"
@@ -162,18 +163,18 @@ EsitoRicerca cercaAppuntamenti(const FiltriAgenda& f) {
     const qint64 p = precedente;
     precedente = n;
     if (!mostraRiga(f.filtro, n, m, p)) return true;
-    const QDate data = QDate::fromString(r.value(kData).toString().left(10), Qt::ISODate);
+    const QDate data = dataDa(r.value(kData));
     const QString codAtt = QString::number(r.value(kCodAtt).toLongLong());
     const bool conNome = !r.value(kCog).isNull() || !r.value(kNom).isNull();
     out.righe.push_back({QString::number(out.righe.size() + 1),
                          QString::number(r.value(kKey).toLongLong()),
-                         text::formatDateVb(data, "ddd"),
-                         text::formatDateVb(data, "dd/mm/yy"),
-                         oraDa(r.value(kOra).toString()).toString("HH:mm"),
+                         giorno(data),
+                         dataBreve(data),
+                         oraBreve(r.value(kOra)),
                          conNome ? text::trim(r.value(kCog).toString()) + " " + text::trim(r.value(kNom).toString())
                                  : QString(),
                          r.value(kDescr).toString(),
-                         text::trim(r.value(kNota).toString()).isEmpty() ? QString() : QStringLiteral("*"),
+                         nota(r.value(kNota)),
                          QString::number(r.value(kLuogo).toLongLong()),
                          codAtt,
                          QString::number(r.value(kTipoAtt).toLongLong()),

@@ -5,6 +5,7 @@
 
 #include "agenda/Appuntamenti.h"
 #include "agenda/Periodo.h"
+#include "agenda/TestiRighe.h"
 #include "mandates/Incarichi.h"
 #include "platform/db/Db.h"
 #include "platform/grid/Elenco.h"
@@ -22,45 +23,6 @@ QString oreMinuti(int minuti) { return QString::number(minuti / 60) + ":" + QStr
 bool soloCifre(const QString& s) {
   static const QRegularExpression cifre("^[0-9]+$");
   return cifre.match(s).hasMatch();
-}
-
-// The stored ISO date, read without a format parser (the lists read thousands of them).
-QDate dataDa(const QVariant& v) {
-  const QString t = v.toString();
-  if (t.size() < 10 || t[4] != '-' || t[7] != '-') return QDate::fromString(t.left(10), Qt::ISODate);
-  return QDate(QStringView(t).left(4).toInt(), QStringView(t).mid(5, 2).toInt(), QStringView(t).mid(8, 2).toInt());
-}
-
-// The abbreviated weekday ("ddd") from a table of the seven names, made once.
-QString giorno(const QDate& d) {
-  static const std::array<QString, 7> nomi = [] {
-    std::array<QString, 7> n;
-    const QDate lunedi(2024, 1, 1);
-    for (int i = 0; i < 7; ++i) n[i] = text::formatDateVb(lunedi.addDays(i), "ddd");
-    return n;
-  }();
-  return d.isValid() ? nomi[d.dayOfWeek() - 1] : QString();
-}
-
-QString dueCifre(int n) { return n < 10 ? QString('0') + QChar('0' + n) : QString::number(n); }
-
-// "dd/mm/yy" and "dd/mm/yyyy".
-QString dataBreve(const QDate& d) {
-  return d.isValid() ? dueCifre(d.day()) + '/' + dueCifre(d.month()) + '/' + dueCifre(d.year() % 100) : QString();
-}
-QString dataLunga(const QDate& d) {
-  if (!d.isValid()) return QString();
-  const int anno = d.year();
-  if (anno >= 1000 && anno <= 9999) return text::toDisplay(d);  // four digits: written in one piece
-  return dueCifre(d.day()) + '/' + dueCifre(d.month()) + '/' + QString::number(anno);
-}
-
-// "hh:mm" of a stored time ("HH:MM:SS", or a date and time of an older store).
-QString oraBreve(const QVariant& v) {
-  const QString t = v.toString();
-  if (t.size() == 8 && t[2] == ':') return t.left(5);
-  const QTime o = oraDa(t);
-  return o.isValid() ? o.toString("HH:mm") : QString();
 }
 
 const char* kSelezione =
@@ -111,7 +73,6 @@ QVariantMap colonne(const Attivita& a) {
 // "#,##0.00"; the frequent zero without the format's parse.
 QString importo(double v) { return v == 0.0 ? QStringLiteral("0,00") : text::formatMoney(v); }
 
-QString nota(const QVariant& v) { return text::trim(v.toString()).isEmpty() ? QString() : QStringLiteral("*"); }
 
 }  // namespace
 
