@@ -205,52 +205,52 @@ EsitoAttivita cercaAttivita(const FiltriAttivita& f) {
          kTipo, kInca, kIncontro, kCnom, kCog, kNom, kTitolo, kDescrCod, kCod, kNomeCons, kTariint, kTariest };
   EsitoAttivita out;
   qint64 precedente = -1;
-  cn().forEach(sql, v, [&](const db::Row& r) {
-    const qint64 n = r.value(kCodNome).toLongLong();
-    const qint64 m = r.value(kInca).toLongLong();
+  cn().forEachView(sql, v, [&](const db::RowView& r) {
+    const qint64 n = r.integer(kCodNome);
+    const qint64 m = r.integer(kInca);
     const qint64 p = precedente;
     precedente = n;
     ++out.trovate;
     if (!mostraRiga(f.filtro, n, m, p)) return true;
-    const QDate data = dataDa(r.value(kData));
-    const int minuti = minutiDurata(r.value(kDurata).toString());
-    const QString sf = r.value(kSF).toString();
-    auto tariffa = [&](int i) { return r.value(i).isNull() ? std::nullopt : std::optional<double>(r.value(i).toDouble()); };
+    const QDate data = dataDa(r.utf8(kData));
+    const int minuti = minutiDurata(r.text(kDurata));
+    const QString sf = r.text(kSF);
+    auto tariffa = [&](int i) { return r.isNull(i) ? std::nullopt : std::optional<double>(r.number(i)); };
     const double fee = onorario(sf, tariffa(kTariint), tariffa(kTariest), minuti);
-    const double ant = r.value(kAnt).toDouble(), spese = r.value(kSpese).toDouble();
-    const qint64 respo = r.value(kRespo).toLongLong();
+    const double ant = r.number(kAnt), spese = r.number(kSpese);
+    const qint64 respo = r.integer(kRespo);
     const QString consulente = respo == 0 ? QStringLiteral("Nessuna scelta")
-                               : r.value(kCod).isNull() ? QString()
-                                                        : text::trim(r.value(kNomeCons).toString());
+                               : r.isNull(kCod) ? QString()
+                                                        : text::trim(r.text(kNomeCons));
     const QString codNome = QString::number(n);
-    const QString codAtt = QString::number(r.value(kCodAtt).toLongLong());
+    const QString codAtt = QString::number(r.integer(kCodAtt));
     out.righe.push_back({QString::number(out.righe.size() + 1),
-                         QString::number(r.value(kKey).toLongLong()),
+                         QString::number(r.integer(kKey)),
                          giorno(data),
                          dataBreve(data),
-                         oraBreve(r.value(kIniz)),
-                         oraBreve(r.value(kFine)),
+                         oraBreve(r.text(kIniz)),
+                         oraBreve(r.text(kFine)),
                          testoDurata(minuti),
-                         r.value(kCnom).isNull() ? QString()
-                                                 : text::trim(r.value(kCog).toString()) + " " +
-                                                       text::trim(r.value(kNom).toString()),
-                         r.value(kDescr).toString(),
-                         nota(r.value(kNota)),
-                         QString::number(r.value(kLuogo).toLongLong()),
+                         r.isNull(kCnom) ? QString()
+                                                 : text::trim(r.text(kCog)) + " " +
+                                                       text::trim(r.text(kNom)),
+                         r.text(kDescr),
+                         nota(r.text(kNota)),
+                         QString::number(r.integer(kLuogo)),
                          sf,
-                         r.value(kTitolo).toString(),
-                         r.value(kDescrCod).toString(),
+                         r.text(kTitolo),
+                         r.text(kDescrCod),
                          importo(ant),
                          importo(spese),
                          QString::number(respo),
                          codNome,
                          codAtt,
                          codNome,
-                         QString::number(r.value(kTipo).toLongLong()),
+                         QString::number(r.integer(kTipo)),
                          consulente,
                          importo(fee),
                          QString::number(m),
-                         QString::number(r.value(kIncontro).toLongLong())});
+                         QString::number(r.integer(kIncontro))});
     out.minuti += minuti;
     out.onorari += fee;
     out.anticipazioni += ant;
@@ -274,18 +274,18 @@ std::vector<QStringList> righeAgendaScheda(std::optional<qint64> codNome, qint64
   }
   sql += " ORDER BY a.data, a.ora";
   std::vector<QStringList> out;
-  cn().forEach(sql, v, [&](const db::Row& r) {
-    const QDate data = dataDa(r.value(1));
-    const qint64 respo = r.value(8).toLongLong();
-    out.push_back({grid::testoNumero(int(out.size()) + 1), QString::number(r.value(0).toLongLong()),
-                   giorno(data), dataLunga(data), oraBreve(r.value(2)), r.value(3).toString(), nota(r.value(4)),
-                   QString::number(r.value(5).toLongLong()), r.value(11).toString(),
-                   QString::number(r.value(7).toLongLong()), QString::number(respo),
-                   QString::number(r.value(6).toLongLong()),
+  cn().forEachView(sql, v, [&](const db::RowView& r) {
+    const QDate data = dataDa(r.utf8(1));
+    const qint64 respo = r.integer(8);
+    out.push_back({grid::testoNumero(int(out.size()) + 1), QString::number(r.integer(0)),
+                   giorno(data), dataLunga(data), oraBreve(r.text(2)), r.text(3), nota(r.text(4)),
+                   QString::number(r.integer(5)), r.text(11),
+                   QString::number(r.integer(7)), QString::number(respo),
+                   QString::number(r.integer(6)),
                    respo == 0 ? QStringLiteral("Nessuna scelta")
-                   : r.value(12).isNull() ? QString()
-                                          : text::trim(r.value(13).toString()),
-                   QString::number(r.value(9).toLongLong()), QString::number(r.value(10).toLongLong())});
+                   : r.isNull(12) ? QString()
+                                          : text::trim(r.text(13)),
+                   QString::number(r.integer(9)), QString::number(r.integer(10))});
     return true;
   });
   return out;
@@ -303,15 +303,15 @@ std::vector<QStringList> righeAttivitaScheda(std::optional<qint64> codNome, qint
   }
   sql += " ORDER BY a.data, a.orainiz";
   std::vector<QStringList> out;
-  cn().forEach(sql, v, [&](const db::Row& r) {
-    const QDate data = dataDa(r.value(1));
-    out.push_back({grid::testoNumero(int(out.size()) + 1), QString::number(r.value(0).toLongLong()),
-                   giorno(data), dataLunga(data), oraBreve(r.value(2)), oraBreve(r.value(3)),
-                   r.value(4).toString(), nota(r.value(5)), QString::number(r.value(6).toLongLong()),
-                   r.value(7).toString(), r.value(15).toString(), importo(r.value(9).toDouble()),
-                   importo(r.value(10).toDouble()), QString::number(r.value(11).toLongLong()),
-                   QString::number(r.value(12).toLongLong()), QString::number(r.value(8).toLongLong()),
-                   QString::number(r.value(13).toLongLong()), QString::number(r.value(14).toLongLong())});
+  cn().forEachView(sql, v, [&](const db::RowView& r) {
+    const QDate data = dataDa(r.utf8(1));
+    out.push_back({grid::testoNumero(int(out.size()) + 1), QString::number(r.integer(0)),
+                   giorno(data), dataLunga(data), oraBreve(r.text(2)), oraBreve(r.text(3)),
+                   r.text(4), nota(r.text(5)), QString::number(r.integer(6)),
+                   r.text(7), r.text(15), importo(r.number(9)),
+                   importo(r.number(10)), QString::number(r.integer(11)),
+                   QString::number(r.integer(12)), QString::number(r.integer(8)),
+                   QString::number(r.integer(13)), QString::number(r.integer(14))});
     return true;
   });
   return out;

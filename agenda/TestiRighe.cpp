@@ -12,10 +12,10 @@ QString dueCifre(int n) { return n < 10 ? QString('0') + QChar('0' + n) : QStrin
 
 }  // namespace
 
-QDate dataDa(const QVariant& stored) {
-  const QString t = stored.toString();
-  if (t.size() < 10 || t[4] != '-' || t[7] != '-') return QDate::fromString(t.left(10), Qt::ISODate);
-  return QDate(QStringView(t).left(4).toInt(), QStringView(t).mid(5, 2).toInt(), QStringView(t).mid(8, 2).toInt());
+QDate dataDa(QByteArrayView stored) {
+  if (stored.size() < 10 || stored[4] != '-' || stored[7] != '-')
+    return QDate::fromString(QString::fromUtf8(stored).left(10), Qt::ISODate);
+  return QDate(stored.first(4).toInt(), stored.sliced(5, 2).toInt(), stored.sliced(8, 2).toInt());
 }
 
 // From a table of the seven names, made once.
@@ -40,15 +40,14 @@ QString dataLunga(const QDate& d) {
   return dueCifre(d.day()) + '/' + dueCifre(d.month()) + '/' + QString::number(anno);
 }
 
-QString oraBreve(const QVariant& stored) {
-  const QString t = stored.toString();
-  if (t.size() == 8 && t[2] == ':') return t.left(5);
-  const QTime o = oraDa(t);
+QString oraBreve(const QString& stored) {
+  if (stored.size() == 8 && stored[2] == ':') return stored.left(5);
+  const QTime o = oraDa(stored);
   return o.isValid() ? o.toString("HH:mm") : QString();
 }
 
-QString nota(const QVariant& stored) {
-  return text::trim(stored.toString()).isEmpty() ? QString() : QStringLiteral("*");
+QString nota(const QString& stored) {
+  return text::trim(stored).isEmpty() ? QString() : QStringLiteral("*");
 }
 
 }  // namespace agenda
