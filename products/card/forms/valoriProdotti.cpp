@@ -337,7 +337,6 @@ void valoriProdotti::elencaRighe(const std::vector<RigaValore>& righe) {
   if (righe.empty()) return;
   const bool senzaValuta = valutaCorrente_.isEmpty();
   const bool estera = !senzaValuta && products::valutaEstera(valutaCorrente_);
-  flxValori_->setRows(static_cast<int>(righe.size()) + 1);
   flxValori_->setColWidth(kValuta, 1400);
   if (!senzaValuta) {
     valutaEstera_ = estera;
