@@ -1,6 +1,7 @@
 #include "agenda/Appuntamenti.h"
 
 #include "agenda/Periodo.h"
+#include "agenda/TestiRighe.h"
 #include "platform/db/Db.h"
 #include "platform/text/Text.h"
 #include "shell/Databases.h"
@@ -155,35 +156,35 @@ EsitoRicerca cercaAppuntamenti(const FiltriAgenda& f) {
   // The columns by their place in the statement above: read once per row, by index.
   enum { kKey, kData, kOra, kRespo, kCodNome, kCodAtt, kTipoAtt, kLuogo, kDescr, kNota, kIncarico, kIncontro, kCog, kNom,
          kTitolo, kDescrCod };
-  cn().forEach(sql, v, [&](const db::Row& r) {
+  cn().forEachView(sql, v, [&](const db::RowView& r) {
     ++out.letti;
-    const qint64 n = r.value(kCodNome).toLongLong();
-    const qint64 m = r.value(kIncarico).toLongLong();
+    const qint64 n = r.integer(kCodNome);
+    const qint64 m = r.integer(kIncarico);
     const qint64 p = precedente;
     precedente = n;
     if (!mostraRiga(f.filtro, n, m, p)) return true;
-    const QDate data = QDate::fromString(r.value(kData).toString().left(10), Qt::ISODate);
-    const QString codAtt = QString::number(r.value(kCodAtt).toLongLong());
-    const bool conNome = !r.value(kCog).isNull() || !r.value(kNom).isNull();
+    const QDate data = dataDa(r.utf8(kData));
+    const QString codAtt = QString::number(r.integer(kCodAtt));
+    const bool conNome = !r.isNull(kCog) || !r.isNull(kNom);
     out.righe.push_back({QString::number(out.righe.size() + 1),
-                         QString::number(r.value(kKey).toLongLong()),
-                         text::formatDateVb(data, "ddd"),
-                         text::formatDateVb(data, "dd/mm/yy"),
-                         oraDa(r.value(kOra).toString()).toString("HH:mm"),
-                         conNome ? text::trim(r.value(kCog).toString()) + " " + text::trim(r.value(kNom).toString())
+                         QString::number(r.integer(kKey)),
+                         giorno(data),
+                         dataBreve(data),
+                         oraBreve(r.text(kOra)),
+                         conNome ? text::trim(r.text(kCog)) + " " + text::trim(r.text(kNom))
                                  : QString(),
-                         r.value(kDescr).toString(),
-                         text::trim(r.value(kNota).toString()).isEmpty() ? QString() : QStringLiteral("*"),
-                         QString::number(r.value(kLuogo).toLongLong()),
+                         r.text(kDescr),
+                         nota(r.text(kNota)),
+                         QString::number(r.integer(kLuogo)),
                          codAtt,
-                         QString::number(r.value(kTipoAtt).toLongLong()),
+                         QString::number(r.integer(kTipoAtt)),
                          QString::number(m),
-                         QString::number(r.value(kRespo).toLongLong()),
-                         r.value(kTitolo).toString(),
-                         QString::number(r.value(kIncontro).toLongLong()),
+                         QString::number(r.integer(kRespo)),
+                         r.text(kTitolo),
+                         QString::number(r.integer(kIncontro)),
                          QString::number(n),
                          codAtt,
-                         r.value(kDescrCod).toString()});
+                         r.text(kDescrCod)});
     return true;
   });
   return out;

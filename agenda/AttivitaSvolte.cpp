@@ -5,6 +5,7 @@
 
 #include "agenda/Appuntamenti.h"
 #include "agenda/Periodo.h"
+#include "agenda/TestiRighe.h"
 #include "mandates/Incarichi.h"
 #include "platform/db/Db.h"
 #include "platform/grid/Elenco.h"
@@ -22,45 +23,6 @@ QString oreMinuti(int minuti) { return QString::number(minuti / 60) + ":" + QStr
 bool soloCifre(const QString& s) {
   static const QRegularExpression cifre("^[0-9]+$");
   return cifre.match(s).hasMatch();
-}
-
-// The stored ISO date, read without a format parser (the lists read thousands of them).
-QDate dataDa(const QVariant& v) {
-  const QString t = v.toString();
-  if (t.size() < 10 || t[4] != '-' || t[7] != '-') return QDate::fromString(t.left(10), Qt::ISODate);
-  return QDate(QStringView(t).left(4).toInt(), QStringView(t).mid(5, 2).toInt(), QStringView(t).mid(8, 2).toInt());
-}
-
-// The abbreviated weekday ("ddd") from a table of the seven names, made once.
-QString giorno(const QDate& d) {
-  static const std::array<QString, 7> nomi = [] {
-    std::array<QString, 7> n;
-    const QDate lunedi(2024, 1, 1);
-    for (int i = 0; i < 7; ++i) n[i] = text::formatDateVb(lunedi.addDays(i), "ddd");
-    return n;
-  }();
-  return d.isValid() ? nomi[d.dayOfWeek() - 1] : QString();
-}
-
-QString dueCifre(int n) { return n < 10 ? QString('0') + QChar('0' + n) : QString::number(n); }
-
-// "dd/mm/yy" and "dd/mm/yyyy".
-QString dataBreve(const QDate& d) {
-  return d.isValid() ? dueCifre(d.day()) + '/' + dueCifre(d.month()) + '/' + dueCifre(d.year() % 100) : QString();
-}
-QString dataLunga(const QDate& d) {
-  if (!d.isValid()) return QString();
-  const int anno = d.year();
-  if (anno >= 1000 && anno <= 9999) return text::toDisplay(d);  // four digits: written in one piece
-  return dueCifre(d.day()) + '/' + dueCifre(d.month()) + '/' + QString::number(anno);
-}
-
-// "hh:mm" of a stored time ("HH:MM:SS", or a date and time of an older store).
-QString oraBreve(const QVariant& v) {
-  const QString t = v.toString();
-  if (t.size() == 8 && t[2] == ':') return t.left(5);
-  const QTime o = oraDa(t);
-  return o.isValid() ? o.toString("HH:mm") : QString();
 }
 
 const char* kSelezione =
@@ -111,7 +73,6 @@ QVariantMap colonne(const Attivita& a) {
 // "#,##0.00"; the frequent zero without the format's parse.
 QString importo(double v) { return v == 0.0 ? QStringLiteral("0,00") : text::formatMoney(v); }
 
-QString nota(const QVariant& v) { return text::trim(v.toString()).isEmpty() ? QString() : QStringLiteral("*"); }
 
 }  // namespace
 
@@ -244,52 +205,52 @@ EsitoAttivita cercaAttivita(const FiltriAttivita& f) {
          kTipo, kInca, kIncontro, kCnom, kCog, kNom, kTitolo, kDescrCod, kCod, kNomeCons, kTariint, kTariest };
   EsitoAttivita out;
   qint64 precedente = -1;
-  cn().forEach(sql, v, [&](const db::Row& r) {
-    const qint64 n = r.value(kCodNome).toLongLong();
-    const qint64 m = r.value(kInca).toLongLong();
+  cn().forEachView(sql, v, [&](const db::RowView& r) {
+    const qint64 n = r.integer(kCodNome);
+    const qint64 m = r.integer(kInca);
     const qint64 p = precedente;
     precedente = n;
     ++out.trovate;
     if (!mostraRiga(f.filtro, n, m, p)) return true;
-    const QDate data = dataDa(r.value(kData));
-    const int minuti = minutiDurata(r.value(kDurata).toString());
-    const QString sf = r.value(kSF).toString();
-    auto tariffa = [&](int i) { return r.value(i).isNull() ? std::nullopt : std::optional<double>(r.value(i).toDouble()); };
+    const QDate data = dataDa(r.utf8(kData));
+    const int minuti = minutiDurata(r.text(kDurata));
+    const QString sf = r.text(kSF);
+    auto tariffa = [&](int i) { return r.isNull(i) ? std::nullopt : std::optional<double>(r.number(i)); };
     const double fee = onorario(sf, tariffa(kTariint), tariffa(kTariest), minuti);
-    const double ant = r.value(kAnt).toDouble(), spese = r.value(kSpese).toDouble();
-    const qint64 respo = r.value(kRespo).toLongLong();
+    const double ant = r.number(kAnt), spese = r.number(kSpese);
+    const qint64 respo = r.integer(kRespo);
     const QString consulente = respo == 0 ? QStringLiteral("Nessuna scelta")
-                               : r.value(kCod).isNull() ? QString()
-                                                        : text::trim(r.value(kNomeCons).toString());
+                               : r.isNull(kCod) ? QString()
+                                                        : text::trim(r.text(kNomeCons));
     const QString codNome = QString::number(n);
-    const QString codAtt = QString::number(r.value(kCodAtt).toLongLong());
+    const QString codAtt = QString::number(r.integer(kCodAtt));
     out.righe.push_back({QString::number(out.righe.size() + 1),
-                         QString::number(r.value(kKey).toLongLong()),
+                         QString::number(r.integer(kKey)),
                          giorno(data),
                          dataBreve(data),
-                         oraBreve(r.value(kIniz)),
-                         oraBreve(r.value(kFine)),
+                         oraBreve(r.text(kIniz)),
+                         oraBreve(r.text(kFine)),
                          testoDurata(minuti),
-                         r.value(kCnom).isNull() ? QString()
-                                                 : text::trim(r.value(kCog).toString()) + " " +
-                                                       text::trim(r.value(kNom).toString()),
-                         r.value(kDescr).toString(),
-                         nota(r.value(kNota)),
-                         QString::number(r.value(kLuogo).toLongLong()),
+                         r.isNull(kCnom) ? QString()
+                                                 : text::trim(r.text(kCog)) + " " +
+                                                       text::trim(r.text(kNom)),
+                         r.text(kDescr),
+                         nota(r.text(kNota)),
+                         QString::number(r.integer(kLuogo)),
                          sf,
-                         r.value(kTitolo).toString(),
-                         r.value(kDescrCod).toString(),
+                         r.text(kTitolo),
+                         r.text(kDescrCod),
                          importo(ant),
                          importo(spese),
                          QString::number(respo),
                          codNome,
                          codAtt,
                          codNome,
-                         QString::number(r.value(kTipo).toLongLong()),
+                         QString::number(r.integer(kTipo)),
                          consulente,
                          importo(fee),
                          QString::number(m),
-                         QString::number(r.value(kIncontro).toLongLong())});
+                         QString::number(r.integer(kIncontro))});
     out.minuti += minuti;
     out.onorari += fee;
     out.anticipazioni += ant;
@@ -313,18 +274,18 @@ std::vector<QStringList> righeAgendaScheda(std::optional<qint64> codNome, qint64
   }
   sql += " ORDER BY a.data, a.ora";
   std::vector<QStringList> out;
-  cn().forEach(sql, v, [&](const db::Row& r) {
-    const QDate data = dataDa(r.value(1));
-    const qint64 respo = r.value(8).toLongLong();
-    out.push_back({grid::testoNumero(int(out.size()) + 1), QString::number(r.value(0).toLongLong()),
-                   giorno(data), dataLunga(data), oraBreve(r.value(2)), r.value(3).toString(), nota(r.value(4)),
-                   QString::number(r.value(5).toLongLong()), r.value(11).toString(),
-                   QString::number(r.value(7).toLongLong()), QString::number(respo),
-                   QString::number(r.value(6).toLongLong()),
+  cn().forEachView(sql, v, [&](const db::RowView& r) {
+    const QDate data = dataDa(r.utf8(1));
+    const qint64 respo = r.integer(8);
+    out.push_back({grid::testoNumero(int(out.size()) + 1), QString::number(r.integer(0)),
+                   giorno(data), dataLunga(data), oraBreve(r.text(2)), r.text(3), nota(r.text(4)),
+                   QString::number(r.integer(5)), r.text(11),
+                   QString::number(r.integer(7)), QString::number(respo),
+                   QString::number(r.integer(6)),
                    respo == 0 ? QStringLiteral("Nessuna scelta")
-                   : r.value(12).isNull() ? QString()
-                                          : text::trim(r.value(13).toString()),
-                   QString::number(r.value(9).toLongLong()), QString::number(r.value(10).toLongLong())});
+                   : r.isNull(12) ? QString()
+                                          : text::trim(r.text(13)),
+                   QString::number(r.integer(9)), QString::number(r.integer(10))});
     return true;
   });
   return out;
@@ -342,15 +303,15 @@ std::vector<QStringList> righeAttivitaScheda(std::optional<qint64> codNome, qint
   }
   sql += " ORDER BY a.data, a.orainiz";
   std::vector<QStringList> out;
-  cn().forEach(sql, v, [&](const db::Row& r) {
-    const QDate data = dataDa(r.value(1));
-    out.push_back({grid::testoNumero(int(out.size()) + 1), QString::number(r.value(0).toLongLong()),
-                   giorno(data), dataLunga(data), oraBreve(r.value(2)), oraBreve(r.value(3)),
-                   r.value(4).toString(), nota(r.value(5)), QString::number(r.value(6).toLongLong()),
-                   r.value(7).toString(), r.value(15).toString(), importo(r.value(9).toDouble()),
-                   importo(r.value(10).toDouble()), QString::number(r.value(11).toLongLong()),
-                   QString::number(r.value(12).toLongLong()), QString::number(r.value(8).toLongLong()),
-                   QString::number(r.value(13).toLongLong()), QString::number(r.value(14).toLongLong())});
+  cn().forEachView(sql, v, [&](const db::RowView& r) {
+    const QDate data = dataDa(r.utf8(1));
+    out.push_back({grid::testoNumero(int(out.size()) + 1), QString::number(r.integer(0)),
+                   giorno(data), dataLunga(data), oraBreve(r.text(2)), oraBreve(r.text(3)),
+                   r.text(4), nota(r.text(5)), QString::number(r.integer(6)),
+                   r.text(7), r.text(15), importo(r.number(9)),
+                   importo(r.number(10)), QString::number(r.integer(11)),
+                   QString::number(r.integer(12)), QString::number(r.integer(8)),
+                   QString::number(r.integer(13)), QString::number(r.integer(14))});
     return true;
   });
   return out;

@@ -19,29 +19,31 @@ const char* const kSelezioneRighe =
     "FROM nomi n LEFT JOIN professioni p ON p.codpro = n.prof ";
 enum { kCnom, kCog, kNom, kDana, kTel, kCellulare, kEmail, kTipoClass, kDescrProf };
 
-// A row of kSelezioneRighe, its values by position.
-RigaNome rigaNome(const QVariantList& v) {
+// A row of kSelezioneRighe, its values by position; the professions' descriptions, which repeat
+// from row to row, made once each for the read.
+RigaNome rigaNome(const db::RowView& v, db::SharedTexts& professioni) {
   RigaNome out;
-  out.cnom = v[kCnom].toLongLong();
-  const QString cognome = text::trim(text::str(v[kCog])), nome = text::str(v[kNom]);
+  out.cnom = v.integer(kCnom);
+  const QString cognome = text::trim(v.text(kCog)), nome = v.text(kNom);
   out.nominativo.reserve(cognome.size() + 1 + nome.size());
   out.nominativo += cognome;
   out.nominativo += QLatin1Char(' ');
   out.nominativo += nome;
-  out.dataNascita = v[kDana].isNull() ? QString() : text::displayFromIso(v[kDana].toString());
-  out.professione = text::trim(text::str(v[kDescrProf]));
-  out.professioneTrovata = !v[kDescrProf].isNull();
-  out.tel = text::str(v[kTel]);
-  out.cellulare = text::str(v[kCellulare]);
-  out.email = text::str(v[kEmail]);
-  out.tipoClass = text::str(v[kTipoClass]);
+  out.dataNascita = v.isNull(kDana) ? QString() : text::displayFromIso(v.text(kDana));
+  out.professione = text::trim(professioni(v, kDescrProf));
+  out.professioneTrovata = !v.isNull(kDescrProf);
+  out.tel = v.text(kTel);
+  out.cellulare = v.text(kCellulare);
+  out.email = v.text(kEmail);
+  out.tipoClass = v.text(kTipoClass);
   return out;
 }
 
 std::vector<RigaNome> righe(const QString& sql, const QVariantList& params) {
   std::vector<RigaNome> out;
-  cn().forEachValues(sql, params, [&](const QVariantList& v) {
-    out.push_back(rigaNome(v));
+  db::SharedTexts professioni;
+  cn().forEachView(sql, params, [&](const db::RowView& v) {
+    out.push_back(rigaNome(v, professioni));
     return true;
   });
   return out;
@@ -186,9 +188,9 @@ bool riscriviNome(qint64 cnom, const DatiScheda& d) {
 }
 
 std::optional<RigaNome> cercaPerCodice(qint64 cnom) {
-  auto r = cn().first(QString(kSelezioneRighe) + "WHERE n.cnom = ?", {cnom});
-  if (!r) return std::nullopt;
-  return rigaNome(r->values());
+  std::vector<RigaNome> r = righe(QString(kSelezioneRighe) + "WHERE n.cnom = ?", {cnom});
+  if (r.empty()) return std::nullopt;
+  return std::move(r.front());
 }
 
 std::vector<RigaNome> cercaPerIniziale(const QString& iniziale) {
@@ -213,8 +215,9 @@ std::vector<RigaNome> cercaPerStringa(const QString& testo) {
   QVariantList params{kCodiceRiservato};
   if (filtro) params << testo;
   std::vector<RigaNome> out;
-  cn().forEachValues(QString(kSelezioneRighe) + dove + ordine, params, [&](const QVariantList& v) {
-    if ((text::str(v[kCog]) + text::str(v[kNom])).contains(testo, Qt::CaseInsensitive)) out.push_back(rigaNome(v));
+  db::SharedTexts professioni;
+  cn().forEachView(QString(kSelezioneRighe) + dove + ordine, params, [&](const db::RowView& v) {
+    if ((v.text(kCog) + v.text(kNom)).contains(testo, Qt::CaseInsensitive)) out.push_back(rigaNome(v, professioni));
     return true;
   });
   return out;

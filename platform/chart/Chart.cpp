@@ -251,7 +251,9 @@ void Chart::ridisegna() {
     if (riuso) linea->clear();
     if (s < penne_.size() && penne_[s].colore.isValid()) {
       QPen penna(penne_[s].colore);
-      penna.setWidthF(std::max(1.0, penne_[s].larghezza / 15.0));
+      // Whole pixels, as a window system's pens are: a line a pixel wide is drawn by the painter's
+      // fast path, where a width of 1.07 pixels (16 twips) is stroked as an outline and filled.
+      penna.setWidthF(std::max(1.0, std::round(penne_[s].larghezza / 15.0)));
       penna.setStyle(penne_[s].stile);
       linea->setPen(penna);
     }

@@ -61,6 +61,7 @@ TEST_F(ListaTest, OpensOnThisWeekAndSearchesWithEachFilter) {
   EXPECT_EQ(text(l, "lblCont"), "Appuntamenti trovati nr. 6");
   auto* g = c<grid::FlexGrid>(l, "flxGridAgenda");
   EXPECT_EQ(g->TextMatrix(1, 5), "Rossi Mario");
+  EXPECT_EQ(g->TextMatrix(1, 2), "lun");
   EXPECT_EQ(g->TextMatrix(1, 3), "13/05/24");
   EXPECT_EQ(g->TextMatrix(1, 4), "09:00");
   EXPECT_EQ(g->TextMatrix(2, 7), "");   // a note of blanks

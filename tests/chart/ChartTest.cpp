@@ -156,6 +156,23 @@ TEST_F(Grafico, EachAxisKeepsItsGridLinePens) {
   EXPECT_EQ(y->minorGridLinePen().style(), Qt::DashLine);
 }
 
+// A series pen is as wide as the whole pixels its twips make (15 twips a pixel), one at least.
+TEST_F(Grafico, ASeriesPenIsDrawnInWholePixels) {
+  c.setDati({{"02/01/2023", {1.0}}, {"03/01/2023", {2.0}}});
+  const struct {
+    double twips;
+    double pixel;
+  } casi[] = {{8, 1}, {15, 1}, {16, 1}, {22, 1}, {23, 2}, {30, 2}, {45, 3}};
+  for (const auto& k : casi) {
+    c.setPennaSerie(1, Qt::black, k.twips);
+    disegna();
+    const QList<QAbstractSeries*> linee = c.findChild<QChartView*>("vistaGrafico")->chart()->series();
+    ASSERT_EQ(linee.size(), 1);
+    EXPECT_EQ(static_cast<QLineSeries*>(linee[0])->pen().widthF(), k.pixel) << k.twips;
+  }
+}
+
+
 // A chart drawn again over other data (its lines and axes kept) shows what a chart drawn once over
 // that data shows: the scale and its ticks, the labels, the points, the pens.
 TEST_F(Grafico, DrawnAgainOverOtherDataItDrawsAsANewChart) {

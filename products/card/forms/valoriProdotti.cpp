@@ -337,7 +337,6 @@ void valoriProdotti::elencaRighe(const std::vector<RigaValore>& righe) {
   if (righe.empty()) return;
   const bool senzaValuta = valutaCorrente_.isEmpty();
   const bool estera = !senzaValuta && products::valutaEstera(valutaCorrente_);
-  flxValori_->setRows(static_cast<int>(righe.size()) + 1);
   flxValori_->setColWidth(kValuta, 1400);
   if (!senzaValuta) {
     valutaEstera_ = estera;
@@ -545,7 +544,8 @@ void valoriProdotti::generaGrafico() {
 }
 
 void valoriProdotti::VediDatiChart(const QString& testo) {
-  Frame2_->hide();
+  // The chart is drawn once, with all of its new settings: nothing of it is painted meanwhile.
+  Frame2_->setUpdatesEnabled(false);
   ui::HourglassGuard clessidra;
   try {
     std::vector<chart::Riga> righe;
@@ -562,11 +562,11 @@ void valoriProdotti::VediDatiChart(const QString& testo) {
     MSChart1_->setFontEtichette(QFont("Arial", 8));
     MSChart1_->ridisegna();
   } catch (const std::exception& e) {
-    Frame2_->show();
+    Frame2_->setUpdatesEnabled(true);
     ui::msgBox(QString("Errore: 0\r\n%1\r\nin 'VediDatiChart'\r\n").arg(QString::fromUtf8(e.what())), ui::vbCritical);
     return;
   }
-  Frame2_->show();
+  Frame2_->setUpdatesEnabled(true);
 }
 
 void valoriProdotti::MSChart1_Click(const chart::Parte& parte) {
