@@ -2,8 +2,8 @@
 // years of weekday values, beside the bare reads of its four figures (newest value, value at the
 // end of last year, highest, lowest) for each index; and the composition of the comparison with a
 // personal index of 10 components (5 products, 5 indices) over 10,000 cash flows, and its engine
-// calls alone (the unit value of each component at each distinct flow date), beside the reads of
-// those values. The reads bare and as the floor (bench/engine/Pavimento.h), the ways of each work
+// calls alone (the unit value of each product at each distinct flow date, the values of each
+// index at the flow dates in one read), beside the reads of those values. The reads bare and as the floor (bench/engine/Pavimento.h), the ways of each work
 // in turns.
 //
 //   indices_bench [products=10] [years=10] [runs=5] [folder]
@@ -17,6 +17,7 @@
 
 #include "app/Registration.h"
 #include "bench/engine/Ufficio.h"
+#include "engine/Comune.h"
 #include "engine/Riferimenti.h"
 #include "engine/State.h"
 #include "engine/Valori.h"
@@ -103,13 +104,14 @@ int main(int argc, char** argv) {
   const std::set<QDate> distinte(date.begin(), date.end());
   pavimento::Lettura lettureValori;
   for (const auto& [key, tipo] : componenti)
-    for (const QDate& g : distinte) {
-      if (tipo == "P")
-        benchufficio::letturaValore(lettureValori, key, g);
-      else
-        lettureValori.passo(
-            shell::cnProdotti,
-            "SELECT data, valore FROM ValoriIndici WHERE key = ? AND data <= ? ORDER BY data DESC LIMIT 1", {key, g});
+    if (tipo == "P") {
+      for (const QDate& g : distinte) benchufficio::letturaValore(lettureValori, key, g);
+    } else {  // an index: its values up to the last date in one read, and its currency
+      lettureValori.passo(shell::cnProdotti,
+                          "SELECT typeof(data) <> 'text', data, valore FROM ValoriIndici WHERE key = ? AND data <= ? "
+                          "ORDER BY data",
+                          {key, *distinte.rbegin()});
+      lettureValori.passo(shell::cnProdotti, "SELECT valuta FROM Indici WHERE key = ?", {key});
     }
   const auto t2 =
       pavimento::aTurni(a.runs, {[&] {
@@ -123,14 +125,15 @@ int main(int argc, char** argv) {
                                    returns::indici::totaliIndice(r, 1e6, 3650);
                                  },
                                  [&] {
-                                   db::ReadScope letture({shell::cnDbBrixo, shell::cnProdotti});
-                                   for (const auto& [key, tipo] : componenti)
-                                     for (const QDate& g : distinte) {
-                                       if (tipo == "P")
+                                   const engine::detail::LettureComputo letture;
+                                   for (const auto& [key, tipo] : componenti) {
+                                     if (tipo == "P") {
+                                       for (const QDate& g : distinte)
                                          engine::valoreProdottoAllaData(key, text::toDisplay(g), QString());
-                                       else
-                                         engine::valoreIndiceEUR(key, text::toDisplay(g));
+                                     } else {
+                                       engine::valoriIndiceEUR(key, date);
                                      }
+                                   }
                                  },
                                  [&] { lettureValori.nuda(); }, [&] { lettureValori.pavimento(); }});
   const QString composizione =
