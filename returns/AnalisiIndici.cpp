@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/Blocco.h"
 #include "engine/Capitale.h"
 #include "engine/Comune.h"
 #include "engine/Portafoglio.h"
@@ -121,8 +122,10 @@ TotaliIndice totaliIndice(const std::vector<RisultatoComponente>& r, double M, i
 
 std::vector<double> valoriUnitari(qint64 key, const QString& tipo, const std::vector<QDate>& date) {
   if (tipo == "I") return engine::valoriIndiceEUR(key, date);
-  if (tipo != "P") return std::vector<double>(date.size(), 0);
+  if (tipo != "P" || date.empty()) return std::vector<double>(date.size(), 0);
   const engine::detail::LettureComputo letture;  // the packs a product's values lie in too
+  // Each file's values of the product read once for every date.
+  const engine::SerieValori serie(key, *std::max_element(date.begin(), date.end()));
   engine::EngineState& s = engine::state();
   std::map<QDate, double> visti;
   std::vector<double> v;

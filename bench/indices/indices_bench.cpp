@@ -2,8 +2,9 @@
 // years of weekday values, beside the bare reads of its four figures (newest value, value at the
 // end of last year, highest, lowest) for each index; and the composition of the comparison with a
 // personal index of 10 components (5 products, 5 indices) over 10,000 cash flows, and its engine
-// calls alone (the unit value of each product at each distinct flow date, the values of each
-// index at the flow dates in one read), beside the reads of those values. The reads bare and as the floor (bench/engine/Pavimento.h), the ways of each work
+// calls alone (the unit value of each product at each distinct flow date, each file's values of
+// the product read once; the values of each index at the flow dates in one read), beside the
+// reads of those values. The reads bare and as the floor (bench/engine/Pavimento.h), the ways of each work
 // in turns.
 //
 //   indices_bench [products=10] [years=10] [runs=5] [folder]
@@ -17,6 +18,7 @@
 
 #include "app/Registration.h"
 #include "bench/engine/Ufficio.h"
+#include "engine/Blocco.h"
 #include "engine/Comune.h"
 #include "engine/Riferimenti.h"
 #include "engine/State.h"
@@ -27,6 +29,7 @@
 #include "returns/AnalisiIndici.h"
 #include "shell/Databases.h"
 #include "shell/Oggi.h"
+#include "shell/State.h"
 
 namespace {
 
@@ -104,8 +107,9 @@ int main(int argc, char** argv) {
   const std::set<QDate> distinte(date.begin(), date.end());
   pavimento::Lettura lettureValori;
   for (const auto& [key, tipo] : componenti)
-    if (tipo == "P") {
-      for (const QDate& g : distinte) benchufficio::letturaValore(lettureValori, key, g);
+    if (tipo == "P") {  // a product: its values in each file from the oldest pack's start, in one read a file
+      benchufficio::letturaValori(lettureValori, key, text::parseDate(shell::state().dataInizioPacchetto[0]),
+                                  *distinte.rbegin());
     } else {  // an index: its values up to the last date in one read, and its currency
       lettureValori.passo(shell::cnProdotti,
                           "SELECT typeof(data) <> 'text', data, valore FROM ValoriIndici WHERE key = ? AND data <= ? "
@@ -128,6 +132,7 @@ int main(int argc, char** argv) {
                                    const engine::detail::LettureComputo letture;
                                    for (const auto& [key, tipo] : componenti) {
                                      if (tipo == "P") {
+                                       const engine::SerieValori serie(key, *distinte.rbegin());
                                        for (const QDate& g : distinte)
                                          engine::valoreProdottoAllaData(key, text::toDisplay(g), QString());
                                      } else {
