@@ -218,13 +218,23 @@ std::vector<double> valoriIndiceEUR(qint64 key, const std::vector<QDate>& date) 
   const bool euro = valuta.compare("EUR", Qt::CaseInsensitive) == 0;
   std::optional<CambiPeriodo> cambi;
   if (!euro) cambi.emplace(valuta, *std::min_element(date.begin(), date.end()), ultima);
-  for (size_t i = 0; i < date.size(); ++i) {
-    const QByteArray iso = text::toIso(date[i]).toLatin1();
-    // The newest row on or before the date.
-    const auto dopo = std::partition_point(righe.begin(), righe.end(),
-                                           [&](const Riga& r) { return r.numero || r.data <= iso; });
-    if (dopo == righe.begin()) continue;
-    const double valore = std::prev(dopo)->valore;
+  // The dates in their order, each row passed once: the newest row on or before each date.
+  std::vector<size_t> ordine(date.size());
+  for (size_t i = 0; i < ordine.size(); ++i) ordine[i] = i;
+  std::stable_sort(ordine.begin(), ordine.end(), [&](size_t a, size_t b) { return date[a] < date[b]; });
+  size_t dopo = 0;  // the first row after the date
+  QDate ultimaData;
+  QByteArray iso;
+  for (size_t i : ordine) {
+    if (date[i] != ultimaData) {
+      ultimaData = date[i];
+      QByteArray prossima = text::toIso(ultimaData).toUtf8();
+      if (prossima < iso) dopo = 0;  // a year past four digits, whose text sorts apart
+      iso = std::move(prossima);
+      while (dopo < righe.size() && (righe[dopo].numero || righe[dopo].data <= iso)) ++dopo;
+    }
+    if (dopo == 0) continue;
+    const double valore = righe[dopo - 1].valore;
     if (valore <= 0) continue;
     v[i] = euro ? valore : cambi->convertiInEuro(valore, date[i]);
   }
