@@ -90,7 +90,14 @@ bool SerieValori::ultimoValore(const QString& connessione, qint64 key, const QSt
                                std::optional<detail::ValoreDelFile>* riga) {
   SerieValori* s = serieViva;
   if (!s || key != s->key_) return false;
-  const QByteArray basso = lo.toUtf8(), alto = hi.toUtf8();
+  // The bounds' bytes, made again only when their texts change: each date asks two files with
+  // the same bounds, every date with the same lower one.
+  const auto byte = [](Limite& l, const QString& testo) -> const QByteArray& {
+    if (!l.fatto || l.testo != testo) l = {testo, testo.toUtf8(), true};
+    return l.bytes;
+  };
+  const QByteArray& basso = byte(s->basso_, lo);
+  const QByteArray& alto = byte(s->alto_, hi);
   if (alto > s->fine_) return false;
   auto it = s->letti_.find(connessione);
   if (it == s->letti_.end()) {

@@ -100,8 +100,14 @@ class SerieValori {
     QByteArray da;  // the lower date of the read
     std::vector<Riga> righe;
   };
+  struct Limite {
+    QString testo;
+    QByteArray bytes;
+    bool fatto = false;
+  };
   qint64 key_;
   QByteArray fine_;
+  Limite basso_, alto_;  // the bounds asked last
   std::map<QString, Letti> letti_;  // by connection ("" manual)
   SerieValori* prima_;
 };
