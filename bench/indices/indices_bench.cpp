@@ -105,6 +105,28 @@ int main(int argc, char** argv) {
   for (int i = 1; i <= 5; ++i) componenti.emplace_back(i, "P");
   for (int i = 1; i <= 5; ++i) componenti.emplace_back(i * 20, "I");
   const std::set<QDate> distinte(date.begin(), date.end());
+  // The unit values read once per file are those of a look-up at each date.
+  for (const auto& [key, tipo] : componenti) {
+    const std::vector<double> u = returns::indici::valoriUnitari(key, tipo, date);
+    const engine::detail::LettureComputo letture;
+    for (size_t i = 0; i < date.size(); ++i) {
+      double v = 0;
+      if (tipo == "P") {
+        engine::valoreProdottoAllaData(key, text::toDisplay(date[i]), QString());
+        v = engine::state().valoreEuro;
+      } else {
+        engine::valoreIndiceEUR(key, text::toDisplay(date[i]));
+        v = engine::state().valoreEuroIndice;
+      }
+      if (u[i] != v)
+        pavimento::muori(QString("valore unitario di %1 %2 al %3: %4, alla data %5")
+                             .arg(tipo)
+                             .arg(key)
+                             .arg(text::toDisplay(date[i]))
+                             .arg(u[i])
+                             .arg(v));
+    }
+  }
   pavimento::Lettura lettureValori;
   for (const auto& [key, tipo] : componenti)
     if (tipo == "P") {  // a product: its values in each file from the oldest pack's start, in one read a file
