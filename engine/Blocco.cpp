@@ -10,6 +10,7 @@ namespace engine {
 namespace {
 
 BloccoValori* vivo = nullptr;  // the block in use
+SerieValori* serieViva = nullptr;  // the series in use
 
 // The keys of a read, as many placeholders as the next power of two (so that a few statement
 // texts serve every block), those beyond the keys bound to Null, which finds no row.
@@ -75,6 +76,51 @@ bool BloccoValori::ultimoValore(const QString& connessione, qint64 key, const QS
   riga->reset();
   const auto it = righe.find(key);
   if (it != righe.end() && it->second.data >= lo) *riga = it->second;
+  return true;
+}
+
+SerieValori::SerieValori(qint64 key, const QDate& fine)
+    : key_(key), fine_(text::toIso(fine).toUtf8()), prima_(serieViva) {
+  serieViva = this;
+}
+
+SerieValori::~SerieValori() { serieViva = prima_; }
+
+bool SerieValori::ultimoValore(const QString& connessione, qint64 key, const QString& lo, const QString& hi,
+                               std::optional<detail::ValoreDelFile>* riga) {
+  SerieValori* s = serieViva;
+  if (!s || key != s->key_) return false;
+  // The bounds' bytes, made again only when their texts change: each date asks two files with
+  // the same bounds, every date with the same lower one.
+  const auto byte = [](Limite& l, const QString& testo) -> const QByteArray& {
+    if (!l.fatto || l.testo != testo) l = {testo, testo.toUtf8(), true};
+    return l.bytes;
+  };
+  const QByteArray& basso = byte(s->basso_, lo);
+  const QByteArray& alto = byte(s->alto_, hi);
+  if (alto > s->fine_) return false;
+  auto it = s->letti_.find(connessione);
+  if (it == s->letti_.end()) {
+    // Every value of the product from the lower date to the last one, in the database's order.
+    const bool manuali = connessione.isEmpty();
+    Letti letti{basso, {}};
+    db::Connection(manuali ? QString(shell::cnDbBrixo) : connessione)
+        .forEachView(manuali ? "SELECT data, valore FROM ValoriProdPers WHERE key = ? AND data >= ? AND data <= ? "
+                               "ORDER BY data, rowid"
+                             : "SELECT data, valore FROM ValoriProdotti WHERE key = ? AND data >= ? AND data <= ? "
+                               "ORDER BY data",
+                     {key, lo, QString::fromUtf8(s->fine_)}, [&](const db::RowView& r) {
+                       letti.righe.push_back({r.utf8(0).toByteArray(), r.number(1)});
+                       return true;
+                     });
+    it = s->letti_.emplace(connessione, std::move(letti)).first;
+  }
+  if (basso < it->second.da) return false;
+  const std::vector<Riga>& righe = it->second.righe;
+  const auto dopo = std::partition_point(righe.begin(), righe.end(), [&](const Riga& r) { return r.data <= alto; });
+  riga->reset();
+  if (dopo != righe.begin() && std::prev(dopo)->data >= basso)
+    *riga = detail::ValoreDelFile{QString::fromUtf8(std::prev(dopo)->data), std::prev(dopo)->valore};
   return true;
 }
 

@@ -20,6 +20,7 @@
 //     engine::BloccoValori::Uso uso(blocco);
 //     engine::valoreProdottoAllaData(key, "29/12/2023", "");  // three values, one read per file
 //   }
+#include <QByteArray>
 #include <QDate>
 #include <QString>
 #include <map>
@@ -63,6 +64,52 @@ class BloccoValori {
   std::vector<qint64> chiavi_;  // sorted, each once
   QString data_;                // ISO
   std::map<QString, std::unordered_map<qint64, detail::ValoreDelFile>> letti_;  // by connection ("" manual)
+};
+
+// The newest values of one product at many dates up to one date, each file read once.
+//
+// A comparison that values one product at each of thousands of flow dates asks, for every date,
+// the value search's question of the file that holds it: the newest value of the product with
+// lo <= data <= the date, in ValoriProdotti of a file or in the manual values. While a
+// SerieValori lives, those questions for its product and dates up to its last date are answered
+// from one read of each file's values of the product from the lower date asked on, made when a
+// date first asks that file; every answer is the one the database gives to the same question
+// (manual values sharing a date: the last row added, as the newest-first read gives it). A
+// question with a lower date below the one read, another product or a later date goes to the
+// files as before. Nothing is written meanwhile: the valuation holds the engine busy.
+//
+//   engine::SerieValori serie(101, QDate(2023, 12, 29));
+//   for (const QDate& d : date) engine::valoreProdottoAllaData(101, text::toDisplay(d), "");
+class SerieValori {
+ public:
+  SerieValori(qint64 key, const QDate& fine);
+  ~SerieValori();
+  SerieValori(const SerieValori&) = delete;
+  SerieValori& operator=(const SerieValori&) = delete;
+
+  // As BloccoValori::ultimoValore, for the living series.
+  static bool ultimoValore(const QString& connessione, qint64 key, const QString& lo, const QString& hi,
+                           std::optional<detail::ValoreDelFile>* riga);
+
+ private:
+  struct Riga {
+    QByteArray data;  // as stored (UTF-8), compared as the database compares it
+    double valore = 0;
+  };
+  struct Letti {
+    QByteArray da;  // the lower date of the read
+    std::vector<Riga> righe;
+  };
+  struct Limite {
+    QString testo;
+    QByteArray bytes;
+    bool fatto = false;
+  };
+  qint64 key_;
+  QByteArray fine_;
+  Limite basso_, alto_;  // the bounds asked last
+  std::map<QString, Letti> letti_;  // by connection ("" manual)
+  SerieValori* prima_;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <QSet>
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "engine/Comune.h"
@@ -190,6 +191,54 @@ void valoreIndiceEUR(qint64 key, const QString& data) {
   QString valuta = valutaIndice(key);
   if (valuta.isEmpty() || !valutaValida(valuta)) valuta = "EUR";
   s.valoreEuroIndice = valuta.compare("EUR", Qt::CaseInsensitive) == 0 ? valore : convertiInEuro(valuta, valore, data);
+}
+
+std::vector<double> valoriIndiceEUR(qint64 key, const std::vector<QDate>& date) {
+  std::vector<double> v(date.size(), 0);
+  if (date.empty() || detail::occupato()) return v;
+  if (std::any_of(date.begin(), date.end(), [](const QDate& d) { return !d.isValid(); })) throw erroreTipo();
+  const QDate ultima = *std::max_element(date.begin(), date.end());
+  // In the order of the look-up's comparison: a date stored as a number before every text, the
+  // texts by their bytes.
+  struct Riga {
+    bool numero;
+    QByteArray data;
+    double valore;
+  };
+  std::vector<Riga> righe;
+  prodotti().forEachView(
+      "SELECT typeof(data) <> 'text', data, valore FROM ValoriIndici WHERE key = ? AND data <= ? ORDER BY data",
+      {key, text::toIso(ultima)}, [&](const db::RowView& r) {
+        righe.push_back({r.integer(0) != 0, r.utf8(1).toByteArray(), r.number(2)});
+        return true;
+      });
+  if (righe.empty()) return v;
+  QString valuta = valutaIndice(key);
+  if (valuta.isEmpty() || !valutaValida(valuta)) valuta = "EUR";
+  const bool euro = valuta.compare("EUR", Qt::CaseInsensitive) == 0;
+  std::optional<CambiPeriodo> cambi;
+  if (!euro) cambi.emplace(valuta, *std::min_element(date.begin(), date.end()), ultima);
+  // The dates in their order, each row passed once: the newest row on or before each date.
+  std::vector<size_t> ordine(date.size());
+  for (size_t i = 0; i < ordine.size(); ++i) ordine[i] = i;
+  std::stable_sort(ordine.begin(), ordine.end(), [&](size_t a, size_t b) { return date[a] < date[b]; });
+  size_t dopo = 0;  // the first row after the date
+  QDate ultimaData;
+  QByteArray iso;
+  for (size_t i : ordine) {
+    if (date[i] != ultimaData) {
+      ultimaData = date[i];
+      QByteArray prossima = text::toIso(ultimaData).toUtf8();
+      if (prossima < iso) dopo = 0;  // a year past four digits, whose text sorts apart
+      iso = std::move(prossima);
+      while (dopo < righe.size() && (righe[dopo].numero || righe[dopo].data <= iso)) ++dopo;
+    }
+    if (dopo == 0) continue;
+    const double valore = righe[dopo - 1].valore;
+    if (valore <= 0) continue;
+    v[i] = euro ? valore : cambi->convertiInEuro(valore, date[i]);
+  }
+  return v;
 }
 
 bool inserisciProdotto(qint64 key, const QString& item0, const QString& isin, const QString& tipo, const QString& descr,

@@ -5,8 +5,10 @@
 // stated value when there is none. The user data of a product in `InfoProdotti` read as manual TER
 // -1 (none) and asset class 1 ("Non definito") without a row, and a row that would hold only
 // these defaults is deleted.
+#include <QDate>
 #include <QString>
 #include <QVariant>
+#include <vector>
 
 namespace db {
 class Connection;
@@ -51,6 +53,13 @@ qint64 indicePersPortafoglio(qint64 codPort);
 QString nomeIndicePers(qint64 key);
 bool prodottoEscluso(qint64 key);
 void valoreIndiceEUR(qint64 key, const QString& data);  // sets state().valoreEuroIndice
+// What valoreIndiceEUR gives at each of `date` (any order, repeats allowed), from one read of the
+// index's values up to the latest date and of its currency: for 3,653 dates of a ten-year
+// comparison, one ordered read of some 2,600 rows in place of 7,306 look-ups. Throws as
+// valoreIndiceEUR does for a date that is not valid; nothing set in state().
+//   valoriIndiceEUR(20, {QDate(2023, 12, 29), QDate(2014, 1, 1)})
+//   == {valoreIndiceEUR(20, "29/12/2023"), valoreIndiceEUR(20, "01/01/2014")}
+std::vector<double> valoriIndiceEUR(qint64 key, const std::vector<QDate>& date);
 
 bool inserisciProdotto(qint64 key, const QString& item0, const QString& isin, const QString& tipo, const QString& descr,
                        const QString& valuta, qint64 gestore, const QString& descrGestore, qint64 categoria,

@@ -262,7 +262,8 @@ class Ricerca {
     std::vector<ValoreTrovato> righe;
     std::optional<detail::ValoreDelFile> ultimo;
     if (soloUltimo_ && (detail::PeriodoPortafoglio::ultimoValore(cn.name(), key_, basso(), alto(), &ultimo) ||
-                        BloccoValori::ultimoValore(cn.name(), key_, basso(), alto(), &ultimo))) {
+                        BloccoValori::ultimoValore(cn.name(), key_, basso(), alto(), &ultimo) ||
+                        SerieValori::ultimoValore(cn.name(), key_, basso(), alto(), &ultimo))) {
       if (ultimo) righe.push_back({dataIso(ultimo->data), ultimo->valore, 0});
     } else {
       const int limite = soloUltimo_ ? 1 : -1;  // -1: every row of the range
@@ -295,7 +296,8 @@ class Ricerca {
     if (soloUltimo_) {
       std::optional<detail::ValoreDelFile> ultimo;
       if (detail::PeriodoPortafoglio::ultimoValore(QString(), key_, basso(), alto(), &ultimo) ||
-          BloccoValori::ultimoValore(QString(), key_, basso(), alto(), &ultimo)) {
+          BloccoValori::ultimoValore(QString(), key_, basso(), alto(), &ultimo) ||
+          SerieValori::ultimoValore(QString(), key_, basso(), alto(), &ultimo)) {
         if (ultimo) {
           controllaFermata();
           manuali_.push_back({dataIso(ultimo->data), ultimo->valore, 0});

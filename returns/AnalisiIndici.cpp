@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/Blocco.h"
 #include "engine/Capitale.h"
+#include "engine/Comune.h"
 #include "engine/Portafoglio.h"
 #include "engine/Riferimenti.h"
 #include "engine/State.h"
@@ -31,7 +33,7 @@ void ordinaFlussi(std::vector<Flusso>& f) {
 }
 
 Posizioni leggiPosizioni(qint64 codPort, const QDate& P, const QDate& DA, const QDate& A) {
-  db::ReadScope letture({shell::cnDbBrixo, shell::cnProdotti});
+  const engine::detail::LettureComputo letture;
   engine::EngineState& s = engine::state();
   const QString cod = QString::number(codPort);
   const auto numeri = [&](const QDate& x, double& saldo, double& n) {
@@ -119,7 +121,11 @@ TotaliIndice totaliIndice(const std::vector<RisultatoComponente>& r, double M, i
 }
 
 std::vector<double> valoriUnitari(qint64 key, const QString& tipo, const std::vector<QDate>& date) {
-  db::ReadScope letture({shell::cnDbBrixo, shell::cnProdotti});
+  if (tipo == "I") return engine::valoriIndiceEUR(key, date);
+  if (tipo != "P" || date.empty()) return std::vector<double>(date.size(), 0);
+  const engine::detail::LettureComputo letture;  // the packs a product's values lie in too
+  // Each file's values of the product read once for every date.
+  const engine::SerieValori serie(key, *std::max_element(date.begin(), date.end()));
   engine::EngineState& s = engine::state();
   std::map<QDate, double> visti;
   std::vector<double> v;
@@ -127,15 +133,8 @@ std::vector<double> valoriUnitari(qint64 key, const QString& tipo, const std::ve
   for (const QDate& d : date) {
     auto it = visti.find(d);
     if (it == visti.end()) {
-      double u = 0;
-      if (tipo == "P") {
-        engine::valoreProdottoAllaData(key, text::toDisplay(d), QString());
-        u = s.valoreEuro;
-      } else if (tipo == "I") {
-        engine::valoreIndiceEUR(key, text::toDisplay(d));
-        u = s.valoreEuroIndice;
-      }
-      it = visti.emplace(d, u).first;
+      engine::valoreProdottoAllaData(key, text::toDisplay(d), QString());
+      it = visti.emplace(d, s.valoreEuro).first;
     }
     v.push_back(it->second);
   }

@@ -2,8 +2,9 @@
 // years of weekday values, beside the bare reads of its four figures (newest value, value at the
 // end of last year, highest, lowest) for each index; and the composition of the comparison with a
 // personal index of 10 components (5 products, 5 indices) over 10,000 cash flows, and its engine
-// calls alone (the unit value of each component at each distinct flow date), beside the reads of
-// those values. The reads bare and as the floor (bench/engine/Pavimento.h), the ways of each work
+// calls alone (the unit value of each product at each distinct flow date, each file's values of
+// the product read once; the values of each index at the flow dates in one read), beside the
+// reads of those values. The reads bare and as the floor (bench/engine/Pavimento.h), the ways of each work
 // in turns.
 //
 //   indices_bench [products=10] [years=10] [runs=5] [folder]
@@ -17,6 +18,8 @@
 
 #include "app/Registration.h"
 #include "bench/engine/Ufficio.h"
+#include "engine/Blocco.h"
+#include "engine/Comune.h"
 #include "engine/Riferimenti.h"
 #include "engine/State.h"
 #include "engine/Valori.h"
@@ -26,6 +29,7 @@
 #include "returns/AnalisiIndici.h"
 #include "shell/Databases.h"
 #include "shell/Oggi.h"
+#include "shell/State.h"
 
 namespace {
 
@@ -101,15 +105,39 @@ int main(int argc, char** argv) {
   for (int i = 1; i <= 5; ++i) componenti.emplace_back(i, "P");
   for (int i = 1; i <= 5; ++i) componenti.emplace_back(i * 20, "I");
   const std::set<QDate> distinte(date.begin(), date.end());
+  // The unit values read once per file are those of a look-up at each date.
+  for (const auto& [key, tipo] : componenti) {
+    const std::vector<double> u = returns::indici::valoriUnitari(key, tipo, date);
+    const engine::detail::LettureComputo letture;
+    for (size_t i = 0; i < date.size(); ++i) {
+      double v = 0;
+      if (tipo == "P") {
+        engine::valoreProdottoAllaData(key, text::toDisplay(date[i]), QString());
+        v = engine::state().valoreEuro;
+      } else {
+        engine::valoreIndiceEUR(key, text::toDisplay(date[i]));
+        v = engine::state().valoreEuroIndice;
+      }
+      if (u[i] != v)
+        pavimento::muori(QString("valore unitario di %1 %2 al %3: %4, alla data %5")
+                             .arg(tipo)
+                             .arg(key)
+                             .arg(text::toDisplay(date[i]))
+                             .arg(u[i])
+                             .arg(v));
+    }
+  }
   pavimento::Lettura lettureValori;
   for (const auto& [key, tipo] : componenti)
-    for (const QDate& g : distinte) {
-      if (tipo == "P")
-        benchufficio::letturaValore(lettureValori, key, g);
-      else
-        lettureValori.passo(
-            shell::cnProdotti,
-            "SELECT data, valore FROM ValoriIndici WHERE key = ? AND data <= ? ORDER BY data DESC LIMIT 1", {key, g});
+    if (tipo == "P") {  // a product: its values in each file from the oldest pack's start, in one read a file
+      benchufficio::letturaValori(lettureValori, key, text::parseDate(shell::state().dataInizioPacchetto[0]),
+                                  *distinte.rbegin());
+    } else {  // an index: its values up to the last date in one read, and its currency
+      lettureValori.passo(shell::cnProdotti,
+                          "SELECT typeof(data) <> 'text', data, valore FROM ValoriIndici WHERE key = ? AND data <= ? "
+                          "ORDER BY data",
+                          {key, *distinte.rbegin()});
+      lettureValori.passo(shell::cnProdotti, "SELECT valuta FROM Indici WHERE key = ?", {key});
     }
   const auto t2 =
       pavimento::aTurni(a.runs, {[&] {
@@ -123,14 +151,16 @@ int main(int argc, char** argv) {
                                    returns::indici::totaliIndice(r, 1e6, 3650);
                                  },
                                  [&] {
-                                   db::ReadScope letture({shell::cnDbBrixo, shell::cnProdotti});
-                                   for (const auto& [key, tipo] : componenti)
-                                     for (const QDate& g : distinte) {
-                                       if (tipo == "P")
+                                   const engine::detail::LettureComputo letture;
+                                   for (const auto& [key, tipo] : componenti) {
+                                     if (tipo == "P") {
+                                       const engine::SerieValori serie(key, *distinte.rbegin());
+                                       for (const QDate& g : distinte)
                                          engine::valoreProdottoAllaData(key, text::toDisplay(g), QString());
-                                       else
-                                         engine::valoreIndiceEUR(key, text::toDisplay(g));
+                                     } else {
+                                       engine::valoriIndiceEUR(key, date);
                                      }
+                                   }
                                  },
                                  [&] { lettureValori.nuda(); }, [&] { lettureValori.pavimento(); }});
   const QString composizione =

@@ -234,6 +234,39 @@ TEST_F(Portafoglio, IndicesAndPersonalIndices) {
   EXPECT_TRUE(engine::azzeraKeyIndiceMasterInPortafogli(9));
 }
 
+// The values of an index at many dates, read at once, are those of the look-up at each date: a
+// dollar index converted at each date's nearest rate, a date before its first value, a stored 0,
+// dates out of order and repeated, a currency not known.
+TEST_F(Portafoglio, IndexValuesAtManyDatesAreThoseOfEachDate) {
+  sample::Catalogo cat = catalogo();
+  cat.indice(1, "Indice Dollari", "USD");
+  cat.indice(2, "Indice Strano", "XYZ");
+  cat.valoreIndice(1, d(2016, 3, 1), 1200);
+  cat.valoreIndice(1, d(2016, 3, 10), 0);
+  cat.valoreIndice(1, d(2016, 3, 20), 1500);
+  cat.valoreIndice(2, d(2016, 3, 1), 500);
+  cat.valuta("USD", "Dollaro");
+  cat.cambio("USD", d(2016, 3, 1), 1.2);
+  cat.cambio("USD", d(2016, 3, 15), 1.25);
+  cat.cambio("USD", d(2016, 12, 1), 1.5);
+  cat.scrivi();
+  const std::vector<QDate> date{d(2016, 3, 20), d(2016, 2, 15), d(2016, 3, 5), d(2016, 3, 12),
+                                d(2016, 3, 5),  d(2016, 3, 1),  d(2016, 3, 14), d(2016, 12, 31)};
+  // Worked by hand: 1.200 / 1,2 before 15/03, 1.500 / 1,25 from the 20th (the rate of the 15th
+  // nearer), at 31/12 the same 1.500 at that day's rate, 1,5; nothing before the first value nor
+  // over the stored 0.
+  EXPECT_EQ(engine::valoriIndiceEUR(1, date), (std::vector<double>{1200, 0, 1000, 0, 1000, 1000, 0, 1000}));
+  for (qint64 key : {1, 2, 9}) {
+    const std::vector<double> v = engine::valoriIndiceEUR(key, date);
+    ASSERT_EQ(v.size(), date.size());
+    for (size_t i = 0; i < date.size(); ++i) {
+      engine::valoreIndiceEUR(key, text::toDisplay(date[i]));
+      EXPECT_EQ(v[i], state().valoreEuroIndice) << key << " " << text::toDisplay(date[i]).toStdString();
+    }
+  }
+  EXPECT_TRUE(engine::valoriIndiceEUR(1, {}).empty());
+}
+
 TEST_F(Portafoglio, SwappingAProductKeyMovesEveryUseOrNone) {
   const db::Connection cn = principale();
   cn.exec("INSERT INTO pac (codProd, codport, descr) VALUES (50, 1, 'Piano')");

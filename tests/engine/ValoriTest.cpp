@@ -398,13 +398,10 @@ TEST_F(Ricerca, ChangeOverWeeks) {
   EXPECT_DOUBLE_EQ(engine::variazioneSettimane(9, "15/06/2012", 4), 0);
 }
 
-// The values of a block of products read once per file answer as the files do, row by row:
-// values in the products database or only in a pack, a manual value newer than the automatic
-// one, two manual values of one date, manual values only, a newest value of 0, values only after
-// the date (the oldest one is taken), none at all, another currency, and a product outside the
-// block.
-TEST_F(Valute, ABlockOfProductsIsValuedAsRowByRow) {
-  sample::Catalogo cat = catalogo();
+// Products whose values lie in the products database or only in a pack, with manual values
+// newer than the automatic ones, two manual values of one date, manual values only, a newest
+// value of 0, values only after a date, none at all.
+void prodottiDiProva(sample::Catalogo cat, const db::Connection& cn) {
   cat.prodotto({1, "Fondo Mensile", "IT0000000001"});
   mensili(cat, 1, 2008, 2016);
   cat.prodotto({2, "Fondo Lacunoso", "IT0000000002"});
@@ -419,11 +416,19 @@ TEST_F(Valute, ABlockOfProductsIsValuedAsRowByRow) {
   cat.valore(9, d(2014, 5, 5), 0);
   cat.valore(9, d(2016, 2, 2), 0);
   cat.scrivi();
-  const db::Connection cn = principale();
   cn.exec("INSERT INTO ValoriProdPers (key, data, valore) VALUES (4, ?, 60), (5, ?, 7), (5, ?, 8), (8, ?, 61), "
           "(8, ?, 62), (8, ?, 63)",
           {d(2014, 1, 10), d(2012, 2, 1), d(2012, 3, 1), d(2014, 1, 10), d(2014, 1, 10), d(2013, 1, 1)});
+}
 
+// The values of a block of products read once per file answer as the files do, row by row:
+// values in the products database or only in a pack, a manual value newer than the automatic
+// one, two manual values of one date, manual values only, a newest value of 0, values only after
+// the date (the oldest one is taken), none at all, another currency, and a product outside the
+// block.
+TEST_F(Valute, ABlockOfProductsIsValuedAsRowByRow) {
+  prodottiDiProva(catalogo(), principale());
+  const db::Connection cn = principale();
   const std::vector<qint64> chiavi = {1, 2, 4, 5, 6, 7, 8, 9, 104};
   engine::BloccoValori* blocco = nullptr;
   const auto valuta = [&](const QString& data, const QString& minima) {
@@ -467,6 +472,39 @@ TEST_F(Valute, ABlockOfProductsIsValuedAsRowByRow) {
   cn.exec("INSERT INTO ValoriProdPers (key, data, valore) VALUES (8, ?, 64)", {d(2014, 2, 1)});
   ASSERT_TRUE(engine::valoreProdottoAllaData(8, "30/06/2014"));
   EXPECT_EQ(state().dataValore, "01/02/2014");
+}
+
+// The values of one product at many dates, each file read once, answer as the files do date by
+// date: for each product of the block test, dates every 37 days across the packs and the
+// products database, the dates of that test, with and without a least date, in and past the
+// series' last date.
+TEST_F(Valute, AProductAtManyDatesIsValuedAsDateByDate) {
+  prodottiDiProva(catalogo(), principale());
+  std::vector<std::pair<QString, QString>> date;
+  for (QDate g = d(2007, 1, 1); g <= d(2017, 6, 30); g = g.addDays(37)) date.emplace_back(text::toDisplay(g), "");
+  for (const char* g : {"30/06/2014", "15/03/2016", "31/12/2016", "01/01/2008", "10/01/2014"}) date.emplace_back(g, "");
+  date.emplace_back("30/06/2014", "05/01/2014");
+  date.emplace_back("15/03/2016", "01/03/2016");
+  date.emplace_back("15/03/2016", "01/01/2000");  // a least date below the one read: from the files
+  for (qint64 key : {1, 2, 4, 5, 6, 7, 8, 9, 104}) {
+    const auto valuta = [&] {
+      std::vector<std::string> out;
+      for (const auto& [data, minima] : date) {
+        const bool esito = engine::valoreProdottoAllaData(key, data, minima);
+        out.push_back(QString("%1 %2 %3 %4 %5 %6 %7")
+                          .arg(data, QString::number(esito), state().dataValore)
+                          .arg(state().valoreValuta)
+                          .arg(state().valoreEuro)
+                          .arg(state().cambioValore)
+                          .arg(minima)
+                          .toStdString());
+      }
+      return out;
+    };
+    const std::vector<std::string> dataPerData = valuta();
+    const engine::SerieValori serie(key, d(2016, 12, 31));
+    EXPECT_EQ(valuta(), dataPerData) << key;
+  }
 }
 
 // The dates of the stored values are read from their bytes: a seeded mix of stored ISO dates and
