@@ -87,32 +87,85 @@ void ElencoDividendi::testi(std::vector<QStringList>& out) const {
 }
 
 QStringList ElencoDividendi::riga(size_t i, int numero) const {
+  // The row made at its size in one allocation, each cell copied into place once.
+  QStringList out(kColonneDividendi);
+  QString* c = out.data();
+  for (int col = 0; col < kColonneDividendi; ++col) c[col] = cella(i, col, numero);
+  return out;
+}
+
+const QString& ElencoDividendi::cella(size_t i, int col, int numero) const {
   const Riga& r = righe[i];
   const Dividendo& d = dividendi[r.dividendo];
   const Portafoglio& p = portafogli[r.portafoglio];
   const Importi& m = importi[r.importi];
-  static const QString kSi = "SI", kNo = "no";
-  // The row made at its size in one allocation, each cell copied into place once.
-  std::array<const QString*, kColonneDividendi> celle;
-  celle[cNr] = &grid::testoNumero(numero);
-  celle[cCodProd] = &d.chiave;
-  celle[cIsin] = &d.isin;
-  celle[cDescr] = &d.descrizione;
-  celle[cCodPort] = &p.codice;
-  celle[cPortafoglio] = &p.titolo;
-  celle[cStato] = &p.stato;
-  celle[cData] = &d.data;
-  celle[cNetto] = &m.netto;
-  celle[cEseg] = r.vicino ? &kNo : &kSi;
-  celle[cQuote] = &m.quote;
-  celle[cValUnit] = &d.valoreUnitario;
-  celle[cValuta] = &d.valuta;
-  celle[cCambio] = &d.cambio;
-  celle[cLordo] = &m.lordo;
-  celle[cImposta] = &m.imposta;
-  celle[cDataDbl] = &d.dataNumero;
-  const auto testi = celle | std::views::transform([](const QString* t) -> const QString& { return *t; });
-  return QStringList(testi.begin(), testi.end());
+  static const QString kSi = "SI", kNo = "no", kVuoto;
+  switch (col) {
+    case cNr: return grid::testoNumero(numero);
+    case cCodProd: return d.chiave;
+    case cIsin: return d.isin;
+    case cDescr: return d.descrizione;
+    case cCodPort: return p.codice;
+    case cPortafoglio: return p.titolo;
+    case cStato: return p.stato;
+    case cData: return d.data;
+    case cNetto: return m.netto;
+    case cEseg: return r.vicino ? kNo : kSi;
+    case cQuote: return m.quote;
+    case cValUnit: return d.valoreUnitario;
+    case cValuta: return d.valuta;
+    case cCambio: return d.cambio;
+    case cLordo: return m.lordo;
+    case cImposta: return m.imposta;
+    case cDataDbl: return d.dataNumero;
+    default: return kVuoto;
+  }
+}
+
+namespace {
+// A list as the grid's source. The texts are the list's own, shared by the rows that show them;
+// the columns whose every text is of digits and ".,-/" are bounded by their longest, from the
+// list's tables of dividends, portfolios and figures (few beside its rows).
+class RigheElenco : public grid::RigheDaScrivere {
+ public:
+  explicit RigheElenco(ElencoDividendi&& e) : e_(std::move(e)), cifre_(kColonneDividendi, -1) {
+    const auto limite = [this](int col, const auto& tabella, auto campo) {
+      int n = 0;
+      for (const auto& x : tabella) {
+        const int k = grid::CifreColonna::di(x.*campo);
+        if (k < 0) return;
+        n = std::max(n, k);
+      }
+      cifre_[col] = n;
+    };
+    using D = ElencoDividendi::Dividendo;
+    using P = ElencoDividendi::Portafoglio;
+    using M = ElencoDividendi::Importi;
+    cifre_[cNr] = static_cast<int>(QString::number(e_.size()).size());
+    limite(cCodProd, e_.dividendi, &D::chiave);
+    limite(cData, e_.dividendi, &D::data);
+    limite(cValUnit, e_.dividendi, &D::valoreUnitario);
+    limite(cCambio, e_.dividendi, &D::cambio);
+    limite(cDataDbl, e_.dividendi, &D::dataNumero);
+    limite(cCodPort, e_.portafogli, &P::codice);
+    limite(cNetto, e_.importi, &M::netto);
+    limite(cQuote, e_.importi, &M::quote);
+    limite(cLordo, e_.importi, &M::lordo);
+    limite(cImposta, e_.importi, &M::imposta);
+  }
+  int quante() const override { return static_cast<int>(e_.size()); }
+  QStringList riga(int i) const override { return e_.riga(static_cast<size_t>(i)); }
+  QString testo(int i, int col) const override { return e_.cella(static_cast<size_t>(i), col); }
+  int cifreAlPiu(int col) const override { return col >= 0 && col < kColonneDividendi ? cifre_[col] : -1; }
+
+ private:
+  const ElencoDividendi e_;
+  std::vector<int> cifre_;
+};
+}  // namespace
+
+std::shared_ptr<const grid::RigheDaScrivere> righeDividendi(ElencoDividendi&& elenco) {
+  return std::make_shared<RigheElenco>(std::move(elenco));
 }
 
 void cercaDividendi(const FiltroDividendi& f, ElencoDividendi& elenco, const std::function<void(int)>& progresso,

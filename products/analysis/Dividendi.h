@@ -19,9 +19,14 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "platform/db/Stato.h"
+
+namespace grid {
+class RigheDaScrivere;
+}
 
 namespace products::analysis {
 
@@ -67,12 +72,19 @@ struct ElencoDividendi {
 
   size_t size() const { return righe.size(); }
   QStringList riga(size_t i) const;
+  // The text of column `col` of row i, as riga(i) holds it.
+  const QString& cella(size_t i, int col) const { return cella(i, col, static_cast<int>(i) + 1); }
   // Appends every row's cells to `out`, numbered on from out.size() + 1.
   void testi(std::vector<QStringList>& out) const;
 
  private:
   QStringList riga(size_t i, int numero) const;
+  const QString& cella(size_t i, int col, int numero) const;
 };
+
+// The rows of a list as a grid's source (grid::FlexGrid::fillLazily): each row's cells are made
+// when the grid needs them, exactly as ElencoDividendi::riga makes them.
+std::shared_ptr<const grid::RigheDaScrivere> righeDividendi(ElencoDividendi&& elenco);
 
 // Lists the rows found into `elenco` (emptied first) in the order of the search (ascending
 // product key, later payment dates first, ascending portfolio code); `progresso` runs before

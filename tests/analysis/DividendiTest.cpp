@@ -3,6 +3,8 @@
 #include "products/analysis/Dividendi.h"
 #include "tests/analysis/Fixture.h"
 #include "tests/support/SecondaPostazione.h"
+#include "tests/support/SorgenteRighe.h"
+#include "platform/grid/Elenco.h"
 
 using namespace analisitest;
 
@@ -149,6 +151,24 @@ TEST_F(Dividendi, HoldersOfAsManyUnitsShareTheirFigures) {
     }
     EXPECT_EQ(g()->TextMatrix(rigaDi(116, 2), 14), "1.234,56");
   }
+}
+
+// The list goes into the window's grid as a source whose rows are made when shown: every row and
+// every cell made alone are those of the list's texts, and the columns it bounds hold no longer
+// figures (the rows of the whole table, dollars, pounds and the closed portfolio among them).
+TEST_F(Dividendi, TheListAsTheGridsSourceGivesItsRowsExactly) {
+  movimento(2, 116, d(2011, 1, 10), 100);
+  movimento(3, 116, d(2011, 1, 10), 40);
+  products::analysis::FiltroDividendi f;
+  f.da = d(2011, 1, 1);
+  f.a = d(2013, 12, 31);
+  products::analysis::ElencoDividendi elenco;
+  products::analysis::cercaDividendi(f, elenco);
+  ASSERT_GT(elenco.size(), 10u);
+  std::vector<QStringList> attese;
+  elenco.testi(attese);
+  const auto sorgente = products::analysis::righeDividendi(products::analysis::ElencoDividendi(elenco));
+  EXPECT_TRUE(testsupport::sorgenteComeRighe(*sorgente, attese, products::analysis::kColonneDividendi));
 }
 
 // Several dividends of one product: each reaches the holders on its own date, later dates first.

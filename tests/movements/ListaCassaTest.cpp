@@ -21,6 +21,7 @@
 #include "platform/text/Text.h"
 #include "shell/Lookups.h"
 #include "shell/State.h"
+#include "tests/support/SorgenteRighe.h"
 #include "tests/movements/Fixture.h"
 #include "tests/support/ScriptedPrompter.h"
 #include "tests/support/Widgets.h"
@@ -350,6 +351,6 @@ TEST(ListaCassa, TheRowsSourceGivesTheRowsTextsAndBoundsItsFigures) {
     }
     const auto sorgente = movements::righeMovimentiCassa(righe);
     const std::vector<QStringList> testi = movements::testiMovimentiCassa(*righe);
-    ASSERT_TRUE(cassatest::sorgenteComeRighe(*sorgente, testi, 14)) << "round " << giro;
+    ASSERT_TRUE(testsupport::sorgenteComeRighe(*sorgente, testi, 14)) << "round " << giro;
   }
 }

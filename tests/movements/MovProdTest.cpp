@@ -34,6 +34,7 @@
 #include "shell/Lookups.h"
 #include "shell/MenuNavigazione.h"
 #include "shell/State.h"
+#include "tests/support/SorgenteRighe.h"
 #include "tests/movements/Fixture.h"
 #include "tests/movements/MovProdFixture.h"
 #include "tests/support/ScriptedPrompter.h"
@@ -915,6 +916,6 @@ TEST(MovProd, TheRowsSourceGivesTheRowsTextsAndBoundsItsFigures) {
     const auto sorgente = righeMovimentiProdotti(righe, numeri);
     const grid::Elenco elenco = elencoMovimentiProdotti(righe);
     ASSERT_EQ(numeri, elenco.numeri);
-    ASSERT_TRUE(cassatest::sorgenteComeRighe(*sorgente, elenco.righe, kNumColonneProdotti + 1)) << "round " << giro;
+    ASSERT_TRUE(testsupport::sorgenteComeRighe(*sorgente, elenco.righe, kNumColonneProdotti + 1)) << "round " << giro;
   }
 }

@@ -191,12 +191,7 @@ void dividendiElabora::cercaDividendi() {
     errore = e;
   }
   contatore(elenco.size());  // the rows listed, whatever the pace showed last
-  if (elenco.size() > 0) {
-    std::vector<QStringList> righe;
-    elenco.testi(righe);
-    elenco = ElencoDividendi();
-    gridRecordDiv_->fill(std::move(righe));
-  }
+  if (elenco.size() > 0) gridRecordDiv_->fillLazily(righeDividendi(std::move(elenco)));
   if (errore) {
     ui::msgBox(erroreNumerato(*errore), ui::vbOKOnly);
     return;
