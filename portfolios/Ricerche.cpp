@@ -138,17 +138,23 @@ const char* const kSelectListban =
     "FROM Portafogli p LEFT JOIN StatoPort s ON s.codStato = p.stato WHERE ";
 
 // A row of kSelectListban, by position.
-RigaListban rigaListban(const db::Row& r) {
+// `t(k)` is the text of column k, `intero(k)` its value as an integer.
+template <class Testo, class Intero>
+RigaListban rigaListban(const Testo& t, const Intero& intero) {
   RigaListban l;
-  l.titolo = text::trim(r.text(1));
-  l.datapertura = text::displayFromIso(r.text(2));
-  l.codPort = r.text(0);
-  l.stato = text::trim(r.text(5));
-  const qint64 gestione = r.value(3).toLongLong();
+  l.titolo = text::trim(t(1));
+  l.datapertura = text::displayFromIso(t(2));
+  l.codPort = t(0);
+  l.stato = text::trim(t(5));
+  const qint64 gestione = intero(3);
   l.codGestione = QString::number(gestione);
   l.gestione = gestione == 0 ? "G" : gestione == 1 ? "P" : gestione == 2 ? "T" : "";
-  l.codTipologia = r.text(4);
+  l.codTipologia = t(4);
   return l;
+}
+
+RigaListban rigaListban(const db::Row& r) {
+  return rigaListban([&r](int k) { return r.text(k); }, [&r](int k) { return r.value(k).toLongLong(); });
 }
 }  // namespace
 
@@ -223,27 +229,29 @@ RicercaListban cercaListban(std::optional<qint64> stato, const QString& Bancapar
   // No portfolio in the state: the boxes stay as they were.
   if (!cn.first("SELECT 1 FROM Portafogli p WHERE p." + condizione + " LIMIT 1", parametriStato)) return esito;
   const QString cercato = text::trim(testo);
-  std::vector<db::Row> righe;
-  if (ovunque) {
-    QVariantList parametri = parametriStato;
-    const QString sql = select + db::containsCondition("p.titoloPort", cercato, parametri) + " ORDER BY p.titoloPort";
-    righe = cn.query(sql, parametri);
-  }
+  // The rows read by position; the states and typologies, which repeat, made once each.
+  db::SharedTexts stati, tipologie;
+  const auto leggi = [&](const QString& sql, const QVariantList& parametri) {
+    cn.forEachView(sql, parametri, [&](const db::RowView& v) {
+      if (ovunque && !db::containsText(v.text(1), cercato)) return true;
+      const auto t = [&](int k) { return k == 5 ? stati(v, k) : k == 4 ? tipologie(v, k) : v.text(k); };
+      esito.righe.push_back(rigaListban(t, [&v](int k) { return v.integer(k); }));
+      return true;
+    });
+  };
   esito.Bancapar = testo;
   esito.txtPortafoglio = testo;
-
-  if (!ovunque) {
+  if (ovunque) {
+    QVariantList parametri = parametriStato;
+    leggi(select + db::containsCondition("p.titoloPort", cercato, parametri) + " ORDER BY p.titoloPort", parametri);
+  } else {
     QVariantList parametri = parametriStato;
     parametri << testo.size() << testo;
-    righe = cn.query(select + " AND substr(p.titoloPort, 1, ?) = ? COLLATE NOCASE ORDER BY p.titoloPort", parametri);
-    if (righe.empty()) {
+    leggi(select + " AND substr(p.titoloPort, 1, ?) = ? COLLATE NOCASE ORDER BY p.titoloPort", parametri);
+    if (esito.righe.empty()) {
       esito.esito = RicercaListban::NessunaIniziale;
       return esito;
     }
-  }
-  for (const db::Row& r : righe) {
-    if (ovunque && !db::containsText(r.text(1), cercato)) continue;
-    esito.righe.push_back(rigaListban(r));
   }
   esito.esito = esito.righe.empty() ? RicercaListban::Nessuno : RicercaListban::Trovati;
   return esito;
