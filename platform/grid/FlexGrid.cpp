@@ -728,6 +728,9 @@ void FlexGrid::setColumnBold(int col, int first, int last, bool bold) {
   last = std::min(last, Rows() - 1);
   if (model_->changeColumnLook(col, first, last, [bold](CellLook& l) { l.bold = bold; })) fit(first, last, col);
 }
+void FlexGrid::setColumnForeColors(int col, int first, int last, const std::function<QColor(int row)>& colore) {
+  model_->changeColumnLookByRow(col, first, last, [&colore](int row, CellLook& l) { l.fore = colore(row); });
+}
 void FlexGrid::setCellAlignment(int row, int col, Qt::Alignment alignment) {
   model_->changeLook(row, col, [alignment](CellLook& l) { l.alignment = alignment; });
 }

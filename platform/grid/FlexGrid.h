@@ -21,6 +21,7 @@
 #include <QColor>
 #include <QStringList>
 #include <QTableView>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -123,6 +124,9 @@ class FlexGrid : public QTableView {
   // not at once: the column widens as setCellBold would widen it cell by cell, and the views are
   // told once.
   void setColumnBold(int col, int first, int last, bool bold = true);
+  // The text colours of the cells of column `col` in rows `first` to `last`, `colore(row)` each,
+  // set at once: the same as setCellForeColor cell by cell, the views told once.
+  void setColumnForeColors(int col, int first, int last, const std::function<QColor(int row)>& colore);
   void setCellAlignment(int row, int col, Qt::Alignment alignment);  // the heading's cells too
   QColor CellBackColor(int row, int col) const;  // invalid when none was given
   QColor CellForeColor(int row, int col) const;

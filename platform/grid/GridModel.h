@@ -100,6 +100,9 @@ class GridModel : public QAbstractTableModel {
   // told once: false when the span holds no such cell.
   template <class F>
   bool changeColumnLook(int col, int first, int last, F change);
+  // The same with the grid row of each cell: `change(row, CellLook&)`.
+  template <class F>
+  bool changeColumnLookByRow(int col, int first, int last, F change);
   Qt::Alignment colAlignment(int col) const;
   void setColAlignment(int col, Qt::Alignment alignment);  // the rows below the fixed one
 
@@ -223,10 +226,15 @@ bool GridModel::changeLook(int row, int col, F change) {
 
 template <class F>
 bool GridModel::changeColumnLook(int col, int first, int last, F change) {
+  return changeColumnLookByRow(col, first, last, [&change](int, CellLook& l) { change(l); });
+}
+
+template <class F>
+bool GridModel::changeColumnLookByRow(int col, int first, int last, F change) {
   first = std::max(first, fixedRows_);
   last = std::min(last, rows() - 1);
   if (col < 0 || col >= cols_ || first > last) return false;
-  for (int r = first; r <= last; ++r) change(lookMade(r, col));
+  for (int r = first; r <= last; ++r) change(r, lookMade(r, col));
   changedRows(first, last, col);
   return true;
 }

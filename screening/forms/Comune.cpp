@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QPointer>
-#include <QSignalBlocker>
 #include <QWidget>
 #include <cmath>
 #include <memory>
@@ -34,14 +33,8 @@ namespace {
 // would cost more than the colours).
 template <typename Segno>
 void colora(grid::FlexGrid* g, int n, std::span<const ColonnaColorata> colorate, Segno segno) {
-  QAbstractItemModel* m = g->model();
-  {
-    const QSignalBlocker fermo(m);
-    for (int r = 1; r <= n; ++r)
-      for (size_t i = 0; i < colorate.size(); ++i) g->setCellForeColor(r, colorate[i].colonna, coloreSegno(segno(r, i)));
-  }
-  if (n > 0 && m->columnCount() > 0)
-    emit m->dataChanged(m->index(0, 0), m->index(m->rowCount() - 1, m->columnCount() - 1), {Qt::ForegroundRole});
+  for (size_t i = 0; i < colorate.size(); ++i)
+    g->setColumnForeColors(colorate[i].colonna, 1, n, [&](int r) { return coloreSegno(segno(r, i)); });
 }
 
 }  // namespace

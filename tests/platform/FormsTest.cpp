@@ -788,6 +788,29 @@ TEST(Grid, RowsMadeWhenNeededReadSortAndFilterAsRowsGivenWhole) {
   uguali("a second fill, filtered");
 }
 
+// A column's text colours set at once: the same colours as cell by cell, the rows outside the span
+// left as they were, the views told once.
+TEST(Grid, AColumnsColoursSetAtOnceAreThoseSetCellByCell) {
+  grid::FlexGrid cella, insieme;
+  std::vector<QStringList> righe;
+  for (int i = 0; i < 12; ++i) righe.push_back({grid::testoNumero(i + 1), QString::number(i - 6)});
+  const auto colore = [](int r) { return r % 3 == 0 ? QColor(Qt::red) : r % 3 == 1 ? QColor(Qt::darkGreen) : QColor(); };
+  for (grid::FlexGrid* g : {&cella, &insieme}) {
+    g->setHeadings({{"Nr.", 300}, {"Valore", 600}});
+    g->fill(righe);
+  }
+  for (int r = 3; r <= 9; ++r) cella.setCellForeColor(r, 1, colore(r));
+  QSignalSpy avvisi(insieme.model(), &QAbstractItemModel::dataChanged);
+  insieme.setColumnForeColors(1, 3, 9, colore);
+  EXPECT_EQ(avvisi.count(), 1);
+  for (int r = 1; r < insieme.Rows(); ++r) {
+    EXPECT_EQ(insieme.CellForeColor(r, 1), cella.CellForeColor(r, 1)) << r;
+    EXPECT_EQ(insieme.CellForeColor(r, 0), QColor()) << r;
+  }
+  EXPECT_EQ(insieme.CellForeColor(2, 1), QColor());
+  EXPECT_EQ(insieme.CellForeColor(3, 1), QColor(Qt::red));
+}
+
 // Rows written cell by cell within a Lotto: the same texts and widths as written outside one, the
 // views told of them once when it ends, and nothing widened before.
 TEST(Grid, RowsWrittenInALottoFitTheirColumnsOnceAtItsEnd) {
