@@ -70,6 +70,12 @@ class FlexGrid::PittoreCelle : public QStyledItemDelegate {
     // The style paints nothing of a cell that is neither selected nor given a background (the
     // view has painted the grid's base under it).
     const bool sfondo = (opt.state & QStyle::State_Selected) || opt.backgroundBrush.style() != Qt::NoBrush;
+    const auto dipingiSfondo = [&] {  // the cell as the style paints it, without its text
+      if (!sfondo) return;
+      QStyleOptionViewItem senzaTesto = opt;
+      senzaTesto.text.clear();
+      style->drawControl(QStyle::CE_ItemViewItem, &senzaTesto, p, w);
+    };
     // A text aligned to the left that surely fits its place needs no layout to be placed: it is
     // drawn from its start, on the baseline the layout would give it.
     const auto* griglia = qobject_cast<const FlexGrid*>(parent());
@@ -80,11 +86,7 @@ class FlexGrid::PittoreCelle : public QStyledItemDelegate {
       if (opt.font == griglia->font()) stima = griglia->estimate(opt.text, false);
       else if (opt.font == grassetto(griglia->font())) stima = griglia->estimate(opt.text, true);
       if (stima >= 0 && stima + int(opt.text.size()) / 2 + 2 <= spazio.width()) {
-        if (sfondo) {
-          QStyleOptionViewItem senzaTesto = opt;
-          senzaTesto.text.clear();
-          style->drawControl(QStyle::CE_ItemViewItem, &senzaTesto, p, w);
-        }
+        dipingiSfondo();
         const QFontMetricsF fm(opt.font);
         const QSize alto = QSizeF(0, fm.ascent() + fm.descent()).toSize();
         const QRect posto = QStyle::alignedRect(Qt::LayoutDirectionAuto, opt.displayAlignment, QSize(1, alto.height()), spazio);
@@ -118,11 +120,7 @@ class FlexGrid::PittoreCelle : public QStyledItemDelegate {
     }
     const QRect posto = QStyle::alignedRect(Qt::LayoutDirectionAuto, opt.displayAlignment,
                                             testo.boundingRect().size().toSize(), spazio);
-    if (sfondo) {
-      QStyleOptionViewItem senzaTesto = opt;
-      senzaTesto.text.clear();
-      style->drawControl(QStyle::CE_ItemViewItem, &senzaTesto, p, w);
-    }
+    dipingiSfondo();
     p->save();
     p->setClipRect(opt.rect);
     p->setPen(colore(opt));
