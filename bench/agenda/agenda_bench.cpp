@@ -105,7 +105,7 @@ int main(int argc, char** argv) {
     const char* nome;
     QDate da, a;
   } periodi[] = {{"a month", {2022, 5, 1}, {2022, 5, 31}}, {"a year", {2022, 1, 1}, {2022, 12, 31}}};
-  std::vector<pavimento::Riga> tabella;
+  std::vector<pavimento::Riga> tabella, disegni;
   for (const Periodo& p : periodi) {
     pavimento::Lettura l;
     l.passo(shell::cnDbBrixo, nuda, {p.da, p.a, 3});
@@ -126,10 +126,12 @@ int main(int argc, char** argv) {
     const QString nome = QString("%1 of advisor 3 (%2 rows)").arg(p.nome).arg(righe);
     tabella.push_back({nome + ": rows with their 18 texts", t[0], t[2], t[3]});
     tabella.push_back(pavimento::rigaVista(nome + ": the list's search with the grid filled", t[1], t[2], t[3]));
+    disegni.push_back(pavimento::rigaDisegno(nome, lista, runs, l));
     if (trovate != static_cast<size_t>(righe))
       std::printf("  (mismatch: service %zu rows, grid %d rows)\n", trovate, righe);
   }
   pavimento::tabella(QString("Appointments list over %1 appointments").arg(appuntamenti), tabella);
+  pavimento::tabella("The texts the list shows after each search, drawn bare", disegni, pavimento::kNotaDisegno);
   ui::setPrompter(nullptr);
   return 0;
 }

@@ -142,6 +142,7 @@ int main(int argc, char** argv) {
   std::vector<pavimento::Riga> tabella = {{nome + ": rows with their 25 texts and the totals", t[0], t[2], t[3]},
                                           pavimento::rigaVista(nome + ": the list's search with the grid filled", t[1],
                                                                t[2], t[3])};
+  std::vector<pavimento::Riga> disegni = {pavimento::rigaDisegno(nome, lista, runs, anno)};
 
   // The sheet of name 1: its records without a mandate.
   const QString nudaAgenda =
@@ -168,7 +169,9 @@ int main(int argc, char** argv) {
   if (!grigliaScheda || grigliaScheda->Rows() < 2) benchufficio::muori("la scheda non elenca le attività del nome");
   tabella.push_back({"name 1's sheet: the rows of both lists", ts[0], ts[2], ts[3]});
   tabella.push_back(pavimento::rigaVista("name 1's sheet opened: both lists with the grids filled", ts[1], ts[2], ts[3]));
+  disegni.push_back(pavimento::rigaDisegno("name 1's sheet", forms::loaded("AgendaAttivita"), runs, foglio));
   pavimento::tabella(QString("Activities over %1 activities").arg(attivita), tabella);
+  pavimento::tabella("The texts each window shows once listed, drawn bare", disegni, pavimento::kNotaDisegno);
   ui::setPrompter(nullptr);
   return 0;
 }

@@ -112,7 +112,7 @@ int main(int argc, char** argv) {
       {"initial \"B\"", perIniziale, {1, "B"}, [] { return clients::cercaPerIniziale("B").size(); }, scheda, "pernom", "B"},
       {"all (\"Tutti\")", tutti, {}, [] { return clients::tuttiINomi().size(); }, completa, "SSC_tutti", ""},
   };
-  std::vector<pavimento::Riga> righe;
+  std::vector<pavimento::Riga> righe, disegni;
   for (const Ricerca& r : ricerche) {
     pavimento::Lettura l;
     l.passo(shell::cnDbBrixo, r.sql, r.params);
@@ -129,10 +129,13 @@ int main(int argc, char** argv) {
     const QString nome = QString("%1 (%2 rows)").arg(r.nome).arg(lette);
     righe.push_back({nome + ": rows as the grid gets them", t[0], t[2], t[3]});
     righe.push_back(pavimento::rigaVista(nome + ": card's search with the grid filled", t[1], t[2], t[3]));
+    disegni.push_back(pavimento::rigaDisegno(nome, r.finestra, runs, l));
     if (trovate != static_cast<size_t>(lette) || griglia->Rows() != lette + 1)
       std::printf("  (mismatch: service %zu rows, grid %d rows)\n", trovate, griglia->Rows() - 1);
   }
   pavimento::tabella(QString("Client cards' searches over %1 names; median of %2 runs").arg(nomi).arg(runs), righe);
+  pavimento::tabella(QString("The texts each card shows after its search, drawn bare; median of %1 runs").arg(runs),
+                     disegni, pavimento::kNotaDisegno);
   ui::setPrompter(nullptr);
   return 0;
 }

@@ -131,6 +131,9 @@ int main(int argc, char** argv) {
       QString("Allegati of N00001 (%1 rows): opened, activated, grid filled").arg(grigliaAllegati->Rows() - 1), ta[0],
       ta[1], ta[2]));
   pavimento::tabella(QString("Document archive, %1 documents of 2,000 owners").arg(documenti), tabella);
+  pavimento::tabella("The texts Allegati shows once opened, drawn bare",
+                     {pavimento::rigaDisegno("Allegati of N00001", forms::loaded("Allegati"), runs, proprie)},
+                     pavimento::kNotaDisegno);
   ui::setPrompter(nullptr);
   return 0;
 }

@@ -1,16 +1,22 @@
 #include "bench/engine/Vista.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QByteArray>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QFile>
+#include <QFontMetrics>
+#include <QImage>
 #include <QLocale>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QScreen>
 #include <QSet>
+#include <QTableView>
 #include <QWidget>
+#include <algorithm>
 #include <cstdio>
 
 #include "bench/engine/Pavimento.h"
@@ -141,6 +147,64 @@ Quiete finoAQuiete() {
   q.eventi = c.eventi;
   q.dipinti = c.dipinti;
   return q;
+}
+
+}  // namespace pavimento
+
+namespace pavimento {
+
+TestiMostrati::TestiMostrati(QWidget* finestra) : area_(finestra->size()) {
+  constexpr int kMargine = 3;  // the style's text margin in a view's cell, as near as it matters
+  QList<QAbstractItemView*> viste = finestra->findChildren<QAbstractItemView*>();
+  if (auto* v = qobject_cast<QAbstractItemView*>(finestra)) viste.prepend(v);
+  for (QAbstractItemView* v : viste) {
+    if (!v->isVisible() || !v->model()) continue;
+    const QAbstractItemModel* m = v->model();
+    const QRect vista = v->viewport()->rect();
+    int primo = 0, ultimo = m->rowCount(v->rootIndex()) - 1;
+    if (const auto* t = qobject_cast<const QTableView*>(v)) {  // only the rows on show
+      primo = std::max(0, t->rowAt(vista.top()));
+      if (const int u = t->rowAt(vista.bottom()); u >= 0) ultimo = u;
+    }
+    for (int r = primo; r <= ultimo; ++r) {
+      for (int c = 0; c < m->columnCount(v->rootIndex()); ++c) {
+        const QModelIndex i = m->index(r, c, v->rootIndex());
+        const QRect cella = v->visualRect(i);
+        if (!cella.isValid() || !cella.intersects(vista)) continue;
+        const QString testo = i.data(Qt::DisplayRole).toString();
+        if (testo.isEmpty()) continue;
+        const QVariant f = i.data(Qt::FontRole);
+        const QFont font = f.isValid() ? f.value<QFont>() : v->font();
+        const QFontMetrics fm(font);
+        const int allineamento = i.data(Qt::TextAlignmentRole).toInt();
+        int x = cella.left() + kMargine;
+        if (allineamento & Qt::AlignRight) x = cella.right() - kMargine - fm.horizontalAdvance(testo);
+        else if (allineamento & Qt::AlignHCenter) x = cella.center().x() - fm.horizontalAdvance(testo) / 2;
+        const int y = cella.top() + (cella.height() - fm.height()) / 2 + fm.ascent();
+        testi_.push_back({QString(testo.constData(), testo.size()), font, v->viewport()->mapTo(finestra, QPoint(x, y))});
+      }
+    }
+  }
+}
+
+void TestiMostrati::disegna() const {
+  static QImage immagine;
+  if (immagine.size() != area_) {
+    immagine = QImage(area_, QImage::Format_RGB32);
+    immagine.fill(Qt::white);
+  }
+  QPainter p(&immagine);
+  p.setPen(Qt::black);
+  for (const Testo& t : testi_) {
+    if (p.font() != t.font) p.setFont(t.font);
+    p.drawText(t.base, t.testo);
+  }
+}
+
+Riga rigaDisegno(const QString& nome, QWidget* finestra, int runs, const Lettura& lettura) {
+  const TestiMostrati mostrati(finestra);
+  const auto t = aTurni(runs, {[&] { mostrati.disegna(); }}, lettura);
+  return {QString("%1: its %2 texts on show").arg(nome).arg(mostrati.quanti()), t[0], t[1], t[2]};
 }
 
 }  // namespace pavimento

@@ -51,8 +51,14 @@
 // resize: a window repainted where only its grid changed, or laid out again by a caption that
 // changed its size, shows there.
 #include <QApplication>
+#include <QFont>
+#include <QPoint>
+#include <QSize>
 #include <QString>
 #include <functional>
+#include <vector>
+
+#include "bench/engine/Pavimento.h"
 
 class QWidget;
 
@@ -83,5 +89,41 @@ Quiete clicca(QWidget* finestra, const QString& pulsante);
 Quiete gesto(const std::function<void()>& g);
 // Runs the events until idle, counting from now.
 Quiete finoAQuiete();
+
+}  // namespace pavimento
+
+namespace pavimento {
+
+// The floor of a list's paint: the texts a window's lists show (every visible cell of every item
+// view shown in it, each with its font and its place), drawn bare. disegna() draws each text
+// with QPainter::drawText from its baseline into an image of the window's size, with nothing
+// else: no background, no grid lines, no style, no layout of the text (its width, for a text
+// aligned right or centred, is measured here, not timed). Qt shapes each text again at every
+// draw, as it does in a paint: what it keeps between draws, its rasterised glyphs, it keeps for
+// the window too. Taken once the gesture has shown its rows, it times what drawing those same
+// texts costs at the least, beside the window's own paint.
+class TestiMostrati {
+ public:
+  explicit TestiMostrati(QWidget* finestra);
+  void disegna() const;
+  int quanti() const { return int(testi_.size()); }
+
+ private:
+  struct Testo {
+    QString testo;
+    QFont font;
+    QPoint base;  // where its baseline begins, in the window
+  };
+  std::vector<Testo> testi_;
+  QSize area_;
+};
+
+// The line of `nome` in a table of such draws: the texts `finestra` shows now (once its gesture
+// has run) drawn bare, in turns with the bare read and the floor of `lettura`, its window's reads.
+Riga rigaDisegno(const QString& nome, QWidget* finestra, int runs, const Lettura& lettura);
+// The note under a table of such lines: what its columns hold.
+inline constexpr const char* kNotaDisegno =
+    "Here Brixo ms is the texts on show drawn bare (QPainter::drawText of each, nothing else), taken in turns with "
+    "the bare read and the floor of the window's reads: the least that showing those rows costs after reading them.";
 
 }  // namespace pavimento

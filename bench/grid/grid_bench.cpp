@@ -137,6 +137,7 @@ int main(int argc, char** argv) {
       QString("filter \"gestore\" over 20,000 rows: %1 kept, renumbered, drawn").arg(tenuteTutte), filtroTutte));
 
   // Sort on a heading: amounts (column 9) as numbers, names (column 4) as text.
+  std::vector<pavimento::Riga> disegni;
   for (const int colonna : {9, 4}) {
     const bool numeri = colonna == 9;
     std::vector<double> chiaviNumeri;
@@ -174,11 +175,17 @@ int main(int argc, char** argv) {
       muori("ordinamento sbagliato");
     tabella.push_back(pavimento::rigaVista(numeri ? "double click on the amounts' heading, 20,000 rows, renumbered, drawn"
                                                   : "double click on the names' heading, 20,000 rows, renumbered, drawn",
-                                           t[0], t[1], t[2]));
+                                           t[0], t[1], t[2]));    const pavimento::TestiMostrati mostrati(&g);
+    const auto d = pavimento::aTurni(runs, {[&] { mostrati.disegna(); }, {ordina, chiavi}});
+    disegni.push_back({QString("%1 sorted: its %2 texts on show").arg(numeri ? "amounts" : "names").arg(mostrati.quanti()),
+                       d[0], -1, d[1]});
   }
   pavimento::tabella(QString("Shared grid (grid::FlexGrid); median of %1 runs").arg(runs), tabella,
                      "The work is in memory. The fill's floor is making the same rows (std::vector<QStringList>); a "
                      "sort's bare work is its keys read from the texts and sorted, its floor std::stable_sort of the "
                      "keys alone. The filter has none stated.");
+  pavimento::tabella("The texts the grid shows once sorted, drawn bare", disegni,
+                     "Here Brixo ms is the texts on show drawn bare (QPainter::drawText of each, nothing else), taken in "
+                     "turns with the sort's floor: std::stable_sort of the keys alone.");
   return 0;
 }

@@ -112,6 +112,7 @@ int main(int argc, char** argv) {
   scelta->setCurrentIndex(2);
   const auto p = inTurni(una, lettiProdotto);
   const int righeProdotto = griglia->Rows() - 1;
+  const pavimento::Riga disegno = pavimento::rigaDisegno("MovProd, one product, \"TUTTI\"", vista, runs, una);
 
   std::printf(
       "%d product movements of 50 products in one portfolio, %lld rows read, %d listed (one product: %d); "
@@ -123,6 +124,8 @@ int main(int argc, char** argv) {
                       {"mettiMovProdotto, one product, \"TUTTI\"", p[0], p[2], p[3]},
                       pavimento::rigaVista("MovProd \"Aggiorna\", one product, \"TUTTI\"", p[1], p[2], p[3])},
                      "The floor is the list's reads; \"Aggiorna\" also reads the balance and the units before.");
+  pavimento::tabella("The texts MovProd shows after \"Aggiorna\" of one product, drawn bare", {disegno},
+                     pavimento::kNotaDisegno);
   forms::unloadAll();
   ui::setPrompter(nullptr);
   return 0;

@@ -107,7 +107,7 @@ int main(int argc, char** argv) {
        },
        grigliaPicker},
   };
-  std::vector<pavimento::Riga> righe;
+  std::vector<pavimento::Riga> righe, disegni;
   for (const Ricerca& r : ricerche) {
     pavimento::Lettura l;
     l.passo(shell::cnDbBrixo, r.sql, r.params);
@@ -118,6 +118,7 @@ int main(int argc, char** argv) {
     const QString nome = QString("%1 (%2 rows)").arg(r.nome).arg(lette);
     righe.push_back({nome + ": rows with their descriptions", t[0], t[2], t[3]});
     righe.push_back(pavimento::rigaVista(nome + ": the window's search with the grid filled", t[1], t[2], t[3]));
+    disegni.push_back(pavimento::rigaDisegno(nome, r.griglia->window(), runs, l));
     if (trovate != static_cast<size_t>(lette) || r.griglia->Rows() != lette + 1)
       std::printf("  (mismatch: service %zu rows, grid %d rows)\n", trovate, r.griglia->Rows() - 1);
   }
@@ -126,5 +127,7 @@ int main(int argc, char** argv) {
                          .arg(portafogli)
                          .arg(runs),
                      righe);
+  pavimento::tabella(QString("The texts each window shows after its search, drawn bare; median of %1 runs").arg(runs),
+                     disegni, pavimento::kNotaDisegno);
   return 0;
 }

@@ -215,6 +215,7 @@ int main(int argc, char** argv) {
        [&] { detentori.pavimento(); }});
   const QString ana500 =
       QString("Anaporta of product 500 (%1 movements, %2 portfolios)").arg(righe).arg(elencoDetentori);
+  const pavimento::Riga disegno = pavimento::rigaDisegno(ana500, forms::loaded("Anaporta"), g.runs * 10, conGrafico);
   pavimento::tabella(
       QString("Portfolio inquiry and the portfolios holding a product, %1 portfolios").arg(kPortafogli),
       {pavimento::rigaVista(QString("inquiry \"TUTTI\" (%1 portfolios): \"Ricerca \" with the list filled").arg(elencati),
@@ -226,6 +227,8 @@ int main(int argc, char** argv) {
       "in the file of the date and in the manual values (one statement each for all), then for each portfolio its "
       "movements with their asset class and the flows of its REG; Anaporta's, its movements "
       "joined with their portfolios and (for the view) the product's values over the chart's 16 months.");
+  pavimento::tabella(QString("The texts Anaporta's list shows once opened, drawn bare; median of %1 runs").arg(g.runs * 10),
+                     {disegno}, pavimento::kNotaDisegno);
   ui::setPrompter(nullptr);
   return 0;
 }
