@@ -169,9 +169,18 @@ int main(int argc, char** argv) {
   if (!grigliaScheda || grigliaScheda->Rows() < 2) benchufficio::muori("la scheda non elenca le attività del nome");
   tabella.push_back({"name 1's sheet: the rows of both lists", ts[0], ts[2], ts[3]});
   tabella.push_back(pavimento::rigaVista("name 1's sheet opened: both lists with the grids filled", ts[1], ts[2], ts[3]));
-  disegni.push_back(pavimento::rigaDisegno("name 1's sheet", forms::loaded("AgendaAttivita"), runs, foglio));
+  disegni.push_back(pavimento::rigaDisegno("name 1's sheet opened", forms::loaded("AgendaAttivita"), runs, foglio));
+  // The sheet of a name with no records: what opening it costs without its rows.
+  shell::state().codNomeScelto = "999999";
+  const auto tv = pavimento::aTurni(
+      runs, {{[&] { pavimento::mostra("AgendaAttivita"); }, [&] { forms::unload("AgendaAttivita"); }}}, foglio);
+  const auto* vuota = forms::loaded("AgendaAttivita")->findChild<grid::FlexGrid*>("flxGridAtt");
+  if (vuota->Rows() > 2 || (vuota->Rows() == 2 && !vuota->TextMatrix(1, 1).isEmpty()))
+    benchufficio::muori("la scheda di un nome senza attività elenca attività");
+  disegni.push_back({"name 1's sheet opened: the sheet opened for a name with no records", tv[0], tv[1], tv[2]});
   pavimento::tabella(QString("Activities over %1 activities").arg(attivita), tabella);
-  pavimento::tabella("The texts each window shows once listed, drawn bare", disegni, pavimento::kNotaDisegno);
+  pavimento::tabella("The texts each window shows once listed, drawn bare; the sheet opened with no rows", disegni,
+                     pavimento::kNotaDisegnoVuota);
   ui::setPrompter(nullptr);
   return 0;
 }

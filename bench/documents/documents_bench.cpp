@@ -116,24 +116,30 @@ int main(int argc, char** argv) {
 
   // The documents of one owner, opened as the name card opens them: the owner written, then the
   // window shown (its activation lists them).
-  const auto apriAllegati = [] {
-    forms::unload("Allegati");
-    QWidget* w = forms::load("Allegati");
-    forms::setControlText(w, "nunome", "Documenti collegati al nome");
-    forms::setControlText(w, "cnom", "N00001");
+  const auto perIlNome = [](const QString& nome) {
+    return [nome] {
+      forms::unload("Allegati");
+      QWidget* w = forms::load("Allegati");
+      forms::setControlText(w, "nunome", "Documenti collegati al nome");
+      forms::setControlText(w, "cnom", nome);
+    };
   };
+  const auto apriAllegati = perIlNome("N00001");
   const pavimento::Lettura proprie(shell::cnDbBrixo, "SELECT * FROM Documenti WHERE cnom = ? ORDER BY prodoc LIMIT 999",
                                    {"N00001"});
   const auto ta =
       pavimento::aTurni(runs, {{[&] { pavimento::gesto([] { forms::show("Allegati"); }); }, apriAllegati}}, proprie);
   auto* grigliaAllegati = forms::loaded("Allegati")->findChild<grid::FlexGrid*>("Grid3");
-  tabella.push_back(pavimento::rigaVista(
-      QString("Allegati of N00001 (%1 rows): opened, activated, grid filled").arg(grigliaAllegati->Rows() - 1), ta[0],
-      ta[1], ta[2]));
+  const QString allegati = QString("Allegati of N00001 (%1 rows)").arg(grigliaAllegati->Rows() - 1);
+  tabella.push_back(pavimento::rigaVista(allegati + ": opened, activated, grid filled", ta[0], ta[1], ta[2]));
   pavimento::tabella(QString("Document archive, %1 documents of 2,000 owners").arg(documenti), tabella);
-  pavimento::tabella("The texts Allegati shows once opened, drawn bare",
-                     {pavimento::rigaDisegno("Allegati of N00001", forms::loaded("Allegati"), runs, proprie)},
-                     pavimento::kNotaDisegno);
+  const pavimento::Riga disegno = pavimento::rigaDisegno(allegati, forms::loaded("Allegati"), runs, proprie);
+  // The same window opened for a name with no documents: what opening it costs without its rows.
+  const auto tv = pavimento::aTurni(
+      runs, {{[&] { pavimento::gesto([] { forms::show("Allegati"); }); }, perIlNome("N99999")}}, proprie);
+  pavimento::tabella("The texts Allegati shows once opened, drawn bare; the window opened with no rows",
+                     {disegno, {allegati + ": the window opened for a name with no documents", tv[0], tv[1], tv[2]}},
+                     pavimento::kNotaDisegnoVuota);
   ui::setPrompter(nullptr);
   return 0;
 }

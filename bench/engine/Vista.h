@@ -125,5 +125,11 @@ Riga rigaDisegno(const QString& nome, QWidget* finestra, int runs, const Lettura
 inline constexpr const char* kNotaDisegno =
     "Here Brixo ms is the texts on show drawn bare (QPainter::drawText of each, nothing else), taken in turns with "
     "the bare read and the floor of the window's reads: the least that showing those rows costs after reading them.";
+// The same, for a table that also times the window opened with no rows, beside the floor of the
+// reads of its rows.
+inline constexpr const char* kNotaDisegnoVuota =
+    "Here Brixo ms is the texts on show drawn bare (QPainter::drawText of each, nothing else), taken in turns with "
+    "the bare read and the floor of the window's reads: the least that showing those rows costs after reading them; "
+    "for the window opened with no rows, that opening, beside the floor of the reads of the rows it shows otherwise.";
 
 }  // namespace pavimento

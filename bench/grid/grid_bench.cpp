@@ -173,12 +173,11 @@ int main(int argc, char** argv) {
     if (numeri ? text::parseNumber(prima) != chiaviNumeri.front() || text::parseNumber(ultima) != chiaviNumeri.back()
                : QString::compare(prima, chiaviTesti.front(), Qt::CaseInsensitive) != 0 || g.TextMatrix(1, 0) != "1")
       muori("ordinamento sbagliato");
-    tabella.push_back(pavimento::rigaVista(numeri ? "double click on the amounts' heading, 20,000 rows, renumbered, drawn"
-                                                  : "double click on the names' heading, 20,000 rows, renumbered, drawn",
-                                           t[0], t[1], t[2]));    const pavimento::TestiMostrati mostrati(&g);
+    const QString nome = numeri ? "double click on the amounts' heading, 20,000 rows, renumbered, drawn"
+                                : "double click on the names' heading, 20,000 rows, renumbered, drawn";
+    tabella.push_back(pavimento::rigaVista(nome, t[0], t[1], t[2]));    const pavimento::TestiMostrati mostrati(&g);
     const auto d = pavimento::aTurni(runs, {[&] { mostrati.disegna(); }, {ordina, chiavi}});
-    disegni.push_back({QString("%1 sorted: its %2 texts on show").arg(numeri ? "amounts" : "names").arg(mostrati.quanti()),
-                       d[0], -1, d[1]});
+    disegni.push_back({QString("%1: its %2 texts on show").arg(nome).arg(mostrati.quanti()), d[0], -1, d[1]});
   }
   pavimento::tabella(QString("Shared grid (grid::FlexGrid); median of %1 runs").arg(runs), tabella,
                      "The work is in memory. The fill's floor is making the same rows (std::vector<QStringList>); a "

@@ -112,7 +112,7 @@ int main(int argc, char** argv) {
   scelta->setCurrentIndex(2);
   const auto p = inTurni(una, lettiProdotto);
   const int righeProdotto = griglia->Rows() - 1;
-  const pavimento::Riga disegno = pavimento::rigaDisegno("MovProd, one product, \"TUTTI\"", vista, runs, una);
+  const pavimento::Riga disegno = pavimento::rigaDisegno("MovProd \"Aggiorna\", one product, \"TUTTI\"", vista, runs, una);
 
   std::printf(
       "%d product movements of 50 products in one portfolio, %lld rows read, %d listed (one product: %d); "

@@ -148,7 +148,7 @@ int main(int argc, char** argv) {
       {"descrizione, TUTTI", true, products::Ambito::Tutti, false, {"123", "1234", "12345"}},
       {"descrizione, Automatici, Ultimi 200", true, products::Ambito::Automatici, true, {"FON", "FOND", "FONDO"}},
   };
-  std::vector<pavimento::Riga> righe;
+  std::vector<pavimento::Riga> righe, disegni;
   for (const Caso& caso : casi) {
     picker.imposta(caso);
     for (const QString& testo : caso.testi) {
@@ -170,9 +170,12 @@ int main(int argc, char** argv) {
       const QString nome = QString("%1 \"%2\" (%3 rows)").arg(caso.nome, testo).arg(nude);
       righe.push_back({nome + ": the search's rows", t[0], t[2], t[3]});
       righe.push_back(pavimento::rigaVista(nome + ": the picker's \"Ricerca\", grid filled", t[1], t[2], t[3]));
+      disegni.push_back(pavimento::rigaDisegno(nome, picker.f, runs, l));
     }
   }
   pavimento::tabella(QString("Product picker (Fondi), search per keystroke; median of %1 runs").arg(runs), righe);
+  pavimento::tabella(QString("The texts the picker shows after each search, drawn bare; median of %1 runs").arg(runs),
+                     disegni, pavimento::kNotaDisegno);
 
   // The filter within the grid: every product listed (ISIN "IT0", not valued), then a text typed
   // and "Ricerca In Griglia"; each keystroke timed over the 20,000 rows listed.

@@ -199,14 +199,17 @@ int main(int argc, char** argv) {
   qint64 righe = 0;
   size_t elencoDetentori = 0;
   // Its opener writes the product, its unit value, the state and the date, then shows it.
-  const auto apriAnaporta = [&] {
-    forms::unload("Anaporta");
-    QWidget* ana = forms::load("Anaporta");
-    forms::setControlText(ana, "codprod", QString::number(kProdottoDiffuso));
-    forms::setControlText(ana, "valProdo", "10");
-    forms::setControlText(ana, "txtCodStato", "0");
-    forms::setControlText(ana, "dataRif", data);
+  const auto perIlProdotto = [&](qint64 prodotto) {
+    return [&data, prodotto] {
+      forms::unload("Anaporta");
+      QWidget* ana = forms::load("Anaporta");
+      forms::setControlText(ana, "codprod", QString::number(prodotto));
+      forms::setControlText(ana, "valProdo", "10");
+      forms::setControlText(ana, "txtCodStato", "0");
+      forms::setControlText(ana, "dataRif", data);
+    };
   };
+  const auto apriAnaporta = perIlProdotto(kProdottoDiffuso);
   const auto t2 = pavimento::aTurni(
       g.runs * 10,
       {{[&] { pavimento::gesto([] { forms::show("Anaporta"); }); }, apriAnaporta},
@@ -216,6 +219,10 @@ int main(int argc, char** argv) {
   const QString ana500 =
       QString("Anaporta of product 500 (%1 movements, %2 portfolios)").arg(righe).arg(elencoDetentori);
   const pavimento::Riga disegno = pavimento::rigaDisegno(ana500, forms::loaded("Anaporta"), g.runs * 10, conGrafico);
+  // The same window opened for a product no portfolio holds (it says so): what opening it costs
+  // without its rows and chart.
+  const auto tv = pavimento::aTurni(
+      g.runs * 10, {{[&] { pavimento::gesto([] { forms::show("Anaporta"); }); }, perIlProdotto(999999)}}, conGrafico);
   pavimento::tabella(
       QString("Portfolio inquiry and the portfolios holding a product, %1 portfolios").arg(kPortafogli),
       {pavimento::rigaVista(QString("inquiry \"TUTTI\" (%1 portfolios): \"Ricerca \" with the list filled").arg(elencati),
@@ -227,8 +234,11 @@ int main(int argc, char** argv) {
       "in the file of the date and in the manual values (one statement each for all), then for each portfolio its "
       "movements with their asset class and the flows of its REG; Anaporta's, its movements "
       "joined with their portfolios and (for the view) the product's values over the chart's 16 months.");
-  pavimento::tabella(QString("The texts Anaporta's list shows once opened, drawn bare; median of %1 runs").arg(g.runs * 10),
-                     {disegno}, pavimento::kNotaDisegno);
+  pavimento::tabella(QString("The texts Anaporta's list shows once opened, drawn bare; the window opened with no rows; "
+                             "median of %1 runs")
+                         .arg(g.runs * 10),
+                     {disegno, {ana500 + ": the window opened for a product no portfolio holds", tv[0], tv[1], tv[2]}},
+                     pavimento::kNotaDisegnoVuota);
   ui::setPrompter(nullptr);
   return 0;
 }
