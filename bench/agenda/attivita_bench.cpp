@@ -180,7 +180,7 @@ int main(int argc, char** argv) {
   disegni.push_back({"name 1's sheet opened: the sheet opened for a name with no records", tv[0], tv[1], tv[2]});
   pavimento::tabella(QString("Activities over %1 activities").arg(attivita), tabella);
   pavimento::tabella("The texts each window shows once listed, drawn bare; the sheet opened with no rows", disegni,
-                     pavimento::kNotaDisegnoVuota);
+                     QString(pavimento::kNotaDisegno) + pavimento::kNotaVuota);
   ui::setPrompter(nullptr);
   return 0;
 }

@@ -139,7 +139,7 @@ int main(int argc, char** argv) {
       runs, {{[&] { pavimento::gesto([] { forms::show("Allegati"); }); }, perIlNome("N99999")}}, proprie);
   pavimento::tabella("The texts Allegati shows once opened, drawn bare; the window opened with no rows",
                      {disegno, {allegati + ": the window opened for a name with no documents", tv[0], tv[1], tv[2]}},
-                     pavimento::kNotaDisegnoVuota);
+                     QString(pavimento::kNotaDisegno) + pavimento::kNotaVuota);
   ui::setPrompter(nullptr);
   return 0;
 }

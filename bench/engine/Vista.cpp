@@ -149,10 +149,6 @@ Quiete finoAQuiete() {
   return q;
 }
 
-}  // namespace pavimento
-
-namespace pavimento {
-
 TestiMostrati::TestiMostrati(QWidget* finestra) : area_(finestra->size()) {
   constexpr int kMargine = 3;  // the style's text margin in a view's cell, as near as it matters
   QList<QAbstractItemView*> viste = finestra->findChildren<QAbstractItemView*>();

@@ -90,10 +90,6 @@ Quiete gesto(const std::function<void()>& g);
 // Runs the events until idle, counting from now.
 Quiete finoAQuiete();
 
-}  // namespace pavimento
-
-namespace pavimento {
-
 // The floor of a list's paint: the texts a window's lists show (every visible cell of every item
 // view shown in it, each with its font and its place), drawn bare. disegna() draws each text
 // with QPainter::drawText from its baseline into an image of the window's size, with nothing
@@ -125,11 +121,9 @@ Riga rigaDisegno(const QString& nome, QWidget* finestra, int runs, const Lettura
 inline constexpr const char* kNotaDisegno =
     "Here Brixo ms is the texts on show drawn bare (QPainter::drawText of each, nothing else), taken in turns with "
     "the bare read and the floor of the window's reads: the least that showing those rows costs after reading them.";
-// The same, for a table that also times the window opened with no rows, beside the floor of the
-// reads of its rows.
-inline constexpr const char* kNotaDisegnoVuota =
-    "Here Brixo ms is the texts on show drawn bare (QPainter::drawText of each, nothing else), taken in turns with "
-    "the bare read and the floor of the window's reads: the least that showing those rows costs after reading them; "
-    "for the window opened with no rows, that opening, beside the floor of the reads of the rows it shows otherwise.";
+// What follows it in a table that also times the window opened with no rows.
+inline constexpr const char* kNotaVuota =
+    " For the window opened with no rows, Brixo ms is that opening, beside the floor of the reads of the rows it "
+    "shows otherwise.";
 
 }  // namespace pavimento

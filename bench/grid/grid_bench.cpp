@@ -175,7 +175,8 @@ int main(int argc, char** argv) {
       muori("ordinamento sbagliato");
     const QString nome = numeri ? "double click on the amounts' heading, 20,000 rows, renumbered, drawn"
                                 : "double click on the names' heading, 20,000 rows, renumbered, drawn";
-    tabella.push_back(pavimento::rigaVista(nome, t[0], t[1], t[2]));    const pavimento::TestiMostrati mostrati(&g);
+    tabella.push_back(pavimento::rigaVista(nome, t[0], t[1], t[2]));
+    const pavimento::TestiMostrati mostrati(&g);
     const auto d = pavimento::aTurni(runs, {[&] { mostrati.disegna(); }, {ordina, chiavi}});
     disegni.push_back({QString("%1: its %2 texts on show").arg(nome).arg(mostrati.quanti()), d[0], -1, d[1]});
   }

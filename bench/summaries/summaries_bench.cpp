@@ -238,7 +238,7 @@ int main(int argc, char** argv) {
                              "median of %1 runs")
                          .arg(g.runs * 10),
                      {disegno, {ana500 + ": the window opened for a product no portfolio holds", tv[0], tv[1], tv[2]}},
-                     pavimento::kNotaDisegnoVuota);
+                     QString(pavimento::kNotaDisegno) + pavimento::kNotaVuota);
   ui::setPrompter(nullptr);
   return 0;
 }
