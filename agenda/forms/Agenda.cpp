@@ -252,10 +252,10 @@ void Agenda::ricerca() {
   }
   if (esito.righe.empty()) return;
   const int n = int(esito.righe.size());
-  flxGridAgenda_->setUpdatesEnabled(false);
+  flxGridAgenda_->setRedraw(false);
   flxGridAgenda_->fill(std::move(esito.righe));
   flxGridAgenda_->setColumnBold(2, 1, n);
-  flxGridAgenda_->setUpdatesEnabled(true);
+  flxGridAgenda_->setRedraw(true);
   lblCont_->setText("Appuntamenti trovati nr. " + QString::number(n));
 }
 

@@ -202,10 +202,10 @@ void ElencoAttivita::ricerca() {
   }
   const int n = int(esito.righe.size());
   if (n > 0) {
-    flxGridAtt_->setUpdatesEnabled(false);
+    flxGridAtt_->setRedraw(false);
     flxGridAtt_->fill(std::move(esito.righe));
     flxGridAtt_->setColumnBold(2, 1, n);
-    flxGridAtt_->setUpdatesEnabled(true);
+    flxGridAtt_->setRedraw(true);
   }
   lblContAttivita_->setText("Attività trovate nr. " + QString::number(n));
   txtTotMin_->setText(testoTempoTotale(esito.minuti));

@@ -512,7 +512,7 @@ void AssetAllocation::mettiElementi() {
 }
 
 void AssetAllocation::mostraElementi() {
-  flxElementi_->setUpdatesEnabled(false);
+  flxElementi_->setRedraw(false);
   std::vector<QStringList> righe;
   for (size_t i = 0; i < elementi_.size(); ++i) righe.push_back(celleElemento(elementi_[i], static_cast<int>(i) + 1));
   if (righe.empty()) righe.emplace_back();
@@ -522,7 +522,7 @@ void AssetAllocation::mostraElementi() {
     flxElementi_->setCellForeColor(r, 8, coloreSegno(elementi_[i].quote));
     flxElementi_->setCellForeColor(r, 9, coloreSegno(elementi_[i].importo));
   }
-  flxElementi_->setUpdatesEnabled(true);
+  flxElementi_->setRedraw(true);
 }
 
 void AssetAllocation::svuotaGrigliaElementi() {

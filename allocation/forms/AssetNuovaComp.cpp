@@ -142,14 +142,14 @@ void AssetNuovaComp::mostra() {
     celle.push_back(r.celle);
     colori.push_back(r.colori);
   }
-  gridprodo_->setUpdatesEnabled(false);
+  gridprodo_->setRedraw(false);
   scriviRighe(gridprodo_, celle, colori);
   for (size_t i = 0; i < comp_.righe.size(); ++i) {
     const Marca m = comp_.righe[i].marca;
     if (m == Marca::Nessuna) continue;
     for (int c = 1; c < kColonneNuovaComp; ++c) gridprodo_->setCellForeColor(static_cast<int>(i) + 1, c, coloreMarca(m));
   }
-  gridprodo_->setUpdatesEnabled(true);
+  gridprodo_->setRedraw(true);
   lblCont_->setText(comp_.lblCont);
 }
 

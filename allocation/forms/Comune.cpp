@@ -70,9 +70,9 @@ void ordina(grid::FlexGrid* g, int col, QString& tag) {
     case 20: chiave = 19; break;
     default: break;
   }
-  g->setUpdatesEnabled(false);
+  g->setRedraw(false);
   g->sortByHeading(chiave, tag);
-  g->setUpdatesEnabled(true);
+  g->setRedraw(true);
 }
 
 std::vector<QStringList> righe(const grid::FlexGrid* g) {
@@ -92,7 +92,7 @@ void passaAVarianza(grid::FlexGrid* g, int colonnaUnitario, const QString& porta
   returns::composizioneDaGriglia(r);
   QWidget* v = forms::load("analisiVarianza");
   if (!v) return;
-  g->setUpdatesEnabled(false);
+  g->setRedraw(false);
   forms::setControlText(v, "lbDataRif", data);
   v->setWindowTitle(QString::fromUtf8("Analisi volatilità per: \"") + portafoglio + "\"");
   forms::setControlText(v, "codPort", codPort);
@@ -108,7 +108,7 @@ void passaAVarianza(grid::FlexGrid* g, int colonnaUnitario, const QString& porta
     }
   }
   forms::call(v, "ricalcolaPesi");
-  g->setUpdatesEnabled(true);
+  g->setRedraw(true);
   forms::show("analisiVarianza");
 }
 

@@ -143,7 +143,7 @@ void visualizzaComposizione::pulisciGriglia() {
 
 void visualizzaComposizione::SSCommand1_Click() {
   pulisciGriglia();
-  gridprodo_->setUpdatesEnabled(false);
+  gridprodo_->setRedraw(false);
   fraAttendi_->show();
   fraAttendi_->repaint();
   const qint64 cod = codporta_->text().toLongLong();
@@ -163,7 +163,7 @@ void visualizzaComposizione::SSCommand1_Click() {
     gridprodo_->setCellBackColor(static_cast<int>(i) + 1, 3, kRosso);
   }
   if (c.sospesi) prodsel_->setText(QString::fromUtf8(kSospesi));
-  gridprodo_->setUpdatesEnabled(true);
+  gridprodo_->setRedraw(true);
   fraAttendi_->hide();
   lblCont_->setText(c.lblCont);
   if (!c.movimenti) {

@@ -60,7 +60,7 @@ std::vector<QStringList> ordinate(std::vector<QStringList> righe, int colonna) {
 void svuota(grid::FlexGrid* g) {
   g->setRows(2);
   for (int c = 0; c < g->Cols(); ++c) g->setTextMatrix(1, c, QString());
-  g->setUpdatesEnabled(true);
+  g->setRedraw(true);
 }
 
 void riempi(grid::FlexGrid* g, std::vector<QStringList> righe) {

@@ -44,11 +44,11 @@ void ordinaSuIntestazione(grid::FlexGrid* g, int chiave, QString& tag, const QSt
     if (!t.trimmed().isEmpty() && !text::isNumeric(t)) numeri = false;
   }
   const bool discendente = tag == marca;
-  g->setUpdatesEnabled(false);
+  g->setRedraw(false);
   g->Sort(chiave, !discendente, numeri);
   tag = discendente ? "0" : marca;
   for (int r = 1; r < g->Rows(); ++r) g->setTextMatrix(r, 0, QString::number(r));
-  g->setUpdatesEnabled(true);
+  g->setRedraw(true);
 }
 
 bool scegliProdotto(const QString& testo) {

@@ -1131,7 +1131,7 @@ void MovProd::gridFondi_Click() {
   gridFondi_->setRow(r);
   canceda();
   SS_Rendimenti_->show();
-  gridFondi_->setUpdatesEnabled(false);
+  gridFondi_->setRedraw(false);
   if (c[kColKeyPCT] != "0") {
     canceda();
     eng().codProdCorrente = static_cast<qint64>(text::val(c[kColCodProd]));
@@ -1147,7 +1147,7 @@ void MovProd::gridFondi_Click() {
     calcolaSaldoProdotti();
     codmovi_->setText("0");
     modifi_->setText("Inserimento");
-    gridFondi_->setUpdatesEnabled(true);
+    gridFondi_->setRedraw(true);
     return;
   }
   modifi_->setText("Modifica");
@@ -1189,7 +1189,7 @@ void MovProd::gridFondi_Click() {
   shell::tipoProdotto(corrente());
   aspettoProdotto(shell::state().flagRedditoFisso == 1);
   chkBlocca_->setChecked(c[kColBlocco] == "B");
-  gridFondi_->setUpdatesEnabled(true);
+  gridFondi_->setRedraw(true);
 }
 
 void MovProd::Carica() {
@@ -1230,12 +1230,12 @@ void MovProd::gridFondi_DblClick() {
     if (col == kColData) {
       // Numeric on the day number, ties by key: the second key first, then the first (a stable sort).
       const bool discendente = gridFondi_->property("Tag").toString() == "23";
-      gridFondi_->setUpdatesEnabled(false);
+      gridFondi_->setRedraw(false);
       gridFondi_->Sort(kColKeyOrd, !discendente, true);
       gridFondi_->Sort(kColDataOrd, !discendente, true);
       gridFondi_->setProperty("Tag", discendente ? "0" : "23");
       numeraRighe();
-      gridFondi_->setUpdatesEnabled(true);
+      gridFondi_->setRedraw(true);
     } else {
       resetDopoCancellazione();
     }

@@ -279,10 +279,10 @@ void Scadenziario::mettiMov() {
   std::vector<QStringList> testi;
   testi.reserve(esito.righe.size());
   for (size_t i = 0; i < esito.righe.size(); ++i) testi.push_back(testiRigaScadenza(esito.righe[i], static_cast<int>(i) + 1));
-  flxGridScad_->setUpdatesEnabled(false);
+  flxGridScad_->setRedraw(false);
   flxGridScad_->fill(testi);
   flxGridScad_->setColumnBold(1, 1, flxGridScad_->Rows() - 1);
-  flxGridScad_->setUpdatesEnabled(true);
+  flxGridScad_->setRedraw(true);
   lblCont_->setText(QString("Movimenti trovati %1/%2 totali").arg(esito.righe.size()).arg(esito.totale));
 }
 

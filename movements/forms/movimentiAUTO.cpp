@@ -97,7 +97,7 @@ void movimentiAUTO::pulisciGrigliaAuto() { gridMovimenti_->fill({QStringList()})
 void movimentiAUTO::Form_Activate() { elaboraMovimentiAuto(); }
 
 void movimentiAUTO::elaboraMovimentiAuto() {
-  gridMovimenti_->setUpdatesEnabled(false);
+  gridMovimenti_->setRedraw(false);
   pulisciGrigliaAuto();
   const qint64 codPort = static_cast<qint64>(text::val(codPort_->text()));
   try {
@@ -106,7 +106,7 @@ void movimentiAUTO::elaboraMovimentiAuto() {
     });
   } catch (const db::Error& e) {
     proposte_.clear();
-    gridMovimenti_->setUpdatesEnabled(true);
+    gridMovimenti_->setRedraw(true);
     SSC_Inserisci_->setEnabled(false);
     ui::msgBox(db::saveErrorText(e), ui::vbExclamation);
     return;
@@ -121,7 +121,7 @@ void movimentiAUTO::elaboraMovimentiAuto() {
                      m.versamento() ? importo : zero, m.descrizione(), QString::number(text::dateNumber(m.datope))});
   }
   if (!righe.empty()) gridMovimenti_->fill(righe);
-  gridMovimenti_->setUpdatesEnabled(true);
+  gridMovimenti_->setRedraw(true);
   if (proposte_.empty()) {
     SSC_Inserisci_->setEnabled(false);
     ui::msgBox("Nessun movimento prodotti finanziari presente per questo portafoglio!\r\nImpossibile elaborare!",

@@ -456,6 +456,10 @@ void FlexGrid::setTopRow(int row) {
   scrollTo(model_->index(row - FixedRows(), c), QAbstractItemView::PositionAtTop);
 }
 
+bool FlexGrid::Redraw() const { return viewport()->updatesEnabled(); }
+
+void FlexGrid::setRedraw(bool redraw) { viewport()->setUpdatesEnabled(redraw); }
+
 int FlexGrid::ColWidth(int col) const {
   if (col < FixedCols()) return screen::pixelsToTwips(verticalHeader()->width());
   const int c = col - FixedCols();

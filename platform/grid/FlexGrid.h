@@ -57,6 +57,13 @@ class FlexGrid : public QTableView {
   int TopRow() const;
   void setTopRow(int row);
 
+  // Redraw: while false the cells are not painted as they are written, the body keeping its last
+  // paint; set true again, the body is painted once as it then stands. The headings, frame and
+  // scroll bars paint as they change, and the window beneath the grid is not painted again (as
+  // QWidget::setUpdatesEnabled(true) on the grid itself would: all of it and what lies under it).
+  bool Redraw() const;
+  void setRedraw(bool redraw);
+
   int ColWidth(int col) const;  // twips
   void setColWidth(int col, int twips);  // the least width; 0 (or under a pixel) hides the column
   // The alignment of a column's cells below the fixed row, those added later too.

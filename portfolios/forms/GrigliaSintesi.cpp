@@ -121,7 +121,7 @@ std::optional<Sintesi> calcolaSegnate(grid::FlexGrid* g, const QDate& data, Vari
   barra->setMaximum(std::max(1, g->Rows() - 1));
   barra->setVisible(true);
   attendi->show();
-  g->setUpdatesEnabled(false);
+  g->setRedraw(false);
   try {
     std::vector<PortafoglioSintesi> portafogli;
     for (int r : righe) portafogli.push_back(portafoglio(g, r));
@@ -132,7 +132,7 @@ std::optional<Sintesi> calcolaSegnate(grid::FlexGrid* g, const QDate& data, Vari
     barra->setVisible(false);
     return s;
   } catch (const std::exception& e) {
-    g->setUpdatesEnabled(true);
+    g->setRedraw(true);
     attendi->hide();
     ui::msgBox(erroreNr(e), ui::vbInformation);
     return std::nullopt;

@@ -74,12 +74,12 @@ QLabel* totale(QGridLayout* l, QWidget* cornice, int riga, const char* nome, con
 
 // The search's controls put back however it ends.
 struct FineRicerca {
-  QWidget* lista;
+  grid::FlexGrid* lista;
   QProgressBar* barra;
   ~FineRicerca() {
     barra->hide();
     QApplication::restoreOverrideCursor();
-    lista->setUpdatesEnabled(true);
+    lista->setRedraw(true);
   }
 };
 
@@ -379,10 +379,10 @@ void Inqusce::ric_Click() {
 }
 
 void Inqusce::cercaPortafogliInquiry() {
-  gridListaPort_->setUpdatesEnabled(false);
+  gridListaPort_->setRedraw(false);
   const std::vector<PortafoglioInquiry> scelti = selezionaPortafogli(criteri());
   if (scelti.empty()) {
-    gridListaPort_->setUpdatesEnabled(true);
+    gridListaPort_->setRedraw(true);
     ui::msgBox(kNessuno, ui::vbOKOnly);
     return;
   }
@@ -444,7 +444,7 @@ void Inqusce::cercaPortafogliInquiry() {
 void Inqusce::cercaPortafogliTotale() {
   CriteriInquiry c = criteri();
   c.soloTotale = true;
-  gridListaPortLiq_->setUpdatesEnabled(false);
+  gridListaPortLiq_->setRedraw(false);
   const std::vector<PortafoglioInquiry> scelti = selezionaPortafogli(c);
   indica_->setRange(0, std::max<int>(1, static_cast<int>(scelti.size())));
   indica_->setValue(0);
@@ -486,7 +486,7 @@ void Inqusce::calcolaTotaliLiquidita() {
 
 void Inqusce::gridListaPort_HeaderClick(int col) {
   if (col < 0 || col >= kColonneInquiry) return;
-  gridListaPort_->setUpdatesEnabled(false);
+  gridListaPort_->setRedraw(false);
   const int chiave = kLista[col].chiave >= 0 ? kLista[col].chiave : col;
   bool numerico = kLista[col].chiave >= 0;
   if (!numerico) {
@@ -499,7 +499,7 @@ void Inqusce::gridListaPort_HeaderClick(int col) {
   gridListaPort_->Sort(chiave, !discendente, numerico);
   gridListaPort_->setProperty("Tag", discendente ? QStringLiteral("0") : QString::number(chiave));
   gridListaPort_->renumber();
-  gridListaPort_->setUpdatesEnabled(true);
+  gridListaPort_->setRedraw(true);
 }
 
 void Inqusce::gridListaPort_Click() {

@@ -188,10 +188,10 @@ void VistaSintesi::SSC_Elabora_Click() {
       return;
     fraTotali_->setTitle("Totali dei portafogli selezionati");
   }
-  gridPortNom_->setUpdatesEnabled(false);
+  gridPortNom_->setRedraw(false);
   griglia::pulisciRisultati(gridPortNom_);
   calcolaSintesi();
-  gridPortNom_->setUpdatesEnabled(true);
+  gridPortNom_->setRedraw(true);
 }
 
 void VistaSintesi::calcolaSintesi() {
@@ -214,7 +214,7 @@ void VistaSintesi::calcolaSintesi() {
   scriviTotale(9, text::formatMoney(t.regCapitalizzato) + perc, true, t.regCapitalizzato);
   griglia::scriviPesi(gridPortNom_, t.valore);
   dopoCalcolo(s);
-  gridPortNom_->setUpdatesEnabled(true);
+  gridPortNom_->setRedraw(true);
   abilitaComandi(true);
   fraAttendi_->hide();
 }

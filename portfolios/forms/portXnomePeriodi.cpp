@@ -212,11 +212,11 @@ void portXnomePeriodi::dtpDataDA_LostFocus() { dtpDataDA_->setDate(allineaAVener
 QDate portXnomePeriodi::dataFine() const { return text::parseDate(lbDataAL_->text()); }
 
 void portXnomePeriodi::SSC_Elabora_Click() {
-  gridPortNom_->setUpdatesEnabled(false);
+  gridPortNom_->setRedraw(false);
   griglia::pulisciRisultati(gridPortNom_);
   // The results of the period are computed only on start figures of this computation.
   if (calcolaSintesi()) calcolaRisultatiPeriodo();
-  gridPortNom_->setUpdatesEnabled(true);
+  gridPortNom_->setRedraw(true);
 }
 
 bool portXnomePeriodi::calcolaSintesi() {

@@ -387,10 +387,10 @@ void Deptito::Command2_Click() {
   }
   s.flagNavigazione = 0;
   if (!Bancapar_->text().isEmpty() && !codeban_->text().isEmpty()) {
-    grid2_->setUpdatesEnabled(false);
+    grid2_->setRedraw(false);
     caricaValori();
     fraAttendi_->hide();
-    grid2_->setUpdatesEnabled(true);
+    grid2_->setRedraw(true);
   }
   elaborazioneEseguita_ = false;
 }
@@ -508,10 +508,10 @@ void Deptito::modifi_Click() {
   }
   elaborazioneEseguita_ = false;
   fraAttendi_->show();
-  grid2_->setUpdatesEnabled(false);
+  grid2_->setRedraw(false);
   caricaValori();
   fraAttendi_->hide();
-  grid2_->setUpdatesEnabled(true);
+  grid2_->setRedraw(true);
   canceda();
   modoInserimento();
   SSC_elaboraPeriodo_->setEnabled(false);
@@ -642,7 +642,7 @@ void Deptito::Cmela_Click() {
   }
   fraAttendi_->show();
   forms::paintNow(this);
-  grid2_->setUpdatesEnabled(false);
+  grid2_->setRedraw(false);
   ui::setHourglass(true);
   caricaValori();
   clearElabora();
@@ -667,7 +667,7 @@ void Deptito::Cmela_Click() {
   elaborazioneEseguita_ = true;
   ui::setHourglass(false);
   fraAttendi_->hide();
-  grid2_->setUpdatesEnabled(true);
+  grid2_->setRedraw(true);
   SSC_elaboraPeriodo_->setEnabled(true);
   SSC_elaboraTWRR_->setEnabled(true);
   SSC_grafico2_->setEnabled(true);

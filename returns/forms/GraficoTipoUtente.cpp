@@ -178,9 +178,9 @@ void GraficoTipoUtente::caricaMacroAssetClass() {
 void GraficoTipoUtente::flxTipoUte_Click(int col) {
   if (flxTipoUte_->TextMatrix(1, 0).isEmpty()) return;
   const int chiave = col == 3 ? 5 : col == 4 ? 6 : col;
-  flxTipoUte_->setUpdatesEnabled(false);
+  flxTipoUte_->setRedraw(false);
   flxTipoUte_->sortByHeading(chiave, tag_);
-  flxTipoUte_->setUpdatesEnabled(true);
+  flxTipoUte_->setRedraw(true);
 }
 
 void GraficoTipoUtente::stampaGriglia(grid::FlexGrid* g, const QString& report, const QString& tabella,

@@ -204,7 +204,7 @@ void REG_Auto::mostraRighe() {
 void REG_Auto::mettiREG() {
   fraAttendi_->show();
   db::processEventsHoldingWrites();
-  flxREG_->setUpdatesEnabled(false);
+  flxREG_->setRedraw(false);
   const qint64 cod = static_cast<qint64>(text::val(codporta_->text()));
   const EsitoRegAuto e = regAutomatico(cod, text::parseDate(datarif_->text()),
                                        static_cast<int>(std::lround(text::val(txtNumero_->text()))));
@@ -213,7 +213,7 @@ void REG_Auto::mettiREG() {
   mostraRighe();
   if (!righe_.empty()) flxREG_->setRow(1);
   fraAttendi_->hide();
-  flxREG_->setUpdatesEnabled(true);
+  flxREG_->setRedraw(true);
   if (e.errore)
     ui::msgBox("Errore n. " + QString::number(e.errore->first) + " - " + e.errore->second, ui::vbExclamation);
 }
@@ -306,9 +306,9 @@ bool REG_Auto::elaboraPeriodoREG() {
 }
 
 void REG_Auto::SSCommand2_Click() {
-  flxREG_->setUpdatesEnabled(false);
+  flxREG_->setRedraw(false);
   elaboraPeriodoREG();
-  flxREG_->setUpdatesEnabled(true);
+  flxREG_->setRedraw(true);
   SSC_StampaRiepilogo_->setEnabled(true);
 }
 

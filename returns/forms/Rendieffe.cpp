@@ -637,7 +637,7 @@ void Rendieffe::SSC_Visualizza_Click() {
   }
   fraAttendi_->show();
   abilitaComandi(false);
-  grid2_->setUpdatesEnabled(false);
+  grid2_->setRedraw(false);
   db::processEventsHoldingWrites();
 
   Sintesi sintesi;
@@ -649,7 +649,7 @@ void Rendieffe::SSC_Visualizza_Click() {
   mostraRighe();
   disegnaGraficoProdotto();
 
-  grid2_->setUpdatesEnabled(true);
+  grid2_->setRedraw(true);
   fraAttendi_->hide();
   abilitaComandi(true);
   db::processEventsHoldingWrites();

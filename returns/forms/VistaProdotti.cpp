@@ -379,7 +379,7 @@ void VistaProdotti::SSCommand1_Click() {
   // starts inside the computation.
   inCorso_ = true;
   fraComandi1_->setEnabled(false);
-  gridprodo_->setUpdatesEnabled(false);
+  gridprodo_->setRedraw(false);
   fraAttendi_->show();
   totaleValore_ = 0;
   composizione_ = calcola(cod, data, [&](const Composizione& c) {
@@ -389,7 +389,7 @@ void VistaProdotti::SSCommand1_Click() {
   });
   totaleValore_ = composizione_.totaleValore;
   if (!composizione_.movimenti) {
-    gridprodo_->setUpdatesEnabled(true);
+    gridprodo_->setRedraw(true);
     ui::msgBox(kNessunProdotto, ui::vbExclamation);
     lbprod_->setText(composizione_.lbprod);
     txtInfoStampa_->setText(composizione_.lbprod);
@@ -406,7 +406,7 @@ void VistaProdotti::SSCommand1_Click() {
     txtInfoStampa_->setText(l.infoStampa);
   }
   fraAttendi_->hide();
-  gridprodo_->setUpdatesEnabled(true);
+  gridprodo_->setRedraw(true);
   shell::state().flagNavigazione = 0;
   inCorso_ = false;
   fraComandi1_->setEnabled(true);
@@ -452,9 +452,9 @@ void VistaProdotti::gridprodo_Click() {
 void VistaProdotti::gridprodo_DblClick() {
   const int r = gridprodo_->MouseRow();
   if (r == 0) {
-    gridprodo_->setUpdatesEnabled(false);
+    gridprodo_->setRedraw(false);
     gridprodo_->sortByHeading(chiaveOrdinamento(gridprodo_->MouseCol()), tag_);
-    gridprodo_->setUpdatesEnabled(true);
+    gridprodo_->setRedraw(true);
     return;
   }
   apriPopup(r);
@@ -546,11 +546,11 @@ void VistaProdotti::cmdAvviaStampa_Click() {
 void VistaProdotti::ordinaPerCodice(int tipoStampa) {
   const int col = colonnaCodice(tipoStampa);
   if (col < 0) return;
-  gridprodo_->setUpdatesEnabled(false);
+  gridprodo_->setRedraw(false);
   gridprodo_->Sort(col, true, true);
   tag_ = QString::number(col);
   rinumeraRighe();
-  gridprodo_->setUpdatesEnabled(true);
+  gridprodo_->setRedraw(true);
 }
 
 void VistaProdotti::stampaComposizione(int tipoStampa) {
@@ -643,7 +643,7 @@ void VistaProdotti::SSC_AnalisiVarianza_Click() {
   composizioneDaGriglia(righe);
   QWidget* v = forms::load("analisiVarianza");
   if (!v) return;
-  gridprodo_->setUpdatesEnabled(false);
+  gridprodo_->setRedraw(false);
   forms::setControlText(v, "lbDataRif", text::toDisplay(dtpDataRif_->date()));
   v->setWindowTitle(QString::fromUtf8("Analisi volatilità per: \"") + Bancapar_->text() + "\"");
   forms::setControlText(v, "codPort", codporta_->text());
@@ -658,7 +658,7 @@ void VistaProdotti::SSC_AnalisiVarianza_Click() {
     }
   }
   forms::call(v, "ricalcolaPesi");
-  gridprodo_->setUpdatesEnabled(true);
+  gridprodo_->setRedraw(true);
   forms::show("analisiVarianza");
 }
 

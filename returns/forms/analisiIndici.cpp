@@ -477,14 +477,14 @@ void analisiIndici::calcoli() {
     ui::msgBox("Errore in calcoli(): " + errore + "\r\nNessun risultato calcolato.", ui::vbCritical);
     return;
   }
-  gridIndiciDetail_->setUpdatesEnabled(false);
+  gridIndiciDetail_->setRedraw(false);
   for (size_t i = 0; i < componenti.size(); ++i) {
     const indici::RisultatoComponente& x = risultati[i];
     const int r = componenti[i].riga;
     int c = 7;
     for (double v : {x.U, x.uA, x.X, x.Ck, x.Gk, x.Mk, x.mwrr}) gridIndiciDetail_->setTextMatrix(r, c++, importo(v));
   }
-  gridIndiciDetail_->setUpdatesEnabled(true);
+  gridIndiciDetail_->setRedraw(true);
   const indici::TotaliIndice t = indici::totaliIndice(risultati, M, G);
   const QString al = text::toDisplay(A);
   lbTotValoreDescrIndicePers_->setText("Val. glob. di mercato al " + al);

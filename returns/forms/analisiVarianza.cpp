@@ -299,7 +299,7 @@ QVariant analisiVarianza::caricaDati(const QString& dataA, const QString& dataDA
   ProgressBar1_->setMaximum(std::max<int>(1, static_cast<int>(date.size())));
   ProgressBar1_->setValue(0);
   ProgressBar1_->show();
-  gridVarianza_->setUpdatesEnabled(false);
+  gridVarianza_->setRedraw(false);
   std::vector<std::pair<QDate, double>> punti;
   SerieComposizione s;
   int numero = 0;
@@ -313,7 +313,7 @@ QVariant analisiVarianza::caricaDati(const QString& dataA, const QString& dataDA
       },
       &numero, &descrizione);
   mostraPunti(punti);
-  gridVarianza_->setUpdatesEnabled(true);
+  gridVarianza_->setRedraw(true);
   ProgressBar1_->hide();
   inCorso(eraInCorso);
   if (!ok) {
@@ -414,7 +414,7 @@ void analisiVarianza::SSC_CalcolaVarianzeProd_Click() {
   if (inCorso_) return;
   inCorso(true);
   const int righe = gridprodo_->Rows() - 1;
-  gridprodo_->setUpdatesEnabled(false);
+  gridprodo_->setRedraw(false);
   ProgressBar1_->setMaximum(std::max(1, righe));
   ProgressBar1_->show();
   for (int r = 1; r <= righe; ++r) {
@@ -429,7 +429,7 @@ void analisiVarianza::SSC_CalcolaVarianzeProd_Click() {
     }
     DownloadProgress(QString::number(r));
   }
-  gridprodo_->setUpdatesEnabled(true);
+  gridprodo_->setRedraw(true);
   ProgressBar1_->hide();
   inCorso(false);
 }

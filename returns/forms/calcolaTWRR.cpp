@@ -97,7 +97,7 @@ void calcolaTWRR::Form_Activate() { setWindowTitle(forms::caption(forms::kNoveSp
 void calcolaTWRR::caricaDati() {
   engine::calcolaTabellaTWRR(static_cast<qint64>(text::val(codPort_->text())), datarif_->text());
   const engine::EngineState& s = engine::state();
-  gridTWRR_->setUpdatesEnabled(false);
+  gridTWRR_->setRedraw(false);
   std::vector<QStringList> righe;
   const int n = s.tabellaTWRR.empty() ? -1 : s.numRigheTWRR;
   for (int i = n; i >= 0; --i) {
@@ -130,7 +130,7 @@ void calcolaTWRR::caricaDati() {
   twrrFinale_ = s.twrrFinale;
   lbTWRR_->setText(text::formatMoney(twrrFinale_) + "%");
   forms::setTextColour(lbTWRR_, coloreFigura(twrrFinale_, false));
-  gridTWRR_->setUpdatesEnabled(true);
+  gridTWRR_->setRedraw(true);
 }
 
 void calcolaTWRR::SSC_Nascondi_Click() { showMinimized(); }

@@ -136,9 +136,9 @@ void graficoRicPorta::riempi(const Membro& m) {
 
 void graficoRicPorta::ordina(grid::FlexGrid* g, QString& tag, int col) {
   const int chiave = col == 3 ? 5 : col == 4 ? 6 : col;
-  g->setUpdatesEnabled(false);
+  g->setRedraw(false);
   g->sortByHeading(chiave, tag);
-  g->setUpdatesEnabled(true);
+  g->setRedraw(true);
 }
 
 void graficoRicPorta::flxCategoria_DblClick() {

@@ -348,7 +348,7 @@ void verificaCalcolaFondi::cerca() {
   copia_.clear();
   fermaRicerca = 0;  // a Stop pressed while no search ran does not end this one
   inCorso_ = true;
-  flxVerifica_->setUpdatesEnabled(false);
+  flxVerifica_->setRedraw(false);
   fraAttendi_->show();
   Progresso p = avanzamento(
       this, [this](int listati, int totale) { contatore(QString("Analizzati %1/%2").arg(listati).arg(totale)); });
@@ -364,7 +364,7 @@ void verificaCalcolaFondi::cerca() {
   const bool vuota = elenco.righe.empty();
   copia_ = elenco.righe;  // the copy the grid filter works on
   riempiGriglia(flxVerifica_, std::move(elenco), kColonneColorate);
-  flxVerifica_->setUpdatesEnabled(true);
+  flxVerifica_->setRedraw(true);
   if (e.fermato) fermaRicerca = 0;
   if (esito) {
     ui::msgBox(*esito, ui::vbCritical);
@@ -500,9 +500,9 @@ void verificaCalcolaFondi::aggiungiAllaLista(qint64 key) {
 
 void verificaCalcolaFondi::flxVerifica_DblClick() {
   if (flxVerifica_->MouseRow() != 0 || inCorso_) return;
-  flxVerifica_->setUpdatesEnabled(false);
+  flxVerifica_->setRedraw(false);
   flxVerifica_->sortByHeading(flxVerifica_->MouseCol(), tag_);
-  flxVerifica_->setUpdatesEnabled(true);
+  flxVerifica_->setRedraw(true);
 }
 
 }  // namespace screening

@@ -297,7 +297,7 @@ void verificaCalcolaTLX::ricerca(const QString& testo) {
   if (lotto) {
     c.lottoMassimo = *lotto;
     inCorso_ = true;
-    flxVerifica_->setUpdatesEnabled(false);
+    flxVerifica_->setRedraw(false);
     fraAttendi_->show();
     Progresso p = avanzamento(this, [this](int listati, int) { lblCont_->setText("Analizzati " + QString::number(listati)); });
     p.a.fermato = [this] { return fermaRicerca; };
@@ -308,7 +308,7 @@ void verificaCalcolaTLX::ricerca(const QString& testo) {
   }
   const int n = static_cast<int>(e.righe.size());
   if (n > 0) riempiGriglia(flxVerifica_, std::move(e.righe), kColorateTLX);
-  flxVerifica_->setUpdatesEnabled(true);
+  flxVerifica_->setRedraw(true);
   if (e.fermato) {
     fermaRicerca = false;
     return;
@@ -354,7 +354,7 @@ void verificaCalcolaTLX::flxVerifica_Click() {
     const QString descr = flxVerifica_->TextMatrix(riga, 3);
     shell::eseguiProtetto([&] { products::mostraScheda(key, descr, false); });
   }
-  flxVerifica_->setUpdatesEnabled(true);
+  flxVerifica_->setRedraw(true);
 }
 
 void verificaCalcolaTLX::flxVerifica_DblClick() {
@@ -362,7 +362,7 @@ void verificaCalcolaTLX::flxVerifica_DblClick() {
   const int col = flxVerifica_->MouseCol();
   bool numerica = false;
   const int chiave = colonnaOrdinamento(col, &numerica);
-  flxVerifica_->setUpdatesEnabled(false);
+  flxVerifica_->setRedraw(false);
   if (numerica) {
     const bool discendente = tag_ == QString::number(chiave);
     flxVerifica_->Sort(chiave, !discendente, true);
@@ -371,13 +371,13 @@ void verificaCalcolaTLX::flxVerifica_DblClick() {
   } else {
     flxVerifica_->sortByHeading(col, tag_);
   }
-  flxVerifica_->setUpdatesEnabled(true);
+  flxVerifica_->setRedraw(true);
   fraAttendi_->hide();
 }
 
 void verificaCalcolaTLX::numeraRighe() {
   flxVerifica_->renumber();
-  flxVerifica_->setUpdatesEnabled(true);
+  flxVerifica_->setRedraw(true);
   fraAttendi_->hide();
 }
 

@@ -17,6 +17,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 #include <functional>
+#include <map>
 #include <memory>
 
 #include "platform/forms/Forms.h"
@@ -809,6 +810,44 @@ TEST(Grid, AColumnsColoursSetAtOnceAreThoseSetCellByCell) {
   }
   EXPECT_EQ(insieme.CellForeColor(2, 1), QColor());
   EXPECT_EQ(insieme.CellForeColor(3, 1), QColor(Qt::red));
+}
+
+// Redraw off while the rows are written: the grid's body is not painted until it is on again, then
+// once, as it stands; the grid's frame and the window beneath it are not painted again (as they
+// are when the grid's updates as a whole are turned off and on).
+TEST(Grid, RedrawOnAgainPaintsTheBodyOnceAndNotTheWindowBeneath) {
+  QWidget finestra;
+  finestra.resize(420, 320);
+  auto* g = new grid::FlexGrid(&finestra);
+  g->setGeometry(10, 10, 400, 300);
+  g->setHeadings({{"Nr.", 400}, {"Nome", 1500}});
+  g->fill({{"1", "Rossi"}});
+  finestra.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&finestra));
+  QCoreApplication::processEvents();
+  struct Dipinti : QObject {
+    std::map<const QObject*, int> n;
+    bool eventFilter(QObject* o, QEvent* e) override {
+      if (e->type() == QEvent::Paint) ++n[o];
+      return false;
+    }
+  } dipinti;
+  for (QObject* o : {static_cast<QObject*>(&finestra), static_cast<QObject*>(g), static_cast<QObject*>(g->viewport())})
+    o->installEventFilter(&dipinti);
+
+  g->setRedraw(false);
+  EXPECT_FALSE(g->Redraw());
+  g->fill({{"1", "Bianchi"}, {"2", "Verdi"}, {"3", "Neri"}});
+  g->setTextMatrix(2, 1, "Gialli");
+  QCoreApplication::processEvents();
+  EXPECT_EQ(dipinti.n[g->viewport()], 0);
+  g->setRedraw(true);
+  EXPECT_TRUE(g->Redraw());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(dipinti.n[g->viewport()], 1);
+  EXPECT_EQ(dipinti.n[g], 0);
+  EXPECT_EQ(dipinti.n[&finestra], 0);
+  EXPECT_EQ(g->TextMatrix(2, 1), "Gialli");
 }
 
 // Rows written cell by cell within a Lotto: the same texts and widths as written outside one, the

@@ -94,21 +94,21 @@ void ListNom::cercaNomi() {
     ListNom* v;
     ~Fine() {
       v->inRicerca_ = false;
-      v->Grid1_->setUpdatesEnabled(true);
+      v->Grid1_->setRedraw(true);
     }
   } fine{this};
   pulisciGrigliaNomi();
-  Grid1_->setUpdatesEnabled(false);
+  Grid1_->setRedraw(false);
   const QString testo = codnome_->text();
   lists::EsitoListaNomi esito = lists::cercaListaNomi(testo);
   const int n = static_cast<int>(esito.righe.size());
   if (esito.breve && n == 0) {
-    Grid1_->setUpdatesEnabled(true);
+    Grid1_->setRedraw(true);
     messaggio(lists::messaggioNessunaIniziale(testo), ui::vbOKOnly);
     return;
   }
   if (n == 0) {
-    Grid1_->setUpdatesEnabled(true);
+    Grid1_->setRedraw(true);
     messaggio("Nessun Nominativo trovato!", ui::vbExclamation);
     chiudi();
     return;

@@ -187,9 +187,9 @@ void Anaprod::SSCommand1_Click() {
   svuotaGriglia();
   occupato(true);
   QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-  gridprodo_->setUpdatesEnabled(false);
+  gridprodo_->setRedraw(false);
   calcolaAnalisi();
-  gridprodo_->setUpdatesEnabled(true);
+  gridprodo_->setRedraw(true);
   occupato(false);
   SSC_Stampa_->setEnabled(true);
   fraProdotti_->setTitle(kNessunProdotto);
@@ -240,9 +240,9 @@ void Anaprod::gridprodo_DblClick() {
   const int r = gridprodo_->MouseRow();
   if (r == 0) {
     if (gridprodo_->TextMatrix(1, 1).isEmpty()) return;
-    gridprodo_->setUpdatesEnabled(false);
+    gridprodo_->setRedraw(false);
     gridprodo_->sortByHeading(colonnaOrdine(gridprodo_->MouseCol()), tagOrdine_);
-    gridprodo_->setUpdatesEnabled(true);
+    gridprodo_->setRedraw(true);
     return;
   }
   if (gridprodo_->TextMatrix(r, 1).isEmpty()) return;

@@ -158,12 +158,12 @@ void dividendiElabora::occupato(bool si) {
 
 void dividendiElabora::SSC_AvviaAnteprima_Click() {
   pulisciGriglia();
-  gridRecordDiv_->setUpdatesEnabled(false);
+  gridRecordDiv_->setRedraw(false);
   memorizzaAttivo_ = false;
   occupato(true);
   cercaDividendi();
   occupato(false);
-  gridRecordDiv_->setUpdatesEnabled(true);
+  gridRecordDiv_->setRedraw(true);
 }
 
 void dividendiElabora::cercaDividendi() {
@@ -244,9 +244,9 @@ void dividendiElabora::gridRecordDiv_DblClick() {
   if (col == 2 || col == 3 || col == 5) ordina = col;
   if (col == 7) ordina = 16;
   if (ordina < 0) return;
-  gridRecordDiv_->setUpdatesEnabled(false);
+  gridRecordDiv_->setRedraw(false);
   gridRecordDiv_->sortByHeading(ordina, tagOrdine_);
-  gridRecordDiv_->setUpdatesEnabled(true);
+  gridRecordDiv_->setRedraw(true);
 }
 
 }  // namespace products::analysis

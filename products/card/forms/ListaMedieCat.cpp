@@ -95,7 +95,7 @@ void ListaMedieCat::Grid1_DblClick() {
   const int r = Grid1_->MouseRow(), c = Grid1_->MouseCol();
   if (Grid1_->TextMatrix(r, 0).isEmpty() || r != 0) return;
   if (Grid1_->TextMatrix(1, 1).isEmpty()) return;  // an empty list: its blank row stays blank
-  Grid1_->setUpdatesEnabled(false);
+  Grid1_->setRedraw(false);
   db::processEventsHoldingWrites();
   const bool media = c >= kPrimaMedia && c < kColonne && (c - kPrimaMedia) % 2 == 0;
   const int colonna = media ? c + 1 : c;
@@ -107,7 +107,7 @@ void ListaMedieCat::Grid1_DblClick() {
   Grid1_->Sort(colonna, !discendente, numerica);
   tag_ = discendente ? QString("0") : numero;
   rinumeraRighe();
-  Grid1_->setUpdatesEnabled(true);
+  Grid1_->setRedraw(true);
   db::processEventsHoldingWrites();
 }
 

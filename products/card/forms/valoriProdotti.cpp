@@ -404,14 +404,14 @@ bool valoriProdotti::cercaValori(qint64 key, const QString& descrizione) {
     flxValori_->setColWidth(kCambio, 1);
     return false;
   }
-  flxValori_->setUpdatesEnabled(false);
+  flxValori_->setRedraw(false);
   righe_ = righeDaElencare(ricerca.valori, valutaCorrente_, perNumero() ? numeroValori() : -1, true);
   elencaRighe(righe_);
   if (righe_.size() >= 2) {
     flxValori_->setTextMatrix(1, kSel, "X");
     flxValori_->setTextMatrix(static_cast<int>(righe_.size()), kSel, "X");
   }
-  flxValori_->setUpdatesEnabled(true);
+  flxValori_->setRedraw(true);
   return !righe_.empty();
 }
 
@@ -441,13 +441,13 @@ void valoriProdotti::attesa(bool visibile) {
 
 void valoriProdotti::SSC_AvviaRic_Click() {
   attesa(true);
-  flxValori_->setUpdatesEnabled(false);
+  flxValori_->setRedraw(false);
   db::processEventsHoldingWrites();
   shell::eseguiProtetto([this] { elencaValori(); });
   generaGrafico();
   db::processEventsHoldingWrites();
   attesa(false);
-  flxValori_->setUpdatesEnabled(true);
+  flxValori_->setRedraw(true);
 }
 
 // ---- changes ------------------------------------------------------------------------------------------

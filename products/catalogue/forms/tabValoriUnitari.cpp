@@ -237,10 +237,10 @@ void tabValoriUnitari::Form_Activate() {
   if (chiamante == "TabelleGen") {
     fraGriglia_->show();
     fraInfo_->hide();
-    Grid1_->setUpdatesEnabled(false);
+    Grid1_->setRedraw(false);
     db::processEventsHoldingWrites();
     caricaProdottiManuali();
-    Grid1_->setUpdatesEnabled(true);
+    Grid1_->setRedraw(true);
     return;
   }
   if (!chiamante.isEmpty()) return;
@@ -263,7 +263,7 @@ void tabValoriUnitari::Form_Activate() {
 
 void tabValoriUnitari::caricaProdottiManuali() {
   fraAttendi_->show();
-  Grid1_->setUpdatesEnabled(false);
+  Grid1_->setRedraw(false);
   const qint64 key = chiave();
   try {
     if (key != 0) {
@@ -290,7 +290,7 @@ void tabValoriUnitari::caricaProdottiManuali() {
   } catch (const db::Error& e) {
     ui::msgBox(QString::number(e.number()) + " " + e.description());
   }
-  Grid1_->setUpdatesEnabled(true);
+  Grid1_->setRedraw(true);
   fraAttendi_->hide();
 }
 
@@ -320,9 +320,9 @@ void tabValoriUnitari::Grid1_Click() {
 
 void tabValoriUnitari::Grid1_DblClick() {
   if (Grid1_->MouseRow() != 0 || Grid1_->TextMatrix(0, 0).isEmpty()) return;
-  Grid1_->setUpdatesEnabled(false);
+  Grid1_->setRedraw(false);
   Grid1_->sortByHeading(Grid1_->MouseCol(), tagGriglia_);
-  Grid1_->setUpdatesEnabled(true);
+  Grid1_->setRedraw(true);
 }
 
 // ---- asset class ----------------------------------------------------------------------------------
@@ -357,7 +357,7 @@ void tabValoriUnitari::SSC_SalvaTipoCLI_Click() {
 
 void tabValoriUnitari::elencaValori() {
   fraAttendi_->show();
-  flxValori_->setUpdatesEnabled(false);
+  flxValori_->setRedraw(false);
   const qint64 key = chiavePers();
   if (key == 0) {
     ui::msgBox("Nessun prodotto selezionato. Impossibile elaborare!", ui::vbExclamation);
@@ -371,7 +371,7 @@ void tabValoriUnitari::elencaValori() {
     }
     flxValori_->fill(celle);
   }
-  flxValori_->setUpdatesEnabled(true);
+  flxValori_->setRedraw(true);
   fraAttendi_->hide();
 }
 

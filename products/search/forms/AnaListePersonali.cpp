@@ -182,9 +182,9 @@ void AnaListePersonali::SSCommand1_Click() {
     svuotaGriglia(gridListaPersReddFisso_);
     for (int c = 0; c < kColonneAnalisi; ++c) gridListaPersReddFisso_->setTextMatrix(1, c, QString());
     db::processEventsHoldingWrites();
-    gridListaPersReddFisso_->setUpdatesEnabled(false);
+    gridListaPersReddFisso_->setRedraw(false);
     shell::eseguiProtetto([this] { analizzaReddFisso(); });
-    gridListaPersReddFisso_->setUpdatesEnabled(true);
+    gridListaPersReddFisso_->setRedraw(true);
   }
   fraAttendi_->hide();
   SSC_Stampa_->setEnabled(true);
@@ -222,7 +222,7 @@ void AnaListePersonali::gridListaPersReddFisso_Click() {
 
 void AnaListePersonali::ordina(int colonna) {
   grid::FlexGrid* g = gridListaPersReddFisso_;
-  g->setUpdatesEnabled(false);
+  g->setRedraw(false);
   bool numeri = true;
   for (int r = 1; r < g->Rows() && numeri; ++r) {
     const QString t = g->TextMatrix(r, colonna);
@@ -232,7 +232,7 @@ void AnaListePersonali::ordina(int colonna) {
   g->Sort(colonna, !discendente, numeri);
   tagOrdine_ = discendente ? "0" : QString::number(colonna);
   rinumeraRighe();
-  g->setUpdatesEnabled(true);
+  g->setRedraw(true);
 }
 
 void AnaListePersonali::rinumeraRighe() {

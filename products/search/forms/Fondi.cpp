@@ -359,7 +359,7 @@ void Fondi::SSC_Stop_Click() {
 }
 
 void Fondi::SS_Pulisci_Click() {
-  gridFondi_->setUpdatesEnabled(false);
+  gridFondi_->setRedraw(false);
   lblFondo_->clear();
   clearFondi();
   fGriglia_ = 0;
@@ -369,7 +369,7 @@ void Fondi::SS_Pulisci_Click() {
   SSC_Ricerca_->setText("Ricerca");
   txtNrUltimi_->setText("200");
   fraAttendi_->hide();
-  gridFondi_->setUpdatesEnabled(true);
+  gridFondi_->setRedraw(true);
   SSC_Stop_->setEnabled(false);
   engine::state().stopRicerca = 0;
   descrRicerca_.clear();
@@ -432,7 +432,7 @@ Criteri Fondi::criteri() const {
 
 void Fondi::fineRicerca() {
   fraAttendi_->hide();
-  gridFondi_->setUpdatesEnabled(true);
+  gridFondi_->setRedraw(true);
   ui::setHourglass(false);
 }
 
@@ -447,7 +447,7 @@ void Fondi::scriviRiga(int riga, const QString* celle) {
 
 void Fondi::mettidati() {
   fraAttendi_->show();
-  gridFondi_->setUpdatesEnabled(false);
+  gridFondi_->setRedraw(false);
   optScelta0_->setEnabled(false);
   optScelta1_->setEnabled(false);
   txtNrUltimi_->setEnabled(false);

@@ -116,7 +116,7 @@ void ListaScelta::Form_Activate() {
     inAttivazione_ = false;
     return;
   }
-  Grid1_->setUpdatesEnabled(false);
+  Grid1_->setRedraw(false);
   double totale = 0;
   const auto contatore = [&](int n) {
     lblCont_->setText(QString(a.conteggio) + QString::number(n) + "/" + QString::number(r.totale) +
@@ -135,7 +135,7 @@ void ListaScelta::Form_Activate() {
   }
   if (n > 0) contatore(n);  // the last figure, whatever the pace showed
 
-  Grid1_->setUpdatesEnabled(true);
+  Grid1_->setRedraw(true);
   if (n == 0) {
     ui::msgBox(a.nessuno, ui::vbExclamation);
     chiudi();

@@ -178,7 +178,7 @@ void ListePersonali::caricaListe() {
   pulisciGrigliaDettaglio();
   const std::vector<ListaPersonale> tutte = liste();
   if (tutte.empty()) return;
-  gridListeMaster_->setUpdatesEnabled(false);
+  gridListeMaster_->setRedraw(false);
   gridListeMaster_->setRows(static_cast<int>(tutte.size()) + 1);
   int i = 0;
   for (const ListaPersonale& l : tutte) {
@@ -189,14 +189,14 @@ void ListePersonali::caricaListe() {
     gridListeMaster_->setTextMatrix(i, 3, descrTipoLista(l.tipoLista));
     gridListeMaster_->setTextMatrix(i, 4, QString::number(l.tipoLista));
   }
-  gridListeMaster_->setUpdatesEnabled(true);
+  gridListeMaster_->setRedraw(true);
   lbContListaPers_->setText("Presenti in archivio nr. " + QString::number(i) + " indici personali");
 }
 
 void ListePersonali::ricercaListePersDetail(qint64 k) {
   if (k == 0) return;
   pulisciGrigliaDettaglio();
-  gridListeDetail_->setUpdatesEnabled(false);
+  gridListeDetail_->setRedraw(false);
   const std::vector<ElementoLista> prodotti = elementi(k);
   int i = 0;
   for (const ElementoLista& e : prodotti) {
@@ -207,7 +207,7 @@ void ListePersonali::ricercaListePersDetail(qint64 k) {
     gridListeDetail_->setTextMatrix(i, 2, QString::number(k));
     gridListeDetail_->setTextMatrix(i, 3, shell::descrProdotto(e.key));
   }
-  gridListeDetail_->setUpdatesEnabled(true);
+  gridListeDetail_->setRedraw(true);
   lbContListaDetail_->setText("Composto da nr. " + QString::number(i) + " strumenti finanziari");
   righe_ = i;
 }

@@ -105,9 +105,9 @@ void ProdottiVariati::SSC_Avvia_Click() {
     lblCont_->setText("Prodotti variati: 0");  // no update stored: nothing to list
     return;
   }
-  gridFondiVariati_->setUpdatesEnabled(false);
+  gridFondiVariati_->setRedraw(false);
   shell::eseguiProtetto([this] { elencaProdottiVariati(); });
-  gridFondiVariati_->setUpdatesEnabled(true);
+  gridFondiVariati_->setRedraw(true);
 }
 
 void ProdottiVariati::elencaProdottiVariati() {

@@ -265,11 +265,11 @@ void controlloVariazioneProd::SSC_Avvia_Click() {
     stopAnalisi_ = false;
     SSC_Stop_->setEnabled(false);
     pulisciGriglia();
-    gridProd_->setUpdatesEnabled(false);
+    gridProd_->setRedraw(false);
     inCorso_ = true;
     analizzaProdotto(0);
     inCorso_ = false;
-    gridProd_->setUpdatesEnabled(true);
+    gridProd_->setRedraw(true);
     riprendiAbilitato_ = false;
     abilitaAvvio(true);
     repaint();
@@ -283,9 +283,9 @@ void controlloVariazioneProd::SSC_Avvia_Click() {
   SSC_Stop_->setEnabled(true);
   pulisciGriglia();
   db::processEventsHoldingWrites();
-  gridProd_->setUpdatesEnabled(false);
+  gridProd_->setRedraw(false);
   ciclo();
-  gridProd_->setUpdatesEnabled(true);
+  gridProd_->setRedraw(true);
   repaint();
   if (cbTipoElaborazione_->currentIndex() == 1) ui::msgBox("Operazione completata");
 }
@@ -314,9 +314,9 @@ void controlloVariazioneProd::SSC_Riprendi_Click() {
   SSC_Stop_->setEnabled(true);
   pulisciVariazioneSingola();
   pulisciGriglia();
-  gridProd_->setUpdatesEnabled(false);
+  gridProd_->setRedraw(false);
   ciclo();
-  gridProd_->setUpdatesEnabled(true);
+  gridProd_->setRedraw(true);
   repaint();
 }
 
@@ -377,9 +377,9 @@ void controlloVariazioneProd::analizzaProdotto(int modo) {
 
 void controlloVariazioneProd::riesamina() {
   pulisciGriglia();
-  gridProd_->setUpdatesEnabled(false);
+  gridProd_->setRedraw(false);
   analizzaProdotto(-1);
-  gridProd_->setUpdatesEnabled(true);
+  gridProd_->setRedraw(true);
   repaint();
 }
 
