@@ -20,6 +20,7 @@
 #include "shell/Databases.h"
 #include "shell/State.h"
 #include "shell/Terminali.h"
+#include "shell/Oggi.h"
 
 namespace backup {
 namespace {
@@ -212,7 +213,7 @@ QString conserva(const QString& file) {
   if (!esiste(precedente)) return {};
   const std::vector<Sostituito> prima = sostituiti(file);
   qint64 sequenza = prima.empty() ? 1 : prima.back().sequenza + 1;
-  const QString quando = QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss");
+  const QString quando = shell::istante().toString("yyyyMMdd-HHmmss");
   QString conservato;
   do {
     conservato = file + ".sostituito-" + QString("%1").arg(sequenza++, 6, 10, QChar('0')) + "-" + quando;

@@ -159,7 +159,7 @@ void conserva(const char* tipoSalvataggio) {
   }
   const QString lista = listaSalvataggi();
   try {
-    riga.quando = QDateTime(shell::oggi(), QTime::currentTime());
+    riga.quando = shell::istante();
     scriviRigaSalvataggio(lista, riga);
   } catch (const db::Error& e) {
     if (e.number() == db::err::kTableNotFound) return;

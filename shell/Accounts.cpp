@@ -18,6 +18,7 @@
 #include "shell/Databases.h"
 #include "shell/ErroriDb.h"
 #include "shell/Log.h"
+#include "shell/Oggi.h"
 
 namespace shell {
 namespace {
@@ -134,7 +135,7 @@ bool mancaGestore() {
 
 void registraEntrata(qint64 conta) {
   cn().exec("UPDATE chiavi SET dataentrata = ?, oraentrata = ? WHERE conta = ?",
-            {text::toIso(QDate::currentDate()), text::timeText(QTime::currentTime()), conta});
+            {text::toIso(shell::oggi()), text::timeText(shell::adesso()), conta});
 }
 
 bool impostaPassword(qint64 conta, const QString& typed) {
@@ -215,7 +216,7 @@ QString nuovaSfida() {
   if (!recuperoAttivo()) return QString();
   const qint64 limite = impostazione(kLimiteControcodice);
   const double estratto = QRandomGenerator::system()->generateDouble() * static_cast<double>(limite) + 1.0;
-  const qint64 secondi = QTime(0, 0).secsTo(QTime::currentTime());
+  const qint64 secondi = QTime(0, 0).secsTo(shell::adesso());
   return QString::number(static_cast<qint64>(estratto) + secondi);
 }
 
@@ -325,7 +326,7 @@ Chiavi chiavi(const Bersaglio& b) {
 std::optional<qint64> secondiDallUltimo(const Chiavi& c) {
   const QDateTime ultimo = QDateTime::fromString(settings::text(c.ultimo, QString()), Qt::ISODate);
   if (!ultimo.isValid()) return std::nullopt;
-  return std::max<qint64>(0, ultimo.secsTo(QDateTime::currentDateTimeUtc()));
+  return std::max<qint64>(0, ultimo.secsTo(shell::istante().toUTC()));
 }
 
 int contati(const Chiavi& c) {
@@ -350,7 +351,7 @@ Conteggio conta(const Bersaglio& b) {
   const Chiavi w = chiavi({}), a = chiavi(b);
   Conteggio n{contati(w) + 1, conAccount(b) ? contati(a) + 1 : 0};
   if (n.account >= kTentativiMassimi) n.postazione = std::max(n.postazione, n.account);
-  const QString ora = QDateTime::currentDateTimeUtc().toString(Qt::ISODate);
+  const QString ora = shell::istante().toUTC().toString(Qt::ISODate);
   QList<QPair<QString, QString>> valori{{w.falliti, QString::number(n.postazione)}, {w.ultimo, ora}};
   if (conAccount(b)) {
     valori.append({a.falliti, QString::number(n.account)});

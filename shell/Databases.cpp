@@ -18,6 +18,7 @@
 #include "shell/Program.h"
 #include "shell/State.h"
 #include "shell/Workstation.h"
+#include "shell/Oggi.h"
 
 namespace shell {
 namespace {
@@ -132,7 +133,7 @@ void apridb() {
   s.contaUtente = 0;
   const QString temp = QDir(s.percorsoProgramma).filePath("Temp");
   if (!QFileInfo(temp).isDir()) files::makePrivateFolder(temp);
-  const QString stamp = timbroTerminale(dataCreazioneCartella(temp), QDate::currentDate());
+  const QString stamp = timbroTerminale(dataCreazioneCartella(temp), shell::oggi());
   leggiConfig();
   // A restore of the main database cut short is finished or undone before the file opens.
   if (hooks().riprendiRipristino) hooks().riprendiRipristino(s.percorsoDbBrixo);

@@ -11,6 +11,7 @@
 #include "schema/Schema.h"
 #include "shell/Databases.h"
 #include "shell/State.h"
+#include "shell/Oggi.h"
 
 namespace shell {
 
@@ -49,7 +50,7 @@ void ricordaUtenteCollegato(long conta, const QString& nome) { g_collegato = {co
 void registraEvento(const QString& evento, const QString& utente) {
   const ShellState& s = state();
   const QString postazione = s.descrTerminale.trimmed().isEmpty() ? s.codTerminale : s.descrTerminale;
-  files::appendText(fileEventi(), QDateTime::currentDateTime().toString("yyyy-MM-dd HH:mm:ss") + "  postazione " +
+  files::appendText(fileEventi(), shell::istante().toString("yyyy-MM-dd HH:mm:ss") + "  postazione " +
                                       campo(postazione) + "  utente " +
                                       campo(utente.trimmed().isEmpty() ? utenteCollegato() : utente) + "  " +
                                       unaRiga(evento) + "\r\n");

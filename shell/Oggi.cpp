@@ -17,4 +17,9 @@ void impostaOggi(const QDate& data) { oggiFissato() = data; }
 QTime adesso() { return adessoFissato().isValid() ? adessoFissato() : QTime::currentTime(); }
 void impostaAdesso(const QTime& ora) { adessoFissato() = ora; }
 
+QDateTime istante() {
+  if (!oggiFissato().isValid() && !adessoFissato().isValid()) return QDateTime::currentDateTime();
+  return QDateTime(oggi(), adesso());
+}
+
 }  // namespace shell

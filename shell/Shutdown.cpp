@@ -9,6 +9,7 @@
 #include "shell/Databases.h"
 #include "shell/Program.h"
 #include "shell/State.h"
+#include "shell/Oggi.h"
 
 namespace shell {
 namespace {
@@ -31,7 +32,7 @@ void salvaUscitaUtente() {
   if (s.contaUtente == 0) return;
   db::Connection(cnDbBrixo)
       .exec("UPDATE chiavi SET datauscita = ?, orauscita = ? WHERE conta = ?",
-            {text::toIso(QDate::currentDate()), QTime::currentTime().toString("HH:mm:ss"),
+            {text::toIso(shell::oggi()), shell::adesso().toString("HH:mm:ss"),
              static_cast<qlonglong>(s.contaUtente)});
 }
 

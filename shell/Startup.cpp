@@ -24,6 +24,7 @@
 #include "shell/Shutdown.h"
 #include "shell/State.h"
 #include "shell/Updates.h"
+#include "shell/Oggi.h"
 
 namespace shell {
 namespace {
@@ -131,7 +132,7 @@ void Main() {
 
   copiaRapporti();
   if (programEnded()) return closeSplash();
-  s.orarioAvvio = std::lround(QTime(0, 0).msecsTo(QTime::currentTime()) / 1000.0);
+  s.orarioAvvio = std::lround(QTime(0, 0).msecsTo(shell::adesso()) / 1000.0);
   ui::setHourglass(true);
 
   if (!marcaturaAvvio()) {

@@ -8,6 +8,7 @@
 #include "platform/text/Text.h"
 #include "platform/ui/Ui.h"
 #include "shell/State.h"
+#include "shell/Oggi.h"
 
 namespace shell {
 namespace {
@@ -58,7 +59,7 @@ QDateTime dataCreazioneCartella(const QString& folder) {
     if (kept.isValid()) return kept;
     f.close();
   }
-  QDateTime now = QDateTime::currentDateTime();
+  QDateTime now = shell::istante();
   now.setTime(QTime(now.time().hour(), now.time().minute(), now.time().second()));
   if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(now.toString(Qt::ISODate).toUtf8());
   return now;

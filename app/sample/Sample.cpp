@@ -6,6 +6,7 @@
 #include <random>
 
 #include "platform/db/Db.h"
+#include "shell/Oggi.h"
 
 namespace sample {
 
@@ -601,7 +602,7 @@ void esempioProdottiPersonali(Ufficio& uff, const Catalogo& cat, const QDate& to
 
 void riempiUfficioEsempio(const QString& programFolder, const QString& dataFolder) {
   Catalogo cat(programFolder);
-  const QDate today = QDate::currentDate();
+  const QDate today = shell::oggi();
   const int lastYear = today.year() - 1;
   const int first = lastYear - 8;
   // The values end on the last weekday up to today: the bonds' last value, which the screening of

@@ -32,6 +32,7 @@
 #include "shell/Shutdown.h"
 #include "shell/State.h"
 #include "shell/forms/Seqsal.h"
+#include "shell/Oggi.h"
 
 namespace shell {
 namespace {
@@ -290,12 +291,12 @@ void Menugen::caricaDopoAverMostrato() {
   perdb_->setText(s.percorsoDbBrixo);
   lblPercorsoProg_->setText(QCoreApplication::applicationFilePath());
 
-  if (text::toDisplay(QDate::currentDate()).size() == 8)
+  if (text::toDisplay(shell::oggi()).size() == 8)
     ui::msgBox("Stai utilizzando la data con l'anno espresso a due cifre (formato gg/mm/aa)\r\n"
                "Operazioni che coinvolgono date o confronti tra date possono dare \r\nrisultati imprevisti !!",
                ui::vbInformation);
-  orario_->setText(text::timeText(QTime::currentTime()));
-  giorno_->setText(text::formatDateVb(QDate::currentDate(), "dddd - dd mmm yyyy"));
+  orario_->setText(text::timeText(shell::adesso()));
+  giorno_->setText(text::formatDateVb(shell::oggi(), "dddd - dd mmm yyyy"));
 
   const CaricamentoMenugen c = caricaMenugen();
   davers_->setText(c.davers);
@@ -527,7 +528,7 @@ void Menugen::Timer1_Timer() {
     unsetCursor();
     s.attesaChiusa = -1;
   }
-  const QTime ora = QTime::currentTime();
+  const QTime ora = shell::adesso();
   orario_->setText(text::timeText(ora));
   elaps_->setText(tempoTrascorso(QTime(0, 0).msecsTo(ora) / 1000, s.orarioAvvio));
 }

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -25,6 +26,7 @@
 #include "products/maintenance/Statistiche.h"
 #include "products/updates/Compattazione.h"
 #include "shell/Hooks.h"
+#include "shell/Oggi.h"
 #include "shell/Program.h"
 
 namespace products {
@@ -147,7 +149,9 @@ bool Amministratore::esegui(F&& operazione) {
 void Amministratore::SSC_InsVariazioniPeriodi_Click() {
   esegui([this] {
     const AvanzamentoPannello p = avanzamentoPannello(kNome);
-    const QDateTime inizio = QDateTime::currentDateTime();
+    const QDateTime inizio = shell::istante();
+    QElapsedTimer durata;
+    durata.start();
     aggiungi("Preparazione campi in Prodotti");
     aggiungiFlagProdValorizzati();
     aggiungi("Individuazione Prodotti");
@@ -171,8 +175,8 @@ void Amministratore::SSC_InsVariazioniPeriodi_Click() {
     updates::salvaECompattaProdotti();
     aggiungi("Compattamento Prodotti.MDB COMPLETATO!");
     lblRiepilogo_->setText(lblRiepilogo_->text() + "Operazione Completata");
-    const QDateTime fine = QDateTime::currentDateTime();
-    const long secondi = static_cast<long>(inizio.secsTo(fine));
+    const QDateTime fine = shell::istante();
+    const long secondi = static_cast<long>(durata.elapsed() / 1000);
     ui::msgBox("Operazione completata\r\nLetti " + QString::number(v.letti) + " prodotti\r\nElaborati " +
                    QString::number(v.elaborati) + " prodotti\r\nData inizio = " + text::generalDate(inizio) +
                    "\r\nData fine = " + text::generalDate(fine) + "\r\nImpiegati " + formattaNumero(secondi),

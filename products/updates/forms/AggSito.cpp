@@ -20,6 +20,7 @@
 #include "shell/Finestre.h"
 #include "shell/Program.h"
 #include "shell/State.h"
+#include "shell/Oggi.h"
 
 namespace products {
 
@@ -159,7 +160,7 @@ void AggSito::closeEvent(QCloseEvent* e) {
 
 void AggSito::registra(const QString& messaggio, bool aCapo) {
   txtLOG_->moveCursor(QTextCursor::End);
-  txtLOG_->insertPlainText(text::timeText(QTime::currentTime()) + messaggio + (aCapo ? "\n" : ""));
+  txtLOG_->insertPlainText(text::timeText(shell::adesso()) + messaggio + (aCapo ? "\n" : ""));
   txtLOG_->moveCursor(QTextCursor::End);  // the newest line in view
 }
 

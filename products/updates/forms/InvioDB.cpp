@@ -19,6 +19,7 @@
 #include "shell/ClsResize.h"
 #include "shell/Finestre.h"
 #include "shell/State.h"
+#include "shell/Oggi.h"
 
 namespace products {
 
@@ -54,7 +55,7 @@ void VistaInvio::Command1_Click() { showMinimized(); }
 
 void VistaInvio::registra(const QString& testo) {
   txtLOG_->moveCursor(QTextCursor::End);
-  txtLOG_->insertPlainText(text::timeText(QTime::currentTime()) + testo + "\n");
+  txtLOG_->insertPlainText(text::timeText(shell::adesso()) + testo + "\n");
   txtLOG_->moveCursor(QTextCursor::End);
 }
 
