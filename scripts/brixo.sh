@@ -78,11 +78,11 @@ provaGiorni() {
     scarto=$(( $(date -d "$g 10:00:00" +%s) - $(date +%s) ))
     if (cd "$build" && QT_QPA_PLATFORM=offscreen faketime --exclude-monotonic -f "$(printf '%+d' "$scarto")" \
           ctest --output-on-failure --timeout 900 -j "${CTEST_PARALLEL_LEVEL:-$(nproc)}") >"$log/$g.log" 2>&1; then
-      printf '%s %-9s tutte riuscite\n' "$g" "${nomi[$(date -d "$g" +%u) - 1]}"
+      printf '%s (%s): tutte riuscite\n' "$g" "${nomi[$(date -d "$g" +%u) - 1]}"
     else
       falliti=$(sed -n '/The following tests FAILED:/,$ s/^[[:space:]]*[0-9]* - \([^ ]*\) (.*)$/\1/p' "$log/$g.log" \
                 | tr '\n' ' ')
-      printf '%s %-9s NON RIUSCITE: %s(build/giorni/%s.log)\n' "$g" "${nomi[$(date -d "$g" +%u) - 1]}" \
+      printf '%s (%s): NON RIUSCITE %s(build/giorni/%s.log)\n' "$g" "${nomi[$(date -d "$g" +%u) - 1]}" \
         "${falliti:-}" "$g"
       esito=1
     fi
