@@ -737,8 +737,9 @@ TEST_F(Ripristino, ACopyWrittenAllAlongIsNeverTakenTorn) {
   const QString statoDiUnCommit = "SELECT COUNT(DISTINCT codPort - rowid) FROM Noteport";
   testsupport::SecondaPostazione scrittore(scelta, "UPDATE Noteport SET codPort = codPort + 1");
   scrittore.avvia(0);
-  // The writer's next transaction begins as soon as one commits: the file is in use all along.
-  int presi = 0;
+  // The writer's next transaction begins as soon as one commits: the file is in use all along,
+  // and a try that fits between two of its commits may take the copy, whole.
+  int presi = 0, rifiutati = 0;
   for (int giro = 0; giro < 50; ++giro) {
     const QByteArray prima = contenuto(database());
     const backup::Sostituzione s = backup::sostituisciDatabase(scelta, database());
@@ -747,6 +748,7 @@ TEST_F(Ripristino, ACopyWrittenAllAlongIsNeverTakenTorn) {
       EXPECT_EQ(leggi(database(), statoDiUnCommit).toLongLong(), 1) << giro << ": a state no commit made";
       EXPECT_EQ(conta(database(), "Noteport"), 400) << giro;
     } else {
+      ++rifiutati;
       const QString messaggio = backup::messaggioSostituzione(s, scelta);
       EXPECT_TRUE(messaggio.startsWith("Il database scelto è in uso da un altro programma"))
           << giro << ": " << messaggio.toStdString();
@@ -755,7 +757,7 @@ TEST_F(Ripristino, ACopyWrittenAllAlongIsNeverTakenTorn) {
     QThread::msleep(static_cast<unsigned long>(giro * 7 % 11));  // each try at another point of a commit
   }
   const testsupport::EsitoScritture scritture = scrittore.ferma();
-  EXPECT_EQ(presi, 0);
+  EXPECT_GE(rifiutati, 40) << presi << " taken";
   EXPECT_GE(scritture.riuscite, 10);
   EXPECT_EQ(restiDiRipristino(), conservati(database()));
   EXPECT_EQ(leggi(scelta, statoDiUnCommit).toLongLong(), 1);
