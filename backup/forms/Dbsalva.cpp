@@ -67,14 +67,23 @@ void Dbsalva::SSCommand1_Click() {
     return;
   }
   const QString database = shell::state().percorsoDbBrixo;
-  if (ui::msgBox("Vuoi sostituire il database " + databaseDati() + " con " + scelta + " ?\rSe rispondi si i dati in "
-                     "esso contenuti saranno conservati in " + nomeConservato(database),
-                 ui::vbYesNo | ui::vbDefaultButton2) != ui::vbYes)
-    return;
-  Sostituzione esito;
+  Proposta proposta;
   {
     ui::HourglassGuard attesa;
-    esito = sostituisciDatabase(scelta, database);
+    proposta = proponiSostituzione(scelta, database);
+  }
+  Sostituzione esito = proposta.rifiuto;
+  if (!proposta.rifiutata()) {
+    const QString conservazione =
+        proposta.conservato.isEmpty()
+            ? QString("\rIl database in uso manca: non c'è nulla da conservare.")
+            : "\rSe rispondi si i dati in esso contenuti saranno conservati in " + proposta.conservato;
+    if (ui::msgBox("Vuoi sostituire il database " + databaseDati() + " con " + scelta + " ?" + conservazione +
+                       descriviProposta(proposta),
+                   ui::vbYesNo | ui::vbDefaultButton2) != ui::vbYes)
+      return;
+    ui::HourglassGuard attesa;
+    esito = sostituisciDatabase(proposta);
   }
   if (esito.esito != EsitoSostituzione::Sostituito) {
     shell::registraEvento("Ripristino di " + database + " da " + scelta + " non riuscito: " +

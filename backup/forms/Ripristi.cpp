@@ -408,29 +408,45 @@ void Ripristi::reale_Click() {
     return;
   }
   const QString database = databaseDaConfig();
-  const bool sostituisci =
-      ui::msgBox("Vuoi sostituire il Database danneggiato \rcon quello salvato in questa postazione ? ",
-                 ui::vbYesNo | ui::vbDefaultButton2) == ui::vbYes &&
-      ui::msgBox("Attenzione !!! Il Dbase sostituito sarà \rconservato in " + nomeConservato(database) + ". Proseguo ? ",
-                 ui::vbYesNo | ui::vbDefaultButton2 | ui::vbExclamation) == ui::vbYes;
-  if (!sostituisci) {
+  const auto senzaSostituire = [] {
     shell::registraEvento("Scambio: ritorno al database in uso, senza sostituirlo");
     ui::msgBox("Il Database originario non è stato sostituito\rDevi riavviare riaprendo il programma");
+  };
+  if (ui::msgBox("Vuoi sostituire il Database danneggiato \rcon quello salvato in questa postazione ? ",
+                 ui::vbYesNo | ui::vbDefaultButton2) != ui::vbYes) {
+    senzaSostituire();
     shell::chiudiProgramma(false);
     shell::endProgram();
     return;
   }
+  // The program ends either way: its shutdown, which writes into the saved copy it runs on,
+  // comes before the copy is read for the question.
   shell::chiudiProgramma(false);
+  Proposta proposta;
+  {
+    ui::HourglassGuard clessidra;
+    proposta = propostaScambio(database);
+  }
+  const auto nonRiuscito = [](const Sostituzione& esito) {
+    shell::registraEvento("Scambio: sostituzione del database in uso non riuscita: " +
+                          messaggioScambio(esito).section('\r', 0, 0));
+    ui::msgBox(messaggioScambio(esito), ui::vbExclamation);
+    shell::endProgram();
+  };
+  if (proposta.rifiutata()) return nonRiuscito(proposta.rifiuto);
+  if (ui::msgBox(domandaScambio(proposta), ui::vbYesNo | ui::vbDefaultButton2 | ui::vbExclamation) != ui::vbYes) {
+    senzaSostituire();
+    shell::endProgram();
+    return;
+  }
   Sostituzione esito;
   {
     ui::HourglassGuard clessidra;
-    esito = sostituisciConSalvato(database);
+    esito = sostituisciDatabase(proposta);
   }
-  const bool sostituito = esito.esito == EsitoSostituzione::Sostituito;
-  shell::registraEvento(sostituito ? "Scambio: database in uso sostituito con il salvataggio"
-                                   : "Scambio: sostituzione del database in uso non riuscita: " +
-                                         messaggioScambio(esito).section('\r', 0, 0));
-  ui::msgBox(messaggioScambio(esito), sostituito ? ui::vbOKOnly : ui::vbExclamation);
+  if (esito.esito != EsitoSostituzione::Sostituito) return nonRiuscito(esito);
+  shell::registraEvento("Scambio: database in uso sostituito con il salvataggio");
+  ui::msgBox(messaggioScambio(esito));
   shell::endProgram();
 }
 

@@ -509,11 +509,22 @@ class Scambio : public Servizi {
     // As on the saved copy: Config.dat names salvo, Configcp.dat the database in use.
     QFile::copy(programma("Config.dat"), programma("Configcp.dat"));
     files::writeLines(programma("Config.dat"), {"C:" + programma("salvo")});
+    QFile salvata(backup::copiaSalvata(0));
+    ASSERT_TRUE(salvata.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(salvata.setFileTime(QDateTime(QDate(2024, 5, 16), QTime(18, 5)), QFileDevice::FileModificationTime));
+    shell::impostaAdesso(QTime(15, 42, 0));
   }
-  // The second question: where the database replaced will be kept.
-  QString avviso() const {
-    return "Attenzione !!! Il Dbase sostituito sarà \rconservato in " + database() +
-           ".sostituito-NNNNNN-AAAAMMGG-HHMMSS. Proseguo ? ";
+  void TearDown() override {
+    shell::impostaAdesso(QTime());
+    Servizi::TearDown();
+  }
+  // The second question: where the database replaced will be kept, under the name it will
+  // have, and what the saved copy holds beside the database in use.
+  testsupport::Text avviso() const {
+    return Contains("Attenzione !!! Il Dbase sostituito sarà \rconservato in " + database() +
+                    ".sostituito-000001-20240517-154200.\rCopia scelta: studio «Studio Prova», salvata il 16/05/2024 "
+                    "alle 18:05: 29 nominativi, 0 portafogli, 0 movimenti.\rDatabase in uso: studio «Studio Prova», "
+                    "modificato il ");
   }
   // The run ended closes the databases: open them again as a new start would.
   void riapri() {
@@ -570,11 +581,13 @@ TEST_F(Scambio, YesToBothPutsTheSavedCopyInPlaceByteForByte) {
   ScriptedPrompter p;
   p.expectMsgBox(Contains("Vuoi sostituire il Database danneggiato"), ui::vbYes)
       .expectMsgBox(avviso(), ui::vbYes)
-      .expectMsgBox(Contains("Il Database danneggiato è stato sostituito da quello di salvataggio  \r"
-                             "Devi riavviare riaprendo il programma\rIl database sostituito è conservato in " +
-                             database() + ".sostituito-"));
+      .expectMsgBox("Il Database danneggiato è stato sostituito da quello di salvataggio  \r"
+                    "Devi riavviare riaprendo il programma\rIl database sostituito è conservato in " +
+                    database() + ".sostituito-000001-20240517-154200");
   clicca("reale");
   EXPECT_EQ(p.pending(), 0);
+  const QString domanda = p.log()[p.log().size() - 2];
+  EXPECT_TRUE(domanda.endsWith(": 30 nominativi, 0 portafogli, 0 movimenti.\rProseguo ? ")) << domanda.toStdString();
   EXPECT_TRUE(shell::programEnded());
   EXPECT_EQ(contenuto(database()), contenuto(backup::copiaSalvata(0)));
   // The database replaced stays aside, with every name it had.
@@ -588,7 +601,6 @@ TEST_F(Scambio, ReplacementIsRefusedWhileAnotherWorkstationWorksOrTheCopyIsDamag
   esegui(database(), "INSERT INTO terminali (nuterm, descr, accspe) VALUES ('999', 'Altro', 1)");
   ScriptedPrompter p;
   p.expectMsgBox(Contains("Vuoi sostituire"), ui::vbYes)
-      .expectMsgBox(avviso(), ui::vbYes)
       .expectMsgBox(Contains("Altri terminali stanno lavorando sul Database"));
   clicca("reale");
   EXPECT_EQ(p.pending(), 0);
@@ -596,9 +608,7 @@ TEST_F(Scambio, ReplacementIsRefusedWhileAnotherWorkstationWorksOrTheCopyIsDamag
   riapri();
   esegui(database(), "DELETE FROM terminali WHERE nuterm = '999'");
   shelltest::writeText(backup::copiaSalvata(0), "non un database");
-  p.expectMsgBox(Contains("Vuoi sostituire"), ui::vbYes)
-      .expectMsgBox(avviso(), ui::vbYes)
-      .expectMsgBox(Contains("non è leggibile o è danneggiato"));
+  p.expectMsgBox(Contains("Vuoi sostituire"), ui::vbYes).expectMsgBox(Contains("non è leggibile o è danneggiato"));
   clicca("reale");
   EXPECT_EQ(p.pending(), 0);
   EXPECT_EQ(conta(database(), "nomi"), 30);
@@ -611,7 +621,6 @@ TEST_F(Scambio, ASavedCopyWithATriggerOfItsOwnIsRefused) {
   esegui(backup::copiaSalvata(0), "CREATE TRIGGER svuota AFTER INSERT ON Movimenti BEGIN DELETE FROM nomi; END");
   ScriptedPrompter p;
   p.expectMsgBox(Contains("Vuoi sostituire"), ui::vbYes)
-      .expectMsgBox(avviso(), ui::vbYes)
       .expectMsgBox("Il file scelto non è un database di BRIXO utilizzabile (contiene il trigger svuota, che il "
                     "programma non prevede):\r" +
                     backup::copiaSalvata(0) +
@@ -755,6 +764,9 @@ TEST_F(Scambio, EachGuardedEventLeavesItsLineInTheLog) {
        }},
       {"Ripristino: " + s.percorsoDbBrixo + " sostituito con la copia " + backup::copiaSalvata(0), "GESTORE",
        [&] {
+         // A save made once the accounts exist: a copy without them is refused.
+         QFile::remove(backup::copiaSalvata(0));
+         backup::compatta(database(), backup::copiaSalvata(0));
          QWidget* w = forms::load("Dbsalva");
          forms::setControlText(w, "persel", backup::copiaSalvata(0));
          p.expectMsgBox(Contains("Vuoi sostituire il database"), ui::vbYes)
