@@ -11,6 +11,7 @@
 #include "platform/db/InsertRows.h"
 #include "platform/files/Files.h"
 #include "platform/text/Text.h"
+#include "shell/Cartelle.h"
 #include "shell/Databases.h"
 #include "shell/Lookups.h"
 #include "shell/State.h"
@@ -59,7 +60,7 @@ std::optional<FileScambio> fileScambio(const QString& formChiamante) {
   return std::nullopt;
 }
 
-QString cartellaScambio() { return QDir(shell::state().percorsoProgramma).filePath("MarketPro"); }
+QString cartellaScambio() { return shell::percorsoCartella(shell::Cartella::MarketPro); }
 
 QByteArray testoElenco(const std::vector<std::array<QVariant, 2>>& elenco, int numero) {
   QStringList righe;

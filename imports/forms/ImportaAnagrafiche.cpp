@@ -25,6 +25,7 @@
 #include "platform/text/FileTesto.h"
 #include "platform/text/Text.h"
 #include "platform/ui/Ui.h"
+#include "shell/Cartelle.h"
 #include "shell/Lookups.h"
 #include "shell/Program.h"
 #include "shell/State.h"
@@ -121,7 +122,7 @@ void ImportaAnagrafiche::Form_Activate() {
 void ImportaAnagrafiche::Command1_Click() { showMinimized(); }
 
 QString ImportaAnagrafiche::fileAnagrafica() const {
-  return QDir(shell::state().percorsoProgramma).filePath(QString("Temp/") + kFileAnagrafica);
+  return QDir(shell::percorsoCartella(shell::Cartella::Temp)).filePath(kFileAnagrafica);
 }
 
 void ImportaAnagrafiche::impostaComandi(bool attivi) {
@@ -164,7 +165,7 @@ void ImportaAnagrafiche::SSC_ApriDoc_Click() {
 }
 
 void ImportaAnagrafiche::nuovoFileAnagrafica() {
-  const QString cartella = QDir(shell::state().percorsoProgramma).filePath("Temp");
+  const QString cartella = shell::percorsoCartella(shell::Cartella::Temp);
   if (!files::makePrivateFolder(cartella)) {
     ui::msgBox("Impossibile creare la cartella " + tra(cartella) + ".", ui::vbExclamation);
     return;
@@ -210,7 +211,7 @@ void ImportaAnagrafiche::SSC_Verifica_Click() {
 }
 
 void ImportaAnagrafiche::leggiFileAnagrafica() {
-  files::makePrivateFolder(QDir(shell::state().percorsoProgramma).filePath("Temp"));
+  files::makePrivateFolder(shell::percorsoCartella(shell::Cartella::Temp));
   const QString file = fileAnagrafica();
   if (!shell::esisteFile(file)) {
     ui::msgBox("Il file di importazione non esiste!\r\nSi prega di crearlo exnovo", ui::vbCritical);
