@@ -14,6 +14,7 @@
 #include "imports/Anagrafiche.h"
 #include "imports/PaginaCliente.h"
 #include "imports/Portafoglio.h"
+#include "imports/Tracciato.h"
 #include "platform/db/Db.h"
 #include "platform/db/Messaggi.h"
 #include "platform/files/Files.h"
@@ -98,6 +99,9 @@ ImportaAnagrafiche::ImportaAnagrafiche(QWidget* parent) : QWidget(parent, Qt::Wi
   SSC_ApriDoc_ = forms::make<QPushButton>(frame2, "SSC_ApriDoc", "Apri doc.");
   SS_Rientro_ = forms::make<QPushButton>(frame2, "SS_Rientro", "Rientra");
   SS_Rientro_->setToolTip("Rientra alla finestra precedente");
+  // Where a user finds how to write the page's file: the description installed beside the program.
+  for (QPushButton* b : {SSC_Nuovo_, SSC_Verifica_, SSC_ApriDoc_})
+    b->setToolTip(descrizioneFormato(kFileAnagrafica, kFileFormatoPagina, "due esempi completi"));
   for (QPushButton* b : {SSC_Nuovo_, SSC_Verifica_, SSC_Memorizza_, SSC_ApriDoc_, SS_Rientro_}) l2->addWidget(b);
   principale->addWidget(frame2);
 

@@ -82,11 +82,7 @@ bool haRighe(const grid::FlexGrid* g) { return g->Rows() >= 2 && !g->TextMatrix(
 
 // Where a user finds how to write the statement file: the description installed beside the
 // program.
-QString formato() {
-  return QString::fromUtf8("Il formato del file Temp/") + kFileTracciato +
-         QString::fromUtf8(", con un esempio completo e il significato di ogni messaggio, è descritto nel file ") +
-         QDir(shell::state().percorsoProgramma).filePath(kFileFormato) + ".";
-}
+QString formato() { return descrizioneFormato(kFileTracciato, kFileFormato, "un esempio completo"); }
 
 }  // namespace
 
