@@ -2,6 +2,8 @@
 // split of a name into surname and first names.
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "imports/PaginaCliente.h"
 
 using imports::leggiPaginaCliente;
@@ -220,6 +222,57 @@ TEST(PaginaCliente, DomicileFieldsOfTheThirdAddress) {
   const PersonaLetta& p = pg.persone[0];
   EXPECT_EQ(campo(p, nomi::kIndirizzoRes) + "|" + campo(p, nomi::kCittaRes), "VIA A|X");
   EXPECT_EQ(campo(p, nomi::kCittaDom) + "|" + campo(p, nomi::kCapDom) + "|" + campo(p, nomi::kProvDom), "Y Z|3|CC");
+}
+
+// Single-section headers written as the format states them and as copies spoil their end: each
+// one read with its sex and fiscal code, or refused at its line; never read with another sex.
+TEST(PaginaCliente, GeneratedHeadersAreReadWithTheirSexOrRefusedAtTheirLine) {
+  struct Fine {
+    QString testo;
+    QString sesso;           // the sex read; empty: refused
+    bool soloFuoriTitolo;    // good only as a line of its own, whose blanks after it are dropped
+  };
+  const std::vector<Fine> fini = {
+      {" M\t", "M", false},  {" F\t", "F", false},  {"  M\t", "M", false},  {" M\t  ", "M", true},
+      {"", "", false},       {" M", "", false},     {" F ", "", false},     {"M\t", "", false},
+      {" m\t", "", false},   {" X\t", "", false},   {" MF\t", "", false},   {" M\t\t", "", false},
+      {" M \t", "", false},  {"\tM\t", "", false},  {QString::fromUtf8("\u00A0M\t"), "", false},
+      {" M\tx", "", false},  {" 1\t", "", false},
+  };
+  std::mt19937 caso(20240305);
+  const auto parola = [&caso](int lettere) {
+    QString w;
+    for (int i = 0; i < lettere; ++i) w += QChar('A' + static_cast<int>(caso() % 26));
+    return w;
+  };
+  for (int i = 0; i < 600; ++i) {
+    const Fine& fine = fini[caso() % fini.size()];
+    const bool dopoTitolo = caso() % 2 == 0;
+    const QString nome = parola(3 + caso() % 8) + " " + parola(3 + caso() % 8);
+    const QString codfis = parola(6) + QString::number(10 + caso() % 90) + parola(1) + QString::number(10 + caso() % 90);
+    QString testa = "Cliente: " + nome + " Ndg: " + QString::number(caso() % 100000) + " a b c rischio: " + parola(5) +
+                    " Codice fiscale: " + codfis;
+    if (caso() % 2) testa += " Professione: " + parola(8);
+    if (caso() % 2) testa += " Provincia nascita: " + parola(2);
+    testa += fine.testo;
+    const QStringList righe = dopoTitolo ? QStringList{"Anagrafica", "-", testa} : QStringList{testa};
+    const int riga = dopoTitolo ? 3 : 1;
+    const bool buona = !fine.sesso.isEmpty() && (!fine.soloFuoriTitolo || !dopoTitolo);
+    SCOPED_TRACE(QString(testa).replace('\t', "[TAB]").toStdString() + (dopoTitolo ? " (dopo il titolo)" : ""));
+    const PaginaCliente pg = leggiPaginaCliente(righe);
+    if (buona) {
+      ASSERT_FALSE(pg.interruzione) << pg.interruzione->descrizione.toStdString();
+      ASSERT_EQ(pg.persone.size(), 1u);
+      EXPECT_EQ(campo(pg.persone[0], nomi::kSesso), fine.sesso);
+      EXPECT_EQ(campo(pg.persone[0], nomi::kCodFis), codfis);
+      EXPECT_EQ(campo(pg.persone[0], nomi::kDenominazione), nome);
+    } else {
+      ASSERT_TRUE(pg.interruzione);
+      EXPECT_EQ(pg.interruzione->riga, riga);
+      EXPECT_EQ(pg.interruzione->chiave, "Cliente:");
+      EXPECT_TRUE(pg.persone.empty());
+    }
+  }
 }
 
 TEST(PaginaCliente, SecondReadingIsTheSame) {
