@@ -11,6 +11,7 @@
 #include "platform/text/FileTesto.h"
 #include "platform/text/Text.h"
 #include "platform/ui/Ui.h"
+#include "shell/Cartelle.h"
 #include "shell/Databases.h"
 #include "shell/State.h"
 
@@ -83,7 +84,7 @@ int preparaTracciatoMovimenti() {
   struct Chiusura {
     ~Chiusura() { shell::chiudiConverti(); }
   } chiusura;
-  const QString cartella = QDir(shell::state().percorsoProgramma).filePath("Temp");
+  const QString cartella = shell::percorsoCartella(shell::Cartella::Temp);
   files::makePrivateFolder(cartella);
   QFile f(QDir(cartella).filePath(kFileTracciato));
   if (!f.open(QIODevice::ReadOnly)) {

@@ -1,5 +1,6 @@
 #include "imports/Tracciato.h"
 
+#include <QDir>
 #include <QHash>
 #include <charconv>
 #include <cmath>
@@ -10,9 +11,16 @@
 #include "platform/text/Text.h"
 #include "schema/Limiti.h"
 #include "shell/Databases.h"
+#include "shell/State.h"
 #include "shell/Lookups.h"
 
 namespace imports {
+
+QString descrizioneFormato(const QString& fileImportazione, const QString& fileFormato, const QString& esempi) {
+  return "Il formato del file Temp/" + fileImportazione + ", con " + esempi +
+         QString::fromUtf8(" e il significato di ogni messaggio, è descritto nel file ") +
+         QDir(shell::state().percorsoProgramma).filePath(fileFormato) + ".";
+}
 namespace {
 
 constexpr Qt::CaseSensitivity kNoCase = Qt::CaseInsensitive;

@@ -115,6 +115,13 @@ inline constexpr const char* kFileTracciato = "importaAltri.txt";
 // The description of this format in Italian, installed in the program folder.
 inline constexpr const char* kFileFormato = "FormatoTracciato.txt";
 
+// Where the user reads how to write an import file: the tool tip of its window's file commands,
+// naming the description installed in the program folder.
+//   descrizioneFormato("importaAltri.txt", "FormatoTracciato.txt", "un esempio completo")
+//     -> "Il formato del file Temp/importaAltri.txt, con un esempio completo e il significato di
+//         ogni messaggio, è descritto nel file /opt/brixo/FormatoTracciato.txt."
+QString descrizioneFormato(const QString& fileImportazione, const QString& fileFormato, const QString& esempi);
+
 struct ProdottoConvertito {
   qint64 key = 0;  // 0: not identified
   QString isin;

@@ -5,6 +5,7 @@
 
 #include "platform/files/Files.h"
 #include "platform/ui/Ui.h"
+#include "shell/Cartelle.h"
 #include "shell/Databases.h"
 #include "shell/Program.h"
 #include "shell/State.h"
@@ -17,7 +18,7 @@ bool passaADbSalvato() {
   ShellState& s = state();
   const QString config = programFile("Config.dat");
   const QString copy = QDir(s.percorsoProgramma).filePath("Configcp.dat");
-  const QString salvo = QDir::cleanPath(QDir(s.percorsoProgramma).filePath("salvo"));
+  const QString salvo = percorsoCartella(Cartella::Salvataggi);
   // Configcp.dat is the only record of the real data folder: a Config.dat that already
   // names the saved copy must not replace it.
   const QString current = files::firstLine(config);

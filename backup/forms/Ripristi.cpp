@@ -30,6 +30,7 @@
 #include "products/updates/Aggiornamento.h"
 #include "products/updates/Archivi.h"
 #include "shell/Accounts.h"
+#include "shell/Cartelle.h"
 #include "shell/Config.h"
 #include "shell/Databases.h"
 #include "shell/Log.h"
@@ -213,9 +214,9 @@ void Ripristi::SSC_Parametri_Click() { sostituisciCon("ParametriSistema"); }
 void Ripristi::SSC_ImportaXRAY_Click() {
   std::vector<qint64> codici;
   try {
-    const QDir programma(shell::state().percorsoProgramma);
-    if (!programma.mkpath("MarketPro")) throw db::Error(75, "Impossibile creare la cartella MarketPro");
-    const QString file = programma.filePath("MarketPro/BrixoUtilizzati.lpe");
+    const QString cartella = shell::percorsoCartella(shell::Cartella::MarketPro);
+    if (!QDir().mkpath(cartella)) throw db::Error(75, "Impossibile creare la cartella " + cartella);
+    const QString file = QDir(cartella).filePath("BrixoUtilizzati.lpe");
     if (QFile::exists(file) && !QFile::remove(file)) throw db::Error(70, "Impossibile cancellare " + file);
     codici = prodottiMarketPro();
     if (codici.empty()) return;

@@ -31,6 +31,7 @@
 #include "platform/text/FileTesto.h"
 #include "platform/text/Text.h"
 #include "platform/ui/Ui.h"
+#include "shell/Cartelle.h"
 #include "shell/Databases.h"
 #include "shell/Lookups.h"
 #include "shell/Program.h"
@@ -81,11 +82,7 @@ bool haRighe(const grid::FlexGrid* g) { return g->Rows() >= 2 && !g->TextMatrix(
 
 // Where a user finds how to write the statement file: the description installed beside the
 // program.
-QString formato() {
-  return QString::fromUtf8("Il formato del file Temp/") + kFileTracciato +
-         QString::fromUtf8(", con un esempio completo e il significato di ogni messaggio, è descritto nel file ") +
-         QDir(shell::state().percorsoProgramma).filePath(kFileFormato) + ".";
-}
+QString formato() { return descrizioneFormato(kFileTracciato, kFileFormato, "un esempio completo"); }
 
 }  // namespace
 
@@ -297,7 +294,7 @@ void ImportaTracciato::Form_Activate() {
 }
 
 QString ImportaTracciato::fileTracciato() const {
-  return QDir(shell::state().percorsoProgramma).filePath(QString("Temp/") + kFileTracciato);
+  return QDir(shell::percorsoCartella(shell::Cartella::Temp)).filePath(kFileTracciato);
 }
 
 // An empty caption is a blank: a frame without caption would give its room to the list inside,
@@ -337,7 +334,7 @@ void ImportaTracciato::impostaComandi(bool attivi) {
 void ImportaTracciato::SSC_Nuovo_Click() {
   azzeraImportazione();
   pulisciGriglie();
-  files::makePrivateFolder(QDir(shell::state().percorsoProgramma).filePath("Temp"));
+  files::makePrivateFolder(shell::percorsoCartella(shell::Cartella::Temp));
   const QString file = fileTracciato();
   if (shell::esisteFile(file) && QFileInfo(file).size() > 0) {
     const QString domanda = "Attenzione! Il file di importazione " + tra(kFileTracciato) +
@@ -384,7 +381,7 @@ void ImportaTracciato::SSC_Verifica_Click() {
 }
 
 void ImportaTracciato::leggiTracciato() {
-  files::makePrivateFolder(QDir(shell::state().percorsoProgramma).filePath("Temp"));
+  files::makePrivateFolder(shell::percorsoCartella(shell::Cartella::Temp));
   titoloIncerti("Prodotti da identificare nr: 0");
   const QString file = fileTracciato();
   if (!shell::esisteFile(file)) {

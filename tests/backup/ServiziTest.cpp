@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <map>
 
@@ -20,6 +21,7 @@
 #include "platform/forms/Kit.h"
 #include "products/updates/Archivi.h"
 #include "shell/Accounts.h"
+#include "shell/Cartelle.h"
 #include "shell/Log.h"
 #include "tests/backup/Fixture.h"
 #include "tests/updates/Fixture.h"
@@ -169,7 +171,7 @@ TEST_F(Servizi, SvuotaAggiornaDeletesTheArchivesOnlyAndSaysWhenThereAreNone) {
   // The update window's folder: beside the data folder.
   const QString cartella = products::updates::cartellaAggiornamenti();
   ASSERT_EQ(cartella, QDir(inst().root()).filePath("Dati/Aggiorna"));
-  QDir().mkpath(cartella);
+  ASSERT_TRUE(QFileInfo(cartella).isDir());  // made by the installation
   shelltest::writeText(QDir(cartella).filePath("leggimi.txt"), "x");
   const QString vuota = "La cartella \"Aggiorna\" è vuota!\r\nSi consiglia di verificare se esistono aggiornamenti "
                         "recenti sul sito";
@@ -343,6 +345,60 @@ TEST_F(Servizi, WrongAdministratorPasswordsCountTowardTheLockout) {
   EXPECT_EQ(shell::minutiDiBlocco(), shell::kMinutiBlocco);
 }
 
+// ---- the folders of an installation -----------------------------------------------------------
+
+// What brixo-setup makes is where the windows look: every folder under the name and in the letter
+// case the program uses, in the program folder, in the data folder or beside the data folder, and
+// no other. "Salva DB" proposes its archive in the pack folder made.
+TEST(CartelleInstallazione, TheSetUpMakesEveryFolderTheWindowsProposeOrLookIn) {
+  testsupport::resetAll();
+  QTemporaryDir dir;
+  const QString programma = QDir(dir.path()).filePath("Brixo"), studio = QDir(dir.path()).filePath("Studio");
+  const QString dati = QDir(studio).filePath("Dati");
+  QProcess setup;
+  setup.start(QString::fromUtf8(BRIXO_SETUP), {programma, dati, "--vuota"});
+  ASSERT_TRUE(setup.waitForFinished(60000));
+  ASSERT_EQ(setup.exitCode(), 0) << setup.readAllStandardError().toStdString();
+  shell::state().percorsoProgramma = programma + "/";
+  ASSERT_TRUE(shell::leggiConfig());
+  using shell::Cartella;
+  const std::map<Cartella, QString> attese = {
+      {Cartella::ReportBrixo, programma + "/RPTBRIXO"}, {Cartella::ReportDq, programma + "/RPTDQ"},
+      {Cartella::Temp, programma + "/Temp"},           {Cartella::MarketPro, programma + "/MarketPro"},
+      {Cartella::CopieLavoro, programma + "/DbBrixo"}, {Cartella::Salvataggi, programma + "/salvo"},
+      {Cartella::Pacchetti, programma + "/Aggiorna"},  {Cartella::Documenti, dati + "/Documenti"},
+      {Cartella::Aggiornamenti, studio + "/Aggiorna"}, {Cartella::Loghi, studio + "/Loghi"},
+  };
+  ASSERT_EQ(attese.size(), shell::cartelleInstallazione().size());
+  for (Cartella c : shell::cartelleInstallazione()) {
+    SCOPED_TRACE(shell::nomeCartella(c).toStdString());
+    ASSERT_TRUE(attese.count(c));
+    EXPECT_EQ(shell::percorsoCartella(c), attese.at(c));
+    const QFileInfo f(attese.at(c));
+    EXPECT_TRUE(f.isDir());
+    EXPECT_TRUE(f.dir().entryList(QDir::Dirs).contains(f.fileName())) << "in its own letter case";
+  }
+  const auto cartelle = [](const QString& d) { return QDir(d).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name); };
+  EXPECT_EQ(cartelle(programma), QStringList({"Aggiorna", "DbBrixo", "MarketPro", "RPTBRIXO", "RPTDQ", "Temp", "salvo"}));
+  EXPECT_EQ(cartelle(dati), QStringList{"Documenti"});
+  EXPECT_EQ(cartelle(studio), QStringList({"Aggiorna", "Dati", "Loghi"}));
+  // The checked archives' folder is this account's own, made when first used.
+  EXPECT_EQ(shell::percorsoCartella(Cartella::Verificati), programma + "/Verificati");
+
+  testsupport::ScriptedPrompter p;
+  QWidget* z = forms::show("Zipdb");
+  EXPECT_EQ(forms::controlText(z, "txtNomeFile"), programma + "/Aggiorna/zipbrixo.zip");
+  forms::unloadAll();
+  EXPECT_EQ(p.pending(), 0);
+  // A data folder right under the file-system root: the data root's folders are the program
+  // folder's, where the program starts.
+  const shell::Sedi sedi = shell::sediInstallazione("/opt/brixo", "/dati");
+  EXPECT_EQ(shell::percorsoCartella(Cartella::Aggiornamenti, sedi), "/opt/brixo/Aggiorna");
+  EXPECT_EQ(shell::percorsoCartella(Cartella::Loghi, sedi), "/opt/brixo/Loghi");
+  EXPECT_EQ(shell::percorsoCartella(Cartella::Documenti, sedi), "/dati/Documenti");
+  testsupport::resetAll();
+}
+
 // ---- "Agg. BRIXO" ------------------------------------------------------------------------------
 
 class AggBrixo : public Servizi {
@@ -350,7 +406,6 @@ class AggBrixo : public Servizi {
   void SetUp() override {
     Servizi::SetUp();
     settings::setText(settings::kUpdateSignKey.name, updatestest::chiavePubblica());
-    QDir().mkpath(aggiorna());
     shelltest::writeText(programma("Brixo"), "programma");
     // The updater's stand-in tells which archive it was handed.
     shelltest::writeText(programma("BrixoAgg"), "#!/bin/sh\ncat tmp.dat > BrixoAgg.tmp; mv BrixoAgg.tmp BrixoAgg.log\n");
@@ -421,6 +476,21 @@ TEST_F(AggBrixo, OnlyAProgramSignedByTheMakerUnderItsOwnNameReachesTheUpdater) {
   EXPECT_EQ(updatestest::diritti(programma("Verificati")), 0700);
   EXPECT_EQ(contenuto(programma("Brixo_OLD")), "programma");
   EXPECT_EQ(marcatore(), "N");
+}
+
+// On the installation as the set-up made it, the window looks in the update folder made beside
+// the data folder: it is there, only the program is missing.
+TEST_F(AggBrixo, OnTheInstallationAsMadeItLooksInTheUpdateFolderMadeBesideTheData) {
+  ASSERT_TRUE(QFileInfo(aggiorna()).isDir());
+  ScriptedPrompter p;
+  conferma(p);
+  p.expectMsgBox("Nella cartella " + aggiorna() + " manca il programma scaricato\rDovrai indicare il percorso per "
+                 "eseguire l' aggiornamento \rProseguo ?",
+                 ui::vbYes)
+      .expectFile("");
+  clicca("cmdAggSila");
+  EXPECT_EQ(p.pending(), 0);
+  EXPECT_FALSE(QFile::exists(programma("tmp.dat")));
 }
 
 TEST_F(AggBrixo, WithoutAnArchiveInTheFolderTheUserPointsToOneThatIsCheckedAlike) {
@@ -540,7 +610,6 @@ class Scambio : public Servizi {
 // over the saves, so it stays on there.
 TEST_F(Scambio, SalvaDbOnTheSavedCopyWritesItsArchiveAndNoSave) {
   shell::state().percorsoDbBrixo = backup::copiaSalvata(0);
-  QDir().mkpath(programma("aggiorna"));
   const auto salvataggi = [this] {
     std::map<QString, QByteArray> c;
     for (const QFileInfo& f : QDir(programma("salvo")).entryInfoList(QDir::Files)) c[f.fileName()] = contenuto(f.filePath());
@@ -556,7 +625,7 @@ TEST_F(Scambio, SalvaDbOnTheSavedCopyWritesItsArchiveAndNoSave) {
   p.expectMsgBox(Contains("Copia degli archivi creata in"));
   testsupport::control<QPushButton>(z, "cmdElabora")->click();
   EXPECT_EQ(p.pending(), 0);
-  EXPECT_TRUE(QFile::exists(programma("aggiorna/zipbrixo.zip")));
+  EXPECT_TRUE(QFile::exists(programma("Aggiorna/zipbrixo.zip")));
   EXPECT_TRUE(salvataggi() == prima);
 }
 
