@@ -542,6 +542,11 @@ TEST(Pac, ThePlansOfTheSampleOfficeStartToday) {
                        .arg(p.codPort)
                        .arg(p.codProd)
                        .arg(text::toDisplay(prima), text::toDisplay(esito.dataOccupata));
+      // Each start day against the sample's own movements only: the plan from tomorrow would
+      // meet the one from today on the last day of a short month (30 and 31 January both give
+      // 28 February).
+      db::Connection(shell::cnDbBrixo).exec("DELETE FROM ProdottiMovimenti WHERE codpac = ?", {esito.cod});
+      db::Connection(shell::cnDbBrixo).exec("DELETE FROM pac WHERE cod = ?", {esito.cod});
     }
   }
   EXPECT_EQ(rifiuti, QStringList());
