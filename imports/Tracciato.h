@@ -190,8 +190,10 @@ QDate dataTracciato(const QString& testo);
 // completion is the statement reader's: here the text must already close.
 //   "01/03/2010 02/03/2010 Cedola 12,50 -" -> "02/03/2010", {"02/03/2010"}, "Cedola", 12.5, 1 value
 struct RigaMovimento {
-  QString data;        // the movement's date as written; empty when the line has none
-  QStringList date;    // every date after the entry, in order (the earliest date counts them)
+  QString data;        // the movement's date as written: the last date of the description phase;
+                       // empty when the line has none
+  QStringList date;    // every date of the description phase, in order (the earliest date counts them)
+  bool dataDopoDescrizione = false;  // the movement's date stands after a word of the description
   QString descrizione;
   std::array<double, 7> valori{};
   int numeroValori = 0;

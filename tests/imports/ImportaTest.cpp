@@ -149,7 +149,7 @@ QStringList statement() {
           "Prodotto: 3/BTP 2035",
           "15/04/2010 15/04/2010 Cedola 40,00 0 40,00 0 0 0 0 -",
           "Prodotto: 4/FONDO IGNOTO",
-          "20/04/2010 20/04/2010 Sottoscrizione 500,00 0 500,00 5,00000 100 1 100 EUR"};
+          "20/04/2010 20/04/2010 Sottoscrizione 500,00 0 500,00 5,00000 100 1,00 100 EUR"};
 }
 
 // The window verified on the statement for an NDG without portfolio.

@@ -75,8 +75,9 @@ TEST(Tracciato, RulesAsATable) {
        {"Prodotto: 1/FONDO ALFA", "01/03/2010 02/03/2010 Acquisto 1,00 0 1,00", "3,00000 1 1 1 EUR"}, 1, 1, 0, "EUR",
         "Acquisto", 1, 3},
       {"Compensi Rettifica takes three more",
-       {"Prodotto: 1/FONDO ALFA", "01/03/2010 02/03/2010 Storno XYZ", "Compensi Rettifica", "4,00", "0", "4,00 EUR"},
-       1, 1, 0, "", "Storno XYZ Compensi Rettifica", 4, 0},
+       {"Prodotto: 1/FONDO ALFA", "01/03/2010 02/03/2010 Storno XYZ", "Compensi Rettifica", "-4,00 0", "-4,00 0 0 0",
+        "0,00 EUR"},
+       1, 1, 0, "EUR", "Storno XYZ Compensi Rettifica", -4, 0},
       {"'-' may close the line before the seventh value",
        {"Prodotto: 1/FONDO ALFA", "01/03/2010 02/03/2010 Cedola 12,50 -"}, 1, 1, 0, "", "Cedola", 12.5, 0},
       {"units just below the bound",
@@ -100,7 +101,7 @@ TEST(Tracciato, RulesAsATable) {
       {"words with digits", {"Prodotto: 1/FONDO ALFA", "01/03/2010 02/03/2010 Cedola BTP 3,5% 12/2024 Az1 12,50 -"}, 1,
        1, 0, "", "Cedola BTP 3,5% 12/2024 Az1", 12.5, 0},
       {"a year before the seven values",
-       {"Prodotto: 1/FONDO ALFA", "01/03/2010 02/03/2010 Rimborso BTP 2027 1.000,00 0 1.000,00 10,00000 100 1 100 EUR"},
+       {"Prodotto: 1/FONDO ALFA", "01/03/2010 02/03/2010 Rimborso BTP 2027 1.000,00 0 1.000,00 10,00000 100 1,00 100 EUR"},
        1, 1, 0, "EUR", "Rimborso BTP 2027", 1000, 10},
       {"plain zeros are values", {"Prodotto: 1/FONDO ALFA", "01/03/2010 02/03/2010 Az1 0 0 0 3,00000 0 0 0 EUR"}, 1, 1,
        0, "EUR", "Az1", 0, 3},
@@ -263,8 +264,10 @@ TEST(Tracciato, SpoiledLinesAreRefusedNamingTheirLine) {
        "il movimento non termina con una valuta o con \"-\" neppure con la riga 6 (l'ultimo campo è \"prodotto\")."},
       {"a currency written before the amount", {"15/03/2010 15/03/2010 Sottoscrizione EUR 1.000,00" + resto},
        "la valuta \"EUR\" sta prima dei valori"},
-      {"a date in the description of a line without its own",
-       {"15/03/2010 Cedola BTP 01/08/2034 40,00 -"}, "la riga non ha la data del movimento dopo la prima"},
+      {"a bond's maturity after the description, outside the period",
+       {"15/03/2010 Cedola BTP 01/08/2034 40,00 -"},
+       "la data \"01/08/2034\" dopo la descrizione è la data del movimento, ma è fuori dal periodo dell'estratto (dal "
+       "01/03/2010 al 31/05/2010)"},
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);
@@ -293,14 +296,12 @@ TEST(Tracciato, LinesThatStayGoodAreReadExactly) {
       {"a tab after the currency is no part of it",
        {"15/03/2010 15/03/2010 Sottoscrizione 1.000,00 0 1.000,00 100,00000 10,00 1,00 10,00 EUR\t"}, "15/03/2010",
        "Sottoscrizione", {1000, 0, 1000, 100, 10, 1, 10}, "EUR"},
-      {"a bond's maturity in the description is no date of the movement",
-       {"15/03/2010 15/03/2010 Cedola BTP 01/08/2034 40,00 -"}, "15/03/2010", "Cedola BTP 01/08/2034", {40}, ""},
       {"a continuation indented and ended by blanks",
        {"20/05/2010 21/05/2010 Sottoscrizione 2.000,00 10,00 1.990,00", "    190,43062 10,45 1,00 10,45 EUR  "},
        "21/05/2010", "Sottoscrizione", {2000, 10, 1990, 190.43062, 10.45, 1, 10.45}, "EUR"},
-      {"two integers side by side are two values",
-       {"15/03/2010 15/03/2010 Acquisto 1.000,00 0 1.000,00 10,00000 100,00 1 100 EUR"}, "15/03/2010", "Acquisto",
-       {1000, 0, 1000, 10, 100, 1, 100}, "EUR"},
+      {"two integers side by side that cannot be one amount are two values",
+       {"15/03/2010 15/03/2010 Acquisto 1.000,00 0 1.000,00 10,00000 10 1 10 EUR"}, "15/03/2010", "Acquisto",
+       {1000, 0, 1000, 10, 10, 1, 10}, "EUR"},
       {"blanks and a tab before the line, two blanks inside its description",
        {" \t 15/03/2010 15/03/2010 Cedola  BTP 4% -40,00 -"}, "15/03/2010", "Cedola BTP 4%", {-40}, ""},
       {"a currency after fewer values than seven closes the line but is no currency of it",
@@ -326,12 +327,7 @@ TEST(Tracciato, LinesThatStayGoodAreReadExactly) {
 TEST(Tracciato, GeneratedStatementsAreReadExactlyOrRefusedAtTheirLine) {
   generatore::Generatore g(20100315);
   generatore::Verifica v;
-  while (v.righe < 100000) {
-    const generatore::TracciatoGenerato f = g.tracciato(12);
-    const std::optional<QStringList> righe = text::righeFileTesto(f.byte);
-    ASSERT_TRUE(righe);
-    generatore::verifica(f, leggiTracciato(*righe, generatore::ricerche()), v);
-  }
+  while (v.righe < 100000) generatore::leggiEVerifica(g.tracciato(12), generatore::ricerche(), v);
   EXPECT_EQ(v.violazioni, 0) << v.esempi.join("\n").toStdString();
   // Both sides are exercised: spoiled lines, and good lines read.
   EXPECT_GT(v.guaste, v.righe / 50);
@@ -356,9 +352,10 @@ TEST(Tracciato, DatesInAnotherShapeAreRefused) {
 }
 
 TEST(Tracciato, EdgesOfTheHeader) {
-  // A profile header on the last line leaves no profile; a second holder line is ignored; the
-  // earliest date counts movements of unidentified titles too.
-  const Tracciato t = leggi({kCliente, "NDG: 999 Intestazione: ALTRO", "Prodotto: 1/FONDO IGNOTO",
+  // A profile header on the last line leaves no profile; a second holder line of the same
+  // customer is a line like any other; the earliest date counts movements of unidentified titles
+  // too.
+  const Tracciato t = leggi({kCliente, "NDG: 123 Intestazione: ROSSI MARIO", "Prodotto: 1/FONDO IGNOTO",
                              "01/01/2010 01/01/2010 Acquisto 1,00 0 1,00 1,00000 1 1 1 EUR", "Prodotto: 2/FONDO ALFA",
                              kAcquisto, "NDG Intestazione Profilo di rischio"});
   ASSERT_FALSE(t.errore);
