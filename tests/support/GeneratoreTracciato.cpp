@@ -590,16 +590,15 @@ TracciatoGenerato Generatore::fai(int movimenti, bool pulito, Date disposizione)
       out.teste.push_back({static_cast<int>(righe.size()) - 1, "secondo cliente: " + righe[righe.size() - 2]});
     }
     MovimentoGenerato m;
-    m.keyProd = prodotto->key;
-    m.titolo = QString::fromUtf8(prodotto->titolo);
-    m.isin = QString::fromUtf8(prodotto->isin);
-    m.elencato = prodotto->key != 0;
-    Riga r = f.riga(m, disposizione);
-    while (pulito && m.atteso != Atteso::lettura) {
-      m.date.clear();
-      m.data.clear();
+    Riga r;
+    do {
+      m = MovimentoGenerato{};
+      m.keyProd = prodotto->key;
+      m.titolo = QString::fromUtf8(prodotto->titolo);
+      m.isin = QString::fromUtf8(prodotto->isin);
+      m.elencato = prodotto->key != 0;
       r = f.riga(m, disposizione);
-    }
+    } while (pulito && m.atteso != Atteso::lettura);
     m.riga = static_cast<int>(righe.size()) + 1;
     // What leaves the line good.
     static constexpr const char* kDopo[] = {" ", "  ", "\t", " \t "};
