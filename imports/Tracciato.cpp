@@ -647,10 +647,10 @@ class Lettore {
     return testo;
   }
 
-  // The line after a movement, named as a message names it.
+  // The line after a movement, named as a message names it: "riga 6 (\"...\")".
   QString rigaDopo() const {
     if (indice_ >= righe_.size()) return {};
-    return "la riga " + QString::number(indice_ + 1) + " (" + citato(text::trim(righe_.at(indice_))) + ")";
+    return "riga " + QString::number(indice_ + 1) + " (" + citato(text::trim(righe_.at(indice_))) + ")";
   }
 
   // A movement without any value closed on a word of its description or on the sign of its
@@ -662,7 +662,7 @@ class Lettore {
            (chiude == "-" ? ", che può essere il segno del primo valore andato a capo"
                           : ", che può essere l'ultima parola della descrizione, con i valori andati a capo") +
            (dopo.isEmpty() ? QString("; è l'ultima riga del file")
-                           : "; " + dopo + ", che segue, può esserne il seguito") +
+                           : "; la " + dopo + ", che segue, può esserne il seguito") +
            ". Scrivere ogni movimento su una riga, con i suoi valori.";
   }
 
@@ -676,10 +676,10 @@ class Lettore {
     qsizetype fine = 0;
     while (fine < trimmed.size() && !trimmed.at(fine).isSpace()) ++fine;
     if (formaData(text::left(trimmed, 10), parti) || aspettoData(QStringView(trimmed).left(fine))) return {};
-    static const QRegularExpression pagina("^(-\\s*)?[0-9]+(\\s*(/|di)\\s*[0-9]+)?(\\s*-)?$",
+    static const QRegularExpression pagina("^([0-9]+(\\s*(/|di)\\s*[0-9]+)?|-\\s*[0-9]+\\s*-)$",
                                            QRegularExpression::CaseInsensitiveOption);
     if (pagina.match(trimmed).hasMatch()) return {};
-    return "il movimento è seguito da " + rigaDopo() + ", che comincia con " +
+    return "il movimento è seguito dalla " + rigaDopo() + ", che comincia con " +
            (cifra(trimmed[0]) ? "un numero" : "un segno") +
            " e non è un movimento: può esserne il seguito andato a capo. Scrivere ogni movimento su una riga, con "
            "tutti i suoi valori.";

@@ -395,7 +395,7 @@ TEST(Tracciato, WhatWasReadWronglyIsRefusedNamingItsLine) {
        "capo; la riga 6 (\"69.328,20 -\"), che segue, può esserne il seguito."},
       {"cut after the minus of a later value", kPeriodo,
        {"15/03/2010 15/03/2010 Rimborso 1.000,00 -", "5,00 995,00 -100,00000 9,95 1,00 9,95 EUR"}, 5,
-       "il movimento è seguito da la riga 6 (\"5,00 995,00 -100,00000 9,95 1,…\"), che comincia con un numero e non è "
+       "il movimento è seguito dalla riga 6 (\"5,00 995,00 -100,00000 9,95 1,…\"), che comincia con un numero e non è "
        "un movimento: può esserne il seguito andato a capo."},
       {"a break inside a number", kPeriodo,
        {"15/03/2010 15/03/2010 Sottoscrizione 1.000,00 5,0", "0 995,00 100,00000 9,95 1,00 9,95 EUR"}, 5,
