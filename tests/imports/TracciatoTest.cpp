@@ -353,8 +353,9 @@ TEST(Tracciato, TheMovementDateInEveryLayout) {
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);
     const Tracciato t = leggiTracciato({kTesta, c.periodo, kCliente, "Prodotto: 1/FONDO ALFA", c.riga}, ricerche());
-    ASSERT_FALSE(t.errore) << t.errore->descrizione.toStdString();
-    ASSERT_EQ(t.movimenti.size(), 1u);
+    EXPECT_FALSE(t.errore) << t.errore->descrizione.toStdString();
+    EXPECT_EQ(t.movimenti.size(), 1u);
+    if (t.movimenti.size() != 1) continue;
     EXPECT_EQ(t.movimenti[0].data, c.data);
     EXPECT_EQ(t.movimenti[0].tipo, c.tipo);
     EXPECT_EQ(t.movimenti[0].valori[0], c.lordo);
@@ -458,7 +459,8 @@ TEST(Tracciato, WhatWasReadWronglyIsRefusedNamingItsLine) {
     SCOPED_TRACE(c.nome);
     const Tracciato t =
         leggiTracciato(QStringList{kTesta, c.periodo, kCliente, "Prodotto: 1/FONDO ALFA"} + c.righe, ricerche());
-    ASSERT_TRUE(t.errore);
+    EXPECT_TRUE(t.errore) << "read without a failure";
+    if (!t.errore) continue;
     EXPECT_EQ(t.errore->riga, c.riga);
     EXPECT_TRUE(t.errore->descrizione.startsWith("riga " + QString::number(c.riga) + ": " + QString::fromUtf8(c.parte)))
         << t.errore->descrizione.toStdString();
