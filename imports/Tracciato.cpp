@@ -80,7 +80,6 @@ bool testaMigliaia(const FormaNumero& f) { return f.numero && !f.zero && !f.deci
 bool treCifreESeparatore(QStringView s) {
   return s.size() > 3 && cifra(s[0]) && cifra(s[1]) && cifra(s[2]) && (s[3] == u',' || s[3] == u'.');
 }
-bool codaMigliaia(QStringView s, const FormaNumero& f) { return f.numero && !f.segno && treCifreESeparatore(s); }
 // Whether two fields, joined by a thousands point, make one grouped amount: "5" and "082",
 // "12" and "345,67", "1" and "100", "-1.234" and "567,89".
 bool unImporto(QStringView testa, QStringView coda) {
