@@ -91,10 +91,11 @@ int preparaTracciatoMovimenti() {
     ui::msgBox(messaggioErrore(53, "Impossibile leggere il file " + f.fileName() + "."));
     return -1;
   }
-  const std::optional<QStringList> righe = text::righeFileTesto(f.readAll());
+  text::TestoIllegibile illeggibile;
+  const std::optional<QStringList> righe = text::righeFileTesto(f.readAll(), &illeggibile);
   f.close();
   if (!righe) {
-    ui::msgBox(text::codificaIllegibile(kFileTracciato), ui::vbCritical);
+    ui::msgBox(text::codificaIllegibile(kFileTracciato, illeggibile), ui::vbCritical);
     return -1;
   }
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);

@@ -226,10 +226,11 @@ void ImportaAnagrafiche::leggiFileAnagrafica() {
     ui::msgBox("Impossibile leggere il file " + tra(file) + ": " + f.errorString(), ui::vbCritical);
     return;
   }
-  const std::optional<QStringList> lette = text::righeFileTesto(f.readAll());
+  text::TestoIllegibile illeggibile;
+  const std::optional<QStringList> lette = text::righeFileTesto(f.readAll(), &illeggibile);
   f.close();
   if (!lette) {
-    ui::msgBox(text::codificaIllegibile(kFileAnagrafica), ui::vbCritical);
+    ui::msgBox(text::codificaIllegibile(kFileAnagrafica, illeggibile), ui::vbCritical);
     return;
   }
   const QStringList& righe = *lette;

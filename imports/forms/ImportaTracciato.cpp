@@ -391,9 +391,10 @@ void ImportaTracciato::leggiTracciato() {
   QFile f(file);
   QStringList righe;
   if (f.open(QIODevice::ReadOnly)) {
-    const std::optional<QStringList> lette = text::righeFileTesto(f.readAll());
+    text::TestoIllegibile illeggibile;
+    const std::optional<QStringList> lette = text::righeFileTesto(f.readAll(), &illeggibile);
     if (!lette) {
-      ui::msgBox(text::codificaIllegibile(kFileTracciato), ui::vbCritical);
+      ui::msgBox(text::codificaIllegibile(kFileTracciato, illeggibile), ui::vbCritical);
       return;
     }
     righe = *lette;
@@ -781,6 +782,16 @@ void ImportaTracciato::SSC_Memorizza_Click() {
   if (piano.nonMemorizzati > 0)
     chiusura += QString::fromUtf8("\r\nMovimenti senza prodotto o senza data non memorizzati: ") +
                 QString::number(piano.nonMemorizzati);
+  const auto elenco = [](const std::vector<int>& righe) {
+    const QString quali = righeTracciato(righe);
+    return QString::number(static_cast<int>(righe.size())) + (quali.isEmpty() ? QString() : " (" + quali + ")");
+  };
+  if (!piano.senzaImportoNeQuote.empty())
+    chiusura += "\r\nMovimenti con importo e quote a zero, non memorizzati: " + elenco(piano.senzaImportoNeQuote);
+  if (!piano.pctNonMemorizzati.empty())
+    chiusura += QString::fromUtf8("\r\nPronti contro termine senza \"Acquisto\" o \"Vendita\", o con un importo a "
+                                  "zero, non memorizzati: ") +
+                elenco(piano.pctNonMemorizzati);
   if (esito.giaPresenti > 0)
     chiusura += QString::fromUtf8("\r\nMovimenti già presenti nel portafoglio, non ripetuti: ") +
                 QString::number(esito.giaPresenti);

@@ -203,10 +203,11 @@ void ImportaXRAY::SSC_Verifica_Click() {
     ui::msgBox(erroreXray(53, "File non trovato: " + file));
     return;
   }
-  const std::optional<QStringList> lette = text::righeFileTesto(f.readAll());
+  text::TestoIllegibile illeggibile;
+  const std::optional<QStringList> lette = text::righeFileTesto(f.readAll(), &illeggibile);
   f.close();
   if (!lette) {
-    ui::msgBox(text::codificaIllegibile(QFileInfo(file).fileName()), ui::vbCritical);
+    ui::msgBox(text::codificaIllegibile(QFileInfo(file).fileName(), illeggibile), ui::vbCritical);
     return;
   }
   const QStringList& righe = *lette;

@@ -327,6 +327,28 @@ TEST(ImportaAnagrafiche, AStoppedReadingNamesItsLineAndCannotBeStored) {
   EXPECT_EQ(u.conta("Portafogli") + u.conta("nomi"), 0);
 }
 
+// The page in one encoding: ANSI with a line pasted in UTF-8 is refused naming that line, and
+// nothing of it is read (read as ANSI its "Nicolò" would be "NicolÃ²").
+TEST(ImportaAnagrafiche, APageOfTwoEncodingsIsRefusedNamingItsLine) {
+  Ufficio u;
+  QStringList righe = pagina();
+  righe[10] = QString::fromUtf8("Indirizzo: VIA VERDI 3 Citta: CANTÙ Cap: 22063 Provincia: CO");
+  u.scrivi(righe);
+  QFile f(QDir(u.inst.programFolder()).filePath("Temp/importaAnagrafica.txt"));
+  ASSERT_TRUE(f.open(QIODevice::Append));
+  f.write(QString::fromUtf8("\r\nCliente: NICOLÒ ANNA Ndg: 4714").toUtf8());
+  f.close();
+  ScriptedPrompter p;
+  p.expectMsgBox(QString::fromUtf8(
+      "Il file \"importaAnagrafica.txt\" non può essere letto: mescola due codifiche dei caratteri.\r\nriga 16: la "
+      "riga ha caratteri scritti in UTF-8 (\"Ò\"), mentre la riga 11 ha il byte 0xD9, che non è UTF-8 (in ANSI "
+      "\"Ù\").\r\nSalvarlo tutto in una sola codifica (UTF-8 o ANSI) e riprovare."));
+  QWidget* w = forms::show("importaAnagrafiche");
+  premi(w, "SSC_Verifica");
+  ASSERT_EQ(p.pending(), 0);
+  EXPECT_EQ(griglia(w)->TextMatrix(1, imports::nomi::kDenominazione), "");
+}
+
 namespace {
 
 namespace col = imports::nomi;

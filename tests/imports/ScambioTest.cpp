@@ -95,7 +95,7 @@ QStringList statementGPM() {
           "15/03/2024 15/03/2024 Commissioni -25,50 0 -25,50 0 0 0 0 EUR",
           "18/03/2024 18/03/2024 Nulla 0 0 0 0 0 0 0 EUR",
           "Prodotto: 2/FONDO ALFA",
-          "02/03/2024 02/03/2024 Sottoscrizione 500,00 0 500,00 5,00000 100 1 100 EUR"};
+          "02/03/2024 02/03/2024 Sottoscrizione 500,00 0 500,00 5,00000 100 1,00 100 EUR"};
 }
 
 }  // namespace
