@@ -7,6 +7,7 @@
 #include "platform/ui/Ui.h"
 #include "shell/Databases.h"
 #include "shell/Program.h"
+#include "shell/Shutdown.h"
 #include "shell/State.h"
 
 namespace shell {
@@ -40,8 +41,8 @@ bool passaADbSalvato() {
                "Se vuoi rendere operativo il nuovo percorso dati devi ripartire",
                ui::vbExclamation);
   }
-  segnaChiusura();
-  endProgram();
+  // The full shutdown: the workstation is given back in the database it leaves.
+  terminaProgramma();
   return spostato;
 }
 
