@@ -296,15 +296,17 @@ TEST_F(Login, TheThirdWrongPasswordSaysAtOnceUntilWhenTheLoginIsLocked) {
             "Troppi tentativi di accesso non riusciti: l'accesso è bloccato per 13 minuti, fino alle 15:43.");
 }
 
-// A refused login ends the run before the print options are read: the shutdown leaves those
-// stored as they were (it wrote the empty options of memory over every print).
-TEST_F(Login, ARefusedLoginLeavesThePrintOptionsAsTheyWere) {
+// A start refused by the lockout ends the run before the print options are read: its shutdown
+// leaves those stored as they were (it wrote the empty options of memory over every print).
+TEST_F(Login, ARefusedStartLeavesThePrintOptionsAsTheyWere) {
   utente("Bianchi", "N", "Betulla_2");
   db::Connection cfg(shell::cnDbconfig);
   cfg.exec("INSERT INTO opsta (stampa, op1, op2) VALUES (5, 2, 1)");
+  for (int n = 0; n < shell::kTentativiMassimi; ++n) shell::registraTentativoFallito();
   ScriptedPrompter p;
-  quandoAperta("Chiaveut", [](QWidget* w) { premi(w, "SSCommand2"); });
+  p.expectMsgBox(shell::messaggioBlocco());
   shell::login();
+  EXPECT_EQ(p.pending(), 0);
   EXPECT_TRUE(shell::programEnded());
   db::Connection letto = db::open("verifica", inst.programFile("Dbconfig.mdb"));
   EXPECT_EQ(letto.scalar("SELECT op1 || '/' || op2 FROM opsta WHERE stampa = 5").toString(), "2/1");
