@@ -40,9 +40,10 @@ void registraTerminale(const QString& identifier);
 //
 // Gives the workstation back in the database it works on: `accspe` 0 on the row of
 // `identifier` through cnDbBrixo, where it is open on the database this run marked it in (an
-// identifier that is no number changes nothing), and the presence this run holds withdrawn. Part of the orderly shutdown
-// (chiudiProgramma) and, for the ends that do not run it, of endProgram itself. Throws
-// db::Error when the row cannot be written; the presence is withdrawn all the same.
+// identifier that is no number changes nothing), and the presence this run holds withdrawn.
+// Part of the orderly shutdown (chiudiProgramma) and, for the ends that do not run it, of
+// endProgram itself. Throws db::Error when the row cannot be written; the presence is
+// withdrawn all the same.
 void rilasciaTerminale(const QString& identifier);
 // The identifier this run holds at work (marked, its presence held where it could be), empty
 // once given back or before the registration.

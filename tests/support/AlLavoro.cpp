@@ -1,8 +1,9 @@
 // brixo_allavoro: another workstation at work on the main database, in a process of its own. It
-// opens the database announcing it, as the start does (and keeps it open, idle), registers under <identifier> with <name> (shell::cercaTerminale,
-// which marks it at work and holds its presence), prints "al lavoro" and waits: until it is
-// killed (its row stays at work, its presence goes with the process), or until <stop file>
-// appears, when it gives the workstation back as the shutdown does and prints "fine".
+// opens the database announcing it, as the start does (and keeps it open, idle), registers
+// under <identifier> with <name> (shell::cercaTerminale, which marks it at work and holds its
+// presence), prints "al lavoro" and waits: until it is killed (its row stays at work, its
+// presence goes with the process), or until <stop file> appears, when it gives the workstation
+// back as the shutdown does and prints "fine".
 //   brixo_allavoro <database> <identifier> <name> <stop file>
 #include <QCoreApplication>
 #include <QFileInfo>
