@@ -514,6 +514,12 @@ Sostituzione sostituisciDatabase(const QString& scelta, const QString& database)
   return sostituisciDatabase(proponiSostituzione(scelta, database));
 }
 
+QString messaggioAltriAlLavoro(const QStringList& terminali) {
+  const QString nomi = terminali.join(", ");
+  return "Altri terminali stanno lavorando sul Database (" + nomi + "): chiudere BRIXO su " + nomi +
+         " con il pulsante \"Chiudi\" del menu principale e riprovare.";
+}
+
 QString messaggioSostituzione(const Sostituzione& s, const QString& scelta) {
   const QString nonSostituito = "\rIl database in uso non è stato sostituito.";
   switch (s.esito) {
@@ -531,9 +537,7 @@ QString messaggioSostituzione(const Sostituzione& s, const QString& scelta) {
       return "Il database scelto non ha account, il database in uso sì: con il database scelto BRIXO si aprirebbe "
              "senza chiedere nome e password:\r" +
              scelta + nonSostituito;
-    case EsitoSostituzione::AltriAlLavoro:
-      return "Altri terminali stanno lavorando sul Database (" + s.terminali.join(", ") +
-             "): chiudere BRIXO sugli altri terminali e riprovare." + nonSostituito;
+    case EsitoSostituzione::AltriAlLavoro: return messaggioAltriAlLavoro(s.terminali) + nonSostituito;
     case EsitoSostituzione::DatabaseInUso:
       return "Il database è aperto da un altro terminale o da un altro programma: chiudere BRIXO sugli altri "
              "terminali e riprovare." +

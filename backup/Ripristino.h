@@ -161,6 +161,10 @@ Sostituzione sostituisciDatabase(const QString& scelta, const QString& database)
 
 // The message for a replacement that did not take place.
 QString messaggioSostituzione(const Sostituzione& s, const QString& scelta);
+// Why a replacement waits for the workstations at work, named, and how they let it go:
+//   "Altri terminali stanno lavorando sul Database (Ufficio 2): chiudere BRIXO su Ufficio 2 con
+//    il pulsante "Chiudi" del menu principale e riprovare."
+QString messaggioAltriAlLavoro(const QStringList& terminali);
 // The line a replacement that took place adds to its message: "\rIl database sostituito è
 // conservato in <file>" (empty when there was no database to keep).
 QString rigaConservato(const Sostituzione& s);

@@ -97,9 +97,8 @@ QString messaggioScambio(const Sostituzione& s) {
              "Devi riavviare riaprendo il programma" +
              rigaConservato(s);
     case EsitoSostituzione::AltriAlLavoro:
-      return "Altri terminali stanno lavorando sul Database (" + s.terminali.join(", ") +
-             "): chiudere BRIXO sugli altri terminali e riprovare.\r"
-             "Il Database originario non è stato sostituito\rDevi riavviare riaprendo il programma";
+      return messaggioAltriAlLavoro(s.terminali) +
+             "\rIl Database originario non è stato sostituito\rDevi riavviare riaprendo il programma";
     default: return messaggioSostituzione(s, copiaSalvata(0)) + "\rDevi riavviare riaprendo il programma";
   }
 }

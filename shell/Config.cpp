@@ -8,6 +8,7 @@
 #include "shell/Cartelle.h"
 #include "shell/Databases.h"
 #include "shell/Program.h"
+#include "shell/Shutdown.h"
 #include "shell/State.h"
 
 namespace shell {
@@ -41,8 +42,8 @@ bool passaADbSalvato() {
                "Se vuoi rendere operativo il nuovo percorso dati devi ripartire",
                ui::vbExclamation);
   }
-  segnaChiusura();
-  endProgram();
+  // The full shutdown: the workstation is given back in the database it leaves.
+  terminaProgramma();
   return spostato;
 }
 

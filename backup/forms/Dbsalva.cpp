@@ -16,6 +16,7 @@
 #include "platform/ui/Ui.h"
 #include "shell/Log.h"
 #include "shell/Program.h"
+#include "shell/Shutdown.h"
 #include "shell/State.h"
 
 namespace backup {
@@ -94,11 +95,7 @@ void Dbsalva::SSCommand1_Click() {
   shell::registraEvento("Ripristino: " + database + " sostituito con la copia " + scelta +
                         (esito.conservato.isEmpty() ? QString() : "; il precedente è in " + esito.conservato));
   ui::msgBox("Hai sostituito il dbase con uno di salvataggio. Ora riavvia il programma" + rigaConservato(esito));
-  try {
-    shell::segnaChiusura();
-  } catch (const std::exception&) {
-  }
-  shell::endProgram();
+  shell::terminaProgramma();
 }
 
 void Dbsalva::Annulla_Click() { close(); }

@@ -237,9 +237,9 @@ void Ripristi::SSC_ImportaXRAY_Click() {
 }
 
 void Ripristi::SSC_FunzAmministratore_Click() {
-  if (const int minuti = shell::minutiDiBlocco()) {
+  if (shell::minutiDiBlocco() > 0) {
     shell::registraEvento("Funzioni amministratore rifiutate: accesso bloccato");
-    ui::msgBox(shell::messaggioBlocco(minuti), ui::vbExclamation);
+    ui::msgBox(shell::messaggioBlocco(), ui::vbExclamation);
     return;
   }
   if (shell::senzaPasswordAmministratore()) {  // nothing to type: say so, and where one is set
@@ -259,9 +259,8 @@ void Ripristi::SSC_FunzAmministratore_Click() {
   }
   ui::msgBox("Password non corretta!", ui::vbInformation);
   if (esito != shell::EsitoAmministratore::Bloccato) return;
-  ui::msgBox(shell::messaggioBlocco(shell::kMinutiBlocco), ui::vbExclamation);
-  shell::chiudiProgramma(false);
-  shell::endProgram();
+  ui::msgBox(shell::messaggioBlocco(), ui::vbExclamation);
+  shell::terminaProgramma();
 }
 
 void Ripristi::SSC_ScaricaTV_Click() {
@@ -416,8 +415,7 @@ void Ripristi::reale_Click() {
   if (ui::msgBox("Vuoi sostituire il Database danneggiato \rcon quello salvato in questa postazione ? ",
                  ui::vbYesNo | ui::vbDefaultButton2) != ui::vbYes) {
     senzaSostituire();
-    shell::chiudiProgramma(false);
-    shell::endProgram();
+    shell::terminaProgramma();
     return;
   }
   // The program ends either way: its shutdown, which writes into the saved copy it runs on,

@@ -22,6 +22,7 @@
 #include "shell/Log.h"
 #include "tests/backup/Fixture.h"
 #include "tests/schema/OldDatabase.h"
+#include "tests/support/Presenze.h"
 #include "tests/support/SecondaPostazione.h"
 
 using namespace backuptest;
@@ -447,20 +448,26 @@ TEST_F(Ripristino, ACopyIsRestoredWithItsWalOrItsJournal) {
   EXPECT_EQ(restiDiRipristino(), conservati(database()));
 }
 
-// Other workstations signed in are named; a program that holds the file open, even idle, is
-// another workstation that would go on with the old file.
+// Other workstations at work are named, with the way to let the database go: those marked at
+// work whose program holds its presence (one marked by a program that is gone does not count);
+// a program that holds the file open, even idle, is another workstation that would go on with
+// the old file.
 TEST_F(Ripristino, AReplacementWaitsForEveryOtherWorkstationToLeave) {
   copia(programma("salvo/dbBrixo.mdb"), 13);
   esegui(database(), "INSERT INTO terminali (nuterm, descr, accspe, cod) VALUES ('999', 'Ufficio 2', 1, 5), "
-                     "('998', ' ', 1, 6), ('997', 'Spento', 0, 7)");
+                     "('998', ' ', 1, 6), ('997', 'Spento', 0, 7), ('996', 'Andato', 1, 8)");
   const QByteArray prima = contenuto(database());
-  ScriptedPrompter p;
-  QWidget* f = forms::show("Dbsalva");
-  forms::setControlText(f, "persel", backup::copiaSalvata(0));
-  p.expectMsgBox("Altri terminali stanno lavorando sul Database (Ufficio 2, 998): chiudere BRIXO sugli altri "
-                 "terminali e riprovare.\rIl database in uso non è stato sostituito.");
-  forms::call(f, "SSCommand1_Click");
-  EXPECT_EQ(contenuto(database()), prima);
+  {
+    const testsupport::PresenzaAltrui ufficio2(database(), "999"), senzaNome(database(), "998");
+    ScriptedPrompter p;
+    QWidget* f = forms::show("Dbsalva");
+    forms::setControlText(f, "persel", backup::copiaSalvata(0));
+    p.expectMsgBox("Altri terminali stanno lavorando sul Database (Ufficio 2, 998): chiudere BRIXO su Ufficio 2, "
+                      "998 con il pulsante \"Chiudi\" del menu principale e riprovare.\rIl database in uso non è "
+                      "stato sostituito.");
+    forms::call(f, "SSCommand1_Click");
+    EXPECT_EQ(contenuto(database()), prima);
+  }
 
   esegui(database(), "UPDATE terminali SET accspe = 0");
   const QByteArray spenti = contenuto(database());

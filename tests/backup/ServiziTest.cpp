@@ -24,6 +24,8 @@
 #include "shell/Cartelle.h"
 #include "shell/Log.h"
 #include "tests/backup/Fixture.h"
+#include "tests/support/Presenze.h"
+#include "tests/support/SecondaPostazione.h"
 #include "tests/updates/Fixture.h"
 
 using namespace backuptest;
@@ -338,7 +340,7 @@ TEST_F(Servizi, WrongAdministratorPasswordsCountTowardTheLockout) {
   }
   p.expectInput("Inserisci la password", "ancora")
       .expectMsgBox("Password non corretta!")
-      .expectMsgBox(shell::messaggioBlocco(shell::kMinutiBlocco));
+      .expectMsgBox(Contains("Troppi tentativi di accesso non riusciti: l'accesso è bloccato per 15 minuti, fino alle "));
   clicca("SSC_FunzAmministratore");
   EXPECT_EQ(p.pending(), 0);
   EXPECT_TRUE(shell::programEnded());
@@ -669,11 +671,14 @@ TEST_F(Scambio, YesToBothPutsTheSavedCopyInPlaceByteForByte) {
 TEST_F(Scambio, ReplacementIsRefusedWhileAnotherWorkstationWorksOrTheCopyIsDamaged) {
   esegui(database(), "INSERT INTO terminali (nuterm, descr, accspe) VALUES ('999', 'Altro', 1)");
   ScriptedPrompter p;
-  p.expectMsgBox(Contains("Vuoi sostituire"), ui::vbYes)
-      .expectMsgBox(Contains("Altri terminali stanno lavorando sul Database"));
-  clicca("reale");
-  EXPECT_EQ(p.pending(), 0);
-  EXPECT_EQ(conta(database(), "nomi"), 30);
+  {
+    const testsupport::PresenzaAltrui altro(database(), "999");
+    p.expectMsgBox(Contains("Vuoi sostituire"), ui::vbYes)
+        .expectMsgBox(Contains("Altri terminali stanno lavorando sul Database (Altro)"));
+    clicca("reale");
+    EXPECT_EQ(p.pending(), 0);
+    EXPECT_EQ(conta(database(), "nomi"), 30);
+  }
   riapri();
   esegui(database(), "DELETE FROM terminali WHERE nuterm = '999'");
   shelltest::writeText(backup::copiaSalvata(0), "non un database");
@@ -699,6 +704,59 @@ TEST_F(Scambio, ASavedCopyWithATriggerOfItsOwnIsRefused) {
   EXPECT_EQ(conta(database(), "nomi"), 30);  // the shutdown writes into it, nothing replaces it
   EXPECT_EQ(QDir(inst().dataFolder()).entryList({"dbBrixo.mdb.*"}, QDir::Files), QStringList());
   EXPECT_EQ(contenuto(programma("Config.dat")), config_);
+}
+
+// A workstation marked at work stops the Scambio only while its program runs: a live one, in a
+// process of its own, is named with the way to let the database go; killed, it leaves its row
+// marked at work, and that row no longer stands in the way.
+TEST_F(Scambio, AWorkstationCountsAtWorkOnlyWhileItsProgramRuns) {
+  testsupport::PostazioneAlLavoro ufficio1(database(), "2222222222", "UFFICIO1");
+  ScriptedPrompter p;
+  p.expectMsgBox(Contains("Vuoi sostituire"), ui::vbYes)
+      .expectMsgBox("Altri terminali stanno lavorando sul Database (UFFICIO1): chiudere BRIXO su UFFICIO1 con il "
+                    "pulsante \"Chiudi\" del menu principale e riprovare.\rIl Database originario non è stato "
+                    "sostituito\rDevi riavviare riaprendo il programma");
+  clicca("reale");
+  EXPECT_EQ(p.pending(), 0);
+  EXPECT_EQ(conta(database(), "nomi"), 30);
+
+  riapri();
+  files::writeLines(programma("Config.dat"), {"C:" + programma("salvo")});
+  ufficio1.uccidi();
+  EXPECT_EQ(leggi(database(), "SELECT accspe FROM terminali WHERE nuterm = '2222222222'").toInt(), 1);
+  p.expectMsgBox(Contains("Vuoi sostituire"), ui::vbYes)
+      .expectMsgBox(avviso(), ui::vbYes)
+      .expectMsgBox(Contains("Il Database danneggiato è stato sostituito da quello di salvataggio"));
+  clicca("reale");
+  EXPECT_EQ(p.pending(), 0);
+  EXPECT_EQ(conta(database(), "nomi"), 29);
+}
+
+// "Posizionam." ends the run with the whole shutdown: the workstation is given back in the
+// database it leaves, while the program is still there, so that another workstation's restore
+// of that database, from a program in a process of its own, goes ahead.
+TEST_F(Scambio, PosizionamGivesTheWorkstationBackSoAnotherWorkstationRestoresAtOnce) {
+  shell::state().suDbSalvato = 0;
+  shelltest::writeText(programma("Config.dat"), config_);
+  ASSERT_EQ(leggi(database(), "SELECT accspe FROM terminali WHERE nuterm = '1234567890'").toInt(), 1);
+  ASSERT_TRUE(testsupport::presenzaTenuta(database(), "1234567890"));
+  ScriptedPrompter p;
+  p.expectMsgBox(Contains("andrà perso"), ui::vbYes)
+      .expectMsgBox(Contains("Hai cambiato la Configurazione per vedere il Dbase di salvataggio"));
+  clicca("Falso");
+  EXPECT_EQ(p.pending(), 0);
+  EXPECT_TRUE(shell::programEnded());
+  EXPECT_EQ(marcatore(), "N");
+  EXPECT_EQ(leggi(database(), "SELECT accspe FROM terminali WHERE nuterm = '1234567890'").toInt(), 0);
+  EXPECT_FALSE(testsupport::presenzaTenuta(database(), "1234567890"));
+
+  QProcess ufficio3;
+  ufficio3.start(QString::fromUtf8(BRIXO_RIPRISTINATORE),
+                 {inst().programFolder(), backup::copiaSalvata(0), "-", "3333333333", database()});
+  ASSERT_TRUE(ufficio3.waitForFinished(60000));
+  const QString esito = QString::fromUtf8(ufficio3.readAllStandardOutput()).trimmed();
+  EXPECT_TRUE(esito.endsWith("\nfine 0")) << esito.toStdString();
+  EXPECT_EQ(conta(database(), "nomi"), 29);
 }
 
 // Config.dat keeps its drive characters as they were read, there and back: "Posizionam." writes
