@@ -1,7 +1,8 @@
 // brixo-setup: lays out a ready installation (program folder and data folder).
 //   brixo-setup <program folder> <data folder> [--vuota] [--ufficio "Nome"] [--report <folder>]
-// The report definitions, the daily values merge program of this build and the description of
-// the bank statement's format (FormatoTracciato.txt) are copied in.
+// The report definitions, the daily values merge program of this build and the descriptions of
+// the import files' formats (FormatoTracciato.txt, FormatoPaginaCliente.txt) are copied in
+// (shell::installazioneBrixo).
 // Without --vuota the new installation is filled with a sample office.
 //
 // Technical support's tools on an installation (its program folder, or its Brixo.ini):
@@ -172,10 +173,8 @@ int main(int argc, char** argv) {
   if (!args.isEmpty() && args.front() == "--codice-recupero") return codiceRecupero(args.mid(1));
   if (!args.isEmpty() && args.front() == "--password-amministratore") return passwordAmministratore(args.mid(1));
   const bool empty = args.removeAll("--vuota") > 0;
-  shell::Installazione inst;
-  inst.cartellaReport = QString::fromUtf8(BRIXO_REPORTS_DIR);
+  shell::Installazione inst = shell::installazioneBrixo(QString(), QString());
   inst.velodrin = QString::fromUtf8(BRIXO_VELODRIN);
-  inst.documenti = {QString::fromUtf8(BRIXO_FORMATO_TRACCIATO)};
   for (int i = 0; i < args.size(); ++i) {
     if (args[i] == "--ufficio" && i + 1 < args.size()) {
       inst.nomeUfficio = args[i + 1];

@@ -13,6 +13,7 @@
 #include "platform/process/Process.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/Text.h"
+#include "shell/Cartelle.h"
 #include "shell/State.h"
 
 namespace backup {
@@ -41,7 +42,7 @@ QString creaArchivio(const QString& archivio, const QString& cartella, const QSt
                      const std::function<void(int)>& avanzamento) {
   // Other workstations may write meanwhile: the archive packs a copy taken under the file's
   // shared lock and checked, never the file itself.
-  const QString temporanea = QDir(shell::state().percorsoProgramma).filePath("Temp");
+  const QString temporanea = shell::percorsoCartella(shell::Cartella::Temp);
   if (!files::makePrivateFolder(temporanea)) return "Impossibile creare la cartella " + temporanea;
   const QString copia =
       QDir(temporanea).filePath("zipdb-" + QUuid::createUuid().toString(QUuid::Id128) + ".mdb");

@@ -8,7 +8,7 @@
 // program of the system): recipient the support address, subject "BRIXO.MDB di: " and the office
 // name, the archive attached; the user sends it from the mail program's own window.
 //
-//   cartellaArchivio("/home/studio/aggiorna/zipbrixo.zip") -> "/home/studio/aggiorna"
+//   cartellaArchivio("/home/studio/Aggiorna/zipbrixo.zip") -> "/home/studio/Aggiorna"
 //   conEstensione("/tmp/copia") -> "/tmp/copia.zip";  conEstensione("/tmp/copia.ZIP") -> "/tmp/copia.ZIP.zip"
 #include <QString>
 #include <QStringList>

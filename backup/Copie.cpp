@@ -9,22 +9,23 @@
 #include "platform/files/Files.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/Text.h"
+#include "shell/Cartelle.h"
 #include "shell/State.h"
 
 namespace backup {
 namespace {
 
-QString nelProgramma(const QString& cartella, const QString& nome) {
-  return files::inFolder(files::inFolder(shell::state().percorsoProgramma, cartella), nome);
+QString nelProgramma(shell::Cartella cartella, const QString& nome) {
+  return files::inFolder(shell::percorsoCartella(cartella), nome);
 }
 
 }  // namespace
 
-QString copiaLavoro() { return nelProgramma("DbBrixo", "NonServe.mdb"); }
-QString copiaTemporanea() { return nelProgramma("DbBrixo", "dbxxxx.mdb"); }
+QString copiaLavoro() { return nelProgramma(shell::Cartella::CopieLavoro, "NonServe.mdb"); }
+QString copiaTemporanea() { return nelProgramma(shell::Cartella::CopieLavoro, "dbxxxx.mdb"); }
 
 QString copiaSalvata(int slot) {
-  return nelProgramma("salvo", slot == 0 ? QString("dbBrixo.mdb") : QString("dbBrixo%1.mdb").arg(slot));
+  return nelProgramma(shell::Cartella::Salvataggi, slot == 0 ? QString("dbBrixo.mdb") : QString("dbBrixo%1.mdb").arg(slot));
 }
 
 QString listaSalvataggi() { return QDir(text::trim(shell::state().percorsoDati)).filePath("dblista.mdb"); }

@@ -17,7 +17,9 @@
 #include "platform/db/Copy.h"
 #include "platform/db/OpenLock.h"
 #include "platform/files/Files.h"
+#include "platform/text/Text.h"
 #include "shell/Databases.h"
+#include "shell/Log.h"
 #include "shell/State.h"
 #include "shell/Terminali.h"
 #include "shell/Oggi.h"
@@ -205,19 +207,112 @@ std::vector<Sostituito> sostituiti(const QString& file) {
   return out;
 }
 
-// The database aside kept for good under the next number, its journal with it, and the oldest
-// beyond kSostituitiConservati removed (never the one just kept). Where it is kept; the name
-// aside when the rename fails (the next restore or start tries again), empty when there was none.
-QString conserva(const QString& file) {
+// The time a kept database's name gives (its last change when the name holds no real time).
+QDateTime quandoDi(const Sostituito& s) {
+  const QDateTime t = QDateTime::fromString(s.quando, "yyyyMMdd-HHmmss");
+  return t.isValid() ? t : QFileInfo(s.percorso).lastModified();
+}
+
+// Whether `file` is a database of the program: it opens as SQLite, read only, with the
+// program's own schema.
+bool delProgramma(const QString& file) {
+  if (QFileInfo(file).size() == 0) return false;
+  try {
+    Connessione c("conservato", file, true);
+    return motivoNonPrincipale(c.cn()).isEmpty();
+  } catch (const db::Error&) {
+    return false;
+  }
+}
+
+// What the question shows of a database, read only; whether it is one of the program's.
+Contenuto leggiContenuto(const QString& file, bool* diBrixo = nullptr) {
+  if (diBrixo) *diBrixo = false;
+  Contenuto c;
+  const QFileInfo fi(file);
+  c.presente = fi.isFile();
+  if (!c.presente) return c;
+  c.modificato = fi.lastModified();
+  try {
+    Connessione connessione("contenuto", file, true);
+    const db::Connection& cn = connessione.cn();
+    const auto conta = [&](const char* tabella) {
+      return cn.tableExists(tabella) ? cn.scalar(QString("SELECT COUNT(*) FROM ") + tabella).toLongLong() : 0;
+    };
+    if (cn.tableExists("Accesso")) c.studio = cn.scalar("SELECT nome FROM Accesso WHERE cod = 1").toString();
+    c.nomi = conta("nomi");
+    c.portafogli = conta("Portafogli");
+    c.movimenti = conta("ProdottiMovimenti");
+    c.account = conta("chiavi");
+    c.letto = true;
+    if (diBrixo) *diBrixo = motivoNonPrincipale(cn).isEmpty();
+  } catch (const db::Error&) {
+    c = {true, false, {}, fi.lastModified()};
+    if (diBrixo) *diBrixo = false;
+  }
+  return c;
+}
+
+// The name under which the database aside is kept: the next number, the time given.
+QString nomeLibero(const QString& file, const std::vector<Sostituito>& prima, const QDateTime& quando) {
+  qint64 sequenza = prima.empty() ? 1 : prima.back().sequenza + 1;
+  const QString stampa = quando.toString("yyyyMMdd-HHmmss");
+  QString nome;
+  do {
+    nome = file + ".sostituito-" + QString("%1").arg(sequenza++, 6, 10, QChar('0')) + "-" + stampa;
+  } while (esiste(nome) || esiste(giornaleDi(nome)));
+  return nome;
+}
+
+// Where the database aside will be kept and which kept ones go to leave kSostituitiConservati
+// (see the header): the broken ones first, the program's own only for one of the program's.
+struct PianoConservazione {
+  QString nome;
+  std::vector<ConservatoDaTogliere> daTogliere;
+};
+
+PianoConservazione pianoConservazione(const QString& file, bool nuovoDelProgramma, const QDateTime& quando) {
+  const std::vector<Sostituito> prima = sostituiti(file);
+  PianoConservazione piano{nomeLibero(file, prima, quando), {}};
+  qsizetype oltre = static_cast<qsizetype>(prima.size()) + 1 - kSostituitiConservati;
+  if (oltre <= 0) return piano;
+  std::vector<std::pair<size_t, ConservatoDaTogliere>> scelti;
+  std::vector<std::pair<size_t, ConservatoDaTogliere>> delProgrammaTutti;
+  for (size_t i = 0; i < prima.size(); ++i) {
+    const ConservatoDaTogliere c{prima[i].percorso, quandoDi(prima[i]), delProgramma(prima[i].percorso)};
+    if (!c.delProgramma && oltre > 0) {
+      scelti.push_back({i, c});
+      --oltre;
+    } else if (c.delProgramma) {
+      delProgrammaTutti.push_back({i, c});
+    }
+  }
+  if (nuovoDelProgramma)
+    for (size_t k = 0; k < delProgrammaTutti.size() && oltre > 0; ++k, --oltre) scelti.push_back(delProgrammaTutti[k]);
+  std::sort(scelti.begin(), scelti.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& s : scelti) piano.daTogliere.push_back(s.second);
+  return piano;
+}
+
+QString giorno(const QDateTime& t) { return text::toDisplay(t.date()); }
+
+// The database aside kept for good under `nome` (the one the question gave; the next number
+// when it is taken, or when there was no question), its journal with it, and the kept ones of
+// `daTogliere` removed (those of the plan made now, when there was no question). Each is
+// written in the log. Where it is kept; the name aside when the rename fails (the next restore
+// or start tries again), empty when there was none.
+QString conserva(const QString& file, QString nome = {},
+                 std::optional<std::vector<ConservatoDaTogliere>> daTogliere = {}) {
   const QString precedente = precedenteDi(file);
   if (!esiste(precedente)) return {};
-  const std::vector<Sostituito> prima = sostituiti(file);
-  qint64 sequenza = prima.empty() ? 1 : prima.back().sequenza + 1;
-  const QString quando = shell::istante().toString("yyyyMMdd-HHmmss");
-  QString conservato;
-  do {
-    conservato = file + ".sostituito-" + QString("%1").arg(sequenza++, 6, 10, QChar('0')) + "-" + quando;
-  } while (esiste(conservato) || esiste(giornaleDi(conservato)));
+  if (!daTogliere) {
+    PianoConservazione piano = pianoConservazione(file, delProgramma(precedente), shell::istante());
+    nome = piano.nome;
+    daTogliere = std::move(piano.daTogliere);
+  }
+  QString conservato = nome;
+  if (conservato.isEmpty() || esiste(conservato) || esiste(giornaleDi(conservato)))
+    conservato = nomeLibero(file, sostituiti(file), shell::istante());
   const bool conGiornale = esiste(giornaleDi(precedente));
   if (conGiornale && !rinomina(giornaleDi(precedente), giornaleDi(conservato))) return precedente;
   if (!rinomina(precedente, conservato)) {
@@ -227,12 +322,15 @@ QString conserva(const QString& file) {
   const auto soloProprietario = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
   QFile::setPermissions(conservato, soloProprietario);
   if (conGiornale) QFile::setPermissions(giornaleDi(conservato), soloProprietario);
-  std::vector<Sostituito> tutti = sostituiti(file);
-  std::erase_if(tutti, [&](const Sostituito& s) { return s.percorso == conservato; });
-  const size_t altri = kSostituitiConservati - 1;  // kept beside the one just made
-  for (size_t i = 0; i + altri < tutti.size(); ++i) {
-    QFile::remove(giornaleDi(tutti[i].percorso));
-    QFile::remove(tutti[i].percorso);
+  shell::registraEvento("Database sostituito conservato in " + conservato);
+  for (const ConservatoDaTogliere& c : *daTogliere) {
+    if (c.percorso == conservato || !esiste(c.percorso)) continue;
+    QFile::remove(giornaleDi(c.percorso));
+    const bool tolto = QFile::remove(c.percorso);
+    shell::registraEvento(QString(tolto ? "Tolto" : "Non è stato possibile togliere") +
+                          " il database sostituito conservato " + c.percorso + " del " + giorno(c.quando) +
+                          (c.delProgramma ? QString() : ", che non è un database di BRIXO") + ", per fare posto a " +
+                          conservato);
   }
   return conservato;
 }
@@ -246,11 +344,12 @@ Sostituzione spazioInsufficiente(const QString& file) {
 }
 
 // The chosen copy, its WAL and its journal copied beside the database and read whole there
-// (db::copyWhole): Sostituito, or why not.
-Sostituzione copiaIntera(const QString& scelta, const QString& file) {
+// (db::copyWhole, which says what it read of them): Sostituito, or why not.
+Sostituzione copiaIntera(const QString& scelta, const QString& file, db::SourceState& stato) {
   try {
-    db::copyWhole(scelta, nuovoDi(file));
+    stato = db::copyWhole(scelta, nuovoDi(file));
   } catch (const db::Error& e) {
+    if (e.number() == db::kCopySourceInUse) return {EsitoSostituzione::CopiaInUso, {}, e.description()};
     if (e.number() == db::kCopyNoRoom) return spazioInsufficiente(file);
     if (e.number() == db::err::kFileNotFound) return {EsitoSostituzione::CopiaIllegibile, {}, e.description()};
     if (e.number() == db::kCopyNotWritten) return {EsitoSostituzione::CopiaNonRiuscita};
@@ -275,21 +374,111 @@ void riprendi(const QString& database) {
 
 }  // namespace
 
-Sostituzione sostituisciDatabase(const QString& scelta, const QString& database) {
-  db::close(shell::cnDbBrixo);
+namespace {
+
+// The refusals of the chosen copy that need no lock.
+Sostituzione sceltaUtilizzabile(const QString& scelta) {
   if (copiaDiLavoro(scelta)) return {EsitoSostituzione::CopiaDiLavoro};
   if (!QFileInfo(scelta).isFile()) return {EsitoSostituzione::CopiaIllegibile};
-  const QString file = fileDelDatabase(database);
-  if (file.isEmpty()) return {EsitoSostituzione::CollegamentoInterrotto, {}, database};
-  const BloccoSostituzione sostituzione(database, file);
+  return {};
+}
+
+// Under the replacement lock of `file`: nobody else at work on it.
+Sostituzione nessunAltro(const BloccoSostituzione& sostituzione, const QString& database, const QString& file) {
   if (sostituzione.companionUnusable())
     return {EsitoSostituzione::AperturaNonVista, {}, db::openLockMessage(database, "cartella dei dati")};
-  const Sostituzione altri = altriSulDatabase(file, !sostituzione.held());
+  return altriSulDatabase(file, !sostituzione.held());
+}
+
+QString conteggio(qint64 n, const char* uno, const char* tanti) {
+  return text::formatNumber(static_cast<double>(n), "#,##0") + " " + (n == 1 ? uno : tanti);
+}
+
+QString rigaContenuto(const QString& titolo, const Contenuto& c, const char* quando) {
+  if (!c.presente) return "\r" + titolo + ": assente.";
+  if (!c.letto) return "\r" + titolo + ": non leggibile.";
+  const QString studio = c.studio.trimmed();
+  return "\r" + titolo + ": " + (studio.isEmpty() ? QString("studio senza nome") : "studio «" + studio + "»") + ", " +
+         quando + " il " + text::toDisplay(c.modificato.date()) + " alle " + c.modificato.toString("HH:mm") + ": " +
+         conteggio(c.nomi, "nominativo", "nominativi") + ", " + conteggio(c.portafogli, "portafoglio", "portafogli") +
+         ", " + conteggio(c.movimenti, "movimento", "movimenti") + ".";
+}
+
+}  // namespace
+
+Proposta proponiSostituzione(const QString& scelta, const QString& database) {
+  Proposta p;
+  p.scelta = scelta;
+  p.database = database;
+  db::close(shell::cnDbBrixo);
+  if (p.rifiuto = sceltaUtilizzabile(scelta); p.rifiutata()) return p;
+  const QString file = fileDelDatabase(database);
+  if (file.isEmpty()) {
+    p.rifiuto = {EsitoSostituzione::CollegamentoInterrotto, {}, database};
+    return p;
+  }
+  const BloccoSostituzione sostituzione(database, file);
+  if (p.rifiuto = nessunAltro(sostituzione, database, file); p.rifiutata()) return p;
+  riprendi(file);
+
+  // The copy as the restore would take it, read there and removed.
+  const QString nuovo = nuovoDi(file);
+  p.rifiuto = copiaIntera(scelta, file, p.stato);
+  if (!p.rifiutata()) p.rifiuto = verifica(nuovo);
+  if (!p.rifiutata()) {
+    p.copia = leggiContenuto(nuovo);
+    p.copia.modificato = QFileInfo(scelta).lastModified();
+  }
+  rimuoviConPrefisso(file, ".ripristino");
+  if (p.rifiutata()) return p;
+
+  bool inUsoDelProgramma = false;
+  p.inUso = leggiContenuto(file, &inUsoDelProgramma);
+  if (p.copia.account == 0) {
+    if (p.inUso.letto && p.inUso.account > 0) {
+      p.rifiuto = {EsitoSostituzione::CopiaSenzaAccount};
+      return p;
+    }
+    p.senzaAccesso = !p.inUso.letto;
+  }
+  if (p.inUso.presente) {
+    PianoConservazione piano = pianoConservazione(file, inUsoDelProgramma, shell::istante());
+    p.conservato = piano.nome;
+    p.daTogliere = std::move(piano.daTogliere);
+  }
+  return p;
+}
+
+QString descriviProposta(const Proposta& p) {
+  QString out = rigaContenuto("Copia scelta", p.copia, "salvata");
+  out += rigaContenuto("Database in uso", p.inUso, "modificato");
+  for (const ConservatoDaTogliere& c : p.daTogliere)
+    out += "\rPer fare posto sarà tolto il database sostituito conservato " + c.percorso + ", del " + giorno(c.quando) +
+           (c.delProgramma ? ", il più vecchio." : ", che non è un database di BRIXO.");
+  if (p.senzaAccesso)
+    out += "\rAttenzione: la copia scelta non ha account: alla ripartenza BRIXO si aprirà senza chiedere nome e "
+           "password.";
+  return out;
+}
+
+Sostituzione sostituisciDatabase(const Proposta& p) {
+  if (p.rifiutata()) return p.rifiuto;
+  db::close(shell::cnDbBrixo);
+  if (const Sostituzione s = sceltaUtilizzabile(p.scelta); s.esito != EsitoSostituzione::Sostituito) return s;
+  const QString file = fileDelDatabase(p.database);
+  if (file.isEmpty()) return {EsitoSostituzione::CollegamentoInterrotto, {}, p.database};
+  const BloccoSostituzione sostituzione(p.database, file);
+  const Sostituzione altri = nessunAltro(sostituzione, p.database, file);
   if (altri.esito != EsitoSostituzione::Sostituito) return altri;
   riprendi(file);
 
   const QString nuovo = nuovoDi(file);
-  if (const Sostituzione copia = copiaIntera(scelta, file); copia.esito != EsitoSostituzione::Sostituito) {
+  db::SourceState stato;
+  Sostituzione copia = copiaIntera(p.scelta, file, stato);
+  // What the question described, and nothing else.
+  if (copia.esito == EsitoSostituzione::Sostituito && stato != p.stato)
+    copia = {EsitoSostituzione::CopiaInUso, {}, "è in uso da un altro programma: è cambiato dopo la domanda"};
+  if (copia.esito != EsitoSostituzione::Sostituito) {
     rimuoviConPrefisso(file, ".ripristino");
     return copia;
   }
@@ -317,8 +506,18 @@ Sostituzione sostituisciDatabase(const QString& scelta, const QString& database)
     return fallito;
   }
   Sostituzione fatto;
-  fatto.conservato = conserva(file);
+  fatto.conservato = conserva(file, p.conservato, p.daTogliere);
   return fatto;
+}
+
+Sostituzione sostituisciDatabase(const QString& scelta, const QString& database) {
+  return sostituisciDatabase(proponiSostituzione(scelta, database));
+}
+
+QString messaggioAltriAlLavoro(const QStringList& terminali) {
+  const QString nomi = terminali.join(", ");
+  return "Altri terminali stanno lavorando sul Database (" + nomi + "): chiudere BRIXO su " + nomi +
+         " con il pulsante \"Chiudi\" del menu principale e riprovare.";
 }
 
 QString messaggioSostituzione(const Sostituzione& s, const QString& scelta) {
@@ -331,9 +530,14 @@ QString messaggioSostituzione(const Sostituzione& s, const QString& scelta) {
       return "Il file scelto non è un database di BRIXO utilizzabile (" + s.dettaglio + "):\r" + scelta + nonSostituito;
     case EsitoSostituzione::CopiaDiLavoro:
       return "Il file scelto è la copia di lavoro di un salvataggio, non una copia salvata:\r" + scelta + nonSostituito;
-    case EsitoSostituzione::AltriAlLavoro:
-      return "Altri terminali stanno lavorando sul Database (" + s.terminali.join(", ") +
-             "): chiudere BRIXO sugli altri terminali e riprovare." + nonSostituito;
+    case EsitoSostituzione::CopiaInUso:
+      return "Il database scelto " + s.dettaglio + ":\r" + scelta + "\rChiudere il programma che lo usa e riprovare." +
+             nonSostituito;
+    case EsitoSostituzione::CopiaSenzaAccount:
+      return "Il database scelto non ha account, il database in uso sì: con il database scelto BRIXO si aprirebbe "
+             "senza chiedere nome e password:\r" +
+             scelta + nonSostituito;
+    case EsitoSostituzione::AltriAlLavoro: return messaggioAltriAlLavoro(s.terminali) + nonSostituito;
     case EsitoSostituzione::DatabaseInUso:
       return "Il database è aperto da un altro terminale o da un altro programma: chiudere BRIXO sugli altri "
              "terminali e riprovare." +
@@ -357,11 +561,6 @@ QString messaggioSostituzione(const Sostituzione& s, const QString& scelta) {
     case EsitoSostituzione::Sostituito: break;
   }
   return QString();
-}
-
-QString nomeConservato(const QString& database) {
-  const QString file = fileDelDatabase(database);
-  return (file.isEmpty() ? database : file) + ".sostituito-NNNNNN-AAAAMMGG-HHMMSS";
 }
 
 QString rigaConservato(const Sostituzione& s) {

@@ -7,13 +7,31 @@
 //     them empty or half written;
 //   - a file that SQLite cannot read whole, its WAL and journal with it (a file beside it that
 //     cannot be read is named);
+//   - a file that another program is writing: SQLite's write locks held on it before or after
+//     its bytes are copied, or its bytes changed meanwhile (db::copyWhole);
 //   - a file that is no main database of the program: it must pass PRAGMA integrity_check and
 //     be exactly a main database of the program (backup/Riconoscimento.h: its version, and its
 //     schema the program's object by object; what differs is named). A zero-byte file, another
 //     program's database or the products database is none;
+//   - a copy with no accounts (`chiavi` empty) while the database in use has accounts: the
+//     office would open with no login;
 //   - while other workstations are marked at work in `terminali` (named in the message), or
 //     another program holds the database open, idle or not (db::ReplaceLock), or is writing it;
 //     and while the database's open-lock companion cannot be opened, which would hide them.
+//
+// A restore goes in two calls, with the user's last question between them, so that every
+// question comes before anything is written:
+//   - proponiSostituzione makes the checks (the chosen copy copied and read whole beside the
+//     database as in step 1 below, then removed) and says what the restore would take and
+//     do: the office's name, the day of the save and the counts of names, portfolios and
+//     movements of the chosen copy beside those of the database in use, where the database
+//     in use would be kept, and which kept databases would be removed to make room (name and
+//     day); descriviProposta gives the lines the question shows. When the database in use
+//     cannot be read its accounts are unknown: a copy with no accounts is then taken only
+//     after the question has said that the office would open with no login (senzaAccesso);
+//   - sostituisciDatabase(proposta) does it: it checks again (a workstation or program come
+//     meanwhile refuses it), copies the chosen copy again and refuses it when its files are no
+//     longer those the question described, and keeps and removes what the question named.
 //
 // A database whose name is a symbolic link is replaced at the file the link leads to (through
 // every link of a chain): the link stays, and every file below lies beside that file.
@@ -29,22 +47,30 @@
 //      file, else a copy; its owner's alone once replaced), with the journal SQLite could not
 //      play back ("<database>.precedente-journal": never played back onto the new file);
 //   3. the copy is renamed over the database, which is then opened and checked again;
-//   4. the database aside is kept, its owner's alone, as
-//      "<database>.sostituito-NNNNNN-AAAAMMGG-HHMMSS" (its journal as "...-journal"), NNNNNN
-//      one more than the highest number kept, AAAAMMGG-HHMMSS the time of the restore: the last
-//      kSostituitiConservati of them by number stay (the one just made always), the older ones
-//      are removed, whatever the clock said then or says now. When step 3 fails it is put back
-//      instead.
+//   4. the database aside is kept, its owner's alone, under the name the question gave,
+//      "<database>.sostituito-NNNNNN-AAAAMMGG-HHMMSS" (its journal as "...-journal"): NNNNNN
+//      one more than the highest number kept, AAAAMMGG-HHMMSS the program's time
+//      (shell::istante) of the proposal, e.g. "/dati/dbBrixo.mdb.sostituito-000002-20261230-
+//      154200". kSostituitiConservati of the kept ones stay, the one just made always; beyond
+//      them go, as the question named them, first the oldest that are no database of the
+//      program (a file that does not open as SQLite with the program's own schema: broken
+//      bytes kept aside), then, only when the one just made is a database of the program, the
+//      oldest of the others. A database of the program is never removed to make room for one
+//      that is not: then one more stays. Brixo.log records each database kept and removed.
+//      When step 3 fails the database aside is put back instead.
 // A restore cut short (the program killed, the machine off) is finished or undone by the next
 // start or restore (riprendiSostituzione): a ".ripristino" left means the rename never
 // happened (the database is the old one: what the restore left is removed); a ".precedente"
 // alone means it did: the restored database stays when it passes the check (the old one is
-// kept as in step 4), else the old one is put back.
+// kept as in step 4, under the next number and the time then), else the old one is put back.
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <vector>
 
 #include "backup/Riconoscimento.h"
+#include "platform/db/Copy.h"
 
 namespace backup {
 
@@ -56,6 +82,8 @@ enum class EsitoSostituzione {
   CopiaIllegibile,   // missing, not a database, or damaged (dettaglio: a file beside it that cannot be read)
   CopiaNonAdatta,    // a database, but no main database this program can use (dettaglio: why)
   CopiaDiLavoro,     // a work copy of the save
+  CopiaInUso,        // another program writes the chosen copy (dettaglio: what was seen)
+  CopiaSenzaAccount,  // the chosen copy has no accounts, the database in use has them
   AltriAlLavoro,     // other workstations marked at work (terminali)
   DatabaseInUso,     // another program holds the database open or is writing it
   AperturaNonVista,  // the open-lock companion cannot be opened (dettaglio: what to mend)
@@ -77,16 +105,66 @@ struct Sostituzione {
   QStringList rimovibili = {};
 };
 
-// Replaces `database` with `scelta`. The program's own connection to the database, left open
-// by a start that failed after opening it, is closed first.
+// A database as the question before a restore shows it.
+struct Contenuto {
+  bool presente = false;  // the file is there
+  bool letto = false;     // and could be read (else the rest is empty)
+  QString studio;         // the office's name (row 1 of `Accesso`)
+  QDateTime modificato;   // the file's last change: the day of the save, for a saved copy
+  qint64 nomi = 0, portafogli = 0, movimenti = 0, account = 0;
+};
+
+// A kept database that a restore removes: its path and the time its name gives.
+struct ConservatoDaTogliere {
+  QString percorso;
+  QDateTime quando;
+  bool delProgramma = false;  // a database of the program (false: broken bytes, another file)
+};
+
+// What a restore would take and do (see above).
+struct Proposta {
+  Sostituzione rifiuto = {};  // esito other than Sostituito: refused, nothing to ask
+  QString scelta, database;
+  Contenuto copia, inUso;
+  // Where the database in use would be kept (empty: there is none to keep), and the kept
+  // databases that would be removed, oldest first.
+  QString conservato;
+  std::vector<ConservatoDaTogliere> daTogliere;
+  // The chosen copy has no accounts and those of the database in use are unknown: the office
+  // would open with no login.
+  bool senzaAccesso = false;
+  db::SourceState stato = {};  // the chosen files as they were read
+  bool rifiutata() const { return rifiuto.esito != EsitoSostituzione::Sostituito; }
+};
+
+// The checks and what the restore of `scelta` in place of `database` would do. It writes
+// nothing but the copy it reads and removes (and it finishes a restore cut short, as every
+// start does). The program's own connection to the database, left open by a start that failed
+// after opening it, is closed first.
+Proposta proponiSostituzione(const QString& scelta, const QString& database);
+// The lines the last question shows, each after a "\r":
+//   "\rCopia scelta: studio «Studio Neri», salvata il 28/12/2026 alle 18:05: 12 nominativi,
+//    3 portafogli, 240 movimenti."
+//   "\rDatabase in uso: studio «Studio Rossi», modificato il 30/12/2026 alle 15:40: 30
+//    nominativi, 5 portafogli, 310 movimenti."   ("\rDatabase in uso: non leggibile." or
+//    "\rDatabase in uso: assente." when it cannot be read or is missing)
+//   "\rPer fare posto sarà tolto il database sostituito conservato /dati/dbBrixo.mdb.sostituito-
+//    000002-20261229-101500, del 29/12/2026, che non è un database di BRIXO."   (one line for
+//    each; "..., del 29/12/2026, il più vecchio." for a database of the program)
+//   "\rAttenzione: la copia scelta non ha account: alla ripartenza BRIXO si aprirà senza
+//    chiedere nome e password."   (senzaAccesso)
+QString descriviProposta(const Proposta& p);
+// Does what the proposal says (see above).
+Sostituzione sostituisciDatabase(const Proposta& p);
+// Both, with no question between: for a restore already agreed.
 Sostituzione sostituisciDatabase(const QString& scelta, const QString& database);
 
-// Where a replacement keeps the database it replaces, as the questions before it say:
-// nomeConservato("/dati/dbBrixo.mdb") -> "/dati/dbBrixo.mdb.sostituito-NNNNNN-AAAAMMGG-HHMMSS"
-// (beside the file a symbolic link leads to).
-QString nomeConservato(const QString& database);
 // The message for a replacement that did not take place.
 QString messaggioSostituzione(const Sostituzione& s, const QString& scelta);
+// Why a replacement waits for the workstations at work, named, and how they let it go:
+//   "Altri terminali stanno lavorando sul Database (Ufficio 2): chiudere BRIXO su Ufficio 2 con
+//    il pulsante "Chiudi" del menu principale e riprovare."
+QString messaggioAltriAlLavoro(const QStringList& terminali);
 // The line a replacement that took place adds to its message: "\rIl database sostituito è
 // conservato in <file>" (empty when there was no database to keep).
 QString rigaConservato(const Sostituzione& s);

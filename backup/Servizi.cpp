@@ -82,7 +82,13 @@ QString databaseDaConfig() {
   return QDir(shell::percorsoDaConfig(s.cartellaConfig.trimmed())).filePath("dbBrixo.mdb");
 }
 
-Sostituzione sostituisciConSalvato(const QString& database) { return sostituisciDatabase(copiaSalvata(0), database); }
+Proposta propostaScambio(const QString& database) { return proponiSostituzione(copiaSalvata(0), database); }
+
+QString domandaScambio(const Proposta& p) {
+  return (p.conservato.isEmpty() ? QString("Attenzione !!! Manca il Dbase in uso: non c'è nulla da conservare.")
+                                 : "Attenzione !!! Il Dbase sostituito sarà \rconservato in " + p.conservato + ".") +
+         descriviProposta(p) + "\rProseguo ? ";
+}
 
 QString messaggioScambio(const Sostituzione& s) {
   switch (s.esito) {
@@ -91,9 +97,8 @@ QString messaggioScambio(const Sostituzione& s) {
              "Devi riavviare riaprendo il programma" +
              rigaConservato(s);
     case EsitoSostituzione::AltriAlLavoro:
-      return "Altri terminali stanno lavorando sul Database (" + s.terminali.join(", ") +
-             "): chiudere BRIXO sugli altri terminali e riprovare.\r"
-             "Il Database originario non è stato sostituito\rDevi riavviare riaprendo il programma";
+      return messaggioAltriAlLavoro(s.terminali) +
+             "\rIl Database originario non è stato sostituito\rDevi riavviare riaprendo il programma";
     default: return messaggioSostituzione(s, copiaSalvata(0)) + "\rDevi riavviare riaprendo il programma";
   }
 }

@@ -63,10 +63,13 @@ inline constexpr const char* kSoloGestore = "Solo il gestore può accedere alla 
 bool ripristinaConfig();
 // The main database that the restored Config.dat names: its folder trimmed, then dbBrixo.mdb.
 QString databaseDaConfig();
-// Puts the saved copy of this workstation in place of `database`, as backup::sostituisciDatabase
-// (refused while another workstation is at work on it; checked, copied beside, renamed over, the
-// old database kept aside until the new one has passed its check).
-Sostituzione sostituisciConSalvato(const QString& database);
+// The restore of the saved copy of this workstation in place of `database`, as
+// backup::proponiSostituzione (refused while another workstation is at work on it, ...), and
+// its question, before backup::sostituisciDatabase does it:
+//   "Attenzione !!! Il Dbase sostituito sarà \rconservato in <kept copy>." + descriviProposta
+//   + "\rProseguo ? "
+Proposta propostaScambio(const QString& database);
+QString domandaScambio(const Proposta& p);
 QString messaggioScambio(const Sostituzione& s);
 
 }  // namespace backup

@@ -16,6 +16,7 @@
 #include "platform/files/Files.h"
 #include "platform/grid/Elenco.h"
 #include "platform/text/Text.h"
+#include "shell/Cartelle.h"
 #include "shell/Databases.h"
 #include "shell/State.h"
 
@@ -175,9 +176,7 @@ void annullaRiga(const db::Connection& cn, const Documento& d, const std::option
 
 }  // namespace
 
-QString cartellaArchivio() {
-  return QDir(text::trim(shell::state().percorsoDati)).filePath("Documenti");
-}
+QString cartellaArchivio() { return shell::percorsoCartella(shell::Cartella::Documenti); }
 
 QString codiceProprietario(QChar lettera, qint64 chiave) { return QString(lettera) + text::zeroPad(chiave, 5); }
 

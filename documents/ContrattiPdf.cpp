@@ -9,6 +9,7 @@
 #include "platform/files/Files.h"
 #include "platform/report/Report.h"
 #include "platform/text/Text.h"
+#include "shell/Cartelle.h"
 #include "shell/Databases.h"
 #include "shell/Parametri.h"
 #include "shell/State.h"
@@ -140,10 +141,10 @@ EsitoPdf produceContractPdf(qint64 keyModello, qint64 keyIncarico) {
   };
   try {
     preparaDatiContratto(keyModello, keyIncarico);
-    const QString cartellaReport = files::inFolder(shell::state().percorsoProgramma, "RPTDQ");
+    const QString cartellaReport = shell::percorsoCartella(shell::Cartella::ReportDq);
     const report::Document doc =
         report::build(files::inFolder(cartellaReport, QString::fromLatin1(m->report)), db::Connection(shell::cnRapp2000));
-    const QString temp = QDir(shell::state().percorsoProgramma).filePath("Temp");
+    const QString temp = shell::percorsoCartella(shell::Cartella::Temp);
     if (!files::makePrivateFolder(temp)) return errore("76", "Impossibile creare la cartella " + temp);
     QTemporaryFile file(QDir(temp).filePath(QString::fromLatin1(m->pdf) + "-XXXXXX.pdf"));
     file.setAutoRemove(false);

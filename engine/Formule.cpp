@@ -79,21 +79,21 @@ Rep repProdotto(const std::vector<Flusso>& movimenti, const QDate& fine, double 
   return r;
 }
 
-Intervalli intervalliDetenzione(const std::vector<std::pair<QDate, double>>& movimenti) {
+Intervalli intervalliDetenzione(const std::vector<MovimentoDetenzione>& movimenti) {
   Intervalli r;
   if (movimenti.empty()) return r;
   r.elenco.resize(movimenti.size() + 1);
   size_t i = 0;
   bool aperto = false;
   for (size_t k = 0; k < movimenti.size(); ++k) {
-    const auto& [data, quoteDopo] = movimenti[k];
+    const auto& [data, quoteDopo, inAttesa] = movimenti[k];
     if (k == 0) r.inizioPrimo = data;
     if (!aperto) {
       r.elenco[i].first = data;
       r.inizioUltimo = data;
       aperto = true;
     }
-    if (quoteDopo == 0) {
+    if (quoteDopo == 0 && !inAttesa) {
       r.elenco[i].second = data;
       ++i;
       aperto = false;

@@ -50,13 +50,22 @@ Rep repProdotto(const std::vector<Flusso>& movimenti, const QDate& fine, double 
 
 // Holding intervals of a product from its movements in order (date and units held after each):
 // an interval opens at the first movement while none is open and closes at a movement that
-// leaves 0 units. `ultimo` is the number of the last interval (0 for one interval or none).
+// leaves 0 units, other than an instalment of a savings plan still waiting for its units (paid
+// in, none bought yet: it sells nothing out). `ultimo` is the number of the last interval (0 for
+// one interval or none).
+//   Bought 10, sold 10, bought 5: two intervals, the second open (ultimo 1).
+//   Three instalments of a plan, none carried out (0 units after each): one interval, open.
+struct MovimentoDetenzione {
+  QDate data;
+  double quoteDopo = 0;
+  bool rataInAttesa = false;  // see rataPacInAttesa (engine/Movimenti.h)
+};
 struct Intervalli {
   std::vector<std::pair<QDate, QDate>> elenco;  // start, end (invalid while open)
   long ultimo = 0;
   QDate inizioPrimo, inizioUltimo;
 };
-Intervalli intervalliDetenzione(const std::vector<std::pair<QDate, double>>& movimenti);
+Intervalli intervalliDetenzione(const std::vector<MovimentoDetenzione>& movimenti);
 
 // ---- invested capital of the cash account --------------------------------------------------
 // The capital and its numbers carried from one period to the next (calcolaNumeriPeriodo).

@@ -36,6 +36,8 @@ struct Riga {
   qint64 key = 0;
   QDate datope;
   double quote = 0, valUnit = 0;
+  double importo = 0;
+  bool rataInAttesa = false;
   double quoteNuove = 0, quoteDopo = 0, valoreDopo = 0;
 };
 
@@ -60,10 +62,11 @@ bool ricalcolaQuoteProdotto(qint64 codPort, qint64 codProd, bool consentiNegativ
   db::Transaction tx(cn);
   std::vector<Riga> righe;
   for (const db::Row& r :
-       cn.query("SELECT key, datope, quote, valUnit FROM ProdottiMovimenti WHERE codport = ? AND codprod = ? "
-                "ORDER BY datope, key",
+       cn.query("SELECT key, datope, quote, valUnit, importo, codpac FROM ProdottiMovimenti WHERE codport = ? AND "
+                "codprod = ? ORDER BY datope, key",
                 {codPort, codProd}))
-    righe.push_back({r.integer("key"), dataIso(r.text("datope")), r.number("quote"), r.number("valUnit")});
+    righe.push_back({r.integer("key"), dataIso(r.text("datope")), r.number("quote"), r.number("valUnit"),
+                     r.number("importo"), rataPacInAttesa(r.integer("codpac"), r.number("quote"))});
   if (righe.empty()) return false;
   s.dataInizioRicalcolo = testoData(righe.front().datope);
 
@@ -89,6 +92,7 @@ bool ricalcolaQuoteProdotto(qint64 codPort, qint64 codProd, bool consentiNegativ
     }
     riga.quoteDopo = unita;
     riga.valoreDopo = valoreUnitario * unita;
+    if (riga.rataInAttesa && riga.quoteNuove == 0 && unita == 0) riga.valoreDopo = text::roundHalfEven(riga.importo, 4);
     if (unita < 0 && !consentiNegative) {
       detail::avviso("Le quote dopo il movim.  " + descrizioneMovimento(riga.key) + " sono negative!",
                      ui::vbExclamation);

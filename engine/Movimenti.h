@@ -25,7 +25,16 @@ namespace engine {
 // another workstation changed in between; its messages come once that write has ended.
 // Both recomputations, entered from an event while the engine is busy, throw db::Error
 // kComputationRunning rather than leave their caller's rows unrecomputed.
+// An instalment of a savings plan not yet carried out (a row of the plan, `codpac` not 0, without
+// units of its own) that finds no units held keeps the figures the plan gave it: its amount as
+// `valoreDopoOp` (4 decimals) and 0 units, so that it is a position paid in and not one sold out;
+// where units are held it carries them and their value, as any movement.
+//   100 units held at 10,00, then an instalment of 200: 100 units, 1.000,00.
+//   Nothing held, then two instalments of 200: 0 units and 200,00 after each.
 bool ricalcolaQuoteProdotto(qint64 codPort, qint64 codProd, bool consentiNegative);
+// Whether a movement is such an instalment still waiting for its units (`codpac`, `quote` of its
+// row): it ends no holding interval (cercaIntervalli) and closes no position.
+inline bool rataPacInAttesa(qint64 codpac, double quote) { return codpac != 0 && quote == 0; }
 void ricalcolaQuotePCT(qint64 codPort);
 
 QString descrizioneMovimento(qint64 key);  // "dd/mm/yyyy di € 1.234,56"

@@ -7,6 +7,7 @@
 #include "engine/Errore.h"
 #include "engine/Formule.h"
 #include "engine/Letture.h"
+#include "engine/Movimenti.h"
 #include "engine/Periodo.h"
 #include "engine/State.h"
 #include "platform/db/Db.h"
@@ -200,11 +201,13 @@ void cercaIntervalli(qint64 codPort, qint64 codProd) {
   QString descrizione;
   const bool ok = detail::intercetta(
       [&] {
-        std::vector<std::pair<QDate, double>> movimenti;
+        std::vector<formule::MovimentoDetenzione> movimenti;
         principale().forEach(
-            "SELECT datope, quoteDopoOp FROM ProdottiMovimenti WHERE codport = ? AND codprod = ? ORDER BY datope, key",
+            "SELECT datope, quoteDopoOp, codpac, quote FROM ProdottiMovimenti WHERE codport = ? AND codprod = ? "
+            "ORDER BY datope, key",
             {codPort, codProd}, [&](const db::Row& r) {
-              movimenti.emplace_back(detail::dataRiga(r.value(0)), r.value(1).toDouble());
+              movimenti.push_back({detail::dataRiga(r.value(0)), r.value(1).toDouble(),
+                                   rataPacInAttesa(r.value(2).toLongLong(), r.value(3).toDouble())});
               return true;
             });
         const formule::Intervalli i = formule::intervalliDetenzione(movimenti);

@@ -11,6 +11,7 @@
 #include "platform/text/FileTesto.h"
 #include "platform/text/Text.h"
 #include "platform/ui/Ui.h"
+#include "shell/Cartelle.h"
 #include "shell/Databases.h"
 #include "shell/State.h"
 
@@ -83,17 +84,18 @@ int preparaTracciatoMovimenti() {
   struct Chiusura {
     ~Chiusura() { shell::chiudiConverti(); }
   } chiusura;
-  const QString cartella = QDir(shell::state().percorsoProgramma).filePath("Temp");
+  const QString cartella = shell::percorsoCartella(shell::Cartella::Temp);
   files::makePrivateFolder(cartella);
   QFile f(QDir(cartella).filePath(kFileTracciato));
   if (!f.open(QIODevice::ReadOnly)) {
     ui::msgBox(messaggioErrore(53, "Impossibile leggere il file " + f.fileName() + "."));
     return -1;
   }
-  const std::optional<QStringList> righe = text::righeFileTesto(f.readAll());
+  text::TestoIllegibile illeggibile;
+  const std::optional<QStringList> righe = text::righeFileTesto(f.readAll(), &illeggibile);
   f.close();
   if (!righe) {
-    ui::msgBox(text::codificaIllegibile(kFileTracciato), ui::vbCritical);
+    ui::msgBox(text::codificaIllegibile(kFileTracciato, illeggibile), ui::vbCritical);
     return -1;
   }
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);

@@ -71,13 +71,19 @@ void preparaPCT(const std::vector<const RigaGriglia*>& righe, Piano& p, const Da
       acquisto = &secondo;
       rimborso = &primo;
     }
-    if (!acquisto) continue;
+    if (!acquisto) {
+      p.pctNonMemorizzati.push_back(primo.rigaFile);
+      continue;
+    }
     movements::DatiPCT a;
     a.codPort = d.codPort;
     a.descr = d.titoloPort;
     a.importoAcq = numeroCella(*acquisto, mov::kLordo);
     a.importoRimborso = std::abs(numeroCella(*rimborso, mov::kLordo));
-    if (a.importoAcq == 0 || a.importoRimborso == 0) continue;
+    if (a.importoAcq == 0 || a.importoRimborso == 0) {
+      p.pctNonMemorizzati.push_back(primo.rigaFile);
+      continue;
+    }
     a.dataAcq = dataTracciato(cella(*acquisto, mov::kData));
     a.dataRimborso = dataTracciato(cella(*rimborso, mov::kData));
     if (!a.dataAcq.isValid() || !a.dataRimborso.isValid()) {
@@ -109,6 +115,20 @@ void preparaPCT(const std::vector<const RigaGriglia*>& righe, Piano& p, const Da
 }
 
 }  // namespace
+
+QString righeTracciato(const std::vector<int>& righe) {
+  QStringList numeri;
+  for (const int r : righe) {
+    if (r <= 0) continue;
+    if (numeri.size() == 10) {
+      numeri << QString::fromUtf8("…");
+      break;
+    }
+    numeri << QString::number(r);
+  }
+  if (numeri.isEmpty()) return {};
+  return (numeri.size() == 1 ? "riga " : "righe ") + numeri.join(", ");
+}
 
 std::optional<int> azioneCausale(const QString& descrizione) {
   if (db::isOpen(shell::cnConverti)) {
@@ -200,7 +220,10 @@ Piano preparaMemorizzazione(const DatiMemorizzazione& d) {
     m.data = data;
     m.importo = azione == 3 ? 0 : numeroCella(*r, mov::kLordo);
     m.quote = azione == 4 ? 0 : numeroCella(*r, mov::kQuote);
-    if (m.importo == 0 && m.quote == 0) continue;
+    if (m.importo == 0 && m.quote == 0) {
+      p.senzaImportoNeQuote.push_back(r->rigaFile);
+      continue;
+    }
     m.spese = numeroCella(*r, mov::kSpese);
     m.valUnit = numeroCella(*r, mov::kValUnitEur);
     m.cambio = numeroCella(*r, mov::kCambio);

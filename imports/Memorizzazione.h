@@ -28,7 +28,10 @@
 //   0 message, then as 1 | 1 amount and units | 2, 5 not stored | 3 units only | 4 amount only
 //   | any other value as 1.
 // `cedDiv`: 0 when amount and units are both set, else 1 for fixed income, 2 otherwise.
-// A movement without product (key 0) or without date is not stored; the outcome counts it.
+// A movement without product (key 0) or without date is not stored; the outcome counts it. So
+// is one whose amount and units are both 0 (after its action), and an agreement whose first row
+// says neither "Acquisto" nor "Vendita" or whose amounts are 0: each is named by its statement
+// line in the closing message, never passed over in silence.
 //
 // Numbers are read from the cells as the grid shows them: "-1.234,56" -> -1234.56, units
 // "10,12346" keep five decimals. Agreement yield: 10.000,00 bought on 01/03/2010 and
@@ -83,7 +86,12 @@ struct Piano {
   std::vector<CausaleNuova> causaliNuove;
   int numProdotti = 0;       // runs of one product among the rows not excluded
   int nonMemorizzati = 0;    // rows without product or date
+  std::vector<int> senzaImportoNeQuote;  // the statement lines of rows with amount and units 0
+  std::vector<int> pctNonMemorizzati;    // the first lines of agreements not stored
 };
+
+// The lines of the statement a closing message names: "riga 7", "righe 7, 12" (the first ten).
+QString righeTracciato(const std::vector<int>& righe);
 
 struct EsitoMemorizzazione {
   bool riuscita = false;

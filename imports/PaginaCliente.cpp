@@ -16,7 +16,12 @@ bool titolo(const QString& riga) {
          riga == "Documento";
 }
 
-// A word the line lacks: the reading ends there.
+bool sessoValido(const QString& s) { return s == "M" || s == "F"; }
+
+// A text of the page as a message shows it: a tab written out.
+QString visibile(QString t) { return t.replace('\t', "[TAB]"); }
+
+// A word the line lacks, or one it cannot have: the reading ends there.
 struct Manca {
   QString chiave;
   QString descrizione;
@@ -36,8 +41,9 @@ class Lettore {
     try {
       while (indice_ < righe_.size()) {
         riga_ = static_cast<int>(indice_) + 1;
-        const QString letta = text::trim(righe_.at(indice_++));
-        if (!letta.isEmpty()) regola(letta);
+        const QString& grezza = righe_.at(indice_++);
+        const QString letta = text::trim(grezza);
+        if (!letta.isEmpty()) regola(letta, finoAlSesso(grezza));
         if (dopo_) dopo_();
       }
     } catch (const Manca& m) {
@@ -50,7 +56,15 @@ class Lettore {
   }
 
  private:
-  void regola(const QString& letta) {
+  // The line as it is scanned when it is data: without the white space before it and the blanks
+  // after it, the tab that closes a header after its sex kept.
+  static QString finoAlSesso(const QString& grezza) {
+    qsizetype fine = grezza.size();
+    while (fine > 0 && grezza.at(fine - 1) == ' ') --fine;
+    return text::ltrim(grezza.left(fine));
+  }
+
+  void regola(const QString& letta, const QString& dati) {
     if (sezioni_) {
       if (letta == kConto) {
         nelConto_ = true;
@@ -68,7 +82,7 @@ class Lettore {
       return;
     }
     if (letta == kAnagrafica) completa();
-    esamina(titolo(letta) ? dopoTitolo(letta) : letta);
+    esamina(titolo(letta) ? dopoTitolo(letta) : dati);
   }
 
   // The two lines after a title, as they stand: the first dropped, the second returned.
@@ -141,7 +155,14 @@ class Lettore {
     };
     if (tutte && w == "Profilo") return k + 1;
     if (tutte && w == "rischio:") return singola(profilo_);
-    if (tutte && w == "Sesso:") return singola(p_[campo(nomi::kSesso)]);
+    if (tutte && w == "Sesso:") {
+      const QString sesso = esiste(k + 1) ? parola(k + 1) : QString();
+      if (!sessoValido(sesso))
+        throw Manca{"Sesso:", "dopo \"Sesso:\" ci vuole la lettera M o F, dopo uno spazio; c'è \"" +
+                                  visibile(esiste(k + 1) ? parole_.at(k + 1) : QString()) + "\"."};
+      p_[campo(nomi::kSesso)] = sesso;
+      return k + 2;
+    }
     if (w == "fiscale:") return singola(p_[campo(nomi::kCodFis)]);
     if (w == "P.I.:") return singola(p_[campo(nomi::kIva)]);
     if (w == "Professione:") return singola(p_[campo(nomi::kProfessione)]);
@@ -189,7 +210,15 @@ class Lettore {
       pagina_.profilo = profilo_;
       ultima = n + 6;
     }
-    p_[campo(nomi::kSesso)] = riga.size() >= 2 ? riga.mid(riga.size() - 2, 1) : QString();
+    // The sex closes the line: its last word is the letter and a tab ("... RM M\t"). A line that
+    // ends otherwise has lost it (or the page is of another kind): no character of it is taken
+    // for the sex.
+    const QString fine = riga.mid(riga.lastIndexOf(' ') + 1);
+    const QString sesso = fine.size() == 2 && fine.at(1) == '\t' ? fine.left(1) : QString();
+    if (!sessoValido(sesso))
+      throw Manca{"Cliente:", "la riga di \"Cliente:\" deve terminare con il sesso, la lettera M o F dopo uno spazio e "
+                              "seguita da una tabulazione; termina con \"" + visibile(fine) + "\"."};
+    p_[campo(nomi::kSesso)] = sesso;
     if (parole_.at(ultima).isEmpty()) return ultima + 1;
     return chiave(ultima, false);
   }

@@ -11,6 +11,7 @@
 #include "platform/db/InsertRows.h"
 #include "platform/files/Files.h"
 #include "platform/text/Text.h"
+#include "shell/Cartelle.h"
 #include "shell/Databases.h"
 #include "shell/Lookups.h"
 #include "shell/State.h"
@@ -59,9 +60,10 @@ std::optional<FileScambio> fileScambio(const QString& formChiamante) {
   return std::nullopt;
 }
 
-QString cartellaScambio() { return QDir(shell::state().percorsoProgramma).filePath("MarketPro"); }
+QString cartellaScambio() { return shell::percorsoCartella(shell::Cartella::MarketPro); }
 
-QByteArray testoElenco(const std::vector<std::array<QVariant, 2>>& elenco, int numero) {
+ElencoXray preparaElenco(const std::vector<std::array<QVariant, 2>>& elenco, int numero) {
+  ElencoXray out;
   QStringList righe;
   for (int i = 0; i < 16; ++i) righe << QString::fromLatin1(kRigheFisse[i]);
   QStringList valute;
@@ -70,30 +72,55 @@ QByteArray testoElenco(const std::vector<std::array<QVariant, 2>>& elenco, int n
   const int n = std::min(numero, static_cast<int>(elenco.size()));
   for (int r = 0; r < n; ++r) {
     const QString valuta = elenco[static_cast<size_t>(r)][1].toString();
+    QString itemValuta;
     if (valuta.compare("EUR", Qt::CaseInsensitive) != 0) {
       const QString chiave = valuta.toCaseFolded();
       auto it = item0.constFind(chiave);
       if (it == item0.cend()) it = item0.insert(chiave, valuta.isEmpty() ? QString() : engine::item0DaValuta(valuta));
       if (it->isEmpty()) continue;
-      if (!viste.contains(it->toCaseFolded())) {
-        viste.insert(it->toCaseFolded());
-        valute << *it;
-      }
+      itemValuta = *it;
     }
-    righe << item(engine::chiaveDaItem0(elenco[static_cast<size_t>(r)][0].toLongLong()));
+    const qint64 codice = elenco[static_cast<size_t>(r)][0].toLongLong();
+    const QString chiave = engine::chiaveDaItem0(codice);
+    if (chiave.isEmpty()) {
+      out.senzaCodice.push_back(codice);
+      continue;
+    }
+    if (!itemValuta.isEmpty() && !viste.contains(itemValuta.toCaseFolded())) {
+      viste.insert(itemValuta.toCaseFolded());
+      valute << itemValuta;
+    }
+    righe << item(chiave);
+    ++out.prodotti;
   }
   for (const QString& v : valute) righe << item(v);
   righe << QString::fromLatin1(kRigheFisse[16]) << QString::fromLatin1(kRigheFisse[17]);
-  return (righe.join("\r\n") + "\r\n").toUtf8();
+  out.testo = (righe.join("\r\n") + "\r\n").toUtf8();
+  return out;
 }
 
-void generaElenco(const QString& percorso, const std::vector<std::array<QVariant, 2>>& elenco, int numero) {
-  const QByteArray testo = testoElenco(elenco, numero);
+QByteArray testoElenco(const std::vector<std::array<QVariant, 2>>& elenco, int numero) {
+  return preparaElenco(elenco, numero).testo;
+}
+
+QString messaggioSenzaCodice(const std::vector<std::pair<qint64, QString>>& prodotti) {
+  QString m = QString::fromUtf8("I prodotti seguenti non hanno il codice del produttore (Item0) e non sono nell'elenco:");
+  for (const auto& [codice, descrizione] : prodotti)
+    m += "\r\n- " + (descrizione.trimmed().isEmpty() ? "codice " + QString::number(codice)
+                                                     : descrizione.trimmed() + " (codice " + QString::number(codice) + ")");
+  return m;
+}
+
+ElencoXray generaElenco(const QString& percorso, const std::vector<std::array<QVariant, 2>>& elenco, int numero) {
+  ElencoXray e = preparaElenco(elenco, numero);
+  const QByteArray& testo = e.testo;
   if (QFile::exists(percorso) && !QFile::remove(percorso))
     throw db::Error(75, "Impossibile cancellare il file " + percorso + ".");
+  if (e.prodotti == 0 && !e.senzaCodice.empty()) return e;  // no list of the products handed over
   QFile f(percorso);
   if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(testo) != testo.size())
     throw db::Error(75, "Impossibile scrivere il file " + percorso + ": " + f.errorString());
+  return e;
 }
 
 std::array<QString, 8> campiValore(const QString& riga) {

@@ -31,14 +31,29 @@ QString cartellaScambio();  // the program folder's "MarketPro"
 // ---- the list file -----------------------------------------------------------------------------
 // Eighteen fixed lines (an XML personal list declared UTF-8, written in UTF-8, CR LF, no byte
 // order mark) with, between lines 16 and 17, one "<item>K</item>" per product of the list,
-// K the key of the catalogue row whose Item0 is the product's code (empty when none), then
-// one line per distinct currency item met (ignoring case), in order of first meeting. A
-// product in euro takes no currency line; a product whose currency has no item in
-// `DenomValute`, and an empty row, take no line at all. Item texts are escaped for XML.
+// K the key of the catalogue row whose Item0 is the product's code, then one line per distinct
+// currency item of the products written (ignoring case), in order of first meeting. A product
+// in euro takes no currency line; a product whose currency has no item in `DenomValute`, and an
+// empty row, take no line at all. A product whose code no catalogue row has as its Item0 (a
+// product without the maker's code) takes no line either: the analysis program could not tell
+// it, and it is listed in `senzaCodice` for the window to name. Item texts are escaped for XML.
 //   {{101, "USD"}, {102, "usd"}, {103, "EUR"}} -> three product lines, then "<item>USD=X</item>"
-QByteArray testoElenco(const std::vector<std::array<QVariant, 2>>& elenco, int numero);
-// Writes the list file over any earlier one. Throws db::Error (the cause as its description).
-void generaElenco(const QString& percorso, const std::vector<std::array<QVariant, 2>>& elenco, int numero);
+//   {{101, "EUR"}, {106, "EUR"}}, no row with Item0 "106" -> one product line; senzaCodice {106}
+struct ElencoXray {
+  QByteArray testo;
+  std::vector<qint64> senzaCodice;  // in list order
+  int prodotti = 0;                 // product lines written
+};
+ElencoXray preparaElenco(const std::vector<std::array<QVariant, 2>>& elenco, int numero);
+QByteArray testoElenco(const std::vector<std::array<QVariant, 2>>& elenco, int numero);  // its text
+// Writes the list file over any earlier one, which is deleted first: unless the list has
+// products and none of them has its code, then nothing is written. Throws db::Error (the cause
+// as its description).
+ElencoXray generaElenco(const QString& percorso, const std::vector<std::array<QVariant, 2>>& elenco, int numero);
+// The window's words for the products without their code (their descriptions, "" for none):
+//   {{106, "Azioni Banca Esempio"}, {109, ""}} -> "I prodotti seguenti non hanno il codice del
+//   produttore (Item0) e non sono nell'elenco:\r\n- Azioni Banca Esempio (codice 106)\r\n- codice 109"
+QString messaggioSenzaCodice(const std::vector<std::pair<qint64, QString>>& prodotti);
 
 // ---- the value file ----------------------------------------------------------------------------
 // One record a line, eight fields separated by tabs (the eighth is the rest of the line; a line

@@ -1,6 +1,8 @@
 #include "imports/Tracciato.h"
 
+#include <QDir>
 #include <QHash>
+#include <QRegularExpression>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -10,9 +12,16 @@
 #include "platform/text/Text.h"
 #include "schema/Limiti.h"
 #include "shell/Databases.h"
+#include "shell/State.h"
 #include "shell/Lookups.h"
 
 namespace imports {
+
+QString descrizioneFormato(const QString& fileImportazione, const QString& fileFormato, const QString& esempi) {
+  return "Il formato del file Temp/" + fileImportazione + ", con " + esempi +
+         QString::fromUtf8(" e il significato di ogni messaggio, è descritto nel file ") +
+         QDir(shell::state().percorsoProgramma).filePath(fileFormato) + ".";
+}
 namespace {
 
 constexpr Qt::CaseSensitivity kNoCase = Qt::CaseInsensitive;
@@ -79,7 +88,17 @@ bool testaMigliaia(const FormaNumero& f) { return f.numero && !f.zero && !f.deci
 bool treCifreESeparatore(QStringView s) {
   return s.size() > 3 && cifra(s[0]) && cifra(s[1]) && cifra(s[2]) && (s[3] == u',' || s[3] == u'.');
 }
-bool codaMigliaia(QStringView s, const FormaNumero& f) { return f.numero && !f.segno && treCifreESeparatore(s); }
+// Whether two fields, joined by a thousands point, make one grouped amount: "5" and "082",
+// "12" and "345,67", "1" and "100", "-1.234" and "567,89".
+bool unImporto(QStringView testa, QStringView coda) {
+  if (!testaMigliaia(formaNumero(testa))) return false;
+  const FormaNumero f = formaNumero(QString(testa.toString() + u'.' + coda.toString()));
+  return f.numero && f.gruppi;
+}
+bool soloCifre(QStringView s) { return !s.isEmpty() && std::all_of(s.begin(), s.end(), cifra); }
+// A number that may be a word of the description too: unsigned, with decimals or thousands
+// points ("3,75" a rate written without "%", "2.500" a size).
+bool numeroComeParola(const FormaNumero& f) { return f.numero && !f.segno && (f.decimali || f.gruppi); }
 
 // The value of a number of the grammar; HUGE_VAL when too large for a double.
 double valoreNumero(QStringView s) {
@@ -198,6 +217,39 @@ std::optional<QString> carattereNonAmmesso(const QString& testo) {
   return std::nullopt;
 }
 
+// The first format or control character of a line, whatever the line is (a tab and a CR aside:
+// the rules take them as blanks): it shows nothing, and it changes what the line is ("\uFEFF
+// Prodotto: 2/FONDO BETA" would be no product line). A byte-order mark is allowed only as the
+// file's first bytes, which the decoding takes away.
+//   "riga 8: la riga ha all'inizio il carattere invisibile U+FEFF (...), che non è ammesso ..."
+std::optional<QString> carattereInvisibile(const QString& riga, const QString& soggetto) {
+  for (qsizetype i = 0; i < riga.size(); ++i) {
+    const char16_t u = riga[i].unicode();
+    if ((u >= 0x20 && u < 0x7F) || u == u'\t' || u == u'\r') continue;
+    const QChar::Category k = riga[i].category();
+    const bool controllo = k == QChar::Other_Control;
+    if (!controllo && k != QChar::Other_Format && k != QChar::Separator_Line && k != QChar::Separator_Paragraph)
+      continue;
+    const QString codice = "U+" + QString::number(u, 16).toUpper().rightJustified(4, u'0');
+    const QString nome = controllo ? "il carattere di controllo " + codice
+                         : u == 0xFEFF
+                             ? "il carattere invisibile " + codice +
+                                   " (il segno BOM, che sta solo in testa a un file: due file uniti?)"
+                             : "il carattere invisibile " + codice;
+    qsizetype inizio = 0;
+    while (inizio < i && (riga[inizio] == u' ' || riga[inizio] == u'\t')) ++inizio;
+    QString dove = "all'inizio";
+    if (inizio < i) {
+      const qsizetype da = riga.lastIndexOf(u' ', i) + 1;
+      const qsizetype a = riga.indexOf(u' ', i);
+      dove = "nel campo " + citato(QStringView(riga).mid(da, a < 0 ? -1 : a - da));
+    }
+    return soggetto + " ha " + dove + " " + nome + ", che non è ammesso in nessuna riga del tracciato: toglierlo e "
+           "riprovare.";
+  }
+  return std::nullopt;
+}
+
 // What a field of the dates and the description is.
 enum class Campo { vuoto, intero, numero, parola, data, altro };
 
@@ -281,12 +333,11 @@ class LetturaRiga {
     const QStringList campi = senzaBordi(testo).split(u' ');
     QStringList parole;
     qsizetype c = 1;
-    while (c < campi.size() && (campi[c].isEmpty() || classe(campi[c], valuta).tipo == Campo::data)) ++c;
     for (; c < campi.size(); ++c) {
       const Campo k = classe(campi[c], valuta).tipo;
       if (k == Campo::intero || k == Campo::numero) return parole.join(u' ');
       if (k == Campo::altro) break;
-      if (k != Campo::vuoto) parole << campi[c];
+      if (k == Campo::parola) parole << campi[c];  // dates and empty fields are passed over
     }
     for (; c < campi.size(); ++c)
       if (formaNumero(campi[c]).numero) return parole.join(u' ');
@@ -309,29 +360,27 @@ class LetturaRiga {
 
   void leggi() {
     const qsizetype m = campi_.size();
-    // The dates right after the entry; empty fields among them change nothing.
-    qsizetype i = 1;
-    for (; i < m - 1; ++i) {
-      const QStringView campo = campi_[i];
-      if (campo.isEmpty()) continue;
-      const Classe k = classe(campo, valuta_);
-      if (!k.errore.isEmpty()) return rifiuta(k.errore);
-      if (k.tipo != Campo::data) break;
-      r_.date << campo.toString();
-      r_.data = r_.date.last();
-    }
     const QStringView chiude = campi_[m - 1];
-    const QList<QStringView> parte = campi_.mid(i, m - 1 - i);  // description and values
+    const QList<QStringView> parte = campi_.mid(1, m - 2);  // the description phase and the values
     const qsizetype n = parte.size();
-    // The description: words, digits and empty fields up to the first field that can be none of
-    // them.
+    // The description phase: dates, words, digits and empty fields up to the first field that
+    // can be none of them. Each date becomes the movement's date in turn: the last one stays.
     std::vector<Campo> tipi(static_cast<size_t>(n), Campo::altro);
+    bool parola = false;
     qsizetype p = 0;
     for (; p < n; ++p) {
       const Classe k = classe(parte[p], valuta_);
       if (!k.errore.isEmpty()) return rifiuta(k.errore);
       tipi[static_cast<size_t>(p)] = k.tipo;
-      if (k.tipo != Campo::vuoto && k.tipo != Campo::intero && k.tipo != Campo::parola && k.tipo != Campo::data) break;
+      if (k.tipo == Campo::data) {
+        r_.date << parte[p].toString();
+        r_.data = r_.date.last();
+        r_.dataDopoDescrizione = parola;
+      } else if (k.tipo == Campo::parola || k.tipo == Campo::intero) {
+        parola = true;
+      } else if (k.tipo != Campo::vuoto) {
+        break;
+      }
     }
     // Digits just before it may be words or values.
     qsizetype incerti = 0;
@@ -348,12 +397,16 @@ class LetturaRiga {
                        " non è un numero: le migliaia si separano con il punto.");
       return rifiuta("il valore " + citato(parte[q]) + " di " + dove + " non è un numero.");
     }
-    const qsizetype primo = std::max(p - incerti, n - 7);  // the earliest start of the values
-    for (qsizetype j = std::max<qsizetype>(primo - 1, 0); j + 1 < n; ++j)
-      if (testaMigliaia(formaNumero(parte[j])) && codaMigliaia(parte[j + 1], formaNumero(parte[j + 1])))
+    // An amount written with a blank between its thousands, from the digits that end the
+    // description ("Imposta di bollo 5 082 497,63") to the last value ("1 100").
+    qsizetype cifre = p;
+    while (cifre > 0 && soloCifre(parte[cifre - 1])) --cifre;
+    for (qsizetype j = cifre; j + 1 < n; ++j)
+      if (unImporto(parte[j], parte[j + 1]))
         return rifiuta(citato(parte[j].toString() + ' ' + parte[j + 1].toString()) +
                        " può essere un solo importo scritto con uno spazio tra le migliaia o due valori: scrivere le "
                        "migliaia con il punto o ogni valore con i suoi decimali.");
+    const qsizetype primo = std::max(p - incerti, n - 7);  // the earliest start of the values
     if (primo < p) {
       QStringList incerto;
       for (qsizetype k = primo; k < p; ++k) incerto << parte[k].toString();
@@ -361,19 +414,19 @@ class LetturaRiga {
                      " può essere dell'una o degli altri. Scrivere tutti e sette i valori (0 dove mancano), gli "
                      "importi con i decimali.");
     }
+    // With fewer than seven values, a decimal number or a grouped integer first may end the
+    // description as well ("Cedola Obbl. Intesa 3,75 2028 18,75 -"), when a value follows it.
+    if (n - p >= 2 && n - p < 7 && numeroComeParola(formaNumero(parte[p])))
+      return rifiuta("non si può dire dove finisce la descrizione e dove cominciano i valori: " + citato(parte[p]) +
+                     " può essere dell'una o degli altri. Scrivere tutti e sette i valori (0 dove mancano), o un "
+                     "tasso con \"%\" (\"3,75%\").");
     QStringList parole;
-    bool dataInDescrizione = false;
-    for (qsizetype k = 0; k < p; ++k) {
-      if (parte[k].isEmpty()) continue;
-      parole << parte[k].toString();
-      if (tipi[static_cast<size_t>(k)] == Campo::data) dataInDescrizione = true;
-    }
+    for (qsizetype k = 0; k < p; ++k)
+      if (tipi[static_cast<size_t>(k)] == Campo::parola || tipi[static_cast<size_t>(k)] == Campo::intero)
+        parole << parte[k].toString();
     if (!parole.isEmpty() && valuta_(parole.last()))
       return rifiuta("la valuta " + citato(parole.last()) +
                      " sta prima dei valori: la valuta si scrive solo in fondo alla riga, dopo i sette valori.");
-    if (dataInDescrizione && r_.data.isEmpty())
-      return rifiuta("la riga non ha la data del movimento dopo la prima, e la data nella descrizione potrebbe "
-                     "esserlo: scrivere la data del movimento subito dopo la prima.");
     r_.descrizione = parole.join(u' ');
     for (qsizetype q = p; q < n; ++q) {
       const double v = valoreNumero(parte[q]);
@@ -436,6 +489,7 @@ class Lettore {
 
  private:
   void regola(QString riga, int fisica) {
+    if (const auto c = carattereInvisibile(riga, "la riga")) throw Interruzione{13, *c};
     if (profiloSegue_) {
       profiloSegue_ = false;
       const qsizetype b = riga.lastIndexOf(' ');
@@ -450,6 +504,8 @@ class Lettore {
       periodoLetto_ = true;
       periodoDa_ = text::mid(riga, 4, 10);
       periodoA_ = text::mid(riga, 17, 10);
+      daPeriodo_ = dataTracciato(periodoDa_);
+      aPeriodo_ = dataTracciato(periodoA_);
       rigaPeriodo_ = fisica;
       return;
     }
@@ -465,8 +521,9 @@ class Lettore {
       prodotto(riga, trimmed);
       return;
     }
-    if (iniziaCon(trimmed, "NDG:") && !t_.intestazione) {
-      intestazione(riga, fisica);
+    if (iniziaCon(trimmed, "NDG:")) {
+      if (t_.intestazione) altroCliente(riga);
+      else intestazione(riga, fisica);
       return;
     }
     // A line that begins with a date is a movement; one that begins with a day that does not
@@ -515,6 +572,31 @@ class Lettore {
     t_.intestazione = i;
   }
 
+  // A holder line after the first: the same customer again is a line like any other; another
+  // one (a second statement pasted after the first) stops the reading, so that no customer's
+  // movements go into another's portfolio.
+  void altroCliente(const QString& riga) {
+    QString ndg, titolo;
+    if (!clienteTracciato(riga, ndg, titolo))
+      throw Interruzione{5, "manca \"Intestazione:\" nella seconda riga del cliente: non si può dire se il cliente è "
+                            "lo stesso."};
+    if (ndg.isEmpty()) throw Interruzione{5, "manca il codice NDG nella seconda riga del cliente."};
+    if (!stessoNdg(ndg, t_.intestazione->ndg))
+      throw Interruzione{5, "un secondo cliente (NDG " + ndg + ") nello stesso file: importare un estratto alla volta."};
+  }
+
+  // The same NDG: the same text (without regard to case), or the same number ("00123", "123").
+  static bool stessoNdg(const QString& a, const QString& b) {
+    if (a.compare(b, kNoCase) == 0) return true;
+    if (!soloCifre(a) || !soloCifre(b)) return false;
+    const auto senzaZeri = [](const QString& s) {
+      qsizetype i = 0;
+      while (i + 1 < s.size() && s[i] == u'0') ++i;
+      return QStringView(s).mid(i);
+    };
+    return senzaZeri(a) == senzaZeri(b);
+  }
+
   bool valutaValida(const QString& codice) {
     const auto it = valute_.constFind(codice);
     if (it != valute_.cend()) return *it;
@@ -524,18 +606,35 @@ class Lettore {
   }
 
   // The next line, as the continuation of the movement of line `fisica` whose text so far is
-  // `testo`: never past the end of the file, never a movement or a head line.
+  // `testo`: never past the end of the file, never a movement or a head line, and never where
+  // the break may have cut a field in two ("... 5,0" then "0 995,00 ...": "5,00", or "5,0" and
+  // "0"?).
   QString continuazione(const QString& testo, int fisica) {
     const QString fine = "non termina con una valuta o con \"-\" (l'ultimo campo è " + citato(ultimoCampo(testo)) + ")";
     if (indice_ >= righe_.size())
       throw Interruzione{62, "il movimento della riga " + QString::number(fisica) +
                                  " continua oltre la fine del file: " + fine + "."};
     const QString riga = righe_.at(indice_++);
+    const QString numero = QString::number(indice_);
+    if (const auto c = carattereInvisibile(riga, "la riga " + numero + ", che continua il movimento,"))
+      throw Interruzione{13, *c};
     const QString testa = rigaDiTesta(riga);
     if (!testa.isEmpty())
-      throw Interruzione{13, "il movimento " + fine + ", e la riga " + QString::number(indice_) +
-                                 " che dovrebbe completarlo è " + testa + "."};
-    return senzaBordi(riga);
+      throw Interruzione{13, "il movimento " + fine + ", e la riga " + numero + " che dovrebbe completarlo è " + testa + "."};
+    const QString seguito = senzaBordi(riga);
+    const QString prima = ultimoCampo(testo);
+    const qsizetype spazio = seguito.indexOf(u' ');
+    const QString dopo = spazio < 0 ? seguito : seguito.left(spazio);
+    if (!prima.isEmpty() && cifra(prima.back()) && !dopo.isEmpty() &&
+        (cifra(dopo.front()) || dopo.front() == u',' || dopo.front() == u'.')) {
+      const Classe unito = classe(QString(prima + dopo), valuta_);
+      if (unito.tipo != Campo::altro || !unito.errore.isEmpty())
+        throw Interruzione{13, "la riga " + QString::number(indice_ - 1) + " finisce con " + citato(prima) +
+                                   " e la riga " + numero + ", che la continua, comincia con " + citato(dopo) +
+                                   ": un campo diviso fra le due righe (" + citato(QString(prima + dopo)) +
+                                   ") o due campi? Scrivere il movimento su una riga sola."};
+    }
+    return seguito;
   }
 
   // The movement's whole text: the line, and its continuation when it does not close.
@@ -555,9 +654,67 @@ class Lettore {
     return testo;
   }
 
+  // The line after a movement, named as a message names it: "riga 6 (\"...\")".
+  QString rigaDopo() const {
+    if (indice_ >= righe_.size()) return {};
+    return "riga " + QString::number(indice_ + 1) + " (" + citato(text::trim(righe_.at(indice_))) + ")";
+  }
+
+  // A movement without any value closed on a word of its description or on the sign of its
+  // first value: the rest went on the next line, which nothing would read.
+  QString senzaValori(const QString& testo) const {
+    const QString chiude = ultimoCampo(testo);
+    const QString dopo = rigaDopo();
+    return "il movimento non ha nessun valore: la riga finisce con " + citato(chiude) +
+           (chiude == "-" ? ", che può essere il segno del primo valore andato a capo"
+                          : ", che può essere l'ultima parola della descrizione, con i valori andati a capo") +
+           (dopo.isEmpty() ? QString("; è l'ultima riga del file")
+                           : "; la " + dopo + ", che segue, può esserne il seguito") +
+           ". Scrivere ogni movimento su una riga, con i suoi valori.";
+  }
+
+  // The line after a movement that begins with a number or a sign and is no movement nor a
+  // page number alone ("2", "- 2 -", "2/5", "2 di 5"): the rest of the movement, wrapped or cut.
+  QString seguitoDelMovimento() const {
+    if (indice_ >= righe_.size() || numero_ + 1 == 2) return {};
+    const QString trimmed = text::trim(righe_.at(indice_));
+    if (trimmed.isEmpty() || !(cifra(trimmed[0]) || trimmed[0] == u'-' || trimmed[0] == u'+')) return {};
+    int parti[3];
+    qsizetype fine = 0;
+    while (fine < trimmed.size() && !trimmed.at(fine).isSpace()) ++fine;
+    if (formaData(text::left(trimmed, 10), parti) || aspettoData(QStringView(trimmed).left(fine))) return {};
+    static const QRegularExpression pagina("^([0-9]+(\\s*(/|di)\\s*[0-9]+)?|-\\s*[0-9]+\\s*-)$",
+                                           QRegularExpression::CaseInsensitiveOption);
+    if (pagina.match(trimmed).hasMatch()) return {};
+    return "il movimento è seguito dalla " + rigaDopo() + ", che comincia con " +
+           (cifra(trimmed[0]) ? "un numero" : "un segno") +
+           " e non è un movimento: può esserne il seguito andato a capo. Scrivere ogni movimento su una riga, con "
+           "tutti i suoi valori.";
+  }
+
+  // A date after the words of the description is the movement's date: it must be a day of the
+  // statement's period (a bond's maturity in the description is none).
+  void nelPeriodo(const QString& data) const {
+    if (!daPeriodo_.isValid() || !aPeriodo_.isValid())
+      throw Interruzione{13, "la data " + citato(data) +
+                                 " dopo la descrizione è la data del movimento, ma il periodo della riga 2 non è una "
+                                 "coppia di date valide con cui confrontarla."};
+    const QDate d = dataTracciato(data);
+    if (d < daPeriodo_ || d > aPeriodo_)
+      throw Interruzione{13, "la data " + citato(data) +
+                                 " dopo la descrizione è la data del movimento, ma è fuori dal periodo dell'estratto "
+                                 "(dal " + periodoDa_ + " al " + periodoA_ +
+                                 "): se è un'altra data (la scadenza di un titolo), toglierla dalla descrizione o "
+                                 "scrivere dopo di essa la data del movimento."};
+  }
+
   void movimento(const QString& riga, int fisica) {
-    RigaMovimento r = leggiRigaMovimento(testoCompleto(riga, fisica), valuta_);
+    const QString testo = testoCompleto(riga, fisica);
+    RigaMovimento r = leggiRigaMovimento(testo, valuta_);
     if (r.errore != 0) throw Interruzione{r.errore, r.rifiuto};
+    if (r.numeroValori == 0) throw Interruzione{13, senzaValori(testo)};
+    if (r.dataDopoDescrizione) nelPeriodo(r.data);
+    if (const QString s = seguitoDelMovimento(); !s.isEmpty()) throw Interruzione{13, s};
     for (const QString& campo : r.date) {
       const QDate d = dataTracciato(campo);
       if (!primaData_.isValid() || d < primaData_) {
@@ -597,6 +754,7 @@ class Lettore {
   int numero_ = 0;
   bool profiloSegue_ = false;
   QString periodoDa_, periodoA_;
+  QDate daPeriodo_, aPeriodo_;
   int rigaPeriodo_ = 2;
   bool periodoLetto_ = false;  // line 2 was the period, not taken by the profile
   QString titolo_, isin_;

@@ -12,9 +12,13 @@
 //   3 line 2 of the file                      the period: characters 4-13 and 17-26, dd/mm/yyyy
 //   4 "Contratto ... Prodotto: 12/FONDO X"    handled as the product line from "Prodotto:"
 //   5 "Prodotto: 12/FONDO X"                  the product: the text after the first "/"
-//   6 "NDG: 00123 Intestazione: ROSSI MARIO"  the customer (the first such line only)
+//   6 "NDG: 00123 Intestazione: ROSSI MARIO"  the customer; a later such line of the same NDG
+//                                             ("123" is "00123") is a line like any other, one of
+//                                             another stops the reading ("un secondo cliente (NDG
+//                                             902) nello stesso file: ..."), so that no customer's
+//                                             movements go into another's portfolio
 //   7 "01/03/2010 02/03/2010 Acquisto ..."    a movement (below)
-//   8 anything else                           nothing
+//   8 anything else                           nothing (titles, totals, headings, page numbers)
 // So line 2 is the period only when rules 1 and 2 leave it alone: the profile header stands
 // on line 3 or later, never on line 1 (its profile line would take line 2, and the period would
 // be missing when the customer line asks for it). Line 1 is free (a title). A file as it should
@@ -29,6 +33,13 @@
 // README.md ("Bank statement import") shows the whole format with an example that the tests
 // read; imports/doc/FormatoTracciato.txt, installed beside the program, tells it the user.
 //
+// Characters, in every line whatever rule it meets: no control character (a tab and a CR
+// aside, which the rules take as blanks), no format character (a zero-width space U+200B, a
+// word joiner U+2060, a byte-order mark U+FEFF anywhere but the file's first bytes, which the
+// decoding takes away) and no line or paragraph separator. Such a character shows nothing and
+// changes what a line is ("\uFEFFProdotto: 2/FONDO BETA" would be no product line): the line is
+// refused naming it.
+//
 // A movement line, and only the movement lines, follow this grammar. The line is read to
 // exactly the values it writes, or the reading stops there naming the line ("riga 7: ...") and
 // the field; nothing of a statement that stops is stored. Nothing is guessed: where two
@@ -40,19 +51,32 @@
 // either end dropped), and with three more when the joined text ends with "Compensi Rettifica";
 // the joined text must then close. A line that begins like a movement (a date in any shape) or
 // like a head line ("Prodotto:", "NDG:", "Contratto", the profile header) is never taken as a
-// continuation: the reading stops naming both lines. So does the end of the file.
+// continuation: the reading stops naming both lines. So does the end of the file, and so does
+// a break that may have cut a field in two: the open line ends with a digit, the next begins
+// with a digit, "," or ".", and the two sides joined make one field of this grammar
+// ("... 5,0" then "0 995,00 ...": "5,00", or "5,0" and "0"?). Where they make none ("1.990,00"
+// then "190,43062 ...") the blank is certain and the lines are joined.
 //
-// Characters. The only blank is the ASCII blank (U+0020); no other blank (no-break, thin, tab
-// inside the line), no control or format character.
+// Nothing left behind. A movement has at least one value: one read with none closed on a word
+// of its description ("... Fondo Monetario EUR", the values wrapped) or on the sign of its first
+// value ("... PCT Rimborso -", cut), and is refused naming the line after it. A line right after
+// a movement that begins with a digit or a sign and is no movement is the rest of one, wrapped
+// or cut ("... Rimborso 1.000,00 -" then "5,00 995,00 ..."): the reading stops naming both
+// lines. A page number alone ("2", "- 2 -", "2/5", "2 di 5") is none; totals, headings and
+// "Pagina 2 di 5" begin with a word and stay lines of no rule.
 //
 // Fields: the complete text cut at every blank (two blanks in a row give an empty field).
-//   line      = entry { date } { word } { value } closing
+//   line      = entry { date | word } { value } closing     the description phase, then the values
 //   entry     = dd/mm/yyyy                   the date that makes the line a movement: not read
-//   date      = dd/mm/yyyy                   the dates right after the entry; the last is the
-//                                            movement's date (none: listed without a date)
-//   word      = plain | code | percent | ordinal | month | dd/mm/yyyy | digits
-//               the description, its words joined by one blank
-//   value     = number                       at most seven, by position: 1 gross amount
+//   date      = dd/mm/yyyy                   each date of the description phase becomes the
+//                                            movement's date in turn: the last one stays (none:
+//                                            listed without a date). A date after a word of the
+//                                            description must be a day of the statement's period
+//                                            (line 2); one outside it (a bond's maturity) is
+//                                            refused naming it, never replaced by another date
+//   word      = plain | code | percent | ordinal | month | digits
+//               the description, its words joined by one blank (its dates are no part of it)
+//   value     = number                       one to seven, by position: 1 gross amount
 //               ("Imp. Lordo"), 2 charges ("Spese"), 3 net amount ("Imp. Netto"), 4 units
 //               ("Quote"), 5 unit value in euro ("Val.Unit.EUR"), 6 exchange rate ("Cambio"),
 //               7 unit value in the product's currency ("Val.Unit.Orig."); those not written are 0
@@ -67,36 +91,46 @@
 //               "EUR100")
 //   percent   = number "%" ("4%", "3,5%")      ordinal = digits "°" ("1°")
 //   month     = d[d] "/" dddd ("12/2024")      digits = 0-9 only, never "0" alone
-// Empty fields may stand among the dates and in the description, never among the values.
-// A date in any other shape ("1/3/2010", "01-03-2010") or a day that does not exist, among the
-// dates or in the description, refuses the line. A field of the value part that is no number
-// refuses it naming the value ("il valore \"1,234.56\" di Imp. Lordo non è un numero"): a word,
-// a sign apart ("- 1.000,00"), "100,00-", "(100,00)", "1,234.56", "1e3", "EUR100,00", a digit
-// of another script, a minus that is not "-". So does a value whose size reaches
-// schema::kLimiteValori, and an eighth value.
+// The layouts of the dates, all read so:
+//   "01/03/2010 02/03/2010 Sottoscrizione 1.000,00 ..."   the date first: 02/03/2010 (as any
+//                                                          day: dates first are not checked)
+//   "05/01/2010 Versamento iniziale 05/01/2010 1.000,00 ..."  the date after: 05/01/2010
+//   "09/01/2010 11/01/2010 Sottoscrizione 12/01/2010 ..."   before and after: 12/01/2010
+//   "15/04/2010 Cedola BTP 4% 01/08/2034 40,00 -"           in a statement of 2010: refused
+// Empty fields may stand in the description phase, never among the values. A date in any other
+// shape ("1/3/2010", "01-03-2010") or a day that does not exist, in the description phase,
+// refuses the line. A field of the value part that is no number refuses it naming the value
+// ("il valore \"1,234.56\" di Imp. Lordo non è un numero"): a word, a sign apart ("- 1.000,00"),
+// "100,00-", "(100,00)", "1,234.56", "1e3", "EUR100,00", a digit of another script, a minus
+// that is not "-". So does a value whose size reaches schema::kLimiteValori, and an eighth value.
 //
 // Where the description ends. The values are the fields from the first one that cannot be a
 // word (a number with a sign, a decimal comma or thousands points, or "0") to the closing. A
 // description may end with digits ("BTP 2027"), and a value may be written as digits ("100"),
 // so such fields just before those may belong to either. The line is read only when one split
-// alone gives at most seven values; otherwise it is refused as ambiguous. No relation between
-// the values decides: the format states none that holds for every movement (a net amount may
-// be net of a tax no field holds; units and unit values are missing or are the holding on
-// coupons, dividends and agreements; the rate may go either way).
-//   "... Rimborso BTP 2027 1.000,00 0 1.000,00 10,00000 100 1 100 EUR"  eight numbers: 2027 is a word
-//   "... Cedola BTP 2027 12,50 -"                                      ambiguous: refused
-// An amount may have been written with a blank between its thousands: an integer ("12",
-// "-1", "1.234") followed by a value whose whole part begins with three digits and a "," or
-// "." ("345,67", "234.567,89") is refused as ambiguous too ("12 345,67": one amount or two).
-// Two integers ("1 100") are two values.
-// Two more refusals keep a reading from being a guess: a currency code as the description's
-// last word ("EUR 1.000,00": the currency written before the amount), and a date in the
-// description of a line that has no movement date (it would have been the date).
+// alone gives at most seven values; otherwise it is refused as ambiguous. So may a decimal
+// number or a grouped integer first among the values of a line of fewer than seven, when
+// another value follows it (a rate written without "%", a size: "Cedola Obbl. Intesa 3,75 2028
+// 18,75 -"): such a line is refused as ambiguous. No relation between the values decides: the
+// format states none that holds for every movement (a net amount may be net of a tax no field
+// holds; units and unit values are missing or are the holding on coupons, dividends and
+// agreements; the rate may go either way).
+//   "... Rimborso BTP 2027 1.000,00 0 1.000,00 10,00000 100 1,00 100 EUR"  eight numbers: 2027 is a word
+//   "... Cedola BTP 2027 12,50 -"                                         ambiguous: refused
+//   "... Cedola BTP 3,75 18,75 -"                                         ambiguous: refused
+//   "... Cedola BTP 4% 40,00 -"                                           one value: read
+// An amount may have been written with a blank between its thousands. From the digits that end
+// the description to the last value, two neighbours that joined by a point would make one
+// grouped amount (an integer of one to three digits, "12", "-1", "1.234", then three digits
+// alone or before a "," or ".": "5 082", "12 345,67", "1 100", "1.234 567,89") are refused as
+// ambiguous: one amount or two ("Imposta di bollo 5 082 497,63 ...", units "2 500").
+// One more refusal keeps a reading from being a guess: a currency code as the description's
+// last word ("EUR 1.000,00": the currency written before the amount).
 //
 //   "01/03/2010 02/03/2010 Sottoscrizione 1.000,00 0,00 1.000,00 100,00000 10,00 1,00 10,00 EUR"
 //   -> date 02/03/2010, "Sottoscrizione", 1000, 0, 1000, 100, 10, 1, 10, "EUR"
-//   "15/04/2010 15/04/2010 Cedola BTP 4% 01/08/2034 40,00 -"
-//   -> date 15/04/2010, "Cedola BTP 4% 01/08/2034", 40, six zeros, no currency
+//   "05/01/2010 Versamento iniziale 05/01/2010 1.000,00 0,00 1.000,00 10,00000 100,00 1,00 100,00 EUR"
+//   -> date 05/01/2010, "Versamento iniziale", 1000, 0, 1000, 10, 100, 1, 100, "EUR"
 //
 // A failure ends the reading with the statement line it concerns ("riga 7: ..."); the rows
 // read before it stay on show, but a statement read with a failure is never stored. An empty
@@ -114,6 +148,13 @@ namespace imports {
 inline constexpr const char* kFileTracciato = "importaAltri.txt";
 // The description of this format in Italian, installed in the program folder.
 inline constexpr const char* kFileFormato = "FormatoTracciato.txt";
+
+// Where the user reads how to write an import file: the tool tip of its window's file commands,
+// naming the description installed in the program folder.
+//   descrizioneFormato("importaAltri.txt", "FormatoTracciato.txt", "un esempio completo")
+//     -> "Il formato del file Temp/importaAltri.txt, con un esempio completo e il significato di
+//         ogni messaggio, è descritto nel file /opt/brixo/FormatoTracciato.txt."
+QString descrizioneFormato(const QString& fileImportazione, const QString& fileFormato, const QString& esempi);
 
 struct ProdottoConvertito {
   qint64 key = 0;  // 0: not identified
@@ -190,8 +231,10 @@ QDate dataTracciato(const QString& testo);
 // completion is the statement reader's: here the text must already close.
 //   "01/03/2010 02/03/2010 Cedola 12,50 -" -> "02/03/2010", {"02/03/2010"}, "Cedola", 12.5, 1 value
 struct RigaMovimento {
-  QString data;        // the movement's date as written; empty when the line has none
-  QStringList date;    // every date after the entry, in order (the earliest date counts them)
+  QString data;        // the movement's date as written: the last date of the description phase;
+                       // empty when the line has none
+  QStringList date;    // every date of the description phase, in order (the earliest date counts them)
+  bool dataDopoDescrizione = false;  // the movement's date stands after a word of the description
   QString descrizione;
   std::array<double, 7> valori{};
   int numeroValori = 0;

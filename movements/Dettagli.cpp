@@ -22,11 +22,16 @@ Lato predisponiLato(double importoe, double importou, double quoteAcquistate, do
     lato.importoDettaglio = importoDettaglio;
     lato.prezzoUnitario = (ordinario && (importoDettaglio == 0 || importo == 0)) ? 0.0 : diviso(importoDettaglio, quote, 4);
   };
-  // A movement given in units alone, with no amount (stored as suspended for its amount), shows
-  // the side of its units: a sale of 300 units is no purchase of 0.
+  // A movement given by one figure alone shows the side of that figure: in units alone, with no
+  // amount (stored as suspended for its amount), or by its amount alone, with no units (suspended
+  // for its units). A sale of 300 units, or of 1.000,00, is no purchase of 0.
   const bool soloQuote = ordinario && importoe == 0 && importou == 0;
-  const bool acquisto = ordinario ? (quoteAcquistate != 0 && (importoe != 0 || soloQuote)) : importoe != 0;
-  const bool vendita = ordinario ? (quoteVendute != 0 && (importou != 0 || soloQuote)) : importou != 0;
+  const bool soloImporto = ordinario && quoteAcquistate == 0 && quoteVendute == 0;
+  const auto qualifica = [&](double importo, double quote) {
+    return (quote != 0 && (importo != 0 || soloQuote)) || (importo != 0 && soloImporto);
+  };
+  const bool acquisto = ordinario ? qualifica(importoe, quoteAcquistate) : importoe != 0;
+  const bool vendita = ordinario ? qualifica(importou, quoteVendute) : importou != 0;
   if (acquisto)
     riempi("A", importoe, quoteAcquistate,
            importoe - oneri.bolli - oneri.commissioni - oneri.spese - oneri.imposte);

@@ -24,8 +24,9 @@ struct Oneri {
 
 // ---- preparation of a detail dialog from the movement form ----------------------------
 enum class Preparazione {
-  Ordinario,     // a side is shown when complete (amount and units both non-zero), or by its
-                 // units alone when the movement has no amount (its unit price then 0)
+  Ordinario,     // a side is shown when complete (amount and units both non-zero), by its units
+                 // alone when the movement has no amount, or by its amount alone when it has no
+                 // units (its unit price then 0)
   CedolaDividendo // a side is shown when its amount is non-zero (units may be 0)
 };
 

@@ -33,7 +33,7 @@ struct Posizione {
   qint64 key = 0;
   QDate datope;
   double quote = 0, valore = 0;
-  bool chiusa = false;  // units 0 and value 0 (a Null counts as neither)
+  bool chiusa = false;  // units 0 and value 0 (a Null counts as neither), not a plan's instalment waiting
 };
 
 QString piano(double v) { return text::numberToText(v); }
@@ -90,7 +90,7 @@ class Calcolo {
     qint64 ultimo = -1;
     db::Connection(shell::cnDbBrixo)
         .forEach(
-            "SELECT codprod, datope, quoteDopoOp, valoreDopoOp FROM ProdottiMovimenti "
+            "SELECT codprod, datope, quoteDopoOp, valoreDopoOp, codpac, quote FROM ProdottiMovimenti "
             "WHERE codPort = ? AND datope <= ? ORDER BY codprod ASC, datope DESC, key DESC",
             {codPort_, text::toIso(data_)}, [&](const db::Row& r) {
               c_.movimenti = true;
@@ -106,7 +106,8 @@ class Calcolo {
               const QVariant q = r.value(2), v = r.value(3);
               p.quote = q.toDouble();
               p.valore = v.toDouble();
-              p.chiusa = !q.isNull() && !v.isNull() && p.quote == 0 && p.valore == 0;
+              p.chiusa = !q.isNull() && !v.isNull() && p.quote == 0 && p.valore == 0 &&
+                         !engine::rataPacInAttesa(r.value(4).toLongLong(), r.value(5).toDouble());
               out.push_back(p);
               passati_.push_back(0);
               return true;

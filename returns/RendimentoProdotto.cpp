@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Movimenti.h"
 #include "engine/Obbligazioni.h"
 #include "engine/Rendimenti.h"
 #include "engine/Serie.h"
@@ -50,8 +51,8 @@ MovimentiProdotto righeMovimenti(qint64 codPort, qint64 codProd, const QDate& da
   MovimentiProdotto m;
   const db::Connection cn = principale();
   const auto righe = cn.query(
-      "SELECT key, datope, importo, quote, valUnit, bolli, Imposte, Commissioni, Spese, valoreDopoOp, quoteDopoOp "
-      "FROM ProdottiMovimenti WHERE codport = ? AND codprod = ? AND datope >= ? AND datope <= ? "
+      "SELECT key, datope, importo, quote, valUnit, bolli, Imposte, Commissioni, Spese, valoreDopoOp, quoteDopoOp, "
+      "codpac FROM ProdottiMovimenti WHERE codport = ? AND codprod = ? AND datope >= ? AND datope <= ? "
       "ORDER BY datope DESC, key DESC, quoteDopoOp DESC",
       {codPort, codProd, text::toIso(da), text::toIso(a)});
   engine::EngineState& s = engine::state();
@@ -88,7 +89,9 @@ MovimentiProdotto righeMovimenti(qint64 codPort, qint64 codProd, const QDate& da
     }
     p.valoreDopo = comeMostrato(r.number("valoreDopoOp"));
     p.quoteDopo = quattro(r.number("quoteDopoOp"));
-    if (r.number("quoteDopoOp") == 0) m.dataChiusura = p.data;
+    // A position closes at a movement that leaves no units; an instalment of a plan not yet
+    // carried out sells nothing out.
+    if (r.number("quoteDopoOp") == 0 && !engine::rataPacInAttesa(r.integer("codpac"), p.quote)) m.dataChiusura = p.data;
     if (m.righe.empty()) {
       m.conRighe = true;
       m.ultQuota = quattro(p.quote);

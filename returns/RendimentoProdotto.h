@@ -51,7 +51,7 @@ void ordinaPerData(std::vector<RigaProdotto>& righe);
 // ---- the movement rows -------------------------------------------------------------------------
 struct MovimentiProdotto {
   std::vector<RigaProdotto> righe;  // newest first; rows of one date by descending key
-  QDate dataChiusura;    // the oldest movement of the range that leaves 0 units (invalid: none)
+  QDate dataChiusura;    // the oldest movement of the range that closes the position (invalid: none)
   bool conRighe = false;
   double ultQuota = 0;   // the units of the newest movement, 4 decimals
   QDate primoMovimento;  // the product's first movement in the portfolio, any date

@@ -436,18 +436,34 @@ EsitoAccesso provaPassword(const Bersaglio& b, const QString& stored, const QStr
   return n.massimo() >= kTentativiMassimi ? EsitoAccesso::Bloccato : EsitoAccesso::Rifiutato;
 }
 
-int minutiDiBlocco() {
+namespace {
+// The seconds the lockout still lasts; 0 when the login is not refused.
+qint64 secondiDiBlocco() {
   const Chiavi w = chiavi({});
   if (contati(w) < kTentativiMassimi) return 0;
-  const qint64 restano = kMinutiBlocco * 60 - secondiDallUltimo(w).value_or(0);
-  return static_cast<int>(std::max<qint64>(1, (restano + 59) / 60));
+  return std::max<qint64>(1, kMinutiBlocco * 60 - secondiDallUltimo(w).value_or(0));
+}
+}  // namespace
+
+int minutiDiBlocco() { return static_cast<int>((secondiDiBlocco() + 59) / 60); }
+
+QTime fineDelBlocco() {
+  const qint64 restano = secondiDiBlocco();
+  if (restano == 0) return QTime();
+  const QDateTime fine = shell::istante().addSecs(restano);
+  const QTime t = fine.time();
+  const QTime minuto(t.hour(), t.minute());
+  return minuto == t ? minuto : minuto.addSecs(60);  // the lockout is over by then
 }
 
-QString messaggioBlocco(int minuti) {
-  return QString("Troppi tentativi di accesso non riusciti: l'accesso è bloccato per %1 minut%2.")
+QString messaggioBlocco(int minuti, const QTime& fine) {
+  return QString("Troppi tentativi di accesso non riusciti: l'accesso è bloccato per %1 minut%2, fino alle %3.")
       .arg(minuti)
-      .arg(minuti == 1 ? "o" : "i");
+      .arg(minuti == 1 ? "o" : "i")
+      .arg(fine.toString("HH:mm"));
 }
+
+QString messaggioBlocco() { return messaggioBlocco(minutiDiBlocco(), fineDelBlocco()); }
 
 // ---- the administrator's password -------------------------------------------------------------
 

@@ -40,6 +40,7 @@
 // (brixo-setup --password-amministratore) or the manager, from the accounts window, sets it.
 #include <QByteArray>
 #include <QString>
+#include <QTime>
 #include <optional>
 #include <vector>
 
@@ -222,7 +223,14 @@ int tentativoFallito(const QString& motivo, const Bersaglio& b = {}, const QStri
 void azzeraTentativiFalliti(const Bersaglio& b = {});
 // The minutes (rounded up) for which the login stays refused; 0 when it is not.
 int minutiDiBlocco();
-QString messaggioBlocco(int minuti);  // "Troppi tentativi di accesso non riusciti: ..."
+// The time of day, on the program's clock (shell::istante), by which the lockout is over: the
+// moment it ends, rounded up to the minute; invalid when the login is not refused. A lockout
+// begun at 15:27:00 ends at 15:42; one begun at 15:27:20 is over by 15:43.
+QTime fineDelBlocco();
+// "Troppi tentativi di accesso non riusciti: l'accesso è bloccato per 15 minuti, fino alle
+// 15:42.", for the lockout as it stands (minutiDiBlocco, fineDelBlocco) or as given.
+QString messaggioBlocco();
+QString messaggioBlocco(int minuti, const QTime& fine);
 
 // ---- the administrator's password -----------------------------------------------------
 // Stores the hash of the typed password; false when it normalises to nothing or the settings

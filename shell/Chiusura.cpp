@@ -15,8 +15,7 @@ bool chiudiSenzaFinestre() {
   for (const QWindow* w : QGuiApplication::topLevelWindows())
     if (w->isVisible()) return false;
   if (forms::isRegistered("Menugen") && forms::show("Menugen")) return false;
-  chiudiProgramma(false);
-  endProgram();
+  terminaProgramma();
   return true;
 }
 

@@ -5,8 +5,10 @@
 
 #include "platform/files/Files.h"
 #include "platform/ui/Ui.h"
+#include "shell/Cartelle.h"
 #include "shell/Databases.h"
 #include "shell/Program.h"
+#include "shell/Shutdown.h"
 #include "shell/State.h"
 
 namespace shell {
@@ -17,7 +19,7 @@ bool passaADbSalvato() {
   ShellState& s = state();
   const QString config = programFile("Config.dat");
   const QString copy = QDir(s.percorsoProgramma).filePath("Configcp.dat");
-  const QString salvo = QDir::cleanPath(QDir(s.percorsoProgramma).filePath("salvo"));
+  const QString salvo = percorsoCartella(Cartella::Salvataggi);
   // Configcp.dat is the only record of the real data folder: a Config.dat that already
   // names the saved copy must not replace it.
   const QString current = files::firstLine(config);
@@ -40,8 +42,8 @@ bool passaADbSalvato() {
                "Se vuoi rendere operativo il nuovo percorso dati devi ripartire",
                ui::vbExclamation);
   }
-  segnaChiusura();
-  endProgram();
+  // The full shutdown: the workstation is given back in the database it leaves.
+  terminaProgramma();
   return spostato;
 }
 

@@ -13,6 +13,7 @@
 #include "platform/text/Text.h"
 #include "platform/ui/Ui.h"
 #include "schema/Upgrade.h"
+#include "shell/Cartelle.h"
 #include "shell/Config.h"
 #include "shell/Hooks.h"
 #include "shell/Program.h"
@@ -111,7 +112,7 @@ QString cartellaRadice() {
   return radice.isEmpty() ? QDir::currentPath() : radice;
 }
 
-QString cartellaPacchetti() { return QDir::cleanPath(QDir(state().percorsoProgramma).filePath("Aggiorna")); }
+QString cartellaPacchetti() { return percorsoCartella(Cartella::Pacchetti); }
 
 bool leggiConfig() {
   ShellState& s = state();
@@ -124,14 +125,14 @@ bool leggiConfig() {
   s.cartellaRadiceDati = radiceDati(s.percorsoDati);
   s.percorsoDbBrixo = QDir(text::trim(s.percorsoDati)).filePath("dbBrixo.mdb");
   s.percorsoDbInUso = s.percorsoDbBrixo;
-  s.suDbSalvato = s.percorsoDbBrixo.endsWith("salvo/dbBrixo.mdb", Qt::CaseInsensitive) ? 1 : 0;
+  s.suDbSalvato = s.percorsoDbBrixo.endsWith(nomeCartella(Cartella::Salvataggi) + "/dbBrixo.mdb", Qt::CaseInsensitive) ? 1 : 0;
   return ok;
 }
 
 void apridb() {
   ShellState& s = state();
   s.contaUtente = 0;
-  const QString temp = QDir(s.percorsoProgramma).filePath("Temp");
+  const QString temp = percorsoCartella(Cartella::Temp);
   if (!QFileInfo(temp).isDir()) files::makePrivateFolder(temp);
   const QString stamp = timbroTerminale(dataCreazioneCartella(temp), shell::oggi());
   leggiConfig();

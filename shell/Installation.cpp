@@ -10,6 +10,7 @@
 #include "platform/files/Files.h"
 #include "schema/Schema.h"
 #include "shell/Accounts.h"
+#include "shell/Cartelle.h"
 #include "shell/Config.h"
 #include "shell/Databases.h"
 
@@ -42,17 +43,26 @@ void copyReports(const QString& from, const QString& to) {
 
 }  // namespace
 
+Installazione installazioneBrixo(const QString& cartellaProgramma, const QString& cartellaDati) {
+  Installazione inst;
+  inst.cartellaProgramma = cartellaProgramma;
+  inst.cartellaDati = cartellaDati;
+  inst.cartellaReport = QString::fromUtf8(BRIXO_REPORT_INSTALLATI);
+  const QDir documenti(QString::fromUtf8(BRIXO_DOCUMENTI_INSTALLATI));
+  for (const QString& nome : documenti.entryList({"*.txt"}, QDir::Files, QDir::Name))
+    inst.documenti << documenti.filePath(nome);
+  return inst;
+}
+
 void preparaInstallazione(const Installazione& inst) {
   const QDir prog(inst.cartellaProgramma);
   const QDir dati(inst.cartellaDati);
   mkdir(prog.path());
   mkdir(dati.path());
-  for (const char* sub : {"RPTBRIXO", "RPTDQ", "Temp", "MarketPro", "DbBrixo", "salvo", "Aggiorna"})
-    mkdir(prog.filePath(sub));
-  mkdir(dati.filePath("Documenti"));
-  // The update folder beside the data folder receives the archives of the automatic update.
-  const QString radice = radiceDati(dati.absolutePath());
-  if (!radice.isEmpty()) mkdir(QDir(radice).filePath("Aggiorna"));
+  // Every folder the windows propose or look in, as they name it: beside the update folder and
+  // the logos' folder, which lie beside the data folder.
+  const Sedi sedi = sediInstallazione(prog.path(), dati.path());
+  for (Cartella c : cartelleInstallazione()) mkdir(percorsoCartella(c, sedi));
 
   write(prog.filePath("Config.dat"), kUnitaConfigNuova + QDir::cleanPath(dati.absolutePath()));
   write(prog.filePath("Confscr.dat"), "N");
@@ -84,8 +94,8 @@ void preparaInstallazione(const Installazione& inst) {
   for (const QString& documento : inst.documenti)
     if (!files::copyReplacing(documento, prog.filePath(QFileInfo(documento).fileName())))
       throw std::runtime_error(("Impossibile copiare " + documento + " in " + prog.path()).toStdString());
-  copyReports(QDir(inst.cartellaReport).filePath("RPTBRIXO"), prog.filePath("RPTBRIXO"));
-  copyReports(QDir(inst.cartellaReport).filePath("RPTDQ"), prog.filePath("RPTDQ"));
+  for (Cartella c : {Cartella::ReportBrixo, Cartella::ReportDq})
+    copyReports(QDir(inst.cartellaReport).filePath(nomeCartella(c)), percorsoCartella(c, sedi));
 }
 
 }  // namespace shell

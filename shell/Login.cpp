@@ -28,11 +28,10 @@ void login() {
     if (contaUtenti() > 0) {
       s.valoreRitorno = kRuoloRifiutato;  // whatever does not complete the login refuses it
       // Failed attempts of earlier runs still count: while the lockout lasts the program ends.
-      if (const int minuti = minutiDiBlocco()) {
-        ui::msgBox(messaggioBlocco(minuti), ui::vbExclamation);
+      if (minutiDiBlocco() > 0) {
+        ui::msgBox(messaggioBlocco(), ui::vbExclamation);
         s.contaUtente = 0;
-        chiudiProgramma(false);
-        endProgram();
+        terminaProgramma();
         return;
       }
       QWidget* w = forms::load("Chiaveut");
@@ -43,8 +42,7 @@ void login() {
       if (programEnded()) return;
       if (s.valoreRitorno != kRuoloGestore && s.valoreRitorno != kRuoloUtente) {
         s.contaUtente = 0;
-        chiudiProgramma(false);
-        endProgram();
+        terminaProgramma();
         return;
       }
     }

@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "platform/db/Db.h"
+#include "shell/Cartelle.h"
 #include "shell/Databases.h"
 #include "shell/State.h"
 
@@ -31,7 +32,7 @@ void leggiParametriStampa() {
   s.contrattiInPDF = static_cast<int>(row->integer("flagContrattiPDF"));
   const auto righe = copie(s);
   for (size_t i = 0; i < righe.size(); ++i) *righe[i] = row->text(kColonne[i]);
-  s.percorsoLogo = QDir(cartellaRadice()).filePath("Loghi/Logo.bmp");
+  s.percorsoLogo = QDir(percorsoCartella(Cartella::Loghi)).filePath("Logo.bmp");
 }
 
 RigheStampa righeStampa() {

@@ -9,6 +9,7 @@
 #include "platform/files/Files.h"
 #include "platform/forms/Forms.h"
 #include "platform/ui/Ui.h"
+#include "shell/Cartelle.h"
 #include "shell/Databases.h"
 #include "shell/Program.h"
 #include "shell/State.h"
@@ -64,7 +65,7 @@ const VoceReport* cercaReport(const QString& nome) {
 std::shared_ptr<report::Document> preparaReport(const QString& nome, QString* file) {
   const VoceReport* voce = cercaReport(nome);
   if (!voce) return nullptr;
-  const QString folder = files::inFolder(state().percorsoProgramma, "RPTBRIXO");
+  const QString folder = percorsoCartella(Cartella::ReportBrixo);
   const QString path = files::inFolder(folder, QString::fromLatin1(voce->file));
   if (file) *file = path;
   report::Definition def = report::loadDefinition(path);

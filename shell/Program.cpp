@@ -15,6 +15,7 @@
 #include "platform/ui/Ui.h"
 #include "platform/screen/Screen.h"
 #include "shell/State.h"
+#include "shell/Workstation.h"
 
 namespace shell {
 namespace {
@@ -26,6 +27,15 @@ std::unique_ptr<QLockFile> g_lock;
 }  // namespace
 
 void endProgram(int code) {
+  // Whatever way the run ends, the workstation it put at work is given back (the orderly
+  // shutdown has done it already when it ran).
+  if (const QString id = terminaleAlLavoro(); !id.isEmpty()) {
+    try {
+      rilasciaTerminale(id);
+    } catch (const std::exception&) {
+      // the row stays marked; without its presence it no longer counts
+    }
+  }
   g_ended = true;
   g_exitCode = code;
   // Closing every window also ends the modal loops of dialogs that are open.

@@ -4,7 +4,9 @@
 
 namespace shell {
 
-// Ends the program as VB's End did: every window is closed and the event loops stop.
+// Ends the program as VB's End did: every window is closed and the event loops stop. The
+// workstation the run put at work is given back first (rilasciaTerminale, shell/Workstation.h),
+// where the orderly shutdown has not done it.
 // The caller returns at once; sequences that may end check programEnded() after each step.
 void endProgram(int exitCode = 0);
 bool programEnded();

@@ -10,6 +10,7 @@
 #include "shell/Program.h"
 #include "shell/State.h"
 #include "shell/Oggi.h"
+#include "shell/Workstation.h"
 
 namespace shell {
 namespace {
@@ -18,18 +19,17 @@ void salvaTerminale() {
   ShellState& s = state();
   db::Connection cfg(cnDbconfig);
   auto row = cfg.first("SELECT * FROM versione WHERE cod = 2");
-  if (!row) return;
+  if (!row) return rilasciaTerminale(QString());  // nothing to write back; the presence goes
   const QString id = text::trim(row->text("versione"));
   cfg.exec("UPDATE versione SET ultiperco = ?, ultimodello = ? WHERE cod = 2",
            {text::trim(s.ultimoPercorso), text::trim(s.ultimoModello)});
-  bool numeric = false;
-  id.toLongLong(&numeric);
-  if (numeric) db::Connection(cnDbBrixo).exec("UPDATE terminali SET accspe = 0 WHERE nuterm = ?", {id});
+  rilasciaTerminale(id);
 }
 
+// Not into a main database already closed: one a restore has just replaced.
 void salvaUscitaUtente() {
   const ShellState& s = state();
-  if (s.contaUtente == 0) return;
+  if (s.contaUtente == 0 || !db::isOpen(cnDbBrixo)) return;
   db::Connection(cnDbBrixo)
       .exec("UPDATE chiavi SET datauscita = ?, orauscita = ? WHERE conta = ?",
             {text::toIso(shell::oggi()), shell::adesso().toString("HH:mm:ss"),
@@ -39,6 +39,7 @@ void salvaUscitaUtente() {
 // Every row or none: a failure leaves the options as they were.
 void salvaOpzioniStampa() {
   const ShellState& s = state();
+  if (!s.opzioniStampaCaricate) return;
   db::Connection cfg(cnDbconfig);
   db::Transaction tx(cfg);
   for (const db::Row& r : cfg.query("SELECT stampa FROM opsta ORDER BY stampa")) {
@@ -93,8 +94,22 @@ bool chiudiProgramma(bool soloPrincipali) {
   return true;
 }
 
+void terminaProgramma() {
+  if (!terminaleAlLavoro().isEmpty()) {
+    chiudiProgramma(false);
+  } else {
+    try {
+      segnaChiusura();
+    } catch (const std::exception&) {
+      // the program ends all the same; the next start asks whether to go on
+    }
+  }
+  endProgram();
+}
+
 void caricaOpzioniStampa() {
   ShellState& s = state();
+  s.opzioniStampaCaricate = false;
   for (auto& p : s.opzioniStampa)
     for (auto& o : p) o.clear();
   db::Connection cfg(cnDbconfig);
@@ -114,6 +129,7 @@ void caricaOpzioniStampa() {
     if (p < 1 || p > 20) continue;
     for (int o = 1; o <= 20; ++o) s.opzioniStampa[p][o] = r.text(QString("op%1").arg(o));
   }
+  s.opzioniStampaCaricate = true;
 }
 
 void caricaUffici() {

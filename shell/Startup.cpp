@@ -15,6 +15,7 @@
 #include "platform/ui/Ui.h"
 #include "schema/Upgrade.h"
 #include "shell/Accounts.h"
+#include "shell/Cartelle.h"
 #include "shell/Config.h"
 #include "shell/Databases.h"
 #include "shell/Hooks.h"
@@ -166,7 +167,7 @@ void Main() {
     if (programEnded()) return closeSplash();
     for (int n = 0; n < 8; ++n) apriPacchettoProdotti(n);
 
-    const QString loghi = QDir(cartellaRadice()).filePath("Loghi");
+    const QString loghi = percorsoCartella(Cartella::Loghi);
     creaCausali();
     if (!QFileInfo(loghi).isDir()) files::makePrivateFolder(loghi);
     closeSplash();

@@ -38,6 +38,9 @@ struct ShellState {
 
   // Workstation
   QString codTerminale, descrTerminale, ultimoPercorso, ultimoModello;
+  // The workstation this run marked at work and the main database it marked it in, until it is
+  // given back (rilasciaTerminale): empty before the registration and after.
+  QString terminaleAlLavoro, databaseAlLavoro;
 
   // Products database and value packs
   QString ultDataAggProdotti, dataInizioProdotti;
@@ -55,6 +58,9 @@ struct ShellState {
   QMap<QString, QString> didascalieReport;
   // opzioniStampa[print][option], 1-based; an empty text is an option without a row.
   std::array<std::array<QString, 21>, 21> opzioniStampa;
+  // opzioniStampa holds the options read at the start (caricaOpzioniStampa): the shutdown stores
+  // them only then, so that a run ended before (a refused login) leaves them as they were.
+  bool opzioniStampaCaricate = false;
 
   // Hand-over between windows
   QString valoreRitorno;

@@ -1,6 +1,7 @@
 #include "shell/Terminali.h"
 
 #include "platform/db/Db.h"
+#include "platform/db/Presence.h"
 #include "platform/text/Text.h"
 #include "schema/Schema.h"
 #include "shell/Databases.h"
@@ -14,6 +15,7 @@ QStringList terminaliAlLavoro(const db::Connection& cn, const QString& tranne) {
   QStringList nomi;
   for (const db::Row& r :
        cn.query("SELECT nuterm, descr FROM terminali WHERE accspe <> 0 AND nuterm <> ? ORDER BY cod, rowid", {tranne})) {
+    if (db::presenceOf(cn.path(), text::trim(r.text("nuterm"))) == db::Presence::Absent) continue;
     const QString nome = text::trim(r.text("descr"));
     nomi << (nome.isEmpty() ? text::trim(r.text("nuterm")) : nome);
   }

@@ -17,8 +17,11 @@ struct Terminale {
   int accspe = 0;
 };
 
-// The workstations marked at work (`accspe` on) but `tranne`, by name (the description, else
-// the identifier), in list order, on the main database open on `cn`. Throws db::Error.
+// The workstations at work on the main database open on `cn` but `tranne`, by name (the
+// description, else the identifier), in list order: those marked at work (`accspe` on) whose
+// program still holds its presence on that database (shell/Workstation.h). A row left at work
+// by a program that is gone (killed, the machine switched off) does not count; one whose
+// presence cannot be told (db::Presence::Unknown) does. Throws db::Error.
 QStringList terminaliAlLavoro(const db::Connection& cn, const QString& tranne);
 // In list order: by `cod`, then in the order the rows were added.
 std::vector<Terminale> elencoTerminali();

@@ -3,8 +3,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <utility>
 
 #include "platform/db/Db.h"
+#include "platform/db/Presence.h"
 #include "platform/text/Text.h"
 #include "platform/ui/Ui.h"
 #include "shell/State.h"
@@ -12,6 +14,17 @@
 
 namespace shell {
 namespace {
+
+// Before the row says "at work": the presence that makes it believed (a companion that cannot
+// be used leaves the row counted as before, by its mark alone).
+void mettiAlLavoro(const db::Connection& cn, const QString& identifier) {
+  ShellState& s = state();
+  if (!s.terminaleAlLavoro.isEmpty() && (s.terminaleAlLavoro != identifier || s.databaseAlLavoro != cn.path()))
+    db::releasePresence(s.databaseAlLavoro, s.terminaleAlLavoro);
+  db::holdPresence(cn.path(), identifier);
+  s.terminaleAlLavoro = identifier;
+  s.databaseAlLavoro = cn.path();
+}
 
 QDateTime firstSundayFrom(int year, int month) {
   QDate d(year, month, 24);
@@ -93,6 +106,7 @@ bool cercaTerminale(const QString& identifier) {
   if (!row) return false;
   state().descrTerminale = row->text("descr");
   state().codTerminale = row->text("nuterm");
+  mettiAlLavoro(cn, identifier);
   cn.exec("UPDATE terminali SET accspe = 1 WHERE nuterm = ?", {identifier});
   return true;
 }
@@ -104,6 +118,7 @@ void registraTerminale(const QString& identifier) {
   for (;;) {
     if (!text::trim(name).isEmpty()) {
       const QString kept = name.left(16);
+      mettiAlLavoro(cn, identifier);
       cn.exec("INSERT INTO terminali (nuterm, accspe, descr) VALUES (?, 1, ?)", {identifier, kept});
       state().descrTerminale = kept;
       state().codTerminale = identifier;
@@ -114,5 +129,24 @@ void registraTerminale(const QString& identifier) {
     if (name.isEmpty()) ui::msgBox("Devi fornire un nome!", ui::vbExclamation);
   }
 }
+
+void rilasciaTerminale(const QString& identifier) {
+  ShellState& s = state();
+  struct Ritira {
+    QString terminale, database;
+    ~Ritira() {
+      if (!terminale.isEmpty()) db::releasePresence(database, terminale);
+    }
+  } ritira{std::exchange(s.terminaleAlLavoro, {}), std::exchange(s.databaseAlLavoro, {})};
+  bool numeric = false;
+  identifier.toLongLong(&numeric);
+  if (!numeric || !db::isOpen("cnDbBrixo")) return;
+  // Only into the database this run marked it in (cnDbBrixo may name another one by now).
+  const db::Connection cn("cnDbBrixo");
+  if (ritira.database.isEmpty() || ritira.database == cn.path())
+    cn.exec("UPDATE terminali SET accspe = 0 WHERE nuterm = ?", {identifier});
+}
+
+QString terminaleAlLavoro() { return state().terminaleAlLavoro; }
 
 }  // namespace shell

@@ -32,4 +32,21 @@ bool cercaTerminale(const QString& identifier);
 // Registers a new workstation, asking its name. Throws db::Error.
 void registraTerminale(const QString& identifier);
 
+// A workstation marked at work is believed only while its program runs: from the moment either
+// of the two above marks it at work (`accspe` 1), the program holds its presence on the main
+// database (db::holdPresence under the identifier, platform/db/Presence.h) until it gives the
+// workstation back, or ends in any way, killed included. The checks of the workstations at work
+// (terminaliAlLavoro) pass over a row whose presence nobody holds.
+//
+// Gives the workstation back in the database it works on: `accspe` 0 on the row of
+// `identifier` through cnDbBrixo, where it is open on the database this run marked it in (an
+// identifier that is no number changes nothing), and the presence this run holds withdrawn.
+// Part of the orderly shutdown (chiudiProgramma) and, for the ends that do not run it, of
+// endProgram itself. Throws db::Error when the row cannot be written; the presence is
+// withdrawn all the same.
+void rilasciaTerminale(const QString& identifier);
+// The identifier this run holds at work (marked, its presence held where it could be), empty
+// once given back or before the registration.
+QString terminaleAlLavoro();
+
 }  // namespace shell

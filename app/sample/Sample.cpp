@@ -621,6 +621,8 @@ void riempiUfficioEsempio(const QString& programFolder, const QString& dataFolde
       {107, "BTP 4% scadenza dieci anni", "IT0000000107", "EUR", 25, 7, 5, 1},
   };
   for (int i = 0; i < 7; ++i) cat.prodotto(products[i]);
+  // The maker's code of each catalogue product, by which the analysis program knows it: its key.
+  for (int key = 101; key <= 108; ++key) cat.item0(key, QString::number(key));
   for (int i = 0; i < 6; ++i) {
     const Andamento& a = kAndamenti[i];
     cat.serieCasuale(products[i].key, QDate(first, 1, 1), today, a.primo, a.deriva, a.volatilita, a.seme);

@@ -16,6 +16,7 @@
 #include "platform/ui/Ui.h"
 #include "shell/Log.h"
 #include "shell/Program.h"
+#include "shell/Shutdown.h"
 #include "shell/State.h"
 
 namespace backup {
@@ -67,14 +68,23 @@ void Dbsalva::SSCommand1_Click() {
     return;
   }
   const QString database = shell::state().percorsoDbBrixo;
-  if (ui::msgBox("Vuoi sostituire il database " + databaseDati() + " con " + scelta + " ?\rSe rispondi si i dati in "
-                     "esso contenuti saranno conservati in " + nomeConservato(database),
-                 ui::vbYesNo | ui::vbDefaultButton2) != ui::vbYes)
-    return;
-  Sostituzione esito;
+  Proposta proposta;
   {
     ui::HourglassGuard attesa;
-    esito = sostituisciDatabase(scelta, database);
+    proposta = proponiSostituzione(scelta, database);
+  }
+  Sostituzione esito = proposta.rifiuto;
+  if (!proposta.rifiutata()) {
+    const QString conservazione =
+        proposta.conservato.isEmpty()
+            ? QString("\rIl database in uso manca: non c'è nulla da conservare.")
+            : "\rSe rispondi si i dati in esso contenuti saranno conservati in " + proposta.conservato;
+    if (ui::msgBox("Vuoi sostituire il database " + databaseDati() + " con " + scelta + " ?" + conservazione +
+                       descriviProposta(proposta),
+                   ui::vbYesNo | ui::vbDefaultButton2) != ui::vbYes)
+      return;
+    ui::HourglassGuard attesa;
+    esito = sostituisciDatabase(proposta);
   }
   if (esito.esito != EsitoSostituzione::Sostituito) {
     shell::registraEvento("Ripristino di " + database + " da " + scelta + " non riuscito: " +
@@ -85,11 +95,7 @@ void Dbsalva::SSCommand1_Click() {
   shell::registraEvento("Ripristino: " + database + " sostituito con la copia " + scelta +
                         (esito.conservato.isEmpty() ? QString() : "; il precedente è in " + esito.conservato));
   ui::msgBox("Hai sostituito il dbase con uno di salvataggio. Ora riavvia il programma" + rigaConservato(esito));
-  try {
-    shell::segnaChiusura();
-  } catch (const std::exception&) {
-  }
-  shell::endProgram();
+  shell::terminaProgramma();
 }
 
 void Dbsalva::Annulla_Click() { close(); }

@@ -30,6 +30,7 @@
 #include "products/updates/Aggiornamento.h"
 #include "products/updates/Archivi.h"
 #include "shell/Accounts.h"
+#include "shell/Cartelle.h"
 #include "shell/Config.h"
 #include "shell/Databases.h"
 #include "shell/Log.h"
@@ -213,9 +214,9 @@ void Ripristi::SSC_Parametri_Click() { sostituisciCon("ParametriSistema"); }
 void Ripristi::SSC_ImportaXRAY_Click() {
   std::vector<qint64> codici;
   try {
-    const QDir programma(shell::state().percorsoProgramma);
-    if (!programma.mkpath("MarketPro")) throw db::Error(75, "Impossibile creare la cartella MarketPro");
-    const QString file = programma.filePath("MarketPro/BrixoUtilizzati.lpe");
+    const QString cartella = shell::percorsoCartella(shell::Cartella::MarketPro);
+    if (!QDir().mkpath(cartella)) throw db::Error(75, "Impossibile creare la cartella " + cartella);
+    const QString file = QDir(cartella).filePath("BrixoUtilizzati.lpe");
     if (QFile::exists(file) && !QFile::remove(file)) throw db::Error(70, "Impossibile cancellare " + file);
     codici = prodottiMarketPro();
     if (codici.empty()) return;
@@ -236,9 +237,9 @@ void Ripristi::SSC_ImportaXRAY_Click() {
 }
 
 void Ripristi::SSC_FunzAmministratore_Click() {
-  if (const int minuti = shell::minutiDiBlocco()) {
+  if (shell::minutiDiBlocco() > 0) {
     shell::registraEvento("Funzioni amministratore rifiutate: accesso bloccato");
-    ui::msgBox(shell::messaggioBlocco(minuti), ui::vbExclamation);
+    ui::msgBox(shell::messaggioBlocco(), ui::vbExclamation);
     return;
   }
   if (shell::senzaPasswordAmministratore()) {  // nothing to type: say so, and where one is set
@@ -258,9 +259,8 @@ void Ripristi::SSC_FunzAmministratore_Click() {
   }
   ui::msgBox("Password non corretta!", ui::vbInformation);
   if (esito != shell::EsitoAmministratore::Bloccato) return;
-  ui::msgBox(shell::messaggioBlocco(shell::kMinutiBlocco), ui::vbExclamation);
-  shell::chiudiProgramma(false);
-  shell::endProgram();
+  ui::msgBox(shell::messaggioBlocco(), ui::vbExclamation);
+  shell::terminaProgramma();
 }
 
 void Ripristi::SSC_ScaricaTV_Click() {
@@ -408,29 +408,44 @@ void Ripristi::reale_Click() {
     return;
   }
   const QString database = databaseDaConfig();
-  const bool sostituisci =
-      ui::msgBox("Vuoi sostituire il Database danneggiato \rcon quello salvato in questa postazione ? ",
-                 ui::vbYesNo | ui::vbDefaultButton2) == ui::vbYes &&
-      ui::msgBox("Attenzione !!! Il Dbase sostituito sarà \rconservato in " + nomeConservato(database) + ". Proseguo ? ",
-                 ui::vbYesNo | ui::vbDefaultButton2 | ui::vbExclamation) == ui::vbYes;
-  if (!sostituisci) {
+  const auto senzaSostituire = [] {
     shell::registraEvento("Scambio: ritorno al database in uso, senza sostituirlo");
     ui::msgBox("Il Database originario non è stato sostituito\rDevi riavviare riaprendo il programma");
-    shell::chiudiProgramma(false);
+  };
+  if (ui::msgBox("Vuoi sostituire il Database danneggiato \rcon quello salvato in questa postazione ? ",
+                 ui::vbYesNo | ui::vbDefaultButton2) != ui::vbYes) {
+    senzaSostituire();
+    shell::terminaProgramma();
+    return;
+  }
+  // The program ends either way: its shutdown, which writes into the saved copy it runs on,
+  // comes before the copy is read for the question.
+  shell::chiudiProgramma(false);
+  Proposta proposta;
+  {
+    ui::HourglassGuard clessidra;
+    proposta = propostaScambio(database);
+  }
+  const auto nonRiuscito = [](const Sostituzione& esito) {
+    shell::registraEvento("Scambio: sostituzione del database in uso non riuscita: " +
+                          messaggioScambio(esito).section('\r', 0, 0));
+    ui::msgBox(messaggioScambio(esito), ui::vbExclamation);
+    shell::endProgram();
+  };
+  if (proposta.rifiutata()) return nonRiuscito(proposta.rifiuto);
+  if (ui::msgBox(domandaScambio(proposta), ui::vbYesNo | ui::vbDefaultButton2 | ui::vbExclamation) != ui::vbYes) {
+    senzaSostituire();
     shell::endProgram();
     return;
   }
-  shell::chiudiProgramma(false);
   Sostituzione esito;
   {
     ui::HourglassGuard clessidra;
-    esito = sostituisciConSalvato(database);
+    esito = sostituisciDatabase(proposta);
   }
-  const bool sostituito = esito.esito == EsitoSostituzione::Sostituito;
-  shell::registraEvento(sostituito ? "Scambio: database in uso sostituito con il salvataggio"
-                                   : "Scambio: sostituzione del database in uso non riuscita: " +
-                                         messaggioScambio(esito).section('\r', 0, 0));
-  ui::msgBox(messaggioScambio(esito), sostituito ? ui::vbOKOnly : ui::vbExclamation);
+  if (esito.esito != EsitoSostituzione::Sostituito) return nonRiuscito(esito);
+  shell::registraEvento("Scambio: database in uso sostituito con il salvataggio");
+  ui::msgBox(messaggioScambio(esito));
   shell::endProgram();
 }
 

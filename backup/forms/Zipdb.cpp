@@ -17,6 +17,7 @@
 #include "platform/forms/Kit.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/ui/Ui.h"
+#include "shell/Cartelle.h"
 #include "shell/State.h"
 
 namespace backup {
@@ -67,7 +68,7 @@ Zipdb::Zipdb(QWidget* parent) : QWidget(parent) {
   resize(640, 420);
 
   const shell::ShellState& s = shell::state();
-  txtNomeFile_->setText(QDir(s.percorsoProgramma).filePath("aggiorna/zipbrixo.zip"));
+  txtNomeFile_->setText(QDir(shell::percorsoCartella(shell::Cartella::Pacchetti)).filePath("zipbrixo.zip"));
   impostaPercorsoArchivio();
   fraPercorso_->setTitle("Percorso completo archivio BRIXO: \"" + s.percorsoDbBrixo + "\"");
 }

@@ -25,7 +25,9 @@
 // `generated` movement lines reached by the reading, in files of 12, good or spoiled as exports
 // and copy and paste spoil them; the time of decoding and reading their bytes (generation and
 // the check untimed), the lines read a second beside those of the plain statement above, the
-// share refused, and the lines read otherwise than they were made (none, or the program ends).
+// share refused of the good lines (clean, and ambiguous by the format) and of the spoiled ones
+// apart, and the lines read otherwise than they were made (none, or the program ends). Then
+// clean statements of each layout of the dates (first, after the description, both): none refused.
 //
 // Then the two other imports, each beside the bare INSERTs it stands on:
 //   - a value file of 20,000 catalogue products and a rate: its check (imports::leggiValori)
@@ -104,7 +106,8 @@ void copia(const QString& da, const QString& a) {
 }
 
 // The reader on generated statements until `righe` movement lines are reached; the property
-// checked on every file.
+// checked on every file. Then clean statements of each layout of the dates, a tenth as many
+// lines each: every line read, none refused.
 void generati(qint64 righe, double msTracciato, int lineeTracciato) {
   generatore::Generatore g(20100315);
   generatore::Verifica v;
@@ -113,29 +116,48 @@ void generati(qint64 righe, double msTracciato, int lineeTracciato) {
   QElapsedTimer orologio;
   while (v.righe < righe) {
     const generatore::TracciatoGenerato f = g.tracciato(12);
+    text::TestoIllegibile perche;
     orologio.start();
-    const std::optional<QStringList> linee = text::righeFileTesto(f.byte);
-    if (!linee) benchufficio::muori("file generato illeggibile");
-    const imports::Tracciato t = imports::leggiTracciato(*linee, ricerche);
+    const std::optional<QStringList> linee = text::righeFileTesto(f.byte, &perche);
+    imports::Tracciato t;
+    if (linee) t = imports::leggiTracciato(*linee, ricerche);
     ns += orologio.nsecsElapsed();
     ++file;
-    fisiche += linee->size();
-    generatore::verifica(f, t, v);
+    if (linee) fisiche += linee->size();
+    generatore::verifica(f, linee, perche, t, v);
   }
   if (v.violazioni > 0) benchufficio::muori("righe lette diversamente: " + v.esempi.join("\n"));
   const double ms = static_cast<double>(ns) / 1e6;
-  std::printf("Generated statements: %lld movement lines reached in %lld files (%lld lines in all)\n", v.righe, file,
-              fisiche);
+  const auto quota = [](qint64 parte, qint64 tutto) { return tutto > 0 ? 100.0 * static_cast<double>(parte) / static_cast<double>(tutto) : 0.0; };
+  std::printf("Generated statements: %lld movement lines reached in %lld files (%lld lines in all; %lld files of two "
+              "encodings refused whole, naming their line)\n",
+              v.righe, file, fisiche, v.fileMisti);
   std::printf("  read in %.1f ms: %.0f movement lines a second (%.0f lines a second in all); the plain statement "
               "of %d lines: %.0f lines a second\n",
               ms, static_cast<double>(v.righe) / ms * 1000, static_cast<double>(fisiche) / ms * 1000, lineeTracciato,
               lineeTracciato / msTracciato * 1000);
-  std::printf("  refused %lld (%.2f%%): %lld spoiled, %lld good but ambiguous; read exactly %lld; read otherwise: 0\n",
-              v.rifiutate, 100.0 * static_cast<double>(v.rifiutate) / static_cast<double>(v.righe),
-              v.rifiutate - v.buoneRifiutate, v.buoneRifiutate, v.lette);
+  const qint64 buone = v.pulite + v.incerte;
+  std::printf("  good lines reached %lld, refused %lld (%.2f%%): clean %lld, refused 0 (0.00%%); ambiguous by the "
+              "format %lld, refused %lld (%.2f%%)\n",
+              buone, v.buoneRifiutate, quota(v.buoneRifiutate, buone), v.pulite, v.incerte, v.buoneRifiutate,
+              quota(v.buoneRifiutate, v.incerte));
+  std::printf("  spoiled lines reached %lld (%lld of them head lines), refused %lld (%.2f%%); read exactly %lld; read "
+              "otherwise: 0\n",
+              v.guaste, v.testeGuaste, v.rifiutate - v.buoneRifiutate, quota(v.rifiutate - v.buoneRifiutate, v.guaste),
+              v.lette);
   pavimento::tabella("Statement reader on generated statements",
                      {{QString("reading %1 generated movement lines (imports::leggiTracciato)").arg(v.righe), ms}},
                      "Decoding and reading the files' bytes in memory; every line read exactly or refused at its line.");
+  const std::pair<generatore::Date, const char*> disposizioni[] = {{generatore::Date::prima, "dates first"},
+                                                                   {generatore::Date::dopo, "date after the description"},
+                                                                   {generatore::Date::primaEDopo, "dates before and after"}};
+  for (const auto& [date, nome] : disposizioni) {
+    generatore::Verifica p;
+    while (p.righe < righe / 10) generatore::leggiEVerifica(g.tracciatoPulito(12, date), ricerche, p);
+    if (p.violazioni > 0 || p.rifiutate > 0 || p.lette != p.righe)
+      benchufficio::muori(QString("tracciati puliti (%1): ").arg(nome) + p.esempi.join("\n"));
+    std::printf("  clean statements, %s: %lld movement lines, read exactly %lld, refused 0\n", nome, p.righe, p.lette);
+  }
 }
 
 constexpr int kValori = 20000;

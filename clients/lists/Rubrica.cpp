@@ -5,7 +5,9 @@
 #include "platform/db/Db.h"
 #include "platform/text/Text.h"
 #include "shell/Databases.h"
+#include "shell/Parametri.h"
 #include "shell/Preview.h"
+#include "shell/State.h"
 
 namespace clients::lists {
 
@@ -78,16 +80,25 @@ EsitoRubrica cercaRubrica(RicercaRubrica ricerca, const QString& a, const QStrin
 
 // ---- the print ----------------------------------------------------------------------------------------
 
-QString intestazioneRubrica(const QString& cog, const QString& nom, const QString& citta, const QDate& oggi) {
-  QString nome = text::trim(cog);
-  if (!nom.isEmpty()) nome += "  " + nom;
-  return text::padRight(text::left(nome, 59), 60) + text::space(24) + citta + ",  " + oggi.toString("dd/MM/yyyy");
+QStringList intestazioneRubrica(const QStringList& righeUfficio, const QString& nomeUfficio, const QDate& oggi) {
+  QStringList righe;
+  for (const QString& r : righeUfficio)
+    if (!vuoto(r)) righe << aCapo(text::rtrim(r), kLarghezzaRiga);
+  if (righe.isEmpty() && !vuoto(nomeUfficio)) righe << aCapo(text::trim(nomeUfficio), kLarghezzaRiga);
+  const QString data = oggi.toString("dd/MM/yyyy");
+  constexpr int colonnaData = kLarghezzaRiga - 10;  // the date ends at the line's last column
+  if (righe.isEmpty())
+    righe << text::space(colonnaData) + data;
+  else if (righe.front().size() < colonnaData)
+    righe.front() = text::padRight(righe.front(), colonnaData) + data;
+  else
+    righe.insert(1, text::space(colonnaData) + data);
+  return righe;
 }
 
-QString intestazioneRubrica(const QDate& oggi) {
-  const auto r = db::Connection(shell::cnDbBrixo).first("SELECT cog, nom, citta FROM nomi ORDER BY cnom LIMIT 1");
-  if (!r) return intestazioneRubrica(QString(), QString(), QString(), oggi);
-  return intestazioneRubrica(r->text("cog"), r->text("nom"), r->text("citta"), oggi);
+QStringList intestazioneRubrica(const QDate& oggi) {
+  const shell::RigheStampa righe = shell::righeStampa();
+  return intestazioneRubrica({righe[0], righe[1], righe[2]}, shell::state().nomeUfficio, oggi);
 }
 
 QString titoloLettera(const QString& lettera) {
@@ -99,65 +110,111 @@ QString intestazioneColonne() {
          text::space(14) + " Telefono/Cell." + text::space(14) + " Fax/E-mail";
 }
 
-namespace {
-QString campo(const QString& v, int taglio, int colonnaFinale, int inizio) {
-  return text::padRight(text::left(v, taglio), colonnaFinale - inizio + 1);
+QStringList aCapo(const QString& testo, int larghezza) {
+  QStringList out;
+  QString resto = testo;
+  while (resto.size() > larghezza) {
+    const qsizetype spazio = resto.lastIndexOf(' ', larghezza);  // a blank within the column, or just after it
+    if (spazio > 0) {
+      out << resto.left(spazio);
+      resto = resto.mid(spazio + 1);
+    } else {
+      out << resto.left(larghezza);
+      resto = resto.mid(larghezza);
+    }
+  }
+  out << resto;
+  return out;
 }
+
+namespace {
+
+// One line of fields: each field's text in its column, the columns from `inizio` on (the
+// columns' widths, the last one unpadded), over as many rows as the longest field needs.
+QStringList colonne(int inizio, const std::vector<std::pair<QString, int>>& campi) {
+  std::vector<QStringList> pezzi;
+  qsizetype righe = 0;
+  for (const auto& [testo, larghezza] : campi) {
+    pezzi.push_back(aCapo(testo, larghezza - 1));
+    righe = std::max(righe, pezzi.back().size());
+  }
+  QStringList out;
+  for (qsizetype r = 0; r < righe; ++r) {
+    QString riga = text::space(inizio);
+    for (size_t c = 0; c < campi.size(); ++c) {
+      const QString pezzo = r < pezzi[c].size() ? pezzi[c].at(r) : QString();
+      riga += c + 1 < campi.size() ? text::padRight(pezzo, campi[c].second) : pezzo;
+    }
+    out << riga;
+  }
+  return out;
+}
+
 }  // namespace
 
-QString rigaNome1(const VoceRubrica& v) {
-  return campo(v.prof, 8, 9, 1) + campo(v.nome, 35, 45, 10) + campo(v.citta, 15, 61, 46) + campo(v.tel, 30, 92, 62) +
-         text::left(v.fax, 30);
+QStringList righeNome1(const VoceRubrica& v) {
+  return colonne(0, {{v.prof, 9}, {v.nome, 36}, {v.citta, 16}, {v.tel, 31}, {v.fax, 31}});
 }
 
-QString rigaNome2(const VoceRubrica& v) {
-  return text::space(61) + campo(v.cellulare, 30, 92, 62) + text::left(v.email, 30);
-}
+QStringList righeNome2(const VoceRubrica& v) { return colonne(61, {{v.cellulare, 31}, {v.email, 31}}); }
 
-std::vector<RigaStagruppo> righeRubrica(const QString& intestazione, const std::vector<VoceRubrica>& voci,
+std::vector<RigaStagruppo> righeRubrica(const QStringList& intestazione, const std::vector<VoceRubrica>& voci,
                                         bool continuo) {
   std::vector<RigaStagruppo> out;
   int contatore = 0, pagina = 0;
-  QString lettera, precedente;
+  QString lettera;           // the letter of the names being printed
+  QString intestata;         // the letter whose headings the page shows; empty: none yet
+  bool separa = false;       // "In continuo": a blank line is due before the next letter's headings
+  bool nuovaPagina = false;  // "Salto pagina": the next letter begins a page of its own
   const auto scrivi = [&](const QString& rigo) {
     out.push_back({rigo.isEmpty() ? QString(" ") : rigo, pagina, static_cast<int>(out.size())});
     ++contatore;
   };
-  const auto intestazioni = [&] {
-    scrivi(titoloLettera(lettera));
-    scrivi(intestazioneColonne());
+  const auto pagine = [&] {
+    contatore = 0;
+    ++pagina;
+    intestata.clear();
+    separa = false;
   };
-  const auto conControllo = [&](const QString& rigo) {
-    scrivi(rigo);
-    while (contatore >= 50) {
-      contatore = 0;
-      ++pagina;
-      intestazioni();
-      scrivi(" ");
+  // A line of a name: on the page of its letter's headings, a new page begun only for it, so that
+  // no page holds headings without names.
+  const auto riga = [&](const QString& rigo) {
+    if (nuovaPagina) {
+      pagine();
+      nuovaPagina = false;
     }
+    if (intestata == lettera && contatore >= kRighePagina) pagine();  // full: the next page's headings first
+    if (intestata != lettera) {
+      const int servono = (separa && contatore > 0 ? 1 : 0) + 3 + 1;  // the headings and this line
+      if (contatore + servono > kRighePagina) pagine();
+      if (separa && contatore > 0) scrivi(" ");
+      separa = false;
+      scrivi(titoloLettera(lettera));
+      scrivi(intestazioneColonne());
+      scrivi(" ");
+      intestata = lettera;
+    }
+    scrivi(rigo);
   };
-  conControllo(intestazione);
+  for (const QString& r : intestazione) scrivi(r);
+  QString precedente;
   for (const VoceRubrica& v : voci) {
+    if (vuoto(v.tel) && vuoto(v.fax) && vuoto(v.cellulare) && vuoto(v.email)) continue;
     lettera = v.nome.left(1);
     if (lettera != precedente) {
       if (!precedente.isEmpty()) {
-        if (continuo) {
-          conControllo(" ");
-        } else {
-          contatore = 0;
-          ++pagina;
-        }
+        if (continuo)
+          separa = true;
+        else
+          nuovaPagina = true;
       }
       precedente = lettera;
-      intestazioni();
-      conControllo(" ");
     }
-    if (vuoto(v.tel) && vuoto(v.fax) && vuoto(v.cellulare) && vuoto(v.email)) continue;
-    conControllo(rigaNome1(v));
+    for (const QString& r : righeNome1(v)) riga(r);
     if (vuoto(v.cellulare) && vuoto(v.email)) continue;
-    conControllo(rigaNome2(v));
+    for (const QString& r : righeNome2(v)) riga(r);
   }
-  conControllo(" ");
+  if (contatore < kRighePagina) scrivi(" ");  // the closing blank line, on a page that has room
   return out;
 }
 

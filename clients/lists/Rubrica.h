@@ -52,25 +52,45 @@ struct RigaStagruppo {
   int nuri = 0;   // row, from 0
 };
 
-// The letterhead: trim(cog) (+ "  " + nom when nom is not empty) cut to 59 and padded to 60,
-// 24 blanks, citta, ",  " and the date "dd/mm/yyyy": 97 characters plus the city.
-QString intestazioneRubrica(const QString& cog, const QString& nom, const QString& citta, const QDate& oggi);
-// The letterhead of the name with the lowest code (blanks and the date when there is none).
-QString intestazioneRubrica(const QDate& oggi);
+// A line holds 122 characters (what the report's line holds); a page 50 lines.
+inline constexpr int kLarghezzaRiga = 122;
+inline constexpr int kRighePagina = 50;
+
+// The letterhead: the office's, as every print takes it: the heading lines of the prints
+// (Parametri, "Intestazione stampe", shell::righeStampa), the blank ones left out, or the office's
+// name when all three are blank; the date "dd/mm/yyyy" closes the first line at column 122 (on a
+// line of its own after the first when that one leaves no room). Every text whole, over more
+// lines where it needs them.
+//   {"Studio Rossi", "Via Roma 1", ""}, "Studio", 05/03/2024
+//     -> "Studio Rossi" + 100 blanks + "05/03/2024", "Via Roma 1"
+QStringList intestazioneRubrica(const QStringList& righeUfficio, const QString& nomeUfficio, const QDate& oggi);
+QStringList intestazioneRubrica(const QDate& oggi);  // of the office in use
 
 // The lines of the print. Each initial (first character of the name, case counting) opens with
 // its title, column headings and a blank line: after a blank line ("In continuo", `continuo`) or
-// on a new page ("Salto pagina"). A name without contacts is left out; one with a mobile number
-// or an e-mail gets a second line. After 50 lines a page ends and the next repeats the title,
-// headings and blank line. A closing blank line ends the list.
+// on a new page ("Salto pagina"). A name without contacts is left out, and a letter none of whose
+// names is printed takes no headings and no page; one with a mobile number or an e-mail gets its
+// second line. A page holds at most 50 lines: a letter's headings begin a page when they and the
+// first line under them would not fit, and a page full at the 50th line goes on with the next
+// page's title, headings and blank line before the next line. A closing blank line ends the list,
+// where the last page has room for it. So every page holds names (the letterhead's page, of an
+// empty list, the letterhead alone).
 //   three names under A with a telephone only -> rows 0 letterhead, 1 title "... Lettera  A ...",
 //   2 headings, 3 " ", 4-6 the names, 7 " ", all on page 0
-std::vector<RigaStagruppo> righeRubrica(const QString& intestazione, const std::vector<VoceRubrica>& voci,
+std::vector<RigaStagruppo> righeRubrica(const QStringList& intestazione, const std::vector<VoceRubrica>& voci,
                                         bool continuo);
 QString titoloLettera(const QString& lettera);
 QString intestazioneColonne();
-QString rigaNome1(const VoceRubrica& v);
-QString rigaNome2(const VoceRubrica& v);
+// The rows of a name: the first line's fields (profession, name, city, telephone, fax, from
+// positions 1, 10, 46, 62, 93) and the second's (mobile from 62, e-mail from 93), each field whole
+// in its column (8, 35, 15 and 30 characters), over as many rows as its longest field needs.
+//   e-mail of 60 characters without blanks -> two rows, 30 characters each from position 93
+QStringList righeNome1(const VoceRubrica& v);
+QStringList righeNome2(const VoceRubrica& v);
+// A text in pieces of at most `larghezza` characters, broken at the last blank that allows it
+// (the blank dropped), else after `larghezza` characters: "Reggio Calabria e", 15 ->
+// "Reggio Calabria", "e"; 60 letters, 30 -> two of 30.
+QStringList aCapo(const QString& testo, int larghezza);
 
 // Empties `stagruppo` and writes the rows, in one transaction.
 void scriviStagruppo(const std::vector<RigaStagruppo>& righe);

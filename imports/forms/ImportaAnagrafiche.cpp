@@ -14,6 +14,7 @@
 #include "imports/Anagrafiche.h"
 #include "imports/PaginaCliente.h"
 #include "imports/Portafoglio.h"
+#include "imports/Tracciato.h"
 #include "platform/db/Db.h"
 #include "platform/db/Messaggi.h"
 #include "platform/files/Files.h"
@@ -25,6 +26,7 @@
 #include "platform/text/FileTesto.h"
 #include "platform/text/Text.h"
 #include "platform/ui/Ui.h"
+#include "shell/Cartelle.h"
 #include "shell/Lookups.h"
 #include "shell/Program.h"
 #include "shell/State.h"
@@ -97,6 +99,9 @@ ImportaAnagrafiche::ImportaAnagrafiche(QWidget* parent) : QWidget(parent, Qt::Wi
   SSC_ApriDoc_ = forms::make<QPushButton>(frame2, "SSC_ApriDoc", "Apri doc.");
   SS_Rientro_ = forms::make<QPushButton>(frame2, "SS_Rientro", "Rientra");
   SS_Rientro_->setToolTip("Rientra alla finestra precedente");
+  // Where a user finds how to write the page's file: the description installed beside the program.
+  for (QPushButton* b : {SSC_Nuovo_, SSC_Verifica_, SSC_ApriDoc_})
+    b->setToolTip(descrizioneFormato(kFileAnagrafica, kFileFormatoPagina, "due esempi completi"));
   for (QPushButton* b : {SSC_Nuovo_, SSC_Verifica_, SSC_Memorizza_, SSC_ApriDoc_, SS_Rientro_}) l2->addWidget(b);
   principale->addWidget(frame2);
 
@@ -121,7 +126,7 @@ void ImportaAnagrafiche::Form_Activate() {
 void ImportaAnagrafiche::Command1_Click() { showMinimized(); }
 
 QString ImportaAnagrafiche::fileAnagrafica() const {
-  return QDir(shell::state().percorsoProgramma).filePath(QString("Temp/") + kFileAnagrafica);
+  return QDir(shell::percorsoCartella(shell::Cartella::Temp)).filePath(kFileAnagrafica);
 }
 
 void ImportaAnagrafiche::impostaComandi(bool attivi) {
@@ -164,7 +169,7 @@ void ImportaAnagrafiche::SSC_ApriDoc_Click() {
 }
 
 void ImportaAnagrafiche::nuovoFileAnagrafica() {
-  const QString cartella = QDir(shell::state().percorsoProgramma).filePath("Temp");
+  const QString cartella = shell::percorsoCartella(shell::Cartella::Temp);
   if (!files::makePrivateFolder(cartella)) {
     ui::msgBox("Impossibile creare la cartella " + tra(cartella) + ".", ui::vbExclamation);
     return;
@@ -210,7 +215,7 @@ void ImportaAnagrafiche::SSC_Verifica_Click() {
 }
 
 void ImportaAnagrafiche::leggiFileAnagrafica() {
-  files::makePrivateFolder(QDir(shell::state().percorsoProgramma).filePath("Temp"));
+  files::makePrivateFolder(shell::percorsoCartella(shell::Cartella::Temp));
   const QString file = fileAnagrafica();
   if (!shell::esisteFile(file)) {
     ui::msgBox("Il file di importazione non esiste!\r\nSi prega di crearlo exnovo", ui::vbCritical);
@@ -221,10 +226,11 @@ void ImportaAnagrafiche::leggiFileAnagrafica() {
     ui::msgBox("Impossibile leggere il file " + tra(file) + ": " + f.errorString(), ui::vbCritical);
     return;
   }
-  const std::optional<QStringList> lette = text::righeFileTesto(f.readAll());
+  text::TestoIllegibile illeggibile;
+  const std::optional<QStringList> lette = text::righeFileTesto(f.readAll(), &illeggibile);
   f.close();
   if (!lette) {
-    ui::msgBox(text::codificaIllegibile(kFileAnagrafica), ui::vbCritical);
+    ui::msgBox(text::codificaIllegibile(kFileAnagrafica, illeggibile), ui::vbCritical);
     return;
   }
   const QStringList& righe = *lette;

@@ -31,6 +31,7 @@
 #include "platform/text/FileTesto.h"
 #include "platform/text/Text.h"
 #include "platform/ui/Ui.h"
+#include "shell/Cartelle.h"
 #include "shell/Databases.h"
 #include "shell/Lookups.h"
 #include "shell/Program.h"
@@ -81,11 +82,7 @@ bool haRighe(const grid::FlexGrid* g) { return g->Rows() >= 2 && !g->TextMatrix(
 
 // Where a user finds how to write the statement file: the description installed beside the
 // program.
-QString formato() {
-  return QString::fromUtf8("Il formato del file Temp/") + kFileTracciato +
-         QString::fromUtf8(", con un esempio completo e il significato di ogni messaggio, è descritto nel file ") +
-         QDir(shell::state().percorsoProgramma).filePath(kFileFormato) + ".";
-}
+QString formato() { return descrizioneFormato(kFileTracciato, kFileFormato, "un esempio completo"); }
 
 }  // namespace
 
@@ -297,7 +294,7 @@ void ImportaTracciato::Form_Activate() {
 }
 
 QString ImportaTracciato::fileTracciato() const {
-  return QDir(shell::state().percorsoProgramma).filePath(QString("Temp/") + kFileTracciato);
+  return QDir(shell::percorsoCartella(shell::Cartella::Temp)).filePath(kFileTracciato);
 }
 
 // An empty caption is a blank: a frame without caption would give its room to the list inside,
@@ -337,7 +334,7 @@ void ImportaTracciato::impostaComandi(bool attivi) {
 void ImportaTracciato::SSC_Nuovo_Click() {
   azzeraImportazione();
   pulisciGriglie();
-  files::makePrivateFolder(QDir(shell::state().percorsoProgramma).filePath("Temp"));
+  files::makePrivateFolder(shell::percorsoCartella(shell::Cartella::Temp));
   const QString file = fileTracciato();
   if (shell::esisteFile(file) && QFileInfo(file).size() > 0) {
     const QString domanda = "Attenzione! Il file di importazione " + tra(kFileTracciato) +
@@ -384,7 +381,7 @@ void ImportaTracciato::SSC_Verifica_Click() {
 }
 
 void ImportaTracciato::leggiTracciato() {
-  files::makePrivateFolder(QDir(shell::state().percorsoProgramma).filePath("Temp"));
+  files::makePrivateFolder(shell::percorsoCartella(shell::Cartella::Temp));
   titoloIncerti("Prodotti da identificare nr: 0");
   const QString file = fileTracciato();
   if (!shell::esisteFile(file)) {
@@ -394,9 +391,10 @@ void ImportaTracciato::leggiTracciato() {
   QFile f(file);
   QStringList righe;
   if (f.open(QIODevice::ReadOnly)) {
-    const std::optional<QStringList> lette = text::righeFileTesto(f.readAll());
+    text::TestoIllegibile illeggibile;
+    const std::optional<QStringList> lette = text::righeFileTesto(f.readAll(), &illeggibile);
     if (!lette) {
-      ui::msgBox(text::codificaIllegibile(kFileTracciato), ui::vbCritical);
+      ui::msgBox(text::codificaIllegibile(kFileTracciato, illeggibile), ui::vbCritical);
       return;
     }
     righe = *lette;
@@ -784,6 +782,16 @@ void ImportaTracciato::SSC_Memorizza_Click() {
   if (piano.nonMemorizzati > 0)
     chiusura += QString::fromUtf8("\r\nMovimenti senza prodotto o senza data non memorizzati: ") +
                 QString::number(piano.nonMemorizzati);
+  const auto elenco = [](const std::vector<int>& righe) {
+    const QString quali = righeTracciato(righe);
+    return QString::number(static_cast<int>(righe.size())) + (quali.isEmpty() ? QString() : " (" + quali + ")");
+  };
+  if (!piano.senzaImportoNeQuote.empty())
+    chiusura += "\r\nMovimenti con importo e quote a zero, non memorizzati: " + elenco(piano.senzaImportoNeQuote);
+  if (!piano.pctNonMemorizzati.empty())
+    chiusura += QString::fromUtf8("\r\nPronti contro termine senza \"Acquisto\" o \"Vendita\", o con un importo a "
+                                  "zero, non memorizzati: ") +
+                elenco(piano.pctNonMemorizzati);
   if (esito.giaPresenti > 0)
     chiusura += QString::fromUtf8("\r\nMovimenti già presenti nel portafoglio, non ripetuti: ") +
                 QString::number(esito.giaPresenti);

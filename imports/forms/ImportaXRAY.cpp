@@ -21,6 +21,7 @@
 #include "platform/text/FileTesto.h"
 #include "platform/text/Text.h"
 #include "platform/ui/Ui.h"
+#include "shell/Lookups.h"
 #include "shell/Oggi.h"
 #include "shell/Program.h"
 #include "shell/State.h"
@@ -134,12 +135,26 @@ void ImportaXRAY::SSC_GeneraFileXRAY_Click() {
     ui::msgBox(erroreXray(5, "Finestra di provenienza sconosciuta: " + tra(shell::state().formChiamante)));
     return;
   }
+  ElencoXray elenco;
+  std::vector<std::pair<qint64, QString>> senzaCodice;
   try {
     if (!QDir().mkpath(cartellaScambio())) throw db::Error(75, "Impossibile creare la cartella " + cartellaScambio());
     const engine::EngineState& s = engine::state();
-    generaElenco(file, s.elencoCondiviso, s.numElencoCondiviso);
+    elenco = generaElenco(file, s.elencoCondiviso, s.numElencoCondiviso);
+    for (qint64 codice : elenco.senzaCodice) senzaCodice.emplace_back(codice, shell::descrProdotto(codice));
   } catch (const db::Error& e) {
     ui::msgBox(erroreXray(e.number(), e.description()));
+    return;
+  }
+  // A product without its code is named, never written as an empty item.
+  if (!senzaCodice.empty() && elenco.prodotti == 0) {
+    ui::msgBox("Il file dati per XRAY " + file + " non è stato generato.\r\n" + messaggioSenzaCodice(senzaCodice),
+               ui::vbExclamation);
+    return;
+  }
+  if (!senzaCodice.empty()) {
+    ui::msgBox("Generazione file dati per XRAY salvato in " + file + ".\r\n" + messaggioSenzaCodice(senzaCodice),
+               ui::vbExclamation);
     return;
   }
   ui::msgBox("Generazione file dati per XRAY salvato in " + file + ".\r\nOperazione completata", ui::vbInformation);
@@ -188,10 +203,11 @@ void ImportaXRAY::SSC_Verifica_Click() {
     ui::msgBox(erroreXray(53, "File non trovato: " + file));
     return;
   }
-  const std::optional<QStringList> lette = text::righeFileTesto(f.readAll());
+  text::TestoIllegibile illeggibile;
+  const std::optional<QStringList> lette = text::righeFileTesto(f.readAll(), &illeggibile);
   f.close();
   if (!lette) {
-    ui::msgBox(text::codificaIllegibile(QFileInfo(file).fileName()), ui::vbCritical);
+    ui::msgBox(text::codificaIllegibile(QFileInfo(file).fileName(), illeggibile), ui::vbCritical);
     return;
   }
   const QStringList& righe = *lette;

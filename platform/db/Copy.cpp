@@ -15,6 +15,10 @@
 #include <cstring>
 #include <mutex>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "platform/db/Db.h"
 #include "platform/db/OpenLock.h"
 #include "platform/files/Files.h"
@@ -317,6 +321,64 @@ Error copyFailed(int error, bool reading, const QString& from, const QString& to
   return Error(kCopyNotWritten, "Errore di accesso al percorso o al file " + to + ": " + qt_error_string(error));
 }
 
+// ---- nothing writing the source -----------------------------------------------------------
+
+// The record locks of SQLite's unix layer: on the database file, PENDING_BYTE (0x40000000),
+// the RESERVED byte after it and the 510 bytes of the SHARED range (an EXCLUSIVE lock is a
+// write lock over them); on a WAL's "-shm", the write, checkpoint and recovery locks at bytes
+// 120, 121 and 122. Readers take read locks only, so a probe for a read lock over these bytes
+// meets another process's write lock and nothing else.
+constexpr off_t kPendingByte = 0x40000000;
+constexpr off_t kDatabaseLocks = 2 + 510;
+constexpr off_t kShmWriteLocks = 120;
+constexpr off_t kShmWriteLockCount = 3;
+
+bool writeLocked(const QString& file, off_t start, off_t length) {
+  const int fd = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;  // no file, no lock
+  struct flock probe {};
+  probe.l_type = F_RDLCK;
+  probe.l_whence = SEEK_SET;
+  probe.l_start = start;
+  probe.l_len = length;
+  const bool held = ::fcntl(fd, F_GETLK, &probe) == 0 && probe.l_type != F_UNLCK;
+  ::close(fd);
+  return held;
+}
+
+bool beingWritten(const QString& source) {
+  return writeLocked(source, kPendingByte, kDatabaseLocks) ||
+         writeLocked(source + "-shm", kShmWriteLocks, kShmWriteLockCount);
+}
+
+// The file and those beside it as the system shows them: there or not, device and inode, size,
+// times of last change, first 512 bytes.
+SourceState stateOf(const QString& source) {
+  SourceState out;
+  for (const char* suffix : {"", "-wal", "-journal"}) {
+    out.print += suffix;
+    const int fd = ::open(QFile::encodeName(source + suffix).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    struct stat st {};
+    if (fd < 0 || ::fstat(fd, &st) != 0) {
+      out.print += fd < 0 ? "-" + QByteArray::number(errno) : QByteArray("?");
+      if (fd >= 0) ::close(fd);
+      continue;
+    }
+    for (const long long v : {static_cast<long long>(st.st_dev), static_cast<long long>(st.st_ino),
+                              static_cast<long long>(st.st_size), static_cast<long long>(st.st_mtim.tv_sec),
+                              static_cast<long long>(st.st_mtim.tv_nsec), static_cast<long long>(st.st_ctim.tv_sec),
+                              static_cast<long long>(st.st_ctim.tv_nsec)})
+      out.print += ":" + QByteArray::number(v);
+    char header[512];
+    const ssize_t n = ::pread(fd, header, sizeof header, 0);
+    out.print += ":" + (n < 0 ? QByteArray("?") : QByteArray(header, static_cast<int>(n)).toHex());
+    ::close(fd);
+  }
+  return out;
+}
+
+Error inUse(const char* why) { return Error(kCopySourceInUse, QString("è in uso da un altro programma") + why); }
+
 void copyBytes(const QString& from, const QString& to) {
   bool reading = false;
   if (const int error = files::copyPrivate(from, to, &reading); error != 0) throw copyFailed(error, reading, from, to);
@@ -357,13 +419,20 @@ void settle(const QString& file, const QString& source) {
 
 }  // namespace
 
-void copyWhole(const QString& source, const QString& target) {
+SourceState copyWhole(const QString& source, const QString& target) {
   removeWithBeside(target);
   try {
+    // The state first, then the locks: a writer that began before the state was read is still
+    // at work at the first look, or has written its header since.
+    const SourceState before = stateOf(source);
+    if (beingWritten(source)) throw inUse(", che lo sta scrivendo");
     copyBytes(source, target);
     for (const char* suffix : kBeside)
       if (QFileInfo::exists(source + suffix)) copyBytes(source + suffix, target + suffix);
+    if (beingWritten(source)) throw inUse(", che lo sta scrivendo");
+    if (stateOf(source) != before) throw inUse(": è cambiato durante la copia");
     settle(target, source);
+    return before;
   } catch (...) {
     removeWithBeside(target);
     throw;

@@ -127,6 +127,7 @@ QWidget* load(const QString& name) {
     if (w->objectName().isEmpty()) w->setObjectName(e->name);
     w->setAttribute(Qt::WA_DeleteOnClose, true);
     escapeLeaves(w);
+    if (qobject_cast<QDialog*>(w)) keepTitleWhole(w);  // a box's title shown whole, now and later
     e->instance = w;
   }
   return e->instance.data();

@@ -8,6 +8,9 @@
 #include <QGridLayout>
 #include <QAbstractButton>
 #include <QSignalBlocker>
+#include <QSpacerItem>
+#include <QBoxLayout>
+#include <QFormLayout>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QGroupBox>
@@ -547,13 +550,85 @@ void placeOnOpener(QWidget* window) {
   window->move(p);
 }
 
+namespace {
+// The room a title needs, as an empty item of the window's layout.
+class TitleRoom : public QSpacerItem {
+ public:
+  explicit TitleRoom(int width) : QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Fixed) {}
+};
+
+// The room kept in the window's layout: an item `width` wide where the items lie one under the
+// other (a vertical box, a grid, a form); beside them in a horizontal box, as wide as the items
+// leave short of `width`. False for a layout of another kind.
+bool keepRoomInLayout(QLayout* layout, int width) {
+  auto* box = qobject_cast<QBoxLayout*>(layout);
+  const bool accanto =
+      box && box->direction() != QBoxLayout::TopToBottom && box->direction() != QBoxLayout::BottomToTop;
+  TitleRoom* room = nullptr;
+  for (int i = 0; i < layout->count() && !room; ++i) room = dynamic_cast<TitleRoom*>(layout->itemAt(i));
+  if (accanto) {
+    const int resto = layout->minimumSize().width() - (room ? room->minimumSize().width() : 0);
+    width = std::max(0, width - resto);
+  }
+  if (room) {
+    room->changeSize(width, 0, QSizePolicy::Fixed, QSizePolicy::Fixed);
+    layout->invalidate();
+  } else if (box) {
+    box->addItem(new TitleRoom(width));
+  } else if (auto* grid = qobject_cast<QGridLayout*>(layout)) {
+    grid->addItem(new TitleRoom(width), grid->rowCount(), 0, 1, std::max(1, grid->columnCount()));
+  } else if (auto* form = qobject_cast<QFormLayout*>(layout)) {
+    form->addItem(new TitleRoom(width));
+  } else {
+    return false;
+  }
+  return true;
+}
+}  // namespace
+
 void wideEnoughForTitle(QWidget* window) {
   // Title bars usually draw their text in a bold face of the desktop's font; the icon, the
   // three buttons and the paddings take about 160 pixels beside it.
   QFont f = window->font();
   f.setBold(true);
-  const int titolo = QFontMetrics(f).horizontalAdvance(window->windowTitle());
-  window->setMinimumWidth(std::max(window->minimumWidth(), titolo + 160));
+  const int serve = QFontMetrics(f).horizontalAdvance(window->windowTitle()) + 160;
+  if (window->minimumWidth() >= serve) return;
+  // A window of a fixed width (its code set it) is let grow to the title's.
+  const bool fissa = window->minimumWidth() > 0 && window->minimumWidth() == window->maximumWidth();
+  if (window->maximumWidth() < serve) window->setMaximumWidth(serve);
+  // A window's own least width would stand in place of its layout's, which then no longer keeps
+  // its content whole: the layout gets the room instead, as an empty item that wide.
+  QLayout* layout = window->layout();
+  if (!fissa && layout) {
+    const QMargins m = layout->contentsMargins();
+    if (keepRoomInLayout(layout, serve - m.left() - m.right())) layout->activate();
+    return;  // a layout of another kind keeps its own least width
+  }
+  window->setMinimumWidth(serve);
+}
+
+namespace {
+constexpr const char* kTitleWatch = "brixo_titolo_intero";
+
+class TitleWatch : public QObject {
+ public:
+  explicit TitleWatch(QWidget* window) : QObject(window) {
+    setObjectName(kTitleWatch);
+    window->installEventFilter(this);
+  }
+  // Again as it shows: a layout made only then (an input dialog's) gets the room too.
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (e->type() == QEvent::WindowTitleChange || e->type() == QEvent::Show)
+      if (auto* w = qobject_cast<QWidget*>(watched); w && w->isWindow()) wideEnoughForTitle(w);
+    return false;
+  }
+};
+}  // namespace
+
+void keepTitleWhole(QWidget* window) {
+  if (!window) return;
+  wideEnoughForTitle(window);
+  if (!window->findChild<QObject*>(kTitleWatch, Qt::FindDirectChildrenOnly)) new TitleWatch(window);
 }
 
 void fitToWorkArea(QWidget* window) {

@@ -153,8 +153,12 @@ void placeOnOpener(QWidget* window);
 // into a scroll area). The registry calls it each time it shows a window.
 void fitToWorkArea(QWidget* window);
 // A small window at least as wide as its title needs beside the window manager's icon and
-// buttons, so that the title bar shows it whole (it read "Inserim…ssword"). Call it once the
-// title is set.
+// buttons, so that the title bar shows it whole (it read "Inserim…ssword", "BRIXO
+// Fun…nistratore"); a window of a fixed width is let grow that far. Call it once the title is set.
 void wideEnoughForTitle(QWidget* window);
+// The same now and again at every change of the window's title (one set at each activation).
+// The registry does it for every dialog it loads and the prompts for their boxes, so no window
+// of the program is left with its title cut.
+void keepTitleWhole(QWidget* window);
 
 }  // namespace forms

@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QScrollBar>
+#include <QAbstractButton>
 #include <QApplication>
 #include <QPainter>
 #include <QPaintEvent>
@@ -184,6 +185,50 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableView(parent), model_(new GridModel(t
   // rows given at once, before the window's paint.
   connect(model_, &QAbstractItemModel::rowsInserted, this, [this] { layoutNow(); });
   connect(model_, &QAbstractItemModel::rowsRemoved, this, [this] { layoutNow(); });
+  // The corner of the two headings is the view's own button, painted by the style as an empty
+  // heading: it is painted here with the corner's text instead.
+  corner_ = findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly);
+  if (corner_) corner_->installEventFilter(this);
+  connect(model_, &GridModel::cornerChanged, this, [this] { cornerChanged(); });
+}
+
+void FlexGrid::cornerChanged() {
+  const QString& t = model_->text(0, 0);
+  int least = 0;
+  if (FixedRows() > 0 && FixedCols() > 0 && !t.isEmpty())
+    least = QFontMetrics(horizontalHeader()->font()).horizontalAdvance(t) +
+            2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, horizontalHeader()) + 4;
+  if (verticalHeader()->minimumWidth() != least) verticalHeader()->setMinimumWidth(least);
+  if (corner_) corner_->update();
+}
+
+bool FlexGrid::eventFilter(QObject* o, QEvent* e) {
+  if (o == corner_ && e->type() == QEvent::Paint) {
+    paintCorner();
+    return true;
+  }
+  return QTableView::eventFilter(o, e);
+}
+
+// As the view paints its corner (a heading of one section), with the text and alignment of the
+// headings.
+void FlexGrid::paintCorner() {
+  auto* b = static_cast<QAbstractButton*>(corner_);
+  QStyleOptionHeader opt;
+  opt.initFrom(b);
+  QStyle::State state = QStyle::State_None;
+  if (b->isEnabled()) state |= QStyle::State_Enabled;
+  if (b->isActiveWindow()) state |= QStyle::State_Active;
+  if (b->isDown()) state |= QStyle::State_Sunken;
+  opt.state = state;
+  opt.rect = b->rect();
+  opt.position = QStyleOptionHeader::OnlyOneSection;
+  if (FixedRows() > 0 && FixedCols() > 0) opt.text = model_->text(0, 0);
+  opt.textAlignment = horizontalHeader()->defaultAlignment();
+  opt.fontMetrics = horizontalHeader()->fontMetrics();
+  QPainter p(b);
+  p.setFont(horizontalHeader()->font());
+  style()->drawControl(QStyle::CE_Header, &opt, &p, b);
 }
 
 int FlexGrid::Rows() const { return model_->rows(); }
@@ -197,6 +242,7 @@ void FlexGrid::setFixedRows(int n) {
   n = std::clamp(n, 0, 1);
   model_->setFixed(n, FixedCols());
   horizontalHeader()->setVisible(n == 1);
+  cornerChanged();
 }
 
 // Widths belong to the grid's columns: the view's columns are those after the fixed one, so a
@@ -235,6 +281,7 @@ void FlexGrid::setFixedCols(int n) {
     }
   }
   verticalHeader()->setVisible(n == 1);
+  cornerChanged();  // the heading of column 0 written before stays in the corner, and back
 }
 
 QString FlexGrid::TextMatrix(int row, int col) const { return model_->text(row, col); }

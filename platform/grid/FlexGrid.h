@@ -8,6 +8,9 @@
 // they are given: a list made by a service is taken over at once (`fill`), kept in part
 // (`keepRows`) or sorted (`Sort`) in one pass over its rows, with nothing made per cell.
 //
+// With a fixed row and a fixed column, the corner where they meet shows the text of cell (0, 0),
+// as a heading ("Nr." over the row numbers); the fixed column is never narrower than it.
+//
 // A visible column is never narrower than its heading, and grows to its texts: a width given
 // in twips is the least width (the old fonts were narrower than today's, so the widths of the
 // old design would cut "Cod.com." to "od.com" and "MN" to "..."). A long text (a note kept in a
@@ -154,6 +157,7 @@ class FlexGrid : public QTableView {
   void mouseDoubleClickEvent(QMouseEvent* e) override;
   void changeEvent(QEvent* e) override;
   bool event(QEvent* e) override;
+  bool eventFilter(QObject* o, QEvent* e) override;
   void paintEvent(QPaintEvent* e) override;
 
  private:
@@ -171,7 +175,10 @@ class FlexGrid : public QTableView {
   bool numericKeys(int col, std::vector<double>& keys) const;  // false: a text is no number
   void sortRows(int col, bool ascending, const std::vector<double>* numbers);
   void layoutNow();
+  void cornerChanged();  // the corner repainted, the fixed column widened to its text
+  void paintCorner();    // the corner as a heading with the text of cell (0, 0)
   GridModel* model_;
+  QWidget* corner_ = nullptr;  // the view's own corner button, painted by paintCorner
   std::vector<int> givenWidths_;  // pixels, by column below the fixed ones; 0: none given
   mutable std::vector<int> advances_;  // the grid font's advance of each character under 256
   mutable std::vector<int> boldAdvances_;  // the same in its bold form

@@ -378,7 +378,7 @@ void GridModel::setCols(int total) {
 
 const QString& GridModel::text(int row, int col) const {
   if (row < 0 || col < 0 || row >= rows() || col >= cols_) return kEmpty;
-  if (row < fixedRows_) return col < fixedCols_ ? kEmpty : cell(heading_, col);
+  if (row < fixedRows_) return cell(heading_, col);
   return at(row - fixedRows_, col);
 }
 
@@ -398,7 +398,7 @@ void GridModel::changedCells(int first, int last, int firstCol, int lastCol) {
 }
 
 bool GridModel::setTextUntold(int row, int col, const QString& text) {
-  if (row < 0 || col < 0 || row >= rows() || col >= cols_ || (row < fixedRows_ && col < fixedCols_)) return false;
+  if (row < 0 || col < 0 || row >= rows() || col >= cols_) return false;
   if (row < fixedRows_) {
     put(heading_, col, text);
   } else {
@@ -421,6 +421,10 @@ bool GridModel::setTextUntold(int row, int col, const QString& text) {
 
 // Tells the views of a changed cell; a row of -1 stands for the whole column below the fixed row.
 void GridModel::changed(int row, int col) {
+  if (row >= 0 && row < fixedRows_ && col < fixedCols_) {
+    emit cornerChanged();
+    return;
+  }
   if (row >= 0 && row < fixedRows_) {
     emit headerDataChanged(Qt::Horizontal, col - fixedCols_, col - fixedCols_);
     return;
@@ -579,6 +583,7 @@ void GridModel::clearTexts() {
   for (QStringList& r : rows_)
     for (QString& t : r) t.clear();
   if (fixedRows_ > 0 && cols_ > fixedCols_) emit headerDataChanged(Qt::Horizontal, 0, cols_ - fixedCols_ - 1);
+  if (fixedRows_ > 0 && fixedCols_ > 0) emit cornerChanged();
   if (rows_.empty()) return;
   if (fixedCols_ > 0) emit headerDataChanged(Qt::Vertical, 0, static_cast<int>(rows_.size()) - 1);
   if (cols_ > fixedCols_) emit dataChanged(index(0, 0), index(static_cast<int>(rows_.size()) - 1, cols_ - fixedCols_ - 1));

@@ -3,7 +3,9 @@
 //
 // Rows and columns are the grid's: they count the fixed (heading) row and the fixed column. The
 // heading row is the model's horizontal header, the fixed column its vertical header, and the
-// rest its cells: grid cell (r, c) is model cell (r - fixedRows, c - fixedCols).
+// rest its cells: grid cell (r, c) is model cell (r - fixedRows, c - fixedCols). The corner of
+// the fixed row and the fixed column (grid cell (0, 0) with both) is neither: its text is kept
+// with the heading row's, and the views are told of it by cornerChanged().
 //
 // A row is kept as it is given, one QStringList holding its cells from grid column 0 on (a short
 // row has its last cells empty), so that the rows a service made are taken over at once, without
@@ -56,7 +58,8 @@ class GridModel : public QAbstractTableModel {
   void setRows(int rows);  // adds empty rows at the end, or drops the last ones
   void setCols(int cols);  // a dropped column loses its texts and looks
 
-  // A cell's text: empty outside the grid and in the corner of the fixed row and column.
+  // A cell's text, the corner's too (kept as written, also while the column is not fixed); empty
+  // outside the grid.
   const QString& text(int row, int col) const;
   // The text of the i-th row below the fixed one (0 the first) in grid column `col`.
   const QString& at(int i, int col) const;
@@ -131,6 +134,10 @@ class GridModel : public QAbstractTableModel {
   // or selected stays on its row number.
   void reorder(const std::vector<int>& order);
   void clearTexts();  // every text, the heading's too; looks kept
+
+ signals:
+  // The text of the corner of the fixed row and column changed (written or cleared).
+  void cornerChanged();
 
  private:
   using Looks = std::vector<CellLook>;

@@ -7,10 +7,12 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRecursiveMutex>
 #include <QSettings>
 #include <QThread>
 #include <cerrno>
+#include <functional>
 
 #include "platform/files/Files.h"
 
@@ -43,25 +45,6 @@ bool contains(const QString& name) {
   return s.contains(name);
 }
 
-bool setText(const QString& name, const QString& value) { return setTexts({{name, value}}); }
-
-bool setTexts(const QList<QPair<QString, QString>>& values) {
-  preparaFile(file());
-  QSettings s(file(), QSettings::IniFormat);
-  for (const auto& [name, value] : values) s.setValue(name, value);
-  s.sync();
-  return s.status() == QSettings::NoError;
-}
-
-bool setMissing(const QString& iniPath, const QList<QPair<QString, QString>>& values) {
-  preparaFile(iniPath);
-  QSettings s(iniPath, QSettings::IniFormat);
-  for (const auto& [name, value] : values)
-    if (!s.contains(name)) s.setValue(name, value);
-  s.sync();
-  return s.status() == QSettings::NoError;
-}
-
 // ---- the lock -----------------------------------------------------------------------------
 
 namespace {
@@ -71,12 +54,81 @@ QRecursiveMutex g_blocco;
 int g_prese = 0;
 int g_descrittore = -1;
 
-int apriBlocco() {
-  const QString path = file() + "-blocco";
+// The exclusive lock of the companion "<ini>-blocco", waited for until `scadenza`: its
+// descriptor, or -1.
+int prendiBloccoDi(const QString& ini, const QDeadlineTimer& scadenza) {
+  const QString path = ini + "-blocco";
   if (!files::createPrivateFile(path, true)) return -1;
-  return ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC);
+  const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC);
+  if (fd < 0) return -1;
+  while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    if ((errno != EWOULDBLOCK && errno != EINTR) || scadenza.hasExpired()) {
+      ::close(fd);
+      return -1;
+    }
+    QThread::msleep(2);
+  }
+  return fd;
+}
+
+void lasciaBloccoDi(int fd) {
+  ::flock(fd, LOCK_UN);
+  ::close(fd);
+}
+
+// QSettings guards each rewrite of the file with a lock file of its own, "<ini>.lock"
+// (QLockFile), which a process killed while it writes leaves behind; an empty one, left by a
+// kill between its creation and its first bytes, is taken as stale only 30 seconds after it
+// was made, and every rewrite waits for that. Every rewrite of the program holds "<ini>-blocco"
+// first, which the system gives back when a process dies: while it is held no rewrite of the
+// program runs, so a lock file found then was left by a program that is gone. It is removed,
+// unless a process still holds it (QLockFile keeps an flock on the file it holds: a program of
+// another kind writing the file now), whose rewrite is then waited for as QSettings does.
+void togliBloccoQtAbbandonato(const QString& ini) {
+  const QByteArray nome = QFile::encodeName(ini + ".lock");
+  const int fd = ::open(nome.constData(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
+  if (fd < 0) return;
+  if (::flock(fd, LOCK_EX | LOCK_NB) == 0) ::unlink(nome.constData());
+  ::close(fd);  // the flock goes with it
+}
+
+// Rewrites `ini` with each value `scrivi` sets, under the lock of that file (already held by
+// this thread for the file of the settings).
+bool riscrivi(const QString& ini, const std::function<void(QSettings&)>& scrivi) {
+  togliBloccoQtAbbandonato(ini);
+  preparaFile(ini);
+  QSettings s(ini, QSettings::IniFormat);
+  scrivi(s);
+  s.sync();
+  return s.status() == QSettings::NoError;
 }
 }  // namespace
+
+bool setText(const QString& name, const QString& value) { return setTexts({{name, value}}); }
+
+bool setTexts(const QList<QPair<QString, QString>>& values) {
+  Blocco blocco;
+  if (!blocco.preso()) return false;
+  return riscrivi(file(), [&](QSettings& s) {
+    for (const auto& [name, value] : values) s.setValue(name, value);
+  });
+}
+
+bool setMissing(const QString& iniPath, const QList<QPair<QString, QString>>& values) {
+  const auto scrivi = [&](QSettings& s) {
+    for (const auto& [name, value] : values)
+      if (!s.contains(name)) s.setValue(name, value);
+  };
+  if (QFileInfo(iniPath).absoluteFilePath() == QFileInfo(file()).absoluteFilePath()) {
+    Blocco blocco;
+    return blocco.preso() && riscrivi(iniPath, scrivi);
+  }
+  const int fd = prendiBloccoDi(iniPath, QDeadlineTimer(10000));
+  if (fd < 0) return false;
+  const bool ok = riscrivi(iniPath, scrivi);
+  lasciaBloccoDi(fd);
+  return ok;
+}
 
 Blocco::Blocco(int attesaMs) {
   const QDeadlineTimer scadenza(attesaMs);
@@ -86,18 +138,10 @@ Blocco::Blocco(int attesaMs) {
     preso_ = true;
     return;
   }
-  const int fd = apriBlocco();
+  const int fd = prendiBloccoDi(file(), scadenza);
   if (fd < 0) {
     g_blocco.unlock();
     return;
-  }
-  while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    if ((errno != EWOULDBLOCK && errno != EINTR) || scadenza.hasExpired()) {
-      ::close(fd);
-      g_blocco.unlock();
-      return;
-    }
-    QThread::msleep(2);
   }
   g_descrittore = fd;
   g_prese = 1;
@@ -107,8 +151,7 @@ Blocco::Blocco(int attesaMs) {
 Blocco::~Blocco() {
   if (!preso_) return;
   if (--g_prese == 0) {
-    ::flock(g_descrittore, LOCK_UN);
-    ::close(g_descrittore);
+    lasciaBloccoDi(g_descrittore);
     g_descrittore = -1;
   }
   g_blocco.unlock();

@@ -59,21 +59,27 @@ QString text(const Key& key);
 int integer(const Key& key);
 QString text(const QString& name, const QString& defaultValue);
 bool contains(const QString& name);  // the file sets the key (an empty value included)
-// Writes one value; false when the file cannot be written.
+// Every write below rewrites the file under the settings lock (Blocco), so that writes of
+// programs side by side follow one another and each keeps what the others wrote; and a lock
+// file of Qt's own (QSettings' "<file>.lock", which a program killed while it writes leaves
+// behind and Qt would wait 30 seconds for) is cleared first, since under that lock no other
+// program of ours is writing. None waits on a lock a dead process left.
+// Writes one value; false when the file cannot be written (or the lock not taken in 10 s).
 bool setText(const QString& name, const QString& value);
 // Writes several values in one rewrite of the file; false when it cannot be written.
 bool setTexts(const QList<QPair<QString, QString>>& values);
 // Writes into the file at iniPath each value whose key the file does not set yet (a key set
-// to an empty value stays as it is). False when the file cannot be written.
+// to an empty value stays as it is), under the lock of that file. False when the file cannot
+// be written.
 bool setMissing(const QString& iniPath, const QList<QPair<QString, QString>>& values);
 
 // An exclusive hold on the settings file, across processes, while it lives: for a value that is
 // read, checked and rewritten in one step (a one-time code taken and emptied, a count raised), so
-// that of two programs doing it at once the second reads what the first wrote. Only holders of
-// this lock wait for each other; a plain setText does not. It is taken on the companion file
-// "<settings file>-blocco" (created private), since each write replaces the settings file by a
-// new one. A hold taken inside another of the same thread shares it. Never hold it while a
-// prompt waits on the user.
+// that of two programs doing it at once the second reads what the first wrote. Every write of
+// this file takes it too. It is an flock on the companion file "<settings file>-blocco" (created
+// private), since each write replaces the settings file by a new one, and the system gives it
+// back when the process ends, however it ends. A hold taken inside another of the same thread
+// shares it. Never hold it while a prompt waits on the user.
 //   settings::Blocco blocco;
 //   if (!blocco.preso()) return false;  // another program held it for the whole wait
 //   if (settings::text(kCodice) == atteso) settings::setText(kCodice.name, "");

@@ -22,9 +22,56 @@ QString daCp1252(const QByteArray& bytes) {
   return out;
 }
 
+// The length of the UTF-8 sequence at `i` (a lead byte and its continuation bytes, as UTF-8
+// writes a character from U+0080 to U+10FFFF, no surrogate), or 0 when none stands there.
+int sequenzaUtf8(const QByteArray& b, qsizetype i) {
+  const auto u = [&](qsizetype k) { return k < b.size() ? static_cast<unsigned char>(b[k]) : 0u; };
+  const auto segue = [&](qsizetype k, unsigned da = 0x80, unsigned a = 0xBF) { return u(k) >= da && u(k) <= a; };
+  const unsigned c = u(i);
+  if (c >= 0xC2 && c <= 0xDF) return segue(i + 1) ? 2 : 0;
+  if (c == 0xE0) return segue(i + 1, 0xA0) && segue(i + 2) ? 3 : 0;
+  if ((c >= 0xE1 && c <= 0xEC) || c == 0xEE || c == 0xEF) return segue(i + 1) && segue(i + 2) ? 3 : 0;
+  if (c == 0xED) return segue(i + 1, 0x80, 0x9F) && segue(i + 2) ? 3 : 0;
+  if (c == 0xF0) return segue(i + 1, 0x90) && segue(i + 2) && segue(i + 3) ? 4 : 0;
+  if (c >= 0xF1 && c <= 0xF3) return segue(i + 1) && segue(i + 2) && segue(i + 3) ? 4 : 0;
+  if (c == 0xF4) return segue(i + 1, 0x80, 0x8F) && segue(i + 2) && segue(i + 3) ? 4 : 0;
+  return 0;
+}
+
+// Which of the bytes above 0x7F stand in UTF-8 sequences, line by line (lines counted as
+// dividiRighe counts them); it stops at the first line where both kinds have been met.
+TestoIllegibile codifiche(const QByteArray& b) {
+  TestoIllegibile t;
+  int riga = 1;
+  for (qsizetype i = 0; i < b.size(); ++i) {
+    const auto c = static_cast<unsigned char>(b[i]);
+    if (c == '\r' || c == '\n') {
+      if (c == '\n' || i + 1 >= b.size() || b[i + 1] != '\n') ++riga;
+      continue;
+    }
+    if (c < 0x80) continue;
+    if (const int n = sequenzaUtf8(b, i)) {
+      if (t.rigaUtf8 == 0) {
+        t.rigaUtf8 = riga;
+        t.utf8 = QString::fromUtf8(b.mid(i, n));
+        t.segnoUtf8 = i == 0 && n == 3 && b.startsWith("\xEF\xBB\xBF");
+      }
+      i += n - 1;
+    } else if (t.rigaAltra == 0) {
+      t.rigaAltra = riga;
+      t.byteAltro = c;
+    }
+    if (t.rigaUtf8 > 0 && t.rigaAltra > 0) {
+      t.riga = riga;
+      return t;
+    }
+  }
+  return t;
+}
+
 }  // namespace
 
-std::optional<QString> decodificaFileTesto(const QByteArray& bytes) {
+std::optional<QString> decodificaFileTesto(const QByteArray& bytes, TestoIllegibile* perche) {
   QString testo;
   // The marks of UTF-32 first: little-endian UTF-32's begins with UTF-16's.
   struct Segno {
@@ -46,15 +93,23 @@ std::optional<QString> decodificaFileTesto(const QByteArray& bytes) {
   if (segno) {
     const QByteArray corpo = bytes.mid(segno->lunghezza);
     if (corpo.size() % segno->unita != 0) return std::nullopt;
-    QStringDecoder d(segno->codifica, QStringDecoder::Flag::Stateless);
+    // Only the mark itself is taken away: a second one is text (two files joined).
+    QStringDecoder d(segno->codifica, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     testo = d.decode(corpo);
     if (d.hasError()) return std::nullopt;
   } else {
-    QByteArray corpo = bytes;
-    if (corpo.startsWith("\xEF\xBB\xBF")) corpo.remove(0, 3);
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    testo = utf8.decode(corpo);
-    if (utf8.hasError()) testo = daCp1252(corpo);
+    const TestoIllegibile c = codifiche(bytes);
+    if (c.riga > 0) {
+      if (perche) *perche = c;
+      return std::nullopt;
+    }
+    if (c.rigaAltra > 0) {
+      testo = daCp1252(bytes);
+    } else {
+      QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+      testo = utf8.decode(bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3) : bytes);
+      if (utf8.hasError()) return std::nullopt;
+    }
   }
   if (testo.contains(QChar(u'\0'))) return std::nullopt;
   return testo;
@@ -75,16 +130,32 @@ QStringList dividiRighe(const QString& testo) {
   return righe;
 }
 
-std::optional<QStringList> righeFileTesto(const QByteArray& bytes) {
-  const std::optional<QString> testo = decodificaFileTesto(bytes);
+std::optional<QStringList> righeFileTesto(const QByteArray& bytes, TestoIllegibile* perche) {
+  const std::optional<QString> testo = decodificaFileTesto(bytes, perche);
   if (!testo) return std::nullopt;
   return dividiRighe(*testo);
 }
 
-QString codificaIllegibile(const QString& nomeFile) {
-  return QString::fromUtf8("Il file \"") + nomeFile +
-         QString::fromUtf8("\" non può essere letto: la sua codifica dei caratteri non è riconosciuta.\r\n"
-                           "Salvarlo come testo ANSI, UTF-8 o Unicode (UTF-16 con il segno iniziale BOM) e riprovare.");
+QString codificaIllegibile(const QString& nomeFile, const TestoIllegibile& perche) {
+  const QString file = QString::fromUtf8("Il file \"") + nomeFile + QString::fromUtf8("\" non può essere letto: ");
+  if (perche.riga == 0)
+    return file + QString::fromUtf8("la sua codifica dei caratteri non è riconosciuta.\r\n"
+                                    "Salvarlo come testo ANSI, UTF-8 o Unicode (UTF-16 con il segno iniziale BOM) e "
+                                    "riprovare.");
+  const QString byte = "il byte 0x" + QString::number(perche.byteAltro, 16).toUpper() +
+                       QString::fromUtf8(", che non è UTF-8 (in ANSI \"") +
+                       daCp1252(QByteArray(1, static_cast<char>(perche.byteAltro))) + "\")";
+  const QString utf8 = perche.segnoUtf8 ? QString::fromUtf8("il segno iniziale BOM di UTF-8")
+                                        : "caratteri scritti in UTF-8 (\"" + perche.utf8 + "\")";
+  QString riga;
+  if (perche.rigaUtf8 == perche.rigaAltra)
+    riga = "la riga ha insieme " + utf8 + " e " + byte + ".";
+  else if (perche.rigaUtf8 < perche.rigaAltra)
+    riga = "la riga ha " + byte + ", mentre la riga " + QString::number(perche.rigaUtf8) + " ha " + utf8 + ".";
+  else
+    riga = "la riga ha " + utf8 + ", mentre la riga " + QString::number(perche.rigaAltra) + " ha " + byte + ".";
+  return file + "mescola due codifiche dei caratteri.\r\nriga " + QString::number(perche.riga) + ": " + riga +
+         "\r\nSalvarlo tutto in una sola codifica (UTF-8 o ANSI) e riprovare.";
 }
 
 }  // namespace text

@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "platform/db/Db.h"
+#include "platform/forms/Kit.h"
 #include "platform/screen/Screen.h"
 
 namespace ui {
@@ -72,6 +73,7 @@ class DesktopPrompter final : public Prompter {
                    bool* accepted) override {
     QInputDialog box(QApplication::activeWindow());
     box.setWindowTitle(titleOr(title));
+    forms::keepTitleWhole(&box);
     box.setLabelText(shown(prompt));
     box.setTextEchoMode(masked ? QLineEdit::Password : QLineEdit::Normal);
     box.setTextValue(defaultText);
@@ -85,6 +87,7 @@ class DesktopPrompter final : public Prompter {
                          const InputLook& look, bool* accepted) override {
     QInputDialog box(QApplication::activeWindow());
     box.setWindowTitle(titleOr(title));
+    forms::keepTitleWhole(&box);
     box.setLabelText(shown(prompt));
     box.setTextValue(defaultText);
     if (!look.mask.isNull()) {
@@ -113,8 +116,11 @@ class DesktopPrompter final : public Prompter {
       box.setPalette(p);
       if (auto* edit = box.findChild<QLineEdit*>()) edit->setPalette(QApplication::palette(edit));
     }
+    box.adjustSize();                 // its layout made
+    forms::wideEnoughForTitle(&box);  // the room of its title in it
+    if (box.layout()) box.layout()->activate();
     box.adjustSize();
-    const QSize size = box.sizeHint();
+    const QSize size = box.size();
     const int x = look.xTwips == -1 ? (screen::width() - size.width()) / 2 : screen::twipsToPixels(look.xTwips);
     const int y = look.yTwips == -1 ? (screen::height() - size.height()) / 2 : screen::twipsToPixels(look.yTwips);
     box.move(x, y);

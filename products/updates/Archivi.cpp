@@ -8,6 +8,7 @@
 #include "platform/settings/Settings.h"
 #include "platform/text/Text.h"
 #include "products/updates/Firma.h"
+#include "shell/Cartelle.h"
 #include "shell/Databases.h"
 #include "shell/MenuGenerale.h"
 #include "shell/State.h"
@@ -52,11 +53,9 @@ bool diTipo(const QString& nome, Tipo tipo) {
 
 QDate dataArchivio(const QString& nome) { return shell::dataRigaLetta(nome); }
 
-QString cartellaAggiornamenti() { return QDir::cleanPath(QDir(shell::cartellaRadice()).filePath("Aggiorna")); }
+QString cartellaAggiornamenti() { return shell::percorsoCartella(shell::Cartella::Aggiornamenti); }
 
-QString cartellaVerificati() {
-  return QDir::cleanPath(QDir(shell::state().percorsoProgramma).absoluteFilePath("Verificati"));
-}
+QString cartellaVerificati() { return shell::percorsoCartella(shell::Cartella::Verificati); }
 
 QString archivioLocalePiuRecente(Tipo tipo) {
   const QDir dir(cartellaAggiornamenti());

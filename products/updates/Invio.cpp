@@ -11,6 +11,7 @@
 #include "platform/settings/Settings.h"
 #include "platform/ui/Ui.h"
 #include "products/updates/Compattazione.h"
+#include "shell/Cartelle.h"
 #include "shell/State.h"
 
 namespace products::updates {
@@ -51,7 +52,7 @@ QString valore(const settings::Key& k, QStringList* mancanti) {
   return v;
 }
 
-QString cartellaInvio() { return QDir(shell::state().percorsoProgramma).filePath("Aggiorna"); }
+QString cartellaInvio() { return shell::percorsoCartella(shell::Cartella::Pacchetti); }
 
 void erroreInvio(const SitoInvio& sito, int numero, const QString& descrizione) {
   ui::msgBox("Errore n. " + QString::number(numero) + " nell'invio database al sito " + sito.nomeSito + " \r\n" +

@@ -58,7 +58,6 @@ Campass::Campass(QWidget* parent) : QDialog(parent) {
   nome_->installEventFilter(this);
   passw_->installEventFilter(this);
   forms::onShown(this, [this] { Form_Activate(); });
-  forms::wideEnoughForTitle(this);
 }
 
 bool Campass::eventFilter(QObject* watched, QEvent* e) {

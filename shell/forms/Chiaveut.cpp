@@ -96,10 +96,9 @@ Chiaveut::Chiaveut(QWidget* parent) : QDialog(parent) {
 bool Chiaveut::soloGestore() const { return prove_->text() == "I"; }
 
 bool Chiaveut::bloccato() {
-  const int minuti = minutiDiBlocco();
-  if (minuti == 0) return false;
+  if (minutiDiBlocco() == 0) return false;
   state().valoreRitorno = kRuoloRifiutato;
-  ui::msgBox(messaggioBlocco(minuti), ui::vbExclamation);
+  ui::msgBox(messaggioBlocco(), ui::vbExclamation);
   termina();
   return true;
 }
@@ -131,6 +130,8 @@ void Chiaveut::rifiuta(const QString& messaggio) {
   state().valoreRitorno = kRuoloRifiutato;
 }
 
+// The end from this window: the clean-end marker, then the end of the program, which gives the
+// workstation back (endProgram).
 void Chiaveut::termina() {
   finito_ = true;
   try {
@@ -142,9 +143,12 @@ void Chiaveut::termina() {
   QDialog::reject();
 }
 
+// The lockout begun here is said at once, with the time it ends, before the program ends.
 void Chiaveut::conta(bool bloccoIniziato) {
   tentativi_ = bloccoIniziato ? std::max(tentativi_ + 1, kTentativiMassimi) : tentativi_ + 1;
-  if (tentativi_ >= kTentativiMassimi) termina();
+  if (tentativi_ < kTentativiMassimi) return;
+  if (minutiDiBlocco() > 0) ui::msgBox(messaggioBlocco(), ui::vbExclamation);
+  termina();
 }
 
 void Chiaveut::fallito(const QString& motivo, const QString& nome) {

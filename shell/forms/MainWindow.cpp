@@ -501,8 +501,7 @@ void Menugen::SSCommand11_Click() {
   eseguiProtetto([] {
     if (hooks().controllaProdottiRF && hooks().controllaProdottiRF(0, 0)) forms::showModal("elencoProdRFNulli");
   });
-  chiudiProgramma(false);
-  endProgram();
+  terminaProgramma();
 }
 
 // ---- links, help, minimise ------------------------------------------------------------------------

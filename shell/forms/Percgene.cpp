@@ -20,6 +20,7 @@
 #include "shell/Config.h"
 #include "shell/Databases.h"
 #include "shell/Program.h"
+#include "shell/Shutdown.h"
 #include "shell/State.h"
 
 namespace shell {
@@ -164,8 +165,7 @@ void Percgene::SSCommand2_Click() {
   }
   ui::msgBox("Hai cambiato la Configurazione !\rSe vuoi rendere operativo il nuovo percorso dati devi ripartire",
              ui::vbExclamation);
-  segnaChiusura();
-  endProgram();
+  terminaProgramma();
 }
 
 }  // namespace shell

@@ -1,11 +1,13 @@
 // Putting a saved copy in place of the main database: the list of copies, the replacement and
 // the refusals that leave the database as it was.
 #include <QHeaderView>
+#include <QProcess>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <QThread>
 #include <QTreeWidget>
 #include <filesystem>
 
@@ -17,8 +19,10 @@
 #include "platform/text/Text.h"
 #include "schema/Schema.h"
 #include "schema/Upgrade.h"
+#include "shell/Log.h"
 #include "tests/backup/Fixture.h"
 #include "tests/schema/OldDatabase.h"
+#include "tests/support/Presenze.h"
 #include "tests/support/SecondaPostazione.h"
 
 using namespace backuptest;
@@ -37,11 +41,22 @@ void clicca(QTreeWidget* l, int riga) {
   QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->topLevelItem(riga)).center());
 }
 
-QString domanda(const QString& database, const QString& scelta) {
+// The question before a restore: where the database in use will be kept, then the lines that
+// say what the copy and the database in use hold.
+QString domanda(const QString& database, const QString& scelta, const QString& conservato, const QString& righe) {
   return "Vuoi sostituire il database " + database + " con " + scelta +
-         " ?\rSe rispondi si i dati in esso contenuti saranno conservati in " + database +
-         ".sostituito-NNNNNN-AAAAMMGG-HHMMSS";
+         " ?\rSe rispondi si i dati in esso contenuti saranno conservati in " + conservato + righe;
 }
+
+// The file's time of last change set to `quando`.
+void datata(const QString& file, const QDateTime& quando) {
+  QFile f(file);
+  ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+  ASSERT_TRUE(f.setFileTime(quando, QFileDevice::FileModificationTime));
+}
+
+const QString kSenzaAccesso =
+    "\rAttenzione: la copia scelta non ha account: alla ripartenza BRIXO si aprirà senza chiedere nome e password.";
 
 }  // namespace
 
@@ -51,6 +66,11 @@ class Ripristino : public Salvataggi {
     Salvataggi::SetUp();
     db::close(shell::cnDbBrixo);
     shell::state().percorsoDbBrixo = database();
+    shell::impostaAdesso(QTime(15, 42, 0));  // with the day of the fixture: the kept copies' names
+  }
+  void TearDown() override {
+    shell::impostaAdesso(QTime());
+    Salvataggi::TearDown();
   }
   // A whole database holding `nomi` names, at `file`.
   void copia(const QString& file, int nomi) {
@@ -114,30 +134,34 @@ TEST_F(Ripristino, SostituisciPutsTheChosenCopyInPlaceAndEndsTheProgram) {
   // What a restore cut short in its first step leaves: gone with the next restore.
   shelltest::writeText(database() + ".ripristino", "");
   shelltest::writeText(database() + ".ripristino.Xb31kq", "mezza copia");
+  datata(backup::copiaSalvata(1), QDateTime(QDate(2024, 5, 16), QTime(18, 5, 30)));
+  datata(database(), QDateTime(QDate(2024, 5, 17), QTime(9, 30)));
   const QByteArray scelta = contenuto(backup::copiaSalvata(1));
+  // The question and the message name the kept copy as it will be: the next number, the
+  // program's day and time.
+  const QString conservato = database() + ".sostituito-000001-20240517-154200";
+  const QString righe = "\rCopia scelta: studio «Studio Prova», salvata il 16/05/2024 alle 18:05: 11 nominativi, "
+                        "0 portafogli, 0 movimenti.\rDatabase in uso: studio «Studio Prova», modificato il 17/05/2024 "
+                        "alle 09:30: 30 nominativi, 0 portafogli, 0 movimenti.";
   ScriptedPrompter p;
   forms::show("Dbsalva");
   clicca(elenco(), 1);
   EXPECT_EQ(forms::controlText(forms::loaded("Dbsalva"), "persel"), backup::copiaSalvata(1));
-  p.expectMsgBox(domanda(database(), backup::copiaSalvata(1)), ui::vbNo);
+  p.expectMsgBox(domanda(database(), backup::copiaSalvata(1), conservato, righe), ui::vbNo);
   forms::call(forms::loaded("Dbsalva"), "SSCommand1_Click");
   EXPECT_EQ(ui::defaultButtonOf(p.lastStyle()), 1);
   EXPECT_NE(contenuto(database()), scelta);
   const QByteArray prima = contenuto(database());
-  p.expectMsgBox(Contains("Vuoi sostituire"), ui::vbYes)
-      .expectMsgBox(Contains("Hai sostituito il dbase con uno di salvataggio. Ora riavvia il programma\r"
-                             "Il database sostituito è conservato in " +
-                             database() + ".sostituito-"));
+  p.expectMsgBox(domanda(database(), backup::copiaSalvata(1), conservato, righe), ui::vbYes)
+      .expectMsgBox("Hai sostituito il dbase con uno di salvataggio. Ora riavvia il programma\r"
+                    "Il database sostituito è conservato in " +
+                    conservato);
   forms::call(forms::loaded("Dbsalva"), "SSCommand1_Click");
   EXPECT_EQ(contenuto(database()), scelta);
   EXPECT_EQ(contenuto(backup::copiaSalvata(1)), scelta);  // the chosen copy stays
-  // The database replaced stays aside as it was, its owner's alone, under the name the message gives.
+  // The database replaced stays aside as it was, its owner's alone, under the name the question gave.
   ASSERT_EQ(restiDiRipristino(), conservati(database()));
-  ASSERT_EQ(conservati(database()).size(), 1);
-  const QString conservato = inst().dataFile(conservati(database()).first());
-  EXPECT_TRUE(p.log().last().endsWith("conservato in " + conservato)) << p.log().last().toStdString();
-  EXPECT_TRUE(QRegularExpression("\\.sostituito-000001-\\d{8}-\\d{6}$").match(conservato).hasMatch())
-      << conservato.toStdString();
+  ASSERT_EQ(conservati(database()), QStringList({QFileInfo(conservato).fileName()}));
   EXPECT_EQ(contenuto(conservato), prima);
   EXPECT_TRUE(soloDelProprietario(conservato));
   EXPECT_EQ(conta(database(), "nomi"), 11);
@@ -151,9 +175,8 @@ TEST_F(Ripristino, ACopyThatCannotBeReadOrADatabaseInUseIsRefused) {
   ScriptedPrompter p;
   forms::show("Dbsalva");
   clicca(elenco(), 0);
-  p.expectMsgBox(Contains("Vuoi sostituire"), ui::vbYes)
-      .expectMsgBox("Il database scelto non è leggibile o è danneggiato:\r" + backup::copiaSalvata(0) +
-                    "\rIl database in uso non è stato sostituito.");
+  p.expectMsgBox("Il database scelto non è leggibile o è danneggiato:\r" + backup::copiaSalvata(0) +
+                 "\rIl database in uso non è stato sostituito.");
   forms::call(forms::loaded("Dbsalva"), "SSCommand1_Click");
   EXPECT_EQ(contenuto(database()), prima);
   EXPECT_FALSE(shell::programEnded());
@@ -274,16 +297,15 @@ TEST_F(Ripristino, WhatIsNoSavedMainDatabaseIsRefused) {
   for (const auto& c : casi) {
     const QByteArray scelta = contenuto(c.file);
     forms::setControlText(f, "persel", c.file);
-    p.expectMsgBox(Contains("Vuoi sostituire"), ui::vbYes).expectMsgBox(nonAdatto + c.motivo + "):\r" + c.file + nonSostituito);
+    p.expectMsgBox(nonAdatto + c.motivo + "):\r" + c.file + nonSostituito);
     forms::call(f, "SSCommand1_Click");
     EXPECT_EQ(contenuto(database()), prima) << c.file.toStdString();
     EXPECT_EQ(contenuto(c.file), scelta) << c.file.toStdString();
     EXPECT_EQ(restiDiRipristino(), QStringList()) << c.file.toStdString();
   }
   forms::setControlText(f, "persel", backup::copiaLavoro());
-  p.expectMsgBox(Contains("Vuoi sostituire"), ui::vbYes)
-      .expectMsgBox("Il file scelto è la copia di lavoro di un salvataggio, non una copia salvata:\r" +
-                    backup::copiaLavoro() + nonSostituito);
+  p.expectMsgBox("Il file scelto è la copia di lavoro di un salvataggio, non una copia salvata:\r" +
+                 backup::copiaLavoro() + nonSostituito);
   forms::call(f, "SSCommand1_Click");
   EXPECT_EQ(contenuto(database()), prima);
   EXPECT_EQ(p.pending(), 0);
@@ -426,21 +448,26 @@ TEST_F(Ripristino, ACopyIsRestoredWithItsWalOrItsJournal) {
   EXPECT_EQ(restiDiRipristino(), conservati(database()));
 }
 
-// Other workstations signed in are named; a program that holds the file open, even idle, is
-// another workstation that would go on with the old file.
+// Other workstations at work are named, with the way to let the database go: those marked at
+// work whose program holds its presence (one marked by a program that is gone does not count);
+// a program that holds the file open, even idle, is another workstation that would go on with
+// the old file.
 TEST_F(Ripristino, AReplacementWaitsForEveryOtherWorkstationToLeave) {
   copia(programma("salvo/dbBrixo.mdb"), 13);
   esegui(database(), "INSERT INTO terminali (nuterm, descr, accspe, cod) VALUES ('999', 'Ufficio 2', 1, 5), "
-                     "('998', ' ', 1, 6), ('997', 'Spento', 0, 7)");
+                     "('998', ' ', 1, 6), ('997', 'Spento', 0, 7), ('996', 'Andato', 1, 8)");
   const QByteArray prima = contenuto(database());
-  ScriptedPrompter p;
-  QWidget* f = forms::show("Dbsalva");
-  forms::setControlText(f, "persel", backup::copiaSalvata(0));
-  p.expectMsgBox(Contains("Vuoi sostituire"), ui::vbYes)
-      .expectMsgBox("Altri terminali stanno lavorando sul Database (Ufficio 2, 998): chiudere BRIXO sugli altri "
-                    "terminali e riprovare.\rIl database in uso non è stato sostituito.");
-  forms::call(f, "SSCommand1_Click");
-  EXPECT_EQ(contenuto(database()), prima);
+  {
+    const testsupport::PresenzaAltrui ufficio2(database(), "999"), senzaNome(database(), "998");
+    ScriptedPrompter p;
+    QWidget* f = forms::show("Dbsalva");
+    forms::setControlText(f, "persel", backup::copiaSalvata(0));
+    p.expectMsgBox("Altri terminali stanno lavorando sul Database (Ufficio 2, 998): chiudere BRIXO su Ufficio 2, "
+                      "998 con il pulsante \"Chiudi\" del menu principale e riprovare.\rIl database in uso non è "
+                      "stato sostituito.");
+    forms::call(f, "SSCommand1_Click");
+    EXPECT_EQ(contenuto(database()), prima);
+  }
 
   esegui(database(), "UPDATE terminali SET accspe = 0");
   const QByteArray spenti = contenuto(database());
@@ -509,6 +536,238 @@ TEST_F(Ripristino, TheLastFewReplacedDatabasesAreKeptAside) {
   ASSERT_EQ(c.size(), backup::kSostituitiConservati);
   EXPECT_EQ(inst().dataFile(c.last()), ultimo);
   EXPECT_EQ(leggi(inst().dataFile(c.first()), "SELECT cog FROM nomi WHERE cnom = 1").toString(), "Giro2");
+
+  // Broken bytes replaced are kept too, and no database of the office goes to make room for
+  // them: one more stays, and the question names nothing to remove.
+  shelltest::writeText(database(), QByteArray(8192, 'x'));
+  const backup::Proposta rotto = backup::proponiSostituzione(backup::copiaSalvata(0), database());
+  ASSERT_FALSE(rotto.rifiutata());
+  EXPECT_TRUE(rotto.daTogliere.empty());
+  EXPECT_FALSE(backup::descriviProposta(rotto).contains("Per fare posto"));
+  ASSERT_EQ(backup::sostituisciDatabase(rotto).esito, backup::EsitoSostituzione::Sostituito);
+  EXPECT_EQ(conservati(database()), c + QStringList{QFileInfo(rotto.conservato).fileName()});
+}
+
+// Four restores in a row: once over the office's database, which holds two portfolios added
+// since the save, then twice over broken bytes, then once more. The kept copy of the office's
+// data stays; the oldest broken one makes room, as the question before the last "Sì" says, and
+// the log names every copy kept and removed.
+TEST_F(Ripristino, TheOfficesKeptDataIsNeverRemovedToMakeRoomForBrokenBytes) {
+  copia(programma("salvo/dbBrixo.mdb"), 13);
+  esegui(database(), "INSERT INTO Portafogli (codPort, titoloPort) VALUES (1, 'Rossi - Dossier'), (2, 'Bianchi')");
+  const QByteArray ufficio = contenuto(database());
+  const QByteArray rotto(8192, 'x');
+  ScriptedPrompter p;
+  // "Sostituisci" of the list for the last save at `quando`: the question, answered "Sì".
+  const auto ripristina = [&](const QDateTime& quando) {
+    shell::impostaOggi(quando.date());
+    shell::impostaAdesso(quando.time());
+    shell::clearProgramEnded();
+    QWidget* f = forms::show("Dbsalva");
+    forms::setControlText(f, "persel", backup::copiaSalvata(0));
+    p.expectMsgBox(Contains("Vuoi sostituire"), ui::vbYes).expectMsgBox(Contains("Hai sostituito il dbase"));
+    forms::call(f, "SSCommand1_Click");
+    EXPECT_EQ(p.pending(), 0);
+    EXPECT_TRUE(shell::programEnded());
+    return p.log()[p.log().size() - 2];
+  };
+  const QString base = database() + ".sostituito-";
+  const QString primo = base + "000001-20261228-101500", secondo = base + "000002-20261229-101500",
+                terzo = base + "000003-20261230-090000", quarto = base + "000004-20261230-154200";
+  EXPECT_TRUE(ripristina(QDateTime(QDate(2026, 12, 28), QTime(10, 15))).contains("conservati in " + primo + "\r"));
+  for (const auto& [quando, nome] : {std::pair{QDateTime(QDate(2026, 12, 29), QTime(10, 15)), secondo},
+                                     std::pair{QDateTime(QDate(2026, 12, 30), QTime(9, 0)), terzo}}) {
+    shelltest::writeText(database(), rotto);
+    const QString d = ripristina(quando);
+    EXPECT_TRUE(d.contains("conservati in " + nome + "\r")) << d.toStdString();
+    EXPECT_FALSE(d.contains("Per fare posto")) << d.toStdString();
+  }
+  const QString ultima = ripristina(QDateTime(QDate(2026, 12, 30), QTime(15, 42)));
+  EXPECT_TRUE(ultima.contains("conservati in " + quarto + "\r")) << ultima.toStdString();
+  EXPECT_TRUE(ultima.endsWith("\rPer fare posto sarà tolto il database sostituito conservato " + secondo +
+                              ", del 29/12/2026, che non è un database di BRIXO."))
+      << ultima.toStdString();
+
+  EXPECT_EQ(conservati(database()),
+            QStringList({QFileInfo(primo).fileName(), QFileInfo(terzo).fileName(), QFileInfo(quarto).fileName()}));
+  EXPECT_EQ(contenuto(primo), ufficio);
+  EXPECT_EQ(conta(primo, "Portafogli"), 2);
+  EXPECT_EQ(contenuto(terzo), rotto);
+  QFile log(shell::fileEventi());
+  ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+  const QString eventi = QString::fromUtf8(log.readAll());
+  for (const QString& nome : {primo, secondo, terzo, quarto})
+    EXPECT_TRUE(eventi.contains("Database sostituito conservato in " + nome + "\r\n")) << nome.toStdString();
+  EXPECT_TRUE(eventi.contains("Tolto il database sostituito conservato " + secondo +
+                              " del 29/12/2026, che non è un database di BRIXO, per fare posto a " + quarto + "\r\n"))
+      << eventi.toStdString();
+}
+
+// Before its "Sì" a restore says what it takes: the office, the day of the save and the counts
+// of names, portfolios and movements of the chosen copy beside those of the database in use.
+// A copy with no accounts never takes the place of a database that has them (the office would
+// open with no login); over a database that cannot be read, whose accounts nobody knows, the
+// question says so.
+TEST_F(Ripristino, TheQuestionSaysWhatTheCopyHoldsBesideTheDatabaseInUse) {
+  const QString altro = programma("salvo/dbBrixo1.mdb");
+  copia(altro, 12);
+  esegui(altro, "UPDATE Accesso SET nome = 'Studio Neri Torino' WHERE cod = 1");
+  esegui(altro, "INSERT INTO Portafogli (codPort, titoloPort) VALUES (1, 'Neri - Dossier')");
+  esegui(altro, "INSERT INTO ProdottiMovimenti (codport, codprod, datope, importo, quote) VALUES "
+                "(1, 101, '2026-12-01', 1000, 10), (1, 102, '2026-12-02', 500, 5), (1, 101, '2026-12-03', 200, 2)");
+  esegui(database(), "INSERT INTO Portafogli (codPort, titoloPort) VALUES (1, 'Rossi - Dossier'), (2, 'Bianchi')");
+  datata(altro, QDateTime(QDate(2026, 12, 28), QTime(18, 5, 30)));
+  datata(database(), QDateTime(QDate(2026, 12, 30), QTime(15, 40, 2)));
+  shell::impostaOggi(QDate(2026, 12, 30));
+  const QByteArray prima = contenuto(database());
+  const QString copiaScelta = "\rCopia scelta: studio «Studio Neri Torino», salvata il 28/12/2026 alle 18:05: "
+                              "12 nominativi, 1 portafoglio, 3 movimenti.";
+  ScriptedPrompter p;
+  QWidget* f = forms::show("Dbsalva");
+  forms::setControlText(f, "persel", altro);
+  p.expectMsgBox(domanda(database(), altro, database() + ".sostituito-000001-20261230-154200",
+                         copiaScelta + "\rDatabase in uso: studio «Studio Prova», modificato il 30/12/2026 alle 15:40: "
+                                       "30 nominativi, 2 portafogli, 0 movimenti."),
+                 ui::vbNo);
+  forms::call(f, "SSCommand1_Click");
+  EXPECT_EQ(p.pending(), 0);
+  EXPECT_EQ(contenuto(database()), prima);
+  EXPECT_EQ(restiDiRipristino(), QStringList());
+
+  // The database in use has an account, the copy none: refused, nothing asked.
+  esegui(database(), "INSERT INTO chiavi (utente, gestore) VALUES ('GESTORE', 'S')");
+  const QByteArray conAccount = contenuto(database());
+  p.expectMsgBox("Il database scelto non ha account, il database in uso sì: con il database scelto BRIXO si aprirebbe "
+                 "senza chiedere nome e password:\r" +
+                 altro + "\rIl database in uso non è stato sostituito.");
+  forms::call(f, "SSCommand1_Click");
+  EXPECT_EQ(p.pending(), 0);
+  EXPECT_EQ(contenuto(database()), conAccount);
+  EXPECT_EQ(restiDiRipristino(), QStringList());
+  EXPECT_FALSE(shell::programEnded());
+
+  // Over a database that cannot be read the question says that no login will be asked.
+  shelltest::writeText(database(), QByteArray(8192, 'x'));
+  p.expectMsgBox(domanda(database(), altro, database() + ".sostituito-000001-20261230-154200",
+                         copiaScelta + "\rDatabase in uso: non leggibile." + kSenzaAccesso),
+                 ui::vbYes)
+      .expectMsgBox(Contains("Hai sostituito il dbase con uno di salvataggio"));
+  forms::call(f, "SSCommand1_Click");
+  EXPECT_EQ(p.pending(), 0);
+  EXPECT_EQ(contenuto(database()), contenuto(altro));
+
+  // A copy with accounts says nothing of logins.
+  shelltest::writeText(database(), QByteArray(8192, 'x'));
+  esegui(altro, "INSERT INTO chiavi (utente, gestore) VALUES ('NERI', 'S')");
+  const backup::Proposta conAccesso = backup::proponiSostituzione(altro, database());
+  ASSERT_FALSE(conAccesso.rifiutata());
+  EXPECT_EQ(conAccesso.copia.account, 1);
+  EXPECT_FALSE(conAccesso.senzaAccesso);
+  EXPECT_FALSE(backup::descriviProposta(conAccesso).contains("account"));
+}
+
+// A copy that another program writes is never taken: while it holds SQLite's write locks on
+// the file (a transaction of the rollback journal, a writer of a WAL), when the file changes
+// during the copy, and when it changed since the question. The database in use stays as it
+// was, and nothing is left beside it.
+TEST_F(Ripristino, ACopyAnotherProgramIsWritingIsRefusedNamingWhy) {
+  const QString scelta = programma("salvo/dbBrixo1.mdb");
+  copia(scelta, 12);
+  const QByteArray prima = contenuto(database());
+  const QString inUso = "Il database scelto è in uso da un altro programma";
+  const QString chiudere = ":\r" + scelta + "\rChiudere il programma che lo usa e riprovare.\rIl database in uso non "
+                           "è stato sostituito.";
+  ScriptedPrompter p;
+  QWidget* f = forms::show("Dbsalva");
+  forms::setControlText(f, "persel", scelta);
+  {
+    testsupport::SecondaPostazione altra(scelta, "UPDATE nomi SET cog = cog || '!'");
+    altra.tieni(2000);
+    p.expectMsgBox(inUso + ", che lo sta scrivendo" + chiudere);
+    forms::call(f, "SSCommand1_Click");
+    EXPECT_EQ(p.pending(), 0);
+    EXPECT_TRUE(altra.attendi().tutteRiuscite());
+  }
+  EXPECT_EQ(contenuto(database()), prima);
+  EXPECT_EQ(restiDiRipristino(), QStringList());
+
+  // The same copy in WAL mode, a writer holding its transaction.
+  {
+    QProcess wal;
+    const QString ferma = inst().programFile("ferma-wal");
+    wal.start("/usr/bin/python3", {"-c",
+                                   "import os, sqlite3, sys, time\n"
+                                   "c = sqlite3.connect(sys.argv[1], isolation_level=None)\n"
+                                   "c.execute('PRAGMA journal_mode = WAL')\n"
+                                   "c.execute('BEGIN IMMEDIATE')\n"
+                                   "c.execute(\"UPDATE nomi SET cog = cog || '?'\")\n"
+                                   "print('tengo', flush=True)\n"
+                                   "while not os.path.exists(sys.argv[2]): time.sleep(0.02)\n"
+                                   "c.execute('COMMIT')\n",
+                                   scelta, ferma});
+    ASSERT_TRUE(wal.waitForStarted());
+    ASSERT_TRUE(testsupport::leggiFino(wal, "tengo").contains("tengo")) << wal.readAllStandardError().toStdString();
+    ASSERT_TRUE(QFileInfo::exists(scelta + "-shm"));
+    const backup::Sostituzione s = backup::sostituisciDatabase(scelta, database());
+    EXPECT_EQ(backup::messaggioSostituzione(s, scelta), inUso + ", che lo sta scrivendo" + chiudere);
+    shelltest::writeText(ferma, "");
+    EXPECT_TRUE(wal.waitForFinished(10000));
+    EXPECT_EQ(wal.exitCode(), 0) << wal.readAllStandardError().toStdString();
+  }
+  EXPECT_EQ(contenuto(database()), prima);
+  EXPECT_EQ(restiDiRipristino(), QStringList());
+
+  // Changed after the question: not what the question described.
+  const backup::Proposta proposta = backup::proponiSostituzione(scelta, database());
+  ASSERT_FALSE(proposta.rifiutata()) << backup::messaggioSostituzione(proposta.rifiuto, scelta).toStdString();
+  esegui(scelta, "DELETE FROM nomi WHERE cnom > 3");
+  const backup::Sostituzione cambiata = backup::sostituisciDatabase(proposta);
+  EXPECT_EQ(backup::messaggioSostituzione(cambiata, scelta), inUso + ": è cambiato dopo la domanda" + chiudere);
+  EXPECT_EQ(contenuto(database()), prima);
+  EXPECT_EQ(restiDiRipristino(), QStringList());
+}
+
+// A second program commits to the chosen copy all along, each commit moving every row of a
+// table that spans many pages on by one: over 50 restores none takes a state that no commit
+// made; each is refused, saying why, with the database in use byte for byte as it was, or holds
+// a whole state of the copy.
+TEST_F(Ripristino, ACopyWrittenAllAlongIsNeverTakenTorn) {
+  const QString scelta = programma("salvo/dbBrixo1.mdb");
+  copia(scelta, 30);
+  {
+    db::Connection cn = db::open("righe", scelta);
+    db::Transaction tx(cn);
+    for (int i = 0; i < 400; ++i) cn.exec("INSERT INTO Noteport (codPort, nota) VALUES (?, ?)", {i, QString(900, 'x')});
+    tx.commit();
+  }
+  db::close("righe");
+  const QString statoDiUnCommit = "SELECT COUNT(DISTINCT codPort - rowid) FROM Noteport";
+  testsupport::SecondaPostazione scrittore(scelta, "UPDATE Noteport SET codPort = codPort + 1");
+  scrittore.avvia(0);
+  // The writer's next transaction begins as soon as one commits: the file is in use all along,
+  // and a try that fits between two of its commits may take the copy, whole.
+  int presi = 0, rifiutati = 0;
+  for (int giro = 0; giro < 50; ++giro) {
+    const QByteArray prima = contenuto(database());
+    const backup::Sostituzione s = backup::sostituisciDatabase(scelta, database());
+    if (s.esito == backup::EsitoSostituzione::Sostituito) {
+      ++presi;
+      EXPECT_EQ(leggi(database(), statoDiUnCommit).toLongLong(), 1) << giro << ": a state no commit made";
+      EXPECT_EQ(conta(database(), "Noteport"), 400) << giro;
+    } else {
+      ++rifiutati;
+      const QString messaggio = backup::messaggioSostituzione(s, scelta);
+      EXPECT_TRUE(messaggio.startsWith("Il database scelto è in uso da un altro programma"))
+          << giro << ": " << messaggio.toStdString();
+      EXPECT_EQ(contenuto(database()), prima) << giro;
+    }
+    QThread::msleep(static_cast<unsigned long>(giro * 7 % 11));  // each try at another point of a commit
+  }
+  const testsupport::EsitoScritture scritture = scrittore.ferma();
+  EXPECT_GE(rifiutati, 40) << presi << " taken";
+  EXPECT_GE(scritture.riuscite, 10);
+  EXPECT_EQ(restiDiRipristino(), conservati(database()));
+  EXPECT_EQ(leggi(scelta, statoDiUnCommit).toLongLong(), 1);
 }
 
 // The kept databases go by the number of their restore, whatever their time says: those
@@ -574,10 +833,9 @@ TEST_F(Ripristino, AFullDiskIsSaidWithTheKeptDatabasesAndLeavesTheDatabaseWhole)
   ScriptedPrompter p;
   QWidget* f = forms::show("Dbsalva");
   forms::setControlText(f, "persel", backup::copiaSalvata(0));
-  p.expectMsgBox(Contains("Vuoi sostituire"), ui::vbYes)
-      .expectMsgBox("Copia del database scelto nella cartella dei dati non riuscita: spazio su disco insufficiente in " +
-                    cartella + ".\rSi possono togliere i database sostituiti conservati:\r" +
-                    conservatiPrima.join("\r") + "\rIl database in uso non è stato sostituito.");
+  p.expectMsgBox("Copia del database scelto nella cartella dei dati non riuscita: spazio su disco insufficiente in " +
+                 cartella + ".\rSi possono togliere i database sostituiti conservati:\r" +
+                 conservatiPrima.join("\r") + "\rIl database in uso non è stato sostituito.");
   forms::call(f, "SSCommand1_Click");
   EXPECT_EQ(contenuto(piccolo), prima);
   EXPECT_EQ(QDir(cartella).entryList({"dbBrixo.mdb.*"}, QDir::Files | QDir::Hidden),
@@ -602,9 +860,8 @@ TEST_F(Ripristino, ARestoreWaitsForAnOpenLockThatCanBeOpened) {
   ScriptedPrompter p;
   QWidget* f = forms::show("Dbsalva");
   forms::setControlText(f, "persel", backup::copiaSalvata(0));
-  p.expectMsgBox(Contains("Vuoi sostituire"), ui::vbYes)
-      .expectMsgBox("Impossibile aprire " + compagno + ": controllare i permessi della cartella dei dati."
-                    "\rIl database in uso non è stato sostituito.");
+  p.expectMsgBox("Impossibile aprire " + compagno + ": controllare i permessi della cartella dei dati."
+                 "\rIl database in uso non è stato sostituito.");
   forms::call(f, "SSCommand1_Click");
   EXPECT_EQ(contenuto(database()), prima);
   EXPECT_EQ(restiDiRipristino(), QStringList());

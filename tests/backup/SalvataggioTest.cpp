@@ -13,6 +13,7 @@
 #include "shell/Oggi.h"
 #include "tests/backup/Fixture.h"
 #include "tests/support/FileDanneggiato.h"
+#include "tests/support/Presenze.h"
 #include "tests/support/SecondaPostazione.h"
 
 using namespace backuptest;
@@ -256,9 +257,10 @@ TEST_F(Salvataggi, AnotherWorkstationAtWorkAnsweredNoChangesNothing) {
     const char* nome;
     bool rigaTerminale;
   } casi[] = {{"its terminali row is on", true}, {"it holds the file", false}};
+  const testsupport::PresenzaAltrui altro(database(), "999");  // its program runs
   for (const Caso& c : casi) {
-    principale().exec("DELETE FROM terminali WHERE nuterm = 'ALTRO'");
-    if (c.rigaTerminale) principale().exec("INSERT INTO terminali (nuterm, descr, accspe) VALUES ('ALTRO', 'Altro', 1)");
+    principale().exec("DELETE FROM terminali WHERE nuterm = '999'");
+    if (c.rigaTerminale) principale().exec("INSERT INTO terminali (nuterm, descr, accspe) VALUES ('999', 'Altro', 1)");
     shelltest::writeText(programma("DbBrixo/NonServe.mdb"), "vecchia copia");
     testsupport::SecondaPostazione altra(database(), "UPDATE Accesso SET nome = nome", 3000);
     if (!c.rigaTerminale) altra.tieni(1500);
@@ -280,10 +282,24 @@ TEST_F(Salvataggi, AnotherWorkstationAtWorkAnsweredNoChangesNothing) {
   }
 }
 
+// A workstation left marked at work by a program that is gone (killed, in a process of its own)
+// is no other user at work: the save asks nothing and goes on as it would alone.
+TEST_F(Salvataggi, AWorkstationLeftAtWorkByAProgramThatIsGoneAsksNothing) {
+  testsupport::PostazioneAlLavoro ufficio1(database(), "2222222222", "UFFICIO1");
+  ufficio1.uccidi();
+  EXPECT_EQ(leggi(database(), "SELECT accspe FROM terminali WHERE nuterm = '2222222222'").toInt(), 1);
+  ScriptedPrompter p;
+  backup::savedb();
+  EXPECT_EQ(p.pending(), 0);
+  EXPECT_EQ(shell::state().salvataggioEseguito, 1);
+  EXPECT_EQ(conta(programma("salvo/dbBrixo.mdb"), "nomi"), 30);
+}
+
 TEST_F(Salvataggi, AnotherWorkstationAtWorkAnsweredYesSavesACopyAndLeavesTheDatabase) {
   creaSpazioLibero();
   const qint64 libere = pagineLibere(database());
-  principale().exec("INSERT INTO terminali (nuterm, descr, accspe) VALUES ('ALTRO', 'Altro', 1)");
+  const testsupport::PresenzaAltrui altro(database(), "999");
+  principale().exec("INSERT INTO terminali (nuterm, descr, accspe) VALUES ('999', 'Altro', 1)");
   testsupport::SecondaPostazione altra(database(), "UPDATE Accesso SET nome = nome || ''", 3000);
   altra.avvia(5);
   ScriptedPrompter p;
@@ -310,7 +326,8 @@ TEST_F(Salvataggi, AnotherWorkstationAtWorkAnsweredYesSavesACopyAndLeavesTheData
 }
 
 TEST_F(Salvataggi, ASaveWhileOthersWorkWhoseCopyLacksAnIndexEnds) {
-  principale().exec("INSERT INTO terminali (nuterm, descr, accspe) VALUES ('ALTRO', 'Altro', 1)");
+  const testsupport::PresenzaAltrui altro(database(), "999");
+  principale().exec("INSERT INTO terminali (nuterm, descr, accspe) VALUES ('999', 'Altro', 1)");
   shelltest::writeText(programma("salvo/dbBrixo.mdb"), "copia precedente");
   DopoCompattamento togli([](const QString& copia) { esegui(copia, "DROP INDEX Agenda_respo"); });
   ScriptedPrompter p;

@@ -55,8 +55,8 @@ TEST_F(Salvataggi, SchermateDelSalvataggio) {
   }
   // The services form, on the database in use or on the saved copy, and the emptying.
   if (quale == "Zipdb") {  // after "Crea archivio"
-    QDir().mkpath(programma("aggiorna"));
-    shelltest::writeText(programma("aggiorna/vuoto.zip"), "");
+    QDir().mkpath(programma("Aggiorna"));
+    shelltest::writeText(programma("Aggiorna/vuoto.zip"), "");
     QWidget* z = forms::show("Zipdb");
     forms::call(z, "cmdElabora_Click");
     testsupport::runEventsFor(12000);

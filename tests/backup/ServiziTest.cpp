@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <map>
 
@@ -20,8 +21,11 @@
 #include "platform/forms/Kit.h"
 #include "products/updates/Archivi.h"
 #include "shell/Accounts.h"
+#include "shell/Cartelle.h"
 #include "shell/Log.h"
 #include "tests/backup/Fixture.h"
+#include "tests/support/Presenze.h"
+#include "tests/support/SecondaPostazione.h"
 #include "tests/updates/Fixture.h"
 
 using namespace backuptest;
@@ -169,7 +173,7 @@ TEST_F(Servizi, SvuotaAggiornaDeletesTheArchivesOnlyAndSaysWhenThereAreNone) {
   // The update window's folder: beside the data folder.
   const QString cartella = products::updates::cartellaAggiornamenti();
   ASSERT_EQ(cartella, QDir(inst().root()).filePath("Dati/Aggiorna"));
-  QDir().mkpath(cartella);
+  ASSERT_TRUE(QFileInfo(cartella).isDir());  // made by the installation
   shelltest::writeText(QDir(cartella).filePath("leggimi.txt"), "x");
   const QString vuota = "La cartella \"Aggiorna\" è vuota!\r\nSi consiglia di verificare se esistono aggiornamenti "
                         "recenti sul sito";
@@ -336,11 +340,65 @@ TEST_F(Servizi, WrongAdministratorPasswordsCountTowardTheLockout) {
   }
   p.expectInput("Inserisci la password", "ancora")
       .expectMsgBox("Password non corretta!")
-      .expectMsgBox(shell::messaggioBlocco(shell::kMinutiBlocco));
+      .expectMsgBox(Contains("Troppi tentativi di accesso non riusciti: l'accesso è bloccato per 15 minuti, fino alle "));
   clicca("SSC_FunzAmministratore");
   EXPECT_EQ(p.pending(), 0);
   EXPECT_TRUE(shell::programEnded());
   EXPECT_EQ(shell::minutiDiBlocco(), shell::kMinutiBlocco);
+}
+
+// ---- the folders of an installation -----------------------------------------------------------
+
+// What brixo-setup makes is where the windows look: every folder under the name and in the letter
+// case the program uses, in the program folder, in the data folder or beside the data folder, and
+// no other. "Salva DB" proposes its archive in the pack folder made.
+TEST(CartelleInstallazione, TheSetUpMakesEveryFolderTheWindowsProposeOrLookIn) {
+  testsupport::resetAll();
+  QTemporaryDir dir;
+  const QString programma = QDir(dir.path()).filePath("Brixo"), studio = QDir(dir.path()).filePath("Studio");
+  const QString dati = QDir(studio).filePath("Dati");
+  QProcess setup;
+  setup.start(QString::fromUtf8(BRIXO_SETUP), {programma, dati, "--vuota"});
+  ASSERT_TRUE(setup.waitForFinished(60000));
+  ASSERT_EQ(setup.exitCode(), 0) << setup.readAllStandardError().toStdString();
+  shell::state().percorsoProgramma = programma + "/";
+  ASSERT_TRUE(shell::leggiConfig());
+  using shell::Cartella;
+  const std::map<Cartella, QString> attese = {
+      {Cartella::ReportBrixo, programma + "/RPTBRIXO"}, {Cartella::ReportDq, programma + "/RPTDQ"},
+      {Cartella::Temp, programma + "/Temp"},           {Cartella::MarketPro, programma + "/MarketPro"},
+      {Cartella::CopieLavoro, programma + "/DbBrixo"}, {Cartella::Salvataggi, programma + "/salvo"},
+      {Cartella::Pacchetti, programma + "/Aggiorna"},  {Cartella::Documenti, dati + "/Documenti"},
+      {Cartella::Aggiornamenti, studio + "/Aggiorna"}, {Cartella::Loghi, studio + "/Loghi"},
+  };
+  ASSERT_EQ(attese.size(), shell::cartelleInstallazione().size());
+  for (Cartella c : shell::cartelleInstallazione()) {
+    SCOPED_TRACE(shell::nomeCartella(c).toStdString());
+    ASSERT_TRUE(attese.count(c));
+    EXPECT_EQ(shell::percorsoCartella(c), attese.at(c));
+    const QFileInfo f(attese.at(c));
+    EXPECT_TRUE(f.isDir());
+    EXPECT_TRUE(f.dir().entryList(QDir::Dirs).contains(f.fileName())) << "in its own letter case";
+  }
+  const auto cartelle = [](const QString& d) { return QDir(d).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name); };
+  EXPECT_EQ(cartelle(programma), QStringList({"Aggiorna", "DbBrixo", "MarketPro", "RPTBRIXO", "RPTDQ", "Temp", "salvo"}));
+  EXPECT_EQ(cartelle(dati), QStringList{"Documenti"});
+  EXPECT_EQ(cartelle(studio), QStringList({"Aggiorna", "Dati", "Loghi"}));
+  // The checked archives' folder is this account's own, made when first used.
+  EXPECT_EQ(shell::percorsoCartella(Cartella::Verificati), programma + "/Verificati");
+
+  testsupport::ScriptedPrompter p;
+  QWidget* z = forms::show("Zipdb");
+  EXPECT_EQ(forms::controlText(z, "txtNomeFile"), programma + "/Aggiorna/zipbrixo.zip");
+  forms::unloadAll();
+  EXPECT_EQ(p.pending(), 0);
+  // A data folder right under the file-system root: the data root's folders are the program
+  // folder's, where the program starts.
+  const shell::Sedi sedi = shell::sediInstallazione("/opt/brixo", "/dati");
+  EXPECT_EQ(shell::percorsoCartella(Cartella::Aggiornamenti, sedi), "/opt/brixo/Aggiorna");
+  EXPECT_EQ(shell::percorsoCartella(Cartella::Loghi, sedi), "/opt/brixo/Loghi");
+  EXPECT_EQ(shell::percorsoCartella(Cartella::Documenti, sedi), "/dati/Documenti");
+  testsupport::resetAll();
 }
 
 // ---- "Agg. BRIXO" ------------------------------------------------------------------------------
@@ -350,7 +408,6 @@ class AggBrixo : public Servizi {
   void SetUp() override {
     Servizi::SetUp();
     settings::setText(settings::kUpdateSignKey.name, updatestest::chiavePubblica());
-    QDir().mkpath(aggiorna());
     shelltest::writeText(programma("Brixo"), "programma");
     // The updater's stand-in tells which archive it was handed.
     shelltest::writeText(programma("BrixoAgg"), "#!/bin/sh\ncat tmp.dat > BrixoAgg.tmp; mv BrixoAgg.tmp BrixoAgg.log\n");
@@ -421,6 +478,21 @@ TEST_F(AggBrixo, OnlyAProgramSignedByTheMakerUnderItsOwnNameReachesTheUpdater) {
   EXPECT_EQ(updatestest::diritti(programma("Verificati")), 0700);
   EXPECT_EQ(contenuto(programma("Brixo_OLD")), "programma");
   EXPECT_EQ(marcatore(), "N");
+}
+
+// On the installation as the set-up made it, the window looks in the update folder made beside
+// the data folder: it is there, only the program is missing.
+TEST_F(AggBrixo, OnTheInstallationAsMadeItLooksInTheUpdateFolderMadeBesideTheData) {
+  ASSERT_TRUE(QFileInfo(aggiorna()).isDir());
+  ScriptedPrompter p;
+  conferma(p);
+  p.expectMsgBox("Nella cartella " + aggiorna() + " manca il programma scaricato\rDovrai indicare il percorso per "
+                 "eseguire l' aggiornamento \rProseguo ?",
+                 ui::vbYes)
+      .expectFile("");
+  clicca("cmdAggSila");
+  EXPECT_EQ(p.pending(), 0);
+  EXPECT_FALSE(QFile::exists(programma("tmp.dat")));
 }
 
 TEST_F(AggBrixo, WithoutAnArchiveInTheFolderTheUserPointsToOneThatIsCheckedAlike) {
@@ -509,11 +581,22 @@ class Scambio : public Servizi {
     // As on the saved copy: Config.dat names salvo, Configcp.dat the database in use.
     QFile::copy(programma("Config.dat"), programma("Configcp.dat"));
     files::writeLines(programma("Config.dat"), {"C:" + programma("salvo")});
+    QFile salvata(backup::copiaSalvata(0));
+    ASSERT_TRUE(salvata.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(salvata.setFileTime(QDateTime(QDate(2024, 5, 16), QTime(18, 5)), QFileDevice::FileModificationTime));
+    shell::impostaAdesso(QTime(15, 42, 0));
   }
-  // The second question: where the database replaced will be kept.
-  QString avviso() const {
-    return "Attenzione !!! Il Dbase sostituito sarà \rconservato in " + database() +
-           ".sostituito-NNNNNN-AAAAMMGG-HHMMSS. Proseguo ? ";
+  void TearDown() override {
+    shell::impostaAdesso(QTime());
+    Servizi::TearDown();
+  }
+  // The second question: where the database replaced will be kept, under the name it will
+  // have, and what the saved copy holds beside the database in use.
+  testsupport::Text avviso() const {
+    return Contains("Attenzione !!! Il Dbase sostituito sarà \rconservato in " + database() +
+                    ".sostituito-000001-20240517-154200.\rCopia scelta: studio «Studio Prova», salvata il 16/05/2024 "
+                    "alle 18:05: 29 nominativi, 0 portafogli, 0 movimenti.\rDatabase in uso: studio «Studio Prova», "
+                    "modificato il ");
   }
   // The run ended closes the databases: open them again as a new start would.
   void riapri() {
@@ -529,7 +612,6 @@ class Scambio : public Servizi {
 // over the saves, so it stays on there.
 TEST_F(Scambio, SalvaDbOnTheSavedCopyWritesItsArchiveAndNoSave) {
   shell::state().percorsoDbBrixo = backup::copiaSalvata(0);
-  QDir().mkpath(programma("aggiorna"));
   const auto salvataggi = [this] {
     std::map<QString, QByteArray> c;
     for (const QFileInfo& f : QDir(programma("salvo")).entryInfoList(QDir::Files)) c[f.fileName()] = contenuto(f.filePath());
@@ -545,7 +627,7 @@ TEST_F(Scambio, SalvaDbOnTheSavedCopyWritesItsArchiveAndNoSave) {
   p.expectMsgBox(Contains("Copia degli archivi creata in"));
   testsupport::control<QPushButton>(z, "cmdElabora")->click();
   EXPECT_EQ(p.pending(), 0);
-  EXPECT_TRUE(QFile::exists(programma("aggiorna/zipbrixo.zip")));
+  EXPECT_TRUE(QFile::exists(programma("Aggiorna/zipbrixo.zip")));
   EXPECT_TRUE(salvataggi() == prima);
 }
 
@@ -570,11 +652,13 @@ TEST_F(Scambio, YesToBothPutsTheSavedCopyInPlaceByteForByte) {
   ScriptedPrompter p;
   p.expectMsgBox(Contains("Vuoi sostituire il Database danneggiato"), ui::vbYes)
       .expectMsgBox(avviso(), ui::vbYes)
-      .expectMsgBox(Contains("Il Database danneggiato è stato sostituito da quello di salvataggio  \r"
-                             "Devi riavviare riaprendo il programma\rIl database sostituito è conservato in " +
-                             database() + ".sostituito-"));
+      .expectMsgBox("Il Database danneggiato è stato sostituito da quello di salvataggio  \r"
+                    "Devi riavviare riaprendo il programma\rIl database sostituito è conservato in " +
+                    database() + ".sostituito-000001-20240517-154200");
   clicca("reale");
   EXPECT_EQ(p.pending(), 0);
+  const QString domanda = p.log()[p.log().size() - 2];
+  EXPECT_TRUE(domanda.endsWith(": 30 nominativi, 0 portafogli, 0 movimenti.\rProseguo ? ")) << domanda.toStdString();
   EXPECT_TRUE(shell::programEnded());
   EXPECT_EQ(contenuto(database()), contenuto(backup::copiaSalvata(0)));
   // The database replaced stays aside, with every name it had.
@@ -587,18 +671,18 @@ TEST_F(Scambio, YesToBothPutsTheSavedCopyInPlaceByteForByte) {
 TEST_F(Scambio, ReplacementIsRefusedWhileAnotherWorkstationWorksOrTheCopyIsDamaged) {
   esegui(database(), "INSERT INTO terminali (nuterm, descr, accspe) VALUES ('999', 'Altro', 1)");
   ScriptedPrompter p;
-  p.expectMsgBox(Contains("Vuoi sostituire"), ui::vbYes)
-      .expectMsgBox(avviso(), ui::vbYes)
-      .expectMsgBox(Contains("Altri terminali stanno lavorando sul Database"));
-  clicca("reale");
-  EXPECT_EQ(p.pending(), 0);
-  EXPECT_EQ(conta(database(), "nomi"), 30);
+  {
+    const testsupport::PresenzaAltrui altro(database(), "999");
+    p.expectMsgBox(Contains("Vuoi sostituire"), ui::vbYes)
+        .expectMsgBox(Contains("Altri terminali stanno lavorando sul Database (Altro)"));
+    clicca("reale");
+    EXPECT_EQ(p.pending(), 0);
+    EXPECT_EQ(conta(database(), "nomi"), 30);
+  }
   riapri();
   esegui(database(), "DELETE FROM terminali WHERE nuterm = '999'");
   shelltest::writeText(backup::copiaSalvata(0), "non un database");
-  p.expectMsgBox(Contains("Vuoi sostituire"), ui::vbYes)
-      .expectMsgBox(avviso(), ui::vbYes)
-      .expectMsgBox(Contains("non è leggibile o è danneggiato"));
+  p.expectMsgBox(Contains("Vuoi sostituire"), ui::vbYes).expectMsgBox(Contains("non è leggibile o è danneggiato"));
   clicca("reale");
   EXPECT_EQ(p.pending(), 0);
   EXPECT_EQ(conta(database(), "nomi"), 30);
@@ -611,7 +695,6 @@ TEST_F(Scambio, ASavedCopyWithATriggerOfItsOwnIsRefused) {
   esegui(backup::copiaSalvata(0), "CREATE TRIGGER svuota AFTER INSERT ON Movimenti BEGIN DELETE FROM nomi; END");
   ScriptedPrompter p;
   p.expectMsgBox(Contains("Vuoi sostituire"), ui::vbYes)
-      .expectMsgBox(avviso(), ui::vbYes)
       .expectMsgBox("Il file scelto non è un database di BRIXO utilizzabile (contiene il trigger svuota, che il "
                     "programma non prevede):\r" +
                     backup::copiaSalvata(0) +
@@ -621,6 +704,59 @@ TEST_F(Scambio, ASavedCopyWithATriggerOfItsOwnIsRefused) {
   EXPECT_EQ(conta(database(), "nomi"), 30);  // the shutdown writes into it, nothing replaces it
   EXPECT_EQ(QDir(inst().dataFolder()).entryList({"dbBrixo.mdb.*"}, QDir::Files), QStringList());
   EXPECT_EQ(contenuto(programma("Config.dat")), config_);
+}
+
+// A workstation marked at work stops the Scambio only while its program runs: a live one, in a
+// process of its own, is named with the way to let the database go; killed, it leaves its row
+// marked at work, and that row no longer stands in the way.
+TEST_F(Scambio, AWorkstationCountsAtWorkOnlyWhileItsProgramRuns) {
+  testsupport::PostazioneAlLavoro ufficio1(database(), "2222222222", "UFFICIO1");
+  ScriptedPrompter p;
+  p.expectMsgBox(Contains("Vuoi sostituire"), ui::vbYes)
+      .expectMsgBox("Altri terminali stanno lavorando sul Database (UFFICIO1): chiudere BRIXO su UFFICIO1 con il "
+                    "pulsante \"Chiudi\" del menu principale e riprovare.\rIl Database originario non è stato "
+                    "sostituito\rDevi riavviare riaprendo il programma");
+  clicca("reale");
+  EXPECT_EQ(p.pending(), 0);
+  EXPECT_EQ(conta(database(), "nomi"), 30);
+
+  riapri();
+  files::writeLines(programma("Config.dat"), {"C:" + programma("salvo")});
+  ufficio1.uccidi();
+  EXPECT_EQ(leggi(database(), "SELECT accspe FROM terminali WHERE nuterm = '2222222222'").toInt(), 1);
+  p.expectMsgBox(Contains("Vuoi sostituire"), ui::vbYes)
+      .expectMsgBox(avviso(), ui::vbYes)
+      .expectMsgBox(Contains("Il Database danneggiato è stato sostituito da quello di salvataggio"));
+  clicca("reale");
+  EXPECT_EQ(p.pending(), 0);
+  EXPECT_EQ(conta(database(), "nomi"), 29);
+}
+
+// "Posizionam." ends the run with the whole shutdown: the workstation is given back in the
+// database it leaves, while the program is still there, so that another workstation's restore
+// of that database, from a program in a process of its own, goes ahead.
+TEST_F(Scambio, PosizionamGivesTheWorkstationBackSoAnotherWorkstationRestoresAtOnce) {
+  shell::state().suDbSalvato = 0;
+  shelltest::writeText(programma("Config.dat"), config_);
+  ASSERT_EQ(leggi(database(), "SELECT accspe FROM terminali WHERE nuterm = '1234567890'").toInt(), 1);
+  ASSERT_TRUE(testsupport::presenzaTenuta(database(), "1234567890"));
+  ScriptedPrompter p;
+  p.expectMsgBox(Contains("andrà perso"), ui::vbYes)
+      .expectMsgBox(Contains("Hai cambiato la Configurazione per vedere il Dbase di salvataggio"));
+  clicca("Falso");
+  EXPECT_EQ(p.pending(), 0);
+  EXPECT_TRUE(shell::programEnded());
+  EXPECT_EQ(marcatore(), "N");
+  EXPECT_EQ(leggi(database(), "SELECT accspe FROM terminali WHERE nuterm = '1234567890'").toInt(), 0);
+  EXPECT_FALSE(testsupport::presenzaTenuta(database(), "1234567890"));
+
+  QProcess ufficio3;
+  ufficio3.start(QString::fromUtf8(BRIXO_RIPRISTINATORE),
+                 {inst().programFolder(), backup::copiaSalvata(0), "-", "3333333333", database()});
+  ASSERT_TRUE(ufficio3.waitForFinished(60000));
+  const QString esito = QString::fromUtf8(ufficio3.readAllStandardOutput()).trimmed();
+  EXPECT_TRUE(esito.endsWith("\nfine 0")) << esito.toStdString();
+  EXPECT_EQ(conta(database(), "nomi"), 29);
 }
 
 // Config.dat keeps its drive characters as they were read, there and back: "Posizionam." writes
@@ -755,6 +891,9 @@ TEST_F(Scambio, EachGuardedEventLeavesItsLineInTheLog) {
        }},
       {"Ripristino: " + s.percorsoDbBrixo + " sostituito con la copia " + backup::copiaSalvata(0), "GESTORE",
        [&] {
+         // A save made once the accounts exist: a copy without them is refused.
+         QFile::remove(backup::copiaSalvata(0));
+         backup::compatta(database(), backup::copiaSalvata(0));
          QWidget* w = forms::load("Dbsalva");
          forms::setControlText(w, "persel", backup::copiaSalvata(0));
          p.expectMsgBox(Contains("Vuoi sostituire il database"), ui::vbYes)

@@ -52,19 +52,36 @@ class Archivio : public Salvataggi {
 
 }  // namespace
 
-TEST_F(Archivio, TheDefaultFolderMissingCreatesNothing) {
+// The archive the window proposes goes into the pack folder the installation made, as it
+// wrote its name: "Crea archivio" writes it there at once.
+TEST_F(Archivio, TheProposedArchiveGoesIntoThePackFolderOfTheInstallation) {
+  const QString cartella = programma("Aggiorna");
+  ASSERT_EQ(QDir(inst().programFolder()).entryList({"aggiorna"}, QDir::Dirs), QStringList{"Aggiorna"});
   ScriptedPrompter p;
   QWidget* f = zipdb();
-  EXPECT_EQ(forms::controlText(f, "txtNomeFile"), programma("aggiorna/zipbrixo.zip"));
+  EXPECT_EQ(forms::controlText(f, "txtNomeFile"), QDir(cartella).filePath("zipbrixo.zip"));
   EXPECT_FALSE(testsupport::control<QPushButton>(f, "cmdEMail")->isEnabled());
+  p.expectMsgBox("Copia degli archivi creata in " + cartella);
+  clicca(f, "cmdElabora");
+  ASSERT_EQ(p.pending(), 0);
+  EXPECT_TRUE(QFile::exists(QDir(cartella).filePath("zipbrixo.zip")));
+  EXPECT_EQ(nomiInElenco(f), QStringList{"zipbrixo.zip"});
+}
+
+TEST_F(Archivio, AFolderMissingCreatesNothing) {
+  const QString cartella = programma("Aggiorna");
+  ASSERT_TRUE(QDir(cartella).removeRecursively());
+  ScriptedPrompter p;
+  QWidget* f = zipdb();
   p.expectMsgBox("Cartella inesistente!!");
   clicca(f, "cmdElabora");
   EXPECT_EQ(p.pending(), 0);
-  EXPECT_FALSE(QFile::exists(programma("aggiorna/zipbrixo.zip")));
+  EXPECT_FALSE(QFile::exists(QDir(cartella).filePath("zipbrixo.zip")));
+  EXPECT_FALSE(QFileInfo::exists(cartella));
 }
 
 TEST_F(Archivio, CreationAppendsZipListsTheArchivesAndWritesBothComments) {
-  const QString cartella = programma("aggiorna");
+  const QString cartella = programma("Aggiorna");
   QDir().mkpath(cartella);
   shelltest::writeText(QDir(cartella).filePath("vuoto.zip"), "");
   shelltest::writeText(QDir(cartella).filePath("MAIUSCOLO.ZIP"), "x");
@@ -110,7 +127,7 @@ TEST_F(Archivio, AnArchiveTakenWhileAnotherWorkstationSavesHoldsAWholeDatabase) 
       cn.exec("INSERT INTO Noteport (codPort, nota) VALUES (?, ?)", {i, QString(300, QChar('a' + i % 26))});
     tx.commit();
   }
-  const QString cartella = programma("aggiorna");
+  const QString cartella = programma("Aggiorna");
   QDir().mkpath(cartella);
   // Rows rewritten longer or shorter at every save: pages split and move.
   testsupport::SecondaPostazione altra(
@@ -142,7 +159,7 @@ TEST_F(Archivio, AnArchiveTakenWhileAnotherWorkstationSavesHoldsAWholeDatabase) 
 }
 
 TEST_F(Archivio, AnExistingArchiveAnsweredNoIsKept) {
-  const QString cartella = programma("aggiorna");
+  const QString cartella = programma("Aggiorna");
   QDir().mkpath(cartella);
   const QString zip = QDir(cartella).filePath("zipbrixo.zip");
   shelltest::writeText(zip, "vecchio");
@@ -162,7 +179,7 @@ TEST_F(Archivio, AnExistingArchiveAnsweredNoIsKept) {
 }
 
 TEST_F(Archivio, TheMailGoesThroughXdgEmailOrSaysTheModuleIsMissing) {
-  const QString cartella = programma("aggiorna");
+  const QString cartella = programma("Aggiorna");
   QDir().mkpath(cartella);
   QTemporaryDir bin;
   const QString registro = QDir(bin.path()).filePath("argomenti.txt");
@@ -179,13 +196,13 @@ TEST_F(Archivio, TheMailGoesThroughXdgEmailOrSaysTheModuleIsMissing) {
   testsupport::runEventsFor(100);
   EXPECT_EQ(QString::fromUtf8(contenuto(registro)).split('\n', Qt::SkipEmptyParts),
             QStringList({"--utf8", "--subject", "BRIXO.MDB di: Studio Prova", "--attach",
-                         programma("aggiorna/zipbrixo.zip"), settings::text(backup::kEmailAssistenza)}));
+                         programma("Aggiorna/zipbrixo.zip"), settings::text(backup::kEmailAssistenza)}));
   // Without the mail program.
   qputenv("PATH", bin.path().toUtf8() + "/nessuno");
   p.expectMsgBox(backup::messaggioModuloMancante());
   clicca(f, "cmdEMail");
   // An archive deleted from outside the program.
-  QFile::remove(programma("aggiorna/zipbrixo.zip"));
+  QFile::remove(programma("Aggiorna/zipbrixo.zip"));
   p.expectMsgBox("Archivio compresso non generato!!");
   clicca(f, "cmdEMail");
   EXPECT_EQ(p.pending(), 0);

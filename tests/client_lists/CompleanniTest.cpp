@@ -69,6 +69,9 @@ TEST_F(Lista, PeriodsFromTheDateShown) {
   EXPECT_EQ(forms::controlText(f, "gioda"), "mer");
   EXPECT_EQ(cerca(0), QStringList{"Oggi X"});
   auto* g = griglia(f, "gridNomi");
+  // "Nr." over the fixed column of the row numbers, as the list shows it.
+  EXPECT_EQ(g->TextMatrix(0, 0), "Nr.");
+  EXPECT_TRUE(testsupport::cornerShowsText(g));
   EXPECT_EQ(g->TextMatrix(1, 7), "54");
   EXPECT_EQ(g->TextMatrix(1, 6), "15/05/1970");
   EXPECT_EQ(g->TextMatrix(1, 13), "20240515");

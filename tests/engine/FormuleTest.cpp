@@ -122,6 +122,20 @@ TEST(Formule, HoldingIntervals) {
   EXPECT_EQ(i.ultimo, 0);
   EXPECT_TRUE(i.elenco.empty());
   EXPECT_FALSE(i.inizioPrimo.isValid());
+
+  // Instalments of a savings plan not carried out leave 0 units and sell nothing out: one
+  // interval from the first, open; a sale to 0 after a purchase still closes, and the instalments
+  // after it open the next interval.
+  i = intervalliDetenzione({{d(2024, 1, 15), 0, true}, {d(2024, 2, 15), 0, true}, {d(2024, 3, 15), 0, true}});
+  EXPECT_EQ(i.ultimo, 0);
+  ASSERT_EQ(i.elenco.size(), 1u);
+  EXPECT_EQ(i.elenco[0].first, d(2024, 1, 15));
+  EXPECT_FALSE(i.elenco[0].second.isValid());
+  i = intervalliDetenzione({{d(2024, 1, 2), 10}, {d(2024, 1, 15), 0}, {d(2024, 2, 15), 0, true}, {d(2024, 3, 15), 0, true}});
+  EXPECT_EQ(i.ultimo, 1);
+  EXPECT_EQ(i.elenco.at(0), std::make_pair(d(2024, 1, 2), d(2024, 1, 15)));
+  EXPECT_EQ(i.elenco.at(1).first, d(2024, 2, 15));
+  EXPECT_FALSE(i.elenco.at(1).second.isValid());
 }
 
 // ---- invested capital of the cash account ----------------------------------------------------------

@@ -327,6 +327,28 @@ TEST(ImportaAnagrafiche, AStoppedReadingNamesItsLineAndCannotBeStored) {
   EXPECT_EQ(u.conta("Portafogli") + u.conta("nomi"), 0);
 }
 
+// The page in one encoding: ANSI with a line pasted in UTF-8 is refused naming that line, and
+// nothing of it is read (read as ANSI its "Nicolò" would be "NicolÃ²").
+TEST(ImportaAnagrafiche, APageOfTwoEncodingsIsRefusedNamingItsLine) {
+  Ufficio u;
+  QStringList righe = pagina();
+  righe[10] = QString::fromUtf8("Indirizzo: VIA VERDI 3 Citta: CANTÙ Cap: 22063 Provincia: CO");
+  u.scrivi(righe);
+  QFile f(QDir(u.inst.programFolder()).filePath("Temp/importaAnagrafica.txt"));
+  ASSERT_TRUE(f.open(QIODevice::Append));
+  f.write(QString::fromUtf8("\r\nCliente: NICOLÒ ANNA Ndg: 4714").toUtf8());
+  f.close();
+  ScriptedPrompter p;
+  p.expectMsgBox(QString::fromUtf8(
+      "Il file \"importaAnagrafica.txt\" non può essere letto: mescola due codifiche dei caratteri.\r\nriga 16: la "
+      "riga ha caratteri scritti in UTF-8 (\"Ò\"), mentre la riga 11 ha il byte 0xD9, che non è UTF-8 (in ANSI "
+      "\"Ù\").\r\nSalvarlo tutto in una sola codifica (UTF-8 o ANSI) e riprovare."));
+  QWidget* w = forms::show("importaAnagrafiche");
+  premi(w, "SSC_Verifica");
+  ASSERT_EQ(p.pending(), 0);
+  EXPECT_EQ(griglia(w)->TextMatrix(1, imports::nomi::kDenominazione), "");
+}
+
 namespace {
 
 namespace col = imports::nomi;
@@ -476,6 +498,64 @@ TEST(ImportaAnagrafiche, TheStoreLeavesWhatOneLookUpARowLeaves) {
   ASSERT_EQ(nomi[0].filter("|'02 2'|").size(), 1);
   EXPECT_TRUE(nomi[0].filter("|'02 2'|").front().startsWith("11|"));
   EXPECT_EQ(legami[0].size(), 8);
+}
+
+namespace {
+
+// The single-section example of the installed description, as a user copies it: its lines
+// without their indentation, "<TAB>" the tab it stands for.
+QStringList esempioUnaSezione(const QString& descrizione) {
+  QFile f(descrizione);
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  const QStringList righe = QString::fromUtf8(f.readAll()).split('\n');
+  QStringList esempio;
+  qsizetype r = righe.indexOf("     Dati del singolo o della cointestazione");
+  for (; r >= 0 && r < righe.size() && !righe[r].isEmpty(); ++r) esempio << righe[r].mid(5).replace("<TAB>", "\t");
+  return esempio;
+}
+
+}  // namespace
+
+// The format of the page's file is described in Italian beside the program, as the set-up
+// installs it, and the window's commands name it; its example reads as it says. A header line
+// that has lost the sex letter and its tab is refused at its line, never read with an empty sex.
+TEST(ImportaAnagrafiche, TheFormatIsInstalledAndNamedAndAHeaderWithoutTheSexIsRefused) {
+  Ufficio u;
+  const QString descrizione = u.inst.programFile("FormatoPaginaCliente.txt");
+  QFile installata(descrizione), sorgente(QString::fromUtf8(BRIXO_SOURCE_DIR) + "/imports/doc/FormatoPaginaCliente.txt");
+  ASSERT_TRUE(installata.open(QIODevice::ReadOnly));
+  ASSERT_TRUE(sorgente.open(QIODevice::ReadOnly));
+  EXPECT_EQ(installata.readAll(), sorgente.readAll());
+  ScriptedPrompter p;
+  QWidget* f = forms::show("importaAnagrafiche");
+  for (const char* b : {"SSC_Nuovo", "SSC_Verifica", "SSC_ApriDoc"})
+    EXPECT_EQ(control<QPushButton>(f, b)->toolTip(),
+              QString::fromUtf8("Il formato del file Temp/importaAnagrafica.txt, con due esempi completi e il significato "
+                                "di ogni messaggio, è descritto nel file ") +
+                  descrizione + ".")
+        << b;
+  QStringList esempio = esempioUnaSezione(descrizione);
+  ASSERT_EQ(esempio.size(), 13);
+  ASSERT_TRUE(esempio[3].endsWith(" RM M\t"));
+  u.scrivi(esempio);
+  premi(f, "SSC_Verifica");
+  ASSERT_EQ(p.pending(), 0);
+  ASSERT_EQ(griglia(f)->Rows(), 2);
+  EXPECT_EQ(griglia(f)->TextMatrix(1, col::kDenominazione), "ROSSI MARIO");
+  EXPECT_EQ(griglia(f)->TextMatrix(1, col::kSesso), "M");
+  EXPECT_EQ(griglia(f)->TextMatrix(1, col::kEmail), "MROSSI");
+  EXPECT_EQ(forms::controlText(f, "lbPortNDG") + " " + forms::controlText(f, "lbPortProfilo"), "4711 MEDIO");
+
+  // The header line as a copy may leave it: the sex letter and its tab lost.
+  esempio[3].chop(3);
+  u.scrivi(esempio);
+  p.expectMsgBox(Contains("Lettura interrotta alla riga 4: la riga di \"Cliente:\" deve terminare con il sesso, la "
+                          "lettera M o F dopo uno spazio e seguita da una tabulazione; termina con \"RM\"."));
+  premi(f, "SSC_Verifica");
+  ASSERT_EQ(p.pending(), 0);
+  EXPECT_EQ(griglia(f)->TextMatrix(1, col::kDenominazione), "");  // nobody read, nothing to store
+  premi(f, "SSC_Memorizza");
+  EXPECT_EQ(u.conta("Portafogli") + u.conta("nomi"), 0);
 }
 
 TEST(ImportaAnagrafiche, FileCommandsAndReturn) {

@@ -149,7 +149,7 @@ QStringList statement() {
           "Prodotto: 3/BTP 2035",
           "15/04/2010 15/04/2010 Cedola 40,00 0 40,00 0 0 0 0 -",
           "Prodotto: 4/FONDO IGNOTO",
-          "20/04/2010 20/04/2010 Sottoscrizione 500,00 0 500,00 5,00000 100 1 100 EUR"};
+          "20/04/2010 20/04/2010 Sottoscrizione 500,00 0 500,00 5,00000 100 1,00 100 EUR"};
 }
 
 // The window verified on the statement for an NDG without portfolio.
@@ -508,6 +508,18 @@ TEST(ImportaTracciato, AStatementSavedAsUnicodeIsReadAnUnknownEncodingRefused) {
   ASSERT_EQ(p.pending(), 0);
   EXPECT_EQ(griglia(f, "gridImportaMov")->TextMatrix(1, 3), "");
   EXPECT_FALSE(control<QPushButton>(f, "SSC_Memorizza")->isEnabled());
+  // A UTF-8 statement with one line pasted from an ANSI one: refused naming the line, nothing read.
+  QStringList misto = statement();
+  misto.insert(10, QString::fromUtf8("Prodotto: 5/FONDO ALFA PIÙ"));
+  scrivi("Movimenti del caff\xE8\r\n" + misto.mid(1).join("\r\n").toUtf8());
+  p.expectMsgBox(QString::fromUtf8(
+      "Il file \"importaAltri.txt\" non può essere letto: mescola due codifiche dei caratteri.\r\nriga 11: la riga ha "
+      "caratteri scritti in UTF-8 (\"Ù\"), mentre la riga 1 ha il byte 0xE8, che non è UTF-8 (in ANSI \"è\").\r\n"
+      "Salvarlo tutto in una sola codifica (UTF-8 o ANSI) e riprovare."));
+  premi(f, "SSC_Verifica");
+  ASSERT_EQ(p.pending(), 0);
+  EXPECT_EQ(griglia(f, "gridImportaMov")->TextMatrix(1, 3), "");
+  EXPECT_FALSE(control<QPushButton>(f, "SSC_Memorizza")->isEnabled());
 }
 
 TEST(ImportaTracciato, AStoreRefusesAValueItsColumnCannotHoldNamingTheLine) {
@@ -732,6 +744,28 @@ TEST(ImportaTracciato, MovementsWithoutProductOrDateAreCounted) {
                                  "02/03/2010 02/03/2010 Sottoscrizione 1,00 0 1,00 1,00000 1 1 1 EUR"});
   p.expectMsgBox(QString::fromUtf8(
       "Memorizzati movimenti per i 1 prodotti selezionati.\r\nMovimenti senza prodotto o senza data non memorizzati: 2"));
+  premi(f, "SSC_Memorizza");
+  ASSERT_EQ(p.pending(), 0);
+  EXPECT_EQ(u.movimenti(1), QStringList({"101|2010-03-02|1|1|0|1"}));
+}
+
+// A movement whose amount and units are both 0, and an agreement that cannot be told, are not
+// written: the closing message names their lines, so that no movement is passed over unseen.
+TEST(ImportaTracciato, MovementsNotWrittenAreNamedByTheirLine) {
+  Ufficio u;
+  u.azioni({{"Sottoscrizione", 1}, {"Solo importo", 4}});
+  ScriptedPrompter p;
+  QWidget* f = verificato(u, p, {kTesta, kPeriodo, kCliente, "Prodotto: 1/FONDO ALFA",
+                                 "01/03/2010 01/03/2010 Sottoscrizione 0 0 0 0 0 0 0 EUR",
+                                 "02/03/2010 02/03/2010 Sottoscrizione 1,00 0 1,00 1,00000 1 1 1 EUR",
+                                 "03/03/2010 03/03/2010 Solo importo 0 0 0 5,00000 0 0 0 EUR",
+                                 "Prodotto: 2/PRONTI CONTRO TERMINE EUR",
+                                 "04/03/2010 04/03/2010 PCT Giroconto 10.000,00 0 10.000,00 0 0 0 0 EUR",
+                                 "31/05/2010 31/05/2010 PCT Giroconto -10.050,00 0 -10.050,00 0 0 0 0 EUR"});
+  p.expectMsgBox(QString::fromUtf8(
+      "Memorizzati movimenti per i 2 prodotti selezionati.\r\nMovimenti con importo e quote a zero, non memorizzati: 2 "
+      "(righe 5, 7)\r\nPronti contro termine senza \"Acquisto\" o \"Vendita\", o con un importo a zero, non "
+      "memorizzati: 1 (riga 9)"));
   premi(f, "SSC_Memorizza");
   ASSERT_EQ(p.pending(), 0);
   EXPECT_EQ(u.movimenti(1), QStringList({"101|2010-03-02|1|1|0|1"}));

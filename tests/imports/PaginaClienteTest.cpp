@@ -2,6 +2,8 @@
 // split of a name into surname and first names.
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "imports/PaginaCliente.h"
 
 using imports::leggiPaginaCliente;
@@ -124,7 +126,10 @@ QStringList conRiga(QStringList r, int indice, const QString& testo) {
   return r;
 }
 
-const QString kTesta = "Cliente: ROSSI MARIO Ndg: 4711 a b c rischio: ALTO";
+// A single-section header: its keys, then `resto`, and the sex closing the line.
+QString testa(const QString& resto = {}, const QString& sesso = " M\t") {
+  return "Cliente: ROSSI MARIO Ndg: 4711 a b c rischio: ALTO" + resto + sesso;
+}
 
 CasoPagina caso(const char* nome, QStringList righe, QStringList nomiLetti = {}, int colonna = nomi::kDenominazione,
                 QString valore = {}, QString descrizione = {}, QString ndg = {}, QString profilo = {}, int riga = 0,
@@ -138,32 +143,57 @@ std::vector<CasoPagina> casiPagina() {
   v.push_back(caso("SoloRigheVuote", {"", "   ", ""}, {}));
   v.push_back(caso("SenzaCliente", {"Codice fiscale: CF0001 Professione: X"}, {}));
   // Two blanks: the value is the empty word; the office telephone keeps the earlier one.
-  v.push_back(caso("DueSpaziSvuotano", {kTesta + " Professione:  IMPIEGATO"}, {"ROSSI MARIO"}, nomi::kProfessione, "",
+  v.push_back(caso("DueSpaziSvuotano", {testa(" Professione:  IMPIEGATO")}, {"ROSSI MARIO"}, nomi::kProfessione, "",
                "ROSSI MARIO", "4711", "ALTO"));
-  v.push_back(caso("DueSpaziUfficio", {kTesta, "Tel. domicilio: 1 Tel. residenza: 2 Tel. ufficio:  4"}, {"ROSSI MARIO"},
+  v.push_back(caso("DueSpaziUfficio", {testa(), "Tel. domicilio: 1 Tel. residenza: 2 Tel. ufficio:  4"}, {"ROSSI MARIO"},
                nomi::kTelUff, "", "ROSSI MARIO", "4711", "ALTO"));
   // A tab after the key: "Cliente:" is not found.
   v.push_back(caso("TabDopoChiave", {"Cliente:\tROSSI MARIO Ndg: 4711 a b c rischio: ALTO"}, {}));
-  v.push_back(caso("LuogoDiDueParole", {kTesta + " Data nascita: 01/01/1950 Luogo nascita: REGGIO CALABRIA"}, {"ROSSI MARIO"},
+  v.push_back(caso("LuogoDiDueParole", {testa(" Data nascita: 01/01/1950 Luogo nascita: REGGIO CALABRIA")}, {"ROSSI MARIO"},
                nomi::kLuogoNasc, "REGGIO", "ROSSI MARIO", "4711", "ALTO"));
   // "Email:" last on its line: the reading stops there, naming the line and the key.
   v.push_back(caso("EmailUltima",
-               {kTesta, "Anagrafica", "-", "Cliente: VERDI LUCA Ndg: 9 a b c d e",
+               {testa(), "Anagrafica", "-", "Cliente: VERDI LUCA Ndg: 9 a b c d e M\t",
                 "Tel. domicilio: 1 Tel. residenza: 2 Tel. ufficio: 3 Tel. cell.: 333 Email:"},
                {"ROSSI MARIO"}, nomi::kDenominazione, "ROSSI MARIO", "VERDI LUCA", "9", "ALTO", 5, "Email:"));
-  v.push_back(caso("CittaMancante", {kTesta, "Indirizzo: VIA VERDI 3 Cap: 20100"}, {}, nomi::kDenominazione, "",
+  v.push_back(caso("CittaMancante", {testa(), "Indirizzo: VIA VERDI 3 Cap: 20100"}, {}, nomi::kDenominazione, "",
                "ROSSI MARIO", "4711", "ALTO", 2, "Citta:"));
   // A title among the last two lines: the last person is not written.
-  v.push_back(caso("TitoloInFondo", {"Anagrafica", "-", kTesta, "Residenza", "-"}, {}, nomi::kDenominazione, "",
+  v.push_back(caso("TitoloInFondo", {"Anagrafica", "-", testa(), "Residenza", "-"}, {}, nomi::kDenominazione, "",
                "ROSSI MARIO", "4711", "ALTO", 4, "Residenza"));
-  // The sex is the line's last but one character: a blank when the line ends with the letter.
-  v.push_back(caso("SessoCarattere", {kTesta + " F"}, {"ROSSI MARIO"}, nomi::kSesso, " ", "ROSSI MARIO", "4711", "ALTO"));
+  // The sex closes the header line: the letter after a blank, then a tab. A line that ends
+  // otherwise has lost it: the reading stops at that line, and nothing of it is taken for the sex.
+  v.push_back(caso("SessoF", {testa({}, " F\t")}, {"ROSSI MARIO"}, nomi::kSesso, "F", "ROSSI MARIO", "4711", "ALTO"));
+  v.push_back(caso("SessoDopoDueSpazi", {testa({}, "  M\t")}, {"ROSSI MARIO"}, nomi::kSesso, "M", "ROSSI MARIO", "4711",
+               "ALTO"));
+  for (const auto& [nome, fine] : std::vector<std::pair<const char*, QString>>{
+           {"SessoSenzaTab", " F"},       // the line ends right after the letter
+           {"SessoMancante", ""},         // "ALTO": no sex at all
+           {"SessoSoloTab", "\t"},        // "ALTO\t": the province's or profile's last letter is no sex
+           {"SessoAttaccato", "F\t"},     // "ALTOF\t"
+           {"SessoMinuscolo", " f\t"},
+           {"SessoAltraLettera", " X\t"},
+           {"SessoDueLettere", " MF\t"},
+           {"SessoDueTab", " M\t\t"}}) {
+    v.push_back(caso(nome, {"Anagrafica", "-", testa(" Codice fiscale: CF1", fine)}, {}, nomi::kDenominazione, {},
+                 "ROSSI MARIO", "4711", "ALTO", 3, "Cliente:"));
+  }
+  // After a title the line is taken as it stands: a blank after the tab leaves no sex either.
+  v.push_back(caso("SessoSeguitoDaSpazio", {"Anagrafica", "-", testa({}, " M\t ")}, {}, nomi::kDenominazione, {},
+               "ROSSI MARIO", "4711", "ALTO", 3, "Cliente:"));
+  // Sections: "Sesso:" takes the letter M or F; a missing or other word stops the reading.
+  v.push_back(caso("SezioniSessoMancante", conRiga(sezioni(), 7, "Cliente: ROSSI MARIO Ndg: 4712 Sesso:  M"),
+               {}, nomi::kDenominazione, {}, "ROSSI MARIO E BIANCHI ANNA", "4711", "MEDIO", 8, "Sesso:"));
+  v.push_back(caso("SezioniSessoUltimo", conRiga(sezioni(), 11, "Cliente: BIANCHI ANNA Ndg: 4713 Sesso:"),
+               {"ROSSI MARIO"}, nomi::kSesso, "M", "ROSSI MARIO E BIANCHI ANNA", "4711", "MEDIO", 12, "Sesso:"));
+  v.push_back(caso("SezioniSessoAltro", conRiga(sezioni(), 7, "Cliente: ROSSI MARIO Ndg: 4712 Sesso: Maschio"),
+               {}, nomi::kDenominazione, {}, "ROSSI MARIO E BIANCHI ANNA", "4711", "MEDIO", 8, "Sesso:"));
   // "rischio:" only five words after "Ndg:".
-  v.push_back(caso("RischioFuoriPosto", {"Cliente: ROSSI MARIO Ndg: 4711 a b rischio: ALTO x"}, {"ROSSI MARIO"},
+  v.push_back(caso("RischioFuoriPosto", {"Cliente: ROSSI MARIO Ndg: 4711 a b rischio: ALTO x M\t"}, {"ROSSI MARIO"},
                nomi::kDenominazione, "ROSSI MARIO", "ROSSI MARIO", "4711", ""));
   v.push_back(caso("DueAnagrafiche",
-               {"Anagrafica", "-", kTesta + " Codice fiscale: CF1", "Anagrafica", "-",
-                "Cliente: BIANCHI ANNA Ndg: 4800 a b c rischio: BASSO Codice fiscale: CF2"},
+               {"Anagrafica", "-", testa(" Codice fiscale: CF1"), "Anagrafica", "-",
+                "Cliente: BIANCHI ANNA Ndg: 4800 a b c rischio: BASSO Codice fiscale: CF2 F\t"},
                {"ROSSI MARIO", "BIANCHI ANNA"}, nomi::kCodFis, "CF1", "BIANCHI ANNA", "4800", "BASSO"));
   // Sections whose account line ends with the profile: no labels; the account's name becomes
   // a row at the first holder's title.
@@ -173,7 +203,7 @@ std::vector<CasoPagina> casiPagina() {
                "ROSSI MARIO E BIANCHI ANNA"));
   // The third "Indirizzo:" appends to the domicile and replaces its postcode and province.
   v.push_back(caso("TerzoIndirizzo",
-               {kTesta, "Indirizzo: VIA A Citta: X Cap: 1 Provincia: AA", "Indirizzo: VIA B Citta: Y Cap: 2 Provincia: BB",
+               {testa(), "Indirizzo: VIA A Citta: X Cap: 1 Provincia: AA", "Indirizzo: VIA B Citta: Y Cap: 2 Provincia: BB",
                 "Indirizzo: VIA C Citta: Z Cap: 3 Provincia: CC"},
                {"ROSSI MARIO"}, nomi::kIndirizzoDom, "VIA B VIA C", "ROSSI MARIO", "4711", "ALTO"));
   return v;
@@ -186,12 +216,63 @@ INSTANTIATE_TEST_SUITE_P(Pagine, CasiPagina, ::testing::ValuesIn(casiPagina()),
 
 TEST(PaginaCliente, DomicileFieldsOfTheThirdAddress) {
   const PaginaCliente pg = leggiPaginaCliente(
-      {kTesta, "Indirizzo: VIA A Citta: X Cap: 1 Provincia: AA", "Indirizzo: VIA B Citta: Y Cap: 2 Provincia: BB",
+      {testa(), "Indirizzo: VIA A Citta: X Cap: 1 Provincia: AA", "Indirizzo: VIA B Citta: Y Cap: 2 Provincia: BB",
        "Indirizzo: VIA C Citta: Z Cap: 3 Provincia: CC"});
   ASSERT_EQ(pg.persone.size(), 1u);
   const PersonaLetta& p = pg.persone[0];
   EXPECT_EQ(campo(p, nomi::kIndirizzoRes) + "|" + campo(p, nomi::kCittaRes), "VIA A|X");
   EXPECT_EQ(campo(p, nomi::kCittaDom) + "|" + campo(p, nomi::kCapDom) + "|" + campo(p, nomi::kProvDom), "Y Z|3|CC");
+}
+
+// Single-section headers written as the format states them and as copies spoil their end: each
+// one read with its sex and fiscal code, or refused at its line; never read with another sex.
+TEST(PaginaCliente, GeneratedHeadersAreReadWithTheirSexOrRefusedAtTheirLine) {
+  struct Fine {
+    QString testo;
+    QString sesso;           // the sex read; empty: refused
+    bool soloFuoriTitolo;    // good only as a line of its own, whose blanks after it are dropped
+  };
+  const std::vector<Fine> fini = {
+      {" M\t", "M", false},  {" F\t", "F", false},  {"  M\t", "M", false},  {" M\t  ", "M", true},
+      {"", "", false},       {" M", "", false},     {" F ", "", false},     {"M\t", "", false},
+      {" m\t", "", false},   {" X\t", "", false},   {" MF\t", "", false},   {" M\t\t", "", false},
+      {" M \t", "", false},  {"\tM\t", "", false},  {QString::fromUtf8("\u00A0M\t"), "", false},
+      {" M\tx", "", false},  {" 1\t", "", false},
+  };
+  std::mt19937 caso(20240305);
+  const auto parola = [&caso](int lettere) {
+    QString w;
+    for (int i = 0; i < lettere; ++i) w += QChar('A' + static_cast<int>(caso() % 26));
+    return w;
+  };
+  for (int i = 0; i < 600; ++i) {
+    const Fine& fine = fini[caso() % fini.size()];
+    const bool dopoTitolo = caso() % 2 == 0;
+    const QString nome = parola(3 + caso() % 8) + " " + parola(3 + caso() % 8);
+    const QString codfis = parola(6) + QString::number(10 + caso() % 90) + parola(1) + QString::number(10 + caso() % 90);
+    QString testa = "Cliente: " + nome + " Ndg: " + QString::number(caso() % 100000) + " a b c rischio: " + parola(5) +
+                    " Codice fiscale: " + codfis;
+    if (caso() % 2) testa += " Professione: " + parola(8);
+    if (caso() % 2) testa += " Provincia nascita: " + parola(2);
+    testa += fine.testo;
+    const QStringList righe = dopoTitolo ? QStringList{"Anagrafica", "-", testa} : QStringList{testa};
+    const int riga = dopoTitolo ? 3 : 1;
+    const bool buona = !fine.sesso.isEmpty() && (!fine.soloFuoriTitolo || !dopoTitolo);
+    SCOPED_TRACE(QString(testa).replace('\t', "[TAB]").toStdString() + (dopoTitolo ? " (dopo il titolo)" : ""));
+    const PaginaCliente pg = leggiPaginaCliente(righe);
+    if (buona) {
+      ASSERT_FALSE(pg.interruzione) << pg.interruzione->descrizione.toStdString();
+      ASSERT_EQ(pg.persone.size(), 1u);
+      EXPECT_EQ(campo(pg.persone[0], nomi::kSesso), fine.sesso);
+      EXPECT_EQ(campo(pg.persone[0], nomi::kCodFis), codfis);
+      EXPECT_EQ(campo(pg.persone[0], nomi::kDenominazione), nome);
+    } else {
+      ASSERT_TRUE(pg.interruzione);
+      EXPECT_EQ(pg.interruzione->riga, riga);
+      EXPECT_EQ(pg.interruzione->chiave, "Cliente:");
+      EXPECT_TRUE(pg.persone.empty());
+    }
+  }
 }
 
 TEST(PaginaCliente, SecondReadingIsTheSame) {

@@ -95,7 +95,7 @@ QStringList statementGPM() {
           "15/03/2024 15/03/2024 Commissioni -25,50 0 -25,50 0 0 0 0 EUR",
           "18/03/2024 18/03/2024 Nulla 0 0 0 0 0 0 0 EUR",
           "Prodotto: 2/FONDO ALFA",
-          "02/03/2024 02/03/2024 Sottoscrizione 500,00 0 500,00 5,00000 100 1 100 EUR"};
+          "02/03/2024 02/03/2024 Sottoscrizione 500,00 0 500,00 5,00000 100 1,00 100 EUR"};
 }
 
 }  // namespace
@@ -361,11 +361,15 @@ TEST(ScambioXray, ListFileByteForByte) {
   QWidget* f = forms::show("importaXRAY");
   const QString path = QDir(u.inst.programFolder()).filePath("MarketPro/BrixoPortafoglio.lpe");
   ScriptedPrompter p;
-  p.expectMsgBox("Generazione file dati per XRAY salvato in " + path + ".\r\nOperazione completata");
+  // 106 has no catalogue row with its code: named, and left out rather than written empty.
+  p.expectMsgBox("Generazione file dati per XRAY salvato in " + path +
+                 ".\r\nI prodotti seguenti non hanno il codice del produttore (Item0) e non sono nell'elenco:\r\n"
+                 "- codice 106");
   premi(f, "SSC_GeneraFileXRAY");
   ASSERT_EQ(p.pending(), 0);
+  EXPECT_EQ(p.lastStyle() & 0xF0, ui::vbExclamation);
   EXPECT_EQ(leggi(path), atteso({"<item>501</item>", "<item>502</item>", "<item>503</item>", "<item>505</item>",
-                                 "<item></item>", "<item>USD=X</item>", "<item>CHF&amp;X</item>"}));
+                                 "<item>USD=X</item>", "<item>CHF&amp;X</item>"}));
   // A second export rewrites the file with its own list.
   elenco({{101, "EUR"}});
   p.expectMsgBox(Contains("Operazione completata"));
@@ -373,6 +377,18 @@ TEST(ScambioXray, ListFileByteForByte) {
   EXPECT_EQ(leggi(path), atteso({"<item>501</item>"}));
   // Nothing to list: the eighteen lines alone.
   EXPECT_EQ(imports::testoElenco({}, 0), atteso({}));
+  // No product with its code: the earlier file is gone and none is written; each is named, and
+  // so is the currency of none of them.
+  elenco({{106, "EUR"}, {107, "USD"}});
+  p.expectMsgBox("Il file dati per XRAY " + path +
+                 " non è stato generato.\r\nI prodotti seguenti non hanno il codice del produttore (Item0) e non sono "
+                 "nell'elenco:\r\n- codice 106\r\n- codice 107");
+  premi(f, "SSC_GeneraFileXRAY");
+  ASSERT_EQ(p.pending(), 0);
+  EXPECT_FALSE(QFile::exists(path));
+  const imports::ElencoXray e = imports::preparaElenco(engine::state().elencoCondiviso, 2);
+  EXPECT_EQ(e.prodotti, 0);
+  EXPECT_EQ(e.senzaCodice, (std::vector<qint64>{106, 107}));
 }
 
 TEST(ScambioXray, ValueChoice) {

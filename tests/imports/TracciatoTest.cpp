@@ -75,8 +75,9 @@ TEST(Tracciato, RulesAsATable) {
        {"Prodotto: 1/FONDO ALFA", "01/03/2010 02/03/2010 Acquisto 1,00 0 1,00", "3,00000 1 1 1 EUR"}, 1, 1, 0, "EUR",
         "Acquisto", 1, 3},
       {"Compensi Rettifica takes three more",
-       {"Prodotto: 1/FONDO ALFA", "01/03/2010 02/03/2010 Storno XYZ", "Compensi Rettifica", "4,00", "0", "4,00 EUR"},
-       1, 1, 0, "", "Storno XYZ Compensi Rettifica", 4, 0},
+       {"Prodotto: 1/FONDO ALFA", "01/03/2010 02/03/2010 Storno XYZ", "Compensi Rettifica", "-4,00 0", "-4,00 0 0 0",
+        "0,00 EUR"},
+       1, 1, 0, "EUR", "Storno XYZ Compensi Rettifica", -4, 0},
       {"'-' may close the line before the seventh value",
        {"Prodotto: 1/FONDO ALFA", "01/03/2010 02/03/2010 Cedola 12,50 -"}, 1, 1, 0, "", "Cedola", 12.5, 0},
       {"units just below the bound",
@@ -100,7 +101,7 @@ TEST(Tracciato, RulesAsATable) {
       {"words with digits", {"Prodotto: 1/FONDO ALFA", "01/03/2010 02/03/2010 Cedola BTP 3,5% 12/2024 Az1 12,50 -"}, 1,
        1, 0, "", "Cedola BTP 3,5% 12/2024 Az1", 12.5, 0},
       {"a year before the seven values",
-       {"Prodotto: 1/FONDO ALFA", "01/03/2010 02/03/2010 Rimborso BTP 2027 1.000,00 0 1.000,00 10,00000 100 1 100 EUR"},
+       {"Prodotto: 1/FONDO ALFA", "01/03/2010 02/03/2010 Rimborso BTP 2027 1.000,00 0 1.000,00 10,00000 100 1,00 100 EUR"},
        1, 1, 0, "EUR", "Rimborso BTP 2027", 1000, 10},
       {"plain zeros are values", {"Prodotto: 1/FONDO ALFA", "01/03/2010 02/03/2010 Az1 0 0 0 3,00000 0 0 0 EUR"}, 1, 1,
        0, "EUR", "Az1", 0, 3},
@@ -263,8 +264,10 @@ TEST(Tracciato, SpoiledLinesAreRefusedNamingTheirLine) {
        "il movimento non termina con una valuta o con \"-\" neppure con la riga 6 (l'ultimo campo è \"prodotto\")."},
       {"a currency written before the amount", {"15/03/2010 15/03/2010 Sottoscrizione EUR 1.000,00" + resto},
        "la valuta \"EUR\" sta prima dei valori"},
-      {"a date in the description of a line without its own",
-       {"15/03/2010 Cedola BTP 01/08/2034 40,00 -"}, "la riga non ha la data del movimento dopo la prima"},
+      {"a bond's maturity after the description, outside the period",
+       {"15/03/2010 Cedola BTP 01/08/2034 40,00 -"},
+       "la data \"01/08/2034\" dopo la descrizione è la data del movimento, ma è fuori dal periodo dell'estratto (dal "
+       "01/03/2010 al 31/05/2010)"},
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);
@@ -293,14 +296,12 @@ TEST(Tracciato, LinesThatStayGoodAreReadExactly) {
       {"a tab after the currency is no part of it",
        {"15/03/2010 15/03/2010 Sottoscrizione 1.000,00 0 1.000,00 100,00000 10,00 1,00 10,00 EUR\t"}, "15/03/2010",
        "Sottoscrizione", {1000, 0, 1000, 100, 10, 1, 10}, "EUR"},
-      {"a bond's maturity in the description is no date of the movement",
-       {"15/03/2010 15/03/2010 Cedola BTP 01/08/2034 40,00 -"}, "15/03/2010", "Cedola BTP 01/08/2034", {40}, ""},
       {"a continuation indented and ended by blanks",
        {"20/05/2010 21/05/2010 Sottoscrizione 2.000,00 10,00 1.990,00", "    190,43062 10,45 1,00 10,45 EUR  "},
        "21/05/2010", "Sottoscrizione", {2000, 10, 1990, 190.43062, 10.45, 1, 10.45}, "EUR"},
-      {"two integers side by side are two values",
-       {"15/03/2010 15/03/2010 Acquisto 1.000,00 0 1.000,00 10,00000 100,00 1 100 EUR"}, "15/03/2010", "Acquisto",
-       {1000, 0, 1000, 10, 100, 1, 100}, "EUR"},
+      {"two integers side by side that cannot be one amount are two values",
+       {"15/03/2010 15/03/2010 Acquisto 1.000,00 0 1.000,00 10,00000 10 1 10 EUR"}, "15/03/2010", "Acquisto",
+       {1000, 0, 1000, 10, 10, 1, 10}, "EUR"},
       {"blanks and a tab before the line, two blanks inside its description",
        {" \t 15/03/2010 15/03/2010 Cedola  BTP 4% -40,00 -"}, "15/03/2010", "Cedola BTP 4%", {-40}, ""},
       {"a currency after fewer values than seven closes the line but is no currency of it",
@@ -320,21 +321,200 @@ TEST(Tracciato, LinesThatStayGoodAreReadExactly) {
   }
 }
 
+// The movement's date is the last date of the description phase, in every layout a statement
+// writes: the dates first, a date after the description (a day of the period), both. Lines
+// whose dates all stand before the description read as before, whatever their day.
+TEST(Tracciato, TheMovementDateInEveryLayout) {
+  struct Caso {
+    const char* nome;
+    QString periodo, riga;
+    QString data, tipo, primaData;
+    double lordo;
+  };
+  const QString gennaio = "Da 01/01/2010 A 31/01/2010";
+  const QString valori = " 1.000,00 0,00 1.000,00 10,00000 100,00 1,00 100,00 EUR";
+  const std::vector<Caso> casi = {
+      {"the date first", kPeriodo, "01/03/2010 02/03/2010 Sottoscrizione" + valori, "02/03/2010", "Sottoscrizione",
+       "02/03/2010", 1000},
+      {"two dates first: the second", kPeriodo, "01/03/2010 02/03/2010 03/03/2010 Sottoscrizione" + valori,
+       "03/03/2010", "Sottoscrizione", "02/03/2010", 1000},
+      {"the date after the description", gennaio, "05/01/2010 Versamento iniziale 05/01/2010" + valori, "05/01/2010",
+       "Versamento iniziale", "05/01/2010", 1000},
+      {"dates before and after the description: the later", gennaio,
+       "09/01/2010 11/01/2010 Sottoscrizione 12/01/2010" + valori, "12/01/2010", "Sottoscrizione", "11/01/2010", 1000},
+      {"a date among the words", kPeriodo, "15/04/2010 Cedola 15/04/2010 BTP 4% 40,00 -", "15/04/2010", "Cedola BTP 4%",
+       "15/04/2010", 40},
+      {"a maturity replaced by the movement's date after it", kPeriodo,
+       "15/04/2010 Cedola BTP 01/08/2034 15/04/2010 40,00 -", "15/04/2010", "Cedola BTP", "15/04/2010", 40},
+      {"dates before the description outside the period read as written", kPeriodo,
+       "01/03/2009 01/03/2009 Sottoscrizione" + valori, "01/03/2009", "Sottoscrizione", "01/03/2009", 1000},
+      {"no date: listed without one", kPeriodo, "01/03/2010 Sottoscrizione" + valori, "", "Sottoscrizione", "", 1000},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    const Tracciato t = leggiTracciato({kTesta, c.periodo, kCliente, "Prodotto: 1/FONDO ALFA", c.riga}, ricerche());
+    EXPECT_FALSE(t.errore) << t.errore->descrizione.toStdString();
+    EXPECT_EQ(t.movimenti.size(), 1u);
+    if (t.movimenti.size() != 1) continue;
+    EXPECT_EQ(t.movimenti[0].data, c.data);
+    EXPECT_EQ(t.movimenti[0].tipo, c.tipo);
+    EXPECT_EQ(t.movimenti[0].valori[0], c.lordo);
+    EXPECT_EQ(t.dataPrimoMov, c.primaData);
+  }
+}
+
+// Each way a statement was read wrongly or lost a movement, now refused naming its line.
+TEST(Tracciato, WhatWasReadWronglyIsRefusedNamingItsLine) {
+  struct Caso {
+    const char* nome;
+    QString periodo;
+    QStringList righe;  // from line 5 on, after the customer and "Prodotto: 1/FONDO ALFA"
+    int riga;
+    const char* parte;
+  };
+  const QString sette = " 1.000,00 0 1.000,00 100,00000 10,00 1,00 10,00 EUR";
+  const std::vector<Caso> casi = {
+      // The movement's date after the description must be a day of the period.
+      {"a maturity after the description", kPeriodo, {"15/04/2010 Cedola BTP 4% 01/08/2034 40,00 -"}, 5,
+       "la data \"01/08/2034\" dopo la descrizione è la data del movimento, ma è fuori dal periodo dell'estratto (dal "
+       "01/03/2010 al 31/05/2010)"},
+      {"a maturity after the description, a date before it", kPeriodo,
+       {"15/04/2010 15/04/2010 Cedola BTP 4% 01/08/2034 40,00 -"}, 5, "la data \"01/08/2034\" dopo la descrizione"},
+      {"a date after the description before the period", kPeriodo, {"15/04/2010 Sottoscrizione 28/02/2010" + sette}, 5,
+       "la data \"28/02/2010\" dopo la descrizione è la data del movimento, ma è fuori dal periodo"},
+      // Nothing of a movement left on the next line.
+      {"wrapped after a fund name ending in EUR", kPeriodo,
+       {"15/03/2010 15/03/2010 Sottoscrizione Fondo Monetario EUR",
+        "Classe A 1.000,00 0 1.000,00 100,00000 10,00 1,00 10,00 EUR"},
+       5,
+       "il movimento non ha nessun valore: la riga finisce con \"EUR\", che può essere l'ultima parola della "
+       "descrizione, con i valori andati a capo; la riga 6 (\"Classe A 1.000,00 0 1.000,00 1…\"), che segue, può "
+       "esserne il seguito. Scrivere ogni movimento su una riga, con i suoi valori."},
+      {"cut after the minus of its first value", "Da 01/07/2014 A 30/09/2014",
+       {"12/09/2014 25/08/2014 PCT Rimborso -", "69.328,20 -"}, 5,
+       "il movimento non ha nessun valore: la riga finisce con \"-\", che può essere il segno del primo valore andato a "
+       "capo; la riga 6 (\"69.328,20 -\"), che segue, può esserne il seguito."},
+      {"cut after the minus of a later value", kPeriodo,
+       {"15/03/2010 15/03/2010 Rimborso 1.000,00 -", "5,00 995,00 -100,00000 9,95 1,00 9,95 EUR"}, 5,
+       "il movimento è seguito dalla riga 6 (\"5,00 995,00 -100,00000 9,95 1,…\"), che comincia con un numero e non è "
+       "un movimento: può esserne il seguito andato a capo."},
+      {"a break inside a number", kPeriodo,
+       {"15/03/2010 15/03/2010 Sottoscrizione 1.000,00 5,0", "0 995,00 100,00000 9,95 1,00 9,95 EUR"}, 5,
+       "la riga 5 finisce con \"5,0\" e la riga 6, che la continua, comincia con \"0\": un campo diviso fra le due "
+       "righe (\"5,00\") o due campi?"},
+      {"a movement without a value on the last line", kPeriodo, {"15/03/2010 15/03/2010 Cedola -"}, 5,
+       "il movimento non ha nessun valore: la riga finisce con \"-\", che può essere il segno del primo valore andato "
+       "a capo; è l'ultima riga del file."},
+      // Blank thousands at the start of the values, and two integers of one amount.
+      {"a stamp duty with blank thousands", "Da 01/07/2016 A 30/09/2016",
+       {"17/09/2016 26/08/2016 Imposta di bollo 5 082 497,63 73,14 550.845,09 0,00000 0,00000 1,00 0,00000 EUR"}, 5,
+       "\"5 082\" può essere un solo importo scritto con uno spazio tra le migliaia o due valori"},
+      {"a switch with blank thousands", kPeriodo,
+       {"15/03/2010 15/03/2010 Switch in entrata 57 075 260,33 0 57.075.260,33 1.234,56789 46.234,00 1,00 46.234,00 "
+        "EUR"},
+       5, "\"57 075\" può essere un solo importo"},
+      {"blank thousands before the first value", kPeriodo, {"15/03/2010 15/03/2010 Cedola 12 345,67 -"}, 5,
+       "\"12 345,67\" può essere un solo importo"},
+      {"units 2 500", kPeriodo, {"15/03/2010 15/03/2010 Sottoscrizione 1.000,00 0 1.000,00 2 500 0,40 EUR"}, 5,
+       "\"2 500\" può essere un solo importo"},
+      {"a rate and a unit value 1 100", kPeriodo,
+       {"15/03/2010 15/03/2010 Acquisto 1.000,00 0 1.000,00 10,00000 100,00 1 100 EUR"}, 5,
+       "\"1 100\" può essere un solo importo"},
+      // Invisible characters, in any line.
+      {"a byte-order mark before a product line", kPeriodo,
+       {"15/03/2010 15/03/2010 Sottoscrizione" + sette, QChar(0xFEFF) + QString("Prodotto: 2/FONDO BETA"),
+        "16/03/2010 16/03/2010 Sottoscrizione" + sette},
+       6,
+       "la riga ha all'inizio il carattere invisibile U+FEFF (il segno BOM, che sta solo in testa a un file: due file "
+       "uniti?), che non è ammesso in nessuna riga del tracciato"},
+      {"a zero-width space before a movement", kPeriodo, {QChar(0x200B) + QString("15/03/2010 15/03/2010 Sottoscrizione") + sette}, 5,
+       "la riga ha all'inizio il carattere invisibile U+200B"},
+      {"a word joiner before a line of totals", kPeriodo,
+       {"15/03/2010 15/03/2010 Sottoscrizione" + sette, QChar(0x2060) + QString("Totale movimenti del prodotto")}, 6,
+       "la riga ha all'inizio il carattere invisibile U+2060"},
+      {"a byte-order mark inside a movement", kPeriodo,
+       {"15/03/2010 15/03/2010 Sottoscrizione 1.000,00" + QString(QChar(0xFEFF)) + " 0 1.000,00 100,00000 10,00 1,00 10,00 EUR"},
+       5, "la riga ha nel campo \"1.000,00\uFEFF\" il carattere invisibile U+FEFF"},
+      {"a control character in a continuation", kPeriodo,
+       {"15/03/2010 15/03/2010 Sottoscrizione 1.000,00 0 1.000,00", "100,00000 10,00 1,00\x07 10,00 EUR"}, 5,
+       "la riga 6, che continua il movimento, ha nel campo \"1,00\a\" il carattere di controllo U+0007"},
+      // One customer a file.
+      {"a second customer", kPeriodo,
+       {"15/03/2010 15/03/2010 Sottoscrizione" + sette, "NDG: 902 Intestazione: BIANCHI ANNA", "Prodotto: 1/FONDO ALFA",
+        "16/03/2010 16/03/2010 Sottoscrizione" + sette},
+       6, "un secondo cliente (NDG 902) nello stesso file: importare un estratto alla volta."},
+      {"a second customer line without Intestazione:", kPeriodo,
+       {"15/03/2010 15/03/2010 Sottoscrizione" + sette, "NDG: 902 BIANCHI ANNA"}, 6,
+       "manca \"Intestazione:\" nella seconda riga del cliente"},
+      // A rate or a size at the end of the description of a short line.
+      {"a rate and a year before a short line's values", kPeriodo, {"15/03/2010 15/03/2010 Cedola Obbl. Intesa 3,75 2028 18,75 -"}, 5,
+       "non si può dire dove finisce la descrizione e dove cominciano i valori: \"3,75\" può essere dell'una o degli "
+       "altri."},
+      {"a rate before a short line's values", kPeriodo, {"15/03/2010 15/03/2010 Cedola BTP 3,75 18,75 -"}, 5,
+       "non si può dire dove finisce la descrizione e dove cominciano i valori: \"3,75\" può essere"},
+      {"a size before a short line's values", kPeriodo, {"15/03/2010 15/03/2010 Cedola taglio 2.500 18,75 -"}, 5,
+       "non si può dire dove finisce la descrizione e dove cominciano i valori: \"2.500\" può essere"},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    const Tracciato t =
+        leggiTracciato(QStringList{kTesta, c.periodo, kCliente, "Prodotto: 1/FONDO ALFA"} + c.righe, ricerche());
+    EXPECT_TRUE(t.errore) << "read without a failure";
+    if (!t.errore) continue;
+    EXPECT_EQ(t.errore->riga, c.riga);
+    EXPECT_TRUE(t.errore->descrizione.startsWith("riga " + QString::number(c.riga) + ": " + QString::fromUtf8(c.parte)))
+        << t.errore->descrizione.toStdString();
+    for (const MovimentoLetto& m : t.movimenti) EXPECT_LT(m.rigaFile, c.riga);
+  }
+  // The head: line 2 and the customer line too.
+  const Tracciato periodo = leggiTracciato({kTesta, QChar(0x200B) + kPeriodo, kCliente}, ricerche());
+  ASSERT_TRUE(periodo.errore);
+  EXPECT_TRUE(periodo.errore->descrizione.startsWith("riga 2: la riga ha all'inizio il carattere invisibile U+200B"));
+}
+
+// What stays a line of no rule after a movement: totals, headings, page numbers, the same
+// customer again; and what is still read as the format has it.
+TEST(Tracciato, LinesOfNoRuleAfterAMovementStayLinesOfNoRule) {
+  const QString acquisto = "02/03/2010 02/03/2010 Sottoscrizione 1.000,00 0 1.000,00 100,00000 10,00 1,00 10,00 EUR";
+  for (const QString& riga :
+       {QString("Totale movimenti del prodotto 12.345,67"), QString("Saldo quote alla fine del periodo"),
+        QString("Data Ope. Data Val. Descrizione Imp. Lordo Spese Imp. Netto Quote"), QString("Pagina 2 di 5"),
+        QString("2"), QString("- 2 -"), QString("2/5"), QString("2 di 5"), QString(""),
+        QString("NDG: 123 Intestazione: ROSSI MARIO"), QString("\tTotale\t12.345,67")}) {
+    SCOPED_TRACE(riga.toStdString());
+    const Tracciato t = leggi({kCliente, "Prodotto: 1/FONDO ALFA", kAcquisto, riga, acquisto});
+    ASSERT_FALSE(t.errore) << t.errore->descrizione.toStdString();
+    EXPECT_EQ(t.movimenti.size(), 2u);
+  }
+}
+
+// Statements of clean lines only, in each layout of the dates: every line read, none refused.
+TEST(Tracciato, CleanGeneratedStatementsOfEveryLayoutAreReadWhole) {
+  for (const generatore::Date date : {generatore::Date::prima, generatore::Date::dopo, generatore::Date::primaEDopo,
+                                      generatore::Date::misto}) {
+    SCOPED_TRACE(static_cast<int>(date));
+    generatore::Generatore g(20100316 + static_cast<int>(date));
+    generatore::Verifica v;
+    while (v.righe < 20000) generatore::leggiEVerifica(g.tracciatoPulito(12, date), generatore::ricerche(), v);
+    EXPECT_EQ(v.violazioni, 0) << v.esempi.join("\n").toStdString();
+    EXPECT_EQ(v.rifiutate, 0);
+    EXPECT_EQ(v.lette, v.righe);
+    EXPECT_EQ(v.pulite, v.righe);
+  }
+}
+
 // Statements made from the format, their lines left good or spoiled as exports and copy and
 // paste spoil them: every movement line read to exactly what it was made with, or the reading
 // stopped at it, naming it.
 TEST(Tracciato, GeneratedStatementsAreReadExactlyOrRefusedAtTheirLine) {
   generatore::Generatore g(20100315);
   generatore::Verifica v;
-  while (v.righe < 100000) {
-    const generatore::TracciatoGenerato f = g.tracciato(12);
-    const std::optional<QStringList> righe = text::righeFileTesto(f.byte);
-    ASSERT_TRUE(righe);
-    generatore::verifica(f, leggiTracciato(*righe, generatore::ricerche()), v);
-  }
+  while (v.righe < 100000) generatore::leggiEVerifica(g.tracciato(12), generatore::ricerche(), v);
   EXPECT_EQ(v.violazioni, 0) << v.esempi.join("\n").toStdString();
-  // Both sides are exercised: spoiled lines, and good lines read.
+  // Both sides are exercised: spoiled lines, spoiled head lines and files, and good lines read.
   EXPECT_GT(v.guaste, v.righe / 50);
+  EXPECT_GT(v.testeGuaste, 100);
+  EXPECT_GT(v.fileMisti, 100);
   EXPECT_GT(v.lette, v.righe / 2);
 }
 
@@ -356,9 +536,10 @@ TEST(Tracciato, DatesInAnotherShapeAreRefused) {
 }
 
 TEST(Tracciato, EdgesOfTheHeader) {
-  // A profile header on the last line leaves no profile; a second holder line is ignored; the
-  // earliest date counts movements of unidentified titles too.
-  const Tracciato t = leggi({kCliente, "NDG: 999 Intestazione: ALTRO", "Prodotto: 1/FONDO IGNOTO",
+  // A profile header on the last line leaves no profile; a second holder line of the same
+  // customer is a line like any other; the earliest date counts movements of unidentified titles
+  // too.
+  const Tracciato t = leggi({kCliente, "NDG: 123 Intestazione: ROSSI MARIO", "Prodotto: 1/FONDO IGNOTO",
                              "01/01/2010 01/01/2010 Acquisto 1,00 0 1,00 1,00000 1 1 1 EUR", "Prodotto: 2/FONDO ALFA",
                              kAcquisto, "NDG Intestazione Profilo di rischio"});
   ASSERT_FALSE(t.errore);
@@ -375,6 +556,49 @@ TEST(Tracciato, ReadingNeverCrashesOnStrangeBytes) {
     const Tracciato t = leggiTracciato(text::righeFileTesto(bytes).value(), ricerche());
     EXPECT_LE(t.movimenti.size(), 1u);
   }
+}
+
+// One encoding a file: UTF-8 when every byte above 0x7F stands in a UTF-8 sequence, Windows-1252
+// when none does, refused naming the first line where both are met.
+TEST(FileTesto, OneEncodingAFile) {
+  struct Caso {
+    QByteArray byte;
+    int riga, rigaUtf8, rigaAltra;
+    const char* messaggio;  // after "...non può essere letto: mescola due codifiche dei caratteri.\r\n"
+  };
+  const std::vector<Caso> casi = {
+      {"Estratto caff\xE8\r\nProdotto: 1/FONDO ALFA PI\xC3\x99\r\n", 2, 2, 1,
+       "riga 2: la riga ha caratteri scritti in UTF-8 (\"Ù\"), mentre la riga 1 ha il byte 0xE8, che non è UTF-8 (in "
+       "ANSI \"è\")."},
+      {"Citt\xC3\xA0\nuno\rdue\ncaff\xE8", 4, 1, 4,
+       "riga 4: la riga ha il byte 0xE8, che non è UTF-8 (in ANSI \"è\"), mentre la riga 1 ha caratteri scritti in UTF-8 "
+       "(\"à\")."},
+      {"\xEF\xBB\xBF" "caff\xE8", 1, 1, 1,
+       "riga 1: la riga ha insieme il segno iniziale BOM di UTF-8 e il byte 0xE8, che non è UTF-8 (in ANSI \"è\")."},
+      {"a\r\n\r\nb \x80 \xC3\xA8", 3, 3, 3, "riga 3: la riga ha insieme caratteri scritti in UTF-8 (\"è\") e il byte 0x80"},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.messaggio);
+    text::TestoIllegibile perche;
+    EXPECT_FALSE(text::righeFileTesto(c.byte, &perche));
+    EXPECT_EQ(perche.riga, c.riga);
+    EXPECT_EQ(perche.rigaUtf8, c.rigaUtf8);
+    EXPECT_EQ(perche.rigaAltra, c.rigaAltra);
+    EXPECT_TRUE(text::codificaIllegibile("importaAltri.txt", perche)
+                    .startsWith(QString::fromUtf8("Il file \"importaAltri.txt\" non può essere letto: mescola due "
+                                                  "codifiche dei caratteri.\r\n") +
+                                QString::fromUtf8(c.messaggio)))
+        << text::codificaIllegibile("importaAltri.txt", perche).toStdString();
+  }
+  using L = std::optional<QStringList>;
+  // One encoding: read.
+  EXPECT_EQ(text::righeFileTesto("PI\xC3\x99\ncaff\xC3\xA8"), L(QStringList{QString::fromUtf8("PIÙ"), QString::fromUtf8("caffè")}));
+  EXPECT_EQ(text::righeFileTesto("PI\xD9\ncaff\xE8 \x80"), L(QStringList{QString::fromUtf8("PIÙ"), QString::fromUtf8("caffè €")}));
+  // Bytes that only look like the start of a sequence are no UTF-8: "è" then a blank.
+  EXPECT_EQ(text::righeFileTesto("\xE8 \xC3"), L(QStringList{QString::fromUtf8("è Ã")}));
+  // Only the file's first bytes are its mark: a second one is text, for the reader to refuse.
+  EXPECT_EQ(text::righeFileTesto("\xEF\xBB\xBF\xEF\xBB\xBFProdotto"), L(QStringList{QChar(0xFEFF) + QString("Prodotto")}));
+  EXPECT_EQ(text::righeFileTesto(QByteArray("\xFF\xFE\xFF\xFEO\0", 6)), L(QStringList{QChar(0xFEFF) + QString("O")}));
 }
 
 TEST(FileTesto, EncodingsAndLineEnds) {

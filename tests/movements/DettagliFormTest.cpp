@@ -335,6 +335,71 @@ TEST(DettagliMovimento, ASaleInUnitsAloneIsConfirmedAsASale) {
   EXPECT_EQ(p.pending(), 0);
 }
 
+// A purchase or a sale typed by its amount alone: after the warning that it is stored as
+// suspended for its units, the store's confirmation shows the side of its amount, with the
+// amount and no units (it read "Quote acquistate 0,0000", "Importo totale pagato 0,00",
+// "Importo netto acquisto 0,00" for both). The purchase confirmed is stored with its amount.
+TEST(DettagliMovimento, AMovementByAmountAloneIsConfirmedWithItsSideAndAmount) {
+  struct Caso {
+    const char* campo;
+    const char* importo;
+    const char* flag;
+    std::vector<std::pair<const char*, const char*>> atteso;
+    bool conferma;
+  };
+  const Caso casi[] = {
+      {"importoe", "6.000", "A",
+       {{"lbQuoteAcqVend", "Quote acquistate"},
+        {"lbQuoteDettaglio", "0,0000"},
+        {"lbImportoAcqVend", "Importo totale pagato"},
+        {"lbImportoTotaleDettaglio", "6.000,00"},
+        {"fraAcqVend", "di cui"},
+        {"lbImportoDettaglioDescr", "Importo netto acquisto"},
+        {"lbImportoDettaglio", "6.000,00"},
+        {"lbPrezzoUnitarioDettaglio", "0,0000"}},
+       true},
+      {"importou", "1.000", "V",
+       {{"lbQuoteAcqVend", "Quote vendute"},
+        {"lbQuoteDettaglio", "0,0000"},
+        {"lbImportoAcqVend", "Importo netto ottenuto"},
+        {"lbImportoTotaleDettaglio", "1.000,00"},
+        {"fraAcqVend", "dopo aver pagato"},
+        {"lbImportoDettaglioDescr", "Importo vendita"},
+        {"lbImportoDettaglio", "1.000,00"},
+        {"lbPrezzoUnitarioDettaglio", "0,0000"}},
+       false},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.campo);
+    Ufficio u;
+    ScriptedPrompter p;
+    const qint64 k = u.mov(kFondo, {2024, 3, 10}, 4000, 400);
+    u.cn().exec("UPDATE ProdottiMovimenti SET quoteDopoOp = 400 WHERE key = ?", {k});
+    QWidget* f = movimento(kFondo, {{c.campo, c.importo}});
+    p.expectMsgBox(
+        "Quote Vendite e Acquisti uguali a zero!\r\nIl movimento sarà memorizzato come sospeso per quote (Q)!");
+    if (c.conferma) p.expectMsgBox("Sono corretti tutti i dati?", ui::vbYes);
+    bool mostrato = false;
+    quandoModale({"MovProdDettaglio"}, [&](QWidget* d) {
+      mostrato = true;
+      EXPECT_EQ(var(d, "flag").toString(), c.flag);
+      for (const auto& [casella, t] : c.atteso) EXPECT_EQ(testo(d, casella), t) << casella;
+      premi(d, c.conferma ? "SSC_Conferma" : "SSC_Annulla");
+    });
+    premi(f, "modifi");
+    EXPECT_TRUE(mostrato);
+    EXPECT_EQ(p.pending(), 0);
+    const auto stored = u.cn().query("SELECT importo, quote FROM ProdottiMovimenti WHERE codprod = ? ORDER BY key", {kFondo});
+    if (!c.conferma) {
+      EXPECT_EQ(stored.size(), 1u);  // cancelled: nothing stored
+      continue;
+    }
+    ASSERT_EQ(stored.size(), 2u);
+    EXPECT_DOUBLE_EQ(stored[1].number("importo"), 6000);
+    EXPECT_DOUBLE_EQ(stored[1].number("quote"), 0);
+  }
+}
+
 // ---- the fund dialog -------------------------------------------------------------------------------
 
 TEST(DettagliMovimento, FundDialogSplitRateAndWriteBack) {
@@ -740,7 +805,7 @@ TEST(CalcoloAutomatico, BondZeroCases) {
 }
 
 // Windows left on screen for a look by eye under a virtual display:
-//   BRIXO_SCHERMATA=MovProdDettaglio|MovProdDettaglioTLX|MovProdCalcAUTOTLX|MovSosp|VenditaInQuote screenshot out.png 14 build/tests/movements/test_movprod --gtest_filter='SchermateDettagli.*'
+//   BRIXO_SCHERMATA=MovProdDettaglio|MovProdDettaglioTLX|MovProdCalcAUTOTLX|MovSosp|VenditaInQuote|AcquistoInImporto|VenditaInImporto screenshot out.png 14 build/tests/movements/test_movprod --gtest_filter='SchermateDettagli.*'
 // Without BRIXO_SCHERMATA the test is skipped.
 TEST(SchermateDettagli, FromMovProdButtons) {
   const QString quale = qEnvironmentVariable("BRIXO_SCHERMATA");
@@ -759,6 +824,10 @@ TEST(SchermateDettagli, FromMovProdButtons) {
   else if (quale == "VenditaInQuote") {
     u.cn().exec("UPDATE ProdottiMovimenti SET quoteDopoOp = 400 WHERE key = ?", {k});
     f = movimento(kFondo, {{"txtQuoteVendute", "300"}});
+  } else if (quale == "AcquistoInImporto" || quale == "VenditaInImporto") {
+    u.cn().exec("UPDATE ProdottiMovimenti SET quoteDopoOp = 400 WHERE key = ?", {k});
+    f = movimento(kFondo, {{quale == "AcquistoInImporto" ? "importoe" : "importou",
+                            quale == "AcquistoInImporto" ? "6.000" : "1.000"}});
   }
   else if (quale == "MovProdCalcAUTOTLX")
     f = movimento(kObbligazione, {{"txtQuoteAcquistate", "10.000"}, {"txtcommissioni", "5"}});
@@ -767,11 +836,12 @@ TEST(SchermateDettagli, FromMovProdButtons) {
   forms::call(f, "cmdCalcolaValProd_Click");  // the automatic value of the operation date
   f->showMaximized();
   QApplication::processEvents();
+  const bool conferma = quale == "VenditaInQuote" || quale == "AcquistoInImporto" || quale == "VenditaInImporto";
   const char* bottone = quale == "MovSosp"              ? "SSC_MovSosp"
                         : quale == "MovProdCalcAUTOTLX" ? "SSC_CalcoloAuto"
-                        : quale == "VenditaInQuote"     ? "modifi"  // the store's confirmation
+                        : conferma                      ? "modifi"  // the store's confirmation
                                                         : "SSC_Dettaglio";
-  if (quale == "VenditaInQuote") p.answerTheRestWith(ui::vbOK);
+  if (conferma) p.answerTheRestWith(ui::vbOK);
   QTimer::singleShot(300, [f, bottone] { premi(f, bottone); });  // the automatic calculation waits in its dialog
   QElapsedTimer t;
   t.start();

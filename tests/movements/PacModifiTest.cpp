@@ -78,7 +78,7 @@ TEST(PacModifi, ListsThePlanAndDeletesFromADate) {
   grid::FlexGrid* g = griglia(m, "flxGridMovProd");
   ASSERT_EQ(g->Rows(), 7);
   EXPECT_EQ(riga(g, 3, {0, 1, 3, 4, 5}), "3|50|15/03/2024|0,00|80,00");
-  EXPECT_EQ(riga(g, 4, {0, 3, 5, 6, 7}), "4|15/03/2024|250,00|0,00|0,0000");  // nothing held after it
+  EXPECT_EQ(riga(g, 4, {0, 3, 5, 6, 7}), "4|15/03/2024|250,00|250,00|0,0000");  // its own amount
   EXPECT_EQ(forms::controlText(m, "lblContMovProd"), "Mov. in archivio per \"Fondo Europa\" nr. 6");
   marca(m, 4);
   EXPECT_EQ(g->TextMatrix(4, 2), "X");

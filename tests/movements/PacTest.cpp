@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "engine/Movimenti.h"
 #include "engine/State.h"
 #include "app/sample/Sample.h"
 #include "movements/Pac.h"
@@ -89,13 +90,15 @@ TEST(Pac, InstalmentDatesFromTheFirstDate) {
     EXPECT_DOUBLE_EQ(r->number("importo"), 1234.56);
     EXPECT_DOUBLE_EQ(r->number("importoPrerata"), 0);
     EXPECT_TRUE(r->isNull("dataPrerata"));
-    // Each row: the amount, no units of its own, and nothing held after it.
-    const auto m = u.cn().first("SELECT * FROM ProdottiMovimenti WHERE codpac = ? ORDER BY key", {cod});
-    EXPECT_DOUBLE_EQ(m->number("importo"), 1234.56);
-    EXPECT_DOUBLE_EQ(m->number("quote"), 0);
-    EXPECT_DOUBLE_EQ(m->number("quoteDopoOp"), 0);
-    EXPECT_DOUBLE_EQ(m->number("valoreDopoOp"), 0);
-    EXPECT_EQ(m->integer("codport"), e.port);
+    // Each row: the amount, no units of its own, and (nothing held before it) its own amount as
+    // its value and no units after it.
+    for (const db::Row& m : u.cn().query("SELECT * FROM ProdottiMovimenti WHERE codpac = ? ORDER BY key", {cod})) {
+      EXPECT_DOUBLE_EQ(m.number("importo"), 1234.56);
+      EXPECT_DOUBLE_EQ(m.number("quote"), 0);
+      EXPECT_DOUBLE_EQ(m.number("quoteDopoOp"), 0);
+      EXPECT_DOUBLE_EQ(m.number("valoreDopoOp"), 1234.56);
+      EXPECT_EQ(m.integer("codport"), e.port);
+    }
     // The entry is reset once the plan's movements are closed.
     EXPECT_EQ(forms::controlText(f, "codPort"), "0");
     EXPECT_EQ(forms::controlText(f, "txtDescrizione"), "");
@@ -189,7 +192,7 @@ TEST(Pac, InitialPaymentRowAndItsDate) {
     AlModale modifica("pacModifi", [](QWidget* m) {
       grid::FlexGrid* g = griglia(m, "flxGridMovProd");
       EXPECT_EQ(g->Rows(), 4);
-      EXPECT_EQ(riga(g, 1, {0, 3, 4, 5, 6, 7}), "1|31/03/2024|0,00|1.000,00|0,00|0,0000");  // nothing held
+      EXPECT_EQ(riga(g, 1, {0, 3, 4, 5, 6, 7}), "1|31/03/2024|0,00|1.000,00|1.000,00|0,0000");
       EXPECT_EQ(riga(g, 3, {0, 3, 5}), "3|01/05/2024|100,00");
       EXPECT_EQ(forms::controlText(m, "lblContMovProd"), "Mov. in archivio per \"Fondo Europa\" nr. 3");
       EXPECT_EQ(forms::controlText(m, "txtImportoPrerata"), "1.000,00");
@@ -229,6 +232,34 @@ TEST(Pac, AnInstalmentCarriesTheUnitsHeldBeforeIt) {
     EXPECT_DOUBLE_EQ(r.number("quoteDopoOp"), 100);
     EXPECT_DOUBLE_EQ(r.number("valoreDopoOp"), 1000);
   }
+}
+
+// A plan of a product not held: its instalments keep their amounts and no units through every
+// later recomputation of the product's units (a movement saved after them runs one), until an
+// instalment is carried out: 20 units bought with the first (200,00 at 10,00), which the later
+// instalments then carry, worth 200,00.
+TEST(Pac, AnInstalmentOfAProductNotHeldKeepsItsAmountUntilCarriedOut) {
+  Piani u;
+  db::Connection(shell::cnProdotti).exec("INSERT INTO ValoriProdotti (key, data, valore) VALUES (101, '2024-01-02', 10)");
+  QWidget* f = apriPac();
+  Entrata e;
+  e.prima = QDate(2024, 2, 5);
+  e.nr = "3";
+  e.importo = "200,00";
+  const qint64 cod = inserisci(u, f, e);
+  const auto figure = [&] {
+    QStringList out;
+    for (const db::Row& r : u.cn().query(
+             "SELECT quoteDopoOp, valoreDopoOp FROM ProdottiMovimenti WHERE codpac = ? ORDER BY datope, key", {cod}))
+      out << text::formatUnits(r.number("quoteDopoOp")) + " " + text::formatMoney(r.number("valoreDopoOp"));
+    return out.join(" | ");
+  };
+  EXPECT_EQ(figure(), "0,0000 200,00 | 0,0000 200,00 | 0,0000 200,00");
+  ASSERT_TRUE(engine::ricalcolaQuoteProdotto(7, 101, false));
+  EXPECT_EQ(figure(), "0,0000 200,00 | 0,0000 200,00 | 0,0000 200,00");
+  u.cn().exec("UPDATE ProdottiMovimenti SET quote = 20 WHERE codpac = ? AND datope = '2024-02-05'", {cod});
+  ASSERT_TRUE(engine::ricalcolaQuoteProdotto(7, 101, false));
+  EXPECT_EQ(figure(), "20,0000 200,00 | 20,0000 200,00 | 20,0000 200,00");
 }
 
 TEST(Pac, ATakenInstalmentDateWritesNothing) {
@@ -511,6 +542,11 @@ TEST(Pac, ThePlansOfTheSampleOfficeStartToday) {
                        .arg(p.codPort)
                        .arg(p.codProd)
                        .arg(text::toDisplay(prima), text::toDisplay(esito.dataOccupata));
+      // Each start day against the sample's own movements only: the plan from tomorrow would
+      // meet the one from today on the last day of a short month (30 and 31 January both give
+      // 28 February).
+      db::Connection(shell::cnDbBrixo).exec("DELETE FROM ProdottiMovimenti WHERE codpac = ?", {esito.cod});
+      db::Connection(shell::cnDbBrixo).exec("DELETE FROM pac WHERE cod = ?", {esito.cod});
     }
   }
   EXPECT_EQ(rifiuti, QStringList());

@@ -948,6 +948,42 @@ TEST(Grid, FixedColumnSetAfterTheHeadingsKeepsEachWidthOnItsColumn) {
   EXPECT_GT(g.columnWidth(0), g.horizontalHeader()->fontMetrics().horizontalAdvance("Nr."));
 }
 
+// The corner of the fixed row and the fixed column keeps the text written there, exactly, and shows
+// it over the fixed column, which is never narrower than it; the heading of column 0 written
+// before the column became fixed goes to the corner, and back to the column when it is no longer
+// fixed. The other cells are kept as they were.
+TEST(Grid, TheCornerOfTheFixedRowAndColumnKeepsAndShowsItsText) {
+  grid::FlexGrid g;
+  g.setHeadings({{"Nr.", 500}, {"Nome Completo", 2000}});
+  g.setFixedCols(1);
+  g.fill({{"1", "Rossi Mario"}, {"2", "Bianchi Anna"}});
+  g.resize(500, 200);
+  g.show();
+  QApplication::processEvents();
+  EXPECT_EQ(g.TextMatrix(0, 0), "Nr.");
+  EXPECT_TRUE(testsupport::cornerShowsText(&g));
+  EXPECT_GE(g.verticalHeader()->width(), g.horizontalHeader()->fontMetrics().horizontalAdvance("Nr."));
+
+  const QString lungo = QString::fromUtf8("  Numero d'ordine\t ");  // kept as written, blanks and tab too
+  g.setTextMatrix(0, 0, lungo);
+  QApplication::processEvents();
+  EXPECT_EQ(g.TextMatrix(0, 0), lungo);
+  EXPECT_TRUE(testsupport::cornerShowsText(&g));
+  EXPECT_GE(g.verticalHeader()->width(), g.horizontalHeader()->fontMetrics().horizontalAdvance("Numero d'ordine"));
+  EXPECT_EQ(g.TextMatrix(0, 1), "Nome Completo");
+  EXPECT_EQ(g.TextMatrix(1, 0), "1");
+  EXPECT_EQ(g.TextMatrix(2, 1), "Bianchi Anna");
+
+  g.setFixedCols(0);
+  EXPECT_EQ(g.TextMatrix(0, 0), lungo);
+  EXPECT_EQ(g.model()->headerData(0, Qt::Horizontal).toString(), lungo);
+  g.setFixedCols(1);
+  EXPECT_EQ(g.TextMatrix(0, 0), lungo);
+  g.Clear();
+  EXPECT_EQ(g.TextMatrix(0, 0), "");
+  EXPECT_FALSE(testsupport::cornerShowsText(&g));
+}
+
 }  // namespace
 
 #include "FormsTest.moc"

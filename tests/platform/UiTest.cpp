@@ -3,6 +3,8 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QLabel>
+#include <QVBoxLayout>
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -173,4 +175,47 @@ TEST(Ui, APromptOpensAboveAWindowThatStaysOnTop) {
   ui::msgBox("Nessun BRIXO aperto");
   EXPECT_EQ(sopra.size(), 3);
   forms::unregisterForm("DialogoProva");
+}
+
+// Every box is at least as wide as its title needs beside the window manager's icon and
+// buttons, so that the title bar shows it whole ("BRIXO Fun…nistratore" it read): the input
+// boxes of the prompts, the masked one of the administrator's password among them, and every
+// dialog of the registry, whatever title it is given after it is made (one set at each
+// activation).
+TEST(Ui, EveryBoxIsWideEnoughForItsTitle) {
+  const QString titolo = "BRIXO Funzioni amministratore";
+  const auto basta = [](QWidget* w) {
+    QFont f = w->font();
+    f.setBold(true);
+    return w->width() >= QFontMetrics(f).horizontalAdvance(w->windowTitle()) + 160;
+  };
+  QStringList intere;
+  const auto guarda = [&](const QString& nome) {
+    QTimer::singleShot(0, [&, nome] {
+      QWidget* w = QApplication::activeModalWidget();
+      if (w && w->windowTitle() == titolo && basta(w)) intere << nome;
+      if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
+    });
+  };
+  guarda("inputBox");
+  ui::inputBox("Nome", titolo);
+  guarda("maskedInputBox");
+  ui::maskedInputBox("Password", titolo);
+  ui::InputLook look;
+  look.mask = '*';
+  look.fontName = "Courier New";
+  look.fontPoints = 10;
+  guarda("styledInputBox");
+  ui::styledInputBox("Inserisci la password", titolo, "password", look);
+  forms::registerForm("Scatolina", [] {
+    auto* d = new QDialog;
+    (new QVBoxLayout(d))->addWidget(new QLabel("x", d));
+    d->setWindowTitle("x");
+    return d;
+  });
+  forms::load("Scatolina")->setWindowTitle(titolo);
+  guarda("showModal");
+  forms::showModal("Scatolina");
+  EXPECT_EQ(intere, QStringList({"inputBox", "maskedInputBox", "styledInputBox", "showModal"}));
+  forms::unregisterForm("Scatolina");
 }

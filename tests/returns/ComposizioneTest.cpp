@@ -38,12 +38,16 @@
 #include "app/sample/Sample.h"
 #include "engine/Riferimenti.h"
 #include "engine/State.h"
+#include "movements/Pac.h"
 #include "movements/forms/MovProd.h"
+#include "platform/db/Db.h"
 #include "platform/forms/Forms.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/text/Text.h"
 #include "portfolios/forms/Scepop.h"
+#include "portfolios/Sintesi.h"
 #include "returns/Composizione.h"
+#include "returns/RendimentoProdotto.h"
 #include "returns/State.h"
 #include "returns/forms/RicportaPOPUP.h"
 #include "shell/Databases.h"
@@ -357,6 +361,68 @@ TEST_F(Composizione, PerformanceClosedRowCountsAndContributions) {
   EXPECT_EQ(testo(f, "lbNrTotPerd"), "0");
 }
 
+// Portfolio 3 with a savings plan of 104 as the plan window stores it: 12 monthly instalments of
+// 200,00 from 15/01/2024 to 15/12/2024, none carried out, 104 never held before. At 31/12/2024:
+//   101: 10 units for 100,00 on 31/12, worth 10,50: 105,00, gain 5,00.
+//   104: no units, worth 0 (a value of 12,00 on 31/12), paid in 2.400,00 over one holding from
+//        15/01 (351 days): gain -2.400,00, a product held, not closed.
+//   paid in 100 + 2.400 = 2.500,00, worth 105,00: variation -2.395,00 = 5,00 - 2.400,00.
+// (The instalments were rewritten as a position sold out at each: 104 listed closed with the
+// gain of its last instalment, -200,00, against a variation of the whole 2.400,00; and left out
+// of the composition.) The same with the instalments as an earlier version of the program wrote
+// them, 0 units and a value of 0.
+TEST_F(Composizione, ASavingsPlanAddsUpInPerformanceAndComposition) {
+  movements::PianoPac piano;
+  piano.codPort = 3;
+  piano.codProd = 104;
+  piano.descr = "PAC mensile";
+  piano.dataRata = d(2024, 1, 15);
+  piano.numra = 12;
+  piano.freq = 1;
+  piano.importo = 200;
+  const qint64 cod = movements::sviluppaPac(piano).cod;
+  ASSERT_NE(cod, 0);
+
+  for (const bool scritteAZero : {false, true}) {
+    SCOPED_TRACE(scritteAZero ? "instalments of value 0" : "instalments as stored");
+    if (scritteAZero)
+      db::Connection(shell::cnDbBrixo).exec("UPDATE ProdottiMovimenti SET valoreDopoOp = 0 WHERE codpac = ?", {cod});
+    QWidget* f = apri("AnalisiPerformance", 3, "Neri Paolo");
+    p.expectMsgBox(kSospesi);  // the instalments wait for their units
+    calcola(f);
+    EXPECT_EQ(p.pending(), 0);
+    EXPECT_EQ(testo(f, "lbprod"), "Prodotti 2: presenti 2 al 31/12/2024 per € 105,00");
+    // Columns: 6 "Al", 7 units, 8 value, 16 days, 18 invested, 20 gain.
+    const std::vector<int> c = {6, 7, 8, 16, 18, 20};
+    EXPECT_EQ(celle(f, 104, c), "31/12/24|0,0000|0,00|351|2.400,00|-2.400,00");
+    EXPECT_EQ(celle(f, 101, c), "31/12/24|10,0000|105,00|0|100,00|5,00");
+    EXPECT_EQ(testo(f, "lbValPos"), "5,00 €");
+    EXPECT_EQ(testo(f, "lbValNeg"), "-2.400,00 €");
+    EXPECT_EQ(testo(f, "lbNrTotGuad"), "1");
+    EXPECT_EQ(testo(f, "lbNrTotPerd"), "1");
+    EXPECT_EQ(testo(f, "txtTotInvestito"), "2.500,00 €");
+    EXPECT_EQ(testo(f, "txtValGlob"), "105,00 €");
+    EXPECT_EQ(testo(f, "txtVarAssoluta"), "-2.395,00 €");
+
+    // The composition lists the plan's product with what was paid into it.
+    f = apri("Ricporta", 3, "Neri Paolo");
+    p.expectMsgBox(kSospesi);
+    calcola(f);
+    EXPECT_EQ(p.pending(), 0);
+    EXPECT_EQ(celle(f, 104, {7, 8, 18, 20}), "0,0000|0,00|2.400,00|-2.400,00");
+    EXPECT_EQ(testo(f, "lbTotInvestitoGriglia"), "2.500,00 €");
+    EXPECT_EQ(testo(f, "lbVarAssolutaGriglia"), "-2.395,00 €");
+    EXPECT_EQ(testo(f, "lbVarAssoluta"), "-2.395,00 €");
+  }
+
+  // The summary of the portfolio values it alike; the product return finds no position closed.
+  const portfolios::RigaSintesi sintesi = portfolios::calcolaRiga({3, d(2024, 1, 1), "P"}, d(2024, 12, 31));
+  EXPECT_DOUBLE_EQ(sintesi.prodotti, 105);
+  EXPECT_DOUBLE_EQ(sintesi.capitale, 2500);
+  EXPECT_DOUBLE_EQ(sintesi.guadagno, -2395);
+  EXPECT_FALSE(returns::righeMovimenti(3, 104, d(2024, 1, 1), d(2024, 12, 31), false).dataChiusura.isValid());
+}
+
 TEST_F(Composizione, PrintsRenderedToText) {
   QWidget* f = apri("Ricporta", 1, "Bianchi Carlo");
   p.expectMsgBox(kNessuno);  // the print before a computation
@@ -554,9 +620,27 @@ TEST(ComposizioneMolti, FourHundredFiftyProducts) {
 // The two views left on screen for a look by eye under a virtual display:
 //   BRIXO_SCHERMATA=Ricporta|AnalisiPerformance screenshot out.png 15
 //       build/tests/returns/test_returns --gtest_filter='Composizione.Schermata'
-// "Ricporta-vuota" shows the composition view empty for 4 s before the portfolio is loaded.
+// "Ricporta-vuota" shows the composition view empty for 4 s before the portfolio is loaded;
+// "AnalisiPerformance-PAC" the performance of portfolio 3 with the savings plan of
+// ASavingsPlanAddsUpInPerformanceAndComposition.
 TEST_F(Composizione, Schermata) {
   QString quale = qEnvironmentVariable("BRIXO_SCHERMATA");
+  if (quale == "AnalisiPerformance-PAC") {
+    movements::PianoPac piano;
+    piano.codPort = 3;
+    piano.codProd = 104;
+    piano.descr = "PAC mensile";
+    piano.dataRata = d(2024, 1, 15);
+    piano.numra = 12;
+    piano.importo = 200;
+    ASSERT_TRUE(movements::sviluppaPac(piano).ok());
+    p.answerTheRestWith(ui::vbOK);
+    QWidget* f = apri("AnalisiPerformance", 3, "Neri Paolo");
+    calcola(f);
+    f->showMaximized();
+    testsupport::runEventsFor(30000);
+    return;
+  }
   const bool primaVuota = quale == "Ricporta-vuota";
   if (primaVuota) quale = "Ricporta";
   if (quale != "Ricporta" && quale != "AnalisiPerformance") GTEST_SKIP() << "BRIXO_SCHERMATA not set";

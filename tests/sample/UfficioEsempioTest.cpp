@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QCoreApplication>
 #include <QPushButton>
 #include <cmath>
@@ -224,6 +226,42 @@ TEST(UfficioEsempioCompleto, TheMarketIndexIsListedAndCharted) {
   testsupport::clickCell(g, 1, 2);
   EXPECT_EQ(disegnati, valori);
   EXPECT_EQ(p.pending(), 0);
+}
+
+// The services' "MarketPro" on the sample office writes the products it uses into the exchange
+// file, each item the product's key found by its maker's code, then the dollar's item; a product
+// that has lost its code is named and left out, never written as an empty item.
+TEST(UfficioEsempioCompleto, TheExchangeFileListsEveryProductUsedByItsCode) {
+  Esempio u;
+  testsupport::ScriptedPrompter p;
+  const QString file = QDir(u.inst.programFolder()).filePath("MarketPro/BrixoUtilizzati.lpe");
+  const auto voci = [&file] {
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly)) return QStringList{"<nessun file>"};
+    QStringList out;
+    for (const QString& r : QString::fromUtf8(f.readAll()).split("\r\n"))
+      if (r.startsWith("<item>")) out << r;
+    return out;
+  };
+  const auto genera = [&p] {
+    premi(forms::show("Ripristi"), "SSC_ImportaXRAY");
+    QWidget* f = forms::loaded("importaXRAY");
+    if (!f) return;
+    premi(f, "SSC_GeneraFileXRAY");
+    EXPECT_EQ(p.pending(), 0);
+    forms::unloadAll();
+  };
+  p.expectMsgBox("Generazione file dati per XRAY salvato in " + file + ".\r\nOperazione completata");
+  genera();
+  EXPECT_EQ(voci(), QStringList({"<item>101</item>", "<item>102</item>", "<item>103</item>", "<item>104</item>",
+                                 "<item>105</item>", "<item>106</item>", "<item>107</item>", "<item>2</item>"}));
+  Esempio::prodotti().exec("UPDATE Prodotti SET item0 = ' ' WHERE key = 106");
+  p.expectMsgBox("Generazione file dati per XRAY salvato in " + file +
+                 ".\r\nI prodotti seguenti non hanno il codice del produttore (Item0) e non sono nell'elenco:\r\n"
+                 "- Azioni Banca Esempio (codice 106)");
+  genera();
+  EXPECT_EQ(voci(), QStringList({"<item>101</item>", "<item>102</item>", "<item>103</item>", "<item>104</item>",
+                                 "<item>105</item>", "<item>107</item>", "<item>2</item>"}));
 }
 
 // The sample office's market data left on screen for a look by eye under a virtual display:

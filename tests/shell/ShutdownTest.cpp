@@ -3,19 +3,25 @@
 #include <QApplication>
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 
 #include "platform/db/Db.h"
 #include "platform/forms/Forms.h"
 #include "platform/text/Text.h"
+#include "shell/Accounts.h"
 #include "shell/Chiusura.h"
+#include "shell/Config.h"
 #include "shell/Databases.h"
+#include "shell/Login.h"
 #include "shell/Oggi.h"
 #include "shell/Program.h"
 #include "shell/Register.h"
 #include "shell/Shutdown.h"
 #include "shell/State.h"
+#include "shell/forms/Percgene.h"
 #include "tests/shell/Helpers.h"
 #include "tests/support/Installation.h"
+#include "tests/support/Presenze.h"
 #include "tests/support/ScriptedPrompter.h"
 
 using namespace shelltest;
@@ -53,6 +59,57 @@ TEST(Shutdown, AnOrderlyEndFreesTheWorkstationRecordsTheExitAndClosesEverything)
   EXPECT_EQ(cfg.scalar("SELECT op2 FROM opsta WHERE stampa = 5").toInt(), 2);
 }
 
+// Every way a run ends gives the workstation back in the database it worked on, as the shutdown
+// does: its row no longer at work and its presence gone, while this program is still there, so
+// that no other workstation waits for it.
+TEST(Shutdown, EveryEndGivesTheWorkstationBack) {
+  const struct Caso {
+    const char* fine;
+    QStringList messaggi;  // the prompts it shows, in order
+    std::function<void(TempInstallation&)> esegui;
+  } casi[] = {
+      {"Posizionam.",
+       {"Hai cambiato la Configurazione per vedere il Dbase di salvataggio\rSe vuoi rendere operativo il nuovo "
+        "percorso dati devi ripartire"},
+       [](TempInstallation&) { shell::passaADbSalvato(); }},
+      {"the configuration window",
+       {"Hai cambiato la Configurazione !\rSe vuoi rendere operativo il nuovo percorso dati devi ripartire"},
+       [](TempInstallation& inst) {
+         auto* w = qobject_cast<shell::Percgene*>(forms::load("Percgene"));
+         ASSERT_TRUE(w);
+         w->scegliCartella(inst.root());
+         w->SSCommand2_Click();
+       }},
+      {"the lockout at the start",
+       {"<blocco>"},
+       [](TempInstallation&) { shell::login(); }},
+      {"an end of its own (an update started)", {}, [](TempInstallation&) { shell::endProgram(); }},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.fine);
+    shell::clearProgramEnded();
+    TempInstallation inst;
+    inst.openDatabases();
+    const QString database = inst.dataFile("dbBrixo.mdb");
+    ASSERT_TRUE(testsupport::presenzaTenuta(database, "1234567890"));
+    ASSERT_TRUE(shell::inserisciUtente("Rossi", "S").ok);
+    for (int n = 0; n < 3; ++n) shell::registraTentativoFallito();
+    if (!c.messaggi.contains("<blocco>")) shell::azzeraTentativiFalliti();
+    ScriptedPrompter p;
+    for (const QString& m : c.messaggi) p.expectMsgBox(m == "<blocco>" ? shell::messaggioBlocco() : m);
+    c.esegui(inst);
+    EXPECT_EQ(p.pending(), 0);
+    EXPECT_TRUE(shell::programEnded());
+    EXPECT_FALSE(testsupport::presenzaTenuta(database, "1234567890"));
+    {
+      db::Connection cn = db::open("check", database);
+      EXPECT_EQ(cn.scalar("SELECT accspe FROM terminali WHERE nuterm = '1234567890'").toInt(), 0);
+    }
+    db::close("check");
+  }
+  shell::clearProgramEnded();
+}
+
 TEST(Shutdown, OnlyTheMainDatabasesKeepsProductsOpen) {
   TempInstallation inst;
   inst.openDatabases();
@@ -76,6 +133,7 @@ TEST(Shutdown, WithoutTheWorkstationRowNothingChangesButTheMarker) {
 TEST(Shutdown, AFailingStepStillClosesEverythingButLeavesNoCleanMarker) {
   TempInstallation inst;
   inst.openDatabases();
+  shell::caricaOpzioniStampa();  // a run that reached the main menu stores its print options
   writeText(inst.programFile("Confscr.dat"), "X\r\n");
   db::Connection("cnDbconfig").exec("DROP TABLE opsta");
   ScriptedPrompter p;

@@ -34,8 +34,10 @@ void expectFirstStart(ScriptedPrompter& p) {
 
 TEST(Startup, ReachesTheMainWindowWithEveryDatabaseOpen) {
   TempInstallation inst;
-  // An installation whose settings lost their recovery values gets its own at the start.
+  // An installation whose settings lost their recovery values gets its own at the start, and
+  // one whose logos' folder was removed gets it back.
   QFile::remove(inst.programFile("Brixo.ini"));
+  ASSERT_TRUE(QDir(inst.root()).rmdir("Dati/Loghi"));
   ScriptedPrompter p;
   expectFirstStart(p);
   shell::Main();

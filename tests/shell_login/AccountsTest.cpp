@@ -156,7 +156,8 @@ TEST_F(Recovery, FailedAttemptsOutliveARestartUntilTheLockoutTimePasses) {
   shell::azzeraTentativiFalliti(rossi);
   EXPECT_EQ(shell::tentativiFalliti(rossi), 0);
   EXPECT_EQ(shell::minutiDiBlocco(), 0);
-  EXPECT_EQ(shell::messaggioBlocco(1), "Troppi tentativi di accesso non riusciti: l'accesso è bloccato per 1 minuto.");
+  EXPECT_EQ(shell::messaggioBlocco(1, QTime(9, 5)),
+            "Troppi tentativi di accesso non riusciti: l'accesso è bloccato per 1 minuto, fino alle 09:05.");
 }
 
 // No recovery secret lives in the program: the set-up gives each installation its own, drawn

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QDate>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QProcess>
@@ -19,6 +20,7 @@
 #include "shell/Accounts.h"
 #include "shell/Databases.h"
 #include "shell/Log.h"
+#include "shell/Oggi.h"
 #include "shell/Login.h"
 #include "shell/Oggi.h"
 #include "shell/Program.h"
@@ -30,9 +32,12 @@
 #include "tests/support/UtenteComune.h"
 
 using namespace logintest;
+using testsupport::Contains;
 using testsupport::ScriptedPrompter;
 
 namespace {
+
+constexpr const char* kBloccato = "Troppi tentativi di accesso non riusciti: l'accesso è bloccato per 15 minuti, fino alle ";
 
 struct Login : Fixture {
   db::Connection cn{shell::cnDbBrixo};
@@ -102,7 +107,7 @@ void Login::lockoutHoldsEveryLogin(const QString& riga) {
   shell::clearProgramEnded();
   shell::state().contaUtente = 0;
   ScriptedPrompter p;
-  p.expectMsgBox(shell::messaggioBlocco(shell::kMinutiBlocco));
+  p.expectMsgBox(shell::messaggioBlocco());
   shell::login();
   EXPECT_TRUE(shell::programEnded());
   EXPECT_EQ(forms::loaded("Chiaveut"), nullptr);
@@ -208,7 +213,8 @@ TEST_F(Login, TheThirdFailedAttemptEndsTheProgram) {
   p.expectMsgBox("Password non valida")
       .expectMsgBox("Operatore non abilitato")
       .expectMsgBox("Controcodice errato")
-      .expectMsgBox("Password non valida");
+      .expectMsgBox("Password non valida")
+      .expectMsgBox(Contains(kBloccato));
   quandoAperta("Chiaveut", [&](QWidget* w) {
     accedi(w, "Bianchi", "sbagliata");
     digita(w, "nome", "Nessuno");
@@ -248,6 +254,93 @@ TEST_F(Login, GivingUpEndsTheProgram) {
     EXPECT_EQ(shell::state().valoreRitorno, "0000");
     EXPECT_EQ(marcatore(), "N");
   }
+}
+
+// The third wrong password says at once that the login is locked and until when, on the
+// program's clock, before the program ends; the next start says the same, with the minutes left.
+TEST_F(Login, TheThirdWrongPasswordSaysAtOnceUntilWhenTheLoginIsLocked) {
+  utente("Bianchi", "N", "Betulla_2");
+  struct Orologio {
+    Orologio() {
+      shell::impostaOggi(QDate(2024, 5, 17));
+      shell::impostaAdesso(QTime(15, 27));
+    }
+    ~Orologio() {
+      shell::impostaOggi(QDate());
+      shell::impostaAdesso(QTime());
+    }
+  } orologio;
+  ScriptedPrompter p;
+  p.expectMsgBox("Password non valida")
+      .expectMsgBox("Password non valida")
+      .expectMsgBox("Password non valida")
+      .expectMsgBox("Troppi tentativi di accesso non riusciti: l'accesso è bloccato per 15 minuti, fino alle 15:42.");
+  quandoAperta("Chiaveut", [](QWidget* w) {
+    for (const char* sbagliata : {"Uno_1", "Due_2", "Tre_3"}) accedi(w, "Bianchi", sbagliata);
+  });
+  shell::login();
+  EXPECT_EQ(p.pending(), 0);
+  EXPECT_TRUE(shell::programEnded());
+  EXPECT_EQ(marcatore(), "N");
+
+  shell::clearProgramEnded();  // started again eight and a half minutes later
+  shell::impostaAdesso(QTime(15, 35, 30));
+  p.expectMsgBox("Troppi tentativi di accesso non riusciti: l'accesso è bloccato per 7 minuti, fino alle 15:42.");
+  shell::login();
+  EXPECT_EQ(p.pending(), 0);
+  EXPECT_TRUE(shell::programEnded());
+  EXPECT_EQ(forms::loaded("Chiaveut"), nullptr);
+
+  // A lockout begun at 15:27:20 ends at 15:42:20: the login is free again by 15:43.
+  settings::setText(shell::kUltimoTentativoFallito.name,
+                    QDateTime(QDate(2024, 5, 17), QTime(15, 27, 20)).toUTC().toString(Qt::ISODate));
+  shell::impostaAdesso(QTime(15, 30));
+  EXPECT_EQ(shell::messaggioBlocco(),
+            "Troppi tentativi di accesso non riusciti: l'accesso è bloccato per 13 minuti, fino alle 15:43.");
+}
+
+// A start refused by the lockout ends the run before the print options are read: its shutdown
+// leaves those stored as they were (it wrote the empty options of memory over every print).
+TEST_F(Login, ARefusedStartLeavesThePrintOptionsAsTheyWere) {
+  utente("Bianchi", "N", "Betulla_2");
+  db::Connection cfg(shell::cnDbconfig);
+  cfg.exec("INSERT INTO opsta (stampa, op1, op2) VALUES (5, 2, 1)");
+  for (int n = 0; n < shell::kTentativiMassimi; ++n) shell::registraTentativoFallito();
+  ScriptedPrompter p;
+  p.expectMsgBox(shell::messaggioBlocco());
+  shell::login();
+  EXPECT_EQ(p.pending(), 0);
+  EXPECT_TRUE(shell::programEnded());
+  db::Connection letto = db::open("verifica", inst.programFile("Dbconfig.mdb"));
+  EXPECT_EQ(letto.scalar("SELECT op1 || '/' || op2 FROM opsta WHERE stampa = 5").toString(), "2/1");
+  db::close("verifica");
+}
+
+// A program killed while it rewrote the settings leaves Qt's own lock of the file, "Brixo.ini.lock",
+// empty when the kill came between its creation and its first bytes: Qt takes that one as stale
+// only 30 seconds after it was made, and every write of the settings waited for it, the login's
+// count of a wrong password among them. The settings' own lock, which the system gives back with
+// the dead process, keeps the rewrites in turn: the stale file is cleared at once, the count lands.
+TEST_F(Login, AQtLockOfTheSettingsLeftByAKilledProgramDoesNotHoldTheLogin) {
+  utente("Bianchi", "N", "Betulla_2");
+  const QString lock = settings::file() + ".lock";
+  ASSERT_TRUE(QFile(lock).open(QIODevice::WriteOnly));  // 0 bytes, made this very moment
+  ScriptedPrompter p;
+  p.expectMsgBox("Password non valida");
+  QElapsedTimer risposta;
+  quandoAperta("Chiaveut", [&](QWidget* w) {
+    risposta.start();
+    accedi(w, "Bianchi", "Sbagliata_1");
+    EXPECT_LT(risposta.elapsed(), 5000);  // not the 30 seconds Qt waits for a lock it takes as live
+    accedi(w, "Bianchi", "Betulla_2");
+  });
+  shell::login();
+  EXPECT_EQ(p.pending(), 0);
+  EXPECT_EQ(shell::state().valoreRitorno, "8888");
+  EXPECT_FALSE(QFile::exists(lock));
+  // The wrong one was counted before the right one cleared it.
+  EXPECT_EQ(registro().count("Accesso rifiutato: password errata (tentativo non riuscito n. 1)"), 1);
+  EXPECT_EQ(shell::tentativiFalliti(), 0);
 }
 
 TEST_F(Login, TheShutdownRecordsTheExitOfTheAccountThatLoggedIn) {
@@ -342,6 +435,7 @@ TEST_F(Login, ChallengesCountTowardTheLockoutAcrossARestart) {
 
   shell::clearProgramEnded();  // the program starts again
   marcaAvvio();
+  p.expectMsgBox(Contains(kBloccato));  // the lockout this third draw begins, said at once
   quandoAperta("Chiaveut", [&](QWidget* w) {
     EXPECT_EQ(falliti(w), 0);
     premi(w, "SSCommand3");
@@ -354,7 +448,7 @@ TEST_F(Login, ChallengesCountTowardTheLockoutAcrossARestart) {
 
   // While it lasts, the manager-only mode refuses the manager's right password, and a start
   // shows no window.
-  const QString bloccato = shell::messaggioBlocco(shell::kMinutiBlocco);
+  const QString bloccato = shell::messaggioBlocco();
   utente("Gestore", "S", "Alfabeto_1");
   for (const bool soloGestore : {true, false}) {
     shell::clearProgramEnded();
@@ -388,7 +482,10 @@ TEST_F(Login, ChallengesCountTowardTheLockoutAcrossARestart) {
 TEST_F(Login, TheChallengeCannotBeTypedNorUsedTwice) {
   const qint64 bianchi = utente("Bianchi", "N", "Betulla_2");
   ScriptedPrompter p;
-  p.expectMsgBox("Controcodice errato").expectMsgBox("Controcodice errato").expectMsgBox("Password non valida");
+  p.expectMsgBox("Controcodice errato")
+      .expectMsgBox("Controcodice errato")
+      .expectMsgBox("Password non valida")
+      .expectMsgBox(Contains(kBloccato));
   quandoAperta("Chiaveut", [&](QWidget* w) {
     auto* coco = w->findChild<QLineEdit*>("coco");
     ASSERT_NE(coco, nullptr);
@@ -635,7 +732,7 @@ TEST_F(Login, TheManagersFailuresOutliveAnotherAccountsLogin) {
   // The next start: the first wrong password is the third against the manager's account.
   shell::state().contaUtente = 0;
   marcaAvvio();
-  p.expectMsgBox("Password non valida");
+  p.expectMsgBox("Password non valida").expectMsgBox(Contains(kBloccato));
   quandoAperta("Chiaveut", [&](QWidget* w) {
     accedi(w, "gestore", "terza");
     EXPECT_FALSE(w->isVisible());
@@ -715,7 +812,7 @@ TEST_F(Login, WhileTheSettingsFileTakesNoWriteNothingIsCheckedAndTheCountSurvive
       EXPECT_EQ(p.pending(), 0);
       ASSERT_TRUE(c.ripara());
       EXPECT_EQ(shell::tentativiFalliti(bianchi), 2);
-      p.expectMsgBox("Password non valida");
+      p.expectMsgBox("Password non valida").expectMsgBox(Contains(kBloccato));
       accedi(w, "Bianchi", "ancora");
       EXPECT_FALSE(w->isVisible());
       if (w->isVisible()) premi(w, "SSCommand2");

@@ -4,8 +4,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
-
-#include "platform/text/FileTesto.h"
+#include <limits>
 
 namespace generatore {
 namespace {
@@ -34,6 +33,20 @@ const QStringList kParole = {"Sottoscrizione", "Rimborso", "Cedola", "Dividendo"
                              "(Cl.A)", "Città", "Società", "Rettifica", "BTP", "CCT", "Italia", "Sott./Rimb.",
                              "semestrale", "ritenuta", "Fondo", "Azionario", "Obbligazionario", "più"};
 
+// Lines of no rule that a statement has after a movement: totals, headings, page numbers.
+const QStringList kSenzaRegola = {"Totale movimenti del prodotto 12.345,67",
+                                  "Totale movimenti del prodotto",
+                                  "Saldo quote alla fine del periodo",
+                                  "Data Ope. Data Val. Descrizione Imp. Lordo Spese Imp. Netto Quote",
+                                  "Pagina 2 di 5",
+                                  "2",
+                                  "- 3 -",
+                                  "4/7",
+                                  ""};
+
+// Characters that show nothing: the byte-order mark, a zero-width space, a word joiner.
+const QString kInvisibili[] = {QString(QChar(0xFEFF)), QString(QChar(0x200B)), QString(QChar(0x2060))};
+
 // A value as it is written, and what it is worth.
 struct Valore {
   QString testo;
@@ -44,16 +57,35 @@ struct Valore {
 };
 
 bool cifra(QChar c) { return c >= u'0' && c <= u'9'; }
+bool soloCifre(const QString& s) { return !s.isEmpty() && std::all_of(s.begin(), s.end(), cifra); }
+
+// The format's shapes as it states them: a number, and every field a description may hold.
+const QRegularExpression kNumero("^[+-]?(0|[1-9][0-9]*|[1-9][0-9]{0,2}(\\.[0-9]{3})+)(,[0-9]+)?$");
+bool numeroDelFormato(const QString& s) { return kNumero.match(s).hasMatch(); }
+bool campoDelFormato(const QString& s) {
+  static const QRegularExpression data("^[0-9]{1,4}[/.-][0-9]{1,2}[/.-][0-9]{2,4}$");  // a date, in any shape
+  static const QRegularExpression ordinale("^[0-9]+[°ºª]$");
+  static const QRegularExpression mese("^[0-9]{1,2}/[0-9]{4}$");
+  static const QRegularExpression codice("^\\p{L}[\\p{L}0-9./_'-]*$");
+  if (numeroDelFormato(s) || soloCifre(s) || data.match(s).hasMatch() || ordinale.match(s).hasMatch() ||
+      mese.match(s).hasMatch())
+    return true;
+  if (s.endsWith('%') && numeroDelFormato(s.chopped(1))) return true;
+  return codice.match(s).hasMatch();
+}
 
 // Digits alone (no sign, no decimals, no thousands points), not "0": such a value may also be
 // a word of the description.
 bool comeParola(const QString& campo) {
   return !campo.isEmpty() && campo[0] != u'0' && std::all_of(campo.begin(), campo.end(), cifra);
 }
+// A number without a sign, with decimals or thousands points: on a line of fewer than seven
+// values it may end the description too (a rate, a size).
+bool numeroComeParola(const Valore& v) { return !v.negativo && !v.piu && (v.decimali > 0 || v.gruppi); }
 
 // Two neighbours that may be one amount with a blank between its thousands: "12" or "-1.234"
-// (digits of one to three, then groups of three), and "345,67" or "234.567" (three digits, then
-// a point or a comma).
+// (digits of one to three, then groups of three), and "345,67", "234.567" or "100" (three
+// digits, then a point, a comma or nothing).
 bool vicinoMigliaia(const QString& a, const QString& b) {
   qsizetype i = a.startsWith(u'-') || a.startsWith(u'+') ? 1 : 0, prime = 0;
   if (i >= a.size() || a[i] == u'0') return false;
@@ -63,7 +95,14 @@ bool vicinoMigliaia(const QString& a, const QString& b) {
     if (a[i] != u'.' || i + 3 >= a.size() || !cifra(a[i + 1]) || !cifra(a[i + 2]) || !cifra(a[i + 3])) return false;
     i += 4;
   }
-  return b.size() > 3 && cifra(b[0]) && cifra(b[1]) && cifra(b[2]) && (b[3] == u',' || b[3] == u'.');
+  return b.size() >= 3 && cifra(b[0]) && cifra(b[1]) && cifra(b[2]) &&
+         (b.size() == 3 || b[3] == u',' || b[3] == u'.');
+}
+
+// A wrap at the blank between `a` and `b` that the format cannot tell from a field cut in two.
+bool giunturaIncerta(const QString& a, const QString& b) {
+  return !a.isEmpty() && !b.isEmpty() && cifra(a.back()) && (cifra(b[0]) || b[0] == u',' || b[0] == u'.') &&
+         campoDelFormato(a + b);
 }
 
 QString raggruppa(const QString& cifre, QChar separatore) {
@@ -78,37 +117,56 @@ QString raggruppa(const QString& cifre, QChar separatore) {
 QString due(int n) { return QString(QChar(u'0' + n / 10)) + QChar(u'0' + n % 10); }
 QString data(const QDate& d) { return due(d.day()) + "/" + due(d.month()) + "/" + QString::number(d.year()); }
 
-// The file's bytes: UTF-8 with or without BOM, Windows-1252 when every character has its byte,
-// or UTF-16 little-endian after its mark.
-QByteArray codifica(const QString& testo, int modo) {
+std::optional<QByteArray> ansi(const QString& testo) {
+  QByteArray out;
+  out.reserve(testo.size());
+  for (const QChar c : testo) {
+    const char16_t u = c.unicode();
+    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) out += static_cast<char>(u);
+    else if (u == u'€') out += '\x80';
+    else if (u == u'–') out += '\x96';
+    else return std::nullopt;
+  }
+  return out;
+}
+
+bool nonAscii(const QString& s) {
+  return std::any_of(s.begin(), s.end(), [](QChar c) { return c.unicode() >= 0x80; });
+}
+
+// The file's bytes, its lines ended as `fini` says: UTF-8 without or with BOM (modo 0, 1),
+// Windows-1252 when every character has its byte (2, else UTF-8), UTF-16 little-endian after
+// its mark (3). Line `rigaAnsi` (from 1), when given, is written in Windows-1252 inside UTF-8.
+QByteArray codifica(const QStringList& righe, const QStringList& fini, int modo, int rigaAnsi) {
+  QString testo;
+  for (qsizetype i = 0; i < righe.size(); ++i) testo += righe[i] + fini[i];
   if (modo == 2) {
-    QByteArray out;
-    out.reserve(static_cast<qsizetype>(testo.size()) * 1 + 8);
-    for (const QChar c : testo) {
-      const char16_t u = c.unicode();
-      if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) out += static_cast<char>(u);
-      else if (u == u'€') out += '\x80';
-      else return codifica(testo, 0);
-    }
-    return out;
+    if (const auto b = ansi(testo)) return *b;
+    modo = 0;
   }
   if (modo == 3) {
     QByteArray out("\xFF\xFE");
     for (const QChar c : testo) out.append(static_cast<char>(c.unicode() & 0xFF)).append(static_cast<char>(c.unicode() >> 8));
     return out;
   }
-  return (modo == 1 ? QByteArray("\xEF\xBB\xBF") : QByteArray()) + testo.toUtf8();
+  QByteArray out = modo == 1 ? QByteArray("\xEF\xBB\xBF") : QByteArray();
+  for (qsizetype i = 0; i < righe.size(); ++i)
+    out += (i + 1 == rigaAnsi ? ansi(righe[i]).value() : righe[i].toUtf8()) + fini[i].toUtf8();
+  return out;
 }
 
 // One movement line being made: its fields and what stands between them.
 struct Riga {
   QStringList campi;
   QStringList separatori;  // separatori[i] stands before campi[i + 1]
-  int date = 0, parole = 0, valori = 0;  // how many of each after the entry
+  int fase = 0;            // fields after the entry before the values: dates and words
+  int parole = 0;          // of which words
+  std::vector<int> date;   // the indexes of its dates in `campi`
+  int valori = 0;
   std::vector<Valore> numeri;
   QString inizio, fine;  // before the line, after its closing
 
-  int primoValore() const { return 1 + date + parole; }
+  int primoValore() const { return 1 + fase; }
   int chiude() const { return static_cast<int>(campi.size()) - 1; }
   QString testo() const {
     QString t = inizio + campi[0];
@@ -119,11 +177,22 @@ struct Riga {
     campi.insert(dove, campo);
     separatori.insert(dove - 1, separatore);
   }
+  // The line cut in two before field `campo`, the second part beginning with `testa`.
+  QStringList divisa(int campo, const QString& primaFine, const QString& testa) const {
+    Riga prima = *this;
+    prima.campi = campi.mid(0, campo);
+    if (!primaFine.isEmpty()) prima.campi << primaFine;
+    prima.separatori = separatori.mid(0, prima.campi.size() - 1);
+    prima.fine.clear();
+    QString resto = testa;
+    for (qsizetype c = campo + 1; c < campi.size(); ++c) resto += separatori[c - 1] + campi[c];
+    return {prima.testo(), resto + fine};
+  }
 };
 
 class Fabbrica {
  public:
-  Fabbrica(std::mt19937_64& caso) : caso_(caso) {}
+  Fabbrica(std::mt19937_64& caso, const QDate& da, const QDate& a) : caso_(caso), da_(da), a_(a) {}
 
   int tra(int da, int a) { return std::uniform_int_distribution<int>(da, a)(caso_); }
   bool probabile(double p) { return std::bernoulli_distribution(p)(caso_); }
@@ -133,9 +202,15 @@ class Fabbrica {
   template <size_t N>
   QString una(const char* const (&v)[N]) { return QString::fromUtf8(v[tra(0, static_cast<int>(N) - 1)]); }
   template <size_t N>
+  QString una(const QString (&v)[N]) { return v[tra(0, static_cast<int>(N) - 1)]; }
+  template <size_t N>
   int uno(const int (&v)[N]) { return v[tra(0, static_cast<int>(N) - 1)]; }
 
   QDate giorno() { return QDate(2000, 1, 1).addDays(tra(0, 11322)); }
+  QDate nelPeriodo() { return QDate::fromJulianDay(tra(static_cast<int>(da_.toJulianDay()), static_cast<int>(a_.toJulianDay()))); }
+  QDate fuoriPeriodo() {
+    return probabile(0.7) ? a_.addDays(tra(1, 9000)) : da_.addDays(-tra(1, 3000));
+  }
 
   QString cifre(int n) {
     QString s;
@@ -173,66 +248,95 @@ class Fabbrica {
     return v;
   }
 
-  // A word of a description, and whether it is digits alone.
-  QString parola(bool conData, bool& cifreSole) {
+  // A word of a description, and whether it is digits alone that may be a value ("2027").
+  QString parola(bool& cifreSole) {
     cifreSole = false;
     static constexpr const char* kCodici[] = {"Az1", "Cl2", "BTP-1MZ26", "CCT-EU15AP25", "Serie3"};
     static constexpr const char* kPercentuali[] = {"4%", "3,5%", "0,75%", "2,25%", "1,125%"};
     const int genere = tra(0, 99);
-    if (genere < 62) return una(kParole);
-    if (genere < 68) return (probabile(0.5) ? "IT" : "LU") + cifre(10);
-    if (genere < 71) return una(kCodici);
-    if (genere < 79) return una(kPercentuali);
-    if (genere < 81) return QString::number(tra(1, 4)) + "°";
-    if (genere < 85) return due(tra(1, 12)) + "/" + QString::number(tra(2020, 2060));
-    if (genere < 91 && conData) return data(giorno());
-    if (genere < 96) return "0" + cifre(tra(1, 3));
+    if (genere < 64) return una(kParole);
+    if (genere < 70) return (probabile(0.5) ? "IT" : "LU") + cifre(10);
+    if (genere < 73) return una(kCodici);
+    if (genere < 81) return una(kPercentuali);
+    if (genere < 83) return QString::number(tra(1, 4)) + "°";
+    if (genere < 88) return due(tra(1, 12)) + "/" + QString::number(tra(2020, 2060));
+    if (genere < 94) return "0" + cifre(tra(1, 3));
     cifreSole = true;
     return probabile(0.7) ? QString::number(tra(1990, 2060)) : QString::number(tra(1, 999));
   }
 
-  // A good movement line and its meaning.
-  Riga riga(MovimentoGenerato& m) {
+  // A good movement line and its meaning, its dates in the layout given.
+  Riga riga(MovimentoGenerato& m, Date disposizione) {
     Riga r;
     r.campi << data(giorno());
-    static constexpr int kDate[] = {0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2};
-    static constexpr int kParoleRiga[] = {0, 1, 1, 2, 2, 3, 3, 4, 5};
-    static constexpr const char* kChiusure[] = {"-", "-", "EUR", "EUR", "EUR", "USD"};
-    const int date = uno(kDate);
-    for (int i = 0; i < date; ++i) {
-      r.campi << data(giorno());
-      m.date << r.campi.last();
-      m.data = r.campi.last();
+    Date d = disposizione;
+    bool senzaData = false;
+    if (d == Date::misto) {
+      const int k = tra(0, 19);
+      d = k < 11 ? Date::prima : k < 15 ? Date::dopo : Date::primaEDopo;
+      senzaData = k == 19;
     }
-    r.date = date;
-    const int parole = uno(kParoleRiga);
-    bool ultimaCifre = false;
+    static constexpr int kParoleRiga[] = {0, 1, 1, 2, 2, 3, 3, 4, 5};
+    const int parole = std::max(uno(kParoleRiga), senzaData || d == Date::prima ? 0 : 1);
+    // The description phase: its fields, and of each whether it is a date or digits.
+    QStringList fase;
+    std::vector<bool> eData, cifreSole;
+    const auto aggiungi = [&](qsizetype dove, const QString& campo, bool data, bool cifre) {
+      fase.insert(dove, campo);
+      eData.insert(eData.begin() + dove, data);
+      cifreSole.insert(cifreSole.begin() + dove, cifre);
+    };
+    if (!senzaData && d != Date::dopo)
+      for (int i = d == Date::prima && probabile(0.1) ? 2 : 1; i > 0; --i) aggiungi(fase.size(), data(giorno()), true, false);
+    const qsizetype primaParola = fase.size();
     QStringList descrizione;
     for (int i = 0; i < parole; ++i) {
-      bool cifreSole = false;
-      // A date first would be the movement's date; in a line without one it could be taken for it.
-      QString p = parola(i > 0 && date > 0, cifreSole);
+      bool cifre = false;
+      const QString p = parola(cifre);
       descrizione << p;
-      r.campi << p;
-      ultimaCifre = cifreSole;
+      aggiungi(fase.size(), p, false, cifre);
     }
-    r.parole = parole;
+    if (!senzaData && d != Date::prima) {
+      // After a word: most often right before the values, else among the words.
+      const qsizetype dove = probabile(0.7) ? fase.size() : primaParola + tra(1, parole);
+      aggiungi(dove, data(nelPeriodo()), true, false);
+      if (probabile(0.15)) aggiungi(dove, data(giorno()), true, false);  // an earlier one, replaced
+    }
+    for (qsizetype i = 0; i < fase.size(); ++i) {
+      r.campi << fase[i];
+      if (eData[static_cast<size_t>(i)]) {
+        r.date.push_back(static_cast<int>(r.campi.size()) - 1);
+        m.date << fase[i];
+        m.data = fase[i];
+      }
+    }
+    r.fase = static_cast<int>(fase.size());
+    r.parole = static_cast<int>(descrizione.size());
     m.tipo = descrizione.join(' ');
-    const int valori = probabile(0.4) ? 7 : tra(0, 6);
+    // As statements write them: most lines with all seven values, coupons and fees with one.
+    const int valori = probabile(0.65) ? 7 : probabile(0.7) ? 1 : tra(2, 6);
     for (int i = 0; i < valori; ++i) {
       r.numeri.push_back(valore());
+      // An amount of digits alone first is rare.
+      while (i == 0 && comeParola(r.numeri.back().testo) && probabile(0.8)) r.numeri.back() = valore();
       r.campi << r.numeri.back().testo;
       m.valori[static_cast<size_t>(i)] = r.numeri.back().valore;
     }
     r.valori = valori;
+    static constexpr const char* kChiusure[] = {"-", "-", "EUR", "EUR", "EUR", "USD"};
     const QString fine = una(kChiusure);
     r.campi << fine;
     m.valuta = valori == 7 && fine != "-" ? fine : QString();
     for (qsizetype i = 1; i < r.campi.size(); ++i) r.separatori << " ";
-    // Digits at the end of the description or at the start of the values, or neighbours like
-    // "12 345,67": a reader may not tell, and refuse.
-    bool incerta = ultimaCifre || (valori > 0 && comeParola(r.numeri[0].testo));
-    for (int i = r.primoValore() - (parole > 0 ? 1 : 0); i + 1 < r.chiude(); ++i)
+    // What the format leaves open: digits at the end of the description or first among the
+    // values; on a line of fewer than seven values a decimal or grouped number first; neighbours
+    // like "12 345,67" or "1 100", from the digits that end the description on.
+    const bool ultimaCifre = !fase.isEmpty() && cifreSole.back();
+    const Valore& primo = r.numeri[0];
+    bool incerta = ultimaCifre || comeParola(primo.testo) || (valori >= 2 && valori < 7 && numeroComeParola(primo));
+    int inizio = r.primoValore();
+    while (inizio > 1 && soloCifre(r.campi[inizio - 1])) --inizio;
+    for (int i = inizio; i + 1 < r.chiude(); ++i)
       if (vicinoMigliaia(r.campi[i], r.campi[i + 1])) incerta = true;
     m.atteso = incerta ? Atteso::letturaORifiuto : Atteso::lettura;
     return r;
@@ -247,7 +351,7 @@ class Fabbrica {
       case 0: {  // a blank that is no ASCII blank, or a tab, between two fields
         const int i = tra(0, static_cast<int>(r.separatori.size()) - 1);
         const QString b = una({QString(QChar(0x00A0)), QString(QChar(0x2009)), QString(QChar(0x202F)),
-                               QString(QChar(0x200B)), QString(QChar(0xFEFF)), "\t"});
+                               QString(QChar(0x200B)), QString(QChar(0xFEFF)), QString(QChar(0x2060)), "\t"});
         r.separatori[i] = b;
         cosa = QString("U+%1 tra i campi %2 e %3").arg(b[0].unicode(), 4, 16, QChar('0')).arg(i).arg(i + 1);
         return true;
@@ -263,7 +367,6 @@ class Fabbrica {
         return false;
       }
       case 2: {  // a minus that is not "-"
-        if (r.valori == 0) return false;
         const int k = unValore();
         QString& t = r.campi[v0 + k];
         const QChar meno = probabile(0.5) ? QChar(0x2212) : QChar(0x2013);
@@ -274,7 +377,6 @@ class Fabbrica {
       }
       case 3: {  // digits of another script
         const bool inParola = r.parole > 0 && comeParola(r.campi[v0 - 1]) && probabile(0.3);
-        if (!inParola && r.valori == 0) return false;
         QString& t = r.campi[inParola ? v0 - 1 : v0 + unValore()];
         for (QChar& c : t)
           if (c >= u'0' && c <= u'9') c = QChar(0xFF10 + (c.unicode() - u'0'));
@@ -282,7 +384,6 @@ class Fabbrica {
         return true;
       }
       case 4: {  // a sign apart
-        if (r.valori == 0) return false;
         const int k = unValore();
         QString t = r.campi[v0 + k];
         QString segno = probabile(0.5) ? "-" : "+";
@@ -296,7 +397,6 @@ class Fabbrica {
         return true;
       }
       case 5: {  // a value in another shape
-        if (r.valori == 0) return false;
         const int k = unValore();
         const Valore& v = r.numeri[static_cast<size_t>(k)];
         QString& t = r.campi[v0 + k];
@@ -319,12 +419,12 @@ class Fabbrica {
         cosa = "altra forma " + t;
         return true;
       }
-      case 6: {  // the thousands split by a blank where the rest still has a point or a comma
+      case 6: {  // the thousands split by a blank (units "2 500" too)
         for (int k = 0; k < r.valori; ++k) {
           const QString t = r.campi[v0 + k];
           QList<qsizetype> punti;
           for (qsizetype i = 0; i < t.size(); ++i)
-            if ((t[i] == u'.' && (t.indexOf('.', i + 1) > 0 || t.indexOf(',', i + 1) > 0)) || t[i] == u',') punti << i;
+            if (t[i] == u'.' || t[i] == u',') punti << i;
           if (punti.isEmpty()) continue;
           const qsizetype i = punti[tra(0, static_cast<int>(punti.size()) - 1)];
           r.campi[v0 + k] = t.left(i);
@@ -350,7 +450,7 @@ class Fabbrica {
         // Only after a value that cannot be a word: else the field could close the description.
         int primoNumero = -1;
         for (int k = 0; k < r.valori; ++k)
-          if (!comeParola(r.campi[v0 + k])) {
+          if (!comeParola(r.campi[v0 + k]) && !numeroComeParola(r.numeri[static_cast<size_t>(k)])) {
             primoNumero = k;
             break;
           }
@@ -372,7 +472,7 @@ class Fabbrica {
         return true;
       }
       case 11: {  // a date in another shape, or a day that does not exist
-        const int i = r.date > 0 && probabile(0.7) ? tra(1, r.date) : 0;
+        const int i = !r.date.empty() && probabile(0.7) ? r.date[static_cast<size_t>(tra(0, static_cast<int>(r.date.size()) - 1))] : 0;
         const QDate d = giorno();
         r.campi[i] = una({"31/02/2010", "30/02/2024", d.toString("d/M/yyyy"), d.toString("dd-MM-yyyy"),
                           d.toString("yyyy-MM-dd"), d.toString("dd.MM.yy"), d.toString("dd/MM/yy")});
@@ -380,13 +480,49 @@ class Fabbrica {
         cosa = "data " + r.campi[i];
         return true;
       }
+      case 12: {  // a currency code as the description's last word, the values after it
+        r.inserisci(v0, probabile(0.5) ? "EUR" : "USD");
+        ++r.fase;
+        cosa = "descrizione che finisce con " + r.campi[v0];
+        return true;
+      }
+      case 13: {  // the thousands of the first value written with blanks ("5 082 497,63")
+        if (!r.numeri[0].gruppi) return false;
+        QString& t = r.campi[v0];
+        if (probabile(0.6)) t.replace('.', ' ');
+        else t[t.indexOf('.', probabile(0.5) ? 0 : t.lastIndexOf('.'))] = ' ';
+        cosa = "migliaia del primo valore con gli spazi: " + t;
+        return true;
+      }
+      case 14: {  // a rate or a size written as a number at the end of the description
+        if (r.valori == 6) return false;  // with it, seven values: a good line of other values
+        static constexpr const char* kNumeri[] = {"3,75", "0,50", "4,125", "2.500", "1.000", "12,5"};
+        r.inserisci(v0, una(kNumeri));
+        ++r.fase;
+        cosa = "numero alla fine della descrizione: " + r.campi[v0];
+        return true;
+      }
+      case 15: {  // a date after the description outside the period (a maturity)
+        if (r.parole == 0) return false;
+        r.inserisci(v0, data(fuoriPeriodo()));
+        ++r.fase;
+        cosa = "data fuori periodo dopo la descrizione: " + r.campi[v0];
+        return true;
+      }
+      case 16: {  // an invisible character at the line's start
+        r.inizio = una(kInvisibili) + (probabile(0.3) ? " " : "") + r.inizio;
+        cosa = QString("U+%1 all'inizio").arg(r.inizio[0].unicode(), 4, 16, QChar('0'));
+        return true;
+      }
       default:
         return false;
     }
   }
+  static constexpr int kGuasti = 17;
 
  private:
   std::mt19937_64& caso_;
+  QDate da_, a_;
 };
 
 }  // namespace
@@ -403,15 +539,36 @@ imports::Ricerche ricerche() {
   return r;
 }
 
-TracciatoGenerato Generatore::tracciato(int movimenti) {
+TracciatoGenerato Generatore::tracciato(int movimenti) { return fai(movimenti, false, Date::misto); }
+TracciatoGenerato Generatore::tracciatoPulito(int movimenti, Date date) { return fai(movimenti, true, date); }
+
+TracciatoGenerato Generatore::fai(int movimenti, bool pulito, Date disposizione) {
   TracciatoGenerato out;
-  Fabbrica f(caso_);
-  QStringList righe = {"Estratto conto movimenti titoli", "Da 01/01/2000 A 31/12/2030"};
+  std::uniform_int_distribution<int> anni(0, 10000);
+  const QDate da = QDate(2000, 1, 1).addDays(anni(caso_));
+  const QDate a = da.addDays(std::uniform_int_distribution<int>(60, 1500)(caso_));
+  Fabbrica f(caso_, da, a);
+  // What is spoiled: one of the last three movement lines (or a line just before it), a line of
+  // the head, or the file's encoding.
+  enum class Guasto { nessuno, movimento, testa, codifica };
+  Guasto guasto = Guasto::nessuno;
+  if (!pulito && f.probabile(0.75)) {
+    const int k = f.tra(0, 99);
+    guasto = k < 92 ? Guasto::movimento : k < 96 ? Guasto::testa : Guasto::codifica;
+  }
+  const int guasta = guasto == Guasto::nessuno ? -1 : std::max(0, movimenti - 1 - f.tra(0, 2));
+  int rigaAnsi = 0;
+  QStringList righe = {guasto == Guasto::codifica ? QString::fromUtf8("Estratto conto – movimenti titoli")
+                                                  : QString("Estratto conto movimenti titoli"),
+                       "Da " + data(da) + " A " + data(a)};
   if (f.probabile(0.4)) righe << "NDG Intestazione Profilo di rischio" << "00123 ROSSI MARIO Prudente";
   righe << "NDG: 00123 Intestazione: ROSSI MARIO";
-  // The spoiled line among the last three, so that the reading reaches most lines before it; one
-  // or two lines after it still show what it takes with it.
-  const int guasta = f.probabile(0.75) ? std::max(0, movimenti - 1 - f.tra(0, 2)) : -1;
+  if (guasto == Guasto::testa) {
+    // At the file's very start U+FEFF is the mark of UTF-8, which the decoding takes away.
+    const int i = f.tra(0, static_cast<int>(righe.size()) - 1);
+    righe[i].prepend(i == 0 ? kInvisibili[f.tra(1, 2)] : f.una(kInvisibili));
+    out.teste.push_back({i + 1, "carattere invisibile all'inizio della riga " + QString::number(i + 1)});
+  }
   const Prodotto* prodotto = nullptr;
   for (int i = 0; i < movimenti; ++i) {
     if (!prodotto || f.probabile(0.3)) {
@@ -419,13 +576,29 @@ TracciatoGenerato Generatore::tracciato(int movimenti) {
       const QString testa = f.probabile(0.15) ? "Contratto 55 Prodotto: " : "Prodotto: ";
       righe << testa + QString::number(i + 1) + "/" + QString::fromUtf8(prodotto->titolo);
     }
-    if (f.probabile(0.05)) righe << (f.probabile(0.5) ? "Totale movimenti del prodotto" : "");
+    if (f.probabile(0.06)) righe << f.una(kSenzaRegola);
+    if (f.probabile(0.02)) righe << (f.probabile(0.5) ? "NDG: 123 Intestazione: ROSSI MARIO" : "NDG: 00123 Intestazione: ROSSI MARIO");
+    // The spoiling of the movement's line, or of a line made before it.
+    const int modo = i == guasta && guasto == Guasto::movimento ? f.tra(0, 27) : -1;
+    if (modo == 24 || modo == 25) {
+      const QString testa = modo == 24 ? "Prodotto: " : "Contratto 56 Prodotto: ";
+      righe << f.una(kInvisibili) + testa + QString::number(i + 1) + "/" + QString::fromUtf8(prodotto->titolo);
+      out.teste.push_back({static_cast<int>(righe.size()), "carattere invisibile all'inizio di " + righe.last()});
+    } else if (modo == 26 || modo == 27) {
+      righe << "NDG: " + QString::number(f.tra(900, 999)) + " Intestazione: BIANCHI ANNA"
+            << "Prodotto: " + QString::number(i + 1) + "/FONDO ALFA";
+      out.teste.push_back({static_cast<int>(righe.size()) - 1, "secondo cliente: " + righe[righe.size() - 2]});
+    }
     MovimentoGenerato m;
-    m.keyProd = prodotto->key;
-    m.titolo = QString::fromUtf8(prodotto->titolo);
-    m.isin = QString::fromUtf8(prodotto->isin);
-    m.elencato = prodotto->key != 0;
-    Riga r = f.riga(m);
+    Riga r;
+    do {
+      m = MovimentoGenerato{};
+      m.keyProd = prodotto->key;
+      m.titolo = QString::fromUtf8(prodotto->titolo);
+      m.isin = QString::fromUtf8(prodotto->isin);
+      m.elencato = prodotto->key != 0;
+      r = f.riga(m, disposizione);
+    } while (pulito && m.atteso != Atteso::lettura);
     m.riga = static_cast<int>(righe.size()) + 1;
     // What leaves the line good.
     static constexpr const char* kDopo[] = {" ", "  ", "\t", " \t "};
@@ -438,14 +611,10 @@ TracciatoGenerato Generatore::tracciato(int movimenti) {
       m.guasto = "due spazi nella descrizione";
     }
     QStringList fisiche;
-    if (i == guasta) {
+    if (modo >= 0 && modo < 24) {
       QString cosa;
-      const int modo = f.tra(0, 14);
-      if (modo <= 11) {
-        for (int prova = modo; prova < modo + 12; ++prova)
-          if (f.guasta(r, prova % 12, cosa)) break;
-        fisiche << r.testo();
-      } else if (modo == 12) {
+      const int v0 = r.primoValore();
+      if (modo == 17) {
         // Cut short, never on a closing code.
         const QString intera = r.testo();
         const qsizetype entrata = r.inizio.size() + r.campi[0].size() + 1;
@@ -457,32 +626,47 @@ TracciatoGenerato Generatore::tracciato(int movimenti) {
           fisiche = {corta};
           cosa = "riga tagliata: " + corta;
         }
-        if (cosa.isEmpty()) {
-          r.campi.removeLast();
-          r.separatori.removeLast();
-          fisiche = {r.testo()};
-          cosa = "senza chiusura";
-        }
-      } else {
+      } else if (modo == 18 || modo == 19) {
         // Carried on on the next line inside a value, right after its point or comma.
         for (int k = 0; k < r.valori && cosa.isEmpty(); ++k) {
-          const QString t = r.campi[r.primoValore() + k];
+          const QString t = r.campi[v0 + k];
           const qsizetype s = std::max(t.indexOf('.'), t.indexOf(','));
           if (s < 0) continue;
-          Riga prima = r, dopo = r;
-          prima.campi = r.campi.mid(0, r.primoValore() + k);
-          prima.campi << t.left(s + 1);
-          prima.separatori = r.separatori.mid(0, prima.campi.size() - 1);
-          prima.fine.clear();
-          QString resto = t.mid(s + 1);
-          for (qsizetype c = r.primoValore() + k + 1; c < r.campi.size(); ++c) resto += r.separatori[c - 1] + r.campi[c];
-          fisiche = {prima.testo(), resto + r.fine};
+          fisiche = r.divisa(v0 + k, t.left(s + 1), t.mid(s + 1));
           cosa = "valore diviso su due righe: " + t;
         }
-        if (cosa.isEmpty()) {
-          f.guasta(r, 11, cosa);
-          fisiche = {r.testo()};
+      } else if (modo == 20) {
+        // Cut after the sign of a value: the line closes on it ("... PCT Rimborso -").
+        for (int k = 0; k < r.valori && cosa.isEmpty(); ++k) {
+          const QString t = r.campi[v0 + k];
+          if (!t.startsWith('-')) continue;
+          fisiche = r.divisa(v0 + k, "-", (f.probabile(0.3) ? "  " : "") + t.mid(1));
+          cosa = "tagliata dopo il segno di " + t;
         }
+      } else if (modo == 21) {
+        // Wrapped after a description that ends with a currency code ("... Fondo Monetario EUR").
+        r.inserisci(v0, f.probabile(0.5) ? "EUR" : "USD");
+        fisiche = r.divisa(v0 + 1, QString(), (f.probabile(0.3) ? "  " : "") + r.campi[v0 + 1]);
+        cosa = "a capo dopo la descrizione che finisce con " + r.campi[v0];
+      } else if (modo == 22 || modo == 23) {
+        // Carried on on the next line between two digits of a value, or before its point or comma.
+        for (int k = 0; k < r.valori && cosa.isEmpty(); ++k) {
+          const QString t = r.campi[v0 + k];
+          QList<qsizetype> tagli;
+          for (qsizetype c = 1; c < t.size(); ++c)
+            if (cifra(t[c - 1]) && (cifra(t[c]) || t[c] == u',' || t[c] == u'.')) tagli << c;
+          if (tagli.isEmpty()) continue;
+          const qsizetype c = tagli[f.tra(0, static_cast<int>(tagli.size()) - 1)];
+          fisiche = r.divisa(v0 + k, t.left(c), t.mid(c));
+          cosa = "valore diviso fra due cifre su due righe: " + t.left(c) + " | " + t.mid(c);
+        }
+      } else {
+        for (int prova = modo; prova < modo + Fabbrica::kGuasti && cosa.isEmpty(); ++prova) f.guasta(r, prova % Fabbrica::kGuasti, cosa);
+        fisiche = {r.testo()};
+      }
+      if (cosa.isEmpty()) {
+        for (int prova = 0; prova < Fabbrica::kGuasti && cosa.isEmpty(); ++prova) f.guasta(r, (modo + prova) % Fabbrica::kGuasti, cosa);
+        fisiche = {r.testo()};
       }
       m.atteso = Atteso::rifiuto;
       m.guasto = cosa;
@@ -492,7 +676,8 @@ TracciatoGenerato Generatore::tracciato(int movimenti) {
       const int dopo = f.tra(1, static_cast<int>(r.campi.size()) - 1);
       static const QRegularExpression dataInizio("^[0-9]{1,4}[/.-][0-9]{1,2}[/.-][0-9]{2,4}");
       const bool vuoti = std::any_of(r.separatori.begin(), r.separatori.end(), [](const QString& s) { return s != " "; });
-      if (!vuoti && !chiusura(r.campi[dopo - 1]) && !dataInizio.match(r.campi[dopo]).hasMatch()) {
+      const bool incerta = giunturaIncerta(r.campi[dopo - 1], r.campi[dopo]);
+      if (!vuoti && !chiusura(r.campi[dopo - 1]) && !dataInizio.match(r.campi[dopo]).hasMatch() && !(pulito && incerta)) {
         Riga prima = r;
         prima.campi = r.campi.mid(0, dopo);
         prima.separatori = r.separatori.mid(0, dopo - 1);
@@ -501,46 +686,84 @@ TracciatoGenerato Generatore::tracciato(int movimenti) {
         for (qsizetype c = dopo + 1; c < r.campi.size(); ++c) resto += " " + r.campi[c];
         fisiche = {prima.testo(), resto + r.fine};
         m.guasto = "continua alla riga dopo";
+        if (incerta && m.atteso == Atteso::lettura) m.atteso = Atteso::letturaORifiuto;
       }
     }
     if (fisiche.isEmpty()) fisiche << r.testo();
+    if (guasto == Guasto::codifica && i == guasta) {
+      // One line of the file in Windows-1252, the rest in UTF-8.
+      if (!nonAscii(fisiche[0])) fisiche[0].replace(r.campi[0] + " ", r.campi[0] + " " + QString::fromUtf8("Società "));
+      rigaAnsi = f.probabile(0.5) ? 1 : m.riga;
+      m.guasto = "riga " + QString::number(rigaAnsi) + " in Windows-1252";
+    }
     m.testo = fisiche.join(" | ");
     righe << fisiche;
     out.movimenti.push_back(std::move(m));
   }
   if (f.probabile(0.3)) righe << "Fine estratto";
   // Line ends: CR LF, LF or CR, line by line; the last one with or without.
-  QString testo;
+  QStringList fini;
   for (qsizetype i = 0; i < righe.size(); ++i) {
-    testo += righe[i];
     // A lone CR before an empty line ended by LF would make one CR LF of the two.
     const bool vuotaDopo = i + 1 < righe.size() && righe[i + 1].isEmpty();
     static constexpr const char* kFini[] = {"\r\n", "\r\n", "\n", "\r"};
+    QString fine;
     if (i + 1 < righe.size() || f.probabile(0.5)) {
-      const QString fine = f.una(kFini);
-      testo += vuotaDopo && fine == "\r" ? "\n" : fine;
+      fine = f.una(kFini);
+      if (vuotaDopo && fine == "\r") fine = "\n";
+    }
+    fini << fine;
+  }
+  int modo = std::vector<int>{0, 0, 0, 0, 1, 2, 2, 3}[static_cast<size_t>(f.tra(0, 7))];
+  if (rigaAnsi > 0) {
+    modo = f.tra(0, 1);
+    // The line at which the decoding has met both encodings.
+    bool utf8 = modo == 1, altra = false;
+    for (qsizetype i = 0; i < righe.size() && out.rigaMista == 0; ++i) {
+      if (nonAscii(righe[i])) (i + 1 == rigaAnsi ? altra : utf8) = true;
+      if (utf8 && altra) out.rigaMista = static_cast<int>(i) + 1;
     }
   }
-  out.byte = codifica(testo, std::vector<int>{0, 0, 0, 0, 1, 2, 2, 3}[static_cast<size_t>(f.tra(0, 7))]);
+  out.byte = codifica(righe, fini, modo, rigaAnsi);
   return out;
 }
 
-void verifica(const TracciatoGenerato& g, const imports::Tracciato& t, Verifica& v) {
+void verifica(const TracciatoGenerato& g, const std::optional<QStringList>& righe, const text::TestoIllegibile& perche,
+              const imports::Tracciato& t, Verifica& v) {
   const auto viola = [&v](const QString& cosa) {
     ++v.violazioni;
     if (v.esempi.size() < 20) v.esempi << cosa;
   };
+  if (g.rigaMista > 0) {
+    if (righe) viola(QString("file di due codifiche letto (riga %1)").arg(g.rigaMista));
+    else if (perche.riga != g.rigaMista)
+      viola(QString("file di due codifiche rifiutato alla riga %1 invece di %2").arg(perche.riga).arg(g.rigaMista));
+    else ++v.fileMisti;
+    return;
+  }
+  if (!righe) {
+    viola(QString("file illeggibile (riga %1)").arg(perche.riga));
+    return;
+  }
   const int fermata = t.errore ? t.errore->riga : std::numeric_limits<int>::max();
   if (t.errore && !t.errore->descrizione.startsWith("riga " + QString::number(fermata) + ": "))
     viola("messaggio senza la sua riga: " + t.errore->descrizione);
-  std::vector<const MovimentoGenerato*> elencati;
+  const int testa = g.teste.empty() ? std::numeric_limits<int>::max() : g.teste.front().riga;
+  if (fermata > testa) viola("riga guasta letta: riga " + QString::number(testa) + " [" + g.teste.front().guasto + "]");
   bool trovata = !t.errore;
+  if (t.errore && fermata == testa) {
+    trovata = true;
+    ++v.rifiutate, ++v.guaste, ++v.testeGuaste;
+  }
+  std::vector<const MovimentoGenerato*> elencati;
   QDate prima;
   QString primaData;
   for (const MovimentoGenerato& m : g.movimenti) {
-    if (m.riga > fermata) break;
+    if (m.riga > fermata || m.riga > testa) break;
     ++v.righe;
     if (m.atteso == Atteso::rifiuto) ++v.guaste;
+    else if (m.atteso == Atteso::lettura) ++v.pulite;
+    else ++v.incerte;
     if (m.riga == fermata) {
       trovata = true;
       if (m.atteso == Atteso::lettura)
@@ -581,6 +804,13 @@ void verifica(const TracciatoGenerato& g, const imports::Tracciato& t, Verifica&
               .arg(l.rigaFile)
               .arg(l.data, l.tipo, valori.join(' '), l.valuta));
   }
+}
+
+void leggiEVerifica(const TracciatoGenerato& g, const imports::Ricerche& r, Verifica& v) {
+  text::TestoIllegibile perche;
+  const std::optional<QStringList> righe = text::righeFileTesto(g.byte, &perche);
+  const imports::Tracciato t = righe ? imports::leggiTracciato(*righe, r) : imports::Tracciato{};
+  verifica(g, righe, perche, t, v);
 }
 
 }  // namespace generatore

@@ -3,12 +3,21 @@
 // the reader's property: every movement line is read to exactly the values it was made with,
 // or the reading stops naming that line; never other values, never a line lost, merged or added.
 //
-// A file: a title, the period, sometimes the profile header and line, the customer, then
-// products ("Prodotto: 2/BTP 4% 01/08/2034", one title no table knows among them) with their
-// movement lines and now and then a line of totals or an empty line. A movement line: its
-// entry date, its dates (none, one or two), a description of words, years, dates, percentages,
-// ordinals, ISINs and bond codes, 0 to 7 values of every sign and size (cents to 10^9, units to
-// five decimals, with or without thousands points) and its closing ("-", EUR, USD).
+// A file: a title, the period ("Da 01/03/2010 A 31/05/2010", a few months or years), sometimes
+// the profile header and line, the customer, then products ("Prodotto: 2/BTP 4% 01/08/2034", one
+// title no table knows among them) with their movement lines and now and then a line of no rule
+// after a movement: totals ("Totale movimenti del prodotto 12.345,67"), headings, page numbers
+// ("2", "- 2 -", "Pagina 2 di 5"), an empty line, the customer line again.
+// A movement line: its entry date, then its description phase in one of the format's layouts:
+//   dates first      "01/03/2010 02/03/2010 Sottoscrizione 1.000,00 ... EUR"  (one or two dates,
+//                    any day: the last is the movement's)
+//   date after       "05/01/2010 Versamento iniziale 05/01/2010 1.000,00 ... EUR"  (a day of the
+//                    period, after a word, most often right before the values)
+//   dates before and after  "09/01/2010 11/01/2010 Sottoscrizione 12/01/2010 ..."  (the later counts)
+//   no date          listed without a date
+// then a description of words, years, percentages, ordinals, months, ISINs and bond codes, 1 to
+// 7 values of every sign and size (cents to 10^9, units to five decimals, with or without
+// thousands points) and its closing ("-", EUR, USD).
 // The file is written in UTF-8 (with or without BOM), Windows-1252 or UTF-16 after its mark,
 // its lines ended by CR LF, LF or CR.
 //
@@ -18,32 +27,49 @@
 //   - spoiled (refused): a no-break, thin or zero-width space, a tab inside, a minus that is not
 //     "-", digits of another script, a sign apart, a value in another shape ("1,234.56",
 //     "(100,00)", "100,00-", "EUR100,00", "1'000,00", "1e3", ",50"...), thousands split by a blank
-//     at any place, a value cut over two lines at its separator, two values run together, a
-//     word or an empty field among the values, an eighth value, a date in another shape, a line
-//     cut short.
+//     at any place (the first value's too: "Imposta di bollo 5 082 497,63"; units "2 500"), a
+//     value cut over two lines at its separator or between two of its digits, two values run
+//     together, a word or an empty field among the values, an eighth value, a date in another
+//     shape, a line cut short, cut after the sign of a value ("... PCT Rimborso -" / "69.328,20
+//     ..."), wrapped after a description that ends with a currency code ("... Fondo Monetario
+//     EUR" / "1.000,00 ..."), such a description on one line, a rate or a size written as a
+//     number at the end of the description ("Cedola Obbl. 3,75 18,75 -"), a date after the
+//     description outside the period (a maturity), an invisible character at the line's start;
+//   - a spoiled line that is no movement, where the reading must stop: an invisible character
+//     (U+FEFF, U+200B, U+2060) at the start of a product or contract line or of a line of the
+//     head, a second customer ("NDG: 902 Intestazione: BIANCHI ANNA") with its movements;
+//   - a spoiled file: UTF-8 with one line written in Windows-1252, refused by its decoding
+//     naming the first line where the two encodings meet.
 // A spoiling is only made where the result can be no good line: a line cut short never ends
 // on a closing, a word or an empty field among the values only after a value that cannot be a
-// description word. A good line whose description ends with digits, or whose values begin
-// with digits or hold "12 345,67"-like neighbours, may be refused as ambiguous (lettura o
-// rifiuto); every other good line must be read.
+// description word, a number at the end of a description only where the count of values cannot
+// take it. A good line that the format reads one way only is clean and must be read; one where
+// the format's stated ambiguities apply (digits ending the description, digits or, on a line of
+// fewer than seven values, a decimal or grouped number first among the values, neighbours like
+// "12 345,67" or "1 100", a wrap whose two sides joined would make one field) may be refused as
+// ambiguous (lettura o rifiuto).
 //
 //   generatore::Generatore g(2024);
 //   const generatore::TracciatoGenerato f = g.tracciato(10);
-//   const imports::Tracciato t = imports::leggiTracciato(*text::righeFileTesto(f.byte), generatore::ricerche());
 //   generatore::Verifica v;
-//   generatore::verifica(f, t, v);   // v.violazioni empty
+//   generatore::leggiEVerifica(f, generatore::ricerche(), v);   // v.violazioni empty
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <optional>
 #include <random>
 #include <vector>
 
 #include "imports/Tracciato.h"
+#include "platform/text/FileTesto.h"
 
 namespace generatore {
 
 enum class Atteso { lettura, letturaORifiuto, rifiuto };
+
+// Where the movement lines of a file write their dates.
+enum class Date { prima, dopo, primaEDopo, misto };
 
 struct MovimentoGenerato {
   int riga = 0;  // the file line it starts on
@@ -54,15 +80,23 @@ struct MovimentoGenerato {
   qint64 keyProd = 0;
   QString titolo, isin;
   bool elencato = true;  // false under a title no table knows: read, not listed
-  QStringList date;      // the dates after the entry
+  QStringList date;      // the dates of the description phase, in order
   QString data, tipo;
   std::array<double, 7> valori{};
   QString valuta;
 };
 
+// A line that is no movement, where the reading must stop.
+struct TestaGuasta {
+  int riga = 0;
+  QString guasto;
+};
+
 struct TracciatoGenerato {
   QByteArray byte;
   std::vector<MovimentoGenerato> movimenti;
+  std::vector<TestaGuasta> teste;  // in line order
+  int rigaMista = 0;  // the file mixes UTF-8 and Windows-1252: the line its decoding must name
 };
 
 // The lookups the files are made for: four titles known, one not; EUR and USD.
@@ -71,26 +105,37 @@ imports::Ricerche ricerche();
 class Generatore {
  public:
   explicit Generatore(quint64 seme) : caso_(seme) {}
-  // A file of `movimenti` movement lines; in three files of four one of the last three is spoiled.
+  // A file of `movimenti` movement lines, its dates in every layout; in three files of four one
+  // of the last three movement lines is spoiled, or a head line just before it, or the file's
+  // encoding.
   TracciatoGenerato tracciato(int movimenti);
+  // A file of clean lines only, its dates in the layout given: read whole, exactly.
+  TracciatoGenerato tracciatoPulito(int movimenti, Date date);
 
  private:
-  int tra(int da, int a) { return std::uniform_int_distribution<int>(da, a)(caso_); }
-  bool probabile(double p) { return std::bernoulli_distribution(p)(caso_); }
+  TracciatoGenerato fai(int movimenti, bool pulito, Date date);
   std::mt19937_64 caso_;
 };
 
 struct Verifica {
   qint64 righe = 0;           // movement lines the reading reached
   qint64 lette = 0;           // read to exactly their values (or, under a title to identify, read)
-  qint64 rifiutate = 0;       // the line the reading stopped at, refused as it had to be or could be
-  qint64 buoneRifiutate = 0;  // of which good lines refused as ambiguous
-  qint64 guaste = 0;          // spoiled lines among those reached
+  qint64 rifiutate = 0;       // lines the reading stopped at, refused as they had to or could be
+  qint64 pulite = 0;          // clean lines reached: none may be refused
+  qint64 incerte = 0;         // good lines reached that the format lets be refused as ambiguous
+  qint64 buoneRifiutate = 0;  // of which refused
+  qint64 guaste = 0;          // spoiled lines reached (movements and head lines): each refused
+  qint64 testeGuaste = 0;     // of which head lines
+  qint64 fileMisti = 0;       // files of two encodings, refused whole at their line
   qint64 violazioni = 0;
   QStringList esempi;         // the first violations, described
 };
 
-// Checks a reading of `g` against what it was made with, adding to `v`.
-void verifica(const TracciatoGenerato& g, const imports::Tracciato& t, Verifica& v);
+// Checks a reading of `g` against what it was made with, adding to `v`: its bytes decoded
+// (`righe`, or why not: `perche`), then read (`t`, when decoded).
+void verifica(const TracciatoGenerato& g, const std::optional<QStringList>& righe, const text::TestoIllegibile& perche,
+              const imports::Tracciato& t, Verifica& v);
+// Decodes and reads `g` as the window does, then checks it.
+void leggiEVerifica(const TracciatoGenerato& g, const imports::Ricerche& r, Verifica& v);
 
 }  // namespace generatore

@@ -28,11 +28,10 @@ void resetAll() {
 
 TempInstallation::TempInstallation(const QString& officeName) : oldCurrent_(QDir::currentPath()) {
   resetAll();
-  shell::Installazione inst;
-  inst.cartellaProgramma = programFolder();
-  inst.cartellaDati = dataFolder();
+  // What brixo-setup lays out, but the daily values merge program, which a test that runs it
+  // installs with the set-up itself.
+  shell::Installazione inst = shell::installazioneBrixo(programFolder(), dataFolder());
   inst.nomeUfficio = officeName;
-  inst.cartellaReport = QString::fromUtf8(BRIXO_SOURCE_DIR) + "/reports";
   shell::preparaInstallazione(inst);
   QDir::setCurrent(programFolder());
   shell::state().percorsoProgramma = programFolder() + "/";

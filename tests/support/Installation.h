@@ -1,6 +1,8 @@
 #pragma once
 // A fresh installation in a temporary folder, made by the program's own set-up code
-// (schema definitions included), for one test. While it lives, the current folder is its
+// (shell::installazioneBrixo, as brixo-setup makes it: every folder, the report definitions,
+// the texts of the import formats, the databases from the schema definitions; without the
+// sample office and the daily values merge program), for one test. While it lives, the current folder is its
 // program folder and every shared state starts clean; at the end every connection is
 // closed and every window unloaded.
 //

@@ -93,4 +93,30 @@ EsitoScritture SecondaPostazione::leggi() {
   return e;
 }
 
+PostazioneAlLavoro::PostazioneAlLavoro(const QString& database, const QString& identificativo, const QString& nome) {
+  processo_.setProgram(QString::fromUtf8(BRIXO_ALLAVORO));
+  processo_.setArguments({database, identificativo, nome, dir_.filePath("ferma")});
+  processo_.start();
+  EXPECT_TRUE(processo_.waitForStarted());
+  const QByteArray letto = leggiFino(processo_, "al lavoro");
+  EXPECT_TRUE(letto.contains("al lavoro")) << letto.toStdString() << processo_.readAllStandardError().toStdString();
+}
+
+PostazioneAlLavoro::~PostazioneAlLavoro() {
+  if (processo_.state() != QProcess::NotRunning) uccidi();
+}
+
+void PostazioneAlLavoro::uccidi() {
+  processo_.kill();
+  EXPECT_TRUE(processo_.waitForFinished(60000));
+}
+
+void PostazioneAlLavoro::chiudi() {
+  QFile f(dir_.filePath("ferma"));
+  EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+  f.close();
+  EXPECT_TRUE(processo_.waitForFinished(60000));
+  EXPECT_EQ(processo_.exitCode(), 0) << processo_.readAllStandardError().toStdString();
+}
+
 }  // namespace testsupport

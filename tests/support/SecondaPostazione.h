@@ -58,4 +58,24 @@ class SecondaPostazione {
   QProcess processo_;
 };
 
+// Another workstation at work on a main database, in a process of its own (brixo_allavoro):
+// registered under its identifier and name, marked at work, its presence held, the database
+// open. Killed, it leaves its row marked at work as a crash does.
+//   testsupport::PostazioneAlLavoro ufficio2(inst.dataFile("dbBrixo.mdb"), "2222222222", "Ufficio 2");
+//   ...a restore is refused, naming "Ufficio 2"...
+//   ufficio2.uccidi();  // or ufficio2.chiudi(): it gives the workstation back and ends
+class PostazioneAlLavoro {
+ public:
+  PostazioneAlLavoro(const QString& database, const QString& identificativo, const QString& nome);
+  ~PostazioneAlLavoro();
+  PostazioneAlLavoro(const PostazioneAlLavoro&) = delete;
+  PostazioneAlLavoro& operator=(const PostazioneAlLavoro&) = delete;
+  void uccidi();  // SIGKILL, waited for
+  void chiudi();  // its orderly end, waited for
+
+ private:
+  QTemporaryDir dir_;
+  QProcess processo_;
+};
+
 }  // namespace testsupport

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
@@ -53,6 +54,19 @@ void rightClickCell(grid::FlexGrid* g, int row, int col) {
 void currentCell(grid::FlexGrid* g, int row, int col) {
   g->setRow(row);
   g->setCol(col);
+}
+
+bool cornerShowsText(grid::FlexGrid* g) {
+  // The view's corner button, the only button among the grid's own children.
+  auto* corner = g->findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly);
+  const QString t = g->TextMatrix(0, 0);
+  if (!corner || t.isEmpty() || !corner->isVisible() || corner->width() <= 0 || corner->height() <= 0) return false;
+  const QRect area(QPoint(0, 0), corner->size());
+  const QImage con = corner->grab(area).toImage();
+  g->setTextMatrix(0, 0, QString());
+  const QImage senza = corner->grab(area).toImage();
+  g->setTextMatrix(0, 0, t);
+  return con != senza;
 }
 
 void typeInto(QWidget* widget, const QString& keys) {

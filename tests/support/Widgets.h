@@ -31,6 +31,10 @@ void doubleClickCell(grid::FlexGrid* grid, int row, int col);
 void rightClickCell(grid::FlexGrid* grid, int row, int col);
 // Makes (row, col) the grid's current cell through its Row and Col, without a click.
 void currentCell(grid::FlexGrid* grid, int row, int col);
+// Whether the corner of the grid's fixed row and fixed column shows its text (TextMatrix(0, 0)),
+// as it is painted on screen: the corner painted with the text differs from it painted without.
+// False when the grid has no corner or the corner is blank.
+bool cornerShowsText(grid::FlexGrid* grid);
 // Sends each character of `keys` as a key press to the widget ("\b" is Backspace).
 void typeInto(QWidget* widget, const QString& keys);
 // Runs `action` on the modal window registered as `name` as soon as it is shown, from the event
