@@ -16,6 +16,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/text/Text.h"
 #include "shell/Databases.h"
+#include "shell/Oggi.h"
 #include "shell/State.h"
 #include "tests/movements/PacFixture.h"
 #include "tests/support/ScriptedPrompter.h"
@@ -527,7 +528,7 @@ TEST(Pac, ThePlansOfTheSampleOfficeStartToday) {
   QStringList rifiuti;
   for (const db::Row& r : db::Connection(shell::cnDbBrixo)
                               .query("SELECT DISTINCT codport, codprod FROM ProdottiMovimenti WHERE codprod < 3000000")) {
-    for (const QDate& prima : {QDate::currentDate(), QDate::currentDate().addDays(1)}) {
+    for (const QDate& prima : {shell::oggi(), shell::oggi().addDays(1)}) {
       movements::PianoPac p;
       p.codPort = r.integer("codport");
       p.codProd = r.integer("codprod");

@@ -1,5 +1,6 @@
-"""What the local test servers share: each ends when the test program that started it is gone,
-so that a crash leaves no orphan server; and their pauses.
+"""What the tests' Python helpers share: a local test server ends when the test program that
+started it is gone, so that a crash leaves no orphan server; and every helper pauses with
+pausa().
 
 A pause waits on an event rather than in time.sleep: Python's time.sleep sleeps until a deadline
 of the monotonic clock (clock_nanosleep with TIMER_ABSTIME), and libfaketime, in a run of the
