@@ -534,8 +534,11 @@ Obbligazione esempioScheda(Catalogo& cat, int first, const QDate& today, const Q
   Obbligazione o;
   o.key = 108;
   o.tipo = 25;
-  o.dataEmissione = QDate(first + 2, 3, 1);
-  o.dataScadenza = QDate(first + 12, 3, 1);
+  // Ten years from 1 March, ending the year after next: inside the maturities the bond screening
+  // offers by default (today plus two months to today plus three years) on every day of the
+  // year. Ending three years on, it would fall after that range in January and February.
+  o.dataEmissione = QDate(today.year() - 8, 3, 1);
+  o.dataScadenza = o.dataEmissione.addYears(10);
   o.numCedole = 2;
   o.cedola = 1.2;
   o.tasso = 2.4;
@@ -552,7 +555,7 @@ Obbligazione esempioScheda(Catalogo& cat, int first, const QDate& today, const Q
   o.snp = "BBB+";
   o.dataUltValore = ultimoValore;
   cat.obbligazione(o);
-  for (QDate c(first + 2, 9, 1); c < today; c = c.addMonths(6))
+  for (QDate c = o.dataEmissione.addMonths(6); c < today; c = c.addMonths(6))
     cat.cedola(108, c.addMonths(-6), c.addDays(-1), 1.1 + 0.05 * (c.year() - first));
   return o;
 }

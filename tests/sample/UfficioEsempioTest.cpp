@@ -176,24 +176,30 @@ TEST(UfficioEsempioCompleto, TheRandomWalkIsFixedByItsSeed) {
 }
 
 // "Analisi Reddito Fisso" with its defaults finds the catalogue's two bonds: their last value
-// is recorded beside their bond data, as the search for the recently valued bonds needs. Each
-// row carries its ISIN, and a click on it opens the bond's product card (a row without an ISIN
-// opens nothing, and the sample's bonds had none).
+// is recorded beside their bond data, as the search for the recently valued bonds needs, and
+// their maturities lie within the default range (from today plus two months to today plus three
+// years, month and year) on any day the office is made: in January and February too, when the
+// range ends before March three years on. Each row carries its ISIN, and a click on it opens the
+// bond's product card (a row without an ISIN opens nothing, and the sample's bonds had none).
 TEST(UfficioEsempioCompleto, TheBondScreeningFindsBothBondsAndOpensTheirCards) {
-  Esempio u;
-  testsupport::ScriptedPrompter p;
-  QWidget* w = daTabelle("verificaCalcolaTLX");
-  forms::call(w, "SSC_Avvia_Click");
-  grid::FlexGrid* g = griglia(w, "flxVerifica");
-  EXPECT_EQ(colonna(g, 2), QStringList({"107", "108"}));
-  EXPECT_EQ(colonna(g, 1), QStringList({"IT0000000107", "IT0000000108"}));
-  testsupport::clickCell(g, 1, 3);
-  QCoreApplication::processEvents();
-  QWidget* scheda = forms::loaded("valoriProdotti");
-  ASSERT_TRUE(scheda);
-  EXPECT_TRUE(scheda->isVisible());
-  EXPECT_EQ(forms::controlText(scheda, "txtCodProd"), "107");
-  EXPECT_EQ(p.pending(), 0);
+  for (const QDate& oggi : {QDate(2026, 12, 31), QDate(2027, 1, 15), QDate(2027, 2, 28), QDate(2028, 2, 29),
+                            QDate(2027, 3, 1)}) {
+    SCOPED_TRACE(text::toDisplay(oggi).toStdString());
+    Esempio u(oggi);
+    testsupport::ScriptedPrompter p;
+    QWidget* w = daTabelle("verificaCalcolaTLX");
+    forms::call(w, "SSC_Avvia_Click");
+    grid::FlexGrid* g = griglia(w, "flxVerifica");
+    EXPECT_EQ(colonna(g, 2), QStringList({"107", "108"}));
+    EXPECT_EQ(colonna(g, 1), QStringList({"IT0000000107", "IT0000000108"}));
+    testsupport::clickCell(g, 1, 3);
+    QCoreApplication::processEvents();
+    QWidget* scheda = forms::loaded("valoriProdotti");
+    ASSERT_TRUE(scheda);
+    EXPECT_TRUE(scheda->isVisible());
+    EXPECT_EQ(forms::controlText(scheda, "txtCodProd"), "107");
+    EXPECT_EQ(p.pending(), 0);
+  }
 }
 
 // The general tables' "Elenco Indici" offers the types of the office's indices and lists the
