@@ -83,7 +83,10 @@ TEST_F(Ricerca, ListingFillsTheGridAndSwitchesToGridSearch) {
   forms::call(picker(), "SSC_Ricerca_Click");
   grid::FlexGrid* g = griglia();
   ASSERT_EQ(chiavi(), QStringList({"103", "106"}));
-  const QStringList riga = {"1", "103", oggi().addDays(-3).toString("dd/MM/yy"), "IT0001234567", "BOND FIX 2030", "EUR",
+  // The date of the last value: the fixture's series end three days ago and hold weekdays only.
+  QDate ultimoValore = oggi().addDays(-3);
+  while (ultimoValore.dayOfWeek() >= Qt::Saturday) ultimoValore = ultimoValore.addDays(-1);
+  const QStringList riga = {"1", "103", ultimoValore.toString("dd/MM/yy"), "IT0001234567", "BOND FIX 2030", "EUR",
                             "Gestore Beta", "Obbligazionari", "Obbligazioni", " ", "103"};
   for (int c = 0; c < 11; ++c) EXPECT_EQ(g->TextMatrix(1, c), riga[c]) << c;
   EXPECT_EQ(g->TextMatrix(0, 2), "Data U. V.");
