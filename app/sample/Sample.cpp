@@ -2,10 +2,12 @@
 
 #include <QDir>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <random>
 
 #include "platform/db/Db.h"
+#include "products/maintenance/Statistiche.h"
 #include "shell/Oggi.h"
 
 namespace sample {
@@ -175,6 +177,21 @@ double ultimoAl(const std::vector<std::tuple<Chiave, QDate, double>>& righe, con
 }  // namespace
 
 double Catalogo::valoreAl(int key, const QDate& day) const { return ultimoAl(values_, key, day); }
+
+void Catalogo::scostaDa(int key, const QDate& day, const std::vector<QDate>& inizi) {
+  const auto it = std::find_if(values_.begin(), values_.end(), [&](const auto& v) {
+    return std::get<0>(v) == key && std::get<1>(v) == day;
+  });
+  if (it == values_.end()) return;
+  double& valore = std::get<2>(*it);
+  const auto fermo = [&] {
+    return std::any_of(inizi.cbegin(), inizi.cend(), [&](const QDate& inizio) {
+      const double prima = valoreAl(key, inizio);
+      return prima > 0 && products::variazionePerc(valore, prima) == 0;
+    });
+  };
+  while (fermo()) valore = std::round(valore * 1.0001 * 10000.0) / 10000.0;
+}
 
 double Catalogo::cambioAl(const QString& valuta, const QDate& day) const { return ultimoAl(rates_, valuta, day); }
 
@@ -624,9 +641,12 @@ void riempiUfficioEsempio(const QString& programFolder, const QString& dataFolde
       {107, "BTP 4% scadenza dieci anni", "IT0000000107", "EUR", 25, 7, 5, 1},
   };
   for (int i = 0; i < 7; ++i) cat.prodotto(products[i]);
+  const std::array<QDate, 5> inizi = products::iniziPeriodi(ultimo);
   for (int i = 0; i < 6; ++i) {
     const Andamento& a = kAndamenti[i];
     cat.serieCasuale(products[i].key, QDate(first, 1, 1), today, a.primo, a.deriva, a.volatilita, a.seme);
+    // The screening takes a variation of 0,00 for no figure and would leave the product out.
+    cat.scostaDa(products[i].key, ultimo, {inizi.cbegin(), inizi.cend()});
   }
   // A ten-year government bond, one coupon a year on 15 June.
   Obbligazione btp;

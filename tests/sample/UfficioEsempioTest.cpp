@@ -112,19 +112,25 @@ TEST(UfficioEsempioCompleto, TheNamesInquiryCountsTheNamesBesideTheReservedRow) 
 
 // The statistics the screening reads are stored: every fund and share of the catalogue is
 // listed over every type, with variations and a volatility (three funds listed at 0,00 in
-// every period, and every volatility was 0,00); the categories have their averages.
+// every period, and every volatility was 0,00); the categories have their averages. Made today,
+// and on a day when the bond fund's walk stands where it stood three months before (its
+// variation of the quarter was 0,00, and the screening, which takes a zero as no figure, left
+// the fund out).
 TEST(UfficioEsempioCompleto, TheScreeningListsEveryFundAndShareWithItsStatistics) {
-  Esempio u;
-  testsupport::ScriptedPrompter p;
-  grid::FlexGrid* g = griglia(analisiFondi(), "flxVerifica");
-  EXPECT_EQ(colonna(g, 2), QStringList({"101", "102", "103", "104", "105", "106"}));
-  for (int r = 1; r < g->Rows(); ++r) {
-    SCOPED_TRACE(g->TextMatrix(r, 3).toStdString());
-    for (int c : {8, 10, 12, 14, 16, 17}) EXPECT_NE(g->TextMatrix(r, c), "0,00") << c;
+  for (const QDate& giorno : {QDate(), QDate(2027, 8, 31)}) {
+    SCOPED_TRACE(giorno.isValid() ? text::toDisplay(giorno).toStdString() : "oggi");
+    Esempio u(giorno);
+    testsupport::ScriptedPrompter p;
+    grid::FlexGrid* g = griglia(analisiFondi(), "flxVerifica");
+    EXPECT_EQ(colonna(g, 2), QStringList({"101", "102", "103", "104", "105", "106"}));
+    for (int r = 1; r < g->Rows(); ++r) {
+      SCOPED_TRACE(g->TextMatrix(r, 3).toStdString());
+      for (int c : {8, 10, 12, 14, 16, 17}) EXPECT_NE(g->TextMatrix(r, c), "0,00") << c;
+    }
+    const auto medie = Esempio::prodotti().query("SELECT key, MVarAnno, MVar18Mesi FROM ProdottiCategoria WHERE key <= 6");
+    ASSERT_EQ(medie.size(), 6u);
+    for (const db::Row& r : medie) EXPECT_NE(r.number("MVar18Mesi"), 0) << r.integer("key");
   }
-  const auto medie = Esempio::prodotti().query("SELECT key, MVarAnno, MVar18Mesi FROM ProdottiCategoria WHERE key <= 6");
-  ASSERT_EQ(medie.size(), 6u);
-  for (const db::Row& r : medie) EXPECT_NE(r.number("MVar18Mesi"), 0) << r.integer("key");
 }
 
 // "Analisi Fondi" gives each fund and share the volatility of its class, read as the office's
