@@ -611,9 +611,13 @@ void esempioProdottiPersonali(Ufficio& uff, const Catalogo& cat, const QDate& to
     uff.valoreManuale(3000001, trimestre.addMonths(3 * i), 100 + 0.85 * i);
     uff.valoreManuale(3000002, trimestre.addMonths(3 * i), 99.2 + 0.15 * i);
   }
-  // The office's own values of the money-market fund lie a little above the catalogue's.
+  // The office's own values of the money-market fund lie a little above the catalogue's, each in
+  // place of a weekly value of the catalogue (the Friday on or before 20 and 5 days ago): the
+  // volatility counts the change between two values as a week's, and a value between two
+  // Fridays would count a few days' change as a week's, the fund's figure tripled.
   for (int giorni : {20, 5}) {
-    const QDate giorno = today.addDays(-giorni);
+    QDate giorno = today.addDays(-giorni);
+    while (giorno.dayOfWeek() != Qt::Friday) giorno = giorno.addDays(-1);
     uff.valoreManuale(105, giorno, std::round(cat.valoreAl(105, giorno) * 1.0005 * 10000.0) / 10000.0);
   }
 }

@@ -137,31 +137,36 @@ TEST(UfficioEsempioCompleto, TheScreeningListsEveryFundAndShareWithItsStatistics
 // risk profiles read it: the money-market fund moves least, then the bond fund, then the prudent
 // balanced fund, inside the band of the "Prudente" profile, and the equities lie in the band of
 // the "Aggressivo" one. The figure counts the change between two values as a week's: on daily
-// values it read three times the walk's (equities 43,74 to 55,74, the prudent fund 22,03).
+// values it read three times the walk's (equities 43,74 to 55,74, the prudent fund 22,03), and
+// the office's own values of the money-market fund, when they lay between two weekly values,
+// tripled its figure above the bond fund's (1,23 and 1,20 made on 06/01/2027).
 TEST(UfficioEsempioCompleto, EachProductMovesAsItsClassDoes) {
-  Esempio u;
-  testsupport::ScriptedPrompter p;
-  grid::FlexGrid* g = griglia(analisiFondi(), "flxVerifica");
-  std::map<qint64, double> vol;
-  for (int r = 1; r < g->Rows(); ++r) vol[g->TextMatrix(r, 2).toLongLong()] = text::parseNumber(g->TextMatrix(r, 17));
-  ASSERT_EQ(vol.size(), 6u);
-  const auto banda = [](int codTipologia) {
-    engine::classeRischio(codTipologia);
-    return std::pair(engine::state().devStdMinClasse, engine::state().devStdMaxClasse);
-  };
-  const auto [minPrudente, maxPrudente] = banda(1);
-  const auto [minAggressivo, maxAggressivo] = banda(4);
-  ASSERT_EQ(std::pair(minPrudente, maxPrudente), std::pair(0.01, 3.0));
-  ASSERT_EQ(std::pair(minAggressivo, maxAggressivo), std::pair(12.01, 25.0));
-  EXPECT_LT(vol[105], vol[102]);  // money market, short-term bonds
-  EXPECT_LT(vol[102], vol[103]);  // prudent balanced
-  EXPECT_GE(vol[105], minPrudente);
-  EXPECT_LE(vol[103], maxPrudente);
-  for (qint64 azionario : {101, 104, 106}) {
-    EXPECT_GE(vol[azionario], minAggressivo) << azionario;
-    EXPECT_LE(vol[azionario], maxAggressivo) << azionario;
+  for (const QDate& giorno : {QDate(), QDate(2027, 1, 6)}) {
+    SCOPED_TRACE(giorno.isValid() ? text::toDisplay(giorno).toStdString() : "oggi");
+    Esempio u(giorno);
+    testsupport::ScriptedPrompter p;
+    grid::FlexGrid* g = griglia(analisiFondi(), "flxVerifica");
+    std::map<qint64, double> vol;
+    for (int r = 1; r < g->Rows(); ++r) vol[g->TextMatrix(r, 2).toLongLong()] = text::parseNumber(g->TextMatrix(r, 17));
+    ASSERT_EQ(vol.size(), 6u);
+    const auto banda = [](int codTipologia) {
+      engine::classeRischio(codTipologia);
+      return std::pair(engine::state().devStdMinClasse, engine::state().devStdMaxClasse);
+    };
+    const auto [minPrudente, maxPrudente] = banda(1);
+    const auto [minAggressivo, maxAggressivo] = banda(4);
+    ASSERT_EQ(std::pair(minPrudente, maxPrudente), std::pair(0.01, 3.0));
+    ASSERT_EQ(std::pair(minAggressivo, maxAggressivo), std::pair(12.01, 25.0));
+    EXPECT_LT(vol[105], vol[102]);  // money market, short-term bonds
+    EXPECT_LT(vol[102], vol[103]);  // prudent balanced
+    EXPECT_GE(vol[105], minPrudente);
+    EXPECT_LE(vol[103], maxPrudente);
+    for (qint64 azionario : {101, 104, 106}) {
+      EXPECT_GE(vol[azionario], minAggressivo) << azionario;
+      EXPECT_LE(vol[azionario], maxAggressivo) << azionario;
+    }
+    EXPECT_EQ(p.pending(), 0);
   }
-  EXPECT_EQ(p.pending(), 0);
 }
 
 // The series of the sample are the same on every run and every system: the walk's first values
