@@ -2,10 +2,12 @@
 
 #include <QDir>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <random>
 
 #include "platform/db/Db.h"
+#include "products/maintenance/Statistiche.h"
 #include "shell/Oggi.h"
 
 namespace sample {
@@ -175,6 +177,21 @@ double ultimoAl(const std::vector<std::tuple<Chiave, QDate, double>>& righe, con
 }  // namespace
 
 double Catalogo::valoreAl(int key, const QDate& day) const { return ultimoAl(values_, key, day); }
+
+void Catalogo::scostaDa(int key, const QDate& day, const std::vector<QDate>& inizi) {
+  const auto it = std::find_if(values_.begin(), values_.end(), [&](const auto& v) {
+    return std::get<0>(v) == key && std::get<1>(v) == day;
+  });
+  if (it == values_.end()) return;
+  double& valore = std::get<2>(*it);
+  const auto fermo = [&] {
+    return std::any_of(inizi.cbegin(), inizi.cend(), [&](const QDate& inizio) {
+      const double prima = valoreAl(key, inizio);
+      return prima > 0 && products::variazionePerc(valore, prima) == 0;
+    });
+  };
+  while (fermo()) valore = std::round(valore * 1.0001 * 10000.0) / 10000.0;
+}
 
 double Catalogo::cambioAl(const QString& valuta, const QDate& day) const { return ultimoAl(rates_, valuta, day); }
 
@@ -534,8 +551,11 @@ Obbligazione esempioScheda(Catalogo& cat, int first, const QDate& today, const Q
   Obbligazione o;
   o.key = 108;
   o.tipo = 25;
-  o.dataEmissione = QDate(first + 2, 3, 1);
-  o.dataScadenza = QDate(first + 12, 3, 1);
+  // Ten years from 1 March, ending the year after next: inside the maturities the bond screening
+  // offers by default (today plus two months to today plus three years) on every day of the
+  // year. Ending three years on, it would fall after that range in January and February.
+  o.dataEmissione = QDate(today.year() - 8, 3, 1);
+  o.dataScadenza = o.dataEmissione.addYears(10);
   o.numCedole = 2;
   o.cedola = 1.2;
   o.tasso = 2.4;
@@ -552,7 +572,7 @@ Obbligazione esempioScheda(Catalogo& cat, int first, const QDate& today, const Q
   o.snp = "BBB+";
   o.dataUltValore = ultimoValore;
   cat.obbligazione(o);
-  for (QDate c(first + 2, 9, 1); c < today; c = c.addMonths(6))
+  for (QDate c = o.dataEmissione.addMonths(6); c < today; c = c.addMonths(6))
     cat.cedola(108, c.addMonths(-6), c.addDays(-1), 1.1 + 0.05 * (c.year() - first));
   return o;
 }
@@ -591,9 +611,13 @@ void esempioProdottiPersonali(Ufficio& uff, const Catalogo& cat, const QDate& to
     uff.valoreManuale(3000001, trimestre.addMonths(3 * i), 100 + 0.85 * i);
     uff.valoreManuale(3000002, trimestre.addMonths(3 * i), 99.2 + 0.15 * i);
   }
-  // The office's own values of the money-market fund lie a little above the catalogue's.
+  // The office's own values of the money-market fund lie a little above the catalogue's, each in
+  // place of a weekly value of the catalogue (the Friday on or before 20 and 5 days ago): the
+  // volatility counts the change between two values as a week's, and a value between two
+  // Fridays would count a few days' change as a week's, the fund's figure tripled.
   for (int giorni : {20, 5}) {
-    const QDate giorno = today.addDays(-giorni);
+    QDate giorno = today.addDays(-giorni);
+    while (giorno.dayOfWeek() != Qt::Friday) giorno = giorno.addDays(-1);
     uff.valoreManuale(105, giorno, std::round(cat.valoreAl(105, giorno) * 1.0005 * 10000.0) / 10000.0);
   }
 }
@@ -623,9 +647,12 @@ void riempiUfficioEsempio(const QString& programFolder, const QString& dataFolde
   for (int i = 0; i < 7; ++i) cat.prodotto(products[i]);
   // The maker's code of each catalogue product, by which the analysis program knows it: its key.
   for (int key = 101; key <= 108; ++key) cat.item0(key, QString::number(key));
+  const std::array<QDate, 5> inizi = products::iniziPeriodi(ultimo);
   for (int i = 0; i < 6; ++i) {
     const Andamento& a = kAndamenti[i];
     cat.serieCasuale(products[i].key, QDate(first, 1, 1), today, a.primo, a.deriva, a.volatilita, a.seme);
+    // The screening takes a variation of 0,00 for no figure and would leave the product out.
+    cat.scostaDa(products[i].key, ultimo, {inizi.cbegin(), inizi.cend()});
   }
   // A ten-year government bond, one coupon a year on 15 June.
   Obbligazione btp;

@@ -83,6 +83,10 @@ class Catalogo {
   // of the last weekday (the last daily update).
   void serieCasuale(int key, const QDate& from, const QDate& to, double first, double drift, double volatility,
                     std::uint32_t seed);
+  // Moves the value of `key` on `day` up by a hundredth of a percent at a time while its change
+  // from the newest value on or before one of `inizi` rounds to 0,00 % as the period statistics
+  // round it: a walk back where a period started still shows a change over that period.
+  void scostaDa(int key, const QDate& day, const std::vector<QDate>& inizi);
   // The newest value of a product given so far on or before `day`; 0 without one.
   double valoreAl(int key, const QDate& day) const;
   // The newest rate of a currency given so far on or before `day` (units per euro); 0 without one.

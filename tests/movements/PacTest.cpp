@@ -7,6 +7,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <map>
+#include <set>
 
 #include "engine/Movimenti.h"
 #include "engine/State.h"
@@ -519,36 +521,58 @@ TEST(PacView, AStoredPlanEmptiesTheList) {
   EXPECT_EQ(g->TextMatrix(1, 1), "");
 }
 
-// In the sample office, made today: a plan from today (or tomorrow) on each product a portfolio
-// holds is generated; no movement lies on those days, so none is refused.
+// In the sample office, made today: on each product a portfolio holds, a monthly plan from today
+// and a second one are generated, and nothing else of the office lies on their days. An
+// instalment that meets one of a plan already stored on the product is refused on that day: the
+// sample's own plan of the money-market fund falls on the 5th of each month, so the plan from
+// today is refused there on the 5th, and the second plan starts on the first day after today
+// whose instalments meet none of the stored ones (the plan from tomorrow would meet the one
+// from today at a month's end, 31/12 and 30/12 both falling on 28/02, or the sample's on the 4th).
 TEST(Pac, ThePlansOfTheSampleOfficeStartToday) {
   testsupport::TempInstallation inst;
   sample::riempiUfficioEsempio(inst.programFolder(), inst.dataFolder());
   inst.openDatabases();
-  QStringList rifiuti;
-  for (const db::Row& r : db::Connection(shell::cnDbBrixo)
-                              .query("SELECT DISTINCT codport, codprod FROM ProdottiMovimenti WHERE codprod < 3000000")) {
-    for (const QDate& prima : {shell::oggi(), shell::oggi().addDays(1)}) {
+  const db::Connection cn(shell::cnDbBrixo);
+  // The instalment days of the plans stored on each product of each portfolio.
+  std::map<std::pair<qint64, qint64>, std::set<QDate>> rate;
+  for (const db::Row& r : cn.query("SELECT codport, codProd, datarata, numra, freq FROM pac"))
+    for (const QDate& d : movements::dateRatePac(text::fromIso(r.text("datarata")), r.integer("numra"), r.integer("freq")))
+      rate[{r.integer("codport"), r.integer("codProd")}].insert(d);
+  ASSERT_FALSE(rate.empty());
+  QStringList rifiuti, attesi;
+  for (const db::Row& r : cn.query("SELECT DISTINCT codport, codprod FROM ProdottiMovimenti WHERE codprod < 3000000")) {
+    std::set<QDate>& prese = rate[{r.integer("codport"), r.integer("codprod")}];
+    const auto incontra = [&prese](const QDate& prima) {
+      for (const QDate& d : movements::dateRatePac(prima, 12, 1))
+        if (prese.count(d)) return d;
+      return QDate();
+    };
+    QDate seconda = shell::oggi().addDays(1);
+    for (int i = 0; i < 2; ++i) {
+      if (i == 1)
+        while (incontra(seconda).isValid()) seconda = seconda.addDays(1);
       movements::PianoPac p;
       p.codPort = r.integer("codport");
       p.codProd = r.integer("codprod");
       p.descr = "Piano di prova";
-      p.dataRata = prima;
+      p.dataRata = i == 0 ? shell::oggi() : seconda;
       p.numra = 12;
       p.freq = 1;
       p.importo = 100;
+      const auto riga = [&p](const QDate& occupata) {
+        return QString("%1/%2 dal %3: %4")
+            .arg(p.codPort)
+            .arg(p.codProd)
+            .arg(text::toDisplay(p.dataRata), text::toDisplay(occupata));
+      };
+      if (const QDate incontro = incontra(p.dataRata); incontro.isValid()) attesi << riga(incontro);
       const movements::SviluppoPac esito = movements::sviluppaPac(p);
-      if (!esito.ok())
-        rifiuti << QString("%1/%2 dal %3: %4")
-                       .arg(p.codPort)
-                       .arg(p.codProd)
-                       .arg(text::toDisplay(prima), text::toDisplay(esito.dataOccupata));
-      // Each start day against the sample's own movements only: the plan from tomorrow would
-      // meet the one from today on the last day of a short month (30 and 31 January both give
-      // 28 February).
-      db::Connection(shell::cnDbBrixo).exec("DELETE FROM ProdottiMovimenti WHERE codpac = ?", {esito.cod});
-      db::Connection(shell::cnDbBrixo).exec("DELETE FROM pac WHERE cod = ?", {esito.cod});
+      if (!esito.ok()) {
+        rifiuti << riga(esito.dataOccupata);
+        continue;
+      }
+      for (const QDate& d : movements::dateRatePac(p.dataRata, p.numra, p.freq)) prese.insert(d);
     }
   }
-  EXPECT_EQ(rifiuti, QStringList());
+  EXPECT_EQ(rifiuti, attesi);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The sample office of a new installation, made as brixo-setup makes it, with the databases open
-// as the program opens them; every window is unloaded at the end.
+// as the program opens them; every window is unloaded at the end. Made for the program's today,
+// or for `oggi` when one is given: the day then stays fixed until the end.
 #include "app/sample/UfficioEsempio.h"
 #include "platform/db/Db.h"
 #include "platform/forms/Forms.h"
@@ -8,6 +9,7 @@
 
 #include <QAbstractButton>
 #include "shell/Databases.h"
+#include "shell/Oggi.h"
 #include "shell/State.h"
 #include "tests/support/Installation.h"
 
@@ -15,12 +17,17 @@ namespace sampletest {
 
 struct Esempio {
   testsupport::TempInstallation inst;
-  Esempio() {
+  bool giornoFissato;
+  explicit Esempio(const QDate& oggi = QDate()) : giornoFissato(oggi.isValid()) {
+    if (giornoFissato) shell::impostaOggi(oggi);  // after the installation, which resets the clock
     sample::preparaUfficioEsempio(inst.programFolder(), inst.dataFolder());
     inst.openDatabases();
     shell::state().nomeUfficio = "Studio Esempio";
   }
-  ~Esempio() { forms::unloadAll(); }
+  ~Esempio() {
+    forms::unloadAll();
+    if (giornoFissato) shell::impostaOggi(QDate());
+  }
   static db::Connection principale() { return db::Connection(shell::cnDbBrixo); }
   static db::Connection prodotti() { return db::Connection(shell::cnProdotti); }
 };

@@ -114,50 +114,61 @@ TEST(UfficioEsempioCompleto, TheNamesInquiryCountsTheNamesBesideTheReservedRow) 
 
 // The statistics the screening reads are stored: every fund and share of the catalogue is
 // listed over every type, with variations and a volatility (three funds listed at 0,00 in
-// every period, and every volatility was 0,00); the categories have their averages.
+// every period, and every volatility was 0,00); the categories have their averages. Made today,
+// and on a day when the bond fund's walk stands where it stood three months before (its
+// variation of the quarter was 0,00, and the screening, which takes a zero as no figure, left
+// the fund out).
 TEST(UfficioEsempioCompleto, TheScreeningListsEveryFundAndShareWithItsStatistics) {
-  Esempio u;
-  testsupport::ScriptedPrompter p;
-  grid::FlexGrid* g = griglia(analisiFondi(), "flxVerifica");
-  EXPECT_EQ(colonna(g, 2), QStringList({"101", "102", "103", "104", "105", "106"}));
-  for (int r = 1; r < g->Rows(); ++r) {
-    SCOPED_TRACE(g->TextMatrix(r, 3).toStdString());
-    for (int c : {8, 10, 12, 14, 16, 17}) EXPECT_NE(g->TextMatrix(r, c), "0,00") << c;
+  for (const QDate& giorno : {QDate(), QDate(2027, 8, 31)}) {
+    SCOPED_TRACE(giorno.isValid() ? text::toDisplay(giorno).toStdString() : "oggi");
+    Esempio u(giorno);
+    testsupport::ScriptedPrompter p;
+    grid::FlexGrid* g = griglia(analisiFondi(), "flxVerifica");
+    EXPECT_EQ(colonna(g, 2), QStringList({"101", "102", "103", "104", "105", "106"}));
+    for (int r = 1; r < g->Rows(); ++r) {
+      SCOPED_TRACE(g->TextMatrix(r, 3).toStdString());
+      for (int c : {8, 10, 12, 14, 16, 17}) EXPECT_NE(g->TextMatrix(r, c), "0,00") << c;
+    }
+    const auto medie = Esempio::prodotti().query("SELECT key, MVarAnno, MVar18Mesi FROM ProdottiCategoria WHERE key <= 6");
+    ASSERT_EQ(medie.size(), 6u);
+    for (const db::Row& r : medie) EXPECT_NE(r.number("MVar18Mesi"), 0) << r.integer("key");
   }
-  const auto medie = Esempio::prodotti().query("SELECT key, MVarAnno, MVar18Mesi FROM ProdottiCategoria WHERE key <= 6");
-  ASSERT_EQ(medie.size(), 6u);
-  for (const db::Row& r : medie) EXPECT_NE(r.number("MVar18Mesi"), 0) << r.integer("key");
 }
 
 // "Analisi Fondi" gives each fund and share the volatility of its class, read as the office's
 // risk profiles read it: the money-market fund moves least, then the bond fund, then the prudent
 // balanced fund, inside the band of the "Prudente" profile, and the equities lie in the band of
 // the "Aggressivo" one. The figure counts the change between two values as a week's: on daily
-// values it read three times the walk's (equities 43,74 to 55,74, the prudent fund 22,03).
+// values it read three times the walk's (equities 43,74 to 55,74, the prudent fund 22,03), and
+// the office's own values of the money-market fund, when they lay between two weekly values,
+// tripled its figure above the bond fund's (1,23 and 1,20 made on 06/01/2027).
 TEST(UfficioEsempioCompleto, EachProductMovesAsItsClassDoes) {
-  Esempio u;
-  testsupport::ScriptedPrompter p;
-  grid::FlexGrid* g = griglia(analisiFondi(), "flxVerifica");
-  std::map<qint64, double> vol;
-  for (int r = 1; r < g->Rows(); ++r) vol[g->TextMatrix(r, 2).toLongLong()] = text::parseNumber(g->TextMatrix(r, 17));
-  ASSERT_EQ(vol.size(), 6u);
-  const auto banda = [](int codTipologia) {
-    engine::classeRischio(codTipologia);
-    return std::pair(engine::state().devStdMinClasse, engine::state().devStdMaxClasse);
-  };
-  const auto [minPrudente, maxPrudente] = banda(1);
-  const auto [minAggressivo, maxAggressivo] = banda(4);
-  ASSERT_EQ(std::pair(minPrudente, maxPrudente), std::pair(0.01, 3.0));
-  ASSERT_EQ(std::pair(minAggressivo, maxAggressivo), std::pair(12.01, 25.0));
-  EXPECT_LT(vol[105], vol[102]);  // money market, short-term bonds
-  EXPECT_LT(vol[102], vol[103]);  // prudent balanced
-  EXPECT_GE(vol[105], minPrudente);
-  EXPECT_LE(vol[103], maxPrudente);
-  for (qint64 azionario : {101, 104, 106}) {
-    EXPECT_GE(vol[azionario], minAggressivo) << azionario;
-    EXPECT_LE(vol[azionario], maxAggressivo) << azionario;
+  for (const QDate& giorno : {QDate(), QDate(2027, 1, 6)}) {
+    SCOPED_TRACE(giorno.isValid() ? text::toDisplay(giorno).toStdString() : "oggi");
+    Esempio u(giorno);
+    testsupport::ScriptedPrompter p;
+    grid::FlexGrid* g = griglia(analisiFondi(), "flxVerifica");
+    std::map<qint64, double> vol;
+    for (int r = 1; r < g->Rows(); ++r) vol[g->TextMatrix(r, 2).toLongLong()] = text::parseNumber(g->TextMatrix(r, 17));
+    ASSERT_EQ(vol.size(), 6u);
+    const auto banda = [](int codTipologia) {
+      engine::classeRischio(codTipologia);
+      return std::pair(engine::state().devStdMinClasse, engine::state().devStdMaxClasse);
+    };
+    const auto [minPrudente, maxPrudente] = banda(1);
+    const auto [minAggressivo, maxAggressivo] = banda(4);
+    ASSERT_EQ(std::pair(minPrudente, maxPrudente), std::pair(0.01, 3.0));
+    ASSERT_EQ(std::pair(minAggressivo, maxAggressivo), std::pair(12.01, 25.0));
+    EXPECT_LT(vol[105], vol[102]);  // money market, short-term bonds
+    EXPECT_LT(vol[102], vol[103]);  // prudent balanced
+    EXPECT_GE(vol[105], minPrudente);
+    EXPECT_LE(vol[103], maxPrudente);
+    for (qint64 azionario : {101, 104, 106}) {
+      EXPECT_GE(vol[azionario], minAggressivo) << azionario;
+      EXPECT_LE(vol[azionario], maxAggressivo) << azionario;
+    }
+    EXPECT_EQ(p.pending(), 0);
   }
-  EXPECT_EQ(p.pending(), 0);
 }
 
 // The series of the sample are the same on every run and every system: the walk's first values
@@ -178,24 +189,30 @@ TEST(UfficioEsempioCompleto, TheRandomWalkIsFixedByItsSeed) {
 }
 
 // "Analisi Reddito Fisso" with its defaults finds the catalogue's two bonds: their last value
-// is recorded beside their bond data, as the search for the recently valued bonds needs. Each
-// row carries its ISIN, and a click on it opens the bond's product card (a row without an ISIN
-// opens nothing, and the sample's bonds had none).
+// is recorded beside their bond data, as the search for the recently valued bonds needs, and
+// their maturities lie within the default range (from today plus two months to today plus three
+// years, month and year) on any day the office is made: in January and February too, when the
+// range ends before March three years on. Each row carries its ISIN, and a click on it opens the
+// bond's product card (a row without an ISIN opens nothing, and the sample's bonds had none).
 TEST(UfficioEsempioCompleto, TheBondScreeningFindsBothBondsAndOpensTheirCards) {
-  Esempio u;
-  testsupport::ScriptedPrompter p;
-  QWidget* w = daTabelle("verificaCalcolaTLX");
-  forms::call(w, "SSC_Avvia_Click");
-  grid::FlexGrid* g = griglia(w, "flxVerifica");
-  EXPECT_EQ(colonna(g, 2), QStringList({"107", "108"}));
-  EXPECT_EQ(colonna(g, 1), QStringList({"IT0000000107", "IT0000000108"}));
-  testsupport::clickCell(g, 1, 3);
-  QCoreApplication::processEvents();
-  QWidget* scheda = forms::loaded("valoriProdotti");
-  ASSERT_TRUE(scheda);
-  EXPECT_TRUE(scheda->isVisible());
-  EXPECT_EQ(forms::controlText(scheda, "txtCodProd"), "107");
-  EXPECT_EQ(p.pending(), 0);
+  for (const QDate& oggi : {QDate(2026, 12, 31), QDate(2027, 1, 15), QDate(2027, 2, 28), QDate(2028, 2, 29),
+                            QDate(2027, 3, 1)}) {
+    SCOPED_TRACE(text::toDisplay(oggi).toStdString());
+    Esempio u(oggi);
+    testsupport::ScriptedPrompter p;
+    QWidget* w = daTabelle("verificaCalcolaTLX");
+    forms::call(w, "SSC_Avvia_Click");
+    grid::FlexGrid* g = griglia(w, "flxVerifica");
+    EXPECT_EQ(colonna(g, 2), QStringList({"107", "108"}));
+    EXPECT_EQ(colonna(g, 1), QStringList({"IT0000000107", "IT0000000108"}));
+    testsupport::clickCell(g, 1, 3);
+    QCoreApplication::processEvents();
+    QWidget* scheda = forms::loaded("valoriProdotti");
+    ASSERT_TRUE(scheda);
+    EXPECT_TRUE(scheda->isVisible());
+    EXPECT_EQ(forms::controlText(scheda, "txtCodProd"), "107");
+    EXPECT_EQ(p.pending(), 0);
+  }
 }
 
 // The general tables' "Elenco Indici" offers the types of the office's indices and lists the

@@ -83,7 +83,7 @@ TEST_F(Ricerca, ListingFillsTheGridAndSwitchesToGridSearch) {
   forms::call(picker(), "SSC_Ricerca_Click");
   grid::FlexGrid* g = griglia();
   ASSERT_EQ(chiavi(), QStringList({"103", "106"}));
-  // The date of its last value: the series has a value each weekday up to three days ago.
+  // The date of the last value: the fixture's series end three days ago and hold weekdays only.
   QDate ultimoValore = oggi().addDays(-3);
   while (ultimoValore.dayOfWeek() >= Qt::Saturday) ultimoValore = ultimoValore.addDays(-1);
   const QStringList riga = {"1", "103", ultimoValore.toString("dd/MM/yy"), "IT0001234567", "BOND FIX 2030", "EUR",
