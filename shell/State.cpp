@@ -23,6 +23,7 @@ void addStateReset(std::function<void()> reset) { resets().push_back(std::move(r
 void resetAllStates() {
   resetState();
   impostaOggi(QDate());
+  impostaAdesso(QTime());
   ricordaUtenteCollegato(0, QString());
   for (const auto& reset : resets()) reset();
 }

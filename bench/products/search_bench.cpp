@@ -27,6 +27,7 @@
 #include "products/Register.h"
 #include "products/search/Ricerca.h"
 #include "shell/Databases.h"
+#include "shell/Oggi.h"
 #include "shell/State.h"
 
 namespace {
@@ -35,6 +36,8 @@ using benchufficio::muori;
 
 // The least date of the latest value: every product of the office has one on 29/12/2023.
 const QDate kDataInVita(2023, 1, 1);
+// The day the searches run on: after the office's last value, whatever the machine's clock says.
+const QDate kOggi(2024, 1, 2);
 
 struct Caso {
   const char* nome;
@@ -64,7 +67,7 @@ pavimento::Lettura letture(const products::Criteri& c, const products::Interroga
   if (q.perChiaveDiscendente) dove += " ORDER BY key DESC";
   const QString valore =
       "SELECT data, valore FROM ValoriProdotti WHERE key = ? AND data <= ? ORDER BY data DESC LIMIT 1";
-  const QString oggi = text::toIso(QDate::currentDate()), minima = text::toIso(c.dataInVita);
+  const QString oggi = text::toIso(shell::oggi()), minima = text::toIso(c.dataInVita);
   const int limite = products::modoUltimi(c) ? products::numeroUltimi(c) : -1;
   std::vector<qint64> valutate;
   int lette = 0;
@@ -101,9 +104,9 @@ int servizio(const products::Criteri& c) {
   size_t letti = 0;
   const bool senzaDomanda = !products::chiedereConferma(c, std::numeric_limits<size_t>::max());
   if (senzaDomanda)
-    products::elenca(q, c, QDate::currentDate(), a, &elencate, &letti);
+    products::elenca(q, c, shell::oggi(), a, &elencate, &letti);
   else
-    products::elenca(products::esegui(q), c, QDate::currentDate(), a, &elencate);
+    products::elenca(products::esegui(q), c, shell::oggi(), a, &elencate);
   return elencate;
 }
 
@@ -138,6 +141,7 @@ int main(int argc, char** argv) {
   const benchufficio::Argomenti g = benchufficio::apriDaArgomenti(
       app.arguments(), 20000, 20, "uso: search_bench [prodotti>=20000] [anni>=9] [ripetizioni] [cartella]", tmp.path());
   const int prodotti = g.prodotti, runs = g.runs;
+  shell::impostaOggi(kOggi);
   products::registerForms();
   benchufficio::SempreSi si;
   ui::setPrompter(&si);

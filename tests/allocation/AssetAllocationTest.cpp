@@ -34,6 +34,7 @@
 #include "shell/Databases.h"
 #include "shell/Intestazione.h"
 #include "shell/MenuNavigazione.h"
+#include "shell/Oggi.h"
 #include "shell/State.h"
 #include "tests/allocation/Proposte.h"
 #include "tests/support/Installation.h"
@@ -599,24 +600,25 @@ TEST_F(Vista, AnUnguardedEntryLeavesAtOnce) {
 }
 
 TEST_F(Vista, ExecutionMarkAndDateBox) {
+  shell::impostaOggi(QDate(2025, 3, 14));
   consegna(7, "Rossi Mario");
   auto* chk = control<QCheckBox>(f, "chkEseguito");
   auto* box = control<QLineEdit>(f, "txtDataEsecuzione");
   testsupport::typeInto(box, "12");
   EXPECT_EQ(box->text(), "");  // no typing while the mark is off
   chk->click();
-  EXPECT_EQ(box->text(), QDate::currentDate().toString("dd/MM/yyyy"));
+  EXPECT_EQ(box->text(), "14/03/2025");
   box->clear();
   testsupport::typeInto(box, "5/3/2024");
   forms::call(f, "txtDataEsecuzione_LostFocus");
   EXPECT_EQ(box->text(), "05/03/2024");
   box->setText("");
   forms::call(f, "txtDataEsecuzione_LostFocus");
-  EXPECT_EQ(box->text(), "01/01/" + QString::number(QDate::currentDate().year()));
+  EXPECT_EQ(box->text(), "01/01/2025");
   box->setText("31/02/x");
   p.expectMsgBox("Data della proposta errata");
   forms::call(f, "txtDataEsecuzione_LostFocus");
-  EXPECT_EQ(box->text(), QDate::currentDate().toString("dd/MM/yyyy"));
+  EXPECT_EQ(box->text(), "14/03/2025");
   chk->click();
   EXPECT_EQ(box->text(), "");
 }

@@ -15,6 +15,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/text/Text.h"
 #include "shell/MenuNavigazione.h"
+#include "shell/Oggi.h"
 #include "tests/allocation/ProfiliStandIn.h"
 #include "tests/support/ScriptedPrompter.h"
 #include "tests/support/Widgets.h"
@@ -74,9 +75,10 @@ struct Nomi : allocationtest::Ufficio {
 
 TEST(ControlloDocumenti, AtOpening) {
   allocationtest::Ufficio u;
+  const QDate oggi(2025, 3, 14);
+  shell::impostaOggi(oggi);
   ScriptedPrompter p;
   QWidget* f = apri();
-  const QDate oggi = QDate::currentDate();
   EXPECT_EQ(f->windowTitle(), "BRIXO -- Studio Prova -- NOMI: Controllo Documenti nominativi");
   EXPECT_EQ(forms::controlText(f, "cbTipoRic"), "Nomi senza documento");
   EXPECT_EQ(forms::controlText(f, "cbTipoRic2"), "Nomi senza alcun profilo");
@@ -87,8 +89,8 @@ TEST(ControlloDocumenti, AtOpening) {
   EXPECT_EQ(colonna(documenti(f), 0), QStringList{""});
   EXPECT_EQ(forms::controlText(f, "dtpDataDA"), text::toDisplay(oggi));
   EXPECT_EQ(forms::controlText(f, "dtpDataA"), text::toDisplay(oggi.addDays(30)));
-  EXPECT_EQ(forms::controlText(f, "gioda"), text::formatDateVb(oggi, "ddd"));
-  EXPECT_EQ(forms::controlText(f, "gioa"), text::formatDateVb(oggi.addDays(30), "ddd"));
+  EXPECT_EQ(forms::controlText(f, "gioda"), "ven");
+  EXPECT_EQ(forms::controlText(f, "gioa"), "dom");  // 13/04/2025
   // Its own entry of the menu does nothing here.
   auto* menu = f->findChild<shell::MenuNavigazione*>();
   ASSERT_TRUE(menu);

@@ -696,15 +696,18 @@ TEST_F(Ripristino, ACopyAnotherProgramIsWritingIsRefusedNamingWhy) {
     QProcess wal;
     const QString ferma = inst().programFile("ferma-wal");
     wal.start("/usr/bin/python3", {"-c",
-                                   "import os, sqlite3, sys, time\n"
+                                   "import os, sqlite3, sys\n"
+                                   "sys.dont_write_bytecode = True\n"
+                                   "sys.path.insert(0, sys.argv[3])\n"
+                                   "import Sorveglianza\n"  // its pause, which runs at other days too (tests/support/Sorveglianza.py)
                                    "c = sqlite3.connect(sys.argv[1], isolation_level=None)\n"
                                    "c.execute('PRAGMA journal_mode = WAL')\n"
                                    "c.execute('BEGIN IMMEDIATE')\n"
                                    "c.execute(\"UPDATE nomi SET cog = cog || '?'\")\n"
                                    "print('tengo', flush=True)\n"
-                                   "while not os.path.exists(sys.argv[2]): time.sleep(0.02)\n"
+                                   "while not os.path.exists(sys.argv[2]): Sorveglianza.pausa(0.02)\n"
                                    "c.execute('COMMIT')\n",
-                                   scelta, ferma});
+                                   scelta, ferma, QString::fromUtf8(BRIXO_SOURCE_DIR) + "/tests/support"});
     ASSERT_TRUE(wal.waitForStarted());
     ASSERT_TRUE(testsupport::leggiFino(wal, "tengo").contains("tengo")) << wal.readAllStandardError().toStdString();
     ASSERT_TRUE(QFileInfo::exists(scelta + "-shm"));

@@ -10,6 +10,7 @@
 #include "backup/ListaSalvataggi.h"
 #include "backup/Salvataggio.h"
 #include "backup/State.h"
+#include "shell/Oggi.h"
 #include "tests/backup/Fixture.h"
 #include "tests/support/FileDanneggiato.h"
 #include "tests/support/Presenze.h"
@@ -116,7 +117,7 @@ TEST_F(Salvataggi, RotationFillsTheFreeSlotsThenReplacesTheOlder) {
       {"slot 2 later", 10, 60, 40, "N", "D"},
       {"equal times", 10, 50, 50, "N", "D"},
   };
-  const QDateTime adesso = QDateTime::currentDateTime();
+  const QDateTime adesso = shell::istante();
   for (const Caso& c : casi) {
     const auto prepara = [&](int slot, int eta, const char* lettera) {
       const QString f = backup::copiaSalvata(slot);

@@ -8,6 +8,7 @@
 
 #include "products/catalogue/Sinonimi.h"
 #include "shell/Databases.h"
+#include "shell/Oggi.h"
 #include "tests/catalogue/Fixture.h"
 #include "tests/support/ScriptedPrompter.h"
 #include "tests/support/Widgets.h"
@@ -100,7 +101,7 @@ TEST_F(Sinonimi, ListProdFShownOnlyWithSynonymsAndPick) {
 }
 
 TEST_F(Sinonimi, UserSynonymsListDeleteAndSort) {
-  prepara([](sample::Catalogo& cat) { cat.valore(101, QDate::currentDate().addDays(-1), 12.5); });
+  prepara([](sample::Catalogo& cat) { cat.valore(101, shell::oggi().addDays(-1), 12.5); });
   mio(101, "FONDO AZ EUROPA");
   mio(109, "ALTRO TITOLO");
   mio(101, "FONDO AZ EUROPA");  // the same title twice
@@ -150,7 +151,8 @@ TEST_F(Sinonimi, UserSynonymsListDeleteAndSort) {
 }
 
 TEST_F(Sinonimi, PopupOfARowAndItsButtons) {
-  prepara([](sample::Catalogo& cat) { cat.valore(101, QDate::currentDate().addDays(-1), 12.5); });
+  shell::impostaOggi(d(2027, 3, 1));
+  prepara([](sample::Catalogo& cat) { cat.valore(101, d(2027, 2, 28), 12.5); });
   principale().exec("DELETE FROM myConverti");
   mio(101, "FONDO AZ EUROPA");
   mio(2999999, "SCONOSCIUTO");
@@ -177,7 +179,7 @@ TEST_F(Sinonimi, PopupOfARowAndItsButtons) {
   EXPECT_EQ(forms::controlText(p, "txtIsin"), "IT0000000101");
   EXPECT_EQ(forms::controlText(p, "txtDescrGestore"), "Fondo Azionario Europa");
   EXPECT_EQ(forms::controlText(p, "txtCodStato"), "1");
-  EXPECT_EQ(forms::controlText(p, "txtDataFine"), text::toDisplay(QDate::currentDate()));
+  EXPECT_EQ(forms::controlText(p, "txtDataFine"), "01/03/2027");
   premi("TabMyConvertiPOPUP", "cmdPulisciData");
   EXPECT_EQ(QGuiApplication::clipboard()->text(), "IT0000000101");
   EXPECT_TRUE(forms::loaded("TabMyConvertiPOPUP"));

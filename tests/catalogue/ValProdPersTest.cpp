@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "products/catalogue/ValoriManuali.h"
+#include "shell/Oggi.h"
 #include "tests/catalogue/Fixture.h"
 
 using namespace catalogotest;
@@ -39,6 +40,7 @@ struct Valori : CatalogoTest {
 };
 
 TEST_F(Valori, InsertKeepsTheFullPrecisionAndRefusesATakenDate) {
+  shell::impostaOggi(d(2026, 3, 20));
   apri();
   EXPECT_EQ(lista()->Rows(), 2);
   EXPECT_EQ(lista()->TextMatrix(1, 2), "");
@@ -53,7 +55,7 @@ TEST_F(Valori, InsertKeepsTheFullPrecisionAndRefusesATakenDate) {
   memorizza("02/03/2026", "9");
   EXPECT_EQ(prompter->lastStyle() & 0xF0, 0);
   EXPECT_DOUBLE_EQ(valoreAl(d(2026, 3, 2)), 1.23456);
-  EXPECT_EQ(testo(kVal, "dtpData"), text::toDisplay(QDate::currentDate()));
+  EXPECT_EQ(testo(kVal, "dtpData"), "20/03/2026");  // back to today
   EXPECT_EQ(testo(kVal, "txtValore"), "0,00");
   // A value of 0, or an emptied box, is refused.
   prompter->expectMsgBox("Inserire un valore!");
@@ -109,6 +111,7 @@ TEST_F(Valori, AClickedRowIsChangedAsShownAndDeletedByDoubleClick) {
 }
 
 TEST_F(Valori, TheKeptDateServesTheNextOpeningFromTheList) {
+  shell::impostaOggi(d(2026, 5, 4));
   ufficio().valoreManuale(3000001, d(2026, 3, 2), 10);
   shell::state().formChiamante = "TabelleGen";
   mostra("TabProdottiPers");
@@ -132,7 +135,7 @@ TEST_F(Valori, TheKeptDateServesTheNextOpeningFromTheList) {
   // "Ins. Valori" starts at today with the box clear.
   mentreAperta(kVal, [](QWidget* w) {
     EXPECT_EQ(forms::controlText(w, "chkData"), "0");
-    EXPECT_EQ(forms::controlText(w, "dtpData"), text::toDisplay(QDate::currentDate()));
+    EXPECT_EQ(forms::controlText(w, "dtpData"), "04/05/2026");
   });
   premi("TabProdottiPers", "SSC_ValPers");
 }

@@ -7,6 +7,7 @@
 
 #include "engine/Riferimenti.h"
 #include "products/catalogue/ValoriManuali.h"
+#include "shell/Oggi.h"
 #include "tests/catalogue/Fixture.h"
 
 using namespace catalogotest;
@@ -59,11 +60,12 @@ TEST(PeriodoValori, StartsOnTheFirstDayOfTheMonthThreeMonthsBack) {
 }
 
 TEST_F(ValoriUnitari, TheListModeListsCatalogueProductsWithManualValuesOnly) {
+  shell::impostaOggi(d(2026, 3, 20));
   apriDalHub();
   EXPECT_EQ(t("nure"), "Non ci sono prodotti utilizzati con valori!");
   EXPECT_EQ(prodotti()->Rows(), 2);
-  EXPECT_EQ(t("dtpDataDA"), text::toDisplay(products::inizioPeriodoValori(QDate::currentDate())));
-  EXPECT_EQ(t("dtpDataA"), text::toDisplay(QDate::currentDate()));
+  EXPECT_EQ(t("dtpDataDA"), "01/12/2025");  // the first day of the month three months back
+  EXPECT_EQ(t("dtpDataA"), "20/03/2026");
   ufficio().valoreManuale(101, d(2026, 3, 3), 10.25);
   ufficio().valoreManuale(101, d(2026, 3, 10), 10.6);
   ufficio().valoreManuale(3000001, d(2026, 3, 3), 100);

@@ -11,6 +11,7 @@
 #include "engine/Tabelle.h"
 #include "platform/forms/Forms.h"
 #include "platform/grid/FlexGrid.h"
+#include "shell/Oggi.h"
 #include "shell/State.h"
 #include "tests/support/Installation.h"
 #include "tests/support/Widgets.h"
@@ -63,7 +64,7 @@ TEST_F(Vetrina, DISABLED_TlxDatiAggiuntiviThroughItsProtocol) {
   QWidget* w = forms::load("tlxDatiAggiuntivi");
   w->setWindowTitle("IT0000000108 - \"CCT Euribor 6 mesi + 0,80\"");
   forms::setControlText(w, "txtCodProd", "108");
-  forms::setControlText(w, "lbDataTLX", QDate::currentDate().addDays(-3).toString("dd/MM/yyyy"));
+  forms::setControlText(w, "lbDataTLX", shell::oggi().addDays(-3).toString("dd/MM/yyyy"));
   forms::call(w, "aggiornaDati");
   forms::show("tlxDatiAggiuntivi");
   aspetta();

@@ -10,6 +10,7 @@
 #include "engine/Portafoglio.h"
 #include "engine/Riferimenti.h"
 #include "platform/forms/Forms.h"
+#include "shell/Oggi.h"
 #include "tests/engine/Fixture.h"
 
 using namespace enginetest;
@@ -344,7 +345,7 @@ TEST(UfficioEsempio, TheNewcomersPortfoliosAreValued) {
   testsupport::ScriptedPrompter prompter;
   sample::riempiUfficioEsempio(inst.programFolder(), inst.dataFolder());
   inst.openDatabases();
-  const QString oggi = QDate::currentDate().toString("dd/MM/yyyy");
+  const QString oggi = shell::oggi().toString("dd/MM/yyyy");  // the day the sample was made for
   for (int port : {1, 2}) {
     SCOPED_TRACE(port);
     for (const db::Row& r : db::Connection(shell::cnDbBrixo)

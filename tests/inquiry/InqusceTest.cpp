@@ -12,6 +12,7 @@
 #include "platform/forms/Forms.h"
 #include "platform/grid/FlexGrid.h"
 #include "shell/MenuNavigazione.h"
+#include "shell/Oggi.h"
 #include "shell/State.h"
 #include "tests/inquiry/Fixture.h"
 #include "tests/support/ScriptedPrompter.h"
@@ -24,6 +25,8 @@ using testsupport::ScriptedPrompter;
 namespace {
 
 const char* const kNessuno = "Non ci sono portafogli con criterio dato";
+// The day the inquiry opens on: after every figure of the office.
+const QDate kOggi(2025, 3, 14);
 
 // Purchase on 20/10/2023, valued on 01/01/2024 (73 days) at 10,00 a unit: REG = gain x 500 / 10.000.
 void datiOfficio(sample::Ufficio& u) {
@@ -35,7 +38,7 @@ void datiOfficio(sample::Ufficio& u) {
   u.valoreGlobale(37, d(2023, 12, 1), 0);
   u.valoreGlobale(38, d(2024, 6, 1), 800);  // after the valuation date: still the last one
   u.movimentoCassa(38, d(2023, 5, 5), 1000);
-  u.movimentoCassa(38, QDate::currentDate().addDays(30), 5);  // after today: not the last
+  u.movimentoCassa(38, kOggi.addDays(30), 5);  // after today: not the last
   // "Totale" portfolios: capital 10.000, charges -150, products 4.000.
   u.movimentoCassa(41, d(2023, 2, 1), 10000);
   u.movimentoCassa(41, d(2023, 3, 1), -150, 1);
@@ -78,6 +81,7 @@ struct Inquiry : ::testing::Test {
       s.tipoGestione = c == 44 ? 1 : 2;
       u.portafoglio(s);
     }
+    shell::impostaOggi(kOggi);
     f = forms::show("inqusce");
   }
 
@@ -112,7 +116,7 @@ TEST_F(Inquiry, LoadsOnTheTotaleTabWithTheFiltersAtTheirFirstItems) {
   EXPECT_FALSE(control<QWidget>(f, "dtpDataDA")->isVisibleTo(f));
   EXPECT_EQ(testo("dtpDataDA"), "01/07/2010");
   EXPECT_EQ(testo("dtpDataA"), "01/07/2010");
-  EXPECT_EQ(testo("dtpDataValorizzazione"), QDate::currentDate().toString("dd/MM/yyyy"));
+  EXPECT_EQ(testo("dtpDataValorizzazione"), "14/03/2025");
   EXPECT_EQ(griglia(f, "gridListaPort")->Rows(), 2);
   EXPECT_EQ(testo("lbTotLiquidita"), "0,00");
 }

@@ -22,6 +22,7 @@
 #include "platform/forms/Forms.h"
 #include "platform/text/Text.h"
 #include "platform/ui/Ui.h"
+#include "shell/Oggi.h"
 #include "shell/State.h"
 #include "tests/movements/MovProdFixture.h"
 #include "tests/support/ScriptedPrompter.h"
@@ -564,6 +565,7 @@ TEST(DettagliMovimento, AutomaticAccruedCouponInTheCurrencyIsLeftAlone) {
 
 TEST(CalcoloAutomatico, DispatchRefusals) {
   Ufficio u;
+  shell::impostaOggi({2025, 3, 14});  // a cleared movement starts at today
   ScriptedPrompter p;
   struct Caso {
     const char* nome;
@@ -587,7 +589,7 @@ TEST(CalcoloAutomatico, DispatchRefusals) {
     if (c.prodotto == 0) engine::state().codProdCorrente = 0;
     p.expectMsgBox(c.messaggio);
     forms::call(f, "SSC_CalcoloAuto_Click");
-    EXPECT_EQ(control<QDateEdit>(f, "dtpDataOperazione")->date() == QDate::currentDate(), c.pulito);
+    EXPECT_EQ(control<QDateEdit>(f, "dtpDataOperazione")->date() == QDate(2025, 3, 14), c.pulito);
     EXPECT_FALSE(forms::loaded("MovProdCalcAUTO"));
     EXPECT_FALSE(forms::loaded("MovProdCalcAUTOTLX"));
     EXPECT_EQ(p.pending(), 0);

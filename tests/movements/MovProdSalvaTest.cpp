@@ -32,6 +32,7 @@
 #include "platform/text/Text.h"
 #include "shell/Databases.h"
 #include "shell/Hooks.h"
+#include "shell/Oggi.h"
 #include "shell/Preview.h"
 #include "shell/State.h"
 #include "tests/movements/Fixture.h"
@@ -886,6 +887,7 @@ void stampa(QWidget* f) {
 
 TEST(MovProdStampa, TenMovementsWithTheirTotals) {
   Ufficio u;
+  shell::impostaOggi({2025, 3, 14});
   for (int g = 1; g <= 10; ++g) {
     sample::Movimento m;
     m.codPort = kPort;
@@ -914,8 +916,7 @@ TEST(MovProdStampa, TenMovementsWithTheirTotals) {
   EXPECT_FALSE(visibile(f, "fraOptStampa"));
   EXPECT_TRUE(forms::loaded("Viewer"));
   EXPECT_EQ(shell::state().nomeReport, "MovProdONERI");
-  const QString intestazione = "Acquisti e Vendite Ultimi 10 movimenti per \"Fondo Azionario Europa\" al " +
-                               text::toDisplay(QDate::currentDate());
+  const QString intestazione = "Acquisti e Vendite Ultimi 10 movimenti per \"Fondo Azionario Europa\" al 14/03/2025";
   const auto righe = rapporti().query("SELECT * FROM movprod");
   ASSERT_EQ(righe.size(), 10u);
   EXPECT_EQ(righe.front().text("dataope"), "10/01/24");  // list order, newest first

@@ -33,6 +33,7 @@
 #include "platform/text/Text.h"
 #include "shell/Lookups.h"
 #include "shell/MenuNavigazione.h"
+#include "shell/Oggi.h"
 #include "shell/State.h"
 #include "tests/support/SorgenteRighe.h"
 #include "tests/movements/Fixture.h"
@@ -48,7 +49,7 @@ using testsupport::ScriptedPrompter;
 
 namespace {
 
-QDate oggi() { return QDate::currentDate(); }
+QDate oggi() { return shell::oggi(); }
 QString titolo(QWidget* f, const QString& frame) { return control<QGroupBox>(f, frame)->title(); }
 bool spuntata(QWidget* f, const QString& c) { return control<QCheckBox>(f, c)->isChecked(); }
 QColor colore(QWidget* f, const QString& c) { return forms::textColour(testsupport::controlNamed(f, c)); }
@@ -74,10 +75,11 @@ int rigaPCT(QWidget* f, qint64 pct) {
 
 TEST(MovProd, OpeningThenPickedPortfolio) {
   Ufficio u;
+  shell::impostaOggi({2025, 3, 14});
   ScriptedPrompter p;
   QWidget* f = apri();
   EXPECT_EQ(f->windowTitle(), "BRIXO -- Studio Prova -- GESTIONE PRODOTTI: Inserimento Acquisti e Vendite Prodotti");
-  EXPECT_EQ(control<QDateEdit>(f, "dtpDataDA")->date(), QDate(oggi().year(), 1, 1));
+  EXPECT_EQ(control<QDateEdit>(f, "dtpDataDA")->date(), QDate(2025, 1, 1));
   EXPECT_EQ(testo(f, "numero"), "30");
   EXPECT_EQ(control<QComboBox>(f, "cbScelta")->count(), 2);
   EXPECT_EQ(testo(f, "lbl_codProdotto"), "0");
@@ -633,6 +635,7 @@ TEST(MovProd, AgreementYieldChecksAndStore) {
   EXPECT_FALSE(movements::importoNulloPCT("1.000,00"));
 
   Ufficio u;
+  shell::impostaOggi({2025, 3, 14});
   ScriptedPrompter p;
   engine::state().codProdCorrente = engine::codProdPCT;
   QWidget* f = consegna(kPort, "Rossi Mario - Dossier");
@@ -666,7 +669,7 @@ TEST(MovProd, AgreementYieldChecksAndStore) {
   EXPECT_EQ(u.cn().scalar("SELECT descr || '|' || rendimento FROM PCT").toString(), " |0.0");
   EXPECT_EQ(u.conta("codprod = 3000000"), 2);
   EXPECT_EQ(testo(f, "SSC_modifi"), "Inserimento");
-  EXPECT_EQ(control<QDateEdit>(f, "dptDataAcq")->date(), oggi());
+  EXPECT_EQ(control<QDateEdit>(f, "dptDataAcq")->date(), QDate(2025, 3, 14));
   EXPECT_TRUE(cella(f, 1, kColDenominazione).endsWith("  "));
 }
 

@@ -12,6 +12,7 @@
 #include "platform/forms/Forms.h"
 #include "platform/grid/FlexGrid.h"
 #include "shell/MenuNavigazione.h"
+#include "shell/Oggi.h"
 #include "shell/State.h"
 #include "tests/movements/PacFixture.h"
 #include "tests/support/Installation.h"
@@ -25,7 +26,7 @@ TEST(Schermate, SavingsPlansAndDeadlines) {
   sample::riempiUfficioEsempio(inst.programFolder(), inst.dataFolder());
   inst.openDatabases();
   shell::state().nomeUfficio = "Studio Esempio";
-  const QDate oggi = QDate::currentDate();
+  const QDate oggi = shell::oggi();  // the day the sample was made for
   movements::PianoPac p;
   p.codPort = 1;
   p.codProd = 101;

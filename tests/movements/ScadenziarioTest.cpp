@@ -12,6 +12,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/text/Text.h"
 #include "shell/MenuNavigazione.h"
+#include "shell/Oggi.h"
 #include "shell/State.h"
 #include "tests/movements/PacFixture.h"
 #include "tests/support/ScriptedPrompter.h"
@@ -45,7 +46,8 @@ QString yy(const QDate& d) { return text::formatDateVb(d, "dd/mm/yy"); }
 
 TEST(Scadenziario, TheDefaultWindowRunsThirtyOneDays) {
   Scadenze u;
-  const QDate oggi = QDate::currentDate();
+  const QDate oggi(2025, 3, 14);
+  shell::impostaOggi(oggi);
   u.movimentoProdotto(7, 101, oggi, 250, 0, 3);                     // a plan's instalment
   u.movimentoProdotto(8, 102, oggi.addDays(5), -700, 0, 0, 0, 1);   // a coupon
   u.movimentoProdotto(7, 101, oggi.addDays(30), 120, 4, 0, 0, 2);   // a dividend, the last day
@@ -59,7 +61,7 @@ TEST(Scadenziario, TheDefaultWindowRunsThirtyOneDays) {
   EXPECT_EQ(forms::controlText(f, "txtNumGG"), "30");
   EXPECT_EQ(forms::controlText(f, "cbTipoMov"), "TUTTI");
   EXPECT_EQ(forms::controlText(f, "dtpDataDA"), text::toDisplay(oggi));
-  EXPECT_EQ(forms::controlText(f, "gioda"), text::formatDateVb(oggi, "ddd"));
+  EXPECT_EQ(forms::controlText(f, "gioda"), "ven");
   EXPECT_EQ(lista(f)->Rows(), 2);
   EXPECT_EQ(lista(f)->TextMatrix(1, 0), "");
 

@@ -6,6 +6,7 @@
 
 #include "platform/forms/Forms.h"
 #include "portfolios/Copia.h"
+#include "shell/Oggi.h"
 #include "tests/portfolios/Supporto.h"
 #include "tests/support/ScriptedPrompter.h"
 #include "tests/support/Widgets.h"
@@ -79,6 +80,7 @@ struct Copia : ::testing::Test {
 }  // namespace
 
 TEST_F(Copia, FromTheCardTheCopyTakesTheNextCodeAndTheCardShowsTheSourceAgain) {
+  shell::impostaOggi(QDate(2024, 6, 3));
   ScriptedPrompter p;
   p.expectMsgBox(kCompletata);
   const QStringList prima = sorgente();
@@ -100,7 +102,7 @@ TEST_F(Copia, FromTheCardTheCopyTakesTheNextCodeAndTheCardShowsTheSourceAgain) {
   EXPECT_EQ(r->text("titoloPort"), "Rossi Dossier Copia");
   EXPECT_EQ(r->integer("stato"), 3);
   EXPECT_EQ(r->integer("flagCopia"), 12);
-  EXPECT_EQ(r->text("dataStato"), QDate::currentDate().toString(Qt::ISODate));
+  EXPECT_EQ(r->text("dataStato"), "2024-06-03");
   EXPECT_EQ(r->text("paese"), " ");
   EXPECT_EQ(r->text("cineur"), "IT");
   EXPECT_EQ(r->text("cin"), " ");

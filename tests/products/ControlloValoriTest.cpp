@@ -9,6 +9,7 @@
 
 #include "engine/Riferimenti.h"
 #include "products/values/Controllo.h"
+#include "shell/Oggi.h"
 #include "shell/State.h"
 #include "tests/products/Fixture.h"
 
@@ -296,7 +297,8 @@ TEST_F(ControlloValori, AnIsinOfSeveralProductsTakesTheOneWithMostValuesOfTheLas
     cn.exec("INSERT INTO Prodotti (key, isin, descr, valuta, tipo, gestore, categoria) "
             "VALUES (?, 'IT0000000020', 'Doppio', 'EUR', 7, 1, 1)",
             {key});
-  const QDate oggi = QDate::currentDate();
+  const QDate oggi(2027, 3, 1);
+  shell::impostaOggi(oggi);
   for (int i = 1; i <= 3; ++i) cn.exec("INSERT INTO ValoriProdotti (key, data, valore) VALUES (21, ?, ?)", {oggi.addDays(-i), 10 * i});
   cn.exec("INSERT INTO ValoriProdotti (key, data, valore) VALUES (20, ?, 5)", {oggi.addDays(-1)});
   cn.exec("INSERT INTO ValoriProdotti (key, data, valore) VALUES (20, ?, 5)", {oggi.addYears(-2)});

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 
 #include "products/values/Correzioni.h"
+#include "shell/Oggi.h"
 #include "tests/products/Fixture.h"
 
 using productstest::d;
@@ -27,7 +28,7 @@ struct CorrezioniValori : productstest::ProdottiTest {
     cat.periodoPacchetto(1, d(2014, 1, 1), d(2014, 12, 31));
     cat.periodoPacchetto(2, d(2015, 1, 1), d(2015, 12, 31));
     cat.periodoPacchetto(5, d(2010, 1, 1), d(2010, 12, 31));
-    cat.periodoProdotti(d(2015, 12, 1), QDate::currentDate());
+    cat.periodoProdotti(d(2015, 12, 1), shell::oggi());
     cat.valuta("USD", "Dollaro USA");
     cat.tipologia(7, "Fondi");
     cat.prodotto({1, "Fondo Centesimi", "IT0000000001", "EUR", 7});

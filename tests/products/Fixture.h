@@ -18,6 +18,7 @@
 #include "platform/grid/FlexGrid.h"
 #include "platform/text/Text.h"
 #include "shell/Databases.h"
+#include "shell/Oggi.h"
 #include "tests/support/Installation.h"
 #include "tests/support/ScriptedPrompter.h"
 #include "tests/support/Widgets.h"
@@ -39,7 +40,7 @@ struct ProdottiTest : ::testing::Test {
   sample::Catalogo catalogo() {
     sample::Catalogo cat(inst.programFolder());
     for (int n = 0; n < 8; ++n) cat.periodoPacchetto(n, d(2008 + n, 1, 1), d(2008 + n, 12, 31));
-    cat.periodoProdotti(d(2016, 1, 1), QDate::currentDate());
+    cat.periodoProdotti(d(2016, 1, 1), shell::oggi());
     return cat;
   }
   // Opens the databases and loads the built-in tables, as the start-up does.

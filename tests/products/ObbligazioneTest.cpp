@@ -11,6 +11,7 @@
 #include "engine/Tabelle.h"
 #include "platform/forms/Entry.h"
 #include "platform/ui/Ui.h"
+#include "shell/Oggi.h"
 #include "tests/products/Fixture.h"
 
 using productstest::d;
@@ -160,6 +161,7 @@ TEST_F(Obbligazione, TheTypedCleanPriceStaysInForce) {
 }
 
 TEST_F(Obbligazione, BondsWithoutDataAndThePersonalOnes) {
+  shell::impostaOggi(d(2025, 2, 28));  // a new bond's dates: issued today, maturing tomorrow
   ufficio().prodottoPersonale({3000002, "Obbligazione personale", "", "EUR", 25, 1, 1, 1});
   ufficio().valoreManuale(3000002, d(2016, 3, 1), 99.0);
   struct Caso {
@@ -168,13 +170,10 @@ TEST_F(Obbligazione, BondsWithoutDataAndThePersonalOnes) {
     bool copia;
     QString emissione, scadenza;
   };
-  const QDate oggi = QDate::currentDate();
   const Caso casi[] = {
-      {12, "Nessun Dato aggiuntivo per il prodotto selezionato", false, text::toDisplay(oggi),
-       text::toDisplay(oggi.addDays(1))},
-      {3000002, "Dati aggiuntivi per il prodotto selezionato", false, text::toDisplay(oggi),
-       text::toDisplay(oggi.addDays(1))},
-      {13, "Dati aggiuntivi per il prodotto selezionato", true, "15/06/2010", text::toDisplay(oggi.addDays(1))},
+      {12, "Nessun Dato aggiuntivo per il prodotto selezionato", false, "28/02/2025", "01/03/2025"},
+      {3000002, "Dati aggiuntivi per il prodotto selezionato", false, "28/02/2025", "01/03/2025"},
+      {13, "Dati aggiuntivi per il prodotto selezionato", true, "15/06/2010", "01/03/2025"},
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.key);
@@ -226,6 +225,7 @@ TEST_F(Obbligazione, CouponHistoryCopiaPulisciAndRipristina) {
 }
 
 TEST_F(Obbligazione, CouponDatesNumberOfCouponsAndTheSave) {
+  shell::impostaOggi(d(2025, 2, 28));
   apriBond(12);
   auto* data1 = control<QLineEdit>(scheda(), "txtData1");
   for (const char* rifiutato : {"5", "153", "31/04", "29/02", "3104"}) {
@@ -272,7 +272,7 @@ TEST_F(Obbligazione, CouponDatesNumberOfCouponsAndTheSave) {
   EXPECT_EQ(r.integer("tipocoupon"), 3);
   EXPECT_EQ(r.integer("custom"), 1);
   EXPECT_EQ(r.integer("tipoCalcCed"), 0);
-  EXPECT_EQ(r.text("dataScadenza"), text::toIso(QDate::currentDate().addDays(1)));
+  EXPECT_EQ(r.text("dataScadenza"), "2025-03-01");  // tomorrow, the new bond's maturity
 }
 
 TEST_F(Obbligazione, TheCouponSettingsAreWrittenOnlyAfterAStoredSave) {

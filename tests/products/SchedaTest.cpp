@@ -11,6 +11,7 @@
 #include "platform/forms/Entry.h"
 #include "products/card/Valori.h"
 #include "products/card/forms/valoriProdotti.h"
+#include "shell/Oggi.h"
 #include "shell/State.h"
 #include "tests/products/Fixture.h"
 
@@ -232,27 +233,28 @@ TEST_F(Scheda, HeaderCaptionRatingAndTheReusedCard) {
   clic("SSC_Chiudi");
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_FALSE(scheda());
+  shell::impostaOggi(d(2028, 2, 29));  // two years before a leap day: the last day of February
   QWidget* w = forms::load("valoriProdotti");
   EXPECT_EQ(testo("cbScelta"), "Per intervallo di date");
   EXPECT_EQ(testo("txtNumValori"), "50");
-  EXPECT_EQ(testo("dtpDataA"), text::toDisplay(QDate::currentDate()));
-  EXPECT_EQ(testo("dtpDataDA"), text::toDisplay(QDate::currentDate().addYears(-2)));
+  EXPECT_EQ(testo("dtpDataA"), "29/02/2028");
+  EXPECT_EQ(testo("dtpDataDA"), "28/02/2026");
   EXPECT_EQ(testo("lblInfo"), "Clicca sul grafico per i dati");
   EXPECT_FALSE(testsupport::controlNamed(w, "SSC_SchedaProdotto")->isVisibleTo(w));
 }
 
 TEST_F(Scheda, RendieffeAndPacOpenItInNumberModeOverTwoYears) {
-  catalogoBase([](sample::Catalogo& cat) {
+  const QDate oggi(2027, 1, 3);  // a Sunday: the last value is Friday's
+  shell::impostaOggi(oggi);
+  catalogoBase([&](sample::Catalogo& cat) {
     cat.prodotto({6, "Fondo Recente", "IT0000000006", "EUR", 3});
-    cat.serie(6, QDate::currentDate().addYears(-3), QDate::currentDate(), 10, 0.01);
+    cat.serie(6, oggi.addYears(-3), oggi, 10, 0.01);
   });
   QWidget* w = forms::load("valoriProdotti");
   forms::setControlText(w, "cbScelta", "Per numero di ultimi valori");
   ASSERT_TRUE(apriProtocollo(6, "Fondo Recente"));
   EXPECT_EQ(griglia()->Rows() - 1, 50);
-  QDate ultimo = QDate::currentDate();
-  while (ultimo.dayOfWeek() >= Qt::Saturday) ultimo = ultimo.addDays(-1);
-  EXPECT_EQ(griglia()->TextMatrix(1, 1), ultimo.toString("dd/MM/yy"));
+  EXPECT_EQ(griglia()->TextMatrix(1, 1), "01/01/27");
   EXPECT_EQ(testo("fraInfo"), "Ricerca per numero di valori");
   EXPECT_EQ(control<chart::Chart>(w, "MSChart1")->titolo(), "Ultimi 50 valori");
 }

@@ -20,6 +20,7 @@
 #include "returns/Composizione.h"
 #include "shell/Databases.h"
 #include "shell/Lookups.h"
+#include "shell/Oggi.h"
 #include "shell/State.h"
 #include "tests/support/Installation.h"
 #include "tests/support/ScriptedPrompter.h"
@@ -146,7 +147,7 @@ TEST(UfficioEsempio, TheMovementsOpenedFromTheCompositionShowTheBalance) {
     return text::formatMoney(Esempio::cn()
                                  .scalar("SELECT total(importo) FROM ProdottiMovimenti WHERE codport = 1 AND datope <= ?" +
                                              condizione,
-                                         {QDate::currentDate()})
+                                         {shell::oggi()})
                                  .toDouble()) +
            "€";
   };

@@ -24,6 +24,7 @@
 #include "platform/text/Text.h"
 #include "shell/Hooks.h"
 #include "shell/Lookups.h"
+#include "shell/Oggi.h"
 #include "shell/Shutdown.h"
 #include "shell/forms/Viewer.h"
 #include "tests/reports/Helpers.h"
@@ -266,7 +267,7 @@ const Stampa kStampe[] = {
        cn.exec("INSERT INTO Asset (key, codPort, dataProposta, dataAccettazione, liquidita, Descrizione, note, flagFirma, "
                "dataEsecuzione) VALUES (1, 1, ?, '1899-01-01', 0, 'Riequilibrio verso il bilanciato', '', 0, "
                "'1899-01-01')",
-               {QDate::currentDate()});
+               {shell::oggi()});
        cn.exec("INSERT INTO AssetElementi (keyTestata, codPort, nProg, codProd, quote, importo, note, flagAcqVend) VALUES "
                "(1, 1, 10, 103, 0, 3000, 'Profilo prudente', 0), (1, 1, 20, 102, 0, 2000, '', 0), "
                "(1, 1, 30, 101, -300, -5000, '', 1)");
@@ -309,8 +310,8 @@ const Stampa kStampe[] = {
     {"dividendiElabora: dividendiElabora",
      [](auto&, auto&) {
        QWidget* f = forms::show("dividendiElabora");
-       forms::setControlText(f, "dtpDataDA", "01/01/" + QString::number(QDate::currentDate().year() - 4));
-       forms::setControlText(f, "dtpDataA", text::toDisplay(QDate::currentDate()));
+       forms::setControlText(f, "dtpDataDA", "01/01/" + QString::number(shell::oggi().year() - 4));
+       forms::setControlText(f, "dtpDataA", text::toDisplay(shell::oggi()));
        forms::setControlText(f, "cbEsegui", "TUTTI");
        forms::setControlText(f, "cbStatoPort", "TUTTI");
        premi(f, "SSC_AvviaAnteprima");
@@ -338,7 +339,7 @@ const Stampa kStampe[] = {
      [](auto&, auto&) {
        QWidget* f = rivalutazione();
        forms::setControlText(f, "intda", "10/06/2020");
-       forms::setControlText(f, "inta", text::toDisplay(QDate::currentDate()));
+       forms::setControlText(f, "inta", text::toDisplay(shell::oggi()));
        forms::setControlText(f, "Capiinte", "10.000,00");
        premi(f, "SSCommand1");
        premi(f, "sta");

@@ -22,6 +22,7 @@
 #include "platform/forms/Forms.h"
 #include "platform/grid/FlexGrid.h"
 #include "shell/Databases.h"
+#include "shell/Oggi.h"
 #include "shell/State.h"
 #include "tests/support/Installation.h"
 #include "tests/support/ScriptedPrompter.h"
@@ -29,7 +30,7 @@
 
 namespace searchtest {
 
-inline QDate oggi() { return QDate::currentDate(); }
+inline QDate oggi() { return shell::oggi(); }
 
 // The product card: cercaValori answers from `conValori`; every call is recorded.
 class SchedaFinta : public QWidget {

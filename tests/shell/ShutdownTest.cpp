@@ -13,6 +13,7 @@
 #include "shell/Config.h"
 #include "shell/Databases.h"
 #include "shell/Login.h"
+#include "shell/Oggi.h"
 #include "shell/Program.h"
 #include "shell/Register.h"
 #include "shell/Shutdown.h"
@@ -31,6 +32,8 @@ using testsupport::TempInstallation;
 TEST(Shutdown, AnOrderlyEndFreesTheWorkstationRecordsTheExitAndClosesEverything) {
   TempInstallation inst;
   inst.openDatabases();
+  shell::impostaOggi(QDate(2019, 12, 16));
+  shell::impostaAdesso(QTime(18, 30, 5));
   auto& s = shell::state();
   db::Connection cn("cnDbBrixo");
   cn.exec("INSERT INTO chiavi (utente, gestore, dataentrata, oraentrata) VALUES ('ROSSI', 'S', '2019-12-16', '09:00:00')");
@@ -49,8 +52,8 @@ TEST(Shutdown, AnOrderlyEndFreesTheWorkstationRecordsTheExitAndClosesEverything)
   const auto user = cn.first("SELECT * FROM chiavi");
   EXPECT_EQ(user->text("dataentrata"), "2019-12-16");
   EXPECT_EQ(user->text("oraentrata"), "09:00:00");
-  EXPECT_EQ(user->text("datauscita"), text::toIso(QDate::currentDate()));
-  EXPECT_EQ(user->text("orauscita").size(), 8);
+  EXPECT_EQ(user->text("datauscita"), "2019-12-16");
+  EXPECT_EQ(user->text("orauscita"), "18:30:05");
   db::Connection cfg = db::open("cfg", inst.programFile("Dbconfig.mdb"));
   EXPECT_EQ(cfg.scalar("SELECT ultiperco FROM versione WHERE cod = 2").toString(), "/home/allegati");
   EXPECT_EQ(cfg.scalar("SELECT op2 FROM opsta WHERE stampa = 5").toInt(), 2);

@@ -20,6 +20,7 @@
 #include "shell/Installation.h"
 #include "shell/Log.h"
 #include "shell/MaskedInput.h"
+#include "shell/Oggi.h"
 #include "tests/shell_login/Support.h"
 #include "tests/support/ScriptedPrompter.h"
 
@@ -100,6 +101,8 @@ TEST_F(Recovery, CounterCodeIsKeyedOnTheSecretTheChallengeAndTheName) {
 // Failed attempts are kept in the settings: they outlive the window and the program, and are
 // forgotten once the lockout time has passed since the last.
 TEST_F(Recovery, FailedAttemptsOutliveARestartUntilTheLockoutTimePasses) {
+  shell::impostaOggi(QDate(2025, 3, 14));
+  shell::impostaAdesso(QTime(10, 0));
   EXPECT_EQ(shell::tentativiFalliti(), 0);
   EXPECT_EQ(shell::registraTentativoFallito(), 1);
   EXPECT_EQ(shell::registraTentativoFallito(), 2);
@@ -110,10 +113,20 @@ TEST_F(Recovery, FailedAttemptsOutliveARestartUntilTheLockoutTimePasses) {
 
   const auto ultimo = [](int minutiFa) {
     settings::setText(shell::kUltimoTentativoFallito.name,
-                      QDateTime::currentDateTimeUtc().addSecs(-60 * minutiFa).toString(Qt::ISODate));
+                      shell::istante().toUTC().addSecs(-60 * minutiFa).toString(Qt::ISODate));
   };
   ultimo(14);
   EXPECT_EQ(shell::minutiDiBlocco(), 1);
+  // Across midnight: the last failure at 23:55, ten minutes before 00:05 of the next day.
+  settings::setText(shell::kUltimoTentativoFallito.name,
+                    QDateTime(QDate(2025, 3, 14), QTime(23, 55)).toUTC().toString(Qt::ISODate));
+  shell::impostaOggi(QDate(2025, 3, 15));
+  shell::impostaAdesso(QTime(0, 5));
+  EXPECT_EQ(shell::minutiDiBlocco(), 5);
+  shell::impostaAdesso(QTime(0, 10));
+  EXPECT_EQ(shell::minutiDiBlocco(), 0);
+  shell::impostaOggi(QDate(2025, 3, 14));
+  shell::impostaAdesso(QTime(10, 0));
   ultimo(-60);  // a clock set back: the lockout starts again from now
   EXPECT_EQ(shell::minutiDiBlocco(), shell::kMinutiBlocco);
   ultimo(15);

@@ -22,6 +22,7 @@
 #include "shell/Log.h"
 #include "shell/Oggi.h"
 #include "shell/Login.h"
+#include "shell/Oggi.h"
 #include "shell/Program.h"
 #include "shell/Shutdown.h"
 #include "shell/State.h"
@@ -129,6 +130,8 @@ TEST_F(Login, WithoutAccountsThereIsNoWindowAndNoTime) {
 TEST_F(Login, AnAccountWithoutPasswordIsEnteredOnlyOnceItsPasswordIsSet) {
   const qint64 rossi = utente("Rossi");
   const qint64 verdi = utente("Verdi");
+  shell::impostaOggi(QDate(2025, 3, 14));
+  shell::impostaAdesso(QTime(9, 15, 30));
   EXPECT_EQ(colonna(rossi, "chiave"), " ");  // a new account holds a single blank
   cn.exec("UPDATE chiavi SET chiave = NULL WHERE conta = ?", {verdi});  // null is no password either
 
@@ -156,8 +159,8 @@ TEST_F(Login, AnAccountWithoutPasswordIsEnteredOnlyOnceItsPasswordIsSet) {
   EXPECT_FALSE(shell::programEnded());
   EXPECT_EQ(shell::state().valoreRitorno, "8888");
   EXPECT_EQ(shell::state().contaUtente, rossi);
-  EXPECT_EQ(colonna(rossi, "dataentrata"), QDate::currentDate().toString("yyyy-MM-dd"));
-  EXPECT_TRUE(QTime::fromString(colonna(rossi, "oraentrata"), "HH:mm:ss").isValid());
+  EXPECT_EQ(colonna(rossi, "dataentrata"), "2025-03-14");
+  EXPECT_EQ(colonna(rossi, "oraentrata"), "09:15:30");
   EXPECT_TRUE(shell::verificaPassword(colonna(rossi, "chiave"), "ZAFFERANO?77"));
 
   // The next login asks for it.
@@ -347,11 +350,13 @@ TEST_F(Login, TheShutdownRecordsTheExitOfTheAccountThatLoggedIn) {
   quandoAperta("Chiaveut", [](QWidget* w) { accedi(w, "Bianchi", "Betulla_2"); });
   shell::login();
   ASSERT_EQ(shell::state().contaUtente, bianchi);
+  shell::impostaOggi(QDate(2025, 3, 14));
+  shell::impostaAdesso(QTime(18, 2, 0));
   EXPECT_TRUE(shell::chiudiProgramma(false));
   inst.openDatabases();
   cn = db::Connection(shell::cnDbBrixo);
-  EXPECT_EQ(colonna(bianchi, "datauscita"), QDate::currentDate().toString("yyyy-MM-dd"));
-  EXPECT_TRUE(QTime::fromString(colonna(bianchi, "orauscita"), "HH:mm:ss").isValid());
+  EXPECT_EQ(colonna(bianchi, "datauscita"), "2025-03-14");
+  EXPECT_EQ(colonna(bianchi, "orauscita"), "18:02:00");
   EXPECT_EQ(colonna(gestore, "datauscita"), "");
   EXPECT_EQ(colonna(gestore, "dataentrata"), "");
 }
@@ -461,7 +466,7 @@ TEST_F(Login, ChallengesCountTowardTheLockoutAcrossARestart) {
 
   // Once the time has passed the right password enters and the count starts again.
   settings::setText(shell::kUltimoTentativoFallito.name,
-                    QDateTime::currentDateTimeUtc().addSecs(-60 * shell::kMinutiBlocco).toString(Qt::ISODate));
+                    shell::istante().toUTC().addSecs(-60 * shell::kMinutiBlocco).toString(Qt::ISODate));
   shell::clearProgramEnded();
   inst.openDatabases();
   cn = db::Connection(shell::cnDbBrixo);

@@ -21,6 +21,7 @@
 #include "shell/Databases.h"
 #include "shell/Hooks.h"
 #include "shell/MenuGenerale.h"
+#include "shell/Oggi.h"
 #include "shell/Program.h"
 #include "shell/State.h"
 #include "shell/forms/MainWindow.h"
@@ -335,13 +336,13 @@ TEST_F(MainMenu, ClockAndWaitFrame) {
   ScriptedPrompter p;
   mostra();
   shell::ShellState& s = shell::state();
-  const long ora = QTime(0, 0).secsTo(QTime::currentTime());
-  s.orarioAvvio = ora - 3723;
+  shell::impostaAdesso(QTime(10, 0, 0));
+  s.orarioAvvio = 10 * 3600 - 3723;
   menu()->Timer1_Timer();  // first tick: the caption is still the one of the load
   EXPECT_TRUE(controllo("fraAttendi")->isVisible());
   EXPECT_EQ(s.attesaChiusa, 0);
-  EXPECT_TRUE(testo("elaps") == "01.02.03" || testo("elaps") == "01.02.04") << testo("elaps").toStdString();
-  EXPECT_FALSE(testo("orario").isEmpty());
+  EXPECT_EQ(testo("elaps"), "01.02.03");
+  EXPECT_EQ(testo("orario"), "10:00:00");
   menu()->Timer1_Timer();
   EXPECT_FALSE(controllo("fraAttendi")->isVisible());
   EXPECT_EQ(s.attesaChiusa, -1);

@@ -12,7 +12,6 @@ end of an upload); "chiaro" offers no TLS at all. Once it listens on
 """
 import logging
 import sys
-import time
 
 sys.dont_write_bytecode = True  # no cache beside the sources
 import Sorveglianza  # noqa: E402
@@ -38,7 +37,7 @@ class DatiTLS(TLS_DTPHandler):
 
 class DatiTLSLenti(DatiTLS):
     def handle_read(self):
-        time.sleep(0.05)
+        Sorveglianza.pausa(0.05)
         super().handle_read()
 
     handle_read_event = handle_read

@@ -39,7 +39,9 @@ ServerHttps::ServerHttps(const QString& cartella) {
                              {QDir(cartella).absolutePath(), cert, chiave, dir_.filePath("registro.txt")});
 }
 
-ServerHttps::~ServerHttps() {
+ServerHttps::~ServerHttps() { ferma(); }
+
+void ServerHttps::ferma() {
   if (processo_.state() != QProcess::NotRunning) {
     processo_.kill();
     processo_.waitForFinished(5000);

@@ -35,6 +35,9 @@ class ServerHttps {
   QStringList richieste() const;
   // Writes the update site's settings (base address and authority) for this server.
   void impostaComeSitoAggiornamenti(const QString& modo = QString()) const;
+  // Ends the server at once (killed), in the middle of whatever it is sending: a site that
+  // stops answering.
+  void ferma();
 
  private:
   QTemporaryDir dir_;

@@ -20,7 +20,6 @@ import http.server
 import os
 import ssl
 import sys
-import time
 
 sys.dont_write_bytecode = True  # no cache beside the sources
 import Sorveglianza  # noqa: E402
@@ -81,7 +80,7 @@ class Gestore(http.server.BaseHTTPRequestHandler):
                 da_mandare -= len(dati)
                 if modo == "lento":
                     self.wfile.flush()
-                    time.sleep(0.2)
+                    Sorveglianza.pausa(0.2)
         if modo == "corto":
             self.close_connection = True
 

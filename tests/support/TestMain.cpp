@@ -1,4 +1,6 @@
-// The main() of every test program: a headless application with the Italian locale.
+// The main() of every test program: a headless application with the Italian locale, whose
+// tests each start with the program's clock unfixed (a day or time a test fixed is not carried
+// into the next one).
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -8,6 +10,20 @@
 
 #include "app/Registration.h"
 #include "platform/forms/Forms.h"
+#include "shell/Oggi.h"
+
+namespace {
+
+class OrologioLibero : public ::testing::EmptyTestEventListener {
+  void OnTestStart(const ::testing::TestInfo&) override { libera(); }
+  void OnTestEnd(const ::testing::TestInfo&) override { libera(); }
+  static void libera() {
+    shell::impostaOggi(QDate());
+    shell::impostaAdesso(QTime());
+  }
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -16,5 +32,6 @@ int main(int argc, char** argv) {
   app::registerAll();
   forms::throwOnMissingNames();  // a seam that names a missing control or member fails the test
   ::testing::InitGoogleTest(&argc, argv);
+  ::testing::UnitTest::GetInstance()->listeners().Append(new OrologioLibero);
   return RUN_ALL_TESTS();
 }

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -442,8 +443,12 @@ TEST_F(AggSito, OneRunAtATimeWithTheCommandsOffWhileItRuns) {
   server->impostaComeSitoAggiornamenti("lento");
   prompter->expectMsgBox(kNuovoSulSito, ui::vbYes);
   finestra = forms::show("AggSito");
-  bool esciAcceso = true, avvioAcceso = true, chiusuraRifiutata = false;
-  QTimer::singleShot(400, [&] {
+  bool provato = false, esciAcceso = true, avvioAcceso = true, chiusuraRifiutata = false;
+  // The tries while the download runs; the timer dies with the test, never firing in the next.
+  QTimer durante;
+  durante.setSingleShot(true);
+  QObject::connect(&durante, &QTimer::timeout, [&] {
+    provato = true;
     esciAcceso = testsupport::control<QPushButton>(finestra, "SSC_Esci")->isEnabled();
     avvioAcceso = testsupport::control<QPushButton>(finestra, "SSC_Aggiornamento")->isEnabled();
     forms::call(finestra, "SSC_Aggiornamento_Click");  // refused: a run is under way
@@ -451,11 +456,42 @@ TEST_F(AggSito, OneRunAtATimeWithTheCommandsOffWhileItRuns) {
     QCoreApplication::sendEvent(finestra, &e);
     chiusuraRifiutata = !e.isAccepted();
   });
+  durante.start(400);
   esegui();
+  ASSERT_TRUE(provato) << "the run ended before the tries";
   EXPECT_FALSE(esciAcceso);
   EXPECT_FALSE(avvioAcceso);
   EXPECT_TRUE(chiusuraRifiutata);
   EXPECT_EQ(registro().count(" - Ricerca aggiornamenti dei Prodotti nella cartella 'Aggiorna'..."), 1);
+  EXPECT_TRUE(chiusa());
+}
+
+// The site stops answering in the middle of a download: the run reports the broken transfer,
+// installs nothing and ends, and the window is whole and closes as after any failure.
+TEST_F(AggSito, ASiteThatStopsAnsweringMidwayIsReportedAndTheWindowStaysWhole) {
+  avviso({"PRBX230415"});
+  archivioProdotti(sito("Download/Brixo/PRBX230415.rar"), QDate(2023, 4, 15));
+  scrivi(sito("Download/Brixo/PRBX230415.rar"), leggi(sito("Download/Brixo/PRBX230415.rar")) + dati(300000));
+  firma(sito("Download/Brixo/PRBX230415.rar"));
+  server->impostaComeSitoAggiornamenti("lento");
+  prompter->expectMsgBox(kNuovoSulSito, ui::vbYes);
+  prompter->expectMsgBox(Contains("Il trasferimento si è interrotto prima della fine del file"));
+  finestra = forms::show("AggSito");
+  // The server is gone once the first piece of the archive has come.
+  auto* barra = testsupport::control<QProgressBar>(finestra, "ProgressBar1");
+  bool fermato = false;
+  QObject::connect(barra, &QProgressBar::valueChanged, barra, [&](int percento) {
+    if (percento > 0 && !fermato) {
+      fermato = true;
+      server->ferma();
+    }
+  });
+  esegui();
+  ASSERT_TRUE(fermato);
+  EXPECT_EQ(prompter->pending(), 0);
+  EXPECT_EQ(dataInstallata(), kDataProdotti);
+  EXPECT_FALSE(QFileInfo::exists(programma("PRBX230415.rar")));
+  EXPECT_TRUE(nessunaCopia());
   EXPECT_TRUE(chiusa());
 }
 
