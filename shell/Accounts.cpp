@@ -134,8 +134,9 @@ bool mancaGestore() {
 }
 
 void registraEntrata(qint64 conta) {
+  const QDateTime ora = shell::istante();  // one read: no midnight between the day and the time
   cn().exec("UPDATE chiavi SET dataentrata = ?, oraentrata = ? WHERE conta = ?",
-            {text::toIso(shell::oggi()), text::timeText(shell::adesso()), conta});
+            {text::toIso(ora.date()), text::timeText(ora.time()), conta});
 }
 
 bool impostaPassword(qint64 conta, const QString& typed) {

@@ -30,10 +30,10 @@ void salvaTerminale() {
 void salvaUscitaUtente() {
   const ShellState& s = state();
   if (s.contaUtente == 0 || !db::isOpen(cnDbBrixo)) return;
+  const QDateTime ora = shell::istante();  // one read: no midnight between the day and the time
   db::Connection(cnDbBrixo)
       .exec("UPDATE chiavi SET datauscita = ?, orauscita = ? WHERE conta = ?",
-            {text::toIso(shell::oggi()), shell::adesso().toString("HH:mm:ss"),
-             static_cast<qlonglong>(s.contaUtente)});
+            {text::toIso(ora.date()), ora.time().toString("HH:mm:ss"), static_cast<qlonglong>(s.contaUtente)});
 }
 
 // Every row or none: a failure leaves the options as they were.
