@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "allocation/ValoreUnitario.h"
+#include "engine/Comune.h"
 #include "engine/Riferimenti.h"
 #include "platform/text/Text.h"
 #include "shell/Lookups.h"
@@ -134,6 +135,7 @@ void calcolaPesi(NuovaComposizione& c) {
 }
 
 Verifica verificaProposta(qint64 codPort, const QDate& dataProposta, const std::vector<ElementoProposta>& elementi) {
+  const engine::detail::LettureComputo letture;  // the composition and the values of the proposal's products
   Verifica v;
   v.composizione = composizionePrimaDellaProposta(codPort, dataProposta);
   v.esito = applicaProposta(v.composizione, elementi, dataProposta);

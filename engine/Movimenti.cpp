@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/BloccoPortafoglio.h"
 #include "engine/Comune.h"
 #include "engine/Errore.h"
 #include "engine/Obbligazioni.h"
@@ -233,10 +234,8 @@ QString dataPrimoMovimentoPortafoglio(qint64 codPort) {
 }
 
 QString dataPrimoMovimentoProdotto(qint64 codPort, qint64 codProd) {
-  return dataRiga(principale().first("SELECT datope FROM ProdottiMovimenti WHERE codport = ? AND codprod = ? "
-                                     "ORDER BY datope, key LIMIT 1",
-                                     {codPort, codProd}),
-                  QString());
+  const detail::MovimentiProdotto m = detail::movimentiProdotto(codPort, codProd);
+  return m->empty() ? QString() : testoData(dataIso(text::trim(db::text(m->front().datope))));
 }
 
 double prezzoPrimoAcquisto(qint64 codPort, qint64 codProd) {

@@ -1,5 +1,6 @@
 #include "engine/PrezziMedi.h"
 
+#include "engine/BloccoPortafoglio.h"
 #include "engine/Comune.h"
 #include "engine/Formule.h"
 #include "engine/Letture.h"
@@ -47,18 +48,15 @@ void calcolaPrezziMedi(qint64 codPort, qint64 codProd, const QString& dataInizio
   QString descrizione;
   detail::intercetta(
       [&] {
-        const std::vector<db::Row> righe =
-            db::Connection(shell::cnDbBrixo)
-                .query("SELECT datope, importo, quote FROM ProdottiMovimenti WHERE codport = ? AND codprod = ? "
-                       "AND datope >= ? AND datope <= ? ORDER BY datope, key",
-                       {codPort, codProd, text::toIso(detail::dataRichiesta(dataInizio)),
-                        text::toIso(detail::dataRichiesta(dataFine))});
+        const QString da = text::toIso(detail::dataRichiesta(dataInizio));
+        const QString a = text::toIso(detail::dataRichiesta(dataFine));
+        const detail::MovimentiProdotto movimenti = detail::movimentiProdotto(codPort, codProd);
         formule::Prezzi p;
-        for (const db::Row& r : righe) {
-          const double quote = r.value(2).toDouble();
-          double importo = r.value(1).toDouble();
+        for (const detail::MovimentoProdotto* r : detail::movimentiTra(*movimenti, da, a)) {
+          const double quote = r->quote.toDouble();
+          double importo = r->importo.toDouble();
           if (fisso) {  // the market amount at the movement's date
-            valoreProdottoAllaData(codProd, detail::testoData(detail::dataRiga(r.value(0))), QString());
+            valoreProdottoAllaData(codProd, detail::testoData(detail::dataRiga(r->datope)), QString());
             redditoFisso(codProd);
             importo = s.valoreEuro * quote / 100;
           }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/BloccoPortafoglio.h"
 #include "engine/Comune.h"
 #include "engine/Errore.h"
 #include "engine/Formule.h"
@@ -105,11 +106,15 @@ double rendimentoProdottoPeriodo(double valoreMercato, qint64 codPort, qint64 co
   const bool ok = detail::intercetta(
       [&] {
         const QDate da = dataRichiesta(dataInizio), a = dataRichiesta(dataFine);
-        const auto movimenti = detail::leggiFlussi(
-            principale(),
-            "SELECT datope, importo, bolli, Imposte, Spese, Commissioni FROM ProdottiMovimenti "
-            "WHERE codport = ? AND codprod = ? AND datope >= ? AND datope <= ? ORDER BY datope, key, importo",
-            {codPort, codProd, text::toIso(da), text::toIso(a)}, true);
+        std::vector<formule::Flusso> movimenti;
+        const detail::MovimentiProdotto righe = detail::movimentiProdotto(codPort, codProd);
+        for (const detail::MovimentoProdotto* m : detail::movimentiTra(*righe, text::toIso(da), text::toIso(a))) {
+          formule::Flusso f;
+          f.data = detail::dataRiga(m->datope);
+          f.importo = m->importo.toDouble();
+          f.oneri = m->oneri;
+          movimenti.push_back(f);
+        }
         const formule::Rep r = formule::repProdotto(movimenti, a, valoreMercato);
         if (r.vuoto) return;  // the running sums are not touched
         rr.numeriRendimento = r.numeri;
@@ -202,14 +207,10 @@ void cercaIntervalli(qint64 codPort, qint64 codProd) {
   const bool ok = detail::intercetta(
       [&] {
         std::vector<formule::MovimentoDetenzione> movimenti;
-        principale().forEach(
-            "SELECT datope, quoteDopoOp, codpac, quote FROM ProdottiMovimenti WHERE codport = ? AND codprod = ? "
-            "ORDER BY datope, key",
-            {codPort, codProd}, [&](const db::Row& r) {
-              movimenti.push_back({detail::dataRiga(r.value(0)), r.value(1).toDouble(),
-                                   rataPacInAttesa(r.value(2).toLongLong(), r.value(3).toDouble())});
-              return true;
-            });
+        const detail::MovimentiProdotto righe = detail::movimentiProdotto(codPort, codProd);
+        for (const detail::MovimentoProdotto& m : *righe)
+          movimenti.push_back({detail::dataRiga(m.datope), m.quoteDopoOp.toDouble(),
+                               rataPacInAttesa(m.codpac.toLongLong(), m.quote.toDouble())});
         const formule::Intervalli i = formule::intervalliDetenzione(movimenti);
         for (const auto& [inizio, fine] : i.elenco) s.intervalli.push_back({testoData(inizio), testoData(fine)});
         s.numIntervalli = i.ultimo;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/BloccoPortafoglio.h"
 #include "engine/Comune.h"
 #include "engine/Errore.h"
 #include "engine/State.h"
@@ -80,20 +81,27 @@ qint64 macroDiTipologia(qint64 cod) {
 }
 
 qint64 tipoClienteProdotto(qint64 key) {
-  const auto r = principale().first("SELECT codTipoCLI FROM InfoProdotti WHERE key = ?", {key});
-  return r ? r->integer("codTipoCLI") : 1;
+  const auto r = detail::infoProdotto(key);
+  return r ? r->codTipoCLI.toLongLong() : 1;
 }
 
 QString descrTipologiaUtente(qint64 cod) {
+  if (auto ricordata = detail::descrizioneClasse(cod)) return *ricordata;
   const auto r = principale().first("SELECT descrizione FROM TipologieUtente WHERE cod = ?", {cod});
-  return r ? text::trim(r->text("descrizione")) : QString();
+  const QString d = r ? text::trim(r->text("descrizione")) : QString();
+  detail::ricordaClasse(cod, d);
+  return d;
 }
 
 QVariant terProdotto(qint64 key, int fonte) {
-  const auto r = fonte == 1 ? prodotti().first("SELECT TER FROM Prodotti WHERE key = ?", {key})
-                            : principale().first("SELECT TER FROM InfoProdotti WHERE key = ?", {key});
-  if (!r || r->isNull("TER") || text::trim(r->text("TER")).isEmpty()) return QString("Non definito");
-  const double ter = r->number("TER");
+  std::optional<QVariant> v;
+  if (fonte == 1) {
+    v = detail::terCatalogo(key);
+  } else if (const auto info = detail::infoProdotto(key)) {
+    v = info->ter;
+  }
+  if (!v || v->isNull() || text::trim(db::text(*v)).isEmpty()) return QString("Non definito");
+  const double ter = v->toDouble();
   if (ter == -1) return QString("Non definito");  // -1: not set, in either database
   return ter;
 }

@@ -1,7 +1,11 @@
 #include "returns/Composizione.h"
 
 #include <exception>
+#include <optional>
 
+#include "engine/Blocco.h"
+#include "engine/BloccoPortafoglio.h"
+#include "engine/Comune.h"
 #include "engine/Errore.h"
 #include "engine/Movimenti.h"
 #include "engine/Obbligazioni.h"
@@ -64,6 +68,10 @@ class Calcolo {
         c_.lbprod = "Prodotti 0";
         return c_;
       }
+      // The rows every position asks for, each read once for the list: the catalogue rows, the
+      // values at the date, the portfolio's movements and its products' user data.
+      for (const Posizione& p : posizioni) chiavi_.push_back(p.key);
+      valori_.emplace(chiavi_, data_);
       for (size_t i = 0; i < posizioni.size(); ++i) {
         passo_.testo = "SELECT su loop recordset";
         if (avanzamento_) avanzamento_(c_);
@@ -115,6 +123,18 @@ class Calcolo {
     return out;
   }
 
+  // The product's first movement in the portfolio, from the movements read for the list.
+  QString primoMovimento(qint64 key) {
+    const engine::BloccoPortafoglio::Uso uso(movimenti_);
+    return engine::dataPrimoMovimentoProdotto(codPort_, key);
+  }
+
+  // The product's type (and flagRedditoFisso), from the catalogue rows read for the list.
+  void tipo(qint64 key) {
+    const shell::BloccoProdotti::Uso uso(catalogo_);
+    shell::tipoProdotto(key);
+  }
+
   bool elencato(const Posizione& p) {
     if (p.key == engine::codProdPCT) return p.valore != 0;
     if (modo_ == Modo::Composizione) return !p.chiusa;
@@ -133,10 +153,17 @@ class Calcolo {
     passo_.testo = "Scrive il nuovo";
     r.celle[cNr] = QString::number(n);
     r.celle[cCodice] = QString::number(p.key);
-    r.celle[cGestore] = shell::descrGestoreProdotto(p.key);
-    r.celle[cDescr] = shell::descrProdotto(p.key);
-    r.celle[cIsin] = shell::isinProdotto(p.key);
-    r.celle[cValuta] = shell::valutaProdotto(p.key);
+    if (!catalogoLetto_) {
+      catalogo_.leggi(chiavi_);
+      catalogoLetto_ = true;
+    }
+    {
+      const shell::BloccoProdotti::Uso uso(catalogo_);
+      r.celle[cGestore] = shell::descrGestoreProdotto(p.key);
+      r.celle[cDescr] = shell::descrProdotto(p.key);
+      r.celle[cIsin] = shell::isinProdotto(p.key);
+      r.celle[cValuta] = shell::valutaProdotto(p.key);
+    }
     // The book figures of the position row, until a value replaces them.
     QDate alla = p.datope;
     double valore = p.valore;
@@ -144,14 +171,17 @@ class Calcolo {
     r.celle[cQuoteN] = piano(p.quote);
 
     passo_.testo = "SELECT su prodottiMovimenti";
-    const QDate dal = text::parseDate(engine::dataPrimoMovimentoProdotto(codPort_, p.key));
+    const QDate dal = text::parseDate(primoMovimento(p.key));
     if (dal.isValid()) {
       r.celle[cDal] = breve(dal);
       r.celle[cDalN] = seriale(dal);
     }
     engine::EngineState& es = engine::state();
-    engine::valoreProdottoAllaData(p.key, dataTesto_, giorno(p.datope));
-    shell::tipoProdotto(p.key);
+    {
+      const engine::BloccoValori::Uso uso(*valori_);
+      engine::valoreProdottoAllaData(p.key, dataTesto_, giorno(p.datope));
+    }
+    tipo(p.key);
     if (shell::state().flagRedditoFisso == 1) {
       engine::datiObbligazione(p.key, dataTesto_, 0);
       es.valoreEuro = es.CalcoloObbligazione.valoreUnitario;
@@ -180,7 +210,11 @@ class Calcolo {
 
     const double mostrato = numeroCella(r.celle[cValore]);
     if (performance) es.RisultatiRendimento.capitaleMedio = 0;  // a row held 0 days shows 0,00
-    const double rep = engine::rendimentoProdotto(mostrato, codPort_, p.key, giorno(alla));
+    double rep = 0;
+    {
+      const engine::BloccoPortafoglio::Uso uso(movimenti_);
+      rep = engine::rendimentoProdotto(mostrato, codPort_, p.key, giorno(alla));
+    }
     const engine::RisultatiRendimento& rr = es.RisultatiRendimento;
     const double capitale = rr.saldoCapInvestito;
     const double variazione = mostrato - capitale;
@@ -204,15 +238,19 @@ class Calcolo {
     scriviCifra(r, cVariaz, variazione);
     r.celle[c22] = "0";
 
-    r.celle[cCodTipologia] = shell::codTipologiaProdotto(p.key);
-    r.celle[cTipologia] = shell::descrTipologiaProdotto(p.key);
-    r.celle[cCodCategoria] = shell::codCategoriaProdotto(p.key);
-    r.celle[cCategoria] = shell::descrCategoriaProdotto(p.key);
+    {
+      const shell::BloccoProdotti::Uso uso(catalogo_);
+      r.celle[cCodTipologia] = shell::codTipologiaProdotto(p.key);
+      r.celle[cTipologia] = shell::descrTipologiaProdotto(p.key);
+      r.celle[cCodCategoria] = shell::codCategoriaProdotto(p.key);
+      r.celle[cCategoria] = shell::descrCategoriaProdotto(p.key);
+    }
     if (!trovato) unitario = p.quote > 0 ? text::roundHalfEven(valore / p.quote, 4) : 0;
-    shell::tipoProdotto(p.key);
+    tipo(p.key);
     r.celle[cValUnit] = piano(shell::state().flagRedditoFisso == 1 ? unitario * 100 : unitario);
 
     passo_.testo = "richiamo cercaintervalli";
+    engine::BloccoPortafoglio::Uso uso(movimenti_);  // to the row's end: the look-ups below
     engine::cercaIntervalli(codPort_, p.key);
     // The average cost covers the last holding interval opened on or before the date.
     QString inizio;
@@ -267,6 +305,11 @@ class Calcolo {
   Composizione c_;
   Passo passo_;
   std::vector<int> passati_;  // movement rows of each product beyond its position row
+  std::vector<qint64> chiavi_;  // the products of the positions
+  shell::BloccoProdotti catalogo_;
+  bool catalogoLetto_ = false;
+  std::optional<engine::BloccoValori> valori_;
+  engine::BloccoPortafoglio movimenti_{codPort_};
 };
 
 }  // namespace
@@ -280,6 +323,7 @@ double numeroCella(const QString& cella) {
 Colore segno(double valore) { return valore >= 0 ? Colore::Verde : Colore::Rosso; }
 
 Composizione componi(qint64 codPort, const QDate& data, const Avanzamento& avanzamento) {
+  const engine::detail::LettureComputo letture;
   return Calcolo(Modo::Composizione, codPort, data, avanzamento).esegui();
 }
 
@@ -288,6 +332,7 @@ Composizione analizzaPerformance(qint64 codPort, const QDate& data, const Avanza
 }
 
 TotaliComposizione totaliComposizione(qint64 codPort, const QDate& data, const Composizione& c) {
+  const engine::detail::LettureComputo letture;
   TotaliComposizione t;
   const QString d = giorno(data);
   for (const RigaComposizione& r : c.righe) {
@@ -297,7 +342,14 @@ TotaliComposizione totaliComposizione(qint64 codPort, const QDate& data, const C
   // The engine's sums of the products held, read before the REG calls below add nothing to them.
   const engine::EngineState& es = engine::state();
   const double numeriGriglia = es.numeriPositivi + es.numeriNegativi;
-  t.valoreMercato = engine::valoreProdottiPortafoglio(codPort, d);
+  {
+    // The positions' values at the date, each file read once for the composition's products.
+    std::vector<qint64> chiavi;
+    for (const RigaComposizione& r : c.righe) chiavi.push_back(r.key);
+    engine::BloccoValori valori(std::move(chiavi), data);
+    const engine::BloccoValori::Uso uso(valori);
+    t.valoreMercato = engine::valoreProdottiPortafoglio(codPort, d);
+  }
   t.regAnnuo = engine::regProdottiPortafoglio(t.valoreGriglia, codPort, d);
   const double mostrato = numeroCella(text::formatMoney(t.valoreMercato));
   engine::regProdottiPortafoglio(mostrato, codPort, d);
