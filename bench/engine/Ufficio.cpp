@@ -150,6 +150,123 @@ void letturaComposizione(pavimento::Lettura& l, qint64 codPort, const QDate& d) 
   }
 }
 
+namespace {
+
+// "(?),(?)..." or "?,?...": as many placeholders as the next power of two of n, and the keys
+// bound to them, those beyond the keys bound to Null (the engine's reads of a block of keys).
+QString posti(size_t n, bool valori, const std::vector<qint64>& chiavi, QVariantList* parametri) {
+  size_t p = 1;
+  while (p < n) p *= 2;
+  QString s;
+  for (size_t i = 0; i < p; ++i) {
+    if (i > 0) s += ",";
+    s += valori ? "(?)" : "?";
+    *parametri << (i < chiavi.size() ? QVariant(chiavi[i]) : QVariant());
+  }
+  return s;
+}
+
+// The newest value on or before `d` of each key, in the file of the date and in the manual values.
+void letturaValoriBlocco(pavimento::Lettura& l, const std::vector<qint64>& chiavi, const QDate& d) {
+  for (const bool manuali : {false, true}) {
+    const QString tabella = manuali ? "ValoriProdPers" : "ValoriProdotti";
+    QVariantList parametri;
+    const QString sql = "WITH k(key) AS (VALUES " + posti(chiavi.size(), true, chiavi, &parametri) +
+                        ") SELECT k.key, v.data, v.valore FROM k JOIN " + tabella + " v ON v.rowid = (SELECT rowid FROM " +
+                        tabella + " WHERE key = k.key AND data <= ? ORDER BY data DESC" + (manuali ? ", rowid DESC" : "") +
+                        " LIMIT 1)";
+    parametri << d;
+    l.passo(manuali ? QString(shell::cnDbBrixo) : fileDeiValori(d), sql, parametri);
+  }
+}
+
+}  // namespace
+
+void letturaComponi(pavimento::Lettura& l, qint64 codPort, const QDate& d) {
+  const QString posizioni =
+      "SELECT codprod, datope, quoteDopoOp, valoreDopoOp, codpac, quote FROM ProdottiMovimenti WHERE codPort = ? AND "
+      "datope <= ? ORDER BY codprod ASC, datope DESC, key DESC";
+  l.passo(shell::cnDbBrixo, posizioni, {codPort, d});
+  std::vector<qint64> chiavi;
+  for (const QVariantList& r : pavimento::righe(shell::cnDbBrixo, posizioni, {codPort, d}))
+    if (chiavi.empty() || chiavi.back() != r[0].toLongLong()) chiavi.push_back(r[0].toLongLong());
+  // The catalogue rows, 256 keys a statement (the last key repeated), then each code's description.
+  QString catalogo = "SELECT key, item0, isin, descr, valuta, tipo, gestore, categoria FROM Prodotti WHERE key IN (?";
+  for (int i = 1; i < 256; ++i) catalogo += ",?";
+  catalogo += ")";
+  std::vector<QVariant> gestori, tipi, categorie;
+  const auto una = [](std::vector<QVariant>& v, const QVariant& x) {
+    if (std::find(v.begin(), v.end(), x) == v.end()) v.push_back(x);
+  };
+  for (size_t i = 0; i < chiavi.size(); i += 256) {
+    QVariantList parametri;
+    for (size_t j = 0; j < 256; ++j) parametri << chiavi[std::min(i + j, chiavi.size() - 1)];
+    l.passo(shell::cnProdotti, catalogo, parametri);
+    for (const QVariantList& r : pavimento::righe(shell::cnProdotti, catalogo, parametri)) {
+      una(gestori, r[6]);
+      una(tipi, r[5]);
+      una(categorie, r[7]);
+    }
+  }
+  for (const QVariant& g : gestori)
+    l.passo(shell::cnProdotti, "SELECT \"descr\" FROM \"ProdottiGestori\" WHERE \"key\" = ?", {g.toDouble()});
+  for (const QVariant& t : tipi)
+    l.passo(shell::cnProdotti, "SELECT \"descr\" FROM \"ProdottiTipologia\" WHERE \"key\" = ?", {t.toDouble()});
+  for (const QVariant& c : categorie)
+    l.passo(shell::cnProdotti, "SELECT \"descr\" FROM \"ProdottiCategoria\" WHERE \"key\" = ?", {c.toDouble()});
+  letturaValoriBlocco(l, chiavi, d);
+  l.passo(shell::cnDbBrixo,
+          "SELECT codprod, datope, importo, quote, quoteDopoOp, codpac, Bolli, Imposte, Spese, Commissioni "
+          "FROM ProdottiMovimenti WHERE codport = ? ORDER BY codprod, datope, key",
+          {codPort});
+  // The user data and the automatic TER of the products moved, then each asset class's description.
+  std::vector<qint64> mossi;
+  for (const QVariantList& r : pavimento::righe(
+           shell::cnDbBrixo, "SELECT DISTINCT codprod FROM ProdottiMovimenti WHERE codport = ? ORDER BY codprod", {codPort}))
+    mossi.push_back(r[0].toLongLong());
+  QVariantList pInfo, pTer;
+  const QString info = "SELECT key, codTipoCLI, TER FROM InfoProdotti WHERE key IN (" +
+                       posti(mossi.size(), false, mossi, &pInfo) + ") ORDER BY rowid";
+  l.passo(shell::cnDbBrixo, info, pInfo);
+  l.passo(shell::cnProdotti,
+          "SELECT key, TER FROM Prodotti WHERE key IN (" + posti(mossi.size(), false, mossi, &pTer) + ") ORDER BY rowid",
+          pTer);
+  std::vector<qint64> classi;
+  std::vector<qint64> conInfo;
+  for (const QVariantList& r : pavimento::righe(shell::cnDbBrixo, info, pInfo)) conInfo.push_back(r[0].toLongLong());
+  for (qint64 k : chiavi) {
+    qint64 classe = 1;
+    if (std::find(conInfo.begin(), conInfo.end(), k) != conInfo.end())
+      classe = pavimento::righe(shell::cnDbBrixo, "SELECT codTipoCLI FROM InfoProdotti WHERE key = ?", {k})[0][0].toLongLong();
+    if (std::find(classi.begin(), classi.end(), classe) == classi.end()) classi.push_back(classe);
+  }
+  for (qint64 c : classi) l.passo(shell::cnDbBrixo, "SELECT descrizione FROM TipologieUtente WHERE cod = ?", {c});
+  // The totals: the valuation's positions and their values, the REG's flows (twice), the first
+  // movement, the cash, the suspended movements.
+  l.passo(shell::cnDbBrixo,
+          "SELECT m.codprod, m.datope, m.quoteDopoOp, m.valoreDopoOp, coalesce(i.codTipoCLI, 1) AS classe "
+          "FROM ProdottiMovimenti m LEFT JOIN InfoProdotti i ON i.key = m.codprod "
+          "WHERE m.codport = ? AND m.datope <= ? ORDER BY m.codprod, m.datope DESC, m.key DESC",
+          {codPort, d});
+  letturaValoriBlocco(l, chiavi, d);
+  for (int i = 0; i < 2; ++i)
+    l.passo(shell::cnDbBrixo,
+            "SELECT datope, importo FROM ProdottiMovimenti WHERE codport = ? AND datope <= ? ORDER BY datope, key",
+            {codPort, d});
+  l.passo(shell::cnDbBrixo, "SELECT datope FROM ProdottiMovimenti WHERE codport = ? ORDER BY datope, key LIMIT 1",
+          {codPort});
+  l.passo(shell::cnDbBrixo, "SELECT total(importo) FROM Movimenti WHERE codport = ? AND datope <= ?", {codPort, d});
+  l.passo(shell::cnDbBrixo, "SELECT total(importo) FROM ProdottiMovimenti WHERE codport = ? AND datope <= ?",
+          {codPort, d});
+  l.passo(shell::cnDbBrixo,
+          "SELECT count(*) FROM ProdottiMovimenti WHERE codport = ? AND datope <= ? AND cedDiv = 0 AND quote = 0 "
+          "AND importo <> 0",
+          {codPort, d});
+  l.passo(shell::cnDbBrixo,
+          "SELECT count(*) FROM ProdottiMovimenti WHERE codport = ? AND datope <= ? AND cedDiv = 0 AND importo = 0",
+          {codPort, d});
+}
+
 Argomenti apriDaArgomenti(const QStringList& a, int prodottiMinimi, int runs, const QString& uso,
                           const QString& temporanea) {
   Argomenti g{a.size() > 1 ? a[1].toInt() : prodottiMinimi, a.size() > 2 ? a[2].toInt() : 10,

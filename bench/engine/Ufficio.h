@@ -60,6 +60,13 @@ void letturaTwrr(pavimento::Lettura& l, qint64 codPort, const QDate& fine);
 // a portfolio's composition at a date: its positions, and for each product its catalogue row,
 // its user data (asset class, TER), its movements in the portfolio and its value.
 void letturaComposizione(pavimento::Lettura& l, qint64 codPort, const QDate& d);
+// the statements "Componi" runs on a portfolio at a date (returns::componi and its totals): its
+// positions, the catalogue rows of their products at once with the description of each code,
+// their values at the date a file at once, the portfolio's movements by product, its products'
+// user data and automatic TER at once with the description of each asset class; then the
+// totals' valuation (its positions, their values a file at once), the REG's flows twice, the
+// first movement, the cash and the check of the suspended movements.
+void letturaComponi(pavimento::Lettura& l, qint64 codPort, const QDate& d);
 
 // A benchmark's arguments `[products] [years] [runs] [folder]`.
 struct Argomenti {

@@ -310,7 +310,11 @@ int main(int argc, char** argv) {
   QWidget* componi = bottoneVista("Ricporta", 1);
   inTurni(
       "Componi (200 positions)", "Ricporta", [&] { pavimento::clicca(componi, "SSCommand1"); }, calcolo(1, false),
-      letturaComposizione(1, fine));
+      [&] {
+        pavimento::Lettura l;
+        benchufficio::letturaComponi(l, 1, fine);
+        return l;
+      }());
 
   // ---- the variance series of portfolio 1's composition over the default period -----------------
   pavimento::clicca(componi, "SSC_AnalisiVarianza");
