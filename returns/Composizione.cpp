@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "engine/Comune.h"
 #include "engine/Errore.h"
 #include "engine/Movimenti.h"
 #include "engine/Obbligazioni.h"
@@ -284,6 +285,7 @@ Composizione componi(qint64 codPort, const QDate& data, const Avanzamento& avanz
 }
 
 Composizione analizzaPerformance(qint64 codPort, const QDate& data, const Avanzamento& avanzamento) {
+  const engine::detail::LettureComputo letture;  // every product's look-ups, movements and values
   return Calcolo(Modo::Performance, codPort, data, avanzamento).esegui();
 }
 
