@@ -328,6 +328,7 @@ Composizione componi(qint64 codPort, const QDate& data, const Avanzamento& avanz
 }
 
 Composizione analizzaPerformance(qint64 codPort, const QDate& data, const Avanzamento& avanzamento) {
+  const engine::detail::LettureComputo letture;  // every product's look-ups, movements and values
   return Calcolo(Modo::Performance, codPort, data, avanzamento).esegui();
 }
 

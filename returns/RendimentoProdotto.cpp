@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Comune.h"
 #include "engine/Movimenti.h"
 #include "engine/Obbligazioni.h"
 #include "engine/Rendimenti.h"
@@ -49,6 +50,7 @@ double prezzoMercato(const DatiMercato& d) {
 
 MovimentiProdotto righeMovimenti(qint64 codPort, qint64 codProd, const QDate& da, const QDate& a, bool redditoFisso) {
   MovimentiProdotto m;
+  const engine::detail::LettureComputo letture;  // each movement's value at its date
   const db::Connection cn = principale();
   const auto righe = cn.query(
       "SELECT key, datope, importo, quote, valUnit, bolli, Imposte, Commissioni, Spese, valoreDopoOp, quoteDopoOp, "
@@ -221,6 +223,7 @@ void prendiRisultati(RigaProdotto& r, double rendimento) {
 Sintesi calcolaRendimenti(std::vector<RigaProdotto>& righe, qint64 codPort, qint64 codProd, const QString& dataInizio) {
   Sintesi sintesi;
   engine::RisultatiRendimento& rr = engine::state().RisultatiRendimento;
+  const engine::detail::LettureComputo letture;  // each row's flows up to its date
   for (size_t i = 0; i < righe.size(); ++i) {
     RigaProdotto& r = righe[i];
     double rendimento = 0;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/Comune.h"
 #include "engine/State.h"
 #include "engine/Valori.h"
 #include "platform/db/Db.h"
@@ -305,6 +306,7 @@ std::vector<qint64> chiaviUtilizzate() {
 }
 
 EsitoFondi ricercaProdottiUtilizzati(std::optional<qint64> categoria, const Avanzamento& a) {
+  const engine::detail::LettureComputo letture;  // each key's type, then its catalogue row
   const std::vector<qint64> chiavi = chiaviUtilizzate();
   EsitoFondi e;
   e.esaminati = static_cast<int>(chiavi.size());

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <cmath>
 
+#include "engine/Comune.h"
 #include "engine/Obbligazioni.h"
 #include "engine/State.h"
 #include "platform/db/Db.h"
@@ -164,6 +165,9 @@ EsitoTLX ricercaTLX(const CriteriTLX& c, const Avanzamento& a) {
   sql += " AND i.lottoMinimo <= ? AND i.DataUltValore >= ? ORDER BY i.key ASC";
   par << c.lottoMassimo << c.oggi.addDays(-kGiorniUltValoreTLX);
 
+  // Every bond reads its row, its descriptions and its values in the three files: one read
+  // transaction on each for the whole search, renewed as a computation's are.
+  const engine::detail::LettureComputo letture;
   const std::vector<db::Row> righe = db::Connection(shell::cnProdotti).query(sql, par);
   EsitoTLX e;
   Descrizioni d;

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "bench/engine/Ufficio.h"
+#include "engine/Comune.h"
 #include "engine/State.h"
 #include "engine/Valori.h"
 #include "engine/Volatilita.h"
@@ -52,7 +53,7 @@ std::vector<qint64> soloMotore(const std::vector<qint64>& tutte) {
   const auto inizi = products::iniziPeriodi(dataProdotti);
   engine::EngineState& s = engine::state();
   std::vector<qint64> valorizzati;
-  db::ReadScope lettura({shell::cnProdotti});
+  const engine::detail::LettureComputo letture;  // as the statistics hold their reads
   for (const qint64 k : tutte)
     if (engine::valoreProdottoAllaData(k, alla, da) && s.valoreEuro > 0) valorizzati.push_back(k);
   for (const qint64 k : valorizzati) {

@@ -372,6 +372,7 @@ int main(int argc, char** argv) {
     dateMov.push_back(text::fromIso(r[0].toString()));
   const QString inizioRend = testo(dateMov.back());
   const auto chiamate = [&] {
+    engine::detail::LettureComputo letture;  // as the view's row reads and returns hold theirs
     engine::esistonoPosizioni(kPortafoglio, testo(fine));
     shell::tipoProdotto(prod);
     engine::cercaIntervalli(kPortafoglio, prod);

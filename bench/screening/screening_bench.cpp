@@ -17,6 +17,7 @@
 #include "app/Registration.h"
 #include "bench/engine/Ufficio.h"
 #include "bench/engine/Vista.h"
+#include "engine/Comune.h"
 #include "engine/Obbligazioni.h"
 #include "engine/Riferimenti.h"
 #include "engine/State.h"
@@ -207,6 +208,7 @@ int main(int argc, char** argv) {
   const auto tb =
       pavimento::aTurni(runs, {[&] { n = screening::ricercaTLX(c, muto()).righe.size(); },
                                [&] {
+                                 const engine::detail::LettureComputo letture;  // as the search holds its reads
                                  for (qint64 k : chiavi) engine::datiObbligazione(k, text::toDisplay(kOggi), 0);
                                },
                                [&] { lettureObbligazioni.nuda(); }, [&] { lettureObbligazioni.pavimento(); }});

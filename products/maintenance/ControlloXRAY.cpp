@@ -45,6 +45,7 @@ bool controlloValoriXRAY(const AvanzamentoPannello& p) {
   try {
     for (const int f : kFasce) manutenzione::scriviReport(nomeFile(f), {});
     const db::Connection cn = prodotti();
+    const db::ReadScope lettura({shell::cnProdotti});  // one read of each product's newest values
     // Every product with the texts of its header, read at once (the lookups by key give the same
     // texts: the catalogue's row and code tables).
     struct Prodotto {

@@ -108,7 +108,9 @@ bool marcaProdottiValorizzati(const AvanzamentoPannello& p) {
     engine::EngineState& s = engine::state();
     int fatti = 0;
     {
-      db::ReadScope lettura({shell::cnProdotti});
+      // A product's value reads the products database, the packs and the manual values of the
+      // main database.
+      const engine::detail::LettureComputo letture;
       for (const qint64 k : chiavi) {
         p.Eventi();
         if (engine::valoreProdottoAllaData(k, alla, da) && s.valoreEuro > 0) {
@@ -193,7 +195,7 @@ EsitoVariazioni variazioniProdotti(const AvanzamentoPannello& p) {
     };
     int letti = 0;
     {
-      db::ReadScope lettura({shell::cnProdotti});
+      const engine::detail::LettureComputo letture;  // the values' files and the main database's manual values
       db::LettureInUnoStato unoStato(engine::detail::fileCondivisi());
       for (const qint64 k : chiavi) {
         p.Eventi();
