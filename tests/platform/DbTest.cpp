@@ -520,7 +520,9 @@ TEST_F(DbFixture, ASecondProcessSavesWhileAComputationReadsAnotherFileOnly) {
   const testsupport::EsitoScritture e = altra.ferma();
   EXPECT_TRUE(e.tutteRiuscite()) << e.errori.join("; ").toStdString();
   EXPECT_GE(e.riuscite, 10);
-  EXPECT_LT(e.attesaMassimaMs, 1000);
+  // Far from the computation's 3.5 s: the save never waited for it to end. (Its own busy wait is
+  // 1 s; on a loaded machine the writer is woken some time after the lock is free.)
+  EXPECT_LT(e.attesaMassimaMs, 2500);
 }
 
 // A computation that read the main database and then pauses without any statement, first
@@ -546,7 +548,7 @@ TEST_F(DbFixture, ASecondProcessSavesWhileAComputationPauses) {
   const testsupport::EsitoScritture e = altra.ferma();
   EXPECT_TRUE(e.tutteRiuscite()) << e.errori.join("; ").toStdString();
   EXPECT_GE(e.riuscite, 10);
-  EXPECT_LT(e.attesaMassimaMs, 2000);
+  EXPECT_LT(e.attesaMassimaMs, 3500);  // far from the 5 s of the computation (its busy wait is 2 s)
 }
 
 TEST_F(DbFixture, RowsInsertedAndUpdatedFromAColumnMap) {
