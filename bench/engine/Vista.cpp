@@ -77,14 +77,16 @@ class Contatore : public QObject {
 
  private:
   // BRIXO_VISTA_TRACCIA=1: each pass, update request, paint (the widget, the bounding rectangle of
-  // its area), layout request, move and resize printed.
+  // its area and the rectangles in it), layout request, move and resize printed.
   static void traccia(QObject* o, QEvent* e) {
     const auto nome = [o] {
       return QString("%1 %2").arg(o->metaObject()->className(), o->objectName()).toLocal8Bit();
     };
     if (e->type() == QEvent::Paint) {
       const QRect r = static_cast<QPaintEvent*>(e)->rect();
-      std::printf("  [paint] %s %dx%d+%d+%d\n", nome().constData(), r.width(), r.height(), r.x(), r.y());
+      const int n = static_cast<QPaintEvent*>(e)->region().rectCount();
+      std::printf("  [paint] %s %dx%d+%d+%d%s\n", nome().constData(), r.width(), r.height(), r.x(), r.y(),
+                  n > 1 ? qPrintable(QString(" (%1 rectangles)").arg(n)) : "");
     } else if (e->type() == QEvent::LayoutRequest || e->type() == QEvent::Resize || e->type() == QEvent::Move) {
       std::printf("  [%s] %s\n", e->type() == QEvent::Resize ? "resize" : e->type() == QEvent::Move ? "move" : "layout",
                   nome().constData());
