@@ -2,8 +2,10 @@
 # Runs every benchmark with the arguments its section of bench/README.md gives, three runs of
 # each one after the other, each run's output into a file of its own, then prints the summary of
 # every line of every benchmark: the program's time, the window's as seen, the bare read's, the
-# floor's and the ratios of the program and of the window as seen to the floor, each as the
-# range over the runs. A window's line is judged by its figure as seen.
+# floor's and the ratios of the program and of the window as seen to the floor, then, where a
+# benchmark gives them, its least (the texts on show drawn from their glyph runs) and the window
+# as seen to it, the idiomatic Qt peer and Brixo as seen to it, and the grid's paints a click,
+# each as the range over the runs. A window's line is judged by its figure as seen.
 #
 #   bench/run-all.sh [--build DIR] [--out DIR] [--runs N] [--small] [NAME...]
 #
@@ -34,7 +36,7 @@ while [ $# -gt 0 ]; do
     --runs) runs=$2; shift 2 ;;
     --small) piccolo=1; shift ;;
     --summary) riassunto=$2; shift 2 ;;
-    -h|--help) sed -n '2,19p' "$0"; exit 0 ;;
+    -h|--help) sed -n '2,22p' "$0"; exit 0 ;;
     -*) echo "run-all.sh: unknown option $1" >&2; exit 2 ;;
     *) solo+=("$1"); shift ;;
   esac
@@ -48,8 +50,13 @@ import os, re, sys
 cartella = sys.argv[1]
 # The columns of a benchmark's table, by their headings (outputs of before the column "as seen"
 # have none of it).
+# The least (the texts on show drawn from their glyph runs), the idiomatic Qt peer and the grid's
+# paints a click come in columns of their own where a table has them; the table of the grids'
+# paints after each gesture, printed at a benchmark's end, has a line for each gesture's name.
 colonne = {"Brixo ms": "brixo", "as seen ms": "visto", "bare ms": "nuda", "floor ms": "pavimento",
-           "Brixo ÷ floor": "rapporto", "as seen ÷ floor": "rapportoVisto"}
+           "Brixo ÷ floor": "rapporto", "as seen ÷ floor": "rapportoVisto", "least ms": "minimo",
+           "as seen ÷ least": "rapportoMinimo", "peer ms": "pari", "Brixo ÷ peer": "rapportoPari",
+           "paints/click": "dipinti"}
 uscite = [f for f in os.listdir(cartella) if re.match(r".+\.\d+\.txt$", f)]
 nomi = sorted({f.rsplit(".", 2)[0] for f in uscite})
 ordine_file = os.path.join(cartella, "order.txt")
@@ -83,26 +90,30 @@ def numero(x):
     except (ValueError, AttributeError):
         return None
 
-def intervallo(valori, suffisso=""):
+def intervallo(valori, suffisso="", intero=False):
     v = [numero(x) for x in valori]
     v = [x for x in v if x is not None]
     if not v:
         return "-"
     def f(x):
+        if intero:
+            return "%d" % x
         if suffisso:
             return "%.2f" % x
         return ("%.4f" if x < 0.1 else "%.3f" if x < 1 else "%.2f" if x < 100 else "%.1f") % x
     lo, hi = min(v), max(v)
     return (f(lo) if lo == hi else f(lo) + "-" + f(hi)) + suffisso
 
-print("| benchmark | line | Brixo ms | as seen ms | bare ms | floor ms | Brixo ÷ floor | as seen ÷ floor | runs |")
-print("|---|---|---:|---:|---:|---:|---:|---:|---:|")
+print("| benchmark | line | Brixo ms | as seen ms | bare ms | floor ms | Brixo ÷ floor | as seen ÷ floor "
+      "| least ms | as seen ÷ least | peer ms | Brixo ÷ peer | paints/click | runs |")
+print("|---|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|")
 for (nome, riga), v in righe.items():
-    def col(k, suffisso=""):
-        return intervallo([x.get(k) for x in v], suffisso)
-    print("| %s | %s | %s | %s | %s | %s | %s | %s | %d |" % (nome, riga, col("brixo"), col("visto"), col("nuda"),
-                                                           col("pavimento"), col("rapporto", "x"),
-                                                           col("rapportoVisto", "x"), len(v)))
+    def col(k, suffisso="", intero=False):
+        return intervallo([x.get(k) for x in v], suffisso, intero)
+    print("| %s | %s | %s | %s | %s | %s | %s | %s | %s | %s | %s | %s | %s | %d |" % (
+        nome, riga, col("brixo"), col("visto"), col("nuda"), col("pavimento"), col("rapporto", "x"),
+        col("rapportoVisto", "x"), col("minimo"), col("rapportoMinimo", "x"), col("pari"), col("rapportoPari", "x"),
+        col("dipinti", intero=True), len(v)))
 EOF
 }
 

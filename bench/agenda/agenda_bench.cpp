@@ -11,8 +11,13 @@
 //   - the rows with their 18 texts as the list gets them (agenda::cercaAppuntamenti);
 //   - the list's "Ricerca" with the grid filled, as its user sees it (bench/engine/Vista.h: the
 //     list shown, "Ricerca" clicked until it is painted and idle);
+//   - the same rows in an idiomatic Qt peer (bench/pari: a QTableView on a model, the default
+//     delegate, the same SELECT on the same file, at the list's size), clicked the same way;
 //   - the SELECT of Agenda joined with the names, the mandates and the codes, bare and as the
 //     floor.
+// The texts the list shows after its search are then drawn bare, by drawText and from their glyph
+// runs (the least, bench/engine/Vista.h); the line as seen has the least, the peer and the paints
+// of the grid after a click beside it.
 // Each figure is the median of `runs` rounds, after one round that is not counted.
 #include <QDir>
 #include <QRadioButton>
@@ -27,6 +32,7 @@
 #include "app/sample/Incarichi.h"
 #include "bench/engine/Ufficio.h"
 #include "bench/engine/Vista.h"
+#include "bench/pari/Pari.h"
 #include "bench/portfolios/UfficioPortafogli.h"
 #include "platform/db/Db.h"
 #include "platform/forms/Forms.h"
@@ -118,17 +124,27 @@ int main(int argc, char** argv) {
     lista->opt_Tempi_Click(1);
     forms::setControlText(lista, "dtpDataDA", p.da.toString("dd/MM/yyyy"));
     forms::setControlText(lista, "dtpDataA", p.a.toString("dd/MM/yyyy"));
-    const auto t = pavimento::aTurni(
-        runs,
-        {[&] { trovate = agenda::cercaAppuntamenti(f).righe.size(); }, [&] { pavimento::clicca(lista, "SSC_Ricerca"); }},
-        l);
+    pari::Finestra peer(path, nuda, {p.da, p.a, 3}, lista->size());
+    pavimento::gesto([&] { peer.show(); }, "showing the peer");
+    const pavimento::Dipinti dipinti(lista);
+    const auto t = pavimento::aTurni(runs,
+                                     {[&] { trovate = agenda::cercaAppuntamenti(f).righe.size(); },
+                                      [&] { pavimento::clicca(lista, "SSC_Ricerca"); },
+                                      [&] { pavimento::clicca(&peer, "aggiorna"); }},
+                                     l);
     const int righe = griglia->Rows() - 1;
     const QString nome = QString("%1 of advisor 3 (%2 rows)").arg(p.nome).arg(righe);
-    tabella.push_back({nome + ": rows with their 18 texts", t[0], t[2], t[3]});
-    tabella.push_back(pavimento::rigaVista(nome + ": the list's search with the grid filled", t[1], t[2], t[3]));
+    const int dipintiClic = dipinti.piu();
+    peer.hide();
     disegni.push_back(pavimento::rigaDisegno(nome, lista, runs, l));
-    if (trovate != static_cast<size_t>(righe))
-      std::printf("  (mismatch: service %zu rows, grid %d rows)\n", trovate, righe);
+    tabella.push_back({nome + ": rows with their 18 texts", t[0], t[3], t[4]});
+    pavimento::Riga vista = pavimento::rigaVista(nome + ": the list's search with the grid filled", t[1], t[3], t[4]);
+    vista.minimo = disegni.back().minimo;
+    vista.pari = t[2];
+    vista.dipinti = dipintiClic;
+    tabella.push_back(vista);
+    if (trovate != static_cast<size_t>(righe) || peer.righe() != righe)
+      std::printf("  (mismatch: service %zu rows, grid %d rows, peer %d rows)\n", trovate, righe, peer.righe());
   }
   pavimento::tabella(QString("Appointments list over %1 appointments").arg(appuntamenti), tabella);
   pavimento::tabella("The texts the list shows after each search, drawn bare", disegni, pavimento::kNotaDisegno);

@@ -13,7 +13,13 @@
 //     typed, the button clicked until the card is painted and idle), which also empties the
 //     card and fills the grid;
 //   - the SELECT of the rows found, joined with their profession, bare and as the floor
-//     (bench/engine/Pavimento.h).
+//     (bench/engine/Pavimento.h);
+//   - for "Tutti", the same rows in an idiomatic Qt peer (bench/pari: a QTableView on a model,
+//     the default delegate, the same SELECT on the same file, at the card's size), clicked the
+//     same way.
+// The texts each card shows after its search are then drawn bare, by drawText and from their
+// glyph runs (the least, bench/engine/Vista.h); the line as seen has the least, the peer (for
+// "Tutti") and the paints of the grid after a click beside it.
 // Each figure is the median of `runs` rounds, after one round that is not counted.
 #include <QDir>
 #include <QLineEdit>
@@ -26,6 +32,7 @@
 #include "app/sample/Anagrafica.h"
 #include "bench/engine/Ufficio.h"
 #include "bench/engine/Vista.h"
+#include "bench/pari/Pari.h"
 #include "clients/Nomi.h"
 #include "clients/Register.h"
 #include "platform/db/Db.h"
@@ -120,18 +127,32 @@ int main(int argc, char** argv) {
     size_t trovate = 0;
     auto* listanom = r.finestra->findChild<QLineEdit*>("listanom");
     auto* griglia = r.finestra->findChild<grid::FlexGrid*>("Grid1");
-    const auto t = pavimento::aTurni(runs, {[&] { trovate = r.servizio(); },
-                                            [&] {
-                                              listanom->setText(r.testo);
-                                              pavimento::clicca(r.finestra, r.bottone);
-                                            },
-                                            [&] { lette = l.nuda(); }, [&] { l.pavimento(); }});
+    // "Tutti" has beside it the same rows in the idiomatic Qt peer, clicked the same way.
+    const bool conPari = r.finestra == completa;
+    pari::Finestra peer(path, r.sql, r.params, r.finestra->size());
+    if (conPari) pavimento::gesto([&] { peer.show(); }, "showing the peer");
+    std::vector<pavimento::Modo> modi = {[&] { trovate = r.servizio(); },
+                                         [&] {
+                                           listanom->setText(r.testo);
+                                           pavimento::clicca(r.finestra, r.bottone);
+                                         },
+                                         [&] { lette = l.nuda(); }, [&] { l.pavimento(); }};
+    if (conPari) modi.emplace_back([&] { pavimento::clicca(&peer, "aggiorna"); });
+    const pavimento::Dipinti dipinti(r.finestra);
+    const auto t = pavimento::aTurni(runs, modi);
+    const int dipintiClic = dipinti.piu();
+    peer.hide();
     const QString nome = QString("%1 (%2 rows)").arg(r.nome).arg(lette);
-    righe.push_back({nome + ": rows as the grid gets them", t[0], t[2], t[3]});
-    righe.push_back(pavimento::rigaVista(nome + ": card's search with the grid filled", t[1], t[2], t[3]));
     disegni.push_back(pavimento::rigaDisegno(nome, r.finestra, runs, l));
-    if (trovate != static_cast<size_t>(lette) || griglia->Rows() != lette + 1)
-      std::printf("  (mismatch: service %zu rows, grid %d rows)\n", trovate, griglia->Rows() - 1);
+    righe.push_back({nome + ": rows as the grid gets them", t[0], t[2], t[3]});
+    pavimento::Riga vista = pavimento::rigaVista(nome + ": card's search with the grid filled", t[1], t[2], t[3]);
+    vista.minimo = disegni.back().minimo;
+    if (conPari) vista.pari = t[4];
+    vista.dipinti = dipintiClic;
+    righe.push_back(vista);
+    if (trovate != static_cast<size_t>(lette) || griglia->Rows() != lette + 1 || (conPari && peer.righe() != lette))
+      std::printf("  (mismatch: service %zu rows, grid %d rows, peer %d rows)\n", trovate, griglia->Rows() - 1,
+                  conPari ? peer.righe() : -1);
   }
   pavimento::tabella(QString("Client cards' searches over %1 names; median of %2 runs").arg(nomi).arg(runs), righe);
   pavimento::tabella(QString("The texts each card shows after its search, drawn bare; median of %1 runs").arg(runs),

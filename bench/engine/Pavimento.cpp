@@ -291,16 +291,27 @@ std::vector<double> aTurni(int runs, std::vector<Modo> modi, const Lettura& l) {
 }
 
 void tabella(const QString& titolo, const std::vector<Riga>& righe, const QString& nota) {
+  const bool minimi = std::any_of(righe.begin(), righe.end(), [](const Riga& r) { return r.minimo >= 0; });
+  const bool pari = std::any_of(righe.begin(), righe.end(), [](const Riga& r) { return r.pari >= 0; });
+  const bool dipinti = std::any_of(righe.begin(), righe.end(), [](const Riga& r) { return r.dipinti >= 0; });
   std::printf("\n%s\n\n", qPrintable(titolo));
-  std::printf("| line | Brixo ms | as seen ms | bare ms | floor ms | Brixo ÷ floor | as seen ÷ floor | bare ÷ floor |\n");
-  std::printf("|---|---:|---:|---:|---:|---:|---:|---:|\n");
+  std::printf("| line | Brixo ms | as seen ms | bare ms | floor ms | Brixo ÷ floor | as seen ÷ floor | bare ÷ floor |");
+  if (minimi) std::printf(" least ms | as seen ÷ least |");
+  if (pari) std::printf(" peer ms | Brixo ÷ peer |");
+  if (dipinti) std::printf(" paints/click |");
+  std::printf("\n|---|---:|---:|---:|---:|---:|---:|---:|%s%s%s\n", minimi ? "---:|---:|" : "", pari ? "---:|---:|" : "",
+              dipinti ? "---:|" : "");
   for (const Riga& r : righe) {
     QString nome = r.nome;
     nome.replace('|', '/');
-    std::printf("| %s | %s | %s | %s | %s | %s | %s | %s |\n", qPrintable(nome), qPrintable(numero(r.brixo)),
+    std::printf("| %s | %s | %s | %s | %s | %s | %s | %s |", qPrintable(nome), qPrintable(numero(r.brixo)),
                 qPrintable(numero(r.visto)), qPrintable(numero(r.nuda)), qPrintable(numero(r.pavimento)),
                 qPrintable(rapporto(r.brixo, r.pavimento)), qPrintable(rapporto(r.visto, r.pavimento)),
                 qPrintable(rapporto(r.nuda, r.pavimento)));
+    if (minimi) std::printf(" %s | %s |", qPrintable(numero(r.minimo)), qPrintable(rapporto(r.visto, r.minimo)));
+    if (pari) std::printf(" %s | %s |", qPrintable(numero(r.pari)), qPrintable(rapporto(r.visto, r.pari)));
+    if (dipinti) std::printf(" %s |", r.dipinti < 0 ? "-" : qPrintable(QString::number(r.dipinti)));
+    std::printf("\n");
   }
   if (!nota.isEmpty()) std::printf("\n%s\n", qPrintable(nota));
   std::fflush(stdout);

@@ -46,14 +46,24 @@
 // painted (a platform that never exposes its windows would time no paint at all); a gesture that
 // changes nothing on show (a filter that keeps every row as it was) paints nothing, rightly.
 //
+// The grid's paints. Each gesture counts the paint events every item view's viewport gets after
+// it until idle (a grid painted once, then again once its columns were fitted or its scroll bar
+// shown, counts 2): a click the user waits for shows its rows in one paint. Dipinti, made before
+// a benchmark's clicks, gives the most any one grid got after any one of them; at its end the
+// program prints a table of every gesture by its name (the window and the button clicked), with
+// the least and the most paints any one grid got after one of them.
+//
 // What a gesture painted. With BRIXO_VISTA_TRACCIA set, every click and gesture is printed, and
-// after it each paint event (the widget and the area asked), each layout request and each
-// resize: a window repainted where only its grid changed, or laid out again by a caption that
+// after it each pass of the loop, each update request, each paint event (the widget and the
+// bounding rectangle of the area asked), each layout request, each move and each resize, and at
+// idle the grid's paints: a window repainted where only its grid changed, or laid out again by a caption that
 // changed its size, shows there.
 #include <QApplication>
 #include <QFont>
 #include <QPoint>
+#include <QPointF>
 #include <QSize>
+#include <QStaticText>
 #include <QString>
 #include <functional>
 #include <vector>
@@ -66,17 +76,36 @@ namespace pavimento {
 
 // The benchmark's application on the offscreen platform with a desktop's screen (above); on any
 // other platform asked for by QT_QPA_PLATFORM (a screenshot under X), that platform as it is.
+// At its end it prints the table of the grids' paints after each gesture (above).
 class Applicazione : public QApplication {
  public:
   Applicazione(int& argc, char** argv);
+  ~Applicazione() override;
 };
 
 // What the events after a gesture were: the passes of the loop, the events delivered (those of
-// the gesture itself included) and the paint events among them.
+// the gesture itself included), the paint events among them and the most of them that went to
+// any one item view's viewport.
 struct Quiete {
   int passi = 0;
   long eventi = 0;
   long dipinti = 0;
+  int dipintiGriglia = 0;
+};
+
+// The grids' paints of the gestures made from its making on (of the clicks on `finestra` only,
+// when given): the most paint events any one item view's viewport got after any one of them, -1
+// when there was none.
+class Dipinti {
+ public:
+  explicit Dipinti(const QWidget* finestra = nullptr);
+  int piu() const;
+  int gesti() const;
+
+ private:
+  bool conta(size_t k) const;
+  size_t da_;
+  QString prefisso_;
 };
 
 // Shows the window registered as `nome` as the program shows it (forms::show) and runs the
@@ -85,8 +114,9 @@ struct Quiete {
 QWidget* mostra(const QString& nome);
 // Clicks the button `pulsante` of the shown window `finestra`, then runs the events until idle.
 Quiete clicca(QWidget* finestra, const QString& pulsante);
-// Runs `g` (a user's gesture on a shown window), then the events until idle.
-Quiete gesto(const std::function<void()>& g);
+// Runs `g` (a user's gesture on a shown window), then the events until idle; `nome` names it in
+// the table of the grids' paints (by default the active window's name).
+Quiete gesto(const std::function<void()>& g, const QString& nome = {});
 // Runs the events until idle, counting from now.
 Quiete finoAQuiete();
 
@@ -96,12 +126,16 @@ Quiete finoAQuiete();
 // else: no background, no grid lines, no style, no layout of the text (its width, for a text
 // aligned right or centred, is measured here, not timed). Qt shapes each text again at every
 // draw, as it does in a paint: what it keeps between draws, its rasterised glyphs, it keeps for
-// the window too. Taken once the gesture has shown its rows, it times what drawing those same
-// texts costs at the least, beside the window's own paint.
+// the window too. disegnaGlifi() draws the same texts at the same places from their glyph runs,
+// shaped once beforehand (a QStaticText of each, laid out in its font when taken, as a window
+// that keeps its texts' layouts would keep them): the glyphs placed, nothing shaped at the draw.
+// Taken once the gesture has shown its rows, they time what drawing those same texts costs at
+// the least, beside the window's own paint; the glyph runs are the least.
 class TestiMostrati {
  public:
   explicit TestiMostrati(QWidget* finestra);
   void disegna() const;
+  void disegnaGlifi() const;
   int quanti() const { return int(testi_.size()); }
 
  private:
@@ -109,18 +143,22 @@ class TestiMostrati {
     QString testo;
     QFont font;
     QPoint base;  // where its baseline begins, in the window
+    QStaticText glifi;  // shaped once, in its font
+    QPointF alto;       // where its layout's top left is, in the window
   };
   std::vector<Testo> testi_;
   QSize area_;
 };
 
 // The line of `nome` in a table of such draws: the texts `finestra` shows now (once its gesture
-// has run) drawn bare, in turns with the bare read and the floor of `lettura`, its window's reads.
+// has run) drawn bare with drawText (its Brixo figure) and from their glyph runs (its least), in
+// turns with the bare read and the floor of `lettura`, its window's reads.
 Riga rigaDisegno(const QString& nome, QWidget* finestra, int runs, const Lettura& lettura);
 // The note under a table of such lines: what its columns hold.
 inline constexpr const char* kNotaDisegno =
-    "Here Brixo ms is the texts on show drawn bare (QPainter::drawText of each, nothing else), taken in turns with "
-    "the bare read and the floor of the window's reads: the least that showing those rows costs after reading them.";
+    "Here Brixo ms is the texts on show drawn bare (QPainter::drawText of each, nothing else) and least ms the same "
+    "texts drawn from their glyph runs, shaped once beforehand (QPainter::drawStaticText), taken in turns with the "
+    "bare read and the floor of the window's reads: the least that showing those rows costs after reading them.";
 // What follows it in a table that also times the window opened with no rows.
 inline constexpr const char* kNotaVuota =
     " For the window opened with no rows, Brixo ms is that opening, beside the floor of the reads of the rows it "

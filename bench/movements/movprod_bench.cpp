@@ -13,16 +13,22 @@
 //     window is painted and idle;
 //   - the reads it stands on, bare and as the floor (bench/engine/Pavimento.h): the rows in the
 //     list's order and each listed product's description, ISIN and currency read once;
-// then the same for one product with "TUTTI" (its 200 rows and its one product); each figure the
-// median of `runs` rounds, after one round that is not counted.
+// then the same for one product with "TUTTI" (its 200 rows and its one product), with beside it
+// the same rows in an idiomatic Qt peer (bench/pari: a QTableView on a model, the default
+// delegate, the list's SELECT on the same file, at the window's size), clicked the same way; each
+// figure the median of `runs` rounds, after one round that is not counted. The texts MovProd
+// shows for the one product are then drawn bare, by drawText and from their glyph runs (the
+// least, bench/engine/Vista.h); the lines as seen have the paints of the grid after a click.
 #include <QComboBox>
 #include <QDir>
 #include <QRadioButton>
+#include <QSqlDatabase>
 #include <QTemporaryDir>
 #include <cstdio>
 
 #include "bench/engine/Ufficio.h"
 #include "bench/engine/Vista.h"
+#include "bench/pari/Pari.h"
 #include "engine/State.h"
 #include "movements/Register.h"
 #include "platform/db/Db.h"
@@ -92,16 +98,21 @@ int main(int argc, char** argv) {
   forms::setControlText(vista, "dtpDataDA", "04/01/2021");
   forms::setControlText(vista, "dtpDataA", "31/12/2024");
   auto* griglia = vista->findChild<grid::FlexGrid*>("gridFondi");
-  const auto inTurni = [&](const pavimento::Lettura& l, qint64& lette) {
+  const auto inTurni = [&](const pavimento::Lettura& l, qint64& lette, int& dipinti, pari::Finestra* peer = nullptr) {
     qint64 alPavimento = 0;
-    const auto t = pavimento::aTurni(runs, {[&] { forms::call(vista, "mettiMovProdotto"); },
-                                            [&] { pavimento::clicca(vista, "SSC_Aggiorna"); }, [&] { lette = l.nuda(); },
-                                            [&] { alPavimento = l.pavimento(); }});
+    std::vector<pavimento::Modo> modi = {[&] { forms::call(vista, "mettiMovProdotto"); },
+                                         [&] { pavimento::clicca(vista, "SSC_Aggiorna"); }, [&] { lette = l.nuda(); },
+                                         [&] { alPavimento = l.pavimento(); }};
+    if (peer) modi.emplace_back([&] { pavimento::clicca(peer, "aggiorna"); });
+    const pavimento::Dipinti d(vista);
+    const auto t = pavimento::aTurni(runs, modi);
+    dipinti = d.piu();
     if (lette != alPavimento) benchufficio::muori("la lettura nuda e il pavimento leggono righe diverse");
     return t;
   };
   qint64 letti = 0, lettiProdotto = 0;
-  const auto t = inTurni(tutte, letti);
+  int dipintiTutti = -1, dipintiProdotto = -1;
+  const auto t = inTurni(tutte, letti, dipintiTutti);
   const int righeTutti = griglia->Rows() - 1;
 
   engine::state().codProdCorrente = 7;
@@ -110,9 +121,23 @@ int main(int argc, char** argv) {
   auto* scelta = vista->findChild<QComboBox*>("cbScelta");
   scelta->addItem("TUTTI");
   scelta->setCurrentIndex(2);
-  const auto p = inTurni(una, lettiProdotto);
+  // The one product's rows have beside them the same rows in the idiomatic Qt peer, clicked the
+  // same way.
+  pari::Finestra peer(QSqlDatabase::database(shell::cnDbBrixo).databaseName(), kColonne + "AND codprod = ?" + kOrdine,
+                      {2, 7}, vista->size());
+  pavimento::gesto([&] { peer.show(); }, "showing the peer");
+  const auto p = inTurni(una, lettiProdotto, dipintiProdotto, &peer);
+  peer.hide();
   const int righeProdotto = griglia->Rows() - 1;
+  if (peer.righe() != righeProdotto)
+    std::printf("  (mismatch: grid %d rows, peer %d rows)\n", righeProdotto, peer.righe());
   const pavimento::Riga disegno = pavimento::rigaDisegno("MovProd \"Aggiorna\", one product, \"TUTTI\"", vista, runs, una);
+  pavimento::Riga vistaTutti = pavimento::rigaVista("MovProd \"Aggiorna\", \"Data\" over the whole span", t[1], t[2], t[3]);
+  vistaTutti.dipinti = dipintiTutti;
+  pavimento::Riga vistaProdotto = pavimento::rigaVista("MovProd \"Aggiorna\", one product, \"TUTTI\"", p[1], p[2], p[3]);
+  vistaProdotto.minimo = disegno.minimo;
+  vistaProdotto.pari = p[4];
+  vistaProdotto.dipinti = dipintiProdotto;
 
   std::printf(
       "%d product movements of 50 products in one portfolio, %lld rows read, %d listed (one product: %d); "
@@ -120,9 +145,9 @@ int main(int argc, char** argv) {
       movimenti, letti, righeTutti, righeProdotto, runs);
   pavimento::tabella("Product movements of one portfolio (MovProd)",
                      {{"mettiMovProdotto, \"Data\" over the whole span", t[0], t[2], t[3]},
-                      pavimento::rigaVista("MovProd \"Aggiorna\", \"Data\" over the whole span", t[1], t[2], t[3]),
+                      vistaTutti,
                       {"mettiMovProdotto, one product, \"TUTTI\"", p[0], p[2], p[3]},
-                      pavimento::rigaVista("MovProd \"Aggiorna\", one product, \"TUTTI\"", p[1], p[2], p[3])},
+                      vistaProdotto},
                      "The floor is the list's reads; \"Aggiorna\" also reads the balance and the units before.");
   pavimento::tabella("The texts MovProd shows after \"Aggiorna\" of one product, drawn bare", {disegno},
                      pavimento::kNotaDisegno);

@@ -190,6 +190,38 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableView(parent), model_(new GridModel(t
   corner_ = findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly);
   if (corner_) corner_->installEventFilter(this);
   connect(model_, &GridModel::cornerChanged, this, [this] { cornerChanged(); });
+  // A column widened as rows come (their texts fitted) is painted with the rows, in the window's
+  // one paint: the view would repaint the columns resized by a timer of its own, which comes at
+  // the next turn, after the paint already on its way, so that the rows were painted twice.
+  if (disconnect(horizontalHeader(), SIGNAL(sectionResized(int,int,int)), this, SLOT(columnResized(int,int,int))))
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int col, int, int) { colonnaRidimensionata(col); });
+}
+
+void FlexGrid::colonnaRidimensionata(int col) {
+  colonneRidimensionate_.push_back(col);
+  layoutNow();
+}
+
+// As the view does for its columns resized (QTableView::columnResized and its timer): the scroll
+// bars and the viewport's geometry set again, the columns from the first one resized to the edge
+// painted again (all of them when the view is scrolled to its end, where a column narrower moves
+// those before it).
+void FlexGrid::colonneRidimensionateOra() {
+  if (colonneRidimensionate_.empty()) return;
+  const bool finoAllaFine = horizontalScrollBar()->value() == horizontalScrollBar()->maximum();
+  updateGeometries();
+  const int alto = viewport()->height(), largo = viewport()->width();
+  QRect area;
+  if (finoAllaFine) {
+    area = viewport()->rect();
+  } else {
+    for (int col : colonneRidimensionate_) {
+      const int x = columnViewportPosition(col);
+      area |= isRightToLeft() ? QRect(0, 0, x + columnWidth(col), alto) : QRect(x, 0, largo - x, alto);
+    }
+  }
+  colonneRidimensionate_.clear();
+  viewport()->update(area.normalized());
 }
 
 void FlexGrid::cornerChanged() {
@@ -635,6 +667,7 @@ bool FlexGrid::event(QEvent* e) {
   if (e->type() == kLayoutEvent) {
     layoutAsked_ = false;
     executeDelayedItemsLayout();
+    colonneRidimensionateOra();
     // The scroll bars the new rows need are shown (and the viewport narrowed) now, not at a later
     // turn, after a paint of the rows at the viewport's old width: the view asks for them by a
     // queued call, which would come after the paint already on its way.

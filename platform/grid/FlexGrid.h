@@ -175,6 +175,8 @@ class FlexGrid : public QTableView {
   bool numericKeys(int col, std::vector<double>& keys) const;  // false: a text is no number
   void sortRows(int col, bool ascending, const std::vector<double>* numbers);
   void layoutNow();
+  void colonnaRidimensionata(int col);  // a column's width changed: painted again before the next paint
+  void colonneRidimensionateOra();      // the scroll bars set and the columns resized painted again
   void cornerChanged();  // the corner repainted, the fixed column widened to its text
   void paintCorner();    // the corner as a heading with the text of cell (0, 0)
   GridModel* model_;
@@ -187,6 +189,7 @@ class FlexGrid : public QTableView {
   bool headingDblClick_ = false;
   bool doppioFatto_ = false;  // the view's own double-click signal came
   bool layoutAsked_ = false;  // the layout's event is on its way
+  std::vector<int> colonneRidimensionate_;  // the columns resized since, to be painted again
   int lotti_ = 0;             // Lotto alive
   int lottoDa_ = -1, lottoA_ = -1;  // the rows written meanwhile (grid numbers), -1: none
   int lottoColDa_ = -1, lottoColA_ = -1;  // and their columns

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QScrollArea>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyledItemDelegate>
@@ -848,6 +849,55 @@ TEST(Grid, RedrawOnAgainPaintsTheBodyOnceAndNotTheWindowBeneath) {
   EXPECT_EQ(dipinti.n[g], 0);
   EXPECT_EQ(dipinti.n[&finestra], 0);
   EXPECT_EQ(g->TextMatrix(2, 1), "Gialli");
+}
+
+// Rows that widen their columns, given at once or written within a Lotto: the grid's body is
+// painted once, with its columns at their new widths, and what the window shows of it is the body
+// as it stands (the view would paint the columns resized again at a later turn, after the paint).
+TEST(Grid, RowsThatWidenTheirColumnsArePaintedOnceAtTheirNewWidths) {
+  std::vector<QStringList> lunghe;
+  for (int i = 1; i <= 40; ++i) lunghe.push_back({QString::number(i), "Una denominazione lunga nr. " + QString::number(i), "1.234.567,89"});
+  const std::vector<std::pair<const char*, std::function<void(grid::FlexGrid&)>>> casi = {
+      {"given at once", [&](grid::FlexGrid& g) { g.fill(lunghe); }},
+      {"written within a Lotto", [&](grid::FlexGrid& g) {
+         const grid::FlexGrid::Lotto lotto(&g);
+         g.setRows(int(lunghe.size()) + 1);
+         for (int r = 1; r <= int(lunghe.size()); ++r)
+           for (int c = 0; c < 3; ++c) g.setTextMatrix(r, c, lunghe[r - 1][c]);
+       }},
+  };
+  const auto finoAQuiete = [] {
+    for (int i = 0; i < 10; ++i) QCoreApplication::processEvents();
+  };
+  for (const auto& [nome, riempi] : casi) {
+    QWidget finestra;
+    finestra.resize(620, 320);
+    auto* g = new grid::FlexGrid(&finestra);
+    g->setGeometry(10, 10, 600, 300);
+    g->setHeadings({{"Nr.", 300}, {"Nome", 600}, {"Importo", 600}});
+    g->fill({{"1", "Rossi", "1,00"}});
+    finestra.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&finestra));
+    finoAQuiete();
+    const int prima = g->columnWidth(1);
+    struct Dipinti : QObject {
+      int n = 0;
+      bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) ++n;
+        return false;
+      }
+    } dipinti;
+    g->viewport()->installEventFilter(&dipinti);
+    riempi(*g);
+    finoAQuiete();
+    EXPECT_GT(g->columnWidth(1), prima) << nome;
+    EXPECT_EQ(dipinti.n, 1) << nome;
+    const QRect corpo(g->viewport()->mapTo(&finestra, QPoint()), g->viewport()->size());
+    const QImage mostrata = finestra.screen()->grabWindow(finestra.winId(), corpo.x(), corpo.y(), corpo.width(),
+                                                         corpo.height()).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage comeSta = g->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_TRUE(mostrata == comeSta) << nome;
+  }
 }
 
 // Rows written cell by cell within a Lotto: the same texts and widths as written outside one, the
