@@ -3,9 +3,11 @@
 # each one after the other, each run's output into a file of its own, then prints the summary of
 # every line of every benchmark: the program's time, the window's as seen, the bare read's, the
 # floor's and the ratios of the program and of the window as seen to the floor, then, where a
-# benchmark gives them, its least (the texts on show drawn from their glyph runs) and the window
-# as seen to it, the idiomatic Qt peer and Brixo as seen to it, and the grid's paints a click,
-# each as the range over the runs. A window's line is judged by its figure as seen.
+# benchmark gives them, its least (the floor of its reads plus its texts on show drawn from their
+# glyph runs, plus the window opened with no rows for a window its user opens) and the window as
+# seen to it, the least's parts beyond the floor, the idiomatic Qt peer and Brixo as seen to it,
+# and the grid's paints a click, each as the range over the runs. A window's line is judged by its
+# figure as seen.
 #
 #   bench/run-all.sh [--build DIR] [--out DIR] [--runs N] [--small] [NAME...]
 #
@@ -50,12 +52,14 @@ import os, re, sys
 cartella = sys.argv[1]
 # The columns of a benchmark's table, by their headings (outputs of before the column "as seen"
 # have none of it).
-# The least (the texts on show drawn from their glyph runs), the idiomatic Qt peer and the grid's
-# paints a click come in columns of their own where a table has them; the table of the grids'
+# The least (the floor plus the texts on show drawn from their glyph runs, plus the window opened
+# with no rows where the benchmark times it), its parts beyond the floor, the idiomatic Qt peer
+# and the grid's paints a click come in columns of their own where a table has them; the table of the grids'
 # paints after each gesture, printed at a benchmark's end, has a line for each gesture's name.
 colonne = {"Brixo ms": "brixo", "as seen ms": "visto", "bare ms": "nuda", "floor ms": "pavimento",
            "Brixo ÷ floor": "rapporto", "as seen ÷ floor": "rapportoVisto", "least ms": "minimo",
-           "as seen ÷ least": "rapportoMinimo", "peer ms": "pari", "Brixo ÷ peer": "rapportoPari",
+           "as seen ÷ least": "rapportoMinimo", "least's glyphs ms": "glifi", "least's empty ms": "vuota",
+           "peer ms": "pari", "Brixo ÷ peer": "rapportoPari",
            "paints/click": "dipinti"}
 uscite = [f for f in os.listdir(cartella) if re.match(r".+\.\d+\.txt$", f)]
 nomi = sorted({f.rsplit(".", 2)[0] for f in uscite})
@@ -105,14 +109,16 @@ def intervallo(valori, suffisso="", intero=False):
     return (f(lo) if lo == hi else f(lo) + "-" + f(hi)) + suffisso
 
 print("| benchmark | line | Brixo ms | as seen ms | bare ms | floor ms | Brixo ÷ floor | as seen ÷ floor "
-      "| least ms | as seen ÷ least | peer ms | Brixo ÷ peer | paints/click | runs |")
-print("|---|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|")
+      "| least ms | as seen ÷ least | least's glyphs ms | least's empty ms | peer ms | Brixo ÷ peer | paints/click "
+      "| runs |")
+print("|---|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|")
 for (nome, riga), v in righe.items():
     def col(k, suffisso="", intero=False):
         return intervallo([x.get(k) for x in v], suffisso, intero)
-    print("| %s | %s | %s | %s | %s | %s | %s | %s | %s | %s | %s | %s | %s | %d |" % (
+    print("| %s | %s | %s | %s | %s | %s | %s | %s | %s | %s | %s | %s | %s | %s | %s | %d |" % (
         nome, riga, col("brixo"), col("visto"), col("nuda"), col("pavimento"), col("rapporto", "x"),
-        col("rapportoVisto", "x"), col("minimo"), col("rapportoMinimo", "x"), col("pari"), col("rapportoPari", "x"),
+        col("rapportoVisto", "x"), col("minimo"), col("rapportoMinimo", "x"), col("glifi"), col("vuota"),
+        col("pari"), col("rapportoPari", "x"),
         col("dipinti", intero=True), len(v)))
 EOF
 }

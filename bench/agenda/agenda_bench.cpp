@@ -16,8 +16,8 @@
 //   - the SELECT of Agenda joined with the names, the mandates and the codes, bare and as the
 //     floor.
 // The texts the list shows after its search are then drawn bare, by drawText and from their glyph
-// runs (the least, bench/engine/Vista.h); the line as seen has the least, the peer and the paints
-// of the grid after a click beside it.
+// runs (the least's drawing, bench/engine/Vista.h); the line as seen has its least (the floor plus
+// that drawing), the peer and the paints of the grid after a click beside it.
 // Each figure is the median of `runs` rounds, after one round that is not counted.
 #include <QDir>
 #include <QRadioButton>
@@ -139,7 +139,7 @@ int main(int argc, char** argv) {
     disegni.push_back(pavimento::rigaDisegno(nome, lista, runs, l));
     tabella.push_back({nome + ": rows with their 18 texts", t[0], t[3], t[4]});
     pavimento::Riga vista = pavimento::rigaVista(nome + ": the list's search with the grid filled", t[1], t[3], t[4]);
-    vista.minimo = disegni.back().minimo;
+    pavimento::conMinimo(vista, disegni.back());
     vista.pari = t[2];
     vista.dipinti = dipintiClic;
     tabella.push_back(vista);

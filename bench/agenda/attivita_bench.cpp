@@ -143,6 +143,7 @@ int main(int argc, char** argv) {
                                           pavimento::rigaVista(nome + ": the list's search with the grid filled", t[1],
                                                                t[2], t[3])};
   std::vector<pavimento::Riga> disegni = {pavimento::rigaDisegno(nome, lista, runs, anno)};
+  pavimento::conMinimo(tabella.back(), disegni.back());
 
   // The sheet of name 1: its records without a mandate.
   const QString nudaAgenda =
@@ -178,6 +179,7 @@ int main(int argc, char** argv) {
   if (vuota->Rows() > 2 || (vuota->Rows() == 2 && !vuota->TextMatrix(1, 1).isEmpty()))
     benchufficio::muori("la scheda di un nome senza attività elenca attività");
   disegni.push_back({"name 1's sheet opened: the sheet opened for a name with no records", tv[0], tv[1], tv[2]});
+  pavimento::conMinimo(tabella.back(), disegni[1], tv[0]);
   pavimento::tabella(QString("Activities over %1 activities").arg(attivita), tabella);
   pavimento::tabella("The texts each window shows once listed, drawn bare; the sheet opened with no rows", disegni,
                      QString(pavimento::kNotaDisegno) + pavimento::kNotaVuota);

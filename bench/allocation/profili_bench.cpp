@@ -137,7 +137,7 @@ int main(int argc, char** argv) {
       {"holders with a profile", titolari, {},
        [] { return allocation::cercaTitolariProfilo(true).righe.size(); }, profiliDi(1), grigliaProf},
   };
-  std::vector<pavimento::Riga> tabella;
+  std::vector<pavimento::Riga> tabella, disegni;
   for (const Ricerca& r : ricerche) {
     pavimento::Lettura l;
     l.passo(shell::cnDbBrixo, r.sql, r.params);
@@ -146,9 +146,12 @@ int main(int argc, char** argv) {
     const QString nome = QString("%1 (%2 rows listed)").arg(r.nome).arg(trovate);
     tabella.push_back({nome + ": rows with their names", t[0], t[2], t[3]});
     tabella.push_back(pavimento::rigaVista(nome + ": the window's search with the grid filled", t[1], t[2], t[3]));
+    disegni.push_back(pavimento::rigaDisegno(nome, vista, runs, l));
+    pavimento::conMinimo(tabella.back(), disegni.back());
     if (r.griglia->Rows() != static_cast<int>(trovate) + 1)
       std::printf("  (mismatch: service %zu rows, grid %d rows)\n", trovate, r.griglia->Rows() - 1);
   }
   pavimento::tabella("Identity documents and investor profiles (ControlloDocumenti)", tabella);
+  pavimento::tabella("The texts the window shows after each search, drawn bare", disegni, pavimento::kNotaDisegno);
   return 0;
 }

@@ -119,12 +119,18 @@ int main(int argc, char** argv) {
 
   std::printf("%d proposals of 50 portfolios, %zu listed as executed, %zu in all; median of %d runs\n", proposte,
               elencate, tutte, runs);
+  const QString ricerca = "AssetAllocation \"Avvia Ricerca\", \"Data\", \"Eseguiti\"";
+  const pavimento::Riga disegno = pavimento::rigaDisegno(ricerca, vista, runs, l);
+  pavimento::Riga vistaRicerca = pavimento::rigaVista(ricerca, t[2], t[4], t[5]);
+  pavimento::conMinimo(vistaRicerca, disegno);
   pavimento::tabella(QString("Asset-allocation proposal list over %1 proposals").arg(proposte),
                      {{"the list, \"Data\", \"Eseguiti\" (elencaProposte)", t[0], t[4], t[5]},
                       {"the list, \"Data\", \"TUTTI\", with the grid's texts", t[1], t[4], t[5]},
-                      pavimento::rigaVista("AssetAllocation \"Avvia Ricerca\", \"Data\", \"Eseguiti\"", t[2], t[4], t[5]),
+                      vistaRicerca,
                       {"\"Ultimi\" 30, \"Non Eseguiti\"", t[3]}},
                      "\"Ultimi\" reads only the newest proposals: the floor of the whole list is not its own.");
+  pavimento::tabella("The texts AssetAllocation shows after \"Avvia Ricerca\", drawn bare", {disegno},
+                     pavimento::kNotaDisegno);
   forms::unloadAll();
   ui::setPrompter(nullptr);
   return 0;

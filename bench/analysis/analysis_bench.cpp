@@ -101,6 +101,11 @@ int main(int argc, char** argv) {
   const int righeAnaprod = anaprod->findChild<grid::FlexGrid*>("gridprodo")->Rows() - 1;
   if (righeAnaprod != static_cast<int>(listati.size()))
     std::printf("  (mismatch: %zu products from the service, %d in the window)\n", listati.size(), righeAnaprod);
+  const QString analisiNome = QString("products-held analysis (%1 listed)").arg(listati.size());
+  std::vector<pavimento::Riga> disegni = {
+      pavimento::rigaDisegno(analisiNome + ", Anaprod", anaprod, a.runs, lettureAnalisi)};
+  pavimento::Riga vistaAnaprod = pavimento::rigaVista(analisiNome + ": Anaprod's \"Ricerca\"", t1[1], t1[2], t1[3]);
+  pavimento::conMinimo(vistaAnaprod, disegni.back());
 
   // 2. The dividend search over every dividend, beside the reads it stands on: the dividends, then
   // for each product its movements up to its latest payment date (ordered by portfolio, date and
@@ -160,21 +165,24 @@ int main(int argc, char** argv) {
   const int righeFinestra = finestraDividendi->findChild<grid::FlexGrid*>("gridRecordDiv")->Rows() - 1;
   if (righeFinestra != static_cast<int>(righe))
     std::printf("  (mismatch: %zu rows from the service, %d in the window)\n", righe, righeFinestra);
+  const QString dividendiNome = QString("dividend search (%1 dividends, %2 rows)").arg(letti.size()).arg(righe);
+  disegni.push_back(pavimento::rigaDisegno(dividendiNome + ", dividendiElabora", finestraDividendi, a.runs, lettureDividendi));
+  pavimento::Riga vistaDividendi =
+      pavimento::rigaVista(dividendiNome + ": dividendiElabora's \"Anteprima\"", t2[1], t2[3], t2[4]);
+  pavimento::conMinimo(vistaDividendi, disegni.back());
   pavimento::tabella(
       QString("Products held analysis and dividend search, %1 portfolios, %2 movements")
           .arg(kPortafogli)
           .arg(kMovimenti),
       {{QString("products-held analysis (%1 listed)").arg(listati.size()), t1[0], t1[2], t1[3]},
-       pavimento::rigaVista(QString("products-held analysis (%1 listed): Anaprod's \"Ricerca\"").arg(listati.size()),
-                            t1[1], t1[2], t1[3]),
+       vistaAnaprod,
        {QString("dividend search (%1 dividends, %2 rows)").arg(letti.size()).arg(righe), t2[0], t2[3], t2[4]},
        {QString("dividend search (%1 dividends, %2 rows): its rows as the grid's texts").arg(letti.size()).arg(righe),
         t2[2], t2[3], t2[4]},
-       pavimento::rigaVista(
-           QString("dividend search (%1 dividends, %2 rows): dividendiElabora's \"Anteprima\"").arg(letti.size()).arg(righe),
-           t2[1], t2[3], t2[4])},
+       vistaDividendi},
       "The service lines run without a window (no progress); the windows' lines are as seen, their progress on. The\n"
       "dividend search lists its rows as places in texts it shares; the line after it makes those rows into the\n"
       "texts of the grid's cells, as the window does before it fills its grid.");
+  pavimento::tabella("The texts each window shows after its search, drawn bare", disegni, pavimento::kNotaDisegno);
   return 0;
 }

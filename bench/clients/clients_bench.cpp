@@ -18,7 +18,8 @@
 //     the default delegate, the same SELECT on the same file, at the card's size), clicked the
 //     same way.
 // The texts each card shows after its search are then drawn bare, by drawText and from their
-// glyph runs (the least, bench/engine/Vista.h); the line as seen has the least, the peer (for
+// glyph runs (the least's drawing, bench/engine/Vista.h); the line as seen has its least (the
+// floor plus that drawing), the peer (for
 // "Tutti") and the paints of the grid after a click beside it.
 // Each figure is the median of `runs` rounds, after one round that is not counted.
 #include <QDir>
@@ -146,7 +147,7 @@ int main(int argc, char** argv) {
     disegni.push_back(pavimento::rigaDisegno(nome, r.finestra, runs, l));
     righe.push_back({nome + ": rows as the grid gets them", t[0], t[2], t[3]});
     pavimento::Riga vista = pavimento::rigaVista(nome + ": card's search with the grid filled", t[1], t[2], t[3]);
-    vista.minimo = disegni.back().minimo;
+    pavimento::conMinimo(vista, disegni.back());
     if (conPari) vista.pari = t[4];
     vista.dipinti = dipintiClic;
     righe.push_back(vista);

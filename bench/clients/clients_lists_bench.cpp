@@ -115,6 +115,9 @@ int main(int argc, char** argv) {
       {QString("inquiry \"Codice\" from 0 (%1 rows): rows as the grid gets them").arg(righe), t1[0], t1[2], t1[3]},
       pavimento::rigaVista(QString("inquiry \"Codice\" from 0 (%1 rows): Inqunom's search, grid filled").arg(righe),
                            t1[1], t1[2], t1[3])};
+  const pavimento::Riga disegno =
+      pavimento::rigaDisegno(QString("Inqunom \"Codice\" from 0 (%1 rows)").arg(righe), inqunom, runs, codice);
+  pavimento::conMinimo(tabella.back(), disegno);
 
   // The phone book's initials "A" to "Z".
   const QString nudaRubrica =
@@ -172,6 +175,7 @@ int main(int argc, char** argv) {
   pavimento::tabella(QString("Client lists over %1 names; median of %2 runs").arg(nomi).arg(runs), tabella,
                      "The labels' floor is Qt's PDF writer drawing the texts of the same pages, each distinct text "
                      "laid out once (bench/engine/PavimentoPdf.h), not the read of their rows.");
+  pavimento::tabella("The texts Inqunom shows after its search, drawn bare", {disegno}, pavimento::kNotaDisegno);
   forms::unloadAll();
   ui::setPrompter(nullptr);
   return 0;

@@ -90,9 +90,11 @@ int main(int argc, char** argv) {
                                    }},
                                    perData);
   const int righe = griglia->Rows() - 1;
+  const QString perDate = QString("qryDoc, date search (%1 rows)").arg(righe);
   std::vector<pavimento::Riga> tabella = {
-      pavimento::rigaVista(QString("qryDoc, date search (%1 rows): the window's search with the grid filled").arg(righe),
-                           t[0], t[1], t[2])};
+      pavimento::rigaVista(perDate + ": the window's search with the grid filled", t[0], t[1], t[2])};
+  std::vector<pavimento::Riga> disegni = {pavimento::rigaDisegno(perDate, ricerca, runs, perData)};
+  pavimento::conMinimo(tabella.back(), disegni.back());
 
   const QString testo = "Delega";
   const pavimento::Lettura perTesto =
@@ -108,11 +110,10 @@ int main(int argc, char** argv) {
                                         stringa->setText(testo);
                                       }}},
                                     perTesto);
-  tabella.push_back(
-      pavimento::rigaVista(QString("qryDoc, refinement by \"%1\" (%2 rows): the window's refinement of the rows on show")
-                               .arg(testo)
-                               .arg(griglia->Rows() - 1),
-                           tr[0], tr[1], tr[2]));
+  const QString affinata = QString("qryDoc, refinement by \"%1\" (%2 rows)").arg(testo).arg(griglia->Rows() - 1);
+  tabella.push_back(pavimento::rigaVista(affinata + ": the window's refinement of the rows on show", tr[0], tr[1], tr[2]));
+  disegni.push_back(pavimento::rigaDisegno(affinata, ricerca, runs, perTesto));
+  pavimento::conMinimo(tabella.back(), disegni.back());
 
   // The documents of one owner, opened as the name card opens them: the owner written, then the
   // window shown (its activation lists them).
@@ -132,13 +133,15 @@ int main(int argc, char** argv) {
   auto* grigliaAllegati = forms::loaded("Allegati")->findChild<grid::FlexGrid*>("Grid3");
   const QString allegati = QString("Allegati of N00001 (%1 rows)").arg(grigliaAllegati->Rows() - 1);
   tabella.push_back(pavimento::rigaVista(allegati + ": opened, activated, grid filled", ta[0], ta[1], ta[2]));
-  pavimento::tabella(QString("Document archive, %1 documents of 2,000 owners").arg(documenti), tabella);
-  const pavimento::Riga disegno = pavimento::rigaDisegno(allegati, forms::loaded("Allegati"), runs, proprie);
+  disegni.push_back(pavimento::rigaDisegno(allegati, forms::loaded("Allegati"), runs, proprie));
   // The same window opened for a name with no documents: what opening it costs without its rows.
   const auto tv = pavimento::aTurni(
       runs, {{[&] { pavimento::gesto([] { forms::show("Allegati"); }); }, perIlNome("N99999")}}, proprie);
-  pavimento::tabella("The texts Allegati shows once opened, drawn bare; the window opened with no rows",
-                     {disegno, {allegati + ": the window opened for a name with no documents", tv[0], tv[1], tv[2]}},
+  pavimento::conMinimo(tabella.back(), disegni.back(), tv[0]);
+  pavimento::tabella(QString("Document archive, %1 documents of 2,000 owners").arg(documenti), tabella);
+  disegni.push_back({allegati + ": the window opened for a name with no documents", tv[0], tv[1], tv[2]});
+  pavimento::tabella("The texts each window shows after its search or opening, drawn bare; Allegati opened with no rows",
+                     disegni,
                      QString(pavimento::kNotaDisegno) + pavimento::kNotaVuota);
   ui::setPrompter(nullptr);
   return 0;

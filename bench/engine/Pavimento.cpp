@@ -292,15 +292,19 @@ std::vector<double> aTurni(int runs, std::vector<Modo> modi, const Lettura& l) {
 
 void tabella(const QString& titolo, const std::vector<Riga>& righe, const QString& nota) {
   const bool minimi = std::any_of(righe.begin(), righe.end(), [](const Riga& r) { return r.minimo >= 0; });
+  const bool glifi = std::any_of(righe.begin(), righe.end(), [](const Riga& r) { return r.glifi >= 0; });
+  const bool vuote = std::any_of(righe.begin(), righe.end(), [](const Riga& r) { return r.vuota >= 0; });
   const bool pari = std::any_of(righe.begin(), righe.end(), [](const Riga& r) { return r.pari >= 0; });
   const bool dipinti = std::any_of(righe.begin(), righe.end(), [](const Riga& r) { return r.dipinti >= 0; });
   std::printf("\n%s\n\n", qPrintable(titolo));
   std::printf("| line | Brixo ms | as seen ms | bare ms | floor ms | Brixo ÷ floor | as seen ÷ floor | bare ÷ floor |");
   if (minimi) std::printf(" least ms | as seen ÷ least |");
+  if (glifi) std::printf(" least's glyphs ms |");
+  if (vuote) std::printf(" least's empty ms |");
   if (pari) std::printf(" peer ms | Brixo ÷ peer |");
   if (dipinti) std::printf(" paints/click |");
-  std::printf("\n|---|---:|---:|---:|---:|---:|---:|---:|%s%s%s\n", minimi ? "---:|---:|" : "", pari ? "---:|---:|" : "",
-              dipinti ? "---:|" : "");
+  std::printf("\n|---|---:|---:|---:|---:|---:|---:|---:|%s%s%s%s%s\n", minimi ? "---:|---:|" : "", glifi ? "---:|" : "",
+              vuote ? "---:|" : "", pari ? "---:|---:|" : "", dipinti ? "---:|" : "");
   for (const Riga& r : righe) {
     QString nome = r.nome;
     nome.replace('|', '/');
@@ -309,6 +313,8 @@ void tabella(const QString& titolo, const std::vector<Riga>& righe, const QStrin
                 qPrintable(rapporto(r.brixo, r.pavimento)), qPrintable(rapporto(r.visto, r.pavimento)),
                 qPrintable(rapporto(r.nuda, r.pavimento)));
     if (minimi) std::printf(" %s | %s |", qPrintable(numero(r.minimo)), qPrintable(rapporto(r.visto, r.minimo)));
+    if (glifi) std::printf(" %s |", qPrintable(numero(r.glifi)));
+    if (vuote) std::printf(" %s |", qPrintable(numero(r.vuota)));
     if (pari) std::printf(" %s | %s |", qPrintable(numero(r.pari)), qPrintable(rapporto(r.visto, r.pari)));
     if (dipinti) std::printf(" %s |", r.dipinti < 0 ? "-" : qPrintable(QString::number(r.dipinti)));
     std::printf("\n");

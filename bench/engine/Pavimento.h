@@ -109,9 +109,11 @@ std::vector<double> aTurni(int runs, std::vector<Modo> modi, const Lettura& l);
 // window shown), the time of a window as seen (bench/engine/Vista.h: shown, clicked, its events
 // and paint until idle), the bare read's and the floor's; a figure below 0 is none. A window's
 // line has its figure as seen and none of the program's: rigaVista(). A window's line may also
-// have beside it its least (the texts it shows drawn from their glyph runs, Vista.h), an
-// idiomatic Qt peer's time as seen on the same rows (bench/pari) and the paints of its grid after
-// each click (the most after any one of them).
+// have beside it its least (what the window cannot go below: the floor of its reads, plus the
+// texts it shows drawn from their glyph runs, plus, for a window its user opens, the window opened
+// with no rows: Vista.h), with those last two parts of it, an idiomatic Qt peer's time as seen on
+// the same rows (bench/pari) and the paints of its grid after each click (the most after any one
+// of them).
 struct Riga {
   QString nome;
   double brixo;
@@ -121,6 +123,8 @@ struct Riga {
   double minimo = -1;
   double pari = -1;
   int dipinti = -1;
+  double glifi = -1;  // the least's drawing: the texts on show drawn from their glyph runs
+  double vuota = -1;  // the least's opening: the window opened with no rows
 };
 inline Riga rigaVista(const QString& nome, double visto, double nuda = -1, double pavimento = -1) {
   return {nome, -1, nuda, pavimento, visto};
@@ -128,7 +132,8 @@ inline Riga rigaVista(const QString& nome, double visto, double nuda = -1, doubl
 // Prints a table of lines under its title: the four times in milliseconds and the ratios of the
 // program, of the window as seen and of the bare read to the floor; `nota`, when given, follows
 // it (what the floor is, where the work is not a read). When a line of the table has them, the
-// least and the window as seen to it ("least ms", "as seen ÷ least"), the peer and the window as
+// least and the window as seen to it ("least ms", "as seen ÷ least"), the least's parts beyond the
+// floor ("least's glyphs ms", "least's empty ms"), the peer and the window as
 // seen to it ("peer ms", "Brixo ÷ peer") and the grid's paints a click ("paints/click") follow, in
 // columns of their own. The line names of one program are all different.
 void tabella(const QString& titolo, const std::vector<Riga>& righe, const QString& nota = {});

@@ -306,8 +306,16 @@ Riga rigaDisegno(const QString& nome, QWidget* finestra, int runs, const Lettura
   const TestiMostrati mostrati(finestra);
   const auto t = aTurni(runs, {[&] { mostrati.disegna(); }, [&] { mostrati.disegnaGlifi(); }}, lettura);
   Riga r{QString("%1: its %2 texts on show").arg(nome).arg(mostrati.quanti()), t[0], t[2], t[3]};
-  r.minimo = t[1];
+  r.glifi = t[1];
+  r.minimo = t[3] + t[1];
   return r;
+}
+
+void conMinimo(Riga& vista, const Riga& disegno, double vuota) {
+  const double pavimento = vista.pavimento >= 0 ? vista.pavimento : disegno.pavimento;
+  vista.glifi = disegno.glifi;
+  vista.vuota = vuota;
+  vista.minimo = std::max(0.0, pavimento) + std::max(0.0, disegno.glifi) + std::max(0.0, vuota);
 }
 
 }  // namespace pavimento

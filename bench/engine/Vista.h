@@ -130,7 +130,8 @@ Quiete finoAQuiete();
 // shaped once beforehand (a QStaticText of each, laid out in its font when taken, as a window
 // that keeps its texts' layouts would keep them): the glyphs placed, nothing shaped at the draw.
 // Taken once the gesture has shown its rows, they time what drawing those same texts costs at
-// the least, beside the window's own paint; the glyph runs are the least.
+// the least, beside the window's own paint; the glyph runs are the least's drawing, which the
+// window's least adds to the floor of its reads (conMinimo, below).
 class TestiMostrati {
  public:
   explicit TestiMostrati(QWidget* finestra);
@@ -151,17 +152,26 @@ class TestiMostrati {
 };
 
 // The line of `nome` in a table of such draws: the texts `finestra` shows now (once its gesture
-// has run) drawn bare with drawText (its Brixo figure) and from their glyph runs (its least), in
-// turns with the bare read and the floor of `lettura`, its window's reads.
+// has run) drawn bare with drawText (its Brixo figure) and from their glyph runs (the least's
+// drawing, `glifi`), in turns with the bare read and the floor of `lettura`, its window's reads;
+// its least is that floor plus that drawing.
 Riga rigaDisegno(const QString& nome, QWidget* finestra, int runs, const Lettura& lettura);
+// Gives the line as seen `vista` its least, what the window cannot go below: the floor of its
+// reads (its own floor, or the drawing line's when it has none), plus its texts drawn from their
+// glyph runs (`disegno`, the line rigaDisegno gave for the same window after the same gesture),
+// plus, for a window its user opens, the window opened with no rows (`vuota` ms; none below 0).
+// The parts beyond the floor go beside it in columns of their own.
+void conMinimo(Riga& vista, const Riga& disegno, double vuota = -1);
 // The note under a table of such lines: what its columns hold.
 inline constexpr const char* kNotaDisegno =
-    "Here Brixo ms is the texts on show drawn bare (QPainter::drawText of each, nothing else) and least ms the same "
-    "texts drawn from their glyph runs, shaped once beforehand (QPainter::drawStaticText), taken in turns with the "
-    "bare read and the floor of the window's reads: the least that showing those rows costs after reading them.";
+    "Here Brixo ms is the texts on show drawn bare (QPainter::drawText of each, nothing else) and least's glyphs ms "
+    "the same texts drawn from their glyph runs, shaped once beforehand (QPainter::drawStaticText), taken in turns "
+    "with the bare read and the floor of the window's reads. A window's least is what it cannot go below: the floor "
+    "of its reads plus its texts drawn from their glyph runs, plus, for a window its user opens, the window opened "
+    "with no rows (least's empty ms); as seen ÷ least in the windows' table divides by that sum.";
 // What follows it in a table that also times the window opened with no rows.
 inline constexpr const char* kNotaVuota =
     " For the window opened with no rows, Brixo ms is that opening, beside the floor of the reads of the rows it "
-    "shows otherwise.";
+    "shows otherwise; it is the least's empty opening.";
 
 }  // namespace pavimento

@@ -177,15 +177,22 @@ int main(int argc, char** argv) {
                                 : "double click on the names' heading, 20,000 rows, renumbered, drawn";
     tabella.push_back(pavimento::rigaVista(nome, t[0], t[1], t[2]));
     const pavimento::TestiMostrati mostrati(&g);
-    const auto d = pavimento::aTurni(runs, {[&] { mostrati.disegna(); }, {ordina, chiavi}});
-    disegni.push_back({QString("%1: its %2 texts on show").arg(nome).arg(mostrati.quanti()), d[0], -1, d[1]});
+    const auto d =
+        pavimento::aTurni(runs, {[&] { mostrati.disegna(); }, [&] { mostrati.disegnaGlifi(); }, {ordina, chiavi}});
+    pavimento::Riga disegno{QString("%1: its %2 texts on show").arg(nome).arg(mostrati.quanti()), d[0], -1, d[2]};
+    disegno.glifi = d[1];
+    disegno.minimo = d[2] + d[1];
+    disegni.push_back(disegno);
+    pavimento::conMinimo(tabella.back(), disegno);
   }
   pavimento::tabella(QString("Shared grid (grid::FlexGrid); median of %1 runs").arg(runs), tabella,
                      "The work is in memory. The fill's floor is making the same rows (std::vector<QStringList>); a "
                      "sort's bare work is its keys read from the texts and sorted, its floor std::stable_sort of the "
                      "keys alone. The filter has none stated.");
   pavimento::tabella("The texts the grid shows once sorted, drawn bare", disegni,
-                     "Here Brixo ms is the texts on show drawn bare (QPainter::drawText of each, nothing else), taken in "
-                     "turns with the sort's floor: std::stable_sort of the keys alone.");
+                     "Here Brixo ms is the texts on show drawn bare (QPainter::drawText of each, nothing else) and "
+                     "least's glyphs ms the same texts drawn from their glyph runs, shaped once beforehand, taken in "
+                     "turns with the sort's floor: std::stable_sort of the keys alone. A sort's least is that floor plus "
+                     "its texts drawn from their glyph runs.");
   return 0;
 }

@@ -128,6 +128,8 @@ int main(int argc, char** argv) {
   std::vector<pavimento::Riga> tabella = {
       {inizTitolo + ": rows with their 25 texts", t[0], t[2], t[3]},
       pavimento::rigaVista(inizTitolo + ": the window's search with the grid filled", t[1], t[2], t[3])};
+  std::vector<pavimento::Riga> disegni = {pavimento::rigaDisegno("card " + inizTitolo, scheda, runs, tutti)};
+  pavimento::conMinimo(tabella.back(), disegni.back());
 
   // A selection: the mandate of the middle row with its clients, its title cell clicked (the
   // row scrolled into view beforehand, as the user scrolls to it).
@@ -158,6 +160,8 @@ int main(int argc, char** argv) {
   const QString az = QString("inquiry A-Z (%1 rows)").arg(grigliaInquiry->Rows() - 1);
   tabella.push_back({az + ": rows with their 25 texts", ti[0], ti[2], ti[3]});
   tabella.push_back(pavimento::rigaVista(az + ": the window's search with the grid filled", ti[1], ti[2], ti[3]));
+  disegni.push_back(pavimento::rigaDisegno(az, inquiry, runs, lettureInquiry));
+  pavimento::conMinimo(tabella.back(), disegni.back());
   if (trovateInquiry != static_cast<size_t>(grigliaInquiry->Rows() - 1))
     std::printf("  (mismatch: service %zu rows, grid %d rows)\n", trovateInquiry, grigliaInquiry->Rows() - 1);
 
@@ -172,9 +176,12 @@ int main(int argc, char** argv) {
   const QString picker = QString("picker, empty text (%1 rows)").arg(righe);
   tabella.push_back({picker + ": rows with their 12 texts", tl[0], tl[2], tl[3]});
   tabella.push_back(pavimento::rigaVista(picker + ": the window's search with the grid filled", tl[1], tl[2], tl[3]));
+  disegni.push_back(pavimento::rigaDisegno(picker, lista, runs, tutti));
+  pavimento::conMinimo(tabella.back(), disegni.back());
   if (trovateLista != static_cast<size_t>(righe) || grigliaLista->Rows() != righe + 1)
     std::printf("  (mismatch: service %zu rows, grid %d rows)\n", trovateLista, grigliaLista->Rows() - 1);
   pavimento::tabella(QString("Mandates over %1 mandates").arg(incarichi), tabella);
+  pavimento::tabella("The texts each window shows after its search, drawn bare", disegni, pavimento::kNotaDisegno);
   ui::setPrompter(nullptr);
   return 0;
 }

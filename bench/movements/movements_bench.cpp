@@ -97,6 +97,9 @@ int main(int argc, char** argv) {
   const auto t = pavimento::aTurni(runs, {lista, [&] { pavimento::clicca(vista, "cmRinu"); }, [&] { letti = lettura.nuda(); },
                                           [&] { alPavimento = lettura.pavimento(); }});
   if (letti != alPavimento) benchufficio::muori("la lettura nuda e il pavimento leggono righe diverse");
+  const pavimento::Riga disegno = pavimento::rigaDisegno("movBan \"Aggiorna\", every portfolio", vista, runs, lettura);
+  pavimento::Riga aggiorna = pavimento::rigaVista("movBan \"Aggiorna\": every portfolio, grid, totals", t[1], t[2], t[3]);
+  pavimento::conMinimo(aggiorna, disegno);
   std::vector<QStringList> testi;
   {
     movements::LetturaCassa l = movements::leggiMovimentiCassa(c);
@@ -108,8 +111,9 @@ int main(int argc, char** argv) {
               movimenti, letti, mostrati, griglia->Rows() - 1, runs);
   pavimento::tabella("Cash movements of every portfolio",
                      {{"the list's rows (read, look-ups, order, texts)", t[0], t[2], t[3]},
-                      pavimento::rigaVista("movBan \"Aggiorna\": every portfolio, grid, totals", t[1], t[2], t[3]),
+                      aggiorna,
                       {"of which: grid2 filled with the texts", riempimento}});
+  pavimento::tabella("The texts movBan shows after \"Aggiorna\", drawn bare", {disegno}, pavimento::kNotaDisegno);
   forms::unloadAll();
   ui::setPrompter(nullptr);
   return 0;

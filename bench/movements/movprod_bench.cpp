@@ -17,8 +17,9 @@
 // the same rows in an idiomatic Qt peer (bench/pari: a QTableView on a model, the default
 // delegate, the list's SELECT on the same file, at the window's size), clicked the same way; each
 // figure the median of `runs` rounds, after one round that is not counted. The texts MovProd
-// shows for the one product are then drawn bare, by drawText and from their glyph runs (the
-// least, bench/engine/Vista.h); the lines as seen have the paints of the grid after a click.
+// shows after each are then drawn bare, by drawText and from their glyph runs (the least's
+// drawing, bench/engine/Vista.h); the lines as seen have their least (the floor plus that
+// drawing) and the paints of the grid after a click.
 #include <QComboBox>
 #include <QDir>
 #include <QRadioButton>
@@ -114,6 +115,8 @@ int main(int argc, char** argv) {
   int dipintiTutti = -1, dipintiProdotto = -1;
   const auto t = inTurni(tutte, letti, dipintiTutti);
   const int righeTutti = griglia->Rows() - 1;
+  const pavimento::Riga disegnoTutti =
+      pavimento::rigaDisegno("MovProd \"Aggiorna\", \"Data\" over the whole span", vista, runs, tutte);
 
   engine::state().codProdCorrente = 7;
   forms::setControlText(vista, "txtFondo", shell::descrProdotto(7));
@@ -134,8 +137,9 @@ int main(int argc, char** argv) {
   const pavimento::Riga disegno = pavimento::rigaDisegno("MovProd \"Aggiorna\", one product, \"TUTTI\"", vista, runs, una);
   pavimento::Riga vistaTutti = pavimento::rigaVista("MovProd \"Aggiorna\", \"Data\" over the whole span", t[1], t[2], t[3]);
   vistaTutti.dipinti = dipintiTutti;
+  pavimento::conMinimo(vistaTutti, disegnoTutti);
   pavimento::Riga vistaProdotto = pavimento::rigaVista("MovProd \"Aggiorna\", one product, \"TUTTI\"", p[1], p[2], p[3]);
-  vistaProdotto.minimo = disegno.minimo;
+  pavimento::conMinimo(vistaProdotto, disegno);
   vistaProdotto.pari = p[4];
   vistaProdotto.dipinti = dipintiProdotto;
 
@@ -149,7 +153,7 @@ int main(int argc, char** argv) {
                       {"mettiMovProdotto, one product, \"TUTTI\"", p[0], p[2], p[3]},
                       vistaProdotto},
                      "The floor is the list's reads; \"Aggiorna\" also reads the balance and the units before.");
-  pavimento::tabella("The texts MovProd shows after \"Aggiorna\" of one product, drawn bare", {disegno},
+  pavimento::tabella("The texts MovProd shows after each \"Aggiorna\", drawn bare", {disegnoTutti, disegno},
                      pavimento::kNotaDisegno);
   forms::unloadAll();
   ui::setPrompter(nullptr);

@@ -117,8 +117,9 @@ int main(int argc, char** argv) {
         runs, {[&] { trovate = r.servizio(); }, r.finestra, [&] { lette = l.nuda(); }, [&] { l.pavimento(); }});
     const QString nome = QString("%1 (%2 rows)").arg(r.nome).arg(lette);
     righe.push_back({nome + ": rows with their descriptions", t[0], t[2], t[3]});
-    righe.push_back(pavimento::rigaVista(nome + ": the window's search with the grid filled", t[1], t[2], t[3]));
     disegni.push_back(pavimento::rigaDisegno(nome, r.griglia->window(), runs, l));
+    righe.push_back(pavimento::rigaVista(nome + ": the window's search with the grid filled", t[1], t[2], t[3]));
+    pavimento::conMinimo(righe.back(), disegni.back());
     if (trovate != static_cast<size_t>(lette) || r.griglia->Rows() != lette + 1)
       std::printf("  (mismatch: service %zu rows, grid %d rows)\n", trovate, r.griglia->Rows() - 1);
   }

@@ -136,11 +136,15 @@ int main(int argc, char** argv) {
 
   std::printf("%d values in USD from %s to %s, %lld rows read with their rates; median of %d runs\n", kValori,
               qPrintable(text::toDisplay(dal)), qPrintable(text::toDisplay(al)), righeNude, runs);
+  const pavimento::Riga disegno = pavimento::rigaDisegno("the card's \"Avvia\"", scheda, runs, conCambi);
+  pavimento::Riga avvia = pavimento::rigaVista("the card's \"Avvia\": search, conversion, grid and chart", t[1], t[2], t[3]);
+  pavimento::conMinimo(avvia, disegno);
   pavimento::tabella("Product card (valoriProdotti), 1,000 values of a dollar fund",
                      {{"search and conversion (cercaValoriProdotto, rows)", t[0], t[2], t[3]},
-                      pavimento::rigaVista("the card's \"Avvia\": search, conversion, grid and chart", t[1], t[2], t[3]),
+                      avvia,
                       {"of which the chart (generaGrafico from the grid)", grafico},
                       {"reference: the values alone, without their rates", -1, t[4], t[5]}});
+  pavimento::tabella("The texts the card shows after \"Avvia\", drawn bare", {disegno}, pavimento::kNotaDisegno);
   forms::unloadAll();
   return 0;
 }

@@ -175,6 +175,7 @@ int main(int argc, char** argv) {
       righe.push_back({nome + ": the search's rows", t[0], t[2], t[3]});
       righe.push_back(pavimento::rigaVista(nome + ": the picker's \"Ricerca\", grid filled", t[1], t[2], t[3]));
       disegni.push_back(pavimento::rigaDisegno(nome, picker.f, runs, l));
+      pavimento::conMinimo(righe.back(), disegni.back());
     }
   }
   pavimento::tabella(QString("Product picker (Fondi), search per keystroke; median of %1 runs").arg(runs), righe);
@@ -192,6 +193,18 @@ int main(int argc, char** argv) {
   if (elencate != prodotti) muori(QString("elencati %1 prodotti su %2").arg(elencate).arg(prodotti));
   std::vector<pavimento::Riga> filtri = {
       pavimento::rigaVista(QString("listing all %1 (ISIN \"IT0\", not valued)").arg(elencate), elenco)};
+  // The least of a filter in memory: its texts on show drawn from their glyph runs, with no floor of
+  // reads. The listing has none here: the floor of its reads is not stated.
+  std::vector<pavimento::Riga> disegniFiltri;
+  const auto disegnaFiltro = [&] {
+    const pavimento::TestiMostrati mostrati(picker.f);
+    const auto d = pavimento::aTurni(runsFiltro, {[&] { mostrati.disegna(); }, [&] { mostrati.disegnaGlifi(); }});
+    pavimento::Riga disegno{QString("%1: its %2 texts on show").arg(filtri.back().nome).arg(mostrati.quanti()), d[0]};
+    disegno.glifi = d[1];
+    disegno.minimo = d[1];
+    pavimento::conMinimo(filtri.back(), disegno);
+    disegniFiltri.push_back(disegno);
+  };
   const auto rielenca = [&] {
     picker.pulisci();
     picker.cerca("IT0");
@@ -201,10 +214,17 @@ int main(int argc, char** argv) {
     const double filtro = pavimento::aTurni(runsFiltro, {{[&] { rimaste = picker.cerca(testo); }, rielenca}})[0];
     filtri.push_back(
         pavimento::rigaVista(QString("filter \"%1\" within the grid, %2 rows kept").arg(testo).arg(rimaste), filtro));
+    disegnaFiltro();
   }
   pavimento::tabella(
       QString("Filter within the picker's grid of %1 rows; median of %2 runs").arg(elencate).arg(runsFiltro), filtri,
-      "The filter works on the rows in memory: it has no floor of reads.");
+      "The filter works on the rows in memory: it has no floor of reads, and its least is its texts on show drawn "
+      "from their glyph runs.");
+  pavimento::tabella(QString("The texts the picker shows after each filter, drawn bare; median of %1 runs").arg(runsFiltro),
+                     disegniFiltri,
+                     "Here Brixo ms is the texts on show drawn bare (QPainter::drawText of each, nothing else) and "
+                     "least's glyphs ms the same texts drawn from their glyph runs, shaped once beforehand "
+                     "(QPainter::drawStaticText), taken in turns.");
   ui::setPrompter(nullptr);
   forms::unloadAll();
   return 0;

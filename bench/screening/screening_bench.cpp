@@ -226,9 +226,12 @@ int main(int argc, char** argv) {
   forms::setControlText(f, "cbTipologia", "TUTTE");
   const auto tf = pavimento::aTurni(runs, {[&] { pavimento::clicca(f, "SSC_Avvia"); }}, lettureTutte);
   tabella.push_back(pavimento::rigaVista("the window's \"Avvia\", \"TUTTE\" (search and grid)", tf[0], tf[1], tf[2]));
+  const pavimento::Riga disegno = pavimento::rigaDisegno("verificaCalcolaFondi \"Avvia\", \"TUTTE\"", f, runs, lettureTutte);
+  pavimento::conMinimo(tabella.back(), disegno);
   if (griglia->Rows() - 1 != static_cast<int>(testi.size())) muori("la finestra non elenca le righe del servizio");
   tabella.push_back({QString("of which the grid filled, %1 rows of 30 cells (not painted)").arg(testi.size()), riempi});
   pavimento::tabella(QString("Screening over %1 products; median of %2 runs").arg(g.prodotti).arg(runs), tabella);
+  pavimento::tabella("The texts verificaCalcolaFondi shows after \"Avvia\", drawn bare", {disegno}, pavimento::kNotaDisegno);
   ui::setPrompter(nullptr);
   forms::unloadAll();
   return 0;

@@ -184,6 +184,10 @@ int main(int argc, char** argv) {
   const auto t1 = pavimento::aTurni(
       g.runs, {[&] { pavimento::clicca(inq, "ric"); }, motore, [&] { inquiry.nuda(); }, [&] { inquiry.pavimento(); }});
   const int elencati = inq->findChild<grid::FlexGrid*>("gridListaPort")->Rows() - 1;
+  const QString tutti = QString("inquiry \"TUTTI\" (%1 portfolios)").arg(elencati);
+  const pavimento::Riga disegnoInq = pavimento::rigaDisegno(tutti, inq, g.runs, inquiry);
+  pavimento::Riga vistaInq = pavimento::rigaVista(tutti + ": \"Ricerca \" with the list filled", t1[0], t1[2], t1[3]);
+  pavimento::conMinimo(vistaInq, disegnoInq);
 
   // ---- the portfolios holding a product -----------------------------------------------------------
   pavimento::Lettura detentori;
@@ -223,21 +227,23 @@ int main(int argc, char** argv) {
   // without its rows and chart.
   const auto tv = pavimento::aTurni(
       g.runs * 10, {{[&] { pavimento::gesto([] { forms::show("Anaporta"); }); }, perIlProdotto(999999)}}, conGrafico);
+  pavimento::Riga vistaAna = pavimento::rigaVista(ana500 + ": opened, activated, list and chart", t2[0], t2[2], t2[3]);
+  pavimento::conMinimo(vistaAna, disegno, tv[0]);
   pavimento::tabella(
       QString("Portfolio inquiry and the portfolios holding a product, %1 portfolios").arg(kPortafogli),
-      {pavimento::rigaVista(QString("inquiry \"TUTTI\" (%1 portfolios): \"Ricerca \" with the list filled").arg(elencati),
-                            t1[0], t1[2], t1[3]),
+      {vistaInq,
        {QString("inquiry \"TUTTI\" (%1 portfolios): the engine calls alone").arg(elencati), t1[1], t1[2], t1[3]},
-       pavimento::rigaVista(ana500 + ": opened, activated, list and chart", t2[0], t2[2], t2[3]),
+       vistaAna,
        {ana500 + ": the list's rows (elencaDetentori)", t2[1], t2[4], t2[5]}},
       "Floors: the inquiry's, the portfolios read, the products moved up to the date and the newest value of each "
       "in the file of the date and in the manual values (one statement each for all), then for each portfolio its "
       "movements with their asset class and the flows of its REG; Anaporta's, its movements "
       "joined with their portfolios and (for the view) the product's values over the chart's 16 months.");
-  pavimento::tabella(QString("The texts Anaporta's list shows once opened, drawn bare; the window opened with no rows; "
-                             "median of %1 runs")
+  pavimento::tabella(QString("The texts the inquiry shows after \"Ricerca \" (median of %1 runs) and Anaporta's list "
+                             "once opened, drawn bare; Anaporta opened with no rows (median of %2 runs)")
+                         .arg(g.runs)
                          .arg(g.runs * 10),
-                     {disegno, {ana500 + ": the window opened for a product no portfolio holds", tv[0], tv[1], tv[2]}},
+                     {disegnoInq, disegno, {ana500 + ": the window opened for a product no portfolio holds", tv[0], tv[1], tv[2]}},
                      QString(pavimento::kNotaDisegno) + pavimento::kNotaVuota);
   ui::setPrompter(nullptr);
   return 0;
