@@ -239,6 +239,11 @@ bool FlexGrid::eventFilter(QObject* o, QEvent* e) {
     paintCorner();
     return true;
   }
+  // The window is about to paint what is due (a label's repaint() as a long work shows its
+  // progress, or the events let through meanwhile): rows given and not laid out yet are laid out
+  // first, so that they are painted once, as they stand, and not once as they came and again
+  // when laid out.
+  if (o == finestra_ && e->type() == QEvent::UpdateRequest && layoutAsked_) layoutOra();
   return QTableView::eventFilter(o, e);
 }
 
@@ -609,6 +614,29 @@ void FlexGrid::layoutNow() {
   if (layoutAsked_) return;
   layoutAsked_ = true;
   QCoreApplication::postEvent(this, new QEvent(kLayoutEvent));
+  // A paint of the window that comes before the layout's event lays the rows out first.
+  if (QWidget* w = window(); w != finestra_) {
+    if (finestra_ && finestra_ != this) finestra_->removeEventFilter(this);
+    finestra_ = w;
+    if (w != this) w->installEventFilter(this);
+  }
+}
+
+void FlexGrid::layoutOra() {
+  layoutAsked_ = false;
+  QCoreApplication::removePostedEvents(this, kLayoutEvent);
+  executeDelayedItemsLayout();
+  colonneRidimensionateOra();
+  // The scroll bars the new rows need are shown (and the viewport narrowed) now, not at a later
+  // turn, after a paint of the rows at the viewport's old width: the view asks for them by a
+  // queued call, which would come after the paint already on its way.
+  QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+  QCoreApplication::sendPostedEvents(this, QEvent::LayoutRequest);
+  // A scroll bar just shown asks for its paint by a late event of its own: asked now, it is
+  // painted with the rows, in the same paint of the window.
+  for (QScrollBar* bar : {verticalScrollBar(), horizontalScrollBar()})
+    for (QWidget* w : {static_cast<QWidget*>(bar), bar->parentWidget()})
+      if (w) QCoreApplication::sendPostedEvents(w, QEvent::UpdateLater);
 }
 
 // The grid's lines where the view would draw them (below each row, right of each column, within
@@ -665,19 +693,7 @@ void FlexGrid::paintEvent(QPaintEvent* e) {
 
 bool FlexGrid::event(QEvent* e) {
   if (e->type() == kLayoutEvent) {
-    layoutAsked_ = false;
-    executeDelayedItemsLayout();
-    colonneRidimensionateOra();
-    // The scroll bars the new rows need are shown (and the viewport narrowed) now, not at a later
-    // turn, after a paint of the rows at the viewport's old width: the view asks for them by a
-    // queued call, which would come after the paint already on its way.
-    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
-    QCoreApplication::sendPostedEvents(this, QEvent::LayoutRequest);
-    // A scroll bar just shown asks for its paint by a late event of its own: asked now, it is
-    // painted with the rows, in the same paint of the window.
-    for (QScrollBar* bar : {verticalScrollBar(), horizontalScrollBar()})
-      for (QWidget* w : {static_cast<QWidget*>(bar), bar->parentWidget()})
-        if (w) QCoreApplication::sendPostedEvents(w, QEvent::UpdateLater);
+    layoutOra();
     return true;
   }
   return QTableView::event(e);

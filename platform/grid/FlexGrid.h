@@ -22,6 +22,7 @@
 //   grid->AddItem("12\tRossi\t1.234,56");                  // a new last row, cells split on tabs
 //   grid->TextMatrix(1, 1)                                 // -> "Rossi"
 #include <QColor>
+#include <QPointer>
 #include <QStringList>
 #include <QTableView>
 #include <functional>
@@ -174,7 +175,8 @@ class FlexGrid : public QTableView {
   void fitColumns(int first, int last, int fromRow = -1, int toRow = -1);
   bool numericKeys(int col, std::vector<double>& keys) const;  // false: a text is no number
   void sortRows(int col, bool ascending, const std::vector<double>* numbers);
-  void layoutNow();
+  void layoutNow();  // the rows laid out before the window's next paint
+  void layoutOra();  // and now
   void colonnaRidimensionata(int col);  // a column's width changed: painted again before the next paint
   void colonneRidimensionateOra();      // the scroll bars set and the columns resized painted again
   void cornerChanged();  // the corner repainted, the fixed column widened to its text
@@ -189,6 +191,7 @@ class FlexGrid : public QTableView {
   bool headingDblClick_ = false;
   bool doppioFatto_ = false;  // the view's own double-click signal came
   bool layoutAsked_ = false;  // the layout's event is on its way
+  QPointer<QWidget> finestra_;  // the window watched for its paints while it is
   std::vector<int> colonneRidimensionate_;  // the columns resized since, to be painted again
   int lotti_ = 0;             // Lotto alive
   int lottoDa_ = -1, lottoA_ = -1;  // the rows written meanwhile (grid numbers), -1: none

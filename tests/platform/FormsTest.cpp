@@ -900,6 +900,50 @@ TEST(Grid, RowsThatWidenTheirColumnsArePaintedOnceAtTheirNewWidths) {
   }
 }
 
+// A window that shows its progress as it works paints at once (a label's repaint()): rows given
+// just before are laid out first, and the grid is painted once, at its
+// rows as they stand, not once as they came and again once laid out.
+TEST(Grid, RowsGivenBeforeTheWindowPaintsAtOnceArePaintedOnce) {
+  std::vector<QStringList> righe;
+  for (int i = 1; i <= 40; ++i) righe.push_back({QString::number(i), "Una denominazione lunga nr. " + QString::number(i), "1.234.567,89"});
+  const std::vector<std::pair<const char*, std::function<void(QLabel&)>>> casi = {
+      {"a label repainted", [](QLabel& l) { l.repaint(); }},
+      {"a label repainted twice", [](QLabel& l) { l.repaint(); l.setText("Fine"); l.repaint(); }},
+  };
+  for (const auto& [nome, mostra] : casi) {
+    QWidget finestra;
+    finestra.resize(620, 350);
+    auto* g = new grid::FlexGrid(&finestra);
+    g->setGeometry(10, 10, 600, 300);
+    g->setHeadings({{"Nr.", 300}, {"Nome", 600}, {"Importo", 600}});
+    g->fill({{"1", "Rossi", "1,00"}});
+    auto* etichetta = new QLabel("Attendere prego", &finestra);
+    etichetta->setGeometry(10, 320, 600, 20);
+    finestra.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&finestra));
+    for (int i = 0; i < 10; ++i) QCoreApplication::processEvents();
+    struct Dipinti : QObject {
+      int n = 0;
+      bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) ++n;
+        return false;
+      }
+    } dipinti;
+    g->viewport()->installEventFilter(&dipinti);
+    g->fill(righe);
+    etichetta->setText(QString("Nomi trovati %1").arg(righe.size()));
+    mostra(*etichetta);
+    for (int i = 0; i < 10; ++i) QCoreApplication::processEvents();
+    EXPECT_EQ(g->Rows(), 41) << nome;
+    EXPECT_EQ(dipinti.n, 1) << nome;
+    const QRect corpo(g->viewport()->mapTo(&finestra, QPoint()), g->viewport()->size());
+    const QImage mostrata = finestra.screen()->grabWindow(finestra.winId(), corpo.x(), corpo.y(), corpo.width(),
+                                                         corpo.height()).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage comeSta = g->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_TRUE(mostrata == comeSta) << nome;
+  }
+}
+
 // Rows written cell by cell within a Lotto: the same texts and widths as written outside one, the
 // views told of them once when it ends, and nothing widened before.
 TEST(Grid, RowsWrittenInALottoFitTheirColumnsOnceAtItsEnd) {
