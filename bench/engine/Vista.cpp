@@ -274,32 +274,38 @@ TestiMostrati::TestiMostrati(QWidget* finestra) : area_(finestra->size()) {
   }
 }
 
-void TestiMostrati::disegna() const {
+namespace {
+// Draws into an image of the window's size and the backing store's format, white, black pen: one
+// image for each way of drawing, kept from draw to draw.
+template <typename Disegno>
+void sullImmagine(const QSize& area, Disegno&& disegno) {
   static QImage immagine;
-  if (immagine.size() != area_) {
-    immagine = QImage(area_, QImage::Format_RGB32);
+  if (immagine.size() != area) {
+    immagine = QImage(area, QImage::Format_RGB32);
     immagine.fill(Qt::white);
   }
   QPainter p(&immagine);
   p.setPen(Qt::black);
-  for (const Testo& t : testi_) {
-    if (p.font() != t.font) p.setFont(t.font);
-    p.drawText(t.base, t.testo);
-  }
+  disegno(p);
+}
+}  // namespace
+
+void TestiMostrati::disegna() const {
+  sullImmagine(area_, [this](QPainter& p) {
+    for (const Testo& t : testi_) {
+      if (p.font() != t.font) p.setFont(t.font);
+      p.drawText(t.base, t.testo);
+    }
+  });
 }
 
 void TestiMostrati::disegnaGlifi() const {
-  static QImage immagine;
-  if (immagine.size() != area_) {
-    immagine = QImage(area_, QImage::Format_RGB32);
-    immagine.fill(Qt::white);
-  }
-  QPainter p(&immagine);
-  p.setPen(Qt::black);
-  for (const Testo& t : testi_) {
-    if (p.font() != t.font) p.setFont(t.font);  // a static text is drawn as laid out in the painter's font
-    p.drawStaticText(t.alto, t.glifi);
-  }
+  sullImmagine(area_, [this](QPainter& p) {
+    for (const Testo& t : testi_) {
+      if (p.font() != t.font) p.setFont(t.font);  // a static text is drawn as laid out in the painter's font
+      p.drawStaticText(t.alto, t.glifi);
+    }
+  });
 }
 
 Riga rigaDisegno(const QString& nome, QWidget* finestra, int runs, const Lettura& lettura) {
