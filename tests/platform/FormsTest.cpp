@@ -851,6 +851,23 @@ TEST(Grid, RedrawOnAgainPaintsTheBodyOnceAndNotTheWindowBeneath) {
   EXPECT_EQ(g->TextMatrix(2, 1), "Gialli");
 }
 
+// The paint events a widget gets.
+struct ContaDipinti : QObject {
+  int n = 0;
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) ++n;
+    return false;
+  }
+};
+
+// What the window shows of the grid's body is the body as it stands now.
+bool mostraIlCorpoComeSta(QWidget& finestra, grid::FlexGrid& g) {
+  const QRect corpo(g.viewport()->mapTo(&finestra, QPoint()), g.viewport()->size());
+  const QImage mostrata = finestra.screen()->grabWindow(finestra.winId(), corpo.x(), corpo.y(), corpo.width(),
+                                                       corpo.height()).toImage().convertToFormat(QImage::Format_RGB32);
+  return mostrata == g.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
 // Rows that widen their columns, given at once or written within a Lotto: the grid's body is
 // painted once, with its columns at their new widths, and what the window shows of it is the body
 // as it stands (the view would paint the columns resized again at a later turn, after the paint).
@@ -880,23 +897,13 @@ TEST(Grid, RowsThatWidenTheirColumnsArePaintedOnceAtTheirNewWidths) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&finestra));
     finoAQuiete();
     const int prima = g->columnWidth(1);
-    struct Dipinti : QObject {
-      int n = 0;
-      bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Paint) ++n;
-        return false;
-      }
-    } dipinti;
+    ContaDipinti dipinti;
     g->viewport()->installEventFilter(&dipinti);
     riempi(*g);
     finoAQuiete();
     EXPECT_GT(g->columnWidth(1), prima) << nome;
     EXPECT_EQ(dipinti.n, 1) << nome;
-    const QRect corpo(g->viewport()->mapTo(&finestra, QPoint()), g->viewport()->size());
-    const QImage mostrata = finestra.screen()->grabWindow(finestra.winId(), corpo.x(), corpo.y(), corpo.width(),
-                                                         corpo.height()).toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage comeSta = g->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    EXPECT_TRUE(mostrata == comeSta) << nome;
+    EXPECT_TRUE(mostraIlCorpoComeSta(finestra, *g)) << nome;
   }
 }
 
@@ -922,13 +929,7 @@ TEST(Grid, RowsGivenBeforeTheWindowPaintsAtOnceArePaintedOnce) {
     finestra.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&finestra));
     for (int i = 0; i < 10; ++i) QCoreApplication::processEvents();
-    struct Dipinti : QObject {
-      int n = 0;
-      bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Paint) ++n;
-        return false;
-      }
-    } dipinti;
+    ContaDipinti dipinti;
     g->viewport()->installEventFilter(&dipinti);
     g->fill(righe);
     etichetta->setText(QString("Nomi trovati %1").arg(righe.size()));
@@ -936,11 +937,7 @@ TEST(Grid, RowsGivenBeforeTheWindowPaintsAtOnceArePaintedOnce) {
     for (int i = 0; i < 10; ++i) QCoreApplication::processEvents();
     EXPECT_EQ(g->Rows(), 41) << nome;
     EXPECT_EQ(dipinti.n, 1) << nome;
-    const QRect corpo(g->viewport()->mapTo(&finestra, QPoint()), g->viewport()->size());
-    const QImage mostrata = finestra.screen()->grabWindow(finestra.winId(), corpo.x(), corpo.y(), corpo.width(),
-                                                         corpo.height()).toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage comeSta = g->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    EXPECT_TRUE(mostrata == comeSta) << nome;
+    EXPECT_TRUE(mostraIlCorpoComeSta(finestra, *g)) << nome;
   }
 }
 
