@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Comune.h"
 #include "platform/db/Db.h"
 #include "platform/text/Text.h"
 #include "shell/Databases.h"
@@ -11,18 +12,6 @@ namespace {
 
 BloccoValori* vivo = nullptr;  // the block in use
 SerieValori* serieViva = nullptr;  // the series in use
-
-// The keys of a read, as many placeholders as the next power of two (so that a few statement
-// texts serve every block), those beyond the keys bound to Null, which finds no row.
-QString elencoChiavi(size_t n, size_t* posti) {
-  size_t p = 1;
-  while (p < n) p *= 2;
-  *posti = p;
-  QString s = "(?)";
-  s.reserve(static_cast<qsizetype>(p) * 5);
-  for (size_t i = 1; i < p; ++i) s += ",(?)";
-  return s;
-}
 
 }  // namespace
 
@@ -49,15 +38,12 @@ const std::unordered_map<qint64, detail::ValoreDelFile>& BloccoValori::ultimi(co
     // added of the date wins.
     const bool manuali = connessione.isEmpty();
     const QString tabella = manuali ? "ValoriProdPers" : "ValoriProdotti";
-    size_t posti = 0;
-    const QString sql = "WITH k(key) AS (VALUES " + elencoChiavi(chiavi_.size(), &posti) +
+    QVariantList parametri;
+    const QString sql = "WITH k(key) AS (VALUES " + detail::elencoChiavi(chiavi_, 0, chiavi_.size(), "(?)", parametri) +
                         ") SELECT k.key, v.data, v.valore FROM k JOIN " + tabella +
                         " v ON v.rowid = (SELECT rowid FROM " + tabella +
                         " WHERE key = k.key AND data <= ? ORDER BY data DESC" + (manuali ? ", rowid DESC" : "") +
                         " LIMIT 1)";
-    QVariantList parametri;
-    parametri.reserve(static_cast<qsizetype>(posti) + 1);
-    for (size_t i = 0; i < posti; ++i) parametri << (i < chiavi_.size() ? QVariant(chiavi_[i]) : QVariant());
     parametri << data_;
     db::Connection(manuali ? QString(shell::cnDbBrixo) : connessione)
         .forEachValues(sql, parametri, [&](const QVariantList& r) {

@@ -29,23 +29,14 @@ detail::MovimentoProdotto movimento(const QVariantList& r) {
   return m;
 }
 
-// The keys of a read, at most 256 a statement, as many placeholders as the next power of two
-// (so that a few statement texts serve every read), those beyond the keys bound to Null, which
-// finds no row: `fn` gets each statement's list and parameters.
+// The keys of a read, at most 256 a statement: `fn` gets each statement's list of placeholders
+// and its parameters.
 template <class F>
 void perChiavi(const std::vector<qint64>& chiavi, F fn) {
   constexpr size_t kMassimo = 256;
   for (size_t i = 0; i < chiavi.size(); i += kMassimo) {
-    const size_t n = std::min(kMassimo, chiavi.size() - i);
-    size_t posti = 1;
-    while (posti < n) posti *= 2;
-    QString elenco = "?";
     QVariantList parametri;
-    parametri.reserve(static_cast<qsizetype>(posti));
-    for (size_t j = 0; j < posti; ++j) {
-      if (j > 0) elenco += ",?";
-      parametri << (j < n ? QVariant(chiavi[i + j]) : QVariant());
-    }
+    const QString elenco = detail::elencoChiavi(chiavi, i, std::min(kMassimo, chiavi.size() - i), "?", parametri);
     fn(elenco, parametri);
   }
 }

@@ -166,6 +166,21 @@ QStringList fileLetture() {
 }
 }  // namespace
 
+QString elencoChiavi(const std::vector<qint64>& chiavi, size_t da, size_t n, const QString& posto,
+                     QVariantList& parametri) {
+  size_t posti = 1;
+  while (posti < n) posti *= 2;
+  QString elenco;
+  elenco.reserve(static_cast<qsizetype>(posti * (posto.size() + 1)));
+  parametri.reserve(parametri.size() + static_cast<qsizetype>(posti));
+  for (size_t j = 0; j < posti; ++j) {
+    if (j > 0) elenco += ',';
+    elenco += posto;
+    parametri << (j < n ? QVariant(chiavi[da + j]) : QVariant());
+  }
+  return elenco;
+}
+
 const QStringList& fileCondivisi() {
   static const QStringList nomi{shell::cnDbBrixo, shell::cnProdotti};
   return nomi;

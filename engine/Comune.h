@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QString>
 #include <functional>
+#include <vector>
 
 #include "platform/db/Db.h"
 
@@ -92,5 +93,12 @@ class LettureComputo {
 // merge). The value packs are only ever replaced whole, never while open. A figure that is
 // stored is read from one state of these (db::Stato, db::LettureInUnoStato).
 const QStringList& fileCondivisi();
+
+// The placeholders of a read by a list of keys: `posto` ("?" for IN, "(?)" for VALUES) once for
+// each of the n keys from chiavi[da], comma-separated, as many as the next power of two of n (so
+// that a few statement texts serve every read); the keys are appended to `parametri`, and Null
+// for each place beyond them, which matches no row.
+QString elencoChiavi(const std::vector<qint64>& chiavi, size_t da, size_t n, const QString& posto,
+                     QVariantList& parametri);
 
 }  // namespace engine::detail
