@@ -94,21 +94,6 @@ QString fileDelDatabase(const QString& database) {
   return {};
 }
 
-// The replacement lock under both names of a linked database, the link and its file: a program
-// may have opened it by either.
-class BloccoSostituzione {
- public:
-  BloccoSostituzione(const QString& database, const QString& file) : nome_(database) {
-    if (QFileInfo(database).isSymLink()) file_.emplace(file);
-  }
-  bool held() const { return nome_.held() && (!file_ || file_->held()); }
-  bool companionUnusable() const { return nome_.companionUnusable() || (file_ && file_->companionUnusable()); }
-
- private:
-  db::ReplaceLock nome_;
-  std::optional<db::ReplaceLock> file_;
-};
-
 // Who else works on the database: the workstations marked at work, else a program that holds
 // it open (`apertoAltrove`) or is writing it. A database that cannot be read has no list.
 Sostituzione altriSulDatabase(const QString& database, bool apertoAltrove) {
@@ -384,9 +369,11 @@ Sostituzione sceltaUtilizzabile(const QString& scelta) {
 }
 
 // Under the replacement lock of `file`: nobody else at work on it.
-Sostituzione nessunAltro(const BloccoSostituzione& sostituzione, const QString& database, const QString& file) {
+Sostituzione nessunAltro(const db::ReplaceLock& sostituzione, const QString& database, const QString& file) {
   if (sostituzione.companionUnusable())
     return {EsitoSostituzione::AperturaNonVista, {}, db::openLockMessage(database, "cartella dei dati")};
+  if (sostituzione.locksUnseen())
+    return {EsitoSostituzione::AperturaNonVista, {}, db::openLockUnseenMessage(database, "cartella dei dati")};
   return altriSulDatabase(file, !sostituzione.held());
 }
 
@@ -417,7 +404,7 @@ Proposta proponiSostituzione(const QString& scelta, const QString& database) {
     p.rifiuto = {EsitoSostituzione::CollegamentoInterrotto, {}, database};
     return p;
   }
-  const BloccoSostituzione sostituzione(database, file);
+  const db::ReplaceLock sostituzione(file);
   if (p.rifiuto = nessunAltro(sostituzione, database, file); p.rifiutata()) return p;
   riprendi(file);
 
@@ -467,7 +454,7 @@ Sostituzione sostituisciDatabase(const Proposta& p) {
   if (const Sostituzione s = sceltaUtilizzabile(p.scelta); s.esito != EsitoSostituzione::Sostituito) return s;
   const QString file = fileDelDatabase(p.database);
   if (file.isEmpty()) return {EsitoSostituzione::CollegamentoInterrotto, {}, p.database};
-  const BloccoSostituzione sostituzione(p.database, file);
+  const db::ReplaceLock sostituzione(file);
   const Sostituzione altri = nessunAltro(sostituzione, p.database, file);
   if (altri.esito != EsitoSostituzione::Sostituito) return altri;
   riprendi(file);
@@ -570,7 +557,7 @@ QString rigaConservato(const Sostituzione& s) {
 void riprendiSostituzione(const QString& database) {
   const QString file = fileDelDatabase(database);
   if (file.isEmpty()) return;
-  const BloccoSostituzione sostituzione(database, file);
+  const db::ReplaceLock sostituzione(file);
   if (sostituzione.held()) riprendi(file);
 }
 

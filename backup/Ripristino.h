@@ -17,7 +17,8 @@
 //     office would open with no login;
 //   - while other workstations are marked at work in `terminali` (named in the message), or
 //     another program holds the database open, idle or not (db::ReplaceLock), or is writing it;
-//     and while the database's open-lock companion cannot be opened, which would hide them.
+//     and while the database's open-lock companion cannot be opened, or its locks are not seen
+//     (a data folder whose record locks do nothing), which would hide them.
 //
 // A restore goes in two calls, with the user's last question between them, so that every
 // question comes before anything is written:
@@ -86,7 +87,7 @@ enum class EsitoSostituzione {
   CopiaSenzaAccount,  // the chosen copy has no accounts, the database in use has them
   AltriAlLavoro,     // other workstations marked at work (terminali)
   DatabaseInUso,     // another program holds the database open or is writing it
-  AperturaNonVista,  // the open-lock companion cannot be opened (dettaglio: what to mend)
+  AperturaNonVista,  // the open-lock companion cannot be opened, or its locks are not seen (dettaglio: why)
   CopiaNonRiuscita,  // the copy beside the database, the database kept aside or the rename failed
   SpazioInsufficiente,  // no room on the disk for either copy (dettaglio: the folder)
   ControlloFallito,  // the restored database failed its check once in place: the old one is back

@@ -30,12 +30,19 @@ db::OpenOptions announced() { return {.password = settings::text(settings::kData
 
 // An announced open that other programs cannot see, its companion file unusable: said, naming
 // what to mend (`cartella`: "cartella dei dati"); the database is used all the same, and no
-// restore or compaction replaces it until the companion can be opened.
+// restore or compaction replaces it until the companion can be opened. A folder whose record
+// locks do nothing is said once a run: nothing there will change until the share is mended.
 void avvisaAperturaNonSegnalata(const QString& path, const QString& cartella) {
-  if (db::openLockUsable(path)) return;
-  ui::msgBox(db::openLockMessage(path, cartella) + "\rFino ad allora " + QFileInfo(path).fileName() +
-                 " non può essere sostituito (ripristino, compattazione).",
-             ui::vbExclamation);
+  const QString dopo = "\rFino ad allora " + QFileInfo(path).fileName() + " non può essere sostituito (ripristino, compattazione).";
+  if (!db::openLockUsable(path)) {
+    ui::msgBox(db::openLockMessage(path, cartella) + dopo, ui::vbExclamation);
+    return;
+  }
+  QStringList& detti = state().blocchiNonVistiDetti;
+  const QString compagno = db::openLockFile(path);
+  if (detti.contains(compagno) || db::openLockSeen(path)) return;
+  detti << compagno;
+  ui::msgBox(db::openLockUnseenMessage(path, cartella) + dopo, ui::vbExclamation);
 }
 
 QString numberAndDescription(const db::Error& e) { return QString::number(e.number()) + e.description(); }

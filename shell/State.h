@@ -10,6 +10,7 @@
 //   shell::addStateReset(clients::resetState);
 #include <QMap>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <functional>
 
@@ -35,6 +36,8 @@ struct ShellState {
   QString percorsoDbBrixo, percorsoDbInUso;
   int suDbSalvato = 0;
   long contaUtente = 0;
+  // The open-lock companions whose folder was said to lock nothing, so that it is said once a run.
+  QStringList blocchiNonVistiDetti;
 
   // Workstation
   QString codTerminale, descrTerminale, ultimoPercorso, ultimoModello;

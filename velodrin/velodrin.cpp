@@ -55,7 +55,12 @@ QString percorsoProdotti(const QString &cartellaProgramma)
 
 QString percorsoAperto(const QString &cartellaProgramma)
 {
-    return percorsoProdotti(cartellaProgramma) + QStringLiteral("-aperto");
+    // Beside the file the name leads to, links followed, as Brixo names it.
+    const QString prodotti = percorsoProdotti(cartellaProgramma);
+    const QString vero = QFileInfo(prodotti).canonicalFilePath();
+    const QFileInfo fi(vero.isEmpty() ? prodotti : vero);
+    const QString cartella = QFileInfo(fi.absolutePath()).canonicalFilePath();
+    return QDir(cartella.isEmpty() ? fi.absolutePath() : cartella).filePath(fi.fileName() + QStringLiteral("-aperto"));
 }
 
 QString percorsoQuenta(const QString &cartellaProgramma)

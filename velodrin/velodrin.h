@@ -43,7 +43,8 @@ QString passwordDatabase(const QString &cartellaProgramma);
 QString percorsoProdotti(const QString &cartellaProgramma);  // <folder>/Prodotti.mdb
 QString percorsoQuenta(const QString &cartellaProgramma);    // <folder>/Quenta.mdb
 // The companion of Prodotti.mdb on which every program that has it open holds a shared lock,
-// so that Brixo never replaces it under them: <folder>/Prodotti.mdb-aperto.
+// so that Brixo never replaces it under them: <folder>/Prodotti.mdb-aperto, beside the file
+// the name leads to when it is a symbolic link.
 QString percorsoAperto(const QString &cartellaProgramma);
 
 // The flag that refuses a second instance for the same program folder and

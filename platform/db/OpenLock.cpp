@@ -22,6 +22,7 @@ namespace {
 // a lock through it (closing any descriptor of the file would drop every lock of the process).
 struct Entry {
   int fd = -1;             // -1: the companion can be neither created nor opened as a plain file
+  int probe = -1;          // a second descriptor, to see this process's locks as another would
   int opens = 0;           // holdOpen() not yet released
   bool replacing = false;  // a ReplaceLock of this process holds it
 };
@@ -36,12 +37,9 @@ QHash<QString, Entry>& entries() {
   return e;
 }
 
-// One name per companion whatever the spelling of the database's folder.
-QString companion(const QString& databasePath) {
-  const QFileInfo fi(databasePath);
-  const QString folder = QFileInfo(fi.absolutePath()).canonicalFilePath();
-  return QDir(folder.isEmpty() ? fi.absolutePath() : folder).filePath(fi.fileName() + "-aperto");
-}
+// One name per companion whatever the spelling of the database's path: beside the file a
+// symbolic link leads to, so that two programs that reach the file by two names see each other.
+QString companion(const QString& databasePath) { return files::besideRealFile(databasePath, "-aperto"); }
 
 // Locks (F_RDLCK, F_WRLCK) or unlocks (F_UNLCK) the whole file without waiting.
 bool setLock(int fd, short type) {
@@ -63,6 +61,27 @@ bool lockedElsewhere(int fd) {
   l.l_type = F_WRLCK;
   l.l_whence = SEEK_SET;
   return ::fcntl(fd, F_GETLK, &l) == 0 && l.l_type != F_UNLCK;
+}
+
+// Whether a lock of this process on the companion is seen from a second open file description
+// of it, as another program would see it: an open file description lock (F_OFD_*) conflicts
+// with a record lock of its own process, where two record locks of one process never do.
+// `through` is the descriptor asked through, `type` the lock asked for. Where the question
+// itself cannot be asked (a kernel or file system without F_OFD_GETLK) nothing can be told:
+// taken as seen. Where locks do nothing (a share mounted without them) nothing is seen.
+bool conflictSeen(int through, short type) {
+  struct flock l {};
+  l.l_type = type;
+  l.l_whence = SEEK_SET;
+  if (::fcntl(through, F_OFD_GETLK, &l) != 0) return errno == EINVAL;
+  return l.l_type != F_UNLCK;
+}
+
+// The second descriptor of an entry, opened once and closed with the first (closing any
+// descriptor of the companion would drop this process's locks on it).
+int probeOf(Entry& e, const QString& file) {
+  if (e.probe < 0) e.probe = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  return e.probe;
 }
 
 // The companion opened, created first when missing: a descriptor of a plain file, else -1 (a
@@ -96,6 +115,7 @@ void forgetIfUnused(const QString& file) {
   auto it = entries().find(file);
   if (it == entries().end() || it->opens > 0 || it->replacing) return;
   if (it->fd >= 0) ::close(it->fd);
+  if (it->probe >= 0) ::close(it->probe);
   entries().erase(it);
 }
 
@@ -130,6 +150,36 @@ bool openLockUsable(const QString& databasePath) {
   return usable;
 }
 
+bool openLockSeen(const QString& databasePath) {
+  const QString file = companion(databasePath);
+  QMutexLocker guard(&mutex());
+  Entry& e = entry(file);
+  bool seen = true;  // an unusable companion is told apart (openLockUsable)
+  const int probe = e.fd >= 0 ? probeOf(e, file) : -1;
+  if (probe >= 0) {
+    struct flock l {};
+    l.l_type = F_RDLCK;
+    l.l_whence = SEEK_SET;
+    if (::fcntl(probe, F_OFD_SETLK, &l) == 0) {
+      seen = conflictSeen(e.fd, F_WRLCK);
+      l.l_type = F_UNLCK;
+      ::fcntl(probe, F_OFD_SETLK, &l);
+    } else {
+      // Refused by a replacement under way elsewhere: seen. No lock service: nothing is.
+      seen = heldElsewhere() || errno == EINVAL;
+    }
+  }
+  forgetIfUnused(file);
+  return seen;
+}
+
+QString openLockUnseenMessage(const QString& databasePath, const QString& cartella) {
+  return "La " + cartella + " (" + QDir::toNativeSeparators(QFileInfo(companion(databasePath)).absolutePath()) +
+         ") non blocca i file: i blocchi che un programma vi prende non sono visti dagli altri, e due postazioni "
+         "non possono lavorarci insieme senza rischi. Condividere la cartella con i blocchi dei file (per NFS, con "
+         "il servizio dei blocchi).";
+}
+
 QString openLockMessage(const QString& databasePath, const QString& cartella) {
   return "Impossibile aprire " + QDir::toNativeSeparators(companion(databasePath)) +
          ": controllare i permessi della " + cartella + ".";
@@ -152,7 +202,13 @@ ReplaceLock::ReplaceLock(const QString& databasePath) : key_(companion(databaseP
     // No open of another program could be seen, announced or not: refused until mended.
     unusable_ = true;
   } else if (setLock(e.fd, F_WRLCK)) {
-    held_ = true;
+    // Taken: it must also be seen, else no other program's open could be seen either.
+    const int probe = probeOf(e, key_);
+    held_ = probe < 0 || conflictSeen(probe, F_RDLCK);
+    if (!held_) {
+      unseen_ = true;
+      setLock(e.fd, e.opens > 0 ? F_RDLCK : F_UNLCK);
+    }
   } else if (errno == EBADF) {
     held_ = !lockedElsewhere(e.fd);  // a companion this account may only read: a look, no lock
   } else {

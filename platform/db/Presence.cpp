@@ -32,14 +32,7 @@ QHash<QString, Entry>& entries() {
   return e;
 }
 
-// One name per companion whatever the spelling of the database's path: beside the file a
-// symbolic link leads to, since a program may have opened it by either name.
-QString companion(const QString& databasePath) {
-  const QString real = QFileInfo(databasePath).canonicalFilePath();
-  const QFileInfo fi(real.isEmpty() ? databasePath : real);
-  const QString folder = QFileInfo(fi.absolutePath()).canonicalFilePath();
-  return QDir(folder.isEmpty() ? fi.absolutePath() : folder).filePath(fi.fileName() + "-presenze");
-}
+QString companion(const QString& databasePath) { return files::besideRealFile(databasePath, "-presenze"); }
 
 // The key as a byte offset: decimal digits only, at most 18 of them; -1 otherwise.
 qint64 offsetOf(const QString& key) {

@@ -126,6 +126,8 @@ void compattaProdotti(const QString& percorso) {
     const db::ReplaceLock sostituzione(percorso);
     if (sostituzione.companionUnusable())
       throw db::Error(db::err::kHeldByOther, db::openLockMessage(percorso, "cartella del programma"));
+    if (sostituzione.locksUnseen())
+      throw db::Error(db::err::kHeldByOther, db::openLockUnseenMessage(percorso, "cartella del programma"));
     if (!sostituzione.held())
       throw db::Error(db::err::kHeldByOther, "Il database è aperto da un altro programma (BRIXO o Velodrin). "
                                              "Riprovare quando sarà chiuso.");

@@ -24,6 +24,7 @@
 #include "tests/schema/OldDatabase.h"
 #include "tests/support/Presenze.h"
 #include "tests/support/SecondaPostazione.h"
+#include "tests/support/SenzaBlocchi.h"
 
 using namespace backuptest;
 using testsupport::Contains;
@@ -516,6 +517,65 @@ TEST_F(Ripristino, ALinkedDatabaseIsRestoredIntoTheFileItLeadsTo) {
             "Il database in uso è un collegamento simbolico che non porta a un file:\r" + database() +
                 "\rIl database in uso non è stato sostituito.");
   EXPECT_TRUE(QFileInfo(database()).isSymLink());
+}
+
+// A program of this very workstation that opened the database by another name, through a
+// symbolic link or straight, holds the restore back as any program does: both names lead to
+// one open-lock companion, beside the file.
+TEST_F(Ripristino, AProgramThatOpenedTheDatabaseByAnotherNameHoldsTheRestoreBack) {
+  copia(programma("salvo/dbBrixo.mdb"), 13);
+  const QString altrove = QDir(inst().root()).filePath("altra");
+  ASSERT_TRUE(QDir().mkpath(altrove));
+  const QString collegamento = QDir(altrove).filePath("dbBrixo.mdb");
+  ASSERT_TRUE(QFile::link(database(), collegamento));
+  const QString terminale = shell::state().codTerminale;
+  ASSERT_FALSE(terminale.isEmpty());
+  const struct {
+    const char* caso;
+    QString apertoDa, ripristinato;
+  } casi[] = {
+      {"opened through the link, restored by its file", collegamento, database()},
+      {"opened by its file, restored through the link", database(), collegamento},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.caso);
+    {
+      testsupport::PostazioneAlLavoro stessoTerminale(c.apertoDa, terminale, "Terminale prova");
+      const QByteArray prima = contenuto(database());
+      const backup::Sostituzione s = backup::sostituisciDatabase(backup::copiaSalvata(0), c.ripristinato);
+      EXPECT_EQ(s.esito, backup::EsitoSostituzione::DatabaseInUso);
+      EXPECT_EQ(contenuto(database()), prima);
+      stessoTerminale.chiudi();
+    }
+    EXPECT_EQ(restiDiRipristino(), QStringList());
+  }
+  const backup::Sostituzione s = backup::sostituisciDatabase(backup::copiaSalvata(0), collegamento);
+  ASSERT_EQ(s.esito, backup::EsitoSostituzione::Sostituito) << s.dettaglio.toStdString();
+  EXPECT_EQ(conta(database(), "nomi"), 13);
+}
+
+// On a data folder whose record locks do nothing no other program's open could be seen: every
+// restore is refused, saying why, and the database stays as it was.
+TEST_F(Ripristino, ADataFolderWhoseLocksDoNothingRefusesEveryRestore) {
+  if (!testsupport::senzaBlocchi()) return;
+  copia(programma("salvo/dbBrixo.mdb"), 13);
+  const QByteArray prima = contenuto(database());
+  const QString perche = db::openLockUnseenMessage(database(), "cartella dei dati");
+  EXPECT_EQ(perche, "La cartella dei dati (" + inst().dataFolder() +
+                        ") non blocca i file: i blocchi che un programma vi prende non sono visti dagli altri, e "
+                        "due postazioni non possono lavorarci insieme senza rischi. Condividere la cartella con i "
+                        "blocchi dei file (per NFS, con il servizio dei blocchi).");
+  ScriptedPrompter p;
+  QWidget* f = forms::show("Dbsalva");
+  forms::setControlText(f, "persel", backup::copiaSalvata(0));
+  p.expectMsgBox(perche + "\rIl database in uso non è stato sostituito.");
+  forms::call(f, "SSCommand1_Click");
+  EXPECT_EQ(contenuto(database()), prima);
+  EXPECT_FALSE(shell::programEnded());
+  const backup::Sostituzione s = backup::sostituisciDatabase(backup::copiaSalvata(0), database());
+  EXPECT_EQ(s.esito, backup::EsitoSostituzione::AperturaNonVista);
+  EXPECT_EQ(contenuto(database()), prima);
+  EXPECT_EQ(restiDiRipristino(), QStringList());
 }
 
 // Each restore keeps the database it replaced; the last few stay, the newest holding what the

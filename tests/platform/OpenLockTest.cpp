@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QThread>
 #include <functional>
@@ -15,6 +16,7 @@
 #include "tests/support/Aperture.h"
 #include "tests/support/FileDanneggiato.h"
 #include "tests/support/SecondaPostazione.h"
+#include "tests/support/SenzaBlocchi.h"
 #include "tests/support/UtenteComune.h"
 
 using testsupport::apertoDaQualcuno;
@@ -116,6 +118,38 @@ TEST_F(Aperture, AReplacementElsewhereRefusesAnotherAndHoldsTheOpensBack) {
   }
   EXPECT_EQ(erroreApertura("uno"), 0);
   EXPECT_TRUE(apertoDaQualcuno(file));
+}
+
+// Two names of one file, a symbolic link and the file, share one companion beside the file;
+// a lock taken there is seen through a second descriptor, as another program sees it.
+TEST_F(Aperture, OneFileByTwoNamesHasOneCompanionAndItsLocksAreSeen) {
+  const QString collegamento = dir.filePath("altro/nome.mdb");
+  ASSERT_TRUE(QDir().mkpath(dir.filePath("altro")));
+  ASSERT_TRUE(QFile::link(file, collegamento));
+  EXPECT_EQ(db::openLockFile(collegamento), db::openLockFile(file));
+  EXPECT_EQ(db::openLockFile(file), QFileInfo(file).canonicalFilePath() + "-aperto");
+  EXPECT_TRUE(db::openLockSeen(file));
+  db::open("uno", collegamento, {.announceOpen = true});
+  EXPECT_TRUE(apertoDaQualcuno(file));
+  EXPECT_TRUE(db::openLockSeen(file));
+  EXPECT_FALSE(SostituzioneAltrui(file).held());
+  db::close("uno");
+  const db::ReplaceLock sostituzione(collegamento);
+  EXPECT_TRUE(sostituzione.held());
+  EXPECT_FALSE(sostituzione.locksUnseen());
+}
+
+// Where record locks do nothing a lock taken is never seen: said, and no replacement held.
+TEST_F(Aperture, LocksThatDoNothingAreToldAndHoldNoReplacement) {
+  if (!testsupport::senzaBlocchi()) return;
+  EXPECT_TRUE(db::openLockUsable(file));
+  EXPECT_FALSE(db::openLockSeen(file));
+  db::open("uno", file, {.announceOpen = true});
+  EXPECT_FALSE(db::openLockSeen(file));
+  const db::ReplaceLock sostituzione(file);
+  EXPECT_FALSE(sostituzione.held());
+  EXPECT_TRUE(sostituzione.locksUnseen());
+  EXPECT_FALSE(sostituzione.companionUnusable());
 }
 
 // A companion this program cannot open hides every other program's open: the database opens

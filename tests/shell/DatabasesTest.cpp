@@ -14,10 +14,14 @@
 #include "shell/Office.h"
 #include "shell/Program.h"
 #include "shell/State.h"
+#include "shell/Workstation.h"
+#include "shell/Cartelle.h"
+#include "shell/Oggi.h"
 #include "tests/shell/Helpers.h"
 #include "tests/support/Aperture.h"
 #include "tests/support/Installation.h"
 #include "tests/support/ScriptedPrompter.h"
+#include "tests/support/SenzaBlocchi.h"
 
 using namespace shelltest;
 using testsupport::Contains;
@@ -129,6 +133,37 @@ TEST(Apridb, AnOpenOtherProgramsCannotSeeIsTold) {
   EXPECT_TRUE(db::isOpen("cnDbBrixo"));
   EXPECT_EQ(shell::state().descrTerminale, "Cassa");
   EXPECT_FALSE(shell::programEnded());
+}
+
+// A data folder whose record locks do nothing (a share mounted without them) is said at the
+// start, once a run: two workstations cannot work on it safely, and nothing replaces the
+// database there. The program goes on.
+TEST(Apridb, ADataFolderWhoseLocksDoNothingIsSaidOnce) {
+  if (!testsupport::senzaBlocchi()) return;
+  TempInstallation inst;
+  // The workstation known already, so that the start asks nothing else.
+  shell::leggiConfig();
+  const QString temp = shell::percorsoCartella(shell::Cartella::Temp);
+  ASSERT_TRUE(QDir().mkpath(temp));
+  const QString terminale =
+      shell::codiceTerminale(shell::timbroTerminale(shell::dataCreazioneCartella(temp), shell::oggi()));
+  preparaApertura(inst, "DELETE FROM Versione");
+  db::open("x", inst.dataFile("dbBrixo.mdb"))
+      .exec("INSERT INTO terminali (nuterm, descr, accspe) VALUES (?, 'Cassa', 0)", {terminale});
+  db::close("x");
+  ScriptedPrompter p;
+  p.expectMsgBox("La cartella dei dati (" + inst.dataFolder() +
+                 ") non blocca i file: i blocchi che un programma vi prende non sono visti dagli altri, e due "
+                 "postazioni non possono lavorarci insieme senza rischi. Condividere la cartella con i blocchi dei "
+                 "file (per NFS, con il servizio dei blocchi).\r"
+                 "Fino ad allora dbBrixo.mdb non può essere sostituito (ripristino, compattazione).");
+  shell::apridb();
+  EXPECT_TRUE(db::isOpen("cnDbBrixo"));
+  EXPECT_FALSE(shell::programEnded());
+  EXPECT_EQ(shell::state().descrTerminale, "Cassa");
+  db::closeAll();
+  shell::apridb();  // opened again (after a save): not said again
+  EXPECT_TRUE(db::isOpen("cnDbBrixo"));
 }
 
 TEST(Apridb, MissingMainDatabaseAsksAboutTheConfiguration) {
