@@ -28,6 +28,8 @@ QString copiaSalvata(int slot) {
   return nelProgramma(shell::Cartella::Salvataggi, slot == 0 ? QString("dbBrixo.mdb") : QString("dbBrixo%1.mdb").arg(slot));
 }
 
+QString copiaInScrittura() { return nelProgramma(shell::Cartella::Salvataggi, "dbBrixo.mdb.nuovo"); }
+
 QString listaSalvataggi() { return QDir(text::trim(shell::state().percorsoDati)).filePath("dblista.mdb"); }
 QString databaseDati() { return QDir(shell::state().percorsoDati).filePath("dbBrixo.mdb"); }
 

@@ -6,6 +6,8 @@
 //   <program>/DbBrixo/dbxxxx.mdb    the temporary copy of a save made while others work
 //   <program>/salvo/dbBrixo.mdb     the newest saved copy; dbBrixo1.mdb and dbBrixo2.mdb the
 //                                   two before it (slots 1 and 2), private to the workstation
+//   <program>/salvo/dbBrixo.mdb.nuovo  the newest saved copy while it is written and read back,
+//                                   before it takes its name
 //   <data>/dblista.mdb              the list of saves, shared by every workstation
 #include <QDateTime>
 #include <QString>
@@ -19,6 +21,7 @@ namespace backup {
 QString copiaLavoro();
 QString copiaTemporanea();
 QString copiaSalvata(int slot = 0);  // 0 the newest, 1 and 2 the older ones
+QString copiaInScrittura();
 QString listaSalvataggi();
 // The main database of the data folder in use.
 QString databaseDati();

@@ -391,6 +391,28 @@ QString rigaContenuto(const QString& titolo, const Contenuto& c, const char* qua
          ", " + conteggio(c.movimenti, "movimento", "movimenti") + ".";
 }
 
+// When the chosen copy was saved (see the header): this workstation's row of the list of saves
+// beside the database, for its newest saved copy; else the file's last change, read now.
+QDateTime quandoSalvata(const QString& scelta, const QString& database) {
+  const QDateTime modificata = QFileInfo(scelta).lastModified();
+  const QString nuova = QFileInfo(copiaSalvata(0)).canonicalFilePath();
+  if (nuova.isEmpty() || QFileInfo(scelta).canonicalFilePath() != nuova) return modificata;
+  const QString lista = QFileInfo(database).absoluteDir().filePath("dblista.mdb");
+  if (!QFileInfo(lista).isFile()) return modificata;
+  try {
+    Connessione c("quando", lista, true);
+    if (!c.cn().tableExists("Termsalv")) return modificata;
+    const auto r = c.cn().first("SELECT giorno, Ora FROM Termsalv WHERE nuterm = ? ORDER BY rowid LIMIT 1",
+                                {shell::state().codTerminale});
+    if (!r) return modificata;
+    const QDate giorno = QDate::fromString(r->text("giorno").left(10), Qt::ISODate);
+    const QTime ora = QTime::fromString(r->text("Ora").left(8), "HH:mm:ss");
+    return giorno.isValid() && ora.isValid() ? QDateTime(giorno, ora) : modificata;
+  } catch (const db::Error&) {
+    return modificata;
+  }
+}
+
 }  // namespace
 
 Proposta proponiSostituzione(const QString& scelta, const QString& database) {
@@ -410,16 +432,19 @@ Proposta proponiSostituzione(const QString& scelta, const QString& database) {
 
   // The copy as the restore would take it, read there and removed.
   const QString nuovo = nuovoDi(file);
+  const QDateTime salvata = quandoSalvata(scelta, database);
   p.rifiuto = copiaIntera(scelta, file, p.stato);
   if (!p.rifiutata()) p.rifiuto = verifica(nuovo);
   if (!p.rifiutata()) {
     p.copia = leggiContenuto(nuovo);
-    p.copia.modificato = QFileInfo(scelta).lastModified();
+    p.copia.modificato = salvata;
   }
   rimuoviConPrefisso(file, ".ripristino");
   if (p.rifiutata()) return p;
 
+  // The state before the counts: a save made after it, even while they are read, is seen.
   bool inUsoDelProgramma = false;
+  p.statoInUso = db::fileState(file);
   p.inUso = leggiContenuto(file, &inUsoDelProgramma);
   if (p.copia.account == 0) {
     if (p.inUso.letto && p.inUso.account > 0) {
@@ -437,7 +462,10 @@ Proposta proponiSostituzione(const QString& scelta, const QString& database) {
 }
 
 QString descriviProposta(const Proposta& p) {
-  QString out = rigaContenuto("Copia scelta", p.copia, "salvata");
+  QString out = p.dopoCambio ? QString("\rIl database in uso è cambiato dopo la domanda precedente: un altro terminale "
+                                       "lo ha scritto. Ecco com'è ora.")
+                             : QString();
+  out += rigaContenuto("Copia scelta", p.copia, "salvata");
   out += rigaContenuto("Database in uso", p.inUso, "modificato");
   for (const ConservatoDaTogliere& c : p.daTogliere)
     out += "\rPer fare posto sarà tolto il database sostituito conservato " + c.percorso + ", del " + giorno(c.quando) +
@@ -458,6 +486,8 @@ Sostituzione sostituisciDatabase(const Proposta& p) {
   const Sostituzione altri = nessunAltro(sostituzione, p.database, file);
   if (altri.esito != EsitoSostituzione::Sostituito) return altri;
   riprendi(file);
+  // The database in use as the question showed it, and nothing else.
+  if (db::fileState(file) != p.statoInUso) return {EsitoSostituzione::DatabaseCambiato};
 
   const QString nuovo = nuovoDi(file);
   db::SourceState stato;
@@ -539,6 +569,8 @@ QString messaggioSostituzione(const Sostituzione& s, const QString& scelta) {
                   ? QString()
                   : "\rSi possono togliere i database sostituiti conservati:\r" + s.rimovibili.join("\r")) +
              nonSostituito;
+    case EsitoSostituzione::DatabaseCambiato:
+      return "Il database in uso è cambiato dopo la domanda: un altro terminale lo ha scritto." + nonSostituito;
     case EsitoSostituzione::CollegamentoInterrotto:
       return "Il database in uso è un collegamento simbolico che non porta a un file:\r" + s.dettaglio + nonSostituito;
     case EsitoSostituzione::ControlloFallito:

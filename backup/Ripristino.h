@@ -5,8 +5,9 @@
 // Refused, the database left as it was:
 //   - a save's work copies (DbBrixo/NonServe.mdb, DbBrixo/dbxxxx.mdb): a save cut short leaves
 //     them empty or half written;
-//   - a file that SQLite cannot read whole, its WAL and journal with it (a file beside it that
-//     cannot be read is named);
+//   - a file that SQLite cannot read whole, its WAL and its hot journal with it (a file beside
+//     it that cannot be read is named; a journal that is not hot, which SQLite ignores, is left
+//     out, db::copyWhole);
 //   - a file that another program is writing: SQLite's write locks held on it before or after
 //     its bytes are copied, or its bytes changed meanwhile (db::copyWhole);
 //   - a file that is no main database of the program: it must pass PRAGMA integrity_check and
@@ -30,16 +31,23 @@
 //     day); descriviProposta gives the lines the question shows. When the database in use
 //     cannot be read its accounts are unknown: a copy with no accounts is then taken only
 //     after the question has said that the office would open with no login (senzaAccesso);
+//     The day of the save is the save's own: for this workstation's newest saved copy, its row
+//     in the list of saves beside the database (a session on the saved copy writes into the
+//     file, and its time of last change then tells when that session ended); for any other
+//     file its time of last change, read before anything opens it;
 //   - sostituisciDatabase(proposta) does it: it checks again (a workstation or program come
-//     meanwhile refuses it), copies the chosen copy again and refuses it when its files are no
-//     longer those the question described, and keeps and removes what the question named.
+//     meanwhile refuses it), refuses it when the database in use is no longer as the question
+//     described it (DatabaseCambiato: another workstation saved meanwhile; the caller asks
+//     again, confermaSostituzione in backup/forms), copies the chosen copy again and refuses
+//     it when its files are no longer those the question described, and keeps and removes
+//     what the question named.
 //
 // A database whose name is a symbolic link is replaced at the file the link leads to (through
 // every link of a chain): the link stays, and every file below lies beside that file.
 //
 // The replacement, each step leaving a whole database under the database's name:
 //   1. the chosen copy is copied beside the database as "<database>.ripristino" (private), with
-//      its WAL and its journal, and read whole there by SQLite (db::copyWhole: a transaction
+//      its WAL and its hot journal, and read whole there by SQLite (db::copyWhole: a transaction
 //      still in its "-wal" written in, one cut short in its "-journal" undone, the copy in the
 //      rollback journal with nothing beside it; the chosen files are never opened), then
 //      checked there: what is checked is what takes the database's place. When the disk has
@@ -92,6 +100,7 @@ enum class EsitoSostituzione {
   SpazioInsufficiente,  // no room on the disk for either copy (dettaglio: the folder)
   ControlloFallito,  // the restored database failed its check once in place: the old one is back
   CollegamentoInterrotto,  // the database's name is a symbolic link that leads to no file name
+  DatabaseCambiato,  // the database in use changed after the question: it must be asked again
 };
 
 struct Sostituzione {
@@ -111,7 +120,7 @@ struct Contenuto {
   bool presente = false;  // the file is there
   bool letto = false;     // and could be read (else the rest is empty)
   QString studio;         // the office's name (row 1 of `Accesso`)
-  QDateTime modificato;   // the file's last change: the day of the save, for a saved copy
+  QDateTime modificato;   // the file's last change; for the chosen copy, the day of the save
   qint64 nomi = 0, portafogli = 0, movimenti = 0, account = 0;
 };
 
@@ -135,6 +144,9 @@ struct Proposta {
   // would open with no login.
   bool senzaAccesso = false;
   db::SourceState stato = {};  // the chosen files as they were read
+  db::SourceState statoInUso = {};  // the database in use and its journal, as read for the question
+  // The question follows one whose database in use changed before "Sì": it says so first.
+  bool dopoCambio = false;
   bool rifiutata() const { return rifiuto.esito != EsitoSostituzione::Sostituito; }
 };
 
@@ -144,6 +156,8 @@ struct Proposta {
 // after opening it, is closed first.
 Proposta proponiSostituzione(const QString& scelta, const QString& database);
 // The lines the last question shows, each after a "\r":
+//   "\rIl database in uso è cambiato dopo la domanda precedente: un altro terminale lo ha
+//    scritto. Ecco com'è ora."   (dopoCambio)
 //   "\rCopia scelta: studio «Studio Neri», salvata il 28/12/2026 alle 18:05: 12 nominativi,
 //    3 portafogli, 240 movimenti."
 //   "\rDatabase in uso: studio «Studio Rossi», modificato il 30/12/2026 alle 15:40: 30

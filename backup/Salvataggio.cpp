@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <cstdio>
 
 #include "backup/ControlloIndici.h"
 #include "backup/ControlloRecord.h"
@@ -18,6 +19,7 @@
 #include "platform/ui/Ui.h"
 #include "schema/Schema.h"
 #include "shell/Databases.h"
+#include "shell/Log.h"
 #include "shell/Oggi.h"
 #include "shell/Program.h"
 #include "shell/State.h"
@@ -95,9 +97,10 @@ void altriUtenti() {
 
 // ---- the steps both saves end with ---------------------------------------------------------------
 
-bool ruota() {
+// The rotation; false when it failed, the program then ended.
+bool ruota(QStringList& tolti) {
   try {
-    ruotaCopie();
+    tolti += ruotaCopie();
     return true;
   } catch (const ErroreRotazione& e) {
     ui::setHourglass(false);
@@ -121,15 +124,50 @@ bool erroreConservazione(const db::Error& e) {
   return false;
 }
 
-// The rotation, the newest saved copy and its version, the main database opened again and the
-// workstation's row of the list of saves.
-void conserva(const char* tipoSalvataggio) {
+// A file of the save folder removed, with why, written in the log; its line for the save's
+// closing message.
+QString togli(const QString& file, const char* perche) {
+  const QString riga = file + " (" + perche + ")";
+  shell::registraEvento("Salvataggio: tolto dalla cartella dei salvataggi " + riga);
+  return riga;
+}
+
+// The newest copy written under its provisional name and read back whole; a provisional copy a
+// save cut short left there is removed first. Throws db::Error, the provisional copy removed.
+void scriviCopiaNuova(QStringList& tolti) {
+  const QString provvisoria = copiaInScrittura();
+  if (QFileInfo::exists(provvisoria)) {
+    rimuovi(provvisoria);
+    tolti << togli(provvisoria, "lasciato da un salvataggio interrotto");
+  }
+  bool lettura = false;
+  if (const int errore = files::copyPrivate(copiaLavoro(), provvisoria, &lettura); errore != 0)
+    throw erroreFile(lettura ? copiaLavoro() : provvisoria);
+  if (!copiaIntera(provvisoria, true)) {
+    QFile::remove(provvisoria);
+    throw db::Error(db::err::kUnrecognisedFormat, "La copia " + provvisoria + " non si rilegge intera");
+  }
+}
+
+// The newest copy, written and read back, then the rotation, and the copy renamed into its
+// place; the version it holds. False when the program ended.
+bool conservaCopia(RigaSalvataggio& riga, QStringList& tolti) {
   shell::ShellState& s = shell::state();
-  if (!ruota()) return;
-  RigaSalvataggio riga{s.codTerminale, s.descrTerminale, {}, {}, {}, tipoSalvataggio};
-  const QString nuova = copiaSalvata(0);
+  const QString nuova = copiaSalvata(0), provvisoria = copiaInScrittura();
   try {
-    copiaPrivata(copiaLavoro(), nuova);
+    scriviCopiaNuova(tolti);
+  } catch (const db::Error& e) {
+    return erroreConservazione(e);
+  }
+  if (!ruota(tolti)) {
+    QFile::remove(provvisoria);
+    return false;
+  }
+  try {
+    if (std::rename(QFile::encodeName(provvisoria).constData(), QFile::encodeName(nuova).constData()) != 0) {
+      QFile::remove(provvisoria);
+      throw erroreFile(nuova);
+    }
     s.salvataggioEseguito = 1;
     s.percorsoSalvataggio = nuova;
     Connessione v("salvata", nuova, true);
@@ -138,8 +176,20 @@ void conserva(const char* tipoSalvataggio) {
       riga.dtprog = r->text("data");
     }
   } catch (const db::Error& e) {
-    if (!erroreConservazione(e)) return;
+    return erroreConservazione(e);
   }
+  return true;
+}
+
+// The newest saved copy and the rotation, the main database opened again and the workstation's
+// row of the list of saves.
+void conserva(const char* tipoSalvataggio) {
+  shell::ShellState& s = shell::state();
+  RigaSalvataggio riga{s.codTerminale, s.descrTerminale, {}, {}, {}, tipoSalvataggio};
+  QStringList tolti;
+  const bool continua = conservaCopia(riga, tolti);
+  if (!tolti.isEmpty()) s.notaSalvataggio = "\rTolti dalla cartella dei salvataggi: " + tolti.join("; ");
+  if (!continua) return;
   try {
     db::open(shell::cnDbBrixo, s.percorsoDbBrixo,
              {.password = settings::text(settings::kDatabasePassword), .announceOpen = true});
@@ -219,17 +269,47 @@ bool altriAlLavoro(const QString& file, const QString& codTerminale) {
   return db::fileIsLocked(file);
 }
 
-void ruotaCopie() {
+bool copiaIntera(const QString& file, bool ognipagina) {
+  if (QFileInfo(file).size() == 0) return false;
+  try {
+    // SQLite refuses at once a file shorter than the pages its header counts.
+    Connessione c("rilettura", file, true);
+    c.cn().scalar("SELECT COUNT(*) FROM sqlite_master");
+    if (ognipagina && c.cn().scalar("PRAGMA integrity_check").toString() != "ok") return false;
+  } catch (const db::Error& e) {
+    // A copy another program holds is not known to be broken.
+    return !ognipagina && e.number() != db::err::kUnrecognisedFormat;
+  }
+  return true;
+}
+
+QStringList ruotaCopie() {
   const QString nuova = copiaSalvata(0), uno = copiaSalvata(1), due = copiaSalvata(2);
+  QStringList tolti;
+  // No copy that is no database goes into a slot, nor stays where a whole one could go. The
+  // newest one that cannot be removed stays where it is, for the new copy to be renamed over.
+  bool daRuotare = QFileInfo(nuova).isFile();
+  for (int slot = 0; slot < 3; ++slot) {
+    const QString f = copiaSalvata(slot);
+    if (!QFileInfo(f).isFile() || copiaIntera(f, false)) continue;
+    const bool vuoto = QFileInfo(f).size() == 0;
+    if (slot == 0) daRuotare = false;
+    if (!QFile::remove(f)) {
+      if (slot == 0) continue;
+      throw ErroreRotazione{slot, erroreFile(f)};
+    }
+    tolti << togli(f, vuoto ? "vuoto" : "danneggiato");
+  }
   const auto sposta = [&](int slot, const QString& verso) {
     if (QFileInfo::exists(verso) && !QFile::remove(verso)) throw ErroreRotazione{slot, erroreFile(verso)};
     if (!QFile::rename(nuova, verso)) throw ErroreRotazione{slot, erroreFile(verso)};
+    return tolti;
   };
-  if (!QFileInfo::exists(nuova)) return;
+  if (!daRuotare) return tolti;
   if (!QFileInfo::exists(uno)) return sposta(1, uno);
   if (!QFileInfo::exists(due)) return sposta(2, due);
   if (QFileInfo(uno).lastModified() > QFileInfo(due).lastModified()) return sposta(2, due);
-  sposta(1, uno);
+  return sposta(1, uno);
 }
 
 void impostaDopoCompattamento(std::function<void(const QString&)> azione) { g_dopoCompattamento = std::move(azione); }
@@ -239,6 +319,7 @@ void impostaDopoCompattamento(std::function<void(const QString&)> azione) { g_do
 void savedb() {
   shell::ShellState& s = shell::state();
   s.salvataggioEseguito = 0;
+  s.notaSalvataggio.clear();
   db::close(shell::cnDbBrixo);
   s.riaperturaDb = 0;
   apriAvanzamento();

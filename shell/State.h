@@ -94,6 +94,8 @@ struct ShellState {
   int riaperturaDb = 0;
   int salvataggioEseguito = 0;
   QString percorsoSalvataggio;
+  // What the save removed from the save folder, the line its closing message adds (empty: none).
+  QString notaSalvataggio;
 };
 
 ShellState& state();

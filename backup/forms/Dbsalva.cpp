@@ -10,6 +10,7 @@
 
 #include "backup/Copie.h"
 #include "backup/Ripristino.h"
+#include "backup/forms/Conferma.h"
 #include "backup/forms/ElencoCopie.h"
 #include "platform/forms/Kit.h"
 #include "platform/text/Text.h"
@@ -73,19 +74,18 @@ void Dbsalva::SSCommand1_Click() {
     ui::HourglassGuard attesa;
     proposta = proponiSostituzione(scelta, database);
   }
-  Sostituzione esito = proposta.rifiuto;
-  if (!proposta.rifiutata()) {
-    const QString conservazione =
-        proposta.conservato.isEmpty()
-            ? QString("\rIl database in uso manca: non c'è nulla da conservare.")
-            : "\rSe rispondi si i dati in esso contenuti saranno conservati in " + proposta.conservato;
-    if (ui::msgBox("Vuoi sostituire il database " + databaseDati() + " con " + scelta + " ?" + conservazione +
-                       descriviProposta(proposta),
-                   ui::vbYesNo | ui::vbDefaultButton2) != ui::vbYes)
-      return;
-    ui::HourglassGuard attesa;
-    esito = sostituisciDatabase(proposta);
-  }
+  const std::optional<Sostituzione> risposta = confermaSostituzione(
+      proposta,
+      [&](const Proposta& p) {
+        const QString conservazione =
+            p.conservato.isEmpty() ? QString("\rIl database in uso manca: non c'è nulla da conservare.")
+                                   : "\rSe rispondi si i dati in esso contenuti saranno conservati in " + p.conservato;
+        return "Vuoi sostituire il database " + databaseDati() + " con " + scelta + " ?" + conservazione +
+               descriviProposta(p);
+      },
+      ui::vbYesNo | ui::vbDefaultButton2);
+  if (!risposta) return;
+  const Sostituzione& esito = *risposta;
   if (esito.esito != EsitoSostituzione::Sostituito) {
     shell::registraEvento("Ripristino di " + database + " da " + scelta + " non riuscito: " +
                           messaggioSostituzione(esito, scelta).section('\r', 0, 0));

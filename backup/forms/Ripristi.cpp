@@ -17,6 +17,7 @@
 #include "backup/Riparazione.h"
 #include "backup/Servizi.h"
 #include "backup/forms/Avvisi.h"
+#include "backup/forms/Conferma.h"
 #include "engine/State.h"
 #include "mandates/SchedaCliente.h"
 #include "platform/forms/Forms.h"
@@ -432,20 +433,16 @@ void Ripristi::reale_Click() {
     ui::msgBox(messaggioScambio(esito), ui::vbExclamation);
     shell::endProgram();
   };
-  if (proposta.rifiutata()) return nonRiuscito(proposta.rifiuto);
-  if (ui::msgBox(domandaScambio(proposta), ui::vbYesNo | ui::vbDefaultButton2 | ui::vbExclamation) != ui::vbYes) {
+  const std::optional<Sostituzione> esito =
+      confermaSostituzione(proposta, domandaScambio, ui::vbYesNo | ui::vbDefaultButton2 | ui::vbExclamation);
+  if (!esito) {
     senzaSostituire();
     shell::endProgram();
     return;
   }
-  Sostituzione esito;
-  {
-    ui::HourglassGuard clessidra;
-    esito = sostituisciDatabase(proposta);
-  }
-  if (esito.esito != EsitoSostituzione::Sostituito) return nonRiuscito(esito);
+  if (esito->esito != EsitoSostituzione::Sostituito) return nonRiuscito(*esito);
   shell::registraEvento("Scambio: database in uso sostituito con il salvataggio");
-  ui::msgBox(messaggioScambio(esito));
+  ui::msgBox(messaggioScambio(*esito));
   shell::endProgram();
 }
 

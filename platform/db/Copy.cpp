@@ -307,9 +307,6 @@ void removeAbandoned(const QString& folder) {
 
 // ---- the copy of a file nobody writes ----------------------------------------------------
 
-// What SQLite reads beside a database file.
-const char* const kBeside[] = {"-wal", "-journal"};
-
 void removeWithBeside(const QString& file) {
   for (const char* suffix : {"", "-wal", "-journal", "-shm"}) QFile::remove(file + suffix);
 }
@@ -377,6 +374,26 @@ SourceState stateOf(const QString& source) {
   return out;
 }
 
+// Whether the rollback journal beside `source` is hot, as SQLite decides it when it opens the
+// file (its pager's test for a hot journal): the journal exists, the database has pages, its
+// first byte is not zero, and no other connection holds the RESERVED lock (probed around the
+// copy, by beingWritten). A journal that TRUNCATE left empty, or whose header PERSIST zeroed,
+// is no hot journal: SQLite leaves it alone and plays nothing back. One that cannot be opened
+// counts as hot, as SQLite counts it: its copy then fails, naming it.
+bool hotJournal(const QString& source) {
+  const QString journal = source + "-journal";
+  struct stat st {};
+  if (::stat(QFile::encodeName(journal).constData(), &st) != 0) return false;
+  if (!S_ISREG(st.st_mode)) return true;
+  if (QFileInfo(source).size() == 0) return false;
+  const int fd = ::open(QFile::encodeName(journal).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return true;
+  char first = 0;
+  const ssize_t n = ::pread(fd, &first, 1, 0);
+  ::close(fd);
+  return n < 0 || (n == 1 && first != 0);
+}
+
 Error inUse(const char* why) { return Error(kCopySourceInUse, QString("è in uso da un altro programma") + why); }
 
 void copyBytes(const QString& from, const QString& to) {
@@ -427,8 +444,8 @@ SourceState copyWhole(const QString& source, const QString& target) {
     const SourceState before = stateOf(source);
     if (beingWritten(source)) throw inUse(", che lo sta scrivendo");
     copyBytes(source, target);
-    for (const char* suffix : kBeside)
-      if (QFileInfo::exists(source + suffix)) copyBytes(source + suffix, target + suffix);
+    if (QFileInfo::exists(source + "-wal")) copyBytes(source + "-wal", target + "-wal");
+    if (hotJournal(source)) copyBytes(source + "-journal", target + "-journal");
     if (beingWritten(source)) throw inUse(", che lo sta scrivendo");
     if (stateOf(source) != before) throw inUse(": è cambiato durante la copia");
     settle(target, source);
@@ -438,6 +455,8 @@ SourceState copyWhole(const QString& source, const QString& target) {
     throw;
   }
 }
+
+SourceState fileState(const QString& file) { return stateOf(file); }
 
 void copyConsistent(const QString& source, const QString& target, const CopyOptions& options) {
   removeAbandoned(QFileInfo(target).absolutePath());

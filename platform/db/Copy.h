@@ -30,7 +30,10 @@
 // rollback journal ("-journal": a transaction cut short, to be undone), are copied byte for
 // byte, and only the copy is opened: its journal played back or its WAL written in, then set
 // to the rollback journal of the program's files with nothing left beside it. A file in the
-// rollback journal with no journal is left as copied, byte for byte.
+// rollback journal with no journal is left as copied, byte for byte. The journal is copied only
+// when it is hot as SQLite decides it (it exists, the file has pages, its first byte is not
+// zero, no RESERVED lock is held): one that journal_mode=TRUNCATE left empty or PERSIST left
+// with a zeroed header is a journal SQLite ignores, and is left out of the copy.
 //
 // Nothing may write the file meanwhile, and the copy makes sure of it, never opening the file
 // through SQLite. Before the first byte is read and after the last, no other process may hold
@@ -87,5 +90,8 @@ struct SourceState {
 // when SQLite cannot read the copy whole (not a database, damaged, a WAL it cannot take). The
 // target and what lies beside it are replaced; on any failure none of them is left.
 SourceState copyWhole(const QString& source, const QString& target);
+// The state copyWhole compares, of any database file and those beside it, read without
+// opening it through SQLite: the same after as before only when nothing wrote it meanwhile.
+SourceState fileState(const QString& file);
 
 }  // namespace db

@@ -3,13 +3,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTextStream>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <functional>
 #include <vector>
 
 #include "platform/db/Db.h"
@@ -25,26 +25,60 @@ bool groupFolder(const QString& folder) {
 
 bool setMode(const QString& path, mode_t mode) { return ::chmod(QFile::encodeName(path).constData(), mode) == 0; }
 
-// A new file through QSaveFile: created private first, so that the rename keeps its rights.
-// The empty file is removed again when nothing was written into it.
-class NewPrivate {
- public:
-  explicit NewPrivate(const QString& path) : path_(path), created_(!QFileInfo::exists(path)) {
-    if (created_) createPrivateFile(path);
-  }
-  ~NewPrivate() {
-    if (created_ && !kept_) QFile::remove(path_);
-  }
-  bool keep(bool ok) {
-    kept_ = ok;
-    return ok;
-  }
+std::function<void(const QString&)> g_afterBlock;
 
- private:
-  QString path_;
-  bool created_;
-  bool kept_ = false;
-};
+void afterBlock(const QString& written) {
+  if (g_afterBlock) g_afterBlock(written);
+}
+
+// Every byte of `data`, through the short writes and interruptions the system may make.
+bool writeAll(int fd, const char* data, size_t size) {
+  for (size_t done = 0; done < size;) {
+    const ssize_t w = ::write(fd, data + done, size - done);
+    if (w < 0 && errno == EINTR) continue;
+    if (w == 0) errno = EIO;
+    if (w <= 0) return false;
+    done += static_cast<size_t>(w);
+  }
+  return true;
+}
+
+// The file a path names once its links are followed: the new file must take the place of the
+// file, never of the link.
+QString finalFile(const QString& path) {
+  QString p = path;
+  for (int i = 0; i < 40; ++i) {
+    const QFileInfo fi(p);
+    if (!fi.isSymLink()) return p;
+    p = fi.symLinkTarget();
+  }
+  return p;
+}
+
+// Replaces `target` with what `write` puts into a new file: the new file is made under a
+// temporary name beside it ("<target>.XXXXXX", private from the moment it exists), written, put
+// on the disk and only then renamed over the target. So the target is always the old file or
+// the whole new one, and a program killed half way leaves the temporary file, never an empty or
+// half-written target. The new file takes the old one's rights (the private rights with
+// `ownerOnly`), or a new private file's. An existing target that cannot be written, or is a
+// folder, is refused.
+bool replaceWith(const QString& target, bool ownerOnly, const std::function<bool(int fd, const QString& temp)>& write) {
+  const QString final = finalFile(target);
+  const QByteArray name = QFile::encodeName(final);
+  struct stat old {};
+  const bool exists = ::stat(name.constData(), &old) == 0;
+  if (exists && (S_ISDIR(old.st_mode) || ::access(name.constData(), W_OK) != 0)) return false;
+  const mode_t privateMode = groupFolder(QFileInfo(final).absolutePath()) ? 0660 : 0600;
+  const mode_t mode = exists && !ownerOnly ? (old.st_mode & 07777) : privateMode;
+  QByteArray temp = name + ".XXXXXX";
+  const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+  if (fd < 0) return false;
+  bool ok = ::fchmod(fd, mode) == 0 && write(fd, QFile::decodeName(temp)) && ::fsync(fd) == 0;
+  if (::close(fd) != 0) ok = false;
+  if (ok) ok = ::rename(temp.constData(), name.constData()) == 0;
+  if (!ok) ::unlink(temp.constData());
+  return ok;
+}
 
 }  // namespace
 
@@ -100,16 +134,9 @@ QString firstLine(const QString& path, bool* ok) {
 }
 
 bool writeLines(const QString& path, const QStringList& lines) {
-  NewPrivate nuovo(path);
-  QSaveFile f(path);
-  if (!f.open(QIODevice::WriteOnly)) return false;
   QByteArray out;
   for (const QString& l : lines) out += l.toUtf8() + "\r\n";
-  if (f.write(out) != out.size()) {
-    f.cancelWriting();
-    return false;
-  }
-  return nuovo.keep(f.commit());
+  return replaceWith(path, false, [&](int fd, const QString&) { return writeAll(fd, out.constData(), out.size()); });
 }
 
 bool appendText(const QString& path, const QString& text) {
@@ -129,28 +156,18 @@ bool removeFile(const QString& path) {
 bool copyReplacing(const QString& source, const QString& target, bool ownerOnly) {
   QFile in(source);
   if (!in.open(QIODevice::ReadOnly)) return false;
-  NewPrivate nuovo(target);
-  QSaveFile out(target);
-  if (!out.open(QIODevice::WriteOnly)) return false;
-  QFileDevice::Permissions privateRights = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-  if (groupFolder(QFileInfo(target).absolutePath())) privateRights |= QFileDevice::ReadGroup | QFileDevice::WriteGroup;
-  if (ownerOnly && !out.setPermissions(privateRights)) {
-    out.cancelWriting();
-    return false;
-  }
-  while (!in.atEnd()) {
-    const QByteArray chunk = in.read(1 << 20);
-    if (chunk.isEmpty() && in.error() != QFile::NoError) {
-      out.cancelWriting();
-      return false;
+  return replaceWith(target, ownerOnly, [&](int fd, const QString& temp) {
+    while (!in.atEnd()) {
+      const QByteArray chunk = in.read(1 << 20);
+      if (chunk.isEmpty() && in.error() != QFile::NoError) return false;
+      if (!writeAll(fd, chunk.constData(), chunk.size())) return false;
+      afterBlock(temp);
     }
-    if (out.write(chunk) != chunk.size()) {
-      out.cancelWriting();
-      return false;
-    }
-  }
-  return nuovo.keep(out.commit());
+    return in.error() == QFile::NoError;
+  });
 }
+
+void setAfterBlock(std::function<void(const QString& written)> action) { g_afterBlock = std::move(action); }
 
 int copyPrivate(const QString& source, const QString& target, bool* reading) {
   if (reading) *reading = true;
@@ -184,11 +201,11 @@ int copyPrivate(const QString& source, const QString& target, bool* reading) {
       break;
     }
     if (n == 0) break;
-    for (ssize_t done = 0; done < n && error == 0;) {
-      const ssize_t w = ::write(out, buffer.data() + done, static_cast<size_t>(n - done));
-      if (w < 0 && errno != EINTR) error = errno;
-      if (w > 0) done += w;
+    if (!writeAll(out, buffer.data(), static_cast<size_t>(n))) {
+      error = errno;
+      break;
     }
+    afterBlock(target);
   }
   if (error == 0 && ::fsync(out) != 0) error = errno;
   if (::close(out) != 0 && error == 0) error = errno;

@@ -9,6 +9,7 @@
 // for others.
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace files {
 
@@ -31,7 +32,8 @@ QString besideRealFile(const QString& path, const QString& suffix);
 
 // The first line of a text file without its terminator; *ok false when it cannot be read.
 QString firstLine(const QString& path, bool* ok = nullptr);
-// Rewrites a text file with the lines, each ended by CR LF (a new file private).
+// Rewrites a text file with the lines, each ended by CR LF (a new file private), as
+// copyReplacing replaces a file.
 bool writeLines(const QString& path, const QStringList& lines);
 bool appendText(const QString& path, const QString& text);  // a new file private
 
@@ -56,9 +58,13 @@ bool restrictToOwner(const QString& path, bool* changed = nullptr, int* before =
 // process holds locked, as a file in use cannot be replaced.
 bool removeFile(const QString& path);
 // Copies over an existing target through a temporary file and a rename, so that the
-// target is either the old file or the complete new one. An existing target keeps its
-// rights and a new one is private, unless `ownerOnly` asks for the private rights whatever
-// the old file had (a copy of client data over a file that others could read).
+// target is either the old file or the complete new one: the copy is written as
+// "<target>.XXXXXX" beside it (private from the moment it exists), put on the disk and only then
+// renamed; a program killed meanwhile leaves that temporary file, never an empty or half-written
+// target. A link in the target's place is followed: the file it leads to is replaced. An
+// existing target keeps its rights and a new one is private, unless `ownerOnly` asks for the
+// private rights whatever the old file had (a copy of client data over a file that others could
+// read).
 bool copyReplacing(const QString& source, const QString& target, bool ownerOnly = false);
 // Copies `source`, a plain file, byte for byte into `target`, made private as createPrivateFile
 // makes a new file (an existing target is emptied and made so; a link in its place is refused),
@@ -67,5 +73,10 @@ bool copyReplacing(const QString& source, const QString& target, bool ownerOnly 
 // `*reading` telling whether it was the source that failed; a target left half written is
 // removed.
 int copyPrivate(const QString& source, const QString& target, bool* reading = nullptr);
+
+// Tests: runs in this process after each block (up to 1 MiB) that copyReplacing or copyPrivate
+// writes, with the path of the file being written (copyReplacing's temporary file): a test stops
+// or kills the program there, with the copy half done.
+void setAfterBlock(std::function<void(const QString& written)> action);
 
 }  // namespace files

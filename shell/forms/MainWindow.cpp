@@ -466,7 +466,7 @@ void Menugen::SSCommand10_Click() {
       show();
       pending();
     }
-    if (s.salvataggioEseguito == 1) ui::msgBox("Hai salvato i tuoi dati in " + s.percorsoSalvataggio + ". OK per continuare");
+    if (s.salvataggioEseguito == 1) ui::msgBox("Hai salvato i tuoi dati in " + s.percorsoSalvataggio + ". OK per continuare" + s.notaSalvataggio);
   }
   forms::unload("seqsal");
 }
@@ -494,7 +494,7 @@ void Menugen::SSCommand11_Click() {
   }
   if (auto* seq = qobject_cast<Seqsal*>(forms::loaded("seqsal"))) seq->segnaPasso(5, Seqsal::coloreChiusura());
   if (salvato && s.salvataggioEseguito == 1)
-    ui::msgBox("Hai salvato i tuoi dati in " + s.percorsoSalvataggio + ".  OK per uscire");
+    ui::msgBox("Hai salvato i tuoi dati in " + s.percorsoSalvataggio + ".  OK per uscire" + s.notaSalvataggio);
   forms::unload("seqsal");
   disabilitaControlli();
   SSCommand11_->setEnabled(false);

@@ -449,6 +449,36 @@ TEST_F(Ripristino, ACopyIsRestoredWithItsWalOrItsJournal) {
   EXPECT_EQ(restiDiRipristino(), conservati(database()));
 }
 
+// A journal that is no hot journal, as journal_mode TRUNCATE (empty) and PERSIST (its header
+// zeroed) leave it after their last commit, is one SQLite ignores: the copy is restored without
+// it, the chosen files left as they were.
+TEST_F(Ripristino, ACopyWithAColdJournalBesideItIsRestoredWithoutIt) {
+  for (const char* modo : {"TRUNCATE", "PERSIST"}) {
+    SCOPED_TRACE(modo);
+    const QString scelta = programma("salvo/dbBrixo1.mdb");
+    QFile::remove(scelta + "-journal");
+    QFile::remove(scelta);
+    copia(scelta, 13);
+    {
+      db::Connection cn = db::open("freddo", scelta);
+      EXPECT_EQ(cn.scalar(QString("PRAGMA journal_mode = ") + modo).toString().toUpper(), modo);
+      cn.exec("UPDATE nomi SET cog = 'Dopo il giornale' WHERE cnom = 1");
+    }
+    db::close("freddo");
+    const QByteArray giornale = contenuto(scelta + "-journal");
+    ASSERT_NE(giornale, "<mancante>");
+    EXPECT_TRUE(giornale.isEmpty() || giornale.left(28) == QByteArray(28, '\0'));
+    const QByteArray copiaScelta = contenuto(scelta);
+    const backup::Sostituzione s = backup::sostituisciDatabase(scelta, database());
+    ASSERT_EQ(s.esito, backup::EsitoSostituzione::Sostituito) << backup::messaggioSostituzione(s, scelta).toStdString();
+    EXPECT_EQ(leggi(database(), "SELECT cog FROM nomi WHERE cnom = 1").toString(), "Dopo il giornale");
+    EXPECT_EQ(conta(database(), "nomi"), 13);
+    EXPECT_EQ(QDir(inst().dataFolder()).entryList({"*-journal"}, QDir::Files | QDir::Hidden), QStringList());
+    EXPECT_EQ(contenuto(scelta), copiaScelta);
+    EXPECT_EQ(contenuto(scelta + "-journal"), giornale);
+  }
+}
+
 // Other workstations at work are named, with the way to let the database go: those marked at
 // work whose program holds its presence (one marked by a program that is gone does not count);
 // a program that holds the file open, even idle, is another workstation that would go on with

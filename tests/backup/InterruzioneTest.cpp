@@ -1,17 +1,22 @@
 // A save whose process is ended abruptly while it compacts the database in use leaves that
-// database whole: its journal gives the old pages back at the next open. A restore ended
-// abruptly at any step leaves the old database or the restored one, whole, and the saved copy.
+// database whole: its journal gives the old pages back at the next open; ended while it writes
+// the newest saved copy, it leaves every saved copy whole. A restore ended abruptly at any step
+// leaves the old database or the restored one, whole, and the saved copy.
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
 
 #include "backup/Copie.h"
+#include "backup/Salvataggio.h"
 #include "shell/Hooks.h"
+#include "shell/Log.h"
 #include "tests/backup/Fixture.h"
 #include "tests/support/SecondaPostazione.h"
 
 using namespace backuptest;
+using testsupport::Contains;
+using testsupport::ScriptedPrompter;
 
 TEST_F(Salvataggi, ASaveKilledWhileCompactingLeavesTheDatabaseWhole) {
   // Enough rows that the compaction in place takes a while, and free pages it gives back.
@@ -104,4 +109,84 @@ TEST_F(Salvataggi, ARestoreKilledAtAnyStepLosesNothing) {
     EXPECT_TRUE(resti.first().startsWith("dbBrixo.mdb.sostituito-")) << resti.first().toStdString();
     EXPECT_EQ(contenuto(dati.filePath(resti.first())), prima) << c.passo;
   }
+}
+
+// A save killed while it writes the newest saved copy leaves every saved copy as it was; the
+// copy it was writing is removed by the next save, which names it in its closing message and in
+// the log, and no later save ever puts an empty or broken file over a whole copy.
+TEST_F(Salvataggi, ASaveKilledWhileWritingTheNewestCopyLosesNoSavedCopy) {
+  // A database of several blocks, so that the copy is cut inside it.
+  {
+    db::Connection cn = principale();
+    db::Transaction tx(cn);
+    for (int i = 0; i < 3000; ++i) cn.exec("INSERT INTO Noteport (codPort, nota) VALUES (?, ?)", {i, QString(900, 'n')});
+    tx.commit();
+  }
+  const auto salvataggio = [&](const QString& nome) {
+    principale().exec("UPDATE Accesso SET nome = ? WHERE cod = 1", {nome});
+    ScriptedPrompter p;
+    backup::savedb();
+    forms::unload("seqsal");
+    ASSERT_EQ(shell::state().salvataggioEseguito, 1) << nome.toStdString();
+  };
+  // What each saved copy holds: the name of the save, "-" when missing, "rotta" when it is no
+  // whole database.
+  const auto salvate = [] {
+    QStringList out;
+    for (int slot = 0; slot < 3; ++slot) {
+      const QString f = backup::copiaSalvata(slot);
+      QString nome = QFileInfo::exists(f) ? "rotta" : "-";
+      try {
+        db::Connection cn = db::open("salvata", f, {.readOnly = true});
+        if (cn.scalar("PRAGMA integrity_check").toString() == "ok")
+          nome = cn.scalar("SELECT nome FROM Accesso WHERE cod = 1").toString();
+      } catch (const db::Error&) {
+      }
+      db::close("salvata");
+      out << nome;
+    }
+    return out;
+  };
+  for (const char* n : {"S1", "S2", "S3"}) salvataggio(n);
+  ASSERT_EQ(salvate(), QStringList({"S3", "S1", "S2"}));
+  ASSERT_GT(QFileInfo(backup::copiaLavoro()).size(), 2 << 20);
+
+  principale().exec("UPDATE Accesso SET nome = 'S4' WHERE cod = 1");
+  db::closeAll();
+  QProcess salvatore;
+  salvatore.start(QString::fromUtf8(BRIXO_SALVATORE), {inst().programFolder(), "scrivendo"});
+  ASSERT_TRUE(salvatore.waitForStarted());
+  const QByteArray letto = testsupport::leggiFino(salvatore, "scrivo ");
+  salvatore.kill();
+  salvatore.waitForFinished();
+  ASSERT_TRUE(letto.contains("scrivo ")) << letto.toStdString();
+  const QString lasciato = QString::fromUtf8(letto.mid(letto.indexOf("scrivo ") + 7)).trimmed();
+  EXPECT_LT(QFileInfo(lasciato).size(), QFileInfo(backup::copiaLavoro()).size());  // cut half way
+  EXPECT_EQ(salvate(), QStringList({"S3", "S1", "S2"}));
+
+  // The next saves, the first from the main menu: the leftover is named, then removed.
+  const_cast<testsupport::TempInstallation&>(inst()).openDatabases();
+  principale().exec("UPDATE Accesso SET nome = 'S5' WHERE cod = 1");
+  {
+    ScriptedPrompter p;
+    forms::show("Menugen");
+    p.expectMsgBox(Contains("Vuoi salvare il Dbase?"), ui::vbYes)
+        .expectMsgBox(Contains("Hai salvato i tuoi dati in " + backup::copiaSalvata(0) + ". OK per continuare"));
+    forms::call(forms::loaded("Menugen"), "SSCommand10_Click");
+    EXPECT_EQ(p.pending(), 0);
+    ASSERT_FALSE(p.log().isEmpty());
+    EXPECT_TRUE(p.log().last().contains("\rTolti dalla cartella dei salvataggi: ")) << p.log().last().toStdString();
+    EXPECT_TRUE(p.log().last().contains(lasciato)) << p.log().last().toStdString();
+    forms::unload("Menugen");
+  }
+  EXPECT_FALSE(QFileInfo::exists(lasciato));
+  EXPECT_TRUE(shelltest::readAll(shell::fileEventi()).contains("tolto dalla cartella dei salvataggi " + lasciato))
+      << shelltest::readAll(shell::fileEventi()).toStdString();
+  EXPECT_EQ(salvate(), QStringList({"S5", "S3", "S2"}));
+  salvataggio("S6");
+  EXPECT_EQ(salvate(), QStringList({"S6", "S3", "S5"}));
+  salvataggio("S7");
+  EXPECT_EQ(salvate(), QStringList({"S7", "S6", "S5"}));
+  EXPECT_EQ(QDir(programma("salvo")).entryList(QDir::Files | QDir::Hidden),
+            QStringList({"dbBrixo.mdb", "dbBrixo1.mdb", "dbBrixo2.mdb"}));
 }

@@ -103,45 +103,69 @@ TEST_F(Salvataggi, SaveDbFromTheMainMenuTellsWhereTheDataWent) {
 }
 
 TEST_F(Salvataggi, RotationFillsTheFreeSlotsThenReplacesTheOlder) {
-  // Each copy holds one letter: N the newest, U slot 1, D slot 2; ages in seconds (0: none).
+  // Each copy is a database named by one letter: N the newest, U slot 1, D slot 2; or a file
+  // that is no whole database: "vuoto" (0 bytes), "rotto" (no database), "tronco" (a database cut
+  // to half its pages). Ages in seconds (0: none). What each slot holds afterwards, "-" for none,
+  // and the files removed.
   struct Caso {
     const char* nome;
-    int nuova, uno, due;
+    const char *nuova, *uno, *due;
+    int etaNuova, etaUno, etaDue;
     const char *attesoUno, *attesoDue;
+    QStringList tolti;
   } casi[] = {
-      {"no newest copy", 0, 50, 0, "U", "-"},
-      {"first save", 10, 0, 0, "N", "-"},
-      {"second save", 10, 50, 0, "U", "N"},
-      {"slot 1 missing, slot 2 present", 10, 0, 50, "N", "D"},
-      {"slot 1 later", 10, 40, 60, "U", "N"},
-      {"slot 2 later", 10, 60, 40, "N", "D"},
-      {"equal times", 10, 50, 50, "N", "D"},
+      {"no newest copy", "N", "U", "D", 0, 50, 0, "U", "-", {}},
+      {"first save", "N", "U", "D", 10, 0, 0, "N", "-", {}},
+      {"second save", "N", "U", "D", 10, 50, 0, "U", "N", {}},
+      {"slot 1 missing, slot 2 present", "N", "U", "D", 10, 0, 50, "N", "D", {}},
+      {"slot 1 later", "N", "U", "D", 10, 40, 60, "U", "N", {}},
+      {"slot 2 later", "N", "U", "D", 10, 60, 40, "N", "D", {}},
+      {"equal times", "N", "U", "D", 10, 50, 50, "N", "D", {}},
+      // A newest copy that a save cut short left empty is removed, never rotated over a slot.
+      {"empty newest copy", "vuoto", "U", "D", 10, 60, 40, "U", "D", {"0 (vuoto)"}},
+      {"broken newest copy", "rotto", "U", "-", 10, 60, 0, "U", "-", {"0 (danneggiato)"}},
+      // A slot that holds no whole database is the one replaced, whatever its time.
+      {"slot 1 broken and later", "N", "rotto", "D", 10, 40, 60, "N", "D", {"1 (danneggiato)"}},
+      {"slot 2 cut short and later", "N", "U", "tronco", 10, 60, 40, "U", "N", {"2 (danneggiato)"}},
+      {"slot 2 empty and later", "N", "U", "vuoto", 10, 60, 40, "U", "N", {"2 (vuoto)"}},
   };
   const QDateTime adesso = shell::istante();
+  db::close(shell::cnDbBrixo);
+  const auto prepara = [&](int slot, const char* cosa, int eta) {
+    const QString f = backup::copiaSalvata(slot);
+    QFile::remove(f);
+    if (eta == 0) return;
+    const QByteArray c(cosa);
+    if (c == "vuoto") {
+      shelltest::writeText(f, "");
+    } else if (c == "rotto") {
+      shelltest::writeText(f, QByteArray(8192, 'x'));
+    } else {
+      ASSERT_TRUE(QFile::copy(database(), f));
+      esegui(f, "UPDATE Accesso SET nome = ? WHERE cod = 1", {QString(cosa)});
+      if (c == "tronco") ASSERT_TRUE(QFile::resize(f, QFileInfo(f).size() / 2));
+    }
+    QFile file(f);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    file.setFileTime(adesso.addSecs(-eta), QFileDevice::FileModificationTime);
+  };
+  const auto lettera = [](int slot) -> QString {
+    const QString f = backup::copiaSalvata(slot);
+    return QFileInfo::exists(f) ? leggi(f, "SELECT nome FROM Accesso WHERE cod = 1").toString() : QString("-");
+  };
   for (const Caso& c : casi) {
-    const auto prepara = [&](int slot, int eta, const char* lettera) {
-      const QString f = backup::copiaSalvata(slot);
-      QFile::remove(f);
-      if (eta == 0) return;
-      shelltest::writeText(f, lettera);
-      QFile file(f);
-      ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-      file.setFileTime(adesso.addSecs(-eta), QFileDevice::FileModificationTime);
-    };
-    prepara(0, c.nuova, "N");
-    prepara(1, c.uno, "U");
-    prepara(2, c.due, "D");
-    backup::ruotaCopie();
-    EXPECT_FALSE(c.nuova && QFileInfo::exists(backup::copiaSalvata(0))) << c.nome;
-    const auto lettera = [](int slot) {
-      const QByteArray b = Salvataggi::contenuto(backup::copiaSalvata(slot));
-      return b == "<mancante>" ? QByteArray("-") : b;
-    };
+    prepara(0, c.nuova, c.etaNuova);
+    prepara(1, c.uno, c.etaUno);
+    prepara(2, c.due, c.etaDue);
+    QStringList attesi;
+    for (const QString& t : c.tolti) attesi << backup::copiaSalvata(t.left(1).toInt()) + t.mid(1);
+    EXPECT_EQ(backup::ruotaCopie(), attesi) << c.nome;
+    EXPECT_FALSE(QFileInfo::exists(backup::copiaSalvata(0))) << c.nome;
     EXPECT_EQ(lettera(1), c.attesoUno) << c.nome;
     EXPECT_EQ(lettera(2), c.attesoDue) << c.nome;
   }
   // A rename keeps the modification time.
-  EXPECT_EQ(QFileInfo(backup::copiaSalvata(1)).lastModified().toSecsSinceEpoch(), adesso.addSecs(-10).toSecsSinceEpoch());
+  EXPECT_EQ(QFileInfo(backup::copiaSalvata(2)).lastModified().toSecsSinceEpoch(), adesso.addSecs(-10).toSecsSinceEpoch());
 }
 
 TEST_F(Salvataggi, FourSavesKeepTheNewestAndTheTwoBefore) {

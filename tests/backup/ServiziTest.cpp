@@ -668,6 +668,73 @@ TEST_F(Scambio, YesToBothPutsTheSavedCopyInPlaceByteForByte) {
   EXPECT_EQ(contenuto(programma("Config.dat")), config_);
 }
 
+// The saved copy's day is the save's own, from the list of saves: the session that ran on the
+// copy wrote into it until its end, after the save and after the database in use.
+TEST_F(Scambio, TheQuestionTellsTheTimeOfTheSaveNotOfTheSessionOnTheCopy) {
+  shell::state().suDbSalvato = 0;
+  shell::impostaAdesso(QTime(22, 47, 10));
+  {
+    ScriptedPrompter p;
+    backup::savedb();
+    forms::unload("seqsal");
+    ASSERT_EQ(shell::state().salvataggioEseguito, 1);
+  }
+  // The start on the saved copy and the work done there, at 22:49.
+  shell::impostaAdesso(QTime(22, 49, 0));
+  db::close(shell::cnDbBrixo);
+  shell::state().percorsoDbBrixo = backup::copiaSalvata(0);
+  shell::state().suDbSalvato = 1;
+  db::open(shell::cnDbBrixo, backup::copiaSalvata(0));
+  principale().exec("INSERT INTO Noteport (codPort, nota) VALUES (1, 'sul salvataggio')");
+  shell::impostaAdesso(QTime(22, 50, 0));
+  ScriptedPrompter p;
+  p.expectMsgBox(Contains("Vuoi sostituire il Database danneggiato"), ui::vbYes)
+      .expectMsgBox(Contains("\rCopia scelta: studio «Studio Prova», salvata il 17/05/2024 alle 22:47: 30 nominativi"),
+                    ui::vbNo)
+      .expectMsgBox("Il Database originario non è stato sostituito\rDevi riavviare riaprendo il programma");
+  clicca("reale");
+  EXPECT_EQ(p.pending(), 0);
+  EXPECT_EQ(conta(database(), "nomi"), 30);
+}
+
+// Another workstation that saves while the question waits: "Sì" replaces nothing, and the
+// question comes again, saying so, with what the database in use holds now.
+TEST_F(Scambio, SavesMadeWhileTheQuestionWaitsAreShownBeforeAnythingIsReplaced) {
+  testsupport::SecondaPostazione ufficio2(
+      database(), "INSERT INTO nomi (cnom, cog, nom) SELECT MAX(cnom) + 1, 'Nuovo', 'Ufficio 2' FROM nomi", 3000);
+  const QString cambiato =
+      "\rIl database in uso è cambiato dopo la domanda precedente: un altro terminale lo ha scritto. Ecco com'è ora.";
+  ScriptedPrompter p;
+  p.expectMsgBox(Contains("Vuoi sostituire il Database danneggiato"), ui::vbYes)
+      .expectMsgBox(avviso(), ui::vbYes)
+      .then([&] { EXPECT_TRUE(ufficio2.salva(30).tutteRiuscite()); })
+      .expectMsgBox(Contains(cambiato + "\rCopia scelta: studio «Studio Prova», salvata il 16/05/2024 alle 18:05: 29 "
+                                        "nominativi"),
+                    ui::vbNo)
+      .expectMsgBox("Il Database originario non è stato sostituito\rDevi riavviare riaprendo il programma");
+  clicca("reale");
+  EXPECT_EQ(p.pending(), 0);
+  ASSERT_GE(p.log().size(), 3);
+  EXPECT_TRUE(p.log()[1].endsWith(": 30 nominativi, 0 portafogli, 0 movimenti.\rProseguo ? ")) << p.log()[1].toStdString();
+  EXPECT_TRUE(p.log()[2].endsWith(": 60 nominativi, 0 portafogli, 0 movimenti.\rProseguo ? ")) << p.log()[2].toStdString();
+  EXPECT_FALSE(p.log()[1].contains(cambiato));
+  EXPECT_EQ(conta(database(), "nomi"), 60);
+  EXPECT_EQ(QDir(inst().dataFolder()).entryList({"dbBrixo.mdb.*"}, QDir::Files), QStringList());
+
+  // Asked again and agreed: the database is replaced, the rows saved meanwhile kept aside with it.
+  riapri();
+  files::writeLines(programma("Config.dat"), {"C:" + programma("salvo")});
+  p.expectMsgBox(Contains("Vuoi sostituire il Database danneggiato"), ui::vbYes)
+      .expectMsgBox(avviso(), ui::vbYes)
+      .then([&] { EXPECT_TRUE(ufficio2.salva(5).tutteRiuscite()); })
+      .expectMsgBox(Contains(cambiato), ui::vbYes)
+      .expectMsgBox(Contains("Il Database danneggiato è stato sostituito da quello di salvataggio"));
+  clicca("reale");
+  EXPECT_EQ(p.pending(), 0);
+  EXPECT_EQ(conta(database(), "nomi"), 29);
+  EXPECT_EQ(conta(p.log().last().section("conservato in ", 1), "nomi"), 65);
+}
+
 TEST_F(Scambio, ReplacementIsRefusedWhileAnotherWorkstationWorksOrTheCopyIsDamaged) {
   esegui(database(), "INSERT INTO terminali (nuterm, descr, accspe) VALUES ('999', 'Altro', 1)");
   ScriptedPrompter p;

@@ -142,3 +142,56 @@ TEST(Permessi, AnOwnerOnlyFolderIsStrictlyPrivateOrRefused) {
   shelltest::writeText(radice.filePath("file"), "x");
   EXPECT_FALSE(files::makeOwnerOnlyFolder(radice.filePath("file")));
 }
+
+// A file replaced by a copy is, at every moment of the copy, the old file or nothing yet, never
+// an empty or half-written file under its name: a program killed then leaves it whole. The new
+// file is private from the start, keeps an old file's rights, and a link in the target's place
+// leads the copy to the file it names.
+TEST(Permessi, AFileReplacedIsTheOldOrTheWholeNewOneAtEveryMoment) {
+  Umask u(022);
+  QTemporaryDir dir;
+  const QDir radice(dir.path());
+  const QString sorgente = radice.filePath("sorgente");
+  const QByteArray nuovo = QByteArray(3 << 20, 'n');  // three blocks
+  shelltest::writeText(sorgente, nuovo);
+  struct Caso {
+    const char* nome;
+    QByteArray vecchio;  // "": no old file
+    int modoVecchio;
+    bool soloProprietario;
+    int modoAtteso;
+  } casi[] = {{"new file", "", 0, false, 0600},
+              {"over an old file", "vecchio", 0640, false, 0640},
+              {"over an old file, private", "vecchio", 0644, true, 0600}};
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    const QString destinazione = radice.filePath("destinazione");
+    QFile::remove(destinazione);
+    if (!c.vecchio.isEmpty()) {
+      shelltest::writeText(destinazione, c.vecchio);
+      ASSERT_EQ(::chmod(QFile::encodeName(destinazione).constData(), c.modoVecchio), 0);
+    }
+    int blocchi = 0;
+    files::setAfterBlock([&](const QString& scritto) {
+      ++blocchi;
+      EXPECT_NE(scritto, destinazione);
+      EXPECT_EQ(modo(scritto) & ~c.modoAtteso, 0) << "the file being written is open to more than the copy will be";
+      if (c.vecchio.isEmpty()) EXPECT_FALSE(QFileInfo::exists(destinazione));
+      else EXPECT_EQ(shelltest::readAll(destinazione).toUtf8(), c.vecchio);
+    });
+    EXPECT_TRUE(files::copyReplacing(sorgente, destinazione, c.soloProprietario));
+    files::setAfterBlock({});
+    EXPECT_EQ(blocchi, 3);
+    EXPECT_EQ(modo(destinazione), c.modoAtteso);
+    QFile f(destinazione);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), nuovo);
+    EXPECT_EQ(radice.entryList(QDir::Files | QDir::Hidden), QStringList({"destinazione", "sorgente"}));
+  }
+  // Through a link: the file it leads to is replaced, the link stays.
+  ASSERT_TRUE(QFile::link(radice.filePath("destinazione"), radice.filePath("collegamento")));
+  shelltest::writeText(sorgente, "dal collegamento");
+  EXPECT_TRUE(files::copyReplacing(sorgente, radice.filePath("collegamento")));
+  EXPECT_TRUE(QFileInfo(radice.filePath("collegamento")).isSymLink());
+  EXPECT_EQ(shelltest::readAll(radice.filePath("destinazione")), "dal collegamento");
+}
