@@ -16,6 +16,7 @@
 #include "platform/text/Text.h"
 #include "schema/Schema.h"
 #include "shell/Databases.h"
+#include "shell/Lookups.h"
 
 namespace imports {
 namespace {
@@ -47,6 +48,7 @@ const QStringList& colonneNomi() {
   return c;
 }
 constexpr int kPosCnom = 0;
+constexpr int kPosProf = 14;
 
 // A new client's row, in the order of colonneNomi(), its code left 0: the page's texts as they
 // stand and the fixed values.
@@ -66,7 +68,7 @@ QVariantList colonneNuovo(const QStringList& r, const CognomeNome& cn, const QVa
           "0",
           cella(r, nomi::kLuogoNasc),
           cella(r, nomi::kTelRes),
-          1,
+          shell::kProfessioneNonTrovata,  // until the professions are read: memorizzaAnagrafiche
           blank,
           blank,
           0,
@@ -109,6 +111,24 @@ QHash<QString, qint64> titolariPortafoglio(const db::Connection& cn, qint64 codP
                                    "WHERE p.codPort = ? ORDER BY n.cnom DESC",
                                    {codPort}))
     out.insert(chiaveTitolare(r.text("cog"), r.text("nom"), text::fromIso(r.text("dana"))), r.integer("cnom"));
+  return out;
+}
+
+// A profession's description as the page's is compared with it: without regard to case or to
+// the blanks around and between its words.
+QString chiaveProfessione(const QString& descrizione) { return descrizione.simplified().toCaseFolded(); }
+
+// The professions by description, the lowest code of each, and their descriptions by code.
+struct Professioni {
+  QHash<QString, qint64> perDescrizione;
+  QHash<qint64, QString> descrizioni;
+};
+Professioni leggiProfessioni(const db::Connection& cn) {
+  Professioni out;
+  for (const db::Row& r : cn.query("SELECT codpro, prof FROM professioni ORDER BY codpro DESC")) {
+    out.perDescrizione.insert(chiaveProfessione(r.text("prof")), r.integer("codpro"));
+    out.descrizioni.insert(r.integer("codpro"), text::trim(r.text("prof")));
+  }
   return out;
 }
 
@@ -226,6 +246,8 @@ EsitoAnagrafiche memorizzaAnagrafiche(const DatiAnagrafiche& d, const Portafogli
       QSet<qint64> giaCollegati;
       for (const db::Row& r : cn.query("SELECT cnom FROM portNom WHERE codPort = ?", {codPort}))
         giaCollegati.insert(r.integer("cnom"));
+      const Professioni professioni = leggiProfessioni(cn);
+      QSet<QString> nonTrovate;      // chiaveProfessione of those named in the outcome
       QHash<qint64, size_t> creati;  // by this store: the position of each one's row
       QSet<qint64> collegati;        // by this store
       std::vector<QVariantList> nuoviNomi, nuoviLegami;
@@ -242,6 +264,14 @@ EsitoAnagrafiche memorizzaAnagrafiche(const DatiAnagrafiche& d, const Portafogli
           cnom = prossimo = prossimo == 0 ? clients::nuovoCodiceNome(cn) : clients::codiceSuccessivo(prossimo);
           (vuota(codfis) ? titolari : perCodFis).insert(chiave, cnom);
           pr.nuovo[kPosCnom] = cnom;
+          const QString professione = text::trim(cella(r, nomi::kProfessione));
+          const QString chiaveProf = chiaveProfessione(professione);
+          if (const auto p = professioni.perDescrizione.constFind(chiaveProf); p != professioni.perDescrizione.cend())
+            pr.nuovo[kPosProf] = *p;
+          else if (!professione.isEmpty() && !nonTrovate.contains(chiaveProf)) {
+            nonTrovate.insert(chiaveProf);
+            esito.professioniNonTrovate << professione;
+          }
           creati.insert(cnom, nuoviNomi.size());
           nuoviNomi.push_back(std::move(pr.nuovo));
           ++esito.nuovi;
@@ -265,6 +295,7 @@ EsitoAnagrafiche memorizzaAnagrafiche(const DatiAnagrafiche& d, const Portafogli
       db::insertRows(cn, "portNom", {"codPort", "cnom", "perc", "qualifica", "parentela", "datini", "datfin"},
                      nuoviLegami);
       esito.collegati = static_cast<int>(nuoviLegami.size());
+      esito.professioneAssegnata = professioni.descrizioni.value(shell::kProfessioneNonTrovata);
     }
     tx.commit();
     esito.codPort = codPort;

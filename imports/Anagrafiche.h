@@ -14,11 +14,17 @@
 // a new client. So a page stored twice into its portfolio adds no client and no link the second
 // time. A new client takes nuovoCodiceNome's code (the reserved
 // 99999 left out), read inside the transaction, so two new rows take consecutive codes, and
-// gets the page's texts as they stand with the fixed values: profession 1, classification 1,
-// municipality codes "0", "N", activity 0, blanks for the deed, tax state, fax and the
-// alternative address. A client found keeps its code and every field the page leaves empty;
-// only what the page gives is rewritten, and none of the fixed values.
+// gets the page's texts as they stand with the fixed values: classification 1, municipality
+// codes "0", "N", activity 0, blanks for the deed, tax state, fax and the alternative address.
+// Its profession is the one whose description is the page's "Professione", compared without
+// regard to case or to blanks around and between its words (the lowest code when several
+// are); an empty cell, or a text no profession has, gives shell::kProfessioneNonTrovata, as
+// the client card stores a profession it does not find, and the texts not found are named in
+// the outcome. A client found keeps its code and every field the page leaves empty; only what
+// the page gives is rewritten, and none of the fixed values, nor the profession.
 //   "ROSSI MARIO", "CF0001", birth "01/02/1960" -> cog ROSSI, nom MARIO, dana 1960-02-01
+//   "Professione: insegnante", professioni (7, "Insegnante") -> prof 7
+//   "Professione: ASTRONAUTA", no such profession -> prof 1, professioniNonTrovate {"ASTRONAUTA"}
 // A link is added unless the portfolio has it: qualification 1 ("Intestatario") for the
 // grid's first row, 2 for the others, share 0, from 01/01/2000, no end. Rows marked "E" in
 // the column "E" are left out.
@@ -46,6 +52,11 @@ struct EsitoAnagrafiche {
   QString errore;  // when not riuscita: nothing was written
   qint64 codPort = 0;
   int nuovi = 0, riscritti = 0, collegati = 0;
+  // The page's professions that no profession has, as the page writes them (trimmed), once
+  // each in the order met, of the new clients only; and the description of the profession
+  // those clients got ("" when it has no row).
+  QStringList professioniNonTrovate;
+  QString professioneAssegnata;
 };
 
 // The first client with that fiscal code; 0 when none or for a blank code.

@@ -317,7 +317,7 @@ QString descrTipologiaProdotto(qint64 key) {
 
 QString codiceProfessione(const QString& prof) {
   auto r = riga(principale(), "professioni", "prof", prof);
-  return r ? testo(*r, "Codpro") : QString("1");
+  return r ? testo(*r, "Codpro") : QString::number(kProfessioneNonTrovata);
 }
 
 QString codiceAttPer(const QString& descr) {

@@ -77,7 +77,10 @@ QString descrGestoreProdotto(qint64 key);
 QString descrTipologiaProdotto(qint64 key);
 
 // ---- reverse lookups and counters ------------------------------------------------------
-QString codiceProfessione(const QString& prof);  // "1" when no profession has that text
+// The profession code a name is stored with when its profession text names no profession:
+// what the client card stores, and a client page's new client.
+inline constexpr int kProfessioneNonTrovata = 1;
+QString codiceProfessione(const QString& prof);  // kProfessioneNonTrovata when no profession has that text
 QString codiceAttPer(const QString& descr);      // "0" when no activity has that text
 // Products of both databases with that category, manager or type; 0 on any failure.
 qint64 contaProdottiCategoria(qint64 categoria);

@@ -1,6 +1,7 @@
 #include "app/sample/UfficioEsempio.h"
 
 #include <QDir>
+#include <stdexcept>
 
 #include "app/sample/Anagrafica.h"
 #include "app/sample/Incarichi.h"
@@ -9,7 +10,10 @@
 #include "platform/db/Db.h"
 #include "portfolios/Portafogli.h"
 #include "products/maintenance/Statistiche.h"
+#include "platform/text/Text.h"
 #include "shell/Databases.h"
+#include "shell/Office.h"
+#include "shell/Parametri.h"
 #include "shell/State.h"
 
 namespace sample {
@@ -72,6 +76,29 @@ void sinonimiEstrattoConto(const QString& dataFolder) {
   uff.sinonimo(104, "FDO AZ AMERICA USD");
 }
 
+// The office's own headings of its prints (the phone book's letterhead, the contracts' heading,
+// advisor's lines and footer), as an advisor writes them in the print parameters: the office's
+// name as the set-up stored it, its address, and its advisor, given a name of his own.
+void intestazioniStampe() {
+  const db::Connection cn(shell::cnDbBrixo);
+  const QString consulente = "Luca Ferri";
+  cn.exec("UPDATE Consulenti SET nome = ?, firma = ? WHERE cod = 1", {consulente, consulente});
+  const QString studio = text::trim(shell::nomeStudio());
+  const QString indirizzo = "Via Manzoni 14 - 20121 Milano (MI)";
+  const QString partitaIva = "P. IVA 09876543210";
+  const shell::RigheStampa righe{studio,
+                                 indirizzo,
+                                 "Tel. 02 8765432 - studio@example.it",
+                                 "Consulente: " + consulente,
+                                 "Consulente finanziario autonomo iscritto all'albo unico, n. 1234",
+                                 "Cell. 333 1234567 - luca.ferri@example.it",
+                                 partitaIva,
+                                 studio + " - " + indirizzo + " - " + partitaIva,
+                                 "Documento riservato al cliente: i dati personali sono trattati secondo il "
+                                 "Regolamento UE 2016/679."};
+  if (!shell::salvaRigheStampa(righe)) throw std::runtime_error("Manca la riga dei parametri di stampa (Parametri).");
+}
+
 }  // namespace
 
 void preparaUfficioEsempio(const QString& programFolder, const QString& dataFolder) {
@@ -82,6 +109,7 @@ void preparaUfficioEsempio(const QString& programFolder, const QString& dataFold
   ConnessioniProgramma programma(programFolder, dataFolder);
   intestaPortafogli();
   statisticheProdotti();
+  intestazioniStampe();
 }
 
 }  // namespace sample

@@ -52,6 +52,22 @@ const std::vector<std::pair<QString, int>> kColonne = {
     {"Tel. Ufficio", 1500}, {"Tel. Cellulare", 1500},
     {"email", 3500}};
 
+// What the closing message adds on the page's professions that no profession has.
+QString professioniNonTrovate(const EsitoAnagrafiche& e) {
+  if (e.professioniNonTrovate.isEmpty()) return QString();
+  QStringList nomi;
+  for (const QString& p : e.professioniNonTrovate) nomi << tra(p);
+  const bool una = nomi.size() == 1;
+  return QString::fromUtf8(una ? "\r\nProfessione non trovata nella tabella delle professioni: "
+                               : "\r\nProfessioni non trovate nella tabella delle professioni: ") +
+         nomi.join(", ") + "." +
+         QString::fromUtf8(una ? "\r\nI nuovi nominativi che la riportano sono stati memorizzati "
+                               : "\r\nI nuovi nominativi che le riportano sono stati memorizzati ") +
+         (e.professioneAssegnata.isEmpty() ? QString("senza professione")
+                                           : "con la professione " + tra(e.professioneAssegnata)) +
+         ": correggerla dalla loro scheda.";
+}
+
 }  // namespace
 
 struct ImportaAnagrafiche::Decisione {
@@ -333,7 +349,7 @@ void ImportaAnagrafiche::SSC_Memorizza_Click() {
     return;
   }
   txtCodPort_->setText(QString::number(esito.codPort));
-  if (d.portafoglio.collega) ui::msgBox("Memorizzazione completata");
+  if (d.portafoglio.collega) ui::msgBox("Memorizzazione completata" + professioniNonTrovate(esito));
 }
 
 void ImportaAnagrafiche::SS_Rientro_Click() {

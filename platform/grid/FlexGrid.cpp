@@ -264,7 +264,12 @@ void FlexGrid::paintCorner() {
   opt.textAlignment = horizontalHeader()->defaultAlignment();
   opt.fontMetrics = horizontalHeader()->fontMetrics();
   QPainter p(b);
-  p.setFont(horizontalHeader()->font());
+  // The headings' font whole: a painter fills what a font leaves unset from its device's, here
+  // the corner button's, which follows the grid's font (one a window's resizer has enlarged) while
+  // the headings keep theirs.
+  QFont intestazioni = horizontalHeader()->font();
+  intestazioni.setResolveMask(QFont::AllPropertiesResolved);
+  p.setFont(intestazioni);
   style()->drawControl(QStyle::CE_Header, &opt, &p, b);
 }
 

@@ -54,7 +54,7 @@ PreviewWidget::PreviewWidget(QWidget* parent) : QWidget(parent) {
   for (int percent : {50, 75, 100, 125, 150, 200, 300}) zoomBox_->addItem(QString("%1%").arg(percent), percent / 100.0);
   zoomBox_->addItem("Larghezza pagina", -1.0);
   zoomBox_->addItem("Pagina intera", -2.0);
-  zoomBox_->setCurrentIndex(2);
+  zoomBox_->setCurrentIndex(zoomBox_->findData(1.0));
   print_ = button(this, "cmdStampa", "Stampa", "Stampa il report", QStyle::SP_FileDialogDetailedView);
   pdf_ = button(this, "cmdEsportaPDF", "Esporta PDF", "Salva il report in un file PDF", QStyle::SP_DialogSaveButton);
   for (QWidget* w : std::initializer_list<QWidget*>{first_, previous_, pageLabel_, next_, last_}) bar->addWidget(w);
@@ -88,6 +88,7 @@ PreviewWidget::PreviewWidget(QWidget* parent) : QWidget(parent) {
 void PreviewWidget::setDocument(std::shared_ptr<const Document> doc) {
   doc_ = std::move(doc);
   page_ = 0;
+  fit_ = kApertura;
   refresh();
 }
 
@@ -108,7 +109,7 @@ void PreviewWidget::goToPage(int page) {
 }
 
 void PreviewWidget::setZoom(double factor) {
-  fit_ = 0;
+  fit_ = kNessuno;
   zoom_ = std::clamp(factor, 0.1, 8.0);
   refresh();
 }
@@ -119,13 +120,18 @@ void PreviewWidget::zoomChosen(int index) {
     setZoom(v);
     return;
   }
-  fit_ = v < -1.5 ? 2 : 1;
+  fit_ = v < -1.5 ? kPaginaIntera : kLarghezza;
   refresh();
+}
+
+QSize PreviewWidget::pageRoom() const {
+  const int bar = scroll_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll_);
+  return scroll_->contentsRect().size() - QSize(bar, 0) - QSize(8, 8);
 }
 
 void PreviewWidget::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
-  if (fit_ != 0) refresh();
+  if (fit_ != kNessuno) refresh();
 }
 
 void PreviewWidget::refresh() {
@@ -145,11 +151,14 @@ void PreviewWidget::refresh() {
   }
   pageLabel_->setText(QString("Pagina %1 di %2").arg(page_ + 1).arg(n));
   const QSizeF mm = doc_->pageSize;
-  if (fit_ != 0) {
-    const QSize view = scroll_->viewport()->size() - QSize(8, 8);
+  if (fit_ != kNessuno) {
+    const QSize view = pageRoom();
     const double byWidth = view.width() / (mm.width() / 25.4 * kScreenDpi);
     const double byHeight = view.height() / (mm.height() / 25.4 * kScreenDpi);
-    zoom_ = std::clamp(fit_ == 1 ? byWidth : std::min(byWidth, byHeight), 0.1, 8.0);
+    const double fit = fit_ == kLarghezza ? byWidth : fit_ == kPaginaIntera ? std::min(byWidth, byHeight)
+                                                                             : std::min(1.0, byWidth);
+    zoom_ = std::clamp(fit, 0.1, 8.0);
+    if (fit_ == kApertura) zoomBox_->setCurrentIndex(zoomBox_->findData(zoom_ < 1.0 ? -1.0 : 1.0));
   }
   const qreal ratio = devicePixelRatioF();
   QImage img = pageImage(*doc_, page_, kScreenDpi * zoom_ * ratio);

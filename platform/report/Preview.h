@@ -4,7 +4,12 @@
 //
 // Controls, by objectName: cmdPrimaPagina, cmdPaginaPrecedente, cmdPaginaSuccessiva,
 // cmdUltimaPagina, lblPagina ("Pagina 2 di 5"), cboZoom, cmdStampa, cmdEsportaPDF, and the
-// page picture imgPagina.
+// page picture imgPagina in the scroll area scrPagina.
+//
+// A document opens with the page's whole width in view: at its real size (100%) when the view
+// holds it, else at the page's width ("Larghezza pagina"), and follows the view's size until a
+// zoom is chosen. A landscape A4 page (297 mm, 1,123 pixels at 100%) in a view 900 pixels
+// wide opens at about 0.78.
 #include <QWidget>
 #include <memory>
 
@@ -47,11 +52,17 @@ class PreviewWidget : public QWidget {
  private:
   void zoomChosen(int index);
   void refresh();
+  // The room the page has in the view: the scroll area's inside, less a vertical scroll bar
+  // (shown or not: a page taller than the view shows one) and a small border.
+  QSize pageRoom() const;
 
   std::shared_ptr<const Document> doc_;
   int page_ = 0;
   double zoom_ = 1.0;
-  int fit_ = 0;  // 0 none, 1 page width, 2 whole page
+  // What the zoom follows: nothing (a zoom chosen), the page's width, the whole page, or (as a
+  // document opens) the real size or the page's width when the view holds less.
+  enum Adatta { kNessuno, kLarghezza, kPaginaIntera, kApertura };
+  Adatta fit_ = kApertura;
   QString suggestedPdf_;
   QToolButton* first_;
   QToolButton* previous_;

@@ -454,14 +454,26 @@ void paintPage(const Document& doc, int page, QPainter& painter) {
   paintPage(doc, page, painter, cache);
 }
 
+// The page drawn as the PDF and the printer draw it, at the drawing resolution, scaled down to
+// the picture's. Drawn at a screen's resolution itself, a text would take a font of a whole
+// number of pixels there, not the size of its points: 7.25 points are 9.67 pixels at 96 dpi, and
+// a font of 10 makes the phone book's line of 122 fixed-pitch characters 194 mm long instead of
+// the paper's 186, cut at its box's edge (190 mm).
 QImage pageImage(const Document& doc, int page, double dpi) {
   const QSize size(qRound(doc.pageSize.width() * dpi / 25.4), qRound(doc.pageSize.height() * dpi / 25.4));
   QImage img(size, QImage::Format_ARGB32_Premultiplied);
-  img.setDotsPerMeterX(qRound(dpi / 0.0254));
-  img.setDotsPerMeterY(qRound(dpi / 0.0254));
+  const auto resolution = [&img](double dotsPerInch) {
+    img.setDotsPerMeterX(qRound(dotsPerInch / 0.0254));
+    img.setDotsPerMeterY(qRound(dotsPerInch / 0.0254));
+  };
+  resolution(detail::kDrawingDpi);
   img.fill(Qt::white);
-  QPainter painter(&img);
-  paintPage(doc, page, painter);
+  {
+    QPainter painter(&img);
+    painter.scale(dpi / detail::kDrawingDpi, dpi / detail::kDrawingDpi);
+    paintPage(doc, page, painter);
+  }
+  resolution(dpi);
   return img;
 }
 

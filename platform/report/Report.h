@@ -201,7 +201,8 @@ Document build(const QString& definitionPath, const db::Connection& cn);
 // Draws one page with its top left corner at the painter's origin, in the units of the
 // painter's device (its resolution turns millimetres and points into device pixels).
 void paintPage(const Document& doc, int page, QPainter& painter);
-// One page as a picture at `dpi` (the preview).
+// One page as a picture at `dpi` (the preview): the page as the PDF draws it, scaled down, so
+// that every text takes the room it takes on paper at any zoom.
 QImage pageImage(const Document& doc, int page, double dpi);
 // Writes every page to a PDF file; false (with *error) when the file cannot be written.
 bool writePdf(const Document& doc, const QString& path, QString* error = nullptr);

@@ -1,8 +1,12 @@
 // The phone book driven by its controls: the letter, initials and contact searches, the filter
 // of names with contacts, the cap and the grid left by each search.
+#include <QAbstractButton>
+#include <QHeaderView>
 #include <QLabel>
 
 #include "platform/forms/Entry.h"
+#include "platform/screen/Screen.h"
+#include "tests/reports/Helpers.h"
 
 #include "tests/client_lists/Fixture.h"
 
@@ -121,4 +125,28 @@ TEST_F(Rubrica, TheInitialsSearchStopsAt4999Names) {
 }
 
 }  // namespace
+// The corner heading "Sequ." is drawn in the headings' font, as a heading of the same text: on a
+// large screen the window's resizer enlarges the grid's font, and the corner, which follows it,
+// drew its text larger than the headings beside it, cut at its edge.
+TEST_F(Liste, TheCornerHeadingIsDrawnInTheHeadingsFont) {
+  struct Schermo {
+    Schermo() { screen::setOverride(1920, 1080, QRect(0, 0, 1920, 1040)); }
+    ~Schermo() { screen::clearOverride(); }
+  } grande;
+  QWidget* f = forms::show("Rubrica");
+  QCoreApplication::processEvents();
+  grid::FlexGrid* g = griglia(f, "Grid1");
+  ASSERT_GT(g->font().pointSizeF(), g->horizontalHeader()->font().pointSizeF());  // the resizer's
+  auto* angolo = g->findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly);
+  ASSERT_TRUE(angolo);
+  const QRect inAngolo = reporttest::inkBox(angolo->grab().toImage());
+  // The same text as the heading of a column, as the header draws it.
+  g->setTextMatrix(0, 1, g->TextMatrix(0, 0));
+  QHeaderView* h = g->horizontalHeader();
+  const QRect sezione(h->sectionViewportPosition(0), 0, h->sectionSize(0), h->height());
+  const QRect inIntestazione = reporttest::inkBox(h->viewport()->grab(sezione).toImage());
+  ASSERT_FALSE(inIntestazione.isNull());
+  EXPECT_EQ(inAngolo.size(), inIntestazione.size());
+}
+
 }  // namespace listetest

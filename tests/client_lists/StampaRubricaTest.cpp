@@ -1,13 +1,19 @@
 // The phone book print: its lines and pages as rows of the staging table, from the list.
+#include <QCoreApplication>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <tuple>
 
 #include "clients/lists/Rubrica.h"
 #include "platform/report/Report.h"
 #include "shell/Oggi.h"
 #include "shell/Parametri.h"
 #include "shell/Preview.h"
+#include "shell/forms/Viewer.h"
 #include "tests/client_lists/Fixture.h"
 #include "tests/reports/Helpers.h"
 
@@ -246,6 +252,53 @@ TEST_F(Stampa, ThePdfHasTheOfficesLetterheadEveryTextWholeAndNoPageWithoutNames)
   EXPECT_TRUE(pagine[0].contains(lettera("A")));
   EXPECT_TRUE(pagine.last().contains(lettera("C")));
   EXPECT_TRUE(pagine.last().contains(QRegularExpression("Conti\\s+Eva")));
+}
+
+// The preview, at the zoom it opens with, shows the page's whole width, drawn as the PDF draws it:
+// its ink where poppler puts the PDF's, in the window as it opens (narrower than the page: at the
+// page's width) and in one that holds the page (at 100%, where a font of whole screen pixels made
+// the letterhead's date and the e-mail's line longer than on paper, cut at their box's end).
+TEST_F(Stampa, ThePreviewShowsThePageWholeAtItsFirstZoom) {
+  shell::impostaOggi(QDate(2024, 12, 30));
+  shell::RigheStampa righe = shell::righeStampa();
+  righe[0] = "Studio Esempio di Consulenza Finanziaria";
+  ASSERT_TRUE(shell::salvaRigheStampa(righe));
+  nome(1, "Esposito", "Chiara", [](sample::Nome& n) {
+    n.tel = "06 1234567";
+    n.email = "chiara.esposito.consulenze@example.it";
+  });
+  QWidget* f = forms::show("Rubrica");
+  premi(f, "inst_1");
+  testsupport::control<QLineEdit>(f, "par")->setText("A");
+  testsupport::control<QLineEdit>(f, "arr")->setText("Z");
+  premi(f, "SSCommand2");
+  premi(f, "SSCommand3");
+  auto* v = qobject_cast<shell::Viewer*>(forms::loaded("Viewer"));
+  ASSERT_TRUE(v && v->CrViewer1()->document());
+  const QString pdf = QDir(inst.root()).filePath("Car08n.pdf");
+  ASSERT_TRUE(report::writePdf(*v->CrViewer1()->document(), pdf));
+  auto* area = v->findChild<QScrollArea*>("scrPagina");
+  auto* pagina = v->findChild<QLabel*>("imgPagina");
+  ASSERT_TRUE(area && pagina);
+  for (const QSize dimensione : {v->size(), QSize(1100, 900)}) {
+    SCOPED_TRACE(dimensione.width());
+    v->resize(dimensione);
+    QCoreApplication::processEvents();
+    const double zoom = v->CrViewer1()->zoom();
+    if (dimensione.width() < 794) EXPECT_LT(zoom, 1.0);
+    else EXPECT_EQ(zoom, 1.0);
+    const QImage mostrata = pagina->pixmap().toImage();
+    EXPECT_LE(mostrata.width(), area->viewport()->width());
+    EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0);
+    const QImage carta = reporttest::pdfPageImage(pdf, 96 * zoom);
+    ASSERT_FALSE(carta.isNull());
+    const QRect inchiostro = reporttest::inkBox(mostrata), atteso = reporttest::inkBox(carta);
+    for (const auto& [lato, a, b] : {std::tuple{"sinistra", inchiostro.left(), atteso.left()},
+                                     std::tuple{"destra", inchiostro.right(), atteso.right()},
+                                     std::tuple{"alto", inchiostro.top(), atteso.top()},
+                                     std::tuple{"basso", inchiostro.bottom(), atteso.bottom()}})
+      EXPECT_NEAR(a, b, 2) << lato;
+  }
 }
 
 }  // namespace listetest

@@ -160,6 +160,51 @@ TEST(ImportaAnagrafiche, VerifyThenStoreIntoANewPortfolio) {
   EXPECT_EQ(link->number("perc"), 0);
 }
 
+// A new client takes the profession the page names, found by its description whatever its case
+// and blanks; a profession the table lacks, or none, gives the one a client card stores when it
+// finds none, and the closing message names what was not found, once. A client found keeps his.
+TEST(ImportaAnagrafiche, ANewClientTakesThePagesProfession) {
+  {
+    Ufficio u;
+    u.cn().exec("INSERT INTO professioni (codpro, prof, profrid, dino, seque) VALUES (1, 'Impiegato', 'Sig.', 'N', 10), "
+                "(7, '  insegnante ', 'Prof.', 'N', 20), (8, 'Insegnante', 'Prof.', 'N', 30)");
+    u.nome(40, "CF0004", "VERDI");  // profession 5, registered before the page
+    QStringList righe = pagina();
+    righe[7].replace("Data nascita:", "Professione: INSEGNANTE Data nascita:");
+    righe.last() += " Professione: ASTRONAUTA";
+    righe << "Dati del singolo" << "Anagrafica" << "-" << "Cliente: NERI PIA Ndg: 4714 Sesso: F Codice fiscale: CF0003";
+    righe << "Dati del singolo" << "Anagrafica" << "-"
+          << "Cliente: GIALLI ADA Ndg: 4715 Sesso: F Codice fiscale: CF0005 Professione: astronauta";
+    righe << "Dati del singolo" << "Anagrafica" << "-"
+          << "Cliente: VERDI MARIO Ndg: 4716 Sesso: M Codice fiscale: CF0004 Professione: MAGO";
+    ScriptedPrompter p;
+    QWidget* f = verificato(u, righe);
+    ASSERT_EQ(griglia(f)->Rows(), 6);
+    EXPECT_EQ(griglia(f)->TextMatrix(1, imports::nomi::kProfessione), "INSEGNANTE");
+    p.expectMsgBox(QString::fromUtf8(
+        "Memorizzazione completata\r\nProfessione non trovata nella tabella delle professioni: \"ASTRONAUTA\".\r\nI "
+        "nuovi nominativi che la riportano sono stati memorizzati con la professione \"Impiegato\": correggerla dalla "
+        "loro scheda."));
+    premi(f, "SSC_Memorizza");
+    ASSERT_EQ(p.pending(), 0);
+    QStringList prof;
+    for (const db::Row& r : u.cn().query("SELECT cog, prof FROM nomi ORDER BY cnom"))
+      prof << r.text("cog") + ":" + QString::number(r.integer("prof"));
+    EXPECT_EQ(prof, QStringList({"VERDI:5", "ROSSI:7", "BIANCHI:1", "NERI:1", "GIALLI:1"}));
+  }
+  // Every profession found: the message says nothing more.
+  Ufficio v;
+  v.cn().exec("INSERT INTO professioni (codpro, prof, profrid, dino, seque) VALUES (7, 'Insegnante', 'Prof.', 'N', 20)");
+  QStringList righe = pagina();
+  righe[7].replace("Data nascita:", "Professione: Insegnante Data nascita:");
+  ScriptedPrompter p;
+  QWidget* f = verificato(v, righe);
+  p.expectMsgBox(kCompletata);
+  premi(f, "SSC_Memorizza");
+  ASSERT_EQ(p.pending(), 0);
+  EXPECT_EQ(v.cn().scalar("SELECT prof FROM nomi WHERE codfis = 'CF0001'").toInt(), 7);
+}
+
 TEST(ImportaAnagrafiche, OneLivePortfolioYesCreatesASecondOneAndAsksToLink) {
   for (const bool collega : {false, true}) {
     Ufficio u;

@@ -1,7 +1,11 @@
 #pragma once
 // Small helpers of the report tests.
+#include <algorithm>
+
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QRect>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStringList>
@@ -51,6 +55,35 @@ inline QStringList wordsOffPage(const QString& pdf) {
   }
   if (n == 0) fuori << "nessuna pagina in " + pdf;
   return fuori;
+}
+
+// The first page of a PDF file as poppler's pdftoppm draws it at `dpi`; a null image when it
+// cannot.
+inline QImage pdfPageImage(const QString& pdf, double dpi) {
+  const QString base = pdf + "-pagina";
+  QProcess p;
+  p.start("pdftoppm", {"-r", QString::number(dpi, 'f', 3), "-f", "1", "-l", "1", "-singlefile", "-png", pdf, base});
+  if (!p.waitForFinished(60000) || p.exitCode() != 0) return QImage();
+  QImage out(base + ".png");
+  QFile::remove(base + ".png");
+  return out;
+}
+
+// The smallest rectangle holding every dark pixel of a picture (the ink of its texts and lines).
+inline QRect inkBox(const QImage& image) {
+  const QImage img = image.convertToFormat(QImage::Format_RGB32);
+  int left = img.width(), top = img.height(), right = -1, bottom = -1;
+  for (int y = 0; y < img.height(); ++y) {
+    const QRgb* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+    for (int x = 0; x < img.width(); ++x) {
+      if (qGray(line[x]) >= 128) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+      top = std::min(top, y);
+      bottom = std::max(bottom, y);
+    }
+  }
+  return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
 inline bool writeFile(const QString& path, const QByteArray& content) {

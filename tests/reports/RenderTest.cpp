@@ -155,18 +155,23 @@ TEST(ReportRender, PdfIsTheSameAsDrawingEachText) {
   EXPECT_TRUE(a == b) << "the PDF differs from drawText's (" << a.size() << " and " << b.size() << " bytes)";
 }
 
+// The preview draws the page as the PDF does (600 dots an inch), scaled down to its picture.
 TEST(ReportRender, PreviewIsTheSameAsDrawingEachText) {
   const report::Document doc = sample();
   for (double dpi : {96.0, 150.0}) {
     for (int page = 0; page < 2; ++page) {
       const QImage engine = report::pageImage(doc, page, dpi);
+      EXPECT_EQ(engine.dotsPerMeterX(), qRound(dpi / 0.0254));
       QImage plain(engine.size(), QImage::Format_ARGB32_Premultiplied);
-      plain.setDotsPerMeterX(engine.dotsPerMeterX());
-      plain.setDotsPerMeterY(engine.dotsPerMeterY());
+      plain.setDotsPerMeterX(qRound(600 / 0.0254));
+      plain.setDotsPerMeterY(qRound(600 / 0.0254));
       plain.fill(Qt::white);
       QPainter painter(&plain);
+      painter.scale(dpi / 600, dpi / 600);
       paintPlainly(doc, page, painter);
       painter.end();
+      plain.setDotsPerMeterX(engine.dotsPerMeterX());
+      plain.setDotsPerMeterY(engine.dotsPerMeterY());
       EXPECT_TRUE(engine == plain) << "page " << page + 1 << " at " << dpi << " dpi";
     }
   }

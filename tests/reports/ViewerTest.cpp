@@ -183,6 +183,7 @@ TEST_F(ViewerFixture, TheUserPagesPrintsAndExportsFromThePreview) {
 
   // Zoom: the page picture doubles with the zoom.
   auto* image = v->findChild<QLabel*>("imgPagina");
+  v->CrViewer1()->setZoom(1.0);
   const int width100 = image->pixmap().width();
   v->CrViewer1()->setZoom(2.0);
   EXPECT_NEAR(image->pixmap().width(), 2 * width100, 2);

@@ -16,7 +16,7 @@
 namespace sampletest {
 
 struct Esempio {
-  testsupport::TempInstallation inst;
+  testsupport::TempInstallation inst{"Studio Esempio"};  // the office's name, as brixo-setup --ufficio stores it
   bool giornoFissato;
   explicit Esempio(const QDate& oggi = QDate()) : giornoFissato(oggi.isValid()) {
     if (giornoFissato) shell::impostaOggi(oggi);  // after the installation, which resets the clock

@@ -25,6 +25,7 @@
 #include "shell/Hooks.h"
 #include "shell/Lookups.h"
 #include "shell/Oggi.h"
+#include "shell/Parametri.h"
 #include "shell/Shutdown.h"
 #include "shell/forms/Viewer.h"
 #include "tests/reports/Helpers.h"
@@ -411,6 +412,46 @@ TEST(StampeUfficioEsempio, TheContractDocumentsKeepTheirTextsWhole) {
     }
   }
   EXPECT_EQ(p.pending(), 0);
+}
+
+// The sample office prints under headings of its own: the phone book's letterhead and a
+// contract's heading, advisor's lines and footer give the office's name, address and advisor,
+// never the placeholders of a new installation's print parameters.
+TEST(StampeUfficioEsempio, ThePrintsCarryTheOfficesOwnHeadings) {
+  Esempio u;
+  shell::leggiParametriStampa();  // the print parameters, as the start reads them
+  const QStringList segnaposto{"Intestazione stampe", "Dati Consulente stampe", "Piede stampe"};
+  QWidget* f = forms::show("Rubrica");
+  forms::setControlText(f, "par", "A");
+  forms::setControlText(f, "arr", "Z");
+  premi(f, "SSCommand2");
+  premi(f, "SSCommand3");
+  const std::shared_ptr<report::Document> rubrica = mostrato();
+  ASSERT_TRUE(rubrica);
+  const QStringList righe = report::pageText(*rubrica, 0).split('\n');
+  ASSERT_GE(righe.size(), 3);
+  EXPECT_TRUE(righe[0].startsWith("Studio Esempio ")) << righe[0].toStdString();
+  EXPECT_EQ(righe[1], "Via Manzoni 14 - 20121 Milano (MI)");
+  EXPECT_EQ(righe[2], "Tel. 02 8765432 - studio@example.it");
+  for (const QString& s : segnaposto) EXPECT_FALSE(report::toText(*rubrica).contains(s)) << s.toStdString();
+
+  qint64 contratto = 0;
+  for (qint64 m = 1; m <= 10 && !contratto; ++m)
+    if (documents::modelloPdf(m) && QString(documents::modelloPdf(m)->report) == "cryContratto.rpt") contratto = m;
+  ASSERT_NE(contratto, 0);
+  const qint64 incarico = Esempio::principale().scalar("SELECT min(key) FROM Incarichi").toLongLong();
+  const documents::EsitoPdf e = documents::produceContractPdf(contratto, incarico);
+  ASSERT_EQ(e.messaggio.toStdString(), "");
+  QStringList testo = reporttest::pdfText(e.percorso).split('\n');
+  for (QString& r : testo) r = r.normalized(QString::NormalizationForm_KC).simplified();  // "ﬁ" as "fi"
+  for (const char* attesa :
+       {"Studio Esempio", "Via Manzoni 14 - 20121 Milano (MI)", "Tel. 02 8765432 - studio@example.it",
+        "Consulente: Luca Ferri", "Consulente finanziario autonomo iscritto all'albo unico, n. 1234",
+        "Cell. 333 1234567 - luca.ferri@example.it", "P. IVA 09876543210",
+        "Studio Esempio - Via Manzoni 14 - 20121 Milano (MI) - P. IVA 09876543210"})
+    EXPECT_TRUE(testo.contains(attesa)) << attesa << "\n" << testo.join("\n").toStdString();
+  for (const QString& s : segnaposto) EXPECT_FALSE(testo.join("\n").contains(s)) << s.toStdString();
+  QFile::remove(e.percorso);
 }
 
 // The envelopes of the sample office's names, printed from the client card straight to the
