@@ -57,6 +57,28 @@ constexpr const char* kLetturaCalcolo =
     "prezzoRimborso, rendEffettivo, tipoCalcCed, tipoIndice, spread, floor, cap, moltip, data1, data2, data3, data4 "
     "FROM infoTlxMot WHERE key = ?";
 
+// The cursor of a walk of the coupon schedule, CalcoloObbligazione.dataCedolaCorrente: its text
+// written once the walk ends, or stops on a failure, rather than at every date it passes.
+class Cursore {
+ public:
+  QDate data;
+
+  Cursore(CalcoloObbligazione& c, const QDate& inizio) : data(inizio), c_(c) {}
+  ~Cursore() {
+    if (mosso_) c_.dataCedolaCorrente = testoData(data);
+  }
+  Cursore(const Cursore&) = delete;
+  Cursore& operator=(const Cursore&) = delete;
+  void avanza(int mesi) {
+    data = data.addMonths(mesi);
+    mosso_ = true;
+  }
+
+ private:
+  CalcoloObbligazione& c_;
+  bool mosso_ = false;
+};
+
 // A bond's row as the calculation reads it: the row and where its columns stand.
 class RigaLetta {
  public:
@@ -246,13 +268,12 @@ class Calcolo {
     const QDate dataCorrente = forseData(corrente);
     double capitaleGiorni = dataCorrente.isValid() ? capitale * giorni16(dv, dataCorrente) : 0;
     if (conCedole && dataCorrente.isValid()) {
-      QDate cursore = dataCorrente;
-      while (scadenza >= cursore) {
-        const QDate precedente = cursore;
-        cursore = cursore.addMonths(mesiPeriodo(c.numCedole));
-        c.dataCedolaCorrente = testoData(cursore);
+      Cursore cursore(c, dataCorrente);
+      while (scadenza >= cursore.data) {
+        const QDate precedente = cursore.data;
+        cursore.avanza(mesiPeriodo(c.numCedole));
         capitale -= cambio > 0 ? r(c.cedola / cambio, 4) : 0;
-        if (capitale > 0 && cursore <= scadenza) capitaleGiorni += capitale * giorni16(precedente, cursore);
+        if (capitale > 0 && cursore.data <= scadenza) capitaleGiorni += capitale * giorni16(precedente, cursore.data);
       }
     }
     if (c.numCedole == 0) capitaleGiorni = giorni16(dv, scadenza) * c.corsoTelQuelLordo;
@@ -261,15 +282,13 @@ class Calcolo {
     // Times in years of the remaining coupons.
     std::vector<double> tempi;
     double sommaCedole = 0;
-    QDate cursore = forseData(prossima);
     c.dataCedolaCorrente = prossima;
-    if (conCedole && cursore.isValid()) {
-      while (scadenza >= cursore) {
+    if (Cursore cursore(c, forseData(prossima)); conCedole && cursore.data.isValid()) {
+      while (scadenza >= cursore.data) {
         if (tempi.size() >= 201) throw erroreFuoriIntervallo();
         sommaCedole += c.cedola;
-        tempi.push_back(r(giorni16(dv, cursore) / 365.0, 4));
-        cursore = cursore.addMonths(mesiPeriodo(c.numCedole));
-        c.dataCedolaCorrente = testoData(cursore);
+        tempi.push_back(r(giorni16(dv, cursore.data) / 365.0, 4));
+        cursore.avanza(mesiPeriodo(c.numCedole));
       }
     }
     if (tempi.empty()) tempi.push_back(r(giorni16(dv, scadenza) / 365.0, 4));

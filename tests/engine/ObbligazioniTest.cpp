@@ -61,6 +61,7 @@ TEST_F(Obbligazioni, AccruedCouponOfASemiAnnualBond) {
   EXPECT_EQ(c().dataUltimaCedola, "15/07/2011");
   EXPECT_DOUBLE_EQ(c().rateoLordo, 0.0109);  // 1 day of 184
   EXPECT_DOUBLE_EQ(c().valoreUnitario, (c().rateoNettoEuro + 100) / 100);
+  EXPECT_EQ(c().dataCedolaCorrente, "15/01/2021");  // the schedule's first date after maturity
 
   // In the first period the accrual runs from the issue date: 61 days of 136.
   obbligazione(41, 2, 2, "0115", "0715", d(2011, 3, 1), d(2020, 7, 15));
@@ -149,6 +150,25 @@ TEST_F(Obbligazioni, PriceGivenMissingValueAndMaturity) {
 
   prompter->expectMsgBox("Errore nel calcolo dati aggiuntivi").expectMsgBox("13 - Tipo non corrispondente");
   EXPECT_FALSE(engine::datiObbligazione(43, "32/01/2016"));
+}
+
+TEST_F(Obbligazioni, MoreThan201CouponsToGoStopTheComputationOnTheCursor) {
+  // Four coupons a year for 54 years: the 202nd coupon date from the next one, 15/07/2066, is
+  // where the time list is full.
+  sample::Obbligazione o;
+  o.key = 43;
+  o.numCedole = 4;
+  o.cedola = 1;
+  o.tasso = 4;
+  o.data1 = "0115", o.data2 = "0415", o.data3 = "0715", o.data4 = "1015";
+  o.dataEmissione = d(2015, 1, 15);
+  o.dataScadenza = d(2070, 1, 15);
+  sample::Ufficio(inst.dataFolder()).obbligazione(o);
+  prompter->expectMsgBox("Errore nel calcolo dati aggiuntivi").expectMsgBox("9 - Indice non compreso nell'intervallo");
+  EXPECT_FALSE(engine::datiObbligazione(43, "01/03/2016"));
+  EXPECT_EQ(c().dataProssimaCedola, "15/04/2016");
+  EXPECT_EQ(c().dataCedolaCorrente, "15/07/2066");
+  EXPECT_DOUBLE_EQ(c().regLordo, 0);
 }
 
 TEST_F(Obbligazioni, TaxRateOnBondIncome) {
