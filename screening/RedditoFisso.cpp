@@ -24,10 +24,7 @@ QString giornoSeriale(const QString& data) {
   return d.isValid() ? QString::number(text::dateNumber(d)) : QString(" ");
 }
 
-QString dataBreve(const QString& data) {
-  const QDate d = text::parseDate(data);
-  return d.isValid() ? d.toString("dd/MM/yy") : QString();
-}
+QString dataBreve(const QString& data) { return text::toDisplayShort(text::parseDate(data)); }
 
 // The descriptions of the coupon types and product types, each code read once per search.
 struct Descrizioni {
