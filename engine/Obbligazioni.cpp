@@ -1,6 +1,5 @@
 #include "engine/Obbligazioni.h"
 
-#include <algorithm>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -578,10 +577,12 @@ double rendimentoAScadenza(double inizio, const FlussiRendimento& f, double obie
     const double soglia = lunga ? 1 : 0.05;
     const double resto = (su ? p.differenza : -p.differenza) - soglia;
     const double caloPerMossa = -p.pendenza * (lunga ? 0.3 : 0.02);
-    int stima = massimo;
-    if (caloPerMossa > 0 && resto / caloPerMossa < massimo)
-      stima = std::max(1, static_cast<int>(std::ceil(resto / caloPerMossa)));
-    // The walk makes the move at `dentro` and no more at `fuori` (or stops there at the most).
+    const double mosseStimate = caloPerMossa > 0 ? resto / caloPerMossa : massimo;
+    const int stima = mosseStimate >= massimo ? massimo
+                      : mosseStimate <= 1     ? 1
+                                              : static_cast<int>(std::ceil(mosseStimate));
+    // After `dentro` moves the walk still makes this one; after `fuori` it does not, or it has no
+    // move left.
     int dentro = 0, fuori = massimo;
     const auto prova = [&](int j) { (uguale(j) ? dentro : fuori) = j; };
     if (stima < massimo) prova(stima);

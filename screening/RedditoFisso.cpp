@@ -200,7 +200,8 @@ EsitoTLX ricercaTLX(const CriteriTLX& c, const Avanzamento& a) {
   for (const db::Row& r : righe) {
     if (a.eventi) a.eventi();
     try {
-      if (auto celle = valuta(c, r, static_cast<int>(e.righe.size()) + 1, ricerca)) e.righe.push_back(std::move(*celle));
+      if (auto celle = valuta(c, r, static_cast<int>(e.righe.size()) + 1, ricerca))
+        e.righe.push_back(std::move(*celle));
     } catch (const db::Error&) {
       // a failed step leaves this bond out; the search goes on
     }

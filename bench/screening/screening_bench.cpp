@@ -252,11 +252,13 @@ int main(int argc, char** argv) {
       media += engine::state().valoreEuro / static_cast<double>(chiavi.size());
     }
     const auto* griglia = tlx->findChild<grid::FlexGrid*>("flxVerifica");
-    if (!griglia || griglia->Rows() - 1 != static_cast<int>(n)) muori("la finestra non elenca le obbligazioni del servizio");
-    tabella.push_back({QString("bonds, %1 (%2 listed, mean clean price %3)").arg(prezzi).arg(n).arg(media, 0, 'f', 1),
-                       tb[0], tb[3], tb[4]});
-    tabella.push_back({QString("bonds, %1: the bond engine alone (datiObbligazione)").arg(prezzi), tb[1], tb[3], tb[4]});
-    tabella.push_back(pavimento::rigaVista(QString("bonds, %1: the window's \"Avvia\"").arg(prezzi), tb[2], tb[3], tb[4]));
+    if (!griglia || griglia->Rows() - 1 != static_cast<int>(n))
+      muori("la finestra non elenca le obbligazioni del servizio");
+    const QString nome = QString("bonds, %1").arg(prezzi);
+    tabella.push_back({nome + QString(" (%1 listed, mean clean price %2)").arg(n).arg(media, 0, 'f', 1), tb[0], tb[3],
+                       tb[4]});
+    tabella.push_back({nome + ": the bond engine alone (datiObbligazione)", tb[1], tb[3], tb[4]});
+    tabella.push_back(pavimento::rigaVista(nome + ": the window's \"Avvia\"", tb[2], tb[3], tb[4]));
   }
   prezziVicinoAllaPari(chiavi, false);
   forms::unload("verificaCalcolaTLX");
