@@ -1,6 +1,7 @@
 #include "screening/RedditoFisso.h"
 
 #include <QHash>
+#include <QSet>
 #include <cmath>
 
 #include "engine/Comune.h"
@@ -23,10 +24,7 @@ QString giornoSeriale(const QString& data) {
   return d.isValid() ? QString::number(text::dateNumber(d)) : QString(" ");
 }
 
-QString dataBreve(const QString& data) {
-  const QDate d = text::parseDate(data);
-  return d.isValid() ? d.toString("dd/MM/yy") : QString();
-}
+QString dataBreve(const QString& data) { return text::toDisplayShort(text::parseDate(data)); }
 
 // The descriptions of the coupon types and product types, each code read once per search.
 struct Descrizioni {
@@ -71,8 +69,24 @@ QStringList celleTLX(int numero, qint64 key, const db::Row& r, const QString& de
   return c;
 }
 
+// What every bond of one search shares: the descriptions read so far, the valuation date, the
+// keys of the user's own bond rows and where the bond data stand in the query's rows.
+struct Ricerca {
+  Descrizioni d;
+  QString data;
+  QSet<qint64> proprie;
+  std::optional<engine::ColonneObbligazione> colonne;
+};
+
+// The bond engine on the bond's row the query has read; on its own reading when the user has a
+// row of the bond (the engine reads that one first) or the query's rows lack a column it reads.
+bool calcola(qint64 key, const db::Row& r, const Ricerca& ricerca) {
+  if (!ricerca.colonne || ricerca.proprie.contains(key)) return engine::datiObbligazione(key, ricerca.data, 0);
+  return engine::datiObbligazione(key, ricerca.data, 0, r, *ricerca.colonne);
+}
+
 // One bond read by the query: its row of the grid, or none when a test leaves it out.
-std::optional<QStringList> valuta(const CriteriTLX& c, const db::Row& r, int numero, Descrizioni& d) {
+std::optional<QStringList> valuta(const CriteriTLX& c, const db::Row& r, int numero, Ricerca& ricerca) {
   const qint64 key = r.integer("key");
   // The exclusion mark, description and currency of the products database's row, read at once;
   // a product it lacks takes them from the main database, as the lookups do.
@@ -84,10 +98,10 @@ std::optional<QStringList> valuta(const CriteriTLX& c, const db::Row& r, int num
   const QString val = p ? text::trim(p->text("valuta")) : shell::valutaProdotto(key);
   if (!c.valuta.isEmpty() && c.valuta != val) return std::nullopt;
   engine::state().CalcoloObbligazione.dataScadenza = text::toDisplay(scadenza);
-  if (!engine::datiObbligazione(key, text::toDisplay(c.dataValutazione), 0)) return std::nullopt;
+  if (!calcola(key, r, ricerca)) return std::nullopt;
   const double tres = engine::state().CalcoloObbligazione.tresLordo;
   if (tres < c.tresDa || tres > c.tresA) return std::nullopt;
-  return celleTLX(numero, key, r, descr, val, d);
+  return celleTLX(numero, key, r, descr, val, ricerca.d);
 }
 
 }  // namespace
@@ -169,12 +183,25 @@ EsitoTLX ricercaTLX(const CriteriTLX& c, const Avanzamento& a) {
   // transaction on each for the whole search, renewed as a computation's are.
   const engine::detail::LettureComputo letture;
   const std::vector<db::Row> righe = db::Connection(shell::cnProdotti).query(sql, par);
+  Ricerca ricerca;
+  ricerca.data = text::toDisplay(c.dataValutazione);
+  db::Connection(shell::cnDbBrixo).forEachView("SELECT key FROM infoTlxMot", {}, [&](const db::RowView& v) {
+    ricerca.proprie.insert(v.integer(0));
+    return true;
+  });
+  if (!righe.empty()) {
+    try {
+      ricerca.colonne.emplace(righe.front());
+    } catch (const db::Error&) {
+      // a column missing: the engine reads each bond's row itself, and says what is wrong
+    }
+  }
   EsitoTLX e;
-  Descrizioni d;
   for (const db::Row& r : righe) {
     if (a.eventi) a.eventi();
     try {
-      if (auto celle = valuta(c, r, static_cast<int>(e.righe.size()) + 1, d)) e.righe.push_back(std::move(*celle));
+      if (auto celle = valuta(c, r, static_cast<int>(e.righe.size()) + 1, ricerca))
+        e.righe.push_back(std::move(*celle));
     } catch (const db::Error&) {
       // a failed step leaves this bond out; the search goes on
     }

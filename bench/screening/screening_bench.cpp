@@ -11,6 +11,15 @@
 // product gets variations and a volatility (one in ten a volatility of 0), the last 2,000 become
 // bonds with their bond data maturing in one to five years. Today is 29/12/2023, the office's
 // last day of values.
+//
+// The bonds are searched on two sets of prices: the office's own, drawn from 5 to 105, where
+// most yields lie far from the coupon's and the yield walk runs to its last move; and near par,
+// from 95 to 105, where it comes to the yield within a few points: for that set each bond gets a
+// manual value of today in the main database, which takes the place of the day's stored one, and
+// the benchmark removes them at its end (and any a stopped run left). Each set is timed as the
+// search (beside its reads bare and as the floor), as the bond engine alone on the same bonds
+// (each reading its own row) and as the window's "Avvia" seen by its user.
+#include <QDateEdit>
 #include <QTemporaryDir>
 #include <cstdio>
 
@@ -135,17 +144,33 @@ std::vector<qint64> chiaviObbligazioni() {
   return chiavi;
 }
 
-// The reads of the bond search: the keys, then each bond's data and its value today.
+// The reads of the bond search: the bonds' rows, the keys of the user's own bond rows, then each
+// bond's exclusion mark, description and currency, and its value today.
 pavimento::Lettura obbligazioni(const std::vector<qint64>& chiavi) {
   pavimento::Lettura l;
   l.passo(shell::cnProdotti,
-          "SELECT key FROM infoTlxMot WHERE lottoMinimo <= 500000 AND DataUltValore >= ? ORDER BY key",
-          {kOggi.addDays(-30)});
+          "SELECT i.* FROM infoTlxMot i WHERE i.key > 0 AND i.lottoMinimo <= ? AND i.DataUltValore >= ? "
+          "ORDER BY i.key ASC",
+          {500000, kOggi.addDays(-30)});
+  l.passo(shell::cnDbBrixo, "SELECT key FROM infoTlxMot");
   for (qint64 k : chiavi) {
-    l.passo(shell::cnProdotti, "SELECT * FROM infoTlxMot WHERE key = ?", {k});
+    l.passo(shell::cnProdotti, "SELECT descr, valuta, escluso FROM Prodotti WHERE key = ?", {k});
     benchufficio::letturaValore(l, k, kOggi);
   }
   return l;
+}
+
+// The manual values of today that price the bonds near par, from 95 to 105 (none: removed).
+void prezziVicinoAllaPari(const std::vector<qint64>& chiavi, bool metti) {
+  const QString m = shell::cnDbBrixo;
+  esegui(m, "BEGIN");
+  esegui(m, "DELETE FROM ValoriProdPers WHERE key >= ? AND key < ? AND data = ?",
+         {chiavi.empty() ? 0 : chiavi.front(), engine::primaChiavePersonale, kOggi});
+  if (metti)
+    for (qint64 k : chiavi)
+      esegui(m, "INSERT INTO ValoriProdPers (key, data, valore) VALUES (?, ?, ?)",
+             {k, kOggi, 95 + static_cast<double>(k * 7919 % 1001) / 100});
+  esegui(m, "COMMIT");
 }
 
 screening::Avanzamento muto() {
@@ -205,15 +230,38 @@ int main(int argc, char** argv) {
   c.oggi = kOggi;
   const std::vector<qint64> chiavi = chiaviObbligazioni();
   const pavimento::Lettura lettureObbligazioni = obbligazioni(chiavi);
-  const auto tb =
-      pavimento::aTurni(runs, {[&] { n = screening::ricercaTLX(c, muto()).righe.size(); },
-                               [&] {
-                                 const engine::detail::LettureComputo letture;  // as the search holds its reads
-                                 for (qint64 k : chiavi) engine::datiObbligazione(k, text::toDisplay(kOggi), 0);
-                               },
-                               [&] { lettureObbligazioni.nuda(); }, [&] { lettureObbligazioni.pavimento(); }});
-  tabella.push_back({QString("bonds (%1 listed)").arg(n), tb[0], tb[2], tb[3]});
-  tabella.push_back({"bonds: the bond engine alone (datiObbligazione)", tb[1], tb[2], tb[3]});
+  QWidget* tlx = pavimento::mostra("verificaCalcolaTLX");
+  tlx->findChild<QDateEdit*>("dtpMeseAnnoDA")->setDate(c.meseDa);
+  tlx->findChild<QDateEdit*>("dtpMeseAnnoA")->setDate(c.meseA);
+  forms::setControlText(tlx, "txtTresDa", "-100");
+  forms::setControlText(tlx, "txtTresA", "100");
+  for (const bool pari : {false, true}) {
+    prezziVicinoAllaPari(chiavi, pari);
+    const QString prezzi = pari ? "near par (95-105)" : "prices as stored (5-105)";
+    double media = 0;
+    const auto tb =
+        pavimento::aTurni(runs, {[&] { n = screening::ricercaTLX(c, muto()).righe.size(); },
+                                 [&] {
+                                   const engine::detail::LettureComputo letture;  // as the search holds its reads
+                                   for (qint64 k : chiavi) engine::datiObbligazione(k, text::toDisplay(kOggi), 0);
+                                 },
+                                 [&] { pavimento::clicca(tlx, "SSC_Avvia"); }},
+                          lettureObbligazioni);
+    for (qint64 k : chiavi) {
+      engine::datiObbligazione(k, text::toDisplay(kOggi), 0);
+      media += engine::state().valoreEuro / static_cast<double>(chiavi.size());
+    }
+    const auto* griglia = tlx->findChild<grid::FlexGrid*>("flxVerifica");
+    if (!griglia || griglia->Rows() - 1 != static_cast<int>(n))
+      muori("la finestra non elenca le obbligazioni del servizio");
+    const QString nome = QString("bonds, %1").arg(prezzi);
+    tabella.push_back({nome + QString(" (%1 listed, mean clean price %2)").arg(n).arg(media, 0, 'f', 1), tb[0], tb[3],
+                       tb[4]});
+    tabella.push_back({nome + ": the bond engine alone (datiObbligazione)", tb[1], tb[3], tb[4]});
+    tabella.push_back(pavimento::rigaVista(nome + ": the window's \"Avvia\"", tb[2], tb[3], tb[4]));
+  }
+  prezziVicinoAllaPari(chiavi, false);
+  forms::unload("verificaCalcolaTLX");
 
   // The grid: the rows of "TUTTE" handed to the window's grid at once, and the whole start
   // button of the window (search, texts, fill, colours).

@@ -1,4 +1,10 @@
-// Bond data at a date, built-in rate tables, coupon indices and indexed coupons.
+// Bond data at a date, built-in rate tables, coupon indices and indexed coupons; the yield to
+// maturity found by bracketing beside the walk it stands for.
+#include <array>
+#include <cmath>
+#include <cstring>
+#include <random>
+
 #include "engine/Obbligazioni.h"
 #include "engine/Tabelle.h"
 #include "shell/Hooks.h"
@@ -55,6 +61,7 @@ TEST_F(Obbligazioni, AccruedCouponOfASemiAnnualBond) {
   EXPECT_EQ(c().dataUltimaCedola, "15/07/2011");
   EXPECT_DOUBLE_EQ(c().rateoLordo, 0.0109);  // 1 day of 184
   EXPECT_DOUBLE_EQ(c().valoreUnitario, (c().rateoNettoEuro + 100) / 100);
+  EXPECT_EQ(c().dataCedolaCorrente, "15/01/2021");  // the schedule's first date after maturity
 
   // In the first period the accrual runs from the issue date: 61 days of 136.
   obbligazione(41, 2, 2, "0115", "0715", d(2011, 3, 1), d(2020, 7, 15));
@@ -143,6 +150,25 @@ TEST_F(Obbligazioni, PriceGivenMissingValueAndMaturity) {
 
   prompter->expectMsgBox("Errore nel calcolo dati aggiuntivi").expectMsgBox("13 - Tipo non corrispondente");
   EXPECT_FALSE(engine::datiObbligazione(43, "32/01/2016"));
+}
+
+TEST_F(Obbligazioni, MoreThan201CouponsToGoStopTheComputationOnTheCursor) {
+  // Four coupons a year for 54 years: the 202nd coupon date from the next one, 15/07/2066, is
+  // where the time list is full.
+  sample::Obbligazione o;
+  o.key = 43;
+  o.numCedole = 4;
+  o.cedola = 1;
+  o.tasso = 4;
+  o.data1 = "0115", o.data2 = "0415", o.data3 = "0715", o.data4 = "1015";
+  o.dataEmissione = d(2015, 1, 15);
+  o.dataScadenza = d(2070, 1, 15);
+  sample::Ufficio(inst.dataFolder()).obbligazione(o);
+  prompter->expectMsgBox("Errore nel calcolo dati aggiuntivi").expectMsgBox("9 - Indice non compreso nell'intervallo");
+  EXPECT_FALSE(engine::datiObbligazione(43, "01/03/2016"));
+  EXPECT_EQ(c().dataProssimaCedola, "15/04/2016");
+  EXPECT_EQ(c().dataCedolaCorrente, "15/07/2066");
+  EXPECT_DOUBLE_EQ(c().regLordo, 0);
 }
 
 TEST_F(Obbligazioni, TaxRateOnBondIncome) {
@@ -262,4 +288,152 @@ TEST_F(Obbligazioni, BondReferenceLookups) {
   EXPECT_EQ(engine::ratingSnP(42), "");
   EXPECT_EQ(engine::lottoMinimo(41), 1000);
   EXPECT_EQ(engine::lottoMinimo(43), 0);
+}
+
+// ---- the yield to maturity found by bracketing ------------------------------------------------
+
+namespace {
+
+using engine::detail::FlussiRendimento;
+
+double r(double v, int decimali) { return text::roundHalfEven(v, decimali); }
+
+// The rounded difference of a present value from its target, as the walk works it out.
+double differenza(double y, const FlussiRendimento& f, double obiettivo) {
+  double somma = 0;
+  for (double t : f.tempi) somma += r(f.cedola / std::pow(1 + y / 100, t), 3);
+  somma += r(f.rimborso / std::pow(1 + y / 100, f.tempi.back()), 3);
+  return r(r(somma, 2) - obiettivo, 2);
+}
+
+// Bonds as the computation hands them to its two searches: a valuation date between 2005 and
+// 2040, on a coupon day in one case of five; 0, 1, 2 or 4 coupons a year, their days any of the
+// month (a day the month lacks becomes its last, as the schedule adds months); maturity from a
+// day to 50 years on, on a coupon day or not; the time list of each coupon from the next one to
+// maturity in years (days / 365 to 4 decimals), or the single time of maturity; fixed rates of 2
+// decimals from 0 to 10 %, indexed ones of more decimals (index plus spread, its coupon to 6
+// decimals, or a multiplier times the index, its coupon not rounded); clean prices from 5 to 150
+// with the net accrued coupon, redemption mostly at 100, tax 12.5 or 20 %. One bond in twenty is
+// spoiled as stored data can be: a negative coupon or redemption, or a rate far below 0.
+struct Obbligazione {
+  double tasso;
+  double cedola, cedolaNetta, rimborso, rimborsoNetto, obiettivo;
+  std::vector<double> tempi;
+};
+
+Obbligazione generaObbligazione(std::mt19937_64& caso) {
+  const auto uniforme = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(caso); };
+  const auto intero = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(caso); };
+  Obbligazione o;
+  const int cedoleAnno = std::array{0, 1, 2, 2, 4}[intero(0, 4)];
+  QDate dv = d(2005, 1, 1).addDays(intero(0, 35 * 365));
+  const double cinquantAnni = 50 * 365.25;  // half of them spread evenly, half more of them short
+  const int giorniVita = static_cast<int>(intero(0, 1) == 0 ? uniforme(1, cinquantAnni)
+                                                            : std::exp(uniforme(0, std::log(cinquantAnni))));
+  std::vector<QDate> cedole;
+  QDate scadenza = dv.addDays(std::max(1, giorniVita));
+  if (cedoleAnno > 0) {
+    const int mesi = 12 / cedoleAnno;
+    QDate prima(dv.year() - 1, intero(1, mesi), 1);
+    prima = prima.addDays(intero(0, 30));
+    QDate c = prima;
+    while (c < dv) c = c.addMonths(mesi);
+    if (intero(0, 4) == 0) dv = c;  // valued on a coupon day
+    if (scadenza <= dv) scadenza = dv.addDays(1);
+    if (intero(0, 1) == 0) {  // maturity on a coupon day
+      QDate s = c;
+      while (s < scadenza) s = s.addMonths(mesi);
+      scadenza = s;
+    }
+    for (; c <= scadenza && cedole.size() < 201; c = c.addMonths(mesi)) cedole.push_back(c);
+    if (!cedole.empty()) scadenza = std::max(scadenza, cedole.back());
+  }
+  for (const QDate& c : cedole) o.tempi.push_back(r(dv.daysTo(c) / 365.0, 4));
+  if (o.tempi.empty()) o.tempi.push_back(r(dv.daysTo(scadenza) / 365.0, 4));
+
+  switch (intero(0, 2)) {
+    case 0:  // indexed: index plus spread
+      o.tasso = r(uniforme(0, 6), 3) + r(uniforme(0, 4), 2);
+      o.cedola = cedoleAnno > 0 ? r(o.tasso / cedoleAnno, 6) : 0;
+      break;
+    case 1:  // indexed: a multiplier times the index
+      o.tasso = r(uniforme(0.5, 1.5), 2) * r(uniforme(0, 7), 3);
+      o.cedola = cedoleAnno > 0 ? o.tasso / cedoleAnno : 0;
+      break;
+    default:
+      o.tasso = r(uniforme(0, 10), 2);
+      o.cedola = cedoleAnno > 0 ? o.tasso / cedoleAnno : 0;
+  }
+  const double aliquota = intero(0, 1) == 0 ? 12.5 : 20;
+  o.rimborso = intero(0, 4) == 0 ? r(uniforme(95, 110), 2) : 100;
+  const double prezzo = r(uniforme(5, 150), 2);
+  const double rateo = r(o.cedola * uniforme(0, 1), 4);
+  o.obiettivo = r(r(rateo * (100 - aliquota) / 100, 4) + prezzo, 2);
+  o.cedolaNetta = r(o.cedola * (100 - aliquota) / 100, 4);
+  const double imposta = prezzo < o.rimborso ? r((o.rimborso - prezzo) * aliquota / 100, 4) : 0;
+  o.rimborsoNetto = o.rimborso - imposta;
+  switch (intero(0, 59)) {
+    case 0:
+      o.cedola = -o.cedola - 1;
+      break;
+    case 1:
+      o.rimborso = -o.rimborso;
+      break;
+    case 2:
+      o.tasso = -uniforme(50, 90);
+      break;
+    default:
+      break;
+  }
+  return o;
+}
+
+}  // namespace
+
+TEST(RendimentoAScadenza, TheWorkedExamplesOfTheWalk) {
+  const std::vector<double> unAnno = {1.0};
+  const FlussiRendimento zero{0, 100, unAnno};
+  for (auto rendimento : {engine::detail::rendimentoPassoPasso, engine::detail::rendimentoAScadenza}) {
+    EXPECT_DOUBLE_EQ(rendimento(0, zero, 95), 5.22);
+    EXPECT_DOUBLE_EQ(rendimento(0, zero, 5), 36);  // 120 moves of 0.3, never near
+    EXPECT_DOUBLE_EQ(rendimento(5.2174, zero, 95), 5.2174);  // within 0.05 at once: the rate as stored
+  }
+  // A negative coupon, as a spoiled row may store it: the present value falls, then rises again
+  // (a dip below the target, then above it), so the walk's moves change twice along the same
+  // direction; from such flows the yield is walked step by step, not bracketed past the dip.
+  const std::vector<double> tempi = {0.5, 29.1647};
+  const FlussiRendimento negativa{-46.06, 179.93, tempi};
+  EXPECT_DOUBLE_EQ(engine::detail::rendimentoPassoPasso(0, negativa, -42.3), 18.92);
+  EXPECT_DOUBLE_EQ(engine::detail::rendimentoAScadenza(0, negativa, -42.3), 18.92);
+}
+
+TEST(RendimentoAScadenza, BracketingGivesTheWalksYieldOnThousandsOfBonds) {
+  std::mt19937_64 caso(20240110);
+  int cerche = 0, diverse = 0, arrivate = 0, limite = 0, fuoriGriglia = 0, lunghe = 0;
+  for (int n = 0; n < 5000; ++n) {
+    const Obbligazione o = generaObbligazione(caso);
+    if (o.tempi.size() > 100) ++lunghe;
+    if (r(o.tasso, 3) != o.tasso) ++fuoriGriglia;
+    const FlussiRendimento lordo{o.cedola, o.rimborso, o.tempi}, netto{o.cedolaNetta, o.rimborsoNetto, o.tempi};
+    for (const FlussiRendimento* f : {&lordo, &netto}) {
+      ++cerche;
+      const double passoPasso = engine::detail::rendimentoPassoPasso(o.tasso, *f, o.obiettivo);
+      const double trovato = engine::detail::rendimentoAScadenza(o.tasso, *f, o.obiettivo);
+      if (std::fabs(differenza(passoPasso, *f, o.obiettivo)) <= 0.05)
+        ++arrivate;
+      else
+        ++limite;
+      // Bit for bit: the sign of a 0 too.
+      if (std::memcmp(&passoPasso, &trovato, sizeof(double)) != 0 && ++diverse <= 5)
+        ADD_FAILURE() << "bond " << n << ": rate " << o.tasso << ", coupon " << f->cedola << ", redemption "
+                      << f->rimborso << ", target " << o.obiettivo << ", " << o.tempi.size() << " times to "
+                      << o.tempi.back() << ": walked " << passoPasso << ", bracketed " << trovato;
+    }
+  }
+  EXPECT_EQ(diverse, 0);
+  // The generator reaches each way the walk ends, long lists and rates of more decimals.
+  EXPECT_GT(arrivate, cerche / 4);
+  EXPECT_GT(limite, cerche / 4);
+  EXPECT_GT(lunghe, 100);
+  EXPECT_GT(fuoriGriglia, 500);
 }
