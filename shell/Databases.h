@@ -20,6 +20,9 @@ QString filePacchetto(int n);  // "Prodotti000.mdb" ..
 // Reads Config.dat into rigaConfig, unitaConfig, cartellaConfig and the data-folder variables.
 // Returns false when Config.dat cannot be read.
 bool leggiConfig();
+// The main database that Config.dat names now (as leggiConfig sets percorsoDbBrixo), the shared
+// variables left as they are.
+QString dbBrixoConfigurato();
 // The data folder as a path of this system: a drive prefix and backslashes of an older
 // Config.dat are turned into a plain path.
 QString percorsoDaConfig(const QString& cartella);
