@@ -136,9 +136,11 @@ bool leggiConfig() {
   return ok;
 }
 
-void apridb() {
+namespace {
+
+// apridb but for the session: everything it opens, reads and registers.
+void apriDatabasi() {
   ShellState& s = state();
-  s.contaUtente = 0;
   const QString temp = percorsoCartella(Cartella::Temp);
   if (!QFileInfo(temp).isDir()) files::makePrivateFolder(temp);
   const QString identifier = identificativoTerminale();
@@ -209,6 +211,15 @@ void apridb() {
   }
   ui::setHourglass(false);
 }
+
+}  // namespace
+
+void apridb() {
+  state().contaUtente = 0;
+  apriDatabasi();
+}
+
+void riapridb() { apriDatabasi(); }
 
 void apriProdotti() {
   ShellState& s = state();

@@ -35,8 +35,13 @@ QString cartellaRadice();
 // The pack folder: the program folder followed by "Aggiorna".
 QString cartellaPacchetti();
 
-// Opens the configuration, report and main databases and registers the workstation.
+// Opens the configuration, report and main databases and registers the workstation. A new
+// session: nobody is logged in (contaUtente 0) until the login.
 void apridb();
+// The same, after a save that closed the databases and left them closed ("Salva Db" declined
+// while others work, or stopped before it saved): the session goes on, its user still logged in
+// (contaUtente kept), so that the manager keeps his rights and the exit is recorded at the end.
+void riapridb();
 
 void apriProdotti();
 void apriPacchettoProdotti(int n);
