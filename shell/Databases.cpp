@@ -121,6 +121,13 @@ QString cartellaRadice() {
 
 QString cartellaPacchetti() { return percorsoCartella(Cartella::Pacchetti); }
 
+namespace {
+// The main database of a data folder, its surrounding blanks left out.
+QString dbBrixoIn(const QString& percorsoDati) { return QDir(text::trim(percorsoDati)).filePath("dbBrixo.mdb"); }
+}  // namespace
+
+QString dbBrixoConfigurato() { return dbBrixoIn(percorsoDaConfig(files::firstLine(programFile("Config.dat")).mid(2))); }
+
 bool leggiConfig() {
   ShellState& s = state();
   bool ok = false;
@@ -130,18 +137,20 @@ bool leggiConfig() {
   s.percorsoDati = percorsoDaConfig(s.cartellaConfig);
   s.unitaDati = s.unitaConfig;
   s.cartellaRadiceDati = radiceDati(s.percorsoDati);
-  s.percorsoDbBrixo = QDir(text::trim(s.percorsoDati)).filePath("dbBrixo.mdb");
+  s.percorsoDbBrixo = dbBrixoIn(s.percorsoDati);
   s.percorsoDbInUso = s.percorsoDbBrixo;
   s.suDbSalvato = s.percorsoDbBrixo.endsWith(nomeCartella(Cartella::Salvataggi) + "/dbBrixo.mdb", Qt::CaseInsensitive) ? 1 : 0;
   return ok;
 }
 
-void apridb() {
+namespace {
+
+// apridb but for the session: everything it opens, reads and registers.
+void apriDatabasi() {
   ShellState& s = state();
-  s.contaUtente = 0;
   const QString temp = percorsoCartella(Cartella::Temp);
   if (!QFileInfo(temp).isDir()) files::makePrivateFolder(temp);
-  const QString stamp = timbroTerminale(dataCreazioneCartella(temp), shell::oggi());
+  const QString identifier = identificativoTerminale();
   leggiConfig();
   // A restore of the main database cut short is finished or undone before the file opens.
   if (hooks().riprendiRipristino) hooks().riprendiRipristino(s.percorsoDbBrixo);
@@ -163,7 +172,6 @@ void apridb() {
   }
 
   QString step;
-  QString identifier;
   bool found = false;
   try {
     step = "Apertura DbBrixo";
@@ -189,7 +197,6 @@ void apridb() {
       schema::aggEscludiAggQuotidiani16();
     }
     step = "apridb - Apriterm";
-    identifier = codiceTerminale(stamp);
     apriterm(identifier);
     step = "apridb - controllo lista terminali";
     found = cercaTerminale(identifier);
@@ -211,6 +218,15 @@ void apridb() {
   }
   ui::setHourglass(false);
 }
+
+}  // namespace
+
+void apridb() {
+  state().contaUtente = 0;
+  apriDatabasi();
+}
+
+void riapridb() { apriDatabasi(); }
 
 void apriProdotti() {
   ShellState& s = state();

@@ -20,6 +20,9 @@ QString filePacchetto(int n);  // "Prodotti000.mdb" ..
 // Reads Config.dat into rigaConfig, unitaConfig, cartellaConfig and the data-folder variables.
 // Returns false when Config.dat cannot be read.
 bool leggiConfig();
+// The main database that Config.dat names now (as leggiConfig sets percorsoDbBrixo), the shared
+// variables left as they are.
+QString dbBrixoConfigurato();
 // The data folder as a path of this system: a drive prefix and backslashes of an older
 // Config.dat are turned into a plain path.
 QString percorsoDaConfig(const QString& cartella);
@@ -32,8 +35,13 @@ QString cartellaRadice();
 // The pack folder: the program folder followed by "Aggiorna".
 QString cartellaPacchetti();
 
-// Opens the configuration, report and main databases and registers the workstation.
+// Opens the configuration, report and main databases and registers the workstation. A new
+// session: nobody is logged in (contaUtente 0) until the login.
 void apridb();
+// The same, after a save that closed the databases and left them closed ("Salva Db" declined
+// while others work, or stopped before it saved): the session goes on, its user still logged in
+// (contaUtente kept), so that the manager keeps his rights and the exit is recorded at the end.
+void riapridb();
 
 void apriProdotti();
 void apriPacchettoProdotti(int n);

@@ -5,6 +5,7 @@
 #include <QSettings>
 
 #include "platform/process/Process.h"
+#include "platform/settings/Settings.h"
 #include "platform/text/Text.h"
 
 namespace shell {
@@ -43,25 +44,23 @@ QString clsRegSettings::GetSetting(const QString& Section, const QString& Key, c
 }
 
 bool clsRegSettings::SaveSetting(const QString& Section, const QString& Key, const QString& Setting) const {
-  QSettings s(file(), QSettings::IniFormat);
-  if (s.status() != QSettings::NoError) return false;
-  s.beginGroup(gruppo(Section));
-  s.setValue(nomeValore(Key), Setting);
-  s.endGroup();
-  s.sync();
-  return s.status() == QSettings::NoError;
+  return settings::rewrite(file(), [&](QSettings& s) {
+    if (s.status() != QSettings::NoError) return false;
+    s.setValue(gruppo(Section) + "/" + nomeValore(Key), Setting);
+    return true;
+  });
 }
 
 bool clsRegSettings::DeleteSetting(const QString& Section, const QString& Key) const {
   if (!QFileInfo::exists(file())) return false;
-  QSettings s(file(), QSettings::IniFormat);
-  if (s.status() != QSettings::NoError) return false;
-  if (!Key.isEmpty()) {
-    s.beginGroup(gruppo(Section));
-    const QString name = nomeValore(Key);
-    if (!s.contains(name)) return false;
-    s.remove(name);
-  } else {
+  return settings::rewrite(file(), [&](QSettings& s) {
+    if (s.status() != QSettings::NoError) return false;
+    if (!Key.isEmpty()) {
+      const QString name = gruppo(Section) + "/" + nomeValore(Key);
+      if (!s.contains(name)) return false;
+      s.remove(name);
+      return true;
+    }
     s.beginGroup(gruppo(QString()));
     if (!s.childGroups().contains(Section)) return false;
     s.beginGroup(Section);
@@ -69,10 +68,9 @@ bool clsRegSettings::DeleteSetting(const QString& Section, const QString& Key) c
     s.endGroup();
     if (haSezioni) return false;
     s.remove(Section);
-  }
-  s.endGroup();
-  s.sync();
-  return s.status() == QSettings::NoError;
+    s.endGroup();
+    return true;
+  });
 }
 
 }  // namespace shell

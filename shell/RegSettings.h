@@ -2,8 +2,11 @@
 // Text values under a folder of the machine's settings, by section: the exchange with the
 // quote program. They live in one INI file (by default "Registro.ini" of the program folder,
 // which the quote program reads and writes too) under the group "Software/<Folder>/<Section>".
-// The value name "*" stands for the section's default value. No call shows a message or
-// throws: a failure gives the caller's default or false.
+// The value name "*" stands for the section's default value. Every write rewrites the file as
+// the settings file is rewritten (settings::rewrite): under the file's own lock, so that two
+// programs writing at once each keep what the other wrote, and never waiting on the lock file
+// of a writer that was killed. No call shows a message or throws: a failure gives the caller's
+// default or false.
 //
 //   clsRegSettings reg;
 //   reg.setFolder("");                              // -> "BRIXO"

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "platform/db/Db.h"
+#include "platform/db/Presence.h"
 #include "platform/files/Files.h"
 #include "platform/forms/Forms.h"
 #include "platform/process/Process.h"
@@ -25,6 +26,7 @@
 #include "shell/Shutdown.h"
 #include "shell/State.h"
 #include "shell/Updates.h"
+#include "shell/Workstation.h"
 #include "shell/Oggi.h"
 
 namespace shell {
@@ -36,19 +38,35 @@ void run(const std::function<void()>& step) {
 
 void pending() { QCoreApplication::processEvents(); }
 
-// The running marker: "X" while a run is in progress. Returns false when the user chose
-// not to go on.
+// A Brixo of this workstation at work now on the main database that Config.dat names, as its
+// presence shows it (shell/Workstation.h). One whose presence cannot be told counts, as the
+// marker alone did; with no Temp folder or no database, no run of this workstation is at work.
+bool brixoDiQuestoTerminaleAperto() {
+  const QString terminale = identificativoTerminale();
+  const QString database = dbBrixoConfigurato();
+  if (terminale.isEmpty() || !QFileInfo(database).isFile()) return false;
+  return db::presenceOf(database, terminale) != db::Presence::Absent;
+}
+
+// The running marker: "X" while a run is in progress. Left "X", the run before ended without
+// its shutdown: while it is still at work the user is asked whether to open another; a run that
+// is gone (a crash, a kill, the machine switched off) is only noted in the log. Returns false
+// when the user chose not to go on.
 bool marcaturaAvvio() {
   const QString path = programFile("Confscr.dat");
-  const QString line = files::firstLine(path);
+  const bool interrotta = files::firstLine(path).compare("X", Qt::CaseInsensitive) == 0;
+  const bool aperto = interrotta && brixoDiQuestoTerminaleAperto();
   QFile f(path);
   const bool open = f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-  if (line.compare("X", Qt::CaseInsensitive) == 0) {
+  if (aperto) {
     ui::setHourglass(false);
     const int r = ui::msgBox("Forse esiste un BRIXO già aperto. Vuoi aprire lo stesso?",
                              ui::vbYesNo | ui::vbDefaultButton2);
     ui::setHourglass(true);
     if (r == ui::vbNo) return false;
+  } else if (interrotta) {
+    registraEvento("La sessione precedente non si è chiusa regolarmente (Confscr.dat era rimasto \"X\"): "
+                   "nessun BRIXO di questa postazione è aperto, avvio normale");
   }
   if (open) f.write("X\r\n");
   return true;

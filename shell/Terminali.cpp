@@ -5,17 +5,25 @@
 #include "platform/text/Text.h"
 #include "schema/Schema.h"
 #include "shell/Databases.h"
+#include "shell/State.h"
+#include "shell/Workstation.h"
 
 namespace shell {
 namespace {
 db::Connection cn() { return db::Connection(cnDbBrixo); }
+
+// Another program holds the workstation's presence on the database open on `cn`, or it cannot
+// be told (the row counts by its mark alone).
+bool presenzaAltrui(const db::Connection& cn, const QString& nuterm) {
+  return db::presenceOf(cn.path(), text::trim(nuterm)) != db::Presence::Absent;
+}
 }  // namespace
 
 QStringList terminaliAlLavoro(const db::Connection& cn, const QString& tranne) {
   QStringList nomi;
   for (const db::Row& r :
        cn.query("SELECT nuterm, descr FROM terminali WHERE accspe <> 0 AND nuterm <> ? ORDER BY cod, rowid", {tranne})) {
-    if (db::presenceOf(cn.path(), text::trim(r.text("nuterm"))) == db::Presence::Absent) continue;
+    if (!presenzaAltrui(cn, r.text("nuterm"))) continue;
     const QString nome = text::trim(r.text("descr"));
     nomi << (nome.isEmpty() ? text::trim(r.text("nuterm")) : nome);
   }
@@ -23,9 +31,16 @@ QStringList terminaliAlLavoro(const db::Connection& cn, const QString& tranne) {
 }
 
 std::vector<Terminale> elencoTerminali() {
+  const db::Connection principale = cn();
   std::vector<Terminale> out;
-  for (const db::Row& r : cn().query("SELECT nuterm, descr, accspe FROM terminali ORDER BY cod, rowid"))
-    out.push_back({r.text("nuterm"), r.text("descr"), static_cast<int>(r.integer("accspe"))});
+  for (const db::Row& r : principale.query("SELECT nuterm, descr, accspe FROM terminali ORDER BY cod, rowid")) {
+    Terminale t{r.text("nuterm"), r.text("descr"), static_cast<int>(r.integer("accspe"))};
+    // This program's own presence is not seen from here: its row is at work by its own word.
+    const bool questo = text::trim(t.nuterm) == terminaleAlLavoro() && state().databaseAlLavoro == principale.path();
+    if (t.accspe != 0)
+      t.stato = questo || presenzaAltrui(principale, t.nuterm) ? StatoTerminale::Acceso : StatoTerminale::NonChiuso;
+    out.push_back(std::move(t));
+  }
   return out;
 }
 

@@ -11,10 +11,17 @@ class Connection;
 
 namespace shell {
 
+// What the list shows of a workstation: its flag off; on, its program at work (this program, or
+// another that holds its presence, or one whose presence cannot be told); or on, left so by a
+// program that is gone (killed, the machine switched off, a flag that came back with a restored
+// database).
+enum class StatoTerminale { Spento, Acceso, NonChiuso };
+
 struct Terminale {
   QString nuterm;
   QString descr;
   int accspe = 0;
+  StatoTerminale stato = StatoTerminale::Spento;
 };
 
 // The workstations at work on the main database open on `cn` but `tranne`, by name (the
@@ -23,7 +30,8 @@ struct Terminale {
 // by a program that is gone (killed, the machine switched off) does not count; one whose
 // presence cannot be told (db::Presence::Unknown) does. Throws db::Error.
 QStringList terminaliAlLavoro(const db::Connection& cn, const QString& tranne);
-// In list order: by `cod`, then in the order the rows were added.
+// In list order: by `cod`, then in the order the rows were added, each with its state as the
+// presences on the main database tell it now.
 std::vector<Terminale> elencoTerminali();
 bool esisteTerminale(const QString& nuterm);
 void cancellaTerminale(const QString& nuterm);

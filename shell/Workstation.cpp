@@ -9,6 +9,7 @@
 #include "platform/db/Presence.h"
 #include "platform/text/Text.h"
 #include "platform/ui/Ui.h"
+#include "shell/Cartelle.h"
 #include "shell/State.h"
 #include "shell/Oggi.h"
 
@@ -83,6 +84,12 @@ QString timbroTerminale(const QDateTime& created, const QDate& today) {
   t.setTime(QTime(t.time().hour(), t.time().minute(), t.time().second()));
   if (inOraLegale(QDateTime(today, QTime(0, 0))) && !inOraLegale(t)) return text::trim(aggiungiOre(t, -1));
   return text::trim(text::generalDate(t));
+}
+
+QString identificativoTerminale() {
+  const QString temp = percorsoCartella(Cartella::Temp);
+  if (!QFileInfo(temp).isDir()) return QString();
+  return codiceTerminale(timbroTerminale(dataCreazioneCartella(temp), shell::oggi()));
 }
 
 void apriterm(const QString& identifier) {

@@ -25,6 +25,11 @@ QDateTime dataCreazioneCartella(const QString& folder);
 // summer time and the creation time is not; in the general date format.
 QString timbroTerminale(const QDateTime& created, const QDate& today);
 
+// The identifier of this workstation: the code of the stamp of the program folder's Temp folder
+// (percorsoCartella(Cartella::Temp)) today; empty while there is no Temp folder, before the
+// first opening of the databases made it.
+QString identificativoTerminale();
+
 // Step "apridb - Apriterm": the identifier into row 2 of `versione` (cnDbconfig).
 void apriterm(const QString& identifier);
 // Step "apridb - controllo lista terminali": true when the workstation is in `terminali`.

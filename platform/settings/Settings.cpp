@@ -94,11 +94,11 @@ void togliBloccoQtAbbandonato(const QString& ini) {
 
 // Rewrites `ini` with each value `scrivi` sets, under the lock of that file (already held by
 // this thread for the file of the settings).
-bool riscrivi(const QString& ini, const std::function<void(QSettings&)>& scrivi) {
+bool riscrivi(const QString& ini, const std::function<bool(QSettings&)>& scrivi) {
   togliBloccoQtAbbandonato(ini);
   preparaFile(ini);
   QSettings s(ini, QSettings::IniFormat);
-  scrivi(s);
+  if (!scrivi(s)) return false;
   s.sync();
   return s.status() == QSettings::NoError;
 }
@@ -107,18 +107,21 @@ bool riscrivi(const QString& ini, const std::function<void(QSettings&)>& scrivi)
 bool setText(const QString& name, const QString& value) { return setTexts({{name, value}}); }
 
 bool setTexts(const QList<QPair<QString, QString>>& values) {
-  Blocco blocco;
-  if (!blocco.preso()) return false;
-  return riscrivi(file(), [&](QSettings& s) {
+  return rewrite(file(), [&](QSettings& s) {
     for (const auto& [name, value] : values) s.setValue(name, value);
+    return true;
   });
 }
 
 bool setMissing(const QString& iniPath, const QList<QPair<QString, QString>>& values) {
-  const auto scrivi = [&](QSettings& s) {
+  return rewrite(iniPath, [&](QSettings& s) {
     for (const auto& [name, value] : values)
       if (!s.contains(name)) s.setValue(name, value);
-  };
+    return true;
+  });
+}
+
+bool rewrite(const QString& iniPath, const std::function<bool(QSettings&)>& scrivi) {
   if (QFileInfo(iniPath).absoluteFilePath() == QFileInfo(file()).absoluteFilePath()) {
     Blocco blocco;
     return blocco.preso() && riscrivi(iniPath, scrivi);

@@ -9,6 +9,9 @@
 //   QString pwd = settings::text(settings::kDatabasePassword);
 #include <QString>
 #include <QVariant>
+#include <functional>
+
+class QSettings;
 
 namespace settings {
 
@@ -72,6 +75,13 @@ bool setTexts(const QList<QPair<QString, QString>>& values);
 // to an empty value stays as it is), under the lock of that file. False when the file cannot
 // be written.
 bool setMissing(const QString& iniPath, const QList<QPair<QString, QString>>& values);
+// Rewrites any INI file as the writes above rewrite the settings file: under the lock of that
+// file (the settings lock itself when it is the settings file), its abandoned Qt lock cleared
+// first. `scrivi` sets or removes values, and returns false to leave the file as it is (what it
+// looked for is not there). False when the lock is not taken in 10 s, when `scrivi` returned
+// false, or when the file cannot be written. A file the rewrite creates is its owner's alone.
+//   settings::rewrite(registro, [](QSettings& s) { s.setValue("Software/BRIXO/x", "1"); return true; });
+bool rewrite(const QString& iniPath, const std::function<bool(QSettings&)>& scrivi);
 
 // An exclusive hold on the settings file, across processes, while it lives: for a value that is
 // read, checked and rewritten in one step (a one-time code taken and emptied, a count raised), so

@@ -462,7 +462,7 @@ void Menugen::SSCommand10_Click() {
   if (r == ui::vbYes) {
     savedb();
     if (s.riaperturaDb == 1) {
-      eseguiProtetto(apridb);
+      eseguiProtetto(riapridb);
       show();
       pending();
     }
@@ -487,7 +487,7 @@ void Menugen::SSCommand11_Click() {
     savedb();
     salvato = true;
     if (s.riaperturaDb == 1) {
-      eseguiProtetto(apridb);
+      eseguiProtetto(riapridb);
       show();
       pending();
     }

@@ -19,6 +19,16 @@
 #include "shell/Terminali.h"
 
 namespace shell {
+namespace {
+QString testoStato(StatoTerminale stato) {
+  switch (stato) {
+    case StatoTerminale::Acceso: return "Acceso";
+    case StatoTerminale::NonChiuso: return "Non chiuso";
+    case StatoTerminale::Spento: break;
+  }
+  return "Spento";
+}
+}  // namespace
 
 Termi::Termi(QWidget* parent) : QDialog(parent) {
   setObjectName("termi");
@@ -113,7 +123,7 @@ void Termi::caricaTerminali() {
     Grid1_->setTextMatrix(n, 0, QString::number(n));
     Grid1_->setTextMatrix(n, 1, t.nuterm);
     Grid1_->setTextMatrix(n, 2, descr.isEmpty() ? QString(" ") : descr);
-    Grid1_->setTextMatrix(n, 3, t.accspe == 0 ? "Spento" : "Acceso");
+    Grid1_->setTextMatrix(n, 3, testoStato(t.stato));
     if (n == kMassimoTerminali) {
       ui::msgBox("Caricato il max consentito dalla griglia");
       break;

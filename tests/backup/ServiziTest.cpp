@@ -826,6 +826,38 @@ TEST_F(Scambio, PosizionamGivesTheWorkstationBackSoAnotherWorkstationRestoresAtO
   EXPECT_EQ(conta(database(), "nomi"), 29);
 }
 
+// A "Salva Db" answered No while another workstation works leaves the databases closed, and the
+// main menu opens them again: the manager stays logged in, so "Posizionam." is still his, and
+// the end of the run records his exit on his row.
+TEST_F(Scambio, ASaveDeclinedWhileOthersWorkKeepsTheManagerLoggedIn) {
+  shell::state().suDbSalvato = 0;
+  shelltest::writeText(programma("Config.dat"), config_);
+  ASSERT_TRUE(shell::inserisciUtente("Gestore", "S").ok);
+  const qint64 gestore = shell::cercaUtente("Gestore")->conta;
+  shell::state().contaUtente = static_cast<long>(gestore);
+  const testsupport::PresenzaAltrui altro(database(), "999");
+  principale().exec("INSERT INTO terminali (nuterm, descr, accspe) VALUES ('999', 'Altro', 1)");
+  ScriptedPrompter p;
+  QWidget* menu = forms::show("Menugen");
+  p.expectMsgBox(Contains("Vuoi salvare il Dbase?"), ui::vbYes)
+      .expectMsgBox(Contains("Altri utenti lavorano col Dbase."), ui::vbNo)
+      .expectMsgBox(Contains("Impossibile trovare Lumidor!"))
+      // the fixture's workstation code is not the one its Temp folder gives
+      .expectInput(Contains("Dammi un nome per identificarlo"), "Cassa 2");
+  testsupport::control<QPushButton>(menu, "SSCommand10")->click();
+  QApplication::processEvents();  // the menu's commands run queued
+  ASSERT_TRUE(db::isOpen(shell::cnDbBrixo));
+  EXPECT_EQ(shell::state().contaUtente, gestore);
+
+  p.expectMsgBox(Contains("andrà perso"), ui::vbYes)
+      .expectMsgBox(Contains("Hai cambiato la Configurazione per vedere il Dbase di salvataggio"));
+  clicca("Falso");
+  EXPECT_EQ(p.pending(), 0);
+  EXPECT_TRUE(shell::programEnded());
+  EXPECT_EQ(leggi(database(), "SELECT datauscita || ' ' || orauscita FROM chiavi WHERE conta = ?", {gestore}).toString(),
+            "2024-05-17 15:42:00");
+}
+
 // Config.dat keeps its drive characters as they were read, there and back: "Posizionam." writes
 // them in front of the saved copy's folder, "Scambio" puts the line back byte for byte.
 TEST_F(Scambio, PosizionamKeepsConfigInConfigcpAndNamesTheSavedCopy) {

@@ -9,12 +9,16 @@
 #include "platform/db/Db.h"
 #include "platform/forms/Forms.h"
 #include "shell/Accounts.h"
+#include "shell/Cartelle.h"
 #include "shell/Databases.h"
+#include "shell/Log.h"
 #include "shell/Program.h"
 #include "shell/Startup.h"
 #include "shell/State.h"
+#include "shell/Workstation.h"
 #include "tests/shell/Helpers.h"
 #include "tests/support/Installation.h"
+#include "tests/support/Presenze.h"
 #include "tests/support/ScriptedPrompter.h"
 
 using namespace shelltest;
@@ -29,6 +33,24 @@ namespace {
 void expectFirstStart(ScriptedPrompter& p) {
   p.expectMsgBox(kNoHelper).expectInput(kNamePrompt, "Cassa 1", true, "Scelta nome terminale");
 }
+
+const char* const kGiaAperto = "Forse esiste un BRIXO già aperto. Vuoi aprire lo stesso?";
+
+// A Brixo of this workstation at work on the data folder's main database, as another program
+// holds its presence (from another account of this machine, say): the workstation's Temp folder
+// made, its identifier's presence held for the length of the scope.
+struct BrixoGiaAperto {
+  explicit BrixoGiaAperto(const TempInstallation& inst)
+      : presenza(inst.dataFile("dbBrixo.mdb"), identificativo(inst)) {
+    EXPECT_TRUE(presenza.held());
+  }
+  static QString identificativo(const TempInstallation& inst) {
+    shell::state().percorsoProgramma = inst.programFolder() + "/";
+    QDir().mkpath(shell::percorsoCartella(shell::Cartella::Temp));
+    return shell::identificativoTerminale();
+  }
+  testsupport::PresenzaAltrui presenza;
+};
 
 }  // namespace
 
@@ -94,12 +116,13 @@ TEST(Startup, ASecondInstanceIsRefused) {
   EXPECT_EQ(readAll(inst.programFile("Confscr.dat")), "N\r\n");
 }
 
-TEST(Startup, RunningMarkerAsksAndNoLeavesItEmpty) {
+TEST(Startup, RunningMarkerAsksWhileABrixoOfThisWorkstationRunsAndNoLeavesItEmpty) {
   TempInstallation inst;
   writeText(inst.programFile("Confscr.dat"), "x\r\n");
   {
+    BrixoGiaAperto altro(inst);
     ScriptedPrompter p;
-    p.expectMsgBox("Forse esiste un BRIXO già aperto. Vuoi aprire lo stesso?", ui::vbNo);
+    p.expectMsgBox(kGiaAperto, ui::vbNo);
     shell::Main();
     EXPECT_TRUE(shell::programEnded());
     EXPECT_EQ(p.lastStyle(), ui::vbYesNo | ui::vbDefaultButton2);
@@ -114,6 +137,43 @@ TEST(Startup, RunningMarkerAsksAndNoLeavesItEmpty) {
     shell::Main();
     EXPECT_FALSE(shell::programEnded());
     EXPECT_EQ(readAll(inst.programFile("Confscr.dat")), "X\r\n");
+  }
+}
+
+// A run that ended without its shutdown (killed, the machine switched off) leaves the marker
+// "X": with no Brixo of this workstation at work the next start asks nothing, notes it in the
+// log, and goes on; while one is at work it asks.
+TEST(Startup, AfterACrashTheStartAsksOnlyWhileABrixoOfThisWorkstationRuns) {
+  TempInstallation inst;
+  {
+    ScriptedPrompter p;
+    expectFirstStart(p);
+    shell::Main();
+    ASSERT_FALSE(shell::programEnded());
+  }
+  const QString terminale = shell::state().codTerminale;
+  ASSERT_EQ(terminale, shell::identificativoTerminale());
+  testsupport::resetAll();  // the run is gone without its shutdown
+  ASSERT_EQ(readAll(inst.programFile("Confscr.dat")), "X\r\n");
+  QFile::remove(shell::fileEventi());
+  {
+    ScriptedPrompter p;
+    p.expectMsgBox(kNoHelper);
+    shell::Main();
+    EXPECT_EQ(p.pending(), 0);
+    EXPECT_FALSE(shell::programEnded());
+    EXPECT_NE(forms::loaded("Menugen"), nullptr);
+    EXPECT_EQ(readAll(inst.programFile("Confscr.dat")), "X\r\n");
+    EXPECT_TRUE(readAll(shell::fileEventi()).contains("La sessione precedente non si è chiusa regolarmente"));
+  }
+  testsupport::resetAll();
+  {
+    BrixoGiaAperto altro(inst);
+    ScriptedPrompter p;
+    p.expectMsgBox(kGiaAperto, ui::vbYes).expectMsgBox(kNoHelper);
+    shell::Main();
+    EXPECT_EQ(p.pending(), 0);
+    EXPECT_FALSE(shell::programEnded());
   }
 }
 
@@ -189,8 +249,9 @@ TEST(Startup, ALockedOldReportDatabaseIsUsedAsItIs) {
     ASSERT_TRUE(q.exec("BEGIN EXCLUSIVE"));
     ScriptedPrompter p;
     p.expectMsgBox("Non ho copiato RAPBrixo.MDB in RAPP2000.MDB").expectMsgBox("Non ho copiato RAPBrixo.MDB in RAPP2000.MDB");
-    p.expectMsgBox("Forse esiste un BRIXO già aperto. Vuoi aprire lo stesso?", ui::vbNo);
+    p.expectMsgBox(kGiaAperto, ui::vbNo);
     writeText(inst.programFile("Confscr.dat"), "X\r\n");
+    BrixoGiaAperto altro(inst);
     shell::Main();
     EXPECT_TRUE(QFile::exists(inst.programFile("rapp2000.mdb")));
     q.exec("ROLLBACK");

@@ -11,6 +11,7 @@
 #include "shell/State.h"
 #include "tests/shell_login/Support.h"
 #include "tests/support/ScriptedPrompter.h"
+#include "tests/support/SecondaPostazione.h"
 #include "tests/support/Widgets.h"
 
 using namespace logintest;
@@ -95,6 +96,25 @@ TEST_F(Workstations, RenameAndSwitchOffAreStoredAndListedAgain) {
   premi(w, "ric");
   EXPECT_EQ(grid->Rows(), 2);
   EXPECT_EQ(grid->TextMatrix(1, 1), "");
+}
+
+// "Acceso" only while the workstation's program is there: this one, and another at work in a
+// process of its own; killed (-9) it leaves its flag on, and the list read again says so.
+TEST_F(Workstations, AProgramThatIsGoneIsNotShownAtWork) {
+  aggiungi("3333333333", "Sportello", 1);  // a flag that came back with a restored database
+  testsupport::PostazioneAlLavoro ufficio2(inst.dataFile("dbBrixo.mdb"), "2222222222", "Ufficio 2");
+  ScriptedPrompter p;
+  apri();
+  ASSERT_EQ(grid->Rows(), 4);
+  EXPECT_EQ(grid->TextMatrix(1, 3), "Acceso");  // this program
+  EXPECT_EQ(grid->TextMatrix(2, 3), "Non chiuso");
+  EXPECT_EQ(grid->TextMatrix(3, 2), "Ufficio 2");
+  EXPECT_EQ(grid->TextMatrix(3, 3), "Acceso");
+  ufficio2.uccidi();
+  ASSERT_EQ(cn.scalar("SELECT accspe FROM terminali WHERE nuterm = '2222222222'").toInt(), 1);
+  premi(w, "ric");
+  EXPECT_EQ(grid->TextMatrix(1, 3), "Acceso");
+  EXPECT_EQ(grid->TextMatrix(3, 3), "Non chiuso");
 }
 
 TEST_F(Workstations, DeleteMarksTheLineWithoutReadingAgain) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QCalendarWidget>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -187,6 +189,25 @@ TEST_F(Registro, UnwritableFileGivesFalse) {
   reg.setFolder("");
   EXPECT_FALSE(reg.SaveSetting("Quotazione", "Isin", "ABC"));
   EXPECT_EQ(reg.GetSetting("Quotazione", "Isin", "def"), "def");
+}
+
+// The lock file of Qt's own that a writer killed between its creation and its first bytes leaves
+// behind (empty, made now): Qt would take it as stale only after 30 seconds and every write would
+// wait for it. The writes clear it under the file's own lock and land at once.
+TEST_F(Registro, AQtLockLeftByAKilledWriterDoesNotFreezeTheWrites) {
+  const QString lock = shell::clsRegSettings::file() + ".lock";
+  shell::clsRegSettings reg;
+  reg.setFolder("");
+  QElapsedTimer t;
+  t.start();
+  ASSERT_TRUE(QFile(lock).open(QIODevice::WriteOnly));
+  EXPECT_TRUE(reg.SaveSetting("Quotazione", "key", "1234"));
+  EXPECT_EQ(reg.GetSetting("Quotazione", "key", "?"), "1234");
+  ASSERT_TRUE(QFile(lock).open(QIODevice::WriteOnly));
+  EXPECT_TRUE(reg.DeleteSetting("Quotazione", "key"));
+  EXPECT_LT(t.elapsed(), 5000);
+  EXPECT_FALSE(QFile::exists(lock));
+  EXPECT_EQ(reg.GetSetting("Quotazione", "key", "?"), "?");
 }
 
 TEST(Arrotonda2, HalvesGoUp) {
