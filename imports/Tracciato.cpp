@@ -224,7 +224,7 @@ bool migliaiaConAltriSpazi(const QString& campo) {
 std::optional<QString> carattereNonAmmesso(const QString& testo) {
   for (qsizetype i = 0; i < testo.size(); ++i) {
     const QChar c = testo[i];
-    if (ammessoInMovimento(c)) continue;
+    if ((c.unicode() >= 0x20 && c.unicode() < 0x7F) || ammessoInMovimento(c)) continue;  // most are ASCII
     const qsizetype da = testo.lastIndexOf(u' ', i) + 1;
     const qsizetype a = testo.indexOf(u' ', i);
     const QString campo = testo.mid(da, a < 0 ? -1 : a - da);
@@ -504,7 +504,8 @@ bool inizioDiMovimento(const QString& trimmed) {
   qsizetype fine = 0;
   while (fine < trimmed.size() && !trimmed[fine].isSpace()) ++fine;
   int parti[3];
-  return formaData(text::left(trimmed, 10), parti) || aspettoData(QStringView(trimmed).left(fine));
+  return formaData(QStringView(trimmed).left(std::min<qsizetype>(10, trimmed.size())), parti) ||
+         aspettoData(QStringView(trimmed).left(fine));
 }
 
 // What a line is when it is a movement or a head line, read as one or written as one: a line
@@ -780,8 +781,9 @@ class Lettore {
   QString restoDelMovimento() const {
     for (qsizetype k = indice_; k < righe_.size(); ++k) {
       const QString& riga = righe_.at(k);
-      if (numero_ + (k - indice_) + 1 == 2 || carattereInvisibile(riga, {}) || !rigaDiTesta(riga).isEmpty()) return {};
       const QString trimmed = text::trim(riga);
+      if (numero_ + (k - indice_) + 1 == 2 || inizioDiMovimento(trimmed)) return {};  // most often the next movement
+      if (carattereInvisibile(riga, {}) || !rigaDiTesta(riga).isEmpty()) return {};
       if (!iniziaConUnNumero(trimmed) || numeroDiPagina(trimmed)) continue;
       const QString dopo = "riga " + QString::number(k + 1) + " (" + citato(trimmed) + ")";
       const QString prima = k == indice_       ? QString(" ")
