@@ -201,17 +201,42 @@ bool chiusura(QStringView campo, const Valuta& valuta) {
   return campo == u"-" || (!campo.isEmpty() && valuta(campo.toString()));
 }
 
+bool ammessoInMovimento(QChar c) {
+  return (c.unicode() >= 0x20 && c.unicode() < 0x7F) || (c.unicode() >= 0xA0 && c.isPrint() && !c.isSpace());
+}
+
+// A field whose characters that the grammar does not allow all stand between two digits, and
+// that reads as an amount with thousands points once they are points: "1\u00A0000,00",
+// "5\u202F082\u202F497,63". Spaces of another kind were its thousands separators.
+bool migliaiaConAltriSpazi(const QString& campo) {
+  QString punti = campo;
+  for (qsizetype i = 0; i < punti.size(); ++i) {
+    if (ammessoInMovimento(punti[i])) continue;
+    if (i == 0 || i + 1 >= punti.size() || !cifra(punti[i - 1]) || !cifra(punti[i + 1])) return false;
+    punti[i] = u'.';
+  }
+  const FormaNumero f = formaNumero(punti);
+  return f.numero && f.gruppi;
+}
+
 // The first character of a movement text that the grammar does not allow, named with the
 // field that holds it: a blank other than U+0020, a tab, a control or format character.
 std::optional<QString> carattereNonAmmesso(const QString& testo) {
   for (qsizetype i = 0; i < testo.size(); ++i) {
     const QChar c = testo[i];
-    if ((c.unicode() >= 0x20 && c.unicode() < 0x7F) || (c.unicode() >= 0xA0 && c.isPrint() && !c.isSpace())) continue;
+    if ((c.unicode() >= 0x20 && c.unicode() < 0x7F) || ammessoInMovimento(c)) continue;  // most are ASCII
     const qsizetype da = testo.lastIndexOf(u' ', i) + 1;
     const qsizetype a = testo.indexOf(u' ', i);
     const QString campo = testo.mid(da, a < 0 ? -1 : a - da);
-    return "il campo " + citato(campo) + " contiene il carattere U+" +
-           QString::number(c.unicode(), 16).toUpper().rightJustified(4, u'0') +
+    const QString codice = "U+" + QString::number(c.unicode(), 16).toUpper().rightJustified(4, u'0');
+    if (migliaiaConAltriSpazi(campo)) {
+      QString punti = campo;
+      for (QChar& p : punti)
+        if (!ammessoInMovimento(p)) p = u'.';
+      return "il campo " + citato(campo) + " contiene il carattere " + codice +
+             " fra due cifre: le migliaia si separano con il punto (" + citato(punti) + ").";
+    }
+    return "il campo " + citato(campo) + " contiene il carattere " + codice +
            ", che in una riga di movimento non è ammesso: i campi si separano con uno spazio normale.";
   }
   return std::nullopt;
@@ -373,8 +398,7 @@ class LetturaRiga {
       if (!k.errore.isEmpty()) return rifiuta(k.errore);
       tipi[static_cast<size_t>(p)] = k.tipo;
       if (k.tipo == Campo::data) {
-        r_.date << parte[p].toString();
-        r_.data = r_.date.last();
+        r_.data = parte[p].toString();
         r_.dataDopoDescrizione = parola;
       } else if (k.tipo == Campo::parola || k.tipo == Campo::intero) {
         parola = true;
@@ -438,6 +462,7 @@ class LetturaRiga {
       r_.valori[static_cast<size_t>(posizione - 1)] = v;
     }
     r_.numeroValori = static_cast<int>(n - p);
+    r_.campoPrimoValore = static_cast<int>(p) + 1;
     if (n - p == 7 && chiude != u"-") r_.valuta = chiude.toString();
   }
 
@@ -448,19 +473,69 @@ class LetturaRiga {
   RigaMovimento r_;
 };
 
-// What a line that a movement would take as its continuation is, when it may not be one.
-QString rigaDiTesta(const QString& riga) {
-  const QString trimmed = text::trim(riga);
+// A line written as a head line but not read as one: the word "Prodotto" (after blanks, or
+// after "Contratto ...") followed by a code and "/" but not by ":" at once ("Prodotto : 2/FONDO
+// BETA", "Prodotto 2/FONDO BETA", "Contratto 55 Prodotto 2/..."), or the word "NDG" followed by a
+// code and "Intestazione" but not by ":" at once ("NDG 00123 Intestazione: ROSSI MARIO"). A code
+// is letters and digits with a digit among them, so that a column heading ("Prodotto
+// Descrizione Quote ...") is none. What it is, what reading it as no head line would do, how
+// it is written, and the line written so.
+struct TestaMalScritta {
+  QString cosa, conseguenza, forma, corretta;
+};
+
+std::optional<TestaMalScritta> testaMalScritta(const QString& trimmed) {
+  if (trimmed.isEmpty() || !QStringView(u"pPcCnN").contains(trimmed[0])) return std::nullopt;  // most lines
+  static const QRegularExpression prodotto("^((?:contratto\\b.*\\s)?)prodotto\\s*:?\\s*([0-9a-z]*[0-9][0-9a-z]*\\s*/.*)$",
+                                           QRegularExpression::CaseInsensitiveOption);
+  static const QRegularExpression cliente("^ndg\\s*:?\\s*([0-9a-z]*[0-9][0-9a-z]*)\\s+intestazione\\s*:?\\s*(.*)$",
+                                          QRegularExpression::CaseInsensitiveOption);
+  if (const auto m = prodotto.match(trimmed); m.hasMatch())
+    return TestaMalScritta{"la riga di un prodotto", "i movimenti che la seguono andrebbero sotto il prodotto prima",
+                           "«Prodotto: codice/titolo»", m.captured(1) + "Prodotto: " + m.captured(2)};
+  if (const auto m = cliente.match(trimmed); m.hasMatch())
+    return TestaMalScritta{"la riga del cliente", "il cliente non sarebbe letto", "«NDG: codice Intestazione: intestatario»",
+                           "NDG: " + m.captured(1) + " Intestazione: " + m.captured(2)};
+  return std::nullopt;
+}
+
+// Whether a line, trimmed, begins like a movement: a date, in the statement's shape or another.
+bool inizioDiMovimento(const QString& trimmed) {
   qsizetype fine = 0;
   while (fine < trimmed.size() && !trimmed[fine].isSpace()) ++fine;
-  const QStringView primo = QStringView(trimmed).left(fine);
   int parti[3];
-  if (formaData(primo, parti) || aspettoData(primo)) return "un altro movimento";
+  return formaData(QStringView(trimmed).left(std::min<qsizetype>(10, trimmed.size())), parti) ||
+         aspettoData(QStringView(trimmed).left(fine));
+}
+
+// What a line is when it is a movement or a head line, read as one or written as one: a line
+// a movement may not take as its continuation, and where the lines after a movement end.
+QString rigaDiTesta(const QString& riga) {
+  const QString trimmed = text::trim(riga);
+  if (inizioDiMovimento(trimmed)) return "un altro movimento";
   if (iniziaCon(trimmed, "Prodotto:")) return "la riga di un prodotto";
   if (iniziaCon(trimmed, "NDG:")) return "la riga del cliente";
-  if (iniziaCon(trimmed, "Contratto")) return "la riga di un contratto";
+  if (iniziaCon(trimmed, "Contratto") && trimmed.indexOf("Prodotto:", 8, kNoCase) >= 0) return "la riga di un contratto";
   if (trimmed.compare("NDG Intestazione Profilo di rischio", kNoCase) == 0) return "l'intestazione del profilo di rischio";
+  if (const auto t = testaMalScritta(trimmed)) return t->cosa + " scritta in un altro modo";
   return {};
+}
+
+// A page number alone: "2" (at most four digits), "2 di 5", "2/5", "Pagina 2", "Pagina 2 di 5",
+// "- 2 -".
+bool numeroDiPagina(const QString& trimmed) {
+  static const QRegularExpression pagina(
+      "^([0-9]{1,4}|[0-9]+\\s+di\\s+[0-9]+|[0-9]+/[0-9]+|pagina\\s+[0-9]+(\\s+di\\s+[0-9]+)?|-\\s+[0-9]+\\s+-)$",
+      QRegularExpression::CaseInsensitiveOption);
+  return pagina.match(trimmed).hasMatch();
+}
+
+// Whether a line, trimmed, begins with a digit or with a sign followed by a digit: as the rest of
+// a movement does ("50,00000 10,40 ...", "-5,00 ..."), never a rule of dashes.
+bool iniziaConUnNumero(const QString& trimmed) {
+  if (trimmed.isEmpty()) return false;
+  if (cifra(trimmed[0])) return true;
+  return (trimmed[0] == u'-' || trimmed[0] == u'+') && trimmed.size() > 1 && cifra(trimmed[1]);
 }
 
 class Lettore {
@@ -526,6 +601,9 @@ class Lettore {
       else intestazione(riga, fisica);
       return;
     }
+    if (const auto t = testaMalScritta(trimmed))
+      throw Interruzione{13, "la riga " + citato(trimmed) + " è scritta come " + t->cosa + ", ma non lo è: " +
+                                 t->conseguenza + ". Si scrive " + t->forma + ": " + citato(t->corretta) + "."};
     // A line that begins with a date is a movement; one that begins with a day that does not
     // exist ("31/02/2010"), or with a date in another shape ("1/3/2010"), is a movement that
     // cannot be read.
@@ -637,12 +715,21 @@ class Lettore {
     return seguito;
   }
 
-  // The movement's whole text: the line, and its continuation when it does not close.
-  QString testoCompleto(const QString& riga, int fisica) {
-    QString testo = senzaBordi(riga);
+  // The movement's whole text: the line, and its continuation when it does not close; with the
+  // first continuation line and the field of the text it begins at.
+  struct TestoMovimento {
+    QString testo;
+    int rigaSeguito = 0;   // 0: the line closes
+    int campoSeguito = 0;  // the field of `testo` (0 = the entry date) that line begins at
+  };
+  TestoMovimento testoCompleto(const QString& riga, int fisica) {
+    TestoMovimento t{senzaBordi(riga)};
+    QString& testo = t.testo;
     if (const auto c = carattereNonAmmesso(testo)) throw Interruzione{13, *c};
-    if (rigaChiusa(testo, valuta_)) return testo;
+    if (rigaChiusa(testo, valuta_)) return t;
     const qsizetype prima = indice_ + 1;
+    t.rigaSeguito = static_cast<int>(prima);
+    t.campoSeguito = static_cast<int>(testo.count(u' ')) + 1;
     testo += ' ' + continuazione(testo, fisica);
     if (testo.endsWith("Compensi Rettifica", kNoCase))
       for (int i = 0; i < 3; ++i) testo += ' ' + continuazione(testo, fisica);
@@ -651,7 +738,21 @@ class Lettore {
                                  (indice_ == prima ? "la riga " + QString::number(prima)
                                                    : "le righe " + QString::number(prima) + "-" + QString::number(indice_)) +
                                  " (l'ultimo campo è " + citato(ultimoCampo(testo)) + ")."};
-    return testo;
+    return t;
+  }
+
+  // A continuation that begins with a word of the description and leaves the movement without
+  // all seven values: a line of its own (a total, a balance) that closed the cut line, not its
+  // rest ("... Sottoscrizione Fondo" then "Totale movimenti del prodotto 12.345,67 EUR").
+  QString rigaASe(const TestoMovimento& t, const RigaMovimento& r, int fisica) const {
+    const QString aperta = senzaBordi(righe_.at(fisica - 1));
+    return "il movimento non termina con una valuta o con \"-\" (l'ultimo campo è " + citato(ultimoCampo(aperta)) +
+           ") e la riga " + QString::number(t.rigaSeguito) + " (" + citato(text::trim(righe_.at(t.rigaSeguito - 1))) +
+           "), che lo continuerebbe, comincia con una parola: unite, le due righe danno un movimento di " +
+           QString::number(r.numeroValori) + (r.numeroValori == 1 ? " valore" : " valori") +
+           " invece di sette. La riga " + QString::number(t.rigaSeguito) +
+           " è una riga a sé (un totale, un saldo) o il seguito del movimento? Scrivere ogni movimento su una riga, "
+           "con tutti e sette i suoi valori.";
   }
 
   // The line after a movement, named as a message names it: "riga 6 (\"...\")".
@@ -673,23 +774,28 @@ class Lettore {
            ". Scrivere ogni movimento su una riga, con i suoi valori.";
   }
 
-  // The line after a movement that begins with a number or a sign and is no movement nor a
-  // page number alone ("2", "- 2 -", "2/5", "2 di 5"): the rest of the movement, wrapped or cut.
-  QString seguitoDelMovimento() const {
-    if (indice_ >= righe_.size() || numero_ + 1 == 2) return {};
-    const QString trimmed = text::trim(righe_.at(indice_));
-    if (trimmed.isEmpty() || !(cifra(trimmed[0]) || trimmed[0] == u'-' || trimmed[0] == u'+')) return {};
-    int parti[3];
-    qsizetype fine = 0;
-    while (fine < trimmed.size() && !trimmed.at(fine).isSpace()) ++fine;
-    if (formaData(text::left(trimmed, 10), parti) || aspettoData(QStringView(trimmed).left(fine))) return {};
-    static const QRegularExpression pagina("^([0-9]+(\\s*(/|di)\\s*[0-9]+)?|-\\s*[0-9]+\\s*-)$",
-                                           QRegularExpression::CaseInsensitiveOption);
-    if (pagina.match(trimmed).hasMatch()) return {};
-    return "il movimento è seguito dalla " + rigaDopo() + ", che comincia con " +
-           (cifra(trimmed[0]) ? "un numero" : "un segno") +
-           " e non è un movimento: può esserne il seguito andato a capo. Scrivere ogni movimento su una riga, con "
-           "tutti i suoi valori.";
+  // The lines after a movement up to the next movement or head line: one of no rule among them
+  // that begins with a digit, or with a sign followed by a digit, and is no page number alone, is
+  // the rest of the movement, wrapped or cut, maybe after an empty line, a page number, a footer
+  // or a heading ("... Rimborso -520,00 0,00 -520,00 -", "", "50,00000 10,40 1,00 10,40 EUR").
+  QString restoDelMovimento() const {
+    for (qsizetype k = indice_; k < righe_.size(); ++k) {
+      const QString& riga = righe_.at(k);
+      const QString trimmed = text::trim(riga);
+      if (numero_ + (k - indice_) + 1 == 2 || inizioDiMovimento(trimmed)) return {};  // most often the next movement
+      if (carattereInvisibile(riga, {}) || !rigaDiTesta(riga).isEmpty()) return {};
+      if (!iniziaConUnNumero(trimmed) || numeroDiPagina(trimmed)) continue;
+      const QString dopo = "riga " + QString::number(k + 1) + " (" + citato(trimmed) + ")";
+      const QString prima = k == indice_       ? QString(" ")
+                            : k == indice_ + 1 ? ", dopo la riga " + QString::number(k) + ", "
+                                               : ", dopo le righe " + QString::number(indice_ + 1) + "-" +
+                                                     QString::number(k) + ", ";
+      return "il movimento è seguito" + prima + "dalla " + dopo + ", che comincia con " +
+             (cifra(trimmed[0]) ? "un numero" : "un segno e una cifra") +
+             " e non è un movimento né un numero di pagina: può esserne il seguito, andato a capo o alla pagina dopo. "
+             "Scrivere ogni movimento su una riga, con tutti i suoi valori.";
+    }
+    return {};
   }
 
   // A date after the words of the description is the movement's date: it must be a day of the
@@ -709,17 +815,19 @@ class Lettore {
   }
 
   void movimento(const QString& riga, int fisica) {
-    const QString testo = testoCompleto(riga, fisica);
-    RigaMovimento r = leggiRigaMovimento(testo, valuta_);
+    const TestoMovimento testo = testoCompleto(riga, fisica);
+    RigaMovimento r = leggiRigaMovimento(testo.testo, valuta_);
     if (r.errore != 0) throw Interruzione{r.errore, r.rifiuto};
-    if (r.numeroValori == 0) throw Interruzione{13, senzaValori(testo)};
+    if (testo.rigaSeguito > 0 && testo.campoSeguito < r.campoPrimoValore && r.numeroValori < 7)
+      throw Interruzione{13, rigaASe(testo, r, fisica)};
+    if (r.numeroValori == 0) throw Interruzione{13, senzaValori(testo.testo)};
     if (r.dataDopoDescrizione) nelPeriodo(r.data);
-    if (const QString s = seguitoDelMovimento(); !s.isEmpty()) throw Interruzione{13, s};
-    for (const QString& campo : r.date) {
-      const QDate d = dataTracciato(campo);
+    if (const QString s = restoDelMovimento(); !s.isEmpty()) throw Interruzione{13, s};
+    if (!r.data.isEmpty()) {
+      const QDate d = dataTracciato(r.data);
       if (!primaData_.isValid() || d < primaData_) {
         primaData_ = d;
-        t_.dataPrimoMov = campo;
+        t_.dataPrimoMov = r.data;
       }
     }
     MovimentoLetto m;
@@ -787,7 +895,9 @@ std::optional<QString> descrizioneDaRaccogliere(const QString& testo,
   return LetturaRiga::parolePrimaDeiNumeri(testo, valuta);
 }
 
-bool clienteTracciato(const QString& riga, QString& ndg, QString& titolo) {
+bool clienteTracciato(const QString& rigaLetta, QString& ndg, QString& titolo) {
+  // Blanks before "NDG:" change nothing: the positions count from "NDG:", as the rule finds it.
+  const QString riga = text::ltrim(rigaLetta);
   const qsizetype p = riga.indexOf("Intestazione:", 0, kNoCase);
   if (p < 0) return false;
   const int lunghezza = static_cast<int>(p) + 1 - 6;  // between "NDG:" and "Intestazione:"

@@ -12,13 +12,24 @@
 //   3 line 2 of the file                      the period: characters 4-13 and 17-26, dd/mm/yyyy
 //   4 "Contratto ... Prodotto: 12/FONDO X"    handled as the product line from "Prodotto:"
 //   5 "Prodotto: 12/FONDO X"                  the product: the text after the first "/"
-//   6 "NDG: 00123 Intestazione: ROSSI MARIO"  the customer; a later such line of the same NDG
-//                                             ("123" is "00123") is a line like any other, one of
-//                                             another stops the reading ("un secondo cliente (NDG
-//                                             902) nello stesso file: ..."), so that no customer's
-//                                             movements go into another's portfolio
+//   6 "NDG: 00123 Intestazione: ROSSI MARIO"  the customer, read from the trimmed line (blanks
+//                                             before "NDG:" change nothing); a later such line of
+//                                             the same NDG ("123" is "00123") is a line like any
+//                                             other, one of another stops the reading ("un
+//                                             secondo cliente (NDG 902) nello stesso file: ..."),
+//                                             so that no customer's movements go into another's
+//                                             portfolio
 //   7 "01/03/2010 02/03/2010 Acquisto ..."    a movement (below)
-//   8 anything else                           nothing (titles, totals, headings, page numbers)
+//   8 anything else                           nothing (titles, totals, headings, page numbers,
+//                                             rules of dashes, equals signs, underscores or stars,
+//                                             empty lines), but for two shapes below
+// A line written as a head line but not read as one stops the reading, naming it and how it is
+// written: the word "Prodotto" (after blanks, or after "Contratto ...") followed by a code and
+// "/" but not at once by ":" ("Prodotto : 2/FONDO BETA", "PRODOTTO : 2/...", "Prodotto
+// 2/FONDO BETA", "Contratto 55 Prodotto 2/..."), whose movements would go under the product
+// before; the word "NDG" followed by a code and "Intestazione" but not at once by ":" ("NDG 00123
+// Intestazione: ROSSI MARIO"). A code is letters and digits with a digit among them, so a column
+// heading ("Prodotto Descrizione Quote ...") stays a line of no rule.
 // So line 2 is the period only when rules 1 and 2 leave it alone: the profile header stands
 // on line 3 or later, never on line 1 (its profile line would take line 2, and the period would
 // be missing when the customer line asks for it). Line 1 is free (a title). A file as it should
@@ -30,8 +41,8 @@
 //   NDG: 00123 Intestazione: ROSSI MARIO
 //   Prodotto: 1/FONDO ALFA
 //   01/03/2010 02/03/2010 Sottoscrizione 1.000,00 5,00 995,00 100,12345 9,95 1,00 9,95 EUR
-// README.md ("Bank statement import") shows the whole format with an example that the tests
-// read; imports/doc/FormatoTracciato.txt, installed beside the program, tells it the user.
+// imports/doc/FormatoTracciato.txt, installed beside the program, tells the format to the user,
+// with a whole example that the tests read.
 //
 // Characters, in every line whatever rule it meets: no control character (a tab and a CR
 // aside, which the rules take as blanks), no format character (a zero-width space U+200B, a
@@ -50,27 +61,43 @@
 // without one goes on with the next line, joined after one blank (that line's own blanks at
 // either end dropped), and with three more when the joined text ends with "Compensi Rettifica";
 // the joined text must then close. A line that begins like a movement (a date in any shape) or
-// like a head line ("Prodotto:", "NDG:", "Contratto", the profile header) is never taken as a
-// continuation: the reading stops naming both lines. So does the end of the file, and so does
-// a break that may have cut a field in two: the open line ends with a digit, the next begins
-// with a digit, "," or ".", and the two sides joined make one field of this grammar
-// ("... 5,0" then "0 995,00 ...": "5,00", or "5,0" and "0"?). Where they make none ("1.990,00"
-// then "190,43062 ...") the blank is certain and the lines are joined.
+// like a head line (read as one or written as one, above; a contract line that holds
+// "Prodotto:"; the profile header) is never taken as a continuation: the reading stops naming
+// both lines. So does the end of the file, and so does a break that may have cut a field in two:
+// the open line ends with a digit, the next begins with a digit, "," or ".", and the two sides
+// joined make one field of this grammar ("... 5,0" then "0 995,00 ...": "5,00", or "5,0" and
+// "0"?). Where they make none ("1.990,00" then "190,43062 ...") the blank is certain and the
+// lines are joined. And so does a continuation that begins with a word of the description and
+// leaves the joined movement without all seven values: a line of its own that closes as a
+// movement does (a total, a balance) after a line cut right after its description
+// ("... Sottoscrizione Fondo" then "Totale movimenti del prodotto 12.345,67 EUR", or "Saldo quote
+// alla fine del periodo 150,00000 -"), not its rest. A description wrapped before all seven
+// values ("... Fondo Monetario" then "Classe A 1.000,00 0 1.000,00 100,00000 10,00 1,00 10,00
+// EUR") and "Compensi Rettifica" with its three lines read as joined.
 //
 // Nothing left behind. A movement has at least one value: one read with none closed on a word
 // of its description ("... Fondo Monetario EUR", the values wrapped) or on the sign of its first
-// value ("... PCT Rimborso -", cut), and is refused naming the line after it. A line right after
-// a movement that begins with a digit or a sign and is no movement is the rest of one, wrapped
-// or cut ("... Rimborso 1.000,00 -" then "5,00 995,00 ..."): the reading stops naming both
-// lines. A page number alone ("2", "- 2 -", "2/5", "2 di 5") is none; totals, headings and
-// "Pagina 2 di 5" begin with a word and stay lines of no rule.
+// value ("... PCT Rimborso -", cut), and is refused naming the line after it. Every line after a
+// movement up to the next movement or head line is accounted for: one of no rule among them that
+// begins with a digit, or with a sign followed by a digit, and is no page number alone, is the
+// rest of a movement, wrapped or cut, even after empty lines, page numbers, footers, headings and
+// titles ("... Rimborso -520,00 0,00 -520,00 -", "", "50,00000 10,40 1,00 10,40 EUR"): the
+// reading stops at the movement naming that line. A page number alone is exactly "N" (at most
+// four digits), "N di M", "N/M", "Pagina N", "Pagina N di M" or "- N -". A sign not followed by
+// a digit makes no line the rest of a movement: rules of dashes ("-----"), equals signs,
+// underscores and stars, headings, titles, totals after a closed movement, page numbers and empty
+// lines stay lines of no rule wherever they stand.
 //
 // Fields: the complete text cut at every blank (two blanks in a row give an empty field).
 //   line      = entry { date | word } { value } closing     the description phase, then the values
 //   entry     = dd/mm/yyyy                   the date that makes the line a movement: not read
 //   date      = dd/mm/yyyy                   each date of the description phase becomes the
 //                                            movement's date in turn: the last one stays (none:
-//                                            listed without a date). A date after a word of the
+//                                            listed without a date); the earliest movement date
+//                                            of the statement (a portfolio's opening day) counts
+//                                            only those, never a date of the description that
+//                                            another one replaced ("Sottoscrizione emiss.
+//                                            01/01/1999 15/04/2010 1.000,00 ...": 15/04/2010). A date after a word of the
 //                                            description must be a day of the statement's period
 //                                            (line 2); one outside it (a bond's maturity) is
 //                                            refused naming it, never replaced by another date
@@ -103,6 +130,10 @@
 // ("il valore \"1,234.56\" di Imp. Lordo non è un numero"): a word, a sign apart ("- 1.000,00"),
 // "100,00-", "(100,00)", "1,234.56", "1e3", "EUR100,00", a digit of another script, a minus
 // that is not "-". So does a value whose size reaches schema::kLimiteValori, and an eighth value.
+// Fields are cut at U+0020 only: another blank (a no-break or thin space, a tab) inside a
+// movement line refuses it naming its field; where such blanks stand between two digits and
+// points in their place make an amount ("1\u00A0000,00"), the message says to write the thousands
+// with the point ("1.000,00"), else to separate the fields with a plain blank.
 //
 // Where the description ends. The values are the fields from the first one that cannot be a
 // word (a number with a sign, a decimal comma or thousands points, or "0") to the closing. A
@@ -206,7 +237,7 @@ struct ErroreLettura {
 struct Tracciato {
   QString profilo;
   std::optional<Intestazione> intestazione;
-  QString dataPrimoMov;  // the earliest movement date, as written
+  QString dataPrimoMov;  // the earliest date of the movements read (their own dates), as written
   std::vector<MovimentoLetto> movimenti;
   std::vector<ProdottoLetto> prodotti;
   std::vector<TitoloIncerto> incerti;
@@ -229,15 +260,16 @@ QDate dataTracciato(const QString& testo);
 // One complete movement text (its continuation lines joined) read by the grammar above: its
 // values, or why it is refused ("il valore ... non è un numero.", without "riga N: "). The
 // completion is the statement reader's: here the text must already close.
-//   "01/03/2010 02/03/2010 Cedola 12,50 -" -> "02/03/2010", {"02/03/2010"}, "Cedola", 12.5, 1 value
+//   "01/03/2010 02/03/2010 Cedola 12,50 -" -> "02/03/2010", "Cedola", 12.5, 1 value from field 3
 struct RigaMovimento {
   QString data;        // the movement's date as written: the last date of the description phase;
                        // empty when the line has none
-  QStringList date;    // every date of the description phase, in order (the earliest date counts them)
   bool dataDopoDescrizione = false;  // the movement's date stands after a word of the description
   QString descrizione;
   std::array<double, 7> valori{};
   int numeroValori = 0;
+  int campoPrimoValore = 0;  // the field (0 = the entry date) the values begin at; the closing's
+                             // when there are none
   QString valuta;      // the closing currency after the seventh value, else empty
   int errore = 0;      // 13 or 6 (out of measure) when refused
   QString rifiuto;     // why, when refused

@@ -374,6 +374,27 @@ TEST(ImportaTracciato, StoreCreatesThePortfolioAndWritesEveryTable) {
   EXPECT_FALSE(control<QPushButton>(f, "SSC_Memorizza")->isEnabled());
 }
 
+// A new portfolio takes its NDG from the customer line whatever blanks stand before "NDG:", and
+// opens on its earliest movement, not on a date written in a description (an emission date).
+TEST(ImportaTracciato, TheNewPortfolioHasTheStatementsNdgAndFirstMovementDay) {
+  Ufficio u;
+  u.azioni({{"Sottoscrizione emiss.", 1}});
+  ScriptedPrompter p;
+  QWidget* f = verificato(u, p,
+                          {kTesta, kPeriodo, "   " + kCliente, "Prodotto: 1/FONDO ALFA",
+                           "15/04/2010 Sottoscrizione emiss. 01/01/1999 15/04/2010 1.000,00 0 1.000,00 100,00000 10,00 "
+                           "1,00 10,00 EUR"});
+  p.expectMsgBox("Memorizzati movimenti per i 1 prodotti selezionati.");
+  premi(f, "SSC_Memorizza");
+  ASSERT_EQ(p.pending(), 0);
+  const auto port = u.cn().first("SELECT NDG, titoloPort, datapertura FROM Portafogli");
+  ASSERT_TRUE(port);
+  EXPECT_EQ(port->text("NDG"), "00123");
+  EXPECT_EQ(port->text("titoloPort"), "ROSSI MARIO");
+  EXPECT_EQ(port->text("datapertura"), "2010-04-15");
+  EXPECT_EQ(u.movimenti(1), QStringList({"101|2010-04-15|1000|100|0|100"}));
+}
+
 TEST(ImportaTracciato, ActionCodesAndNewDescriptions) {
   Ufficio u;
   u.azioni({{"Az1", 1}, {"Az2", 2}, {"Az3", 3}, {"Az4", 4}, {"Az5", 5}, {"Az7", 7}, {"AzMeno", -1}});

@@ -235,7 +235,7 @@ TEST(Tracciato, SpoiledLinesAreRefusedNamingTheirLine) {
   const QString latino = text::righeFileTesto("15/03/2010 15/03/2010 Sottoscrizione quote 1\xA0" "000,00 0 caff\xE8").value()[0];
   const std::vector<Caso> casi = {
       {"a no-break space between the thousands", {lordo + "1" + QChar(0x00A0) + "000,00" + resto},
-       "il campo \"1\u00A0000,00\" contiene il carattere U+00A0, che in una riga di movimento non è ammesso"},
+       "il campo \"1\u00A0000,00\" contiene il carattere U+00A0 fra due cifre: le migliaia si separano con il punto"},
       {"a narrow no-break space", {lordo + "1" + QChar(0x202F) + "000,00" + resto}, "U+202F"},
       {"a thin space", {lordo + "1" + QChar(0x2009) + "000,00" + resto}, "U+2009"},
       {"the no-break space of a Windows-1252 file", {latino}, "U+00A0"},
@@ -323,7 +323,8 @@ TEST(Tracciato, LinesThatStayGoodAreReadExactly) {
 
 // The movement's date is the last date of the description phase, in every layout a statement
 // writes: the dates first, a date after the description (a day of the period), both. Lines
-// whose dates all stand before the description read as before, whatever their day.
+// whose dates all stand before the description read as before, whatever their day. The earliest
+// date of the statement is the movement's own date, never one that a later date replaced.
 TEST(Tracciato, TheMovementDateInEveryLayout) {
   struct Caso {
     const char* nome;
@@ -337,11 +338,11 @@ TEST(Tracciato, TheMovementDateInEveryLayout) {
       {"the date first", kPeriodo, "01/03/2010 02/03/2010 Sottoscrizione" + valori, "02/03/2010", "Sottoscrizione",
        "02/03/2010", 1000},
       {"two dates first: the second", kPeriodo, "01/03/2010 02/03/2010 03/03/2010 Sottoscrizione" + valori,
-       "03/03/2010", "Sottoscrizione", "02/03/2010", 1000},
+       "03/03/2010", "Sottoscrizione", "03/03/2010", 1000},
       {"the date after the description", gennaio, "05/01/2010 Versamento iniziale 05/01/2010" + valori, "05/01/2010",
        "Versamento iniziale", "05/01/2010", 1000},
       {"dates before and after the description: the later", gennaio,
-       "09/01/2010 11/01/2010 Sottoscrizione 12/01/2010" + valori, "12/01/2010", "Sottoscrizione", "11/01/2010", 1000},
+       "09/01/2010 11/01/2010 Sottoscrizione 12/01/2010" + valori, "12/01/2010", "Sottoscrizione", "12/01/2010", 1000},
       {"a date among the words", kPeriodo, "15/04/2010 Cedola 15/04/2010 BTP 4% 40,00 -", "15/04/2010", "Cedola BTP 4%",
        "15/04/2010", 40},
       {"a maturity replaced by the movement's date after it", kPeriodo,
@@ -397,7 +398,7 @@ TEST(Tracciato, WhatWasReadWronglyIsRefusedNamingItsLine) {
       {"cut after the minus of a later value", kPeriodo,
        {"15/03/2010 15/03/2010 Rimborso 1.000,00 -", "5,00 995,00 -100,00000 9,95 1,00 9,95 EUR"}, 5,
        "il movimento è seguito dalla riga 6 (\"5,00 995,00 -100,00000 9,95 1,…\"), che comincia con un numero e non è "
-       "un movimento: può esserne il seguito andato a capo."},
+       "un movimento né un numero di pagina: può esserne il seguito, andato a capo o alla pagina dopo."},
       {"a break inside a number", kPeriodo,
        {"15/03/2010 15/03/2010 Sottoscrizione 1.000,00 5,0", "0 995,00 100,00000 9,95 1,00 9,95 EUR"}, 5,
        "la riga 5 finisce con \"5,0\" e la riga 6, che la continua, comincia con \"0\": un campo diviso fra le due "
@@ -485,6 +486,126 @@ TEST(Tracciato, LinesOfNoRuleAfterAMovementStayLinesOfNoRule) {
     const Tracciato t = leggi({kCliente, "Prodotto: 1/FONDO ALFA", kAcquisto, riga, acquisto});
     ASSERT_FALSE(t.errore) << t.errore->descrizione.toStdString();
     EXPECT_EQ(t.movimenti.size(), 2u);
+  }
+}
+
+// Every line between a movement and the next accounted for, head lines as they are written, the
+// customer and the earliest date as the statement gives them: each case was once read wrongly
+// (a total taken as a movement's values, a movement's rest dropped after a page break, a product
+// line whose movements went under the product before, a rule of dashes that stopped the reading,
+// an NDG shifted by blanks, a date of a description as the earliest date, a message that led to
+// the next refusal).
+TEST(Tracciato, EveryLineBetweenTwoMovementsIsAccountedFor) {
+  struct Caso {
+    const char* nome;
+    QStringList righe;  // from line 5 on, after the customer and "Prodotto: 1/FONDO ALFA"
+    int riga;           // the line the reading stops at; 0: read whole
+    const char* parte;  // what its message says, from "riga N: " on
+    std::function<void(const Tracciato&)> controlla = {};
+  };
+  const QString sette = " 1.000,00 0 1.000,00 100,00000 10,00 1,00 10,00 EUR";
+  const QString cedola = "16/03/2010 16/03/2010 Cedola 40,00 -";
+  const QString rimborso = "15/04/2010 16/04/2010 Rimborso -520,00 0,00 -520,00 -";
+  const QString resto = "50,00000 10,40 1,00 10,40 EUR";
+  const auto dueMovimenti = [](const Tracciato& t) { EXPECT_EQ(t.movimenti.size(), 2u); };
+  const std::vector<Caso> casi = {
+      // 1. A line cut right after its description does not take a total or a balance as its values.
+      {"a total after a line cut after its description",
+       {"15/03/2010 15/03/2010 Sottoscrizione Fondo", "Totale movimenti del prodotto 12.345,67 EUR"}, 5,
+       "il movimento non termina con una valuta o con \"-\" (l'ultimo campo è \"Fondo\") e la riga 6 (\"Totale "
+       "movimenti del prodotto …\"), che lo continuerebbe, comincia con una parola: unite, le due righe danno un "
+       "movimento di 1 valore invece di sette."},
+      {"the units' balance", {"15/03/2010 15/03/2010 Sottoscrizione Fondo", "Saldo quote alla fine del periodo 150,00000 -"},
+       5, "e la riga 6 (\"Saldo quote alla fine del peri…\"), che lo continuerebbe, comincia con una parola"},
+      {"the value at a date", {"15/03/2010 15/03/2010 Sottoscrizione Fondo", "Controvalore alla data 98.765,43 EUR"}, 5,
+       "e la riga 6 (\"Controvalore alla data 98.765,43 EUR\"), che lo continuerebbe, comincia con una parola"},
+      // 2. The rest of a movement is found past empty lines, page numbers, footers and headings.
+      {"the rest after an empty line", {rimborso, "", resto}, 5,
+       "il movimento è seguito, dopo la riga 6, dalla riga 7 (\"50,00000 10,40 1,00 10,40 EUR\"), che comincia con un "
+       "numero e non è un movimento né un numero di pagina: può esserne il seguito, andato a capo o alla pagina dopo."},
+      {"the rest on the next page",
+       {rimborso, "Pagina 1 di 2", "Banca Esempio - Estratto conto", "Data Ope. Data Val. Descrizione Imp. Lordo Spese",
+        "-" + resto},
+       5, "il movimento è seguito, dopo le righe 6-8, dalla riga 9 (\"-50,00000 10,40 1,00 10,40 EUR\"), che comincia "
+          "con un segno e una cifra"},
+      {"five digits are no page number", {"15/03/2010 15/03/2010 Cedola 40,00 -", "12345", "6,78 -"}, 5,
+       "il movimento è seguito dalla riga 6 (\"12345\"), che comincia con un numero e non è un movimento né un numero "
+       "di pagina"},
+      // 3. A product or customer line written another way stops the reading, saying how it is written.
+      {"a blank before the colon", {cedola, "Prodotto : 2/FONDO BETA", cedola}, 6,
+       "la riga \"Prodotto : 2/FONDO BETA\" è scritta come la riga di un prodotto, ma non lo è: i movimenti che la "
+       "seguono andrebbero sotto il prodotto prima. Si scrive «Prodotto: codice/titolo»: \"Prodotto: 2/FONDO BETA\"."},
+      {"in capitals", {cedola, "PRODOTTO : 2/FONDO BETA"}, 6, "«Prodotto: codice/titolo»: \"Prodotto: 2/FONDO BETA\"."},
+      {"without the colon, after blanks", {cedola, "   Prodotto 2/FONDO BETA"}, 6,
+       "la riga \"Prodotto 2/FONDO BETA\" è scritta come la riga di un prodotto"},
+      {"after a contract", {cedola, "Contratto 55 Prodotto 2/FONDO BETA"}, 6,
+       "Si scrive «Prodotto: codice/titolo»: \"Contratto 55 Prodotto: 2/FONDO BETA\"."},
+      {"a customer without the colon", {cedola, "NDG 00123 Intestazione: ROSSI MARIO"}, 6,
+       "la riga \"NDG 00123 Intestazione: ROSSI MARIO\" è scritta come la riga del cliente, ma non lo è: il cliente non "
+       "sarebbe letto. Si scrive «NDG: codice Intestazione: intestatario»: \"NDG: 00123 Intestazione: ROSSI MARIO\"."},
+      {"a line left open before a product line written another way",
+       {"15/03/2010 15/03/2010 Sottoscrizione Fondo", "Prodotto 2/FONDO BETA"}, 5,
+       "e la riga 6 che dovrebbe completarlo è la riga di un prodotto scritta in un altro modo."},
+      // 4. Lines of no rule stay so wherever they stand; the Part's joins read as before.
+      {"rules, headings, totals and page numbers between two movements",
+       {cedola, "---------------------------------------", "=======", "_______", "*******",
+        "Prodotto Descrizione Quote Controvalore", "Totale movimenti del prodotto 12.345,67 EUR",
+        "Saldo quote alla fine del periodo 150,00000 -", "Pagina 1", "Pagina 1 di 2", "1 di 2", "1/2", "- 1 -", "1234",
+        "", "16/03/2010 16/03/2010 Sottoscrizione" + sette, "-----"},
+       0, "", dueMovimenti},
+      {"a description wrapped before its seven values",
+       {"15/03/2010 15/03/2010 Sottoscrizione Fondo Monetario",
+        "Classe A 1.000,00 0 1.000,00 100,00000 10,00 1,00 10,00 EUR"},
+       0, "",
+       [](const Tracciato& t) {
+         ASSERT_EQ(t.movimenti.size(), 1u);
+         EXPECT_EQ(t.movimenti[0].tipo, "Sottoscrizione Fondo Monetario Classe A");
+         EXPECT_EQ(t.movimenti[0].valori[3], 100);
+       }},
+      // 5. Blanks before "NDG:" change nothing.
+      {"the same customer again after blanks", {cedola, "  NDG: 00123 Intestazione: ROSSI MARIO", cedola}, 0, "",
+       dueMovimenti},
+      // 6. The earliest date is a movement's own date, not one of its description.
+      {"an emission date in the description", {"15/04/2010 Sottoscrizione emiss. 01/01/1999 15/04/2010" + sette}, 0, "",
+       [](const Tracciato& t) {
+         ASSERT_EQ(t.movimenti.size(), 1u);
+         EXPECT_EQ(t.movimenti[0].data, "15/04/2010");
+         EXPECT_EQ(t.movimenti[0].tipo, "Sottoscrizione emiss.");
+         EXPECT_EQ(t.dataPrimoMov, "15/04/2010");
+       }},
+      // 7. A no-break space between two digits: the thousands are written with the point.
+      {"a no-break space between the thousands", {"15/03/2010 15/03/2010 Sottoscrizione 1\u00A0000,00 0 1.000,00 -"}, 5,
+       "il campo \"1\u00A0000,00\" contiene il carattere U+00A0 fra due cifre: le migliaia si separano con il punto "
+       "(\"1.000,00\")."},
+      {"narrow no-break spaces in a large amount", {"15/03/2010 15/03/2010 Sottoscrizione 5\u202F082\u202F497,63 -"}, 5,
+       "il campo \"5\u202F082\u202F497,63\" contiene il carattere U+202F fra due cifre: le migliaia si separano con il "
+       "punto (\"5.082.497,63\")."},
+      {"a no-break space between two values", {"15/03/2010 15/03/2010 Sottoscrizione 1,00\u00A02,00 -"}, 5,
+       "il campo \"1,00\u00A02,00\" contiene il carattere U+00A0, che in una riga di movimento non è ammesso: i campi si "
+       "separano con uno spazio normale."},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    const Tracciato t = leggi(QStringList{kCliente, "Prodotto: 1/FONDO ALFA"} + c.righe);
+    if (c.riga == 0) {
+      EXPECT_FALSE(t.errore) << t.errore->descrizione.toStdString();
+    } else if (!t.errore) {
+      ADD_FAILURE() << "read without a failure";
+    } else {
+      EXPECT_EQ(t.errore->riga, c.riga);
+      EXPECT_TRUE(t.errore->descrizione.startsWith("riga " + QString::number(c.riga) + ": "));
+      EXPECT_TRUE(t.errore->descrizione.contains(QString::fromUtf8(c.parte))) << t.errore->descrizione.toStdString();
+      for (const MovimentoLetto& m : t.movimenti) EXPECT_LT(m.rigaFile, c.riga);
+    }
+    if (c.controlla) c.controlla(t);
+  }
+  // 5 on the first customer line: its NDG is the text after "NDG:", whatever blanks stand before.
+  for (const QString& cliente : {QString("  NDG: 310 Intestazione: ROSSI"), QString("\tNDG: 310 Intestazione: ROSSI")}) {
+    const Tracciato t = leggiTracciato({kTesta, kPeriodo, cliente}, ricerche());
+    ASSERT_FALSE(t.errore) << t.errore->descrizione.toStdString();
+    ASSERT_TRUE(t.intestazione);
+    EXPECT_EQ(t.intestazione->ndg, "310");
+    EXPECT_EQ(t.intestazione->titolo, "ROSSI");
   }
 }
 

@@ -33,16 +33,36 @@ const QStringList kParole = {"Sottoscrizione", "Rimborso", "Cedola", "Dividendo"
                              "(Cl.A)", "Città", "Società", "Rettifica", "BTP", "CCT", "Italia", "Sott./Rimb.",
                              "semestrale", "ritenuta", "Fondo", "Azionario", "Obbligazionario", "più"};
 
-// Lines of no rule that a statement has after a movement: totals, headings, page numbers.
+// Lines of no rule that a statement has between its movements: totals (some closing as a
+// movement does), balances, headings (one beginning with "Prodotto"), rules, page numbers in each
+// of their shapes, empty lines.
 const QStringList kSenzaRegola = {"Totale movimenti del prodotto 12.345,67",
                                   "Totale movimenti del prodotto",
                                   "Saldo quote alla fine del periodo",
                                   "Data Ope. Data Val. Descrizione Imp. Lordo Spese Imp. Netto Quote",
+                                  "Prodotto Descrizione Quote Controvalore",
                                   "Pagina 2 di 5",
+                                  "Pagina 3",
+                                  "PAGINA 4 DI 9",
                                   "2",
+                                  "1234",
                                   "- 3 -",
                                   "4/7",
+                                  "1 di 3",
                                   ""};
+// Lines of no rule that close as a movement does: after a line cut right after its description,
+// a movement would take them as its continuation.
+const QStringList kTotaliChiusi = {"Totale movimenti del prodotto 12.345,67 EUR", "Saldo quote alla fine del periodo 150,00000 -",
+                                   "Controvalore alla data 98.765,43 EUR", "Totale 1.000,00 0 1.000,00 -"};
+const QStringList kRighe = {"----------------------------------------", "========================================",
+                            "________________________________________", "****************************************"};
+
+// The head line of a product as statements write it and the format reads it (the marker in any
+// case, after blanks or a contract), and as it is written so that no rule reads it.
+const QStringList kProdotto = {"Prodotto: ", "Prodotto: ", "Prodotto: ", "Contratto 55 Prodotto: ", "PRODOTTO: ",
+                               "  Prodotto: ", "prodotto: "};
+const QStringList kProdottoMalScritto = {"Prodotto : ", "Prodotto ", "PRODOTTO : ", "  Prodotto : ",
+                                         "Contratto 56 Prodotto ", "Contratto 56 Prodotto : "};
 
 // Characters that show nothing: the byte-order mark, a zero-width space, a word joiner.
 const QString kInvisibili[] = {QString(QChar(0xFEFF)), QString(QChar(0x200B)), QString(QChar(0x2060))};
@@ -306,7 +326,6 @@ class Fabbrica {
       r.campi << fase[i];
       if (eData[static_cast<size_t>(i)]) {
         r.date.push_back(static_cast<int>(r.campi.size()) - 1);
-        m.date << fase[i];
         m.data = fase[i];
       }
     }
@@ -562,25 +581,44 @@ TracciatoGenerato Generatore::fai(int movimenti, bool pulito, Date disposizione)
                                                   : QString("Estratto conto movimenti titoli"),
                        "Da " + data(da) + " A " + data(a)};
   if (f.probabile(0.4)) righe << "NDG Intestazione Profilo di rischio" << "00123 ROSSI MARIO Prudente";
-  righe << "NDG: 00123 Intestazione: ROSSI MARIO";
+  // The customer, sometimes after blanks: read from the trimmed line.
+  static constexpr const char* kPrimaDelCliente[] = {"", "", "", "", "  ", "\t", " "};
+  righe << f.una(kPrimaDelCliente) + QString("NDG: 00123 Intestazione: ROSSI MARIO");
+  out.rigaCliente = static_cast<int>(righe.size());
   if (guasto == Guasto::testa) {
-    // At the file's very start U+FEFF is the mark of UTF-8, which the decoding takes away.
-    const int i = f.tra(0, static_cast<int>(righe.size()) - 1);
-    righe[i].prepend(i == 0 ? kInvisibili[f.tra(1, 2)] : f.una(kInvisibili));
-    out.teste.push_back({i + 1, "carattere invisibile all'inizio della riga " + QString::number(i + 1)});
+    if (f.probabile(0.5)) {
+      // At the file's very start U+FEFF is the mark of UTF-8, which the decoding takes away.
+      const int i = f.tra(0, static_cast<int>(righe.size()) - 1);
+      righe[i].prepend(i == 0 ? kInvisibili[f.tra(1, 2)] : f.una(kInvisibili));
+      out.teste.push_back({i + 1, "carattere invisibile all'inizio della riga " + QString::number(i + 1)});
+    } else {
+      // The customer written without the colon after "NDG".
+      static constexpr const char* kClienteMalScritto[] = {"NDG 00123 Intestazione: ROSSI MARIO",
+                                                           "NDG : 00123 Intestazione: ROSSI MARIO",
+                                                           "  ndg 00123 Intestazione ROSSI MARIO"};
+      righe.last() = f.una(kClienteMalScritto);
+      out.teste.push_back({out.rigaCliente, "riga del cliente scritta in un altro modo: " + righe.last()});
+    }
   }
   const Prodotto* prodotto = nullptr;
   for (int i = 0; i < movimenti; ++i) {
     if (!prodotto || f.probabile(0.3)) {
       prodotto = &kProdotti[f.tra(0, 4)];
-      const QString testa = f.probabile(0.15) ? "Contratto 55 Prodotto: " : "Prodotto: ";
-      righe << testa + QString::number(i + 1) + "/" + QString::fromUtf8(prodotto->titolo);
+      righe << f.una(kProdotto) + QString::number(i + 1) + "/" + QString::fromUtf8(prodotto->titolo);
     }
     if (f.probabile(0.06)) righe << f.una(kSenzaRegola);
-    if (f.probabile(0.02)) righe << (f.probabile(0.5) ? "NDG: 123 Intestazione: ROSSI MARIO" : "NDG: 00123 Intestazione: ROSSI MARIO");
+    if (f.probabile(0.02))
+      righe << f.una(kPrimaDelCliente) +
+                   (f.probabile(0.5) ? QString("NDG: 123 Intestazione: ROSSI MARIO") : QString("NDG: 00123 Intestazione: ROSSI MARIO"));
     // The spoiling of the movement's line, or of a line made before it.
-    const int modo = i == guasta && guasto == Guasto::movimento ? f.tra(0, 27) : -1;
-    if (modo == 24 || modo == 25) {
+    const int modo = i == guasta && guasto == Guasto::movimento ? f.tra(0, 29) : -1;
+    if (modo == 28) {
+      // A product line written so that no rule reads it: its movements would go under the
+      // product before.
+      const Prodotto& altro = kProdotti[f.tra(0, 4)];
+      righe << f.una(kProdottoMalScritto) + QString::number(i + 1) + "/" + QString::fromUtf8(altro.titolo);
+      out.teste.push_back({static_cast<int>(righe.size()), "riga del prodotto scritta in un altro modo: " + righe.last()});
+    } else if (modo == 24 || modo == 25) {
       const QString testa = modo == 24 ? "Prodotto: " : "Contratto 56 Prodotto: ";
       righe << f.una(kInvisibili) + testa + QString::number(i + 1) + "/" + QString::fromUtf8(prodotto->titolo);
       out.teste.push_back({static_cast<int>(righe.size()), "carattere invisibile all'inizio di " + righe.last()});
@@ -611,7 +649,7 @@ TracciatoGenerato Generatore::fai(int movimenti, bool pulito, Date disposizione)
       m.guasto = "due spazi nella descrizione";
     }
     QStringList fisiche;
-    if (modo >= 0 && modo < 24) {
+    if ((modo >= 0 && modo < 24) || modo == 29) {
       QString cosa;
       const int v0 = r.primoValore();
       if (modo == 17) {
@@ -642,7 +680,15 @@ TracciatoGenerato Generatore::fai(int movimenti, bool pulito, Date disposizione)
           if (!t.startsWith('-')) continue;
           fisiche = r.divisa(v0 + k, "-", (f.probabile(0.3) ? "  " : "") + t.mid(1));
           cosa = "tagliata dopo il segno di " + t;
+          // The rest maybe on the next page: after an empty line, a page number, a footer, a heading.
+          for (int n = f.tra(0, 3); n > 0; --n) fisiche.insert(1, f.probabile(0.2) ? f.una(kRighe) : f.una(kSenzaRegola));
+          if (fisiche.size() > 2) cosa += QString(" (il resto dopo %1 righe)").arg(fisiche.size() - 2);
         }
+      } else if (modo == 29) {
+        // Cut right after its description, before a line of its own that closes as a movement
+        // does (a total, a balance): the values are lost.
+        fisiche = {r.divisa(v0, QString(), QString())[0], f.una(kTotaliChiusi)};
+        cosa = "tagliata dopo la descrizione, prima di " + fisiche[1];
       } else if (modo == 21) {
         // Wrapped after a description that ends with a currency code ("... Fondo Monetario EUR").
         r.inserisci(v0, f.probabile(0.5) ? "EUR" : "USD");
@@ -677,7 +723,11 @@ TracciatoGenerato Generatore::fai(int movimenti, bool pulito, Date disposizione)
       static const QRegularExpression dataInizio("^[0-9]{1,4}[/.-][0-9]{1,2}[/.-][0-9]{2,4}");
       const bool vuoti = std::any_of(r.separatori.begin(), r.separatori.end(), [](const QString& s) { return s != " "; });
       const bool incerta = giunturaIncerta(r.campi[dopo - 1], r.campi[dopo]);
-      if (!vuoti && !chiusura(r.campi[dopo - 1]) && !dataInizio.match(r.campi[dopo]).hasMatch() && !(pulito && incerta)) {
+      // A continuation that begins with a word of the description, on a line of fewer than seven
+      // values, cannot be told from a total or a balance that closed a line cut there.
+      const bool comeTotale = dopo < r.primoValore() && r.valori < 7;
+      if (!vuoti && !chiusura(r.campi[dopo - 1]) && !dataInizio.match(r.campi[dopo]).hasMatch() &&
+          !(pulito && (incerta || comeTotale))) {
         Riga prima = r;
         prima.campi = r.campi.mid(0, dopo);
         prima.separatori = r.separatori.mid(0, dopo - 1);
@@ -686,7 +736,12 @@ TracciatoGenerato Generatore::fai(int movimenti, bool pulito, Date disposizione)
         for (qsizetype c = dopo + 1; c < r.campi.size(); ++c) resto += " " + r.campi[c];
         fisiche = {prima.testo(), resto + r.fine};
         m.guasto = "continua alla riga dopo";
-        if (incerta && m.atteso == Atteso::lettura) m.atteso = Atteso::letturaORifiuto;
+        if (comeTotale) {
+          m.atteso = Atteso::rifiuto;
+          m.guasto = "continua alla riga dopo con una parola della descrizione, meno di sette valori";
+        } else if (incerta && m.atteso == Atteso::lettura) {
+          m.atteso = Atteso::letturaORifiuto;
+        }
       }
     }
     if (fisiche.isEmpty()) fisiche << r.testo();
@@ -699,6 +754,13 @@ TracciatoGenerato Generatore::fai(int movimenti, bool pulito, Date disposizione)
     m.testo = fisiche.join(" | ");
     righe << fisiche;
     out.movimenti.push_back(std::move(m));
+    // Lines of no rule after the movement: rules, totals and balances (some closing as a movement
+    // does), headings, page numbers, empty lines.
+    if (f.probabile(0.1))
+      for (int n = f.tra(1, 3); n > 0; --n) {
+        const int k = f.tra(0, 9);
+        righe << (k < 3 ? f.una(kRighe) : k < 5 ? f.una(kTotaliChiusi) : f.una(kSenzaRegola));
+      }
   }
   if (f.probabile(0.3)) righe << "Fine estratto";
   // Line ends: CR LF, LF or CR, line by line; the last one with or without.
@@ -775,9 +837,10 @@ void verifica(const TracciatoGenerato& g, const std::optional<QStringList>& righ
       break;
     }
     if (m.atteso == Atteso::rifiuto) viola("riga guasta letta: " + m.testo + " [" + m.guasto + "]");
-    for (const QString& d : m.date) {
-      const QDate giorno = QDate::fromString(d, "dd/MM/yyyy");
-      if (!prima.isValid() || giorno < prima) prima = giorno, primaData = d;
+    // The earliest date of the movements: their own dates, not those of their descriptions.
+    if (!m.data.isEmpty()) {
+      const QDate giorno = QDate::fromString(m.data, "dd/MM/yyyy");
+      if (!prima.isValid() || giorno < prima) prima = giorno, primaData = m.data;
     }
     if (m.elencato) elencati.push_back(&m);
     else ++v.lette;  // read, and not listed: its title is to be identified
@@ -786,6 +849,10 @@ void verifica(const TracciatoGenerato& g, const std::optional<QStringList>& righ
                       t.errore->descrizione);
   if (t.movimenti.size() != elencati.size())
     viola(QString("%1 movimenti letti invece di %2").arg(t.movimenti.size()).arg(elencati.size()));
+  if (fermata > g.rigaCliente &&
+      (!t.intestazione || t.intestazione->ndg != "00123" || t.intestazione->titolo != "ROSSI MARIO"))
+    viola("cliente letto \"" + (t.intestazione ? t.intestazione->ndg + "\" \"" + t.intestazione->titolo : QString()) +
+          "\" invece di \"00123\" \"ROSSI MARIO\"");
   if (t.dataPrimoMov != primaData) viola("prima data " + t.dataPrimoMov + " invece di " + primaData);
   for (size_t i = 0; i < std::min(t.movimenti.size(), elencati.size()); ++i) {
     const imports::MovimentoLetto& l = t.movimenti[i];

@@ -4,10 +4,14 @@
 // or the reading stops naming that line; never other values, never a line lost, merged or added.
 //
 // A file: a title, the period ("Da 01/03/2010 A 31/05/2010", a few months or years), sometimes
-// the profile header and line, the customer, then products ("Prodotto: 2/BTP 4% 01/08/2034", one
-// title no table knows among them) with their movement lines and now and then a line of no rule
-// after a movement: totals ("Totale movimenti del prodotto 12.345,67"), headings, page numbers
-// ("2", "- 2 -", "Pagina 2 di 5"), an empty line, the customer line again.
+// the profile header and line, the customer (sometimes after blanks), then products ("Prodotto:
+// 2/BTP 4% 01/08/2034", the marker in capitals, after blanks or after "Contratto 55"; one title
+// no table knows among them) with their movement lines and now and then lines of no rule after
+// a movement: rules of dashes, equals signs, underscores or stars, totals and balances, some
+// closing as a movement does ("Totale movimenti del prodotto 12.345,67 EUR", "Saldo quote alla
+// fine del periodo 150,00000 -"), headings (one beginning with "Prodotto"), page numbers in each
+// shape ("2", "1234", "- 2 -", "4/7", "1 di 3", "Pagina 3", "Pagina 2 di 5"), empty lines, the
+// customer line again.
 // A movement line: its entry date, then its description phase in one of the format's layouts:
 //   dates first      "01/03/2010 02/03/2010 Sottoscrizione 1.000,00 ... EUR"  (one or two dates,
 //                    any day: the last is the movement's)
@@ -23,21 +27,29 @@
 //
 // What is done to a line, and what the reader must then do:
 //   - left good: blanks and tabs after the closing or before the line, two blanks inside
-//     the description, the line carried on on the next line at a blank (read exactly);
+//     the description, the line carried on on the next line at a blank (read exactly), but
+//     for a break inside the description of a line of fewer than seven values, refused: its
+//     rest begins with a word, as a total or a balance after a line cut there does;
 //   - spoiled (refused): a no-break, thin or zero-width space, a tab inside, a minus that is not
 //     "-", digits of another script, a sign apart, a value in another shape ("1,234.56",
 //     "(100,00)", "100,00-", "EUR100,00", "1'000,00", "1e3", ",50"...), thousands split by a blank
 //     at any place (the first value's too: "Imposta di bollo 5 082 497,63"; units "2 500"), a
 //     value cut over two lines at its separator or between two of its digits, two values run
 //     together, a word or an empty field among the values, an eighth value, a date in another
-//     shape, a line cut short, cut after the sign of a value ("... PCT Rimborso -" / "69.328,20
-//     ..."), wrapped after a description that ends with a currency code ("... Fondo Monetario
+//     shape, a line cut short, cut right after its description before a total or a balance that
+//     closes as a movement does ("... Sottoscrizione" / "Totale movimenti del prodotto 12.345,67
+//     EUR"), cut after the sign of a value ("... PCT Rimborso -" / "69.328,20 ..."), its rest
+//     maybe after empty lines, page numbers, footers or headings, wrapped after a description
+//     that ends with a currency code ("... Fondo Monetario
 //     EUR" / "1.000,00 ..."), such a description on one line, a rate or a size written as a
 //     number at the end of the description ("Cedola Obbl. 3,75 18,75 -"), a date after the
 //     description outside the period (a maturity), an invisible character at the line's start;
 //   - a spoiled line that is no movement, where the reading must stop: an invisible character
 //     (U+FEFF, U+200B, U+2060) at the start of a product or contract line or of a line of the
-//     head, a second customer ("NDG: 902 Intestazione: BIANCHI ANNA") with its movements;
+//     head, a second customer ("NDG: 902 Intestazione: BIANCHI ANNA") with its movements, a
+//     product line written without its colon at once ("Prodotto : 2/...", "PRODOTTO : 2/...",
+//     "Prodotto 2/...", "Contratto 56 Prodotto 2/..."), the customer line written so ("NDG
+//     00123 Intestazione: ROSSI MARIO");
 //   - a spoiled file: UTF-8 with one line written in Windows-1252, refused by its decoding
 //     naming the first line where the two encodings meet.
 // A spoiling is only made where the result can be no good line: a line cut short never ends
@@ -80,7 +92,6 @@ struct MovimentoGenerato {
   qint64 keyProd = 0;
   QString titolo, isin;
   bool elencato = true;  // false under a title no table knows: read, not listed
-  QStringList date;      // the dates of the description phase, in order
   QString data, tipo;
   std::array<double, 7> valori{};
   QString valuta;
@@ -97,6 +108,7 @@ struct TracciatoGenerato {
   std::vector<MovimentoGenerato> movimenti;
   std::vector<TestaGuasta> teste;  // in line order
   int rigaMista = 0;  // the file mixes UTF-8 and Windows-1252: the line its decoding must name
+  int rigaCliente = 0;  // the customer line: NDG "00123", holder "ROSSI MARIO", once read
 };
 
 // The lookups the files are made for: four titles known, one not; EUR and USD.
