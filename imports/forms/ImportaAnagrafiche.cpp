@@ -84,9 +84,11 @@ ImportaAnagrafiche::ImportaAnagrafiche(QWidget* parent) : QWidget(parent, Qt::Wi
   auto* testa = new QHBoxLayout;
   auto* frame3 = forms::make<QGroupBox>(this, "Frame3");
   auto* l3 = new QHBoxLayout(frame3);
-  lbPortDescr_ = forms::make<QLabel>(frame3, "lbPortDescr");
-  lbPortNDG_ = forms::make<QLabel>(frame3, "lbPortNDG");
-  lbPortProfilo_ = forms::make<QLabel>(frame3, "lbPortProfilo");
+  // The account read from the page: a long title is cut to the room the window has, and never
+  // widens the window under the pointer.
+  lbPortDescr_ = forms::makeTextField(frame3, "lbPortDescr");
+  lbPortNDG_ = forms::makeTextField(frame3, "lbPortNDG");
+  lbPortProfilo_ = forms::makeTextField(frame3, "lbPortProfilo");
   for (QLabel* l : {lbPortDescr_, lbPortNDG_, lbPortProfilo_}) l->setFrameShape(QFrame::StyledPanel);
   l3->addWidget(forms::make<QLabel>(frame3, "Label1", "Descrizione Portafoglio"));
   l3->addWidget(lbPortDescr_, 3);

@@ -2,6 +2,7 @@
 
 #include <QCalendarWidget>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QTimer>
@@ -99,11 +100,31 @@ void CasellaDigitata<Edit>::focusOutEvent(QFocusEvent* e) {
   Edit::focusOutEvent(e);
 }
 
+// The value is one word: a left click into the text selects it whole, wherever it falls and
+// whether the box had the focus or the click brings it (the focus comes with the press), and so
+// does a double click. The gesture goes no further into the text: the editor would put the cursor
+// where the press fell, or stretch the selection to where the pointer moved while held, and the
+// digits typed next would then make the text too long.
 template <class Edit>
 bool CasellaDigitata<Edit>::eventFilter(QObject* watched, QEvent* e) {
-  if (watched == this->lineEdit() && e->type() == QEvent::MouseButtonDblClick) {
-    this->lineEdit()->selectAll();  // the value is one word
-    return true;
+  if (watched == this->lineEdit()) {
+    switch (e->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonDblClick:
+        if (static_cast<QMouseEvent*>(e)->button() != Qt::LeftButton) break;
+        this->lineEdit()->selectAll();
+        cliccata_ = true;
+        return true;
+      case QEvent::MouseMove:
+        if (!cliccata_ || !(static_cast<QMouseEvent*>(e)->buttons() & Qt::LeftButton)) break;
+        return true;
+      case QEvent::MouseButtonRelease:
+        if (!cliccata_ || static_cast<QMouseEvent*>(e)->button() != Qt::LeftButton) break;
+        cliccata_ = false;
+        return true;
+      default:
+        break;
+    }
   }
   return Edit::eventFilter(watched, e);
 }

@@ -1,9 +1,9 @@
 #pragma once
 // The date box and the time box of every window. Both take their value as it is typed, whole:
 // typing replaces the whole text (the box selects it as the focus comes in, however the focus
-// came and wherever the click fell; a double click selects it too), so no digit typed over the
-// old value is dropped, carried into another part of it, or undone by the box putting the old
-// value back. On leaving the box (focus out, Enter) a value that does not exist is refused with
+// came; a click into it selects it, wherever the click fell and whether the box had the focus
+// already or not; a double click selects it too), so no digit typed over the old value is
+// dropped, carried into another part of it, or undone by the box putting the old value back. On leaving the box (focus out, Enter) a value that does not exist is refused with
 // the box's message and the box keeps its previous value; nothing else ever takes its place.
 //
 // The date box: a QDateEdit shown "dd/MM/yyyy" with its calendar, that takes a date with or
@@ -64,6 +64,9 @@ class CasellaDigitata : public Edit {
   bool focusNextPrevChild(bool next) override;
 
   bool nelCampo(const QDateTime& v) const;
+
+ private:
+  bool cliccata_ = false;  // a left click into the text is under way: the text is selected whole
 };
 
 class DateBox : public CasellaDigitata<QDateEdit> {

@@ -155,6 +155,28 @@ TEST_F(AppuntamentoTest, TheTimeIsTypedWithOrWithoutTheColon) {
   EXPECT_EQ(cn().scalar("SELECT ora FROM Agenda").toString(), "17:15:00");
 }
 
+// "Ins. App." of the agenda opens with the focus on the date: a click into it, then the date
+// typed, and the appointment is stored on that day. Before, the click put the cursor inside the
+// full date, every digit was refused, and the appointment stayed on today.
+TEST_F(AppuntamentoTest, ADateTypedAfterAClickIntoTheFocusedDateBoxIsStored) {
+  QWidget* agenda = forms::show("Agenda");
+  click(agenda, "SSC_InseriAppu");
+  QWidget* d = forms::loaded("AgendaInsAppu");
+  ASSERT_TRUE(d && d->isVisible());
+  QApplication::setActiveWindow(d);
+  QCoreApplication::processEvents();
+  auto* data = c<QDateEdit>(d, "dtpData");
+  ASSERT_TRUE(data->hasFocus());
+  EXPECT_EQ(data->date(), kOggi);
+  testsupport::clickIntoText(data, "16/0");
+  QTest::keyClicks(data, "20052024");
+  riempi(d, "Incontro", {9, 30});
+  prompter->expectMsgBox(Contains("senza Nome"), ui::vbYes);
+  QTest::mouseClick(c(d, "SSC_Memorizza"), Qt::LeftButton);  // the typed date is taken as the box is left
+  EXPECT_EQ(prompter->pending(), 0);
+  EXPECT_EQ(cn().scalar("SELECT data FROM Agenda").toString(), "2024-05-20");
+}
+
 TEST_F(AppuntamentoTest, NoTypeIsRefused) {
   cn().exec("DELETE FROM TipoAttivita");
   QWidget* d = nuovo();

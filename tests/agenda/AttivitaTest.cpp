@@ -1,6 +1,7 @@
 // The activity's rules of plain values and the entry dialog: times and the end rule, the
 // amounts, the store's questions in order, duplicates, change and deletion, the conversion of
 // an appointment in one transaction, and the refresh of the caller.
+#include <QDateEdit>
 #include <QTest>
 
 #include "agenda/forms/AttivitaIns.h"
@@ -313,6 +314,50 @@ TEST_F(AttivitaInsTest, ConversionDeletesTheAppointmentInOneTransaction) {
   click(d, "SSC_Memorizza");
   EXPECT_EQ(appuntamenti(), 1);
   EXPECT_EQ(quante(), 2);
+}
+
+// An activity typed as an advisor types it, from the list of activities done: the date, Tab,
+// the start, Tab, then a click into the end box (which has the focus already) and the end typed
+// over it. Before, the click put the cursor inside "23:26" and every digit was refused: the end
+// stayed 23:26, the duration 506, and the activity was stored so.
+TEST_F(AttivitaInsTest, TimesTypedAfterAClickIntoTheFocusedEndBoxAreStored) {
+  shell::impostaAdesso(QTime(22, 56));  // a new activity from 22:56 to 23:26
+  QWidget* elenco = forms::show("Attivita");
+  click(elenco, "SSC_InseriAtt");
+  QWidget* d = forms::loaded("AttivitaIns");
+  ASSERT_TRUE(d && d->isVisible());
+  QApplication::setActiveWindow(d);
+  auto* data = c<QDateEdit>(d, "dtpData");
+  auto* da = c<QTimeEdit>(d, "dtpOraDA");
+  auto* a = c<QTimeEdit>(d, "dtpOraA");
+  EXPECT_EQ(a->text(), "23:26");
+  testsupport::clickIntoText(data, "16/");
+  QTest::keyClicks(data, "15052024");
+  // Tab, past the day's two arrows, to the start.
+  for (int i = 0; i < 3; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(da->hasFocus());
+  QTest::keyClicks(da, "1500");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(a->hasFocus());
+  EXPECT_EQ(text(d, "lbDurata"), "506");
+  testsupport::clickIntoText(a, "23:");
+  QTest::keyClicks(a, "1645");
+  QTest::keyClick(a, Qt::Key_Tab);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(prompter->pending(), 0);
+  EXPECT_EQ(a->text(), "16:45");
+  EXPECT_EQ(text(d, "lbDurata"), "105");
+  forms::setControlText(d, "txtDescrizione", "Revisione");
+  prompter->expectMsgBox(Contains("senza Nome"), ui::vbYes);
+  QTest::mouseClick(c(d, "SSC_Memorizza"), Qt::LeftButton);
+  EXPECT_EQ(prompter->pending(), 0);
+  const db::Row r = *cn().first("SELECT * FROM Attivita");
+  EXPECT_EQ(r.text("data"), "2024-05-15");
+  EXPECT_EQ(r.text("orainiz"), "15:00:00");
+  EXPECT_EQ(r.text("orafine"), "16:45:00");
+  EXPECT_EQ(r.text("durata"), "105");
 }
 
 TEST_F(AttivitaInsTest, TimetableModesAndDateSteps) {

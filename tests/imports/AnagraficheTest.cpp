@@ -205,6 +205,29 @@ TEST(ImportaAnagrafiche, ANewClientTakesThePagesProfession) {
   EXPECT_EQ(v.cn().scalar("SELECT prof FROM nomi WHERE codfis = 'CF0001'").toInt(), 7);
 }
 
+// The window keeps its size, and its buttons their places, as its first reading fills the grid
+// and the account's labels: the next click falls on the button it was aimed at. Before, the
+// window widened at the reading and moved its buttons under the pointer.
+TEST(ImportaAnagrafiche, TheWindowKeepsItsSizeAsItsFirstReadingFillsIt) {
+  Ufficio u;
+  ScriptedPrompter p;
+  QStringList righe = pagina();
+  const QString conto = "ROSSI MARIO E BIANCHI ANNA IN COMUNIONE DEI BENI CON VERDI GIUSEPPE E FIGLI";
+  righe[3] = "Cliente: " + conto + " Ndg: 4711 Profilo di rischio: MEDIO x";
+  u.scrivi(righe);
+  QWidget* f = forms::show("importaAnagrafiche");
+  QCoreApplication::processEvents();
+  auto* memorizza = control<QPushButton>(f, "SSC_Memorizza");
+  const QSize prima = f->size();
+  const QPoint posto = memorizza->mapTo(f, QPoint(0, 0));
+  premi(f, "SSC_Verifica");
+  testsupport::runEventsFor(100);  // the layouts the texts ask for, as the window's event loop runs them
+  ASSERT_EQ(griglia(f)->Rows(), 3);
+  EXPECT_EQ(forms::controlText(f, "lbPortDescr"), conto);  // kept whole, shown as the room allows
+  EXPECT_EQ(f->size(), prima);
+  EXPECT_EQ(memorizza->mapTo(f, QPoint(0, 0)), posto);
+}
+
 TEST(ImportaAnagrafiche, OneLivePortfolioYesCreatesASecondOneAndAsksToLink) {
   for (const bool collega : {false, true}) {
     Ufficio u;

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QDateEdit>
+#include <QTimeEdit>
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QScrollArea>
@@ -14,6 +15,7 @@
 #include <QTableView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
@@ -278,6 +280,56 @@ TEST(Kit, TypingOverASelectedDateReplacesIt) {
     QCoreApplication::processEvents();
     EXPECT_EQ(p.pending(), 0) << c.cliccato;
     EXPECT_EQ(d->date(), QDate(2027, 1, 15)) << c.cliccato << " " << c.selezione;
+  }
+}
+
+// A click into a box that has the focus already selects its text as the focus's arrival does,
+// wherever it falls: the digits typed next replace the value. Before, the click put the cursor
+// inside the full text and every digit was refused as one too many, the old value kept in silence.
+TEST(Kit, AClickIntoAFocusedDateOrTimeBoxSelectsItsTextAndTypingReplacesIt) {
+  struct Caso {
+    bool ora;            // the time box, else the date box
+    const char* prima;   // the text before the click: the click falls just after it
+    const char* digitato;
+    const char* atteso;
+  };
+  const Caso casi[] = {
+      {false, "", "15012027", "15/01/2027"},  {false, "10/0", "15012027", "15/01/2027"},
+      {false, "10/05/2020", "1/2/2027", "01/02/2027"}, {true, "", "1645", "16:45"},
+      {true, "23:", "1645", "16:45"},          {true, "23:26", "930", "09:30"},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(std::string(c.ora ? "time " : "date ") + c.prima + " " + c.digitato);
+    testsupport::ScriptedPrompter p;  // no message expected
+    QWidget w;
+    auto* l = new QVBoxLayout(&w);
+    QAbstractSpinBox* box = nullptr;
+    if (c.ora) {
+      QTimeEdit* t = forms::makeTimeBox(&w, "dtpOraA");
+      t->setTime(QTime(23, 26));
+      box = t;
+    } else {
+      QDateEdit* d = forms::makeDateBox(&w, "dtpData");
+      d->setDate(QDate(2020, 5, 10));
+      box = d;
+    }
+    auto* altro = forms::make<QLineEdit>(&w, "altro");
+    l->addWidget(box);
+    l->addWidget(altro);
+    w.show();
+    QApplication::setActiveWindow(&w);
+    altro->setFocus();
+    QTest::keyClick(altro, Qt::Key_Tab);  // the focus comes in: the text is selected
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(box->hasFocus());
+    testsupport::clickIntoText(box, c.prima);
+    QLineEdit* e = box->findChild<QLineEdit*>();
+    EXPECT_EQ(e->selectedText().toStdString(), e->text().toStdString());
+    QTest::keyClicks(e, c.digitato);
+    altro->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(p.pending(), 0);
+    EXPECT_EQ(box->text().toStdString(), c.atteso);
   }
 }
 
@@ -1078,3 +1130,44 @@ TEST(Grid, TheCornerOfTheFixedRowAndColumnKeepsAndShowsItsText) {
 }  // namespace
 
 #include "FormsTest.moc"
+
+// A list whose window closes on a click of it (a picker), or on a double click, over a window
+// that counts the mouse buttons it gets: of a quick double click there, the window behind gets
+// nothing, though the pointer is over it once the list has gone.
+TEST(Grid, AListWhoseWindowClosesTakesTheRestOfTheDoubleClickWithIt) {
+  struct Dietro : QWidget {
+    QStringList ricevuti;
+    void mousePressEvent(QMouseEvent*) override { ricevuti << "press"; }
+    void mouseDoubleClickEvent(QMouseEvent*) override { ricevuti << "double"; }
+    void mouseReleaseEvent(QMouseEvent*) override { ricevuti << "release"; }
+  };
+  for (bool sulDoppio : {false, true}) {
+    SCOPED_TRACE(sulDoppio ? "closed on the double click" : "closed on the click");
+    Dietro dietro;
+    dietro.setGeometry(50, 50, 500, 400);
+    dietro.show();
+    QWidget picker(nullptr, Qt::Window);
+    auto* l = new QVBoxLayout(&picker);
+    auto* lista = forms::make<grid::FlexGrid>(&picker, "Grid1");
+    l->addWidget(lista);
+    lista->setFixedCols(0);
+    lista->setRows(1);
+    lista->setCols(2);
+    lista->fill({{"1", "Rossi"}, {"2", "Bianchi"}});
+    QObject::connect(lista, sulDoppio ? &grid::FlexGrid::DblClick : &grid::FlexGrid::Click, &picker, &QWidget::close);
+    picker.setGeometry(150, 150, 300, 200);
+    picker.show();
+    QApplication::setActiveWindow(&picker);
+    QCoreApplication::processEvents();
+    const QModelIndex riga = lista->model()->index(0, 1);
+    const QPoint punto = lista->viewport()->mapToGlobal(lista->visualRect(riga).center());
+    ASSERT_EQ(testsupport::windowOnTopAt(punto), &picker);
+    testsupport::doubleClickOnScreen(punto);
+    EXPECT_FALSE(picker.isVisible());
+    EXPECT_EQ(testsupport::windowOnTopAt(punto), &dietro);
+    EXPECT_EQ(dietro.ricevuti.join(" ").toStdString(), "");
+    // The gesture over, a click goes where it falls.
+    testsupport::doubleClickOnScreen(punto);
+    EXPECT_EQ(dietro.ricevuti.join(" ").toStdString(), "press release double release");
+  }
+}

@@ -7,9 +7,11 @@
 #include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QLineEdit>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
+#include <QWindow>
 
 #include "platform/db/Db.h"
 #include "platform/forms/Forms.h"
@@ -51,6 +53,41 @@ void rightClickCell(grid::FlexGrid* g, int row, int col) {
   QTest::mouseClick(g->viewport(), Qt::RightButton, {}, cellCentre(g, row, col));
 }
 
+QWidget* windowOnTopAt(const QPoint& global) {
+  // A popup or modal window stays above the windows below it; then the active window; then
+  // whichever window lies there.
+  for (QWidget* w : {QApplication::activePopupWidget(), QApplication::activeModalWidget(), QApplication::activeWindow()})
+    if (w && w->isVisible() && w->geometry().contains(global)) return w;
+  QWidget* sotto = QApplication::widgetAt(global);
+  return sotto ? sotto->window() : nullptr;
+}
+
+void doubleClickOnScreen(const QPoint& global) {
+  const struct {
+    QEvent::Type tipo;
+    Qt::MouseButtons tenuti;
+  } passi[] = {{QEvent::MouseButtonPress, Qt::LeftButton},
+               {QEvent::MouseButtonRelease, Qt::NoButton},
+               {QEvent::MouseButtonPress, Qt::LeftButton},
+               {QEvent::MouseButtonRelease, Qt::NoButton}};
+  QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;  // no double click with what came before
+  QCoreApplication::processEvents();  // the windows where the window system has put them
+  for (const auto& p : passi) {
+    QTest::lastMouseTimestamp += 40;  // well within the double-click interval
+    QWidget* w = windowOnTopAt(global);
+    if (!w || !w->windowHandle()) {
+      ADD_FAILURE() << "no window at " << global.x() << "," << global.y();
+      return;
+    }
+    QWindow* finestra = w->windowHandle();
+    QTestPrivate::qtestMouseButtons = p.tenuti;
+    qt_handleMouseEvent(finestra, finestra->mapFromGlobal(global), global, p.tenuti, Qt::LeftButton, p.tipo,
+                        Qt::NoModifier, QTest::lastMouseTimestamp);
+    QCoreApplication::processEvents();
+  }
+  QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;  // what comes next is no double click
+}
+
 void currentCell(grid::FlexGrid* g, int row, int col) {
   g->setRow(row);
   g->setCol(col);
@@ -67,6 +104,17 @@ bool cornerShowsText(grid::FlexGrid* g) {
   const QImage senza = corner->grab(area).toImage();
   g->setTextMatrix(0, 0, t);
   return con != senza;
+}
+
+void clickIntoText(QWidget* box, const QString& before) {
+  auto* e = qobject_cast<QLineEdit*>(box);
+  if (!e) e = box->findChild<QLineEdit*>();
+  if (!e) {
+    ADD_FAILURE() << "no text to click into in " << box->objectName().toStdString();
+    return;
+  }
+  const QPoint punto(e->contentsRect().left() + 3 + QFontMetrics(e->font()).horizontalAdvance(before), e->height() / 2);
+  QTest::mouseClick(e, Qt::LeftButton, {}, punto);
 }
 
 void typeInto(QWidget* widget, const QString& keys) {

@@ -5,6 +5,7 @@
 //   testsupport::clickCell(grid, 2, 1);        // a real click: current cell, Click signal
 //   testsupport::doubleClickCell(grid, 2, 1);  // click, then double click, as the mouse does
 //   testsupport::rightClickCell(grid, 2, 1);   // the right button on a cell
+//   testsupport::doubleClickOnScreen(grid->viewport()->mapToGlobal(p));  // to whatever is on top there
 //   testsupport::currentCell(grid, 2, 1);      // the current cell as the program sets it
 //   testsupport::typeInto(grid, "15");          // key presses to the control
 //   testsupport::closeBox(form);                 // the close box of the window's frame
@@ -35,6 +36,16 @@ void currentCell(grid::FlexGrid* grid, int row, int col);
 // as it is painted on screen: the corner painted with the text differs from it painted without.
 // False when the grid has no corner or the corner is blank.
 bool cornerShowsText(grid::FlexGrid* grid);
+// A quick double click of the left button at the screen point `global`, as the window system
+// delivers it: press, release, press, release, each handed to the window on top at that point
+// at that moment (a window closed by the first click gets none of the rest) and timed as a
+// double click, so that Qt makes the second press a double click wherever it lands.
+void doubleClickOnScreen(const QPoint& global);
+// The window on top at the screen point (a modal window over the windows it blocks).
+QWidget* windowOnTopAt(const QPoint& global);
+// A real click into the text of a box (a line edit, or the edit of a date or time box), just
+// after the characters `before` ("" at its start).
+void clickIntoText(QWidget* box, const QString& before = {});
 // Sends each character of `keys` as a key press to the widget ("\b" is Backspace).
 void typeInto(QWidget* widget, const QString& keys);
 // Runs `action` on the modal window registered as `name` as soon as it is shown, from the event
