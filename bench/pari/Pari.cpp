@@ -107,8 +107,8 @@ Finestra::Finestra(const QString& file, const QString& sql, const QVariantList& 
   aggiorna->resize(aggiorna->sizeHint());
   vista_->setFont(griglia_.font);
   vista_->setModel(righe_);
-  vista_->verticalHeader()->setDefaultSectionSize(griglia_.altezzaRiga);
   vista_->verticalHeader()->setMinimumSectionSize(1);
+  vista_->verticalHeader()->setDefaultSectionSize(griglia_.altezzaRiga);
   vista_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   vista_->verticalHeader()->setVisible(griglia_.larghezzaFissa > 0);
   if (griglia_.larghezzaFissa > 0) vista_->verticalHeader()->setFixedWidth(griglia_.larghezzaFissa);
@@ -152,7 +152,9 @@ void Finestra::controlla(const grid::FlexGrid& griglia) const {
               .arg(griglia.viewport()->width())
               .arg(griglia.viewport()->height()));
   if (vista_->verticalHeader()->defaultSectionSize() != griglia.verticalHeader()->defaultSectionSize())
-    muori("the peer's rows are not as high as the grid's");
+    muori(QString("the peer's rows are %1 px high, the grid's %2")
+              .arg(vista_->verticalHeader()->defaultSectionSize())
+              .arg(griglia.verticalHeader()->defaultSectionSize()));
   for (size_t c = 0; c < griglia_.colonne.size(); ++c)
     if (vista_->columnWidth(int(c)) != griglia_.colonne[c].larghezza ||
         griglia.columnWidth(griglia_.colonne[c].colonnaGriglia) != griglia_.colonne[c].larghezza)
