@@ -156,14 +156,13 @@ void AssetNuovaComp::mostra() {
 void AssetNuovaComp::avviaVerificaComposizione() {
   comp_ = NuovaComposizione();
   svuota(gridprodo_);
-  fraAttendi_->show();
-  fraAttendi_->repaint();
+  forms::Avanzamento avanzamento({fraAttendi_});
   const qint64 cod = codporta_->text().toLongLong();
   comp_ = composizionePrimaDellaProposta(cod, data(), [this](const returns::Composizione& c) {
     forms::paintAtPace(lblCont_, [&] { lblCont_->setText(c.lbprod); });
   });
   mostra();
-  fraAttendi_->hide();
+  avanzamento.fine();
   if (!comp_.errore.isEmpty()) ui::msgBox(comp_.errore, ui::vbCritical);
   if (engine::esistonoMovimentiSospesi(cod, datarif_->text())) ui::msgBox(QString::fromUtf8(kSospesi) + "\r\n" + kDoveSospesi, ui::vbCritical);
 }
@@ -234,12 +233,10 @@ void AssetNuovaComp::SSC_AnalisiVarianza_Click() {
 }
 
 void AssetNuovaComp::SSC_Volatilita_Click() {
-  fraAttendi_->show();
-  fraAttendi_->repaint();
+  forms::Avanzamento avanzamento({fraAttendi_});
   const bool ok = engine::volatilitaComposizioneCostante(codporta_->text().toLongLong(), datarif_->text(),
                                                          shell::state().ultDataAggProdotti, 0);
-  fraAttendi_->hide();
-  db::processEventsHoldingWrites();
+  avanzamento.fine();
   const engine::EngineState& s = engine::state();
   if (ok)
     etichette_.info->setText("A composizione costante dal " + s.dataInizioComposizione + " al " + s.dataFineComposizione +
@@ -247,7 +244,6 @@ void AssetNuovaComp::SSC_Volatilita_Click() {
                      text::formatMoney(s.volatilitaComposizione));
   else
     etichette_.info->setText("Impossibile eseguire Analisi portafoglio a quote costanti");
-  repaint();
 }
 
 }  // namespace allocation

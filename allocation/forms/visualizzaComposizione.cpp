@@ -144,8 +144,7 @@ void visualizzaComposizione::pulisciGriglia() {
 void visualizzaComposizione::SSCommand1_Click() {
   pulisciGriglia();
   gridprodo_->setRedraw(false);
-  fraAttendi_->show();
-  fraAttendi_->repaint();
+  forms::Avanzamento avanzamento({fraAttendi_});
   const qint64 cod = codporta_->text().toLongLong();
   const ComposizioneAllaData c = composizioneAllaData(cod, dtpDataRif_->date(), [this](const returns::Composizione& p) {
     forms::paintAtPace(lblCont_, [&] { lblCont_->setText(p.lbprod); });
@@ -164,7 +163,7 @@ void visualizzaComposizione::SSCommand1_Click() {
   }
   if (c.sospesi) prodsel_->setText(QString::fromUtf8(kSospesi));
   gridprodo_->setRedraw(true);
-  fraAttendi_->hide();
+  avanzamento.fine();
   lblCont_->setText(c.lblCont);
   if (!c.movimenti) {
     ui::msgBox("Non ci sono prodotti finanziari con le condizioni richieste!", ui::vbExclamation);

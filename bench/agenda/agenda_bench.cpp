@@ -12,7 +12,8 @@
 //   - the list's "Ricerca" with the grid filled, as its user sees it (bench/engine/Vista.h: the
 //     list shown, "Ricerca" clicked until it is painted and idle);
 //   - the same rows in an idiomatic Qt peer (bench/pari: a QTableView on a model, the default
-//     delegate, the same SELECT on the same file, at the list's size), clicked the same way;
+//     delegate, the same SELECT on the same file, drawn like the list's grid: its viewport, row
+//     height, visible columns and texts made as the list makes them), clicked the same way;
 //   - the SELECT of Agenda joined with the names, the mandates and the codes, bare and as the
 //     floor.
 // The texts the list shows after its search are then drawn bare, by drawText and from their glyph
@@ -26,6 +27,7 @@
 
 #include "agenda/Appuntamenti.h"
 #include "agenda/Register.h"
+#include "agenda/TestiRighe.h"
 #include "agenda/forms/Agenda.h"
 #include "agenda/forms/PannelloScelte.h"
 #include "app/sample/Agenda.h"
@@ -37,6 +39,7 @@
 #include "platform/db/Db.h"
 #include "platform/forms/Forms.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/text/Text.h"
 #include "platform/ui/Ui.h"
 #include "schema/Schema.h"
 #include "shell/Databases.h"
@@ -73,6 +76,38 @@ void riempiAgenda(int appuntamenti, int clienti) {
     ag.appuntamento(a);
   }
   tx.commit();
+}
+
+// The texts of the list's columns made from a row of the peer's SELECT (below), as the agenda's
+// search makes them (agenda::cercaAppuntamenti): the same helpers on the same values.
+std::vector<pari::Testo> testiAgenda() {
+  enum { kKey, kData, kOra, kRespo, kCodNome, kCodAtt, kTipoAtt, kLuogo, kDescr, kNota, kIncarico, kIncontro, kCog, kNom,
+         kTitolo, kDescrCod };
+  const auto numero = [](int c) { return [c](const QVariantList& r, int) { return QString::number(r[c].toLongLong()); }; };
+  const auto testo = [](int c) { return [c](const QVariantList& r, int) { return r[c].toString(); }; };
+  const auto data = [](const QVariantList& r) { return text::fromIso(r[kData].toString()); };
+  return {[](const QVariantList&, int n) { return QString::number(n); },
+          numero(kKey),
+          [=](const QVariantList& r, int) { return agenda::giorno(data(r)); },
+          [=](const QVariantList& r, int) { return agenda::dataBreve(data(r)); },
+          [](const QVariantList& r, int) { return agenda::oraBreve(r[kOra].toString()); },
+          [](const QVariantList& r, int) {
+            return r[kCog].isNull() && r[kNom].isNull()
+                       ? QString()
+                       : text::trim(r[kCog].toString()) + " " + text::trim(r[kNom].toString());
+          },
+          testo(kDescr),
+          [](const QVariantList& r, int) { return agenda::nota(r[kNota].toString()); },
+          numero(kLuogo),
+          numero(kCodAtt),
+          numero(kTipoAtt),
+          numero(kIncarico),
+          numero(kRespo),
+          testo(kTitolo),
+          numero(kIncontro),
+          numero(kCodNome),
+          numero(kCodAtt),
+          testo(kDescrCod)};
 }
 
 }  // namespace
@@ -124,7 +159,9 @@ int main(int argc, char** argv) {
     lista->opt_Tempi_Click(1);
     forms::setControlText(lista, "dtpDataDA", p.da.toString("dd/MM/yyyy"));
     forms::setControlText(lista, "dtpDataA", p.a.toString("dd/MM/yyyy"));
-    pari::Finestra peer(path, nuda, {p.da, p.a, 3}, lista->size());
+    // The peer shows what the list's grid shows once its rows are in: taken after a first search.
+    pavimento::clicca(lista, "SSC_Ricerca");
+    pari::Finestra peer(path, nuda, {p.da, p.a, 3}, pari::comeMostra(*griglia, testiAgenda()), lista->size());
     pavimento::gesto([&] { peer.show(); }, "showing the peer");
     const pavimento::Dipinti dipinti(lista);
     const auto t = pavimento::aTurni(runs,
@@ -132,6 +169,7 @@ int main(int argc, char** argv) {
                                       [&] { pavimento::clicca(lista, "SSC_Ricerca"); },
                                       [&] { pavimento::clicca(&peer, "aggiorna"); }},
                                      l);
+    peer.controlla(*griglia);
     const int righe = griglia->Rows() - 1;
     const QString nome = QString("%1 of advisor 3 (%2 rows)").arg(p.nome).arg(righe);
     const int dipintiClic = dipinti.piu();

@@ -15,7 +15,8 @@
 //   - the SELECT of the rows found, joined with their profession, bare and as the floor
 //     (bench/engine/Pavimento.h);
 //   - for "Tutti", the same rows in an idiomatic Qt peer (bench/pari: a QTableView on a model,
-//     the default delegate, the same SELECT on the same file, at the card's size), clicked the
+//     the default delegate, the same SELECT on the same file, drawn like the card's grid: its
+//     viewport, row height, visible columns and texts made as the card makes them), clicked the
 //     same way.
 // The texts each card shows after its search are then drawn bare, by drawText and from their
 // glyph runs (the least's drawing, bench/engine/Vista.h); the line as seen has its least (the
@@ -28,6 +29,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "app/sample/Anagrafica.h"
@@ -37,7 +39,9 @@
 #include "clients/Nomi.h"
 #include "clients/Register.h"
 #include "platform/db/Db.h"
+#include "platform/grid/Elenco.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/text/Text.h"
 #include "platform/ui/Ui.h"
 #include "schema/Schema.h"
 #include "shell/Databases.h"
@@ -45,6 +49,24 @@
 namespace {
 
 using benchufficio::SempreSi;
+
+// The texts of the full card's list made from a row of the peer's SELECT (below), as the card's
+// "Tutti" makes them (clients::tuttiINomi, clients::testiNomi): the same helpers on the same values.
+std::vector<pari::Testo> testiNomi() {
+  enum { kCnom, kCog, kNom, kDana, kTel, kCellulare, kEmail, kTipoClass, kDescrProf };
+  const auto testo = [](int c) { return [c](const QVariantList& r, int) { return r[c].toString(); }; };
+  return {[](const QVariantList&, int n) { return grid::testoNumero(n); },
+          [](const QVariantList& r, int) { return QString::number(r[kCnom].toLongLong()); },
+          [](const QVariantList& r, int) { return text::trim(r[kCog].toString()) + ' ' + r[kNom].toString(); },
+          [](const QVariantList& r, int) {
+            return r[kDana].isNull() ? QString() : text::displayFromIso(r[kDana].toString());
+          },
+          [](const QVariantList& r, int) { return text::trim(r[kDescrProf].toString()); },
+          testo(kTel),
+          testo(kCellulare),
+          testo(kEmail),
+          [](const QVariantList&, int) { return QString(); }};  // "Tutti" leaves the classification out
+}
 
 }  // namespace
 
@@ -130,19 +152,27 @@ int main(int argc, char** argv) {
     auto* griglia = r.finestra->findChild<grid::FlexGrid*>("Grid1");
     // "Tutti" has beside it the same rows in the idiomatic Qt peer, clicked the same way.
     const bool conPari = r.finestra == completa;
-    pari::Finestra peer(path, r.sql, r.params, r.finestra->size());
-    if (conPari) pavimento::gesto([&] { peer.show(); }, "showing the peer");
+    // The peer shows what the card's grid shows once its rows are in: taken after a first search.
+    std::unique_ptr<pari::Finestra> peer;
+    if (conPari) {
+      listanom->setText(r.testo);
+      pavimento::clicca(r.finestra, r.bottone);
+      peer = std::make_unique<pari::Finestra>(path, r.sql, r.params, pari::comeMostra(*griglia, testiNomi()),
+                                              r.finestra->size());
+      pavimento::gesto([&] { peer->show(); }, "showing the peer");
+    }
     std::vector<pavimento::Modo> modi = {[&] { trovate = r.servizio(); },
                                          [&] {
                                            listanom->setText(r.testo);
                                            pavimento::clicca(r.finestra, r.bottone);
                                          },
                                          [&] { lette = l.nuda(); }, [&] { l.pavimento(); }};
-    if (conPari) modi.emplace_back([&] { pavimento::clicca(&peer, "aggiorna"); });
+    if (conPari) modi.emplace_back([&] { pavimento::clicca(peer.get(), "aggiorna"); });
     const pavimento::Dipinti dipinti(r.finestra);
     const auto t = pavimento::aTurni(runs, modi);
+    if (peer) peer->controlla(*griglia);
     const int dipintiClic = dipinti.piu();
-    peer.hide();
+    if (peer) peer->hide();
     const QString nome = QString("%1 (%2 rows)").arg(r.nome).arg(lette);
     disegni.push_back(pavimento::rigaDisegno(nome, r.finestra, runs, l));
     righe.push_back({nome + ": rows as the grid gets them", t[0], t[2], t[3]});
@@ -151,9 +181,9 @@ int main(int argc, char** argv) {
     if (conPari) vista.pari = t[4];
     vista.dipinti = dipintiClic;
     righe.push_back(vista);
-    if (trovate != static_cast<size_t>(lette) || griglia->Rows() != lette + 1 || (conPari && peer.righe() != lette))
+    if (trovate != static_cast<size_t>(lette) || griglia->Rows() != lette + 1 || (peer && peer->righe() != lette))
       std::printf("  (mismatch: service %zu rows, grid %d rows, peer %d rows)\n", trovate, griglia->Rows() - 1,
-                  conPari ? peer.righe() : -1);
+                  peer ? peer->righe() : -1);
   }
   pavimento::tabella(QString("Client cards' searches over %1 names; median of %2 runs").arg(nomi).arg(runs), righe);
   pavimento::tabella(QString("The texts each card shows after its search, drawn bare; median of %1 runs").arg(runs),

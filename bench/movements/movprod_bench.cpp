@@ -15,7 +15,8 @@
 //     list's order and each listed product's description, ISIN and currency read once;
 // then the same for one product with "TUTTI" (its 200 rows and its one product), with beside it
 // the same rows in an idiomatic Qt peer (bench/pari: a QTableView on a model, the default
-// delegate, the list's SELECT on the same file, at the window's size), clicked the same way; each
+// delegate, the list's SELECT on the same file, drawn like the list's grid: its viewport, row
+// height, visible columns and texts made as the list makes them), clicked the same way; each
 // figure the median of `runs` rounds, after one round that is not counted. The texts MovProd
 // shows after each are then drawn bare, by drawText and from their glyph runs (the least's
 // drawing, bench/engine/Vista.h); the lines as seen have their least (the floor plus that
@@ -25,18 +26,24 @@
 #include <QRadioButton>
 #include <QSqlDatabase>
 #include <QTemporaryDir>
+#include <QHash>
+#include <cmath>
 #include <cstdio>
 
 #include "bench/engine/Ufficio.h"
 #include "bench/engine/Vista.h"
 #include "bench/pari/Pari.h"
 #include "engine/State.h"
+#include "movements/ListaProdotti.h"
 #include "movements/Register.h"
 #include "platform/db/Db.h"
 #include "platform/forms/Forms.h"
+#include "platform/grid/Elenco.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/text/Text.h"
 #include "platform/ui/Ui.h"
 #include "shell/Databases.h"
+#include "shell/Finestre.h"
 #include "shell/Lookups.h"
 
 namespace {
@@ -56,6 +63,71 @@ pavimento::Lettura lettura(const QString& condizione, const QVariantList& parame
            parametri))
     l.passo(shell::cnProdotti, "SELECT descr, isin, valuta FROM Prodotti WHERE key = ?", {r[0]});
   return l;
+}
+
+// The texts of the list's 28 columns made from a row of the peer's SELECT (kColonne), as the
+// list makes them (movements::righeMovimentiProdotti): the same helpers on the same values. The
+// products' own texts come from `prodotti` (description, currency, ISIN by key), read before as
+// the list reads them once per product.
+std::vector<pari::Testo> testiMovimenti(const QHash<qint64, QStringList>& prodotti) {
+  enum { kKey, kCodProd, kDatope, kImporto, kQuote, kQuoteDopo, kValoreDopo, kCodPCT, kCedDiv, kBlocco, kBolli, kSpese,
+         kCommissioni, kImposte, kCambio, kRateo, kScoperto };
+  const auto numero = [](int c) { return [c](const QVariantList& r, int) { return QString::number(r[c].toLongLong()); }; };
+  const auto unita = [](int c) { return [c](const QVariantList& r, int) { return text::formatUnits(r[c].toDouble()); }; };
+  const auto onere = [](int c) {
+    return [c](const QVariantList& r, int) { return text::formatUnits(text::roundHalfAwayFromZero(r[c].toDouble(), 4)); };
+  };
+  const auto prodotto = [&prodotti](int k) {
+    return [&prodotti, k](const QVariantList& r, int) { return prodotti.value(r[kCodProd].toLongLong()).value(k); };
+  };
+  const auto giorno = [](const QVariantList& r) { return text::fromIso(r[kDatope].toString()); };
+  std::vector<pari::Testo> t(movements::kNumColonneProdotti);
+  t[movements::kColNr] = [](const QVariantList&, int n) { return grid::testoNumero(n); };
+  t[movements::kColData] = [=](const QVariantList& r, int) { return text::toDisplayShort(giorno(r)); };
+  t[movements::kColVendite] = [](const QVariantList& r, int) {
+    const double v = r[kImporto].toDouble();
+    return text::formatMoney(v < 0 ? std::fabs(v) : 0);
+  };
+  t[movements::kColAcquisti] = [](const QVariantList& r, int) {
+    const double v = r[kImporto].toDouble();
+    return text::formatMoney(v > 0 ? v : 0);
+  };
+  t[movements::kColDenominazione] = prodotto(0);
+  t[movements::kColValuta] = prodotto(1);
+  t[movements::kColQuote] = unita(kQuote);
+  t[movements::kColValoreDopo] = [](const QVariantList& r, int) {
+    return text::formatMoney(shell::arrotonda2(r[kValoreDopo].toDouble()));
+  };
+  t[movements::kColKeyMov] = t[movements::kColKeyOrd] = numero(kKey);
+  t[movements::kColQuoteDopo] = unita(kQuoteDopo);
+  t[movements::kColIsin] = prodotto(2);
+  t[movements::kColCodProd] = numero(kCodProd);
+  t[movements::kColStato] = [](const QVariantList& r, int) {
+    movements::RigaProdotto m;
+    m.cedDiv = r[kCedDiv].toInt();
+    m.quote = r[kQuote].toDouble();
+    m.importo = r[kImporto].toDouble();
+    return movements::segnoStato(m);
+  };
+  t[movements::kColKeyPCT] = numero(kCodPCT);
+  t[movements::kColCedDiv] = numero(kCedDiv);
+  t[movements::kColBlocco] = [](const QVariantList& r, int) { return r[kBlocco].toInt() != 0 ? QString("B") : QString(" "); };
+  t[movements::kColDblData] = t[movements::kColDataOrd] = [=](const QVariantList& r, int) {
+    return QString::number(text::dateNumber(giorno(r)));
+  };
+  t[movements::kColBolli] = onere(kBolli);
+  t[movements::kColSpese] = onere(kSpese);
+  t[movements::kColComm] = onere(kCommissioni);
+  t[movements::kColImposte] = onere(kImposte);
+  t[movements::kColCambio] = [](const QVariantList& r, int) { return text::formatNumber(r[kCambio].toDouble(), "#,##0.00000"); };
+  t[movements::kColRateo] = [](const QVariantList& r, int) {
+    return r[kRateo].toDouble() == 0 ? QString("0") : text::numberToText(r[kRateo].toDouble());
+  };
+  t[movements::kColCodShort] = numero(kScoperto);
+  t[movements::kColShort] = [](const QVariantList& r, int) {
+    return !r[kScoperto].isNull() && r[kScoperto].toLongLong() == 1 ? QString("S") : QString();
+  };
+  return t;
 }
 
 }  // namespace
@@ -126,10 +198,15 @@ int main(int argc, char** argv) {
   scelta->setCurrentIndex(2);
   // The one product's rows have beside them the same rows in the idiomatic Qt peer, clicked the
   // same way.
+  // The peer shows what the list's grid shows once its rows are in: taken after a first click.
+  pavimento::clicca(vista, "SSC_Aggiorna");
+  const QHash<qint64, QStringList> prodotti = {
+      {7, {shell::descrProdotto(7), shell::valutaProdotto(7), shell::isinProdotto(7)}}};
   pari::Finestra peer(QSqlDatabase::database(shell::cnDbBrixo).databaseName(), kColonne + "AND codprod = ?" + kOrdine,
-                      {2, 7}, vista->size());
+                      {2, 7}, pari::comeMostra(*griglia, testiMovimenti(prodotti)), vista->size());
   pavimento::gesto([&] { peer.show(); }, "showing the peer");
   const auto p = inTurni(una, lettiProdotto, dipintiProdotto, &peer);
+  peer.controlla(*griglia);
   peer.hide();
   const int righeProdotto = griglia->Rows() - 1;
   if (peer.righe() != righeProdotto)

@@ -569,9 +569,16 @@ qint64 paceMs() {
   return pace;
 }
 
+// The work's clock: started each time the event loop runs events of its own (not those a work
+// lets run, inside a ComputationEvents), or at the work's first question when the loop has waited
+// for events since (it says it is about to block before it waits, and nothing once it wakes: the
+// event that woke it comes first). Read precisely once a pace at most.
 struct EventsClock {
   qint64 lastEventsMs = 0;
   QPointer<QAbstractEventDispatcher> watched;
+  QElapsedTimer work;
+  bool workFresh = false;  // the loop has waited since: the work starts at its first question
+  // (an invalid `work`: a work counted as one that has lasted)
 };
 
 EventsClock& eventsClock() {
@@ -579,23 +586,91 @@ EventsClock& eventsClock() {
   return clock;
 }
 
+qint64 g_progressDelayMs = kProgressDelayMs;
+
+std::vector<WhenWorkLasts*>& whatLasts() {
+  static std::vector<WhenWorkLasts*> waiting;
+  return waiting;
+}
+
+// Watches the main thread's event dispatcher, from the first question on; false when it did
+// not yet (the clocks just started).
+bool watchEvents(EventsClock& c, qint64 now) {
+  QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+  if (!dispatcher || c.watched == dispatcher) return true;
+  c.watched = dispatcher;
+  QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, dispatcher, [] {
+    EventsClock& k = eventsClock();
+    k.lastEventsMs = coarseNowMs();
+    if (g_computationEvents > 0) return;
+    k.work.start();
+    k.workFresh = false;
+  });
+  QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, dispatcher, [] {
+    if (g_computationEvents == 0) eventsClock().workFresh = true;
+  });
+  c.lastEventsMs = now;
+  c.work.start();
+  return false;
+}
+
+bool onMainThread() {
+  const QCoreApplication* app = QCoreApplication::instance();
+  return app && QThread::currentThread() == app->thread();
+}
+
 }  // namespace
 
+qint64 progressDelayMs() { return g_progressDelayMs; }
+void setProgressDelayMs(qint64 ms) { g_progressDelayMs = ms < 0 ? kProgressDelayMs : ms; }
+
+void countWorkAsLasting() {
+  if (!onMainThread()) return;
+  EventsClock& c = eventsClock();
+  watchEvents(c, coarseNowMs());
+  c.workFresh = false;
+  c.work.invalidate();  // read as started long ago
+}
+
+// A window that holds its progress ready does so as its work begins: the work is timed from here
+// at the latest.
+WhenWorkLasts::WhenWorkLasts(std::function<void()> show) : show_(std::move(show)) {
+  whatLasts().push_back(this);
+  if (!onMainThread()) return;
+  EventsClock& c = eventsClock();
+  if (watchEvents(c, coarseNowMs()) && c.workFresh) {
+    c.workFresh = false;
+    c.work.start();
+  }
+}
+
+WhenWorkLasts::~WhenWorkLasts() { std::erase(whatLasts(), this); }
+
+void showWhatLasts() {
+  std::vector<WhenWorkLasts*>& waiting = whatLasts();
+  for (size_t i = 0; i < waiting.size(); ++i) {
+    WhenWorkLasts* w = waiting[i];
+    if (w->shown_) continue;
+    w->shown_ = true;
+    if (w->show_) w->show_();
+  }
+}
+
 bool eventsDue() {
-  const QCoreApplication* app = QCoreApplication::instance();
-  if (!app || QThread::currentThread() != app->thread()) return false;
+  if (!onMainThread()) return false;
   EventsClock& c = eventsClock();
   const qint64 now = coarseNowMs();
-  QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
-  if (dispatcher && c.watched != dispatcher) {
-    c.watched = dispatcher;
-    QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, dispatcher,
-                     [] { eventsClock().lastEventsMs = coarseNowMs(); });
+  if (!watchEvents(c, now)) return false;
+  if (c.workFresh) {
+    c.workFresh = false;
+    c.work.start();
     c.lastEventsMs = now;
     return false;
   }
   if (now - c.lastEventsMs < paceMs()) return false;
   c.lastEventsMs = now;  // set here too, in case a dispatcher says nothing when it wakes
+  if (c.work.isValid() && c.work.elapsed() < g_progressDelayMs) return false;
+  showWhatLasts();
   return true;
 }
 

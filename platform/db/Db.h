@@ -346,18 +346,54 @@ void processEventsHoldingWrites(QEventLoop::ProcessEventsFlags flags = QEventLoo
 // its progress) only when eventsDue(), at most every kEventsIntervalMs ms. The pace counts from
 // the last time events ran on the main thread by any means (the event loop's own turn that
 // dispatched the click included), so the thousands of value searches of one TWRR run events
-// about once every 20 ms between them all, and a computation shorter than that runs none. A
-// Stop clicked is still heard at once to the eye, and nothing spends its time asking the window
-// system for events it has none of, or laying out and painting a progress text per row.
+// about once every 20 ms between them all, and none before the work has lasted (below): a
+// computation shorter than kProgressDelayMs runs none. A Stop clicked is still heard within a
+// fifth of a second, and nothing spends its time asking the window system for events it has
+// none of, or laying out and painting a progress text per row.
 //
 //   for (const Riga& r : righe) {
 //     ...the row's work...
 //     db::progressAtPace([&] { lbCont->setText("Righe nr. " + QString::number(++n)); });
 //   }
 //   lbCont->setText("Righe nr. " + QString::number(n));   // the last figure, whatever the pace showed
-// Off the main thread it is never due.
+// Off the main thread it is never due; nor before the work has lasted (below).
 inline constexpr qint64 kEventsIntervalMs = 20;
 bool eventsDue();
+// Progress is for work that lasts. A work is what the program does from the event that starts it
+// (a click, a timer, a window opened) until it gives the event loop back. eventsDue() stays false
+// until the work has lasted kProgressDelayMs, on a monotonic elapsed timer: a work shorter than
+// that runs no events between its rows, shows no progress, and its window paints once, with its
+// results. From then on events run at the pace, and the progress a window holds ready for work
+// that lasts (WhenWorkLasts: its wait band, bar or counter) is shown at the first of them. The
+// work is timed from the last events the event loop ran (the processEvents that handed over the
+// gesture), or, where the loop has waited for events since (a click that came while it waited),
+// from the first time the work asks the pace.
+inline constexpr qint64 kProgressDelayMs = 200;
+// The least length of a work whose progress is shown: kProgressDelayMs, or the length a test sets
+// for the works it runs (a long one makes every work short, whatever the machine's load); a
+// length below 0 gives kProgressDelayMs again.
+qint64 progressDelayMs();
+void setProgressDelayMs(qint64 ms);
+// The work running now counts as one that has lasted, until the event loop runs events again: a
+// test's way to have a work of a few milliseconds show its progress and run its events at the
+// pace (testsupport::paceDue).
+void countWorkAsLasting();
+// What a window shows of a work once it has lasted: `show` runs at the first turn of the pace
+// past kProgressDelayMs while this lives (before that turn's events run), once; never for a
+// shorter work. forms::Avanzamento shows a window's progress controls through it.
+class WhenWorkLasts {
+ public:
+  explicit WhenWorkLasts(std::function<void()> show);
+  ~WhenWorkLasts();
+  WhenWorkLasts(const WhenWorkLasts&) = delete;
+  WhenWorkLasts& operator=(const WhenWorkLasts&) = delete;
+  bool shown() const { return shown_; }
+
+ private:
+  friend void showWhatLasts();
+  std::function<void()> show_;
+  bool shown_ = false;
+};
 // processEventsHoldingWrites(flags) when eventsDue(): the event run of a loop with no progress
 // of its own to show.
 void processEventsAtPace(QEventLoop::ProcessEventsFlags flags = QEventLoop::AllEvents);

@@ -332,6 +332,33 @@ class PostoAvanzamento : public QWidget {
 
 QLabel* makeTextField(QWidget* parent, const QString& name) { return make<CampoTesto>(parent, name); }
 
+Avanzamento::Avanzamento(std::initializer_list<QWidget*> mostrati) : mostrati_(mostrati.begin(), mostrati.end()) {
+  quando_ = std::make_unique<db::WhenWorkLasts>([this] {
+    mostrato_ = true;
+    for (QWidget* w : mostrati_)
+      if (w) w->show();
+    // A paint at once paints whatever is due in its window: one for each window.
+    std::vector<QWidget*> finestre;
+    for (QWidget* w : mostrati_) {
+      if (!w || std::find(finestre.begin(), finestre.end(), w->window()) != finestre.end()) continue;
+      finestre.push_back(w->window());
+      w->repaint();
+    }
+  });
+}
+
+Avanzamento::~Avanzamento() { fine(); }
+
+bool Avanzamento::mostrato() const { return mostrato_; }
+
+void Avanzamento::fine() {
+  quando_.reset();
+  if (!mostrato_) return;
+  mostrato_ = false;
+  for (QWidget* w : mostrati_)
+    if (w) w->hide();
+}
+
 bool paintAtPace(QWidget* painted, const std::function<void()>& show) {
   if (!db::eventsDue()) return false;
   show();

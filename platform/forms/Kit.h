@@ -9,10 +9,14 @@
 //   fraAttendi_ = forms::makeWaitBand(this);                            // "Attendere prego", hidden
 #include <QDate>
 #include <QMargins>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <initializer_list>
+#include <memory>
 #include <utility>
+#include <vector>
 
 class QAbstractButton;
 class QDateEdit;
@@ -24,6 +28,9 @@ class QLineEdit;
 class QRadioButton;
 class QWidget;
 
+namespace db {
+class WhenWorkLasts;
+}
 namespace grid {
 class FlexGrid;
 }
@@ -110,6 +117,30 @@ QLabel* makeProgressLabel(QWidget* parent, const QString& name, const QString& w
 // window around them).
 //   forms::holdSizeForTexts(SSC_Ricerca_, {"Ricerca", "Ricerca In Griglia"});
 void holdSizeForTexts(QAbstractButton* button, const QStringList& texts);
+// The progress a window shows while it works (its wait band "fraAttendi", a bar, a counter's
+// label), for work that lasts: `mostrati` are shown, and painted at once, at the first turn of
+// the pace once the work has lasted db::kProgressDelayMs (db::WhenWorkLasts), and hidden again
+// when it ends (fine(), or at its own end). A shorter work never shows nor paints them, and its
+// window paints once, with its results. The work's steps are reported at the pace
+// (db::progressAtPace, paintAtPace), which shows nothing before then either. The input that
+// writes is held while events run in the middle of the work, as ever (db::ComputationEvents).
+//   forms::Avanzamento avanzamento({fraAttendi_});
+//   composizione_ = calcola(cod, data, [&](const Composizione& c) { db::progressAtPace([&] { ... }); });
+//   avanzamento.fine();
+class Avanzamento {
+ public:
+  explicit Avanzamento(std::initializer_list<QWidget*> mostrati = {});
+  ~Avanzamento();
+  Avanzamento(const Avanzamento&) = delete;
+  Avanzamento& operator=(const Avanzamento&) = delete;
+  bool mostrato() const;  // the work has lasted: its progress is on show
+  void fine();            // hides what it showed; nothing more is shown
+
+ private:
+  std::vector<QPointer<QWidget>> mostrati_;
+  std::unique_ptr<db::WhenWorkLasts> quando_;
+  bool mostrato_ = false;
+};
 // A step of the progress of a loop that lets no window event run (a list filling itself as its
 // window opens, whose events would run the window's timers halfway): at the pace of window
 // events (db::eventsDue), `show` sets what the window shows of it and `painted` (the progress

@@ -193,19 +193,15 @@ void Anaporta::Form_Activate() {
   ricalcolando_ = true;
   struct Fine {
     Anaporta* a;
-    ~Fine() {
-      a->fraAttendi_->hide();
-      a->ricalcolando_ = false;
-    }
+    ~Fine() { a->ricalcolando_ = false; }
   } fine{this};
-  // The wait band shows while the list and the chart are computed, painted by the events the
-  // computation lets run at their pace: a list of a few milliseconds leaves it unpainted, and a
-  // window shown for the first time is painted once, with its list and chart, not first with the
-  // band over an empty list.
-  fraAttendi_->show();
-  db::processEventsAtPace();
-  analizzaTuttiPortafogli();
-  fraAttendi_->hide();
+  // The wait band shows once the list and the chart take long to compute: a list of a few
+  // milliseconds leaves it unshown, and a window shown for the first time is painted once, with
+  // its list and chart, not first with the band over an empty list.
+  {
+    const forms::Avanzamento avanzamento({fraAttendi_});
+    analizzaTuttiPortafogli();
+  }
   update();  // the list and the chart painted once, as the window's events go on
 }
 
@@ -359,15 +355,13 @@ void Anaporta::griporta_DblClick() {
   if (r < 0 || r >= griporta_->Rows()) return;
   codiceScelto_ = griporta_->TextMatrix(r, 1);
   if (!codiceValido(codiceScelto_)) return;
-  fraAttendi_->show();
-  fraAttendi_->repaint();
-  db::processEventsHoldingWrites();
+  forms::Avanzamento avanzamento({fraAttendi_});
   griporta_Click();
   if (disegna(static_cast<qint64>(text::val(codiceScelto_)), "Per il portafoglio: " + titoloScelto_)) {
     lblInfoValore_->setText("0,00");
     lblInfoQuote_->setText("0,00");
   }
-  fraAttendi_->hide();
+  avanzamento.fine();
   update();
 }
 

@@ -507,10 +507,11 @@ void Deptito::modifi_Click() {
     ui::msgBox("errore n. " + QString::number(e.number()) + " " + e.description());
   }
   elaborazioneEseguita_ = false;
-  fraAttendi_->show();
   grid2_->setRedraw(false);
-  caricaValori();
-  fraAttendi_->hide();
+  {
+    const forms::Avanzamento avanzamento({fraAttendi_});
+    caricaValori();
+  }
   grid2_->setRedraw(true);
   canceda();
   modoInserimento();
@@ -640,8 +641,7 @@ void Deptito::Cmela_Click() {
     ui::msgBox(rifiuto->testo, rifiuto->stile);
     return;
   }
-  fraAttendi_->show();
-  forms::paintNow(this);
+  forms::Avanzamento avanzamento({fraAttendi_});
   grid2_->setRedraw(false);
   ui::setHourglass(true);
   caricaValori();
@@ -666,7 +666,7 @@ void Deptito::Cmela_Click() {
   txtSaldoIniziale_->setText(text::numberToText(iniziale.saldo));
   elaborazioneEseguita_ = true;
   ui::setHourglass(false);
-  fraAttendi_->hide();
+  avanzamento.fine();
   grid2_->setRedraw(true);
   SSC_elaboraPeriodo_->setEnabled(true);
   SSC_elaboraTWRR_->setEnabled(true);
@@ -739,12 +739,11 @@ void Deptito::SSC_elaboraTWRR_Click() {
   const bool diverso = forms::controlText(t, "codPort") != codeban_->text() ||
                        text::trim(forms::controlText(t, "datarif")) != text::trim(riferimento);
   if (!caricato || diverso) {
-    fraAttendi_->show();
+    const forms::Avanzamento avanzamento({fraAttendi_});
     forms::setControlText(t, "codPort", codeban_->text());
     forms::setControlText(t, "datarif", riferimento);
     forms::setControlText(t, "txtPortafoglio", Bancapar_->text());
     t->caricaDati();
-    fraAttendi_->hide();
   }
   // Shown the first time on this view, brought back from the task bar later.
   if (t->isMinimized()) t->showNormal();
@@ -798,8 +797,7 @@ void Deptito::SSC_AnalisiINDICI_Click() {
   }
   QWidget* an = forms::load("analisiIndici");
   if (!an) return;  // not in this version: the view stays
-  fraAttendi_->show();
-  forms::paintNow(this);
+  forms::Avanzamento avanzamento({fraAttendi_});
   const qint64 cod = codice();
   const QString primo = txtDataPrimoMov_->text(), ultimo = txtDataUltMov_->text();
   engine::movimentiContoPeriodo(cod, primo, ultimo);
@@ -844,7 +842,7 @@ void Deptito::SSC_AnalisiINDICI_Click() {
     if (analisi) forms::setControlText(analisi, "txtindicePers", nome);
     if (analisi) forms::setControlText(analisi, "fraIndicePers", "Analisi con Indice Personale \"" + nome + "\"");
   }
-  fraAttendi_->hide();
+  avanzamento.fine();
   if (!analisi) return;
   shell::state().formChiamante = "GestioneGlobale";
   hide();

@@ -201,9 +201,9 @@ void REG_Auto::mostraRighe() {
   }
 }
 
+// The wait band shows once the computation lasts; a short one paints the list once.
 void REG_Auto::mettiREG() {
-  fraAttendi_->show();
-  db::processEventsHoldingWrites();
+  forms::Avanzamento avanzamento({fraAttendi_});
   flxREG_->setRedraw(false);
   const qint64 cod = static_cast<qint64>(text::val(codporta_->text()));
   const EsitoRegAuto e = regAutomatico(cod, text::parseDate(datarif_->text()),
@@ -212,7 +212,7 @@ void REG_Auto::mettiREG() {
   righe_ = e.righe;
   mostraRighe();
   if (!righe_.empty()) flxREG_->setRow(1);
-  fraAttendi_->hide();
+  avanzamento.fine();
   flxREG_->setRedraw(true);
   if (e.errore)
     ui::msgBox("Errore n. " + QString::number(e.errore->first) + " - " + e.errore->second, ui::vbExclamation);

@@ -593,7 +593,6 @@ double Rendieffe::REGPortXPCT(double valore, qint64, qint64, qint64 riga) {
 void Rendieffe::predisponiForm() {
   lbDiCui_->hide();
   lbGuadCorsoSecco_->hide();
-  db::processEventsHoldingWrites();
   const qint64 cod = codice(), prod = prodotto();
   shell::tipoProdotto(prod);
   cmdScadenza_->setEnabled(shell::state().flagRedditoFisso == 1);
@@ -635,10 +634,11 @@ void Rendieffe::SSC_Visualizza_Click() {
     ui::msgBox("Alla data indicata non esistono prodotti finanziari!\nElaborazione non possibile.", ui::vbExclamation);
     return;
   }
-  fraAttendi_->show();
+  // The wait band shows once the computation lasts; a short one paints the window once, with
+  // its rows, chart and summary.
+  forms::Avanzamento avanzamento({fraAttendi_});
   abilitaComandi(false);
   grid2_->setRedraw(false);
-  db::processEventsHoldingWrites();
 
   Sintesi sintesi;
   {
@@ -650,9 +650,8 @@ void Rendieffe::SSC_Visualizza_Click() {
   disegnaGraficoProdotto();
 
   grid2_->setRedraw(true);
-  fraAttendi_->hide();
+  avanzamento.fine();
   abilitaComandi(true);
-  db::processEventsHoldingWrites();
   mettiRiepilogo(sintesi);
 }
 
@@ -722,16 +721,12 @@ void Rendieffe::mettiRiepilogo(const Sintesi& sintesi) {
 
 // ---- the chart ------------------------------------------------------------------------------------
 
+// Within the computation of SSC_Visualizza_Click, whose wait band shows while it lasts.
 void Rendieffe::disegnaGraficoProdotto() {
-  fraAttendi_->show();
-  fraAttendi_->repaint();
-  db::processEventsHoldingWrites();
   const auto serie = serieProdotto(prodotto(), codice(), static_cast<int>(righe_.size()));
   if (!serie) return;
   serie_ = *serie;
   VediDatiChart(kTitoloGrafico, QString());
-  fraAttendi_->hide();
-  db::processEventsHoldingWrites();
 }
 
 void Rendieffe::VediDatiChart(const QString& titolo, const QString& nota) {

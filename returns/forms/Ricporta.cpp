@@ -60,12 +60,10 @@ void Ricporta::SSC_Volatilita_Click() {
                      text::formatMoney(liquidita) + "?",
                  ui::vbYesNo | ui::vbDefaultButton2) == ui::vbYes)
     contanti = liquidita;
-  fraAttendi_->show();
-  fraAttendi_->repaint();
+  forms::Avanzamento avanzamento({fraAttendi_});
   const bool ok = engine::volatilitaComposizioneCostante(codice(), text::toDisplay(data),
                                                          shell::state().ultDataAggProdotti, contanti);
-  fraAttendi_->hide();
-  repaint();
+  avanzamento.fine();
   const engine::EngineState& s = engine::state();
   if (ok)
     lbInfo_->setText("A composizione costante dal " + s.dataInizioComposizione + " al " + s.dataFineComposizione +
@@ -73,7 +71,6 @@ void Ricporta::SSC_Volatilita_Click() {
                      text::formatMoney(s.volatilitaComposizione));
   else
     lbInfo_->setText("Impossibile eseguire Analisi portafoglio a quote costanti");
-  lbInfo_->repaint();
 }
 
 void Ricporta::SSC_RegAuto_Click() {
@@ -81,8 +78,7 @@ void Ricporta::SSC_RegAuto_Click() {
     ui::msgBox("Nessun portafoglio selezionato!", ui::vbExclamation);
     return;
   }
-  fraAttendi_->show();
-  fraAttendi_->repaint();
+  forms::Avanzamento avanzamento({fraAttendi_});
   QWidget* r = forms::load("REG_Auto");
   if (r) {
     forms::setControlText(r, "Bancapar", Bancapar_->text());
@@ -91,7 +87,7 @@ void Ricporta::SSC_RegAuto_Click() {
     forms::setControlText(r, "datarif", text::toDisplay(dtpDataRif_->date()));
     forms::call(r, "mettiREG");
   }
-  fraAttendi_->hide();
+  avanzamento.fine();
   if (r) forms::show("REG_Auto");
 }
 

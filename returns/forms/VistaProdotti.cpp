@@ -370,17 +370,16 @@ void VistaProdotti::SSCommand1_Click() {
   pulisciGriglia();
   azzeraTotali(true);
   fraTotali_->setTitle(titoloTotali());
-  fraTotali_->repaint();
   azzeraSomme();
   const qint64 cod = codice();
   const QDate data = dtpDataRif_->date();
 
-  // While it runs, window events are let through; the command bar stays off so that nothing
-  // starts inside the computation.
+  // While it runs, window events are let through once it lasts, with its wait band; the command
+  // bar stays off so that nothing starts inside the computation.
   inCorso_ = true;
   fraComandi1_->setEnabled(false);
   gridprodo_->setRedraw(false);
-  fraAttendi_->show();
+  forms::Avanzamento avanzamento({fraAttendi_});
   totaleValore_ = 0;
   composizione_ = calcola(cod, data, [&](const Composizione& c) {
     db::progressAtPace([&] {
@@ -405,7 +404,7 @@ void VistaProdotti::SSCommand1_Click() {
     lbprod_->setText(l.lbprod);
     txtInfoStampa_->setText(l.infoStampa);
   }
-  fraAttendi_->hide();
+  avanzamento.fine();
   gridprodo_->setRedraw(true);
   shell::state().flagNavigazione = 0;
   inCorso_ = false;
@@ -606,11 +605,10 @@ void VistaProdotti::cmdAvviaAnalisi_Click() {
 }
 
 void VistaProdotti::analisiTipologiaCategoria() {
-  fraAttendi_->show();
-  fraAttendi_->repaint();
-  tabelleCategoriaTipologia(righeGriglia());
-  fraAttendi_->hide();
-  repaint();
+  {
+    const forms::Avanzamento avanzamento({fraAttendi_});
+    tabelleCategoriaTipologia(righeGriglia());
+  }
   QWidget* g = forms::load("graficoRicPorta");
   if (!g) return;
   // The window builds from the tables when its title is written.

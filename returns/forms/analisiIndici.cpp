@@ -299,7 +299,6 @@ bool analisiIndici::aggiornaCalcoli() {
   txtGiorni_->setText(QString::number(G));
   fraInfo_->setTitle("Analisi risultati di gestione dal " + text::toDisplay(DA) + " al " + text::toDisplay(A) +
                      "  giorni " + QString::number(G));
-  forms::paintNow(this);
 
   indici::DatiTestata d;
   d.P = P;
@@ -451,8 +450,7 @@ void analisiIndici::calcoli() {
     }
     componenti.push_back({r, key, text::trim(gridIndiciDetail_->TextMatrix(r, 5)), perc});
   }
-  fraAttendi_->show();
-  forms::paintNow(this);
+  forms::Avanzamento avanzamento({fraAttendi_});
   const int G = giorni();
   const double C = mostrato(lbSaldoCapInv_), M = mostrato(lbCapInvMedioPer_);
   const QDate A = dtpDataA_->date();
@@ -472,7 +470,7 @@ void analisiIndici::calcoli() {
   } catch (const std::exception& e) {
     errore = QString::fromUtf8(e.what());
   }
-  fraAttendi_->hide();
+  avanzamento.fine();
   if (!errore.isEmpty()) {
     ui::msgBox("Errore in calcoli(): " + errore + "\r\nNessun risultato calcolato.", ui::vbCritical);
     return;
@@ -534,7 +532,6 @@ void analisiIndici::SSC_Aggiorna_Click() {
     QPushButton* b;
     ~Riabilita() { b->setEnabled(true); }
   } riabilita{SSC_Aggiorna_};
-  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   if (aggiornaCalcoli()) calcoli();
 }
 

@@ -278,7 +278,6 @@ void analisiVarianza::SSC_Elabora_Click() {
   composizioneDaGriglia(righe);
   pulisciGrigliaVarianza();
   caricaDati(text::toDisplay(dtpDataA_->date()), text::toDisplay(dtpDataDA_->date()));
-  db::processEventsHoldingWrites();
   PopolaGrafico();
   VediDatiChart();
 }
@@ -298,7 +297,7 @@ QVariant analisiVarianza::caricaDati(const QString& dataA, const QString& dataDA
   const std::vector<QDate> date = dateSerie(giorniAggiornamento(), da, a);
   ProgressBar1_->setMaximum(std::max<int>(1, static_cast<int>(date.size())));
   ProgressBar1_->setValue(0);
-  ProgressBar1_->show();
+  forms::Avanzamento avanzamento({ProgressBar1_});
   gridVarianza_->setRedraw(false);
   std::vector<std::pair<QDate, double>> punti;
   SerieComposizione s;
@@ -314,7 +313,7 @@ QVariant analisiVarianza::caricaDati(const QString& dataA, const QString& dataDA
       &numero, &descrizione);
   mostraPunti(punti);
   gridVarianza_->setRedraw(true);
-  ProgressBar1_->hide();
+  avanzamento.fine();
   inCorso(eraInCorso);
   if (!ok) {
     ui::msgBox("Errore n. " + QString::number(numero) + " " + descrizione, ui::vbCritical);
@@ -332,11 +331,11 @@ QVariant analisiVarianza::caricaDatiVELOCE(const QString& dataA, const QString& 
   const bool eraInCorso = inCorso_;
   inCorso(true);
   ProgressBar1_->setMaximum(std::max<int>(1, static_cast<int>(comp.size())));
-  ProgressBar1_->show();
+  forms::Avanzamento avanzamento({ProgressBar1_});
   const auto s = serieSettimanale(comp, da, a, [&](int n, const engine::formule::Punto&) {
     DownloadProgress(QString::number(n));
   });
-  ProgressBar1_->hide();
+  avanzamento.fine();
   inCorso(eraInCorso);
   if (!s) {
     ui::msgBox("Intervallo di date non valido!\r\nCi deve essere almeno una settimana di intervallo!",
@@ -416,7 +415,7 @@ void analisiVarianza::SSC_CalcolaVarianzeProd_Click() {
   const int righe = gridprodo_->Rows() - 1;
   gridprodo_->setRedraw(false);
   ProgressBar1_->setMaximum(std::max(1, righe));
-  ProgressBar1_->show();
+  forms::Avanzamento avanzamento({ProgressBar1_});
   for (int r = 1; r <= righe; ++r) {
     const qint64 key = static_cast<qint64>(text::val(gridprodo_->TextMatrix(r, 1)));
     bool errore = false;
@@ -430,7 +429,7 @@ void analisiVarianza::SSC_CalcolaVarianzeProd_Click() {
     DownloadProgress(QString::number(r));
   }
   gridprodo_->setRedraw(true);
-  ProgressBar1_->hide();
+  avanzamento.fine();
   inCorso(false);
 }
 
@@ -439,11 +438,9 @@ void analisiVarianza::SSC_CalcolaVarianzeProd_Click() {
 void analisiVarianza::gridprodo_DblClick() {
   const int r = gridprodo_->MouseRow();
   if (r < 1 || r >= gridprodo_->Rows() || gridprodo_->TextMatrix(r, 0).isEmpty()) return;
-  fraAttendi_->show();
-  fraAttendi_->repaint();
+  const forms::Avanzamento avanzamento({fraAttendi_});
   products::mostraScheda(static_cast<qint64>(text::val(gridprodo_->TextMatrix(r, 1))), gridprodo_->TextMatrix(r, 3),
                          false);
-  fraAttendi_->hide();
 }
 
 void analisiVarianza::SSC_Rientra_Click() {

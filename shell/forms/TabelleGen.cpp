@@ -134,11 +134,9 @@ void TabelleGen::SS_Tipologie_Click() { apriTabella("TabTipologia"); }
 void TabelleGen::SSC_verificaFondi_Click() { apriAnalisi("verificaCalcolaFondi"); }
 void TabelleGen::SSC_verificaTLX_Click() { apriAnalisi("verificaCalcolaTLX"); }
 
+// The averages are computed as their window opens: the wait band shows here once that lasts.
 void TabelleGen::SSC_AnalisiMedieCategorie_Click() {
-  if (forms::isRegistered("ListaMedieCat")) {
-    fraAttendi_->setVisible(true);
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-  }
+  const forms::Avanzamento avanzamento({fraAttendi_});
   apriTabella("ListaMedieCat");
 }
 

@@ -17,12 +17,18 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFrame>
 #include <QTest>
+#include <QThread>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <functional>
 #include <map>
 #include <memory>
 
+#include "platform/db/Db.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/Kit.h"
 #include "platform/grid/Elenco.h"
@@ -903,15 +909,6 @@ TEST(Grid, RedrawOnAgainPaintsTheBodyOnceAndNotTheWindowBeneath) {
   EXPECT_EQ(g->TextMatrix(2, 1), "Gialli");
 }
 
-// The paint events a widget gets.
-struct ContaDipinti : QObject {
-  int n = 0;
-  bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::Paint) ++n;
-    return false;
-  }
-};
-
 // What the window shows of the grid's body is the body as it stands now.
 bool mostraIlCorpoComeSta(QWidget& finestra, grid::FlexGrid& g) {
   const QRect corpo(g.viewport()->mapTo(&finestra, QPoint()), g.viewport()->size());
@@ -949,8 +946,7 @@ TEST(Grid, RowsThatWidenTheirColumnsArePaintedOnceAtTheirNewWidths) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&finestra));
     finoAQuiete();
     const int prima = g->columnWidth(1);
-    ContaDipinti dipinti;
-    g->viewport()->installEventFilter(&dipinti);
+    testsupport::ContaEventi dipinti(g->viewport(), QEvent::Paint);
     riempi(*g);
     finoAQuiete();
     EXPECT_GT(g->columnWidth(1), prima) << nome;
@@ -981,8 +977,7 @@ TEST(Grid, RowsGivenBeforeTheWindowPaintsAtOnceArePaintedOnce) {
     finestra.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&finestra));
     for (int i = 0; i < 10; ++i) QCoreApplication::processEvents();
-    ContaDipinti dipinti;
-    g->viewport()->installEventFilter(&dipinti);
+    testsupport::ContaEventi dipinti(g->viewport(), QEvent::Paint);
     g->fill(righe);
     etichetta->setText(QString("Nomi trovati %1").arg(righe.size()));
     mostra(*etichetta);
@@ -991,6 +986,83 @@ TEST(Grid, RowsGivenBeforeTheWindowPaintsAtOnceArePaintedOnce) {
     EXPECT_EQ(dipinti.n, 1) << nome;
     EXPECT_TRUE(mostraIlCorpoComeSta(finestra, *g)) << nome;
   }
+}
+
+// A window's progress is for work that lasts (forms::Avanzamento, db::progressAtPace): a work of
+// five steps, each a pace long, that has not lasted the program's least length of a lasting work
+// shows no wait band, sets no progress text and paints its grid once, with its rows; the same
+// work counted as one that lasts (testsupport::paceDue) shows the band and its counter while it
+// runs, and hides the band at its end. The short case is made so by a least length of an hour,
+// so that a busy machine makes no work of it last.
+TEST(Avanzamento, ProgressShownOnlyForWorkThatLasts) {
+  std::vector<QStringList> righe;
+  for (int i = 1; i <= 40; ++i) righe.push_back({QString::number(i), "Nome nr. " + QString::number(i), "1,00"});
+  for (const bool lunga : {false, true}) {
+    SCOPED_TRACE(lunga ? "a work that lasts" : "a short work");
+    QWidget finestra;
+    finestra.resize(620, 380);
+    auto* g = new grid::FlexGrid(&finestra);
+    g->setGeometry(10, 10, 600, 300);
+    g->setHeadings({{"Nr.", 300}, {"Nome", 600}, {"Importo", 600}});
+    g->fill({{"1", "Rossi", "1,00"}});
+    QFrame* banda = forms::makeWaitBand(&finestra);
+    QLabel* contatore = forms::makeProgressLabel(&finestra, "lbCont", "Righe nr. 000");
+    contatore->parentWidget()->setGeometry(10, 320, 600, 20);
+    finestra.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&finestra));
+    for (int i = 0; i < 10; ++i) QCoreApplication::processEvents();
+    testsupport::ContaEventi dipinti(g->viewport(), QEvent::Paint), mostrata(banda, QEvent::Show);
+    db::setProgressDelayMs(lunga ? -1 : 3600 * 1000);
+    if (lunga) testsupport::paceDue();
+    QStringList mostrati;
+    bool inVista = false;
+    {
+      const forms::Avanzamento avanzamento({banda});
+      g->fill(righe);
+      for (int i = 1; i <= 5; ++i) {
+        QThread::msleep(2 * db::kEventsIntervalMs);
+        db::progressAtPace([&] {
+          contatore->setText("Righe nr. " + QString::number(i));
+          mostrati << contatore->text();
+        });
+      }
+      inVista = banda->isVisible();
+      EXPECT_EQ(avanzamento.mostrato(), lunga);
+    }
+    EXPECT_FALSE(banda->isVisible());
+    for (int i = 0; i < 10; ++i) QCoreApplication::processEvents();
+    db::setProgressDelayMs(-1);
+    EXPECT_EQ(inVista, lunga);
+    EXPECT_EQ(mostrata.n, lunga ? 1 : 0);
+    if (lunga) {
+      EXPECT_FALSE(mostrati.isEmpty());
+    } else {
+      EXPECT_TRUE(mostrati.isEmpty());
+      EXPECT_EQ(dipinti.n, 1);
+      EXPECT_TRUE(mostraIlCorpoComeSta(finestra, *g));
+    }
+  }
+}
+
+// A user's click comes while the event loop waits for events, and the loop tells nothing when it
+// wakes: the work is timed from its own start, not from the loop's last turn before it waited,
+// so a work of a few milliseconds after a long wait lets no event run and shows no progress.
+TEST(Avanzamento, AWorkStartedAfterTheLoopWaitedIsTimedFromItsStart) {
+  QEventLoop attesa;
+  qint64 primoDovuto = -1, durata = 0;
+  db::eventsDue();  // the pace watches the loop from here on
+  QTimer::singleShot(300, &attesa, [&] {
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 260) {
+      if (db::eventsDue() && primoDovuto < 0) primoDovuto = t.elapsed();
+    }
+    durata = t.elapsed();
+    attesa.quit();
+  });
+  attesa.exec();
+  ASSERT_GE(durata, 260);
+  EXPECT_GE(primoDovuto, db::kProgressDelayMs);  // never before the work had lasted
 }
 
 // Rows written cell by cell within a Lotto: the same texts and widths as written outside one, the

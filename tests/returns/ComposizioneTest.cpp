@@ -265,6 +265,38 @@ TEST_F(Composizione, RowsWorkedByHand) {
   EXPECT_NEAR(forms::variable(f, "totaleValore").toDouble(), totale, 1e-6);
 }
 
+// "Componi" and "Elabora" of a few positions show no progress: no wait band, no progress text or
+// totals painted within the click, and the list painted once, with its rows. The same click
+// counted as a work that lasts (testsupport::paceDue) shows the wait band while it runs and hides
+// it at its end. The short clicks are made so by a least length of a lasting work of an hour, so
+// that a busy machine makes none of them last.
+TEST_F(Composizione, ProgressShownOnlyForWorkThatLasts) {
+  for (const char* vista : {"Ricporta", "AnalisiPerformance"}) {
+    for (const bool lunga : {false, true}) {
+      SCOPED_TRACE(std::string(vista) + (lunga ? ", a work that lasts" : ", a short work"));
+      QWidget* f = apri(vista, 2, "Verdi Rita");
+      ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+      for (int i = 0; i < 10; ++i) QApplication::processEvents();
+      QWidget* banda = testsupport::control<QWidget>(f, "fraAttendi");
+      testsupport::ContaEventi dipinti(gp(f)->viewport(), QEvent::Paint), mostrata(banda, QEvent::Show);
+      db::setProgressDelayMs(lunga ? -1 : 3600 * 1000);
+      if (lunga) testsupport::paceDue();
+      calcola(f);
+      const int dipintiNelClic = dipinti.n;
+      EXPECT_FALSE(banda->isVisible());
+      for (int i = 0; i < 10; ++i) QApplication::processEvents();
+      db::setProgressDelayMs(-1);
+      EXPECT_EQ(gp(f)->Rows(), std::string(vista) == "AnalisiPerformance" ? 5 : 4);  // 105 is closed
+      EXPECT_EQ(mostrata.n, lunga ? 1 : 0);
+      if (!lunga) {
+        EXPECT_EQ(dipintiNelClic, 0);
+        EXPECT_EQ(dipinti.n, 1);
+      }
+      forms::unload(vista);
+    }
+  }
+}
+
 TEST_F(Composizione, TotalsPanelsAndCashLine) {
   QWidget* f = apri("Ricporta", 1, "Bianchi Carlo");
   p.expectMsgBox(kSospesi);

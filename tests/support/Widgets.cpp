@@ -166,7 +166,11 @@ void pickName(qint64 cnom) {
   });
 }
 
-void paceDue() { QThread::msleep(2 * db::kEventsIntervalMs); }  // the pace and its clock's grain
+// The work counted as one that lasts, and the pace with its clock's grain waited for.
+void paceDue() {
+  db::countWorkAsLasting();
+  QThread::msleep(2 * db::kEventsIntervalMs);
+}
 
 SalvataggioPostato::SalvataggioPostato(const QString& connection, const QString& sql) {
   paceDue();

@@ -9,6 +9,8 @@
 //   testsupport::currentCell(grid, 2, 1);      // the current cell as the program sets it
 //   testsupport::typeInto(grid, "15");          // key presses to the control
 //   testsupport::closeBox(form);                 // the close box of the window's frame
+#include <QEvent>
+#include <QObject>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -58,13 +60,34 @@ void pickName(qint64 cnom);
 // The window system's close box: a spontaneous close event (the program's own close() sends
 // none); when the window accepts it, the window closes.
 void closeBox(QWidget* window);
+// The events of one type a widget gets from this one's making on: QEvent::Paint counts its paints
+// (a grid's viewport painted once with its rows), QEvent::Show each time it is shown.
+//   testsupport::ContaEventi dipinti(grid->viewport(), QEvent::Paint);
+//   ...the click, then the events until idle...
+//   EXPECT_EQ(dipinti.n, 1);
+class ContaEventi : public QObject {
+ public:
+  ContaEventi(QObject* watched, QEvent::Type type) : type_(type) { watched->installEventFilter(this); }
+  int n = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == type_) ++n;
+    return false;
+  }
+
+ private:
+  QEvent::Type type_;
+};
 // Lets the event loop run for `ms` milliseconds (a window left on screen for a screenshot).
 void runEventsFor(int ms);
 
 // The window events of the next computation run at its first turn of the program's one pace
-// (db::eventsDue, which counts from the last events run): this waits that long, running none.
-// A click posted for the middle of a computation (Stop, a close, a save) is then served there
-// however short the computation.
+// (db::eventsDue, which counts from the last events run, and lets none run before the work has
+// lasted db::kProgressDelayMs): this counts the work as one that has lasted
+// (db::countWorkAsLasting) and waits the pace, running no event. A click posted for the middle of
+// a computation (Stop, a close, a save) is then served there however short the computation, and
+// the progress the window holds for work that lasts is shown.
 //   QTimer::singleShot(0, w, [&] { control<QPushButton>(w, "SSC_Stop")->click(); });
 //   testsupport::paceDue();
 //   avvia();

@@ -180,15 +180,17 @@ void Anaprod::caricaStati() {
 void Anaprod::occupato(bool si) {
   for (QPushButton* b : {SSCommand1_, SSC_XRAY_}) b->setEnabled(!si);
   if (si) SSC_Stampa_->setEnabled(false);
-  fraAttendi_->setVisible(si);
 }
 
+// The wait band shows once the analysis lasts; a short one paints the window once, with its rows.
 void Anaprod::SSCommand1_Click() {
   svuotaGriglia();
   occupato(true);
-  QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   gridprodo_->setRedraw(false);
-  calcolaAnalisi();
+  {
+    const forms::Avanzamento avanzamento({fraAttendi_});
+    calcolaAnalisi();
+  }
   gridprodo_->setRedraw(true);
   occupato(false);
   SSC_Stampa_->setEnabled(true);

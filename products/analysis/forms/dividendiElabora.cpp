@@ -153,15 +153,18 @@ void dividendiElabora::occupato(bool si) {
   SSC_AvviaAnteprima_->setEnabled(!si);
   SSC_Stampa_->setEnabled(!si);
   SSC_AvviaMemorizza_->setEnabled(!si && memorizzaAttivo_);
-  fraAttendi_->setVisible(si);
 }
 
+// The wait band shows once the search lasts; a short one paints the window once, with its rows.
 void dividendiElabora::SSC_AvviaAnteprima_Click() {
   pulisciGriglia();
   gridRecordDiv_->setRedraw(false);
   memorizzaAttivo_ = false;
   occupato(true);
-  cercaDividendi();
+  {
+    const forms::Avanzamento avanzamento({fraAttendi_});
+    cercaDividendi();
+  }
   occupato(false);
   gridRecordDiv_->setRedraw(true);
 }

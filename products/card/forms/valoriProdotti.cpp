@@ -439,14 +439,14 @@ void valoriProdotti::attesa(bool visibile) {
   if (visibile) fraAttendi_->repaint();
 }
 
+// The wait band shows once the search lasts; a short one paints the list and its chart once.
 void valoriProdotti::SSC_AvviaRic_Click() {
-  attesa(true);
   flxValori_->setRedraw(false);
-  db::processEventsHoldingWrites();
-  shell::eseguiProtetto([this] { elencaValori(); });
-  generaGrafico();
-  db::processEventsHoldingWrites();
-  attesa(false);
+  {
+    const forms::Avanzamento avanzamento({fraAttendi_});
+    shell::eseguiProtetto([this] { elencaValori(); });
+    generaGrafico();
+  }
   flxValori_->setRedraw(true);
 }
 

@@ -149,7 +149,6 @@ void TabMyConverti::gridprodo_DblClick() {
     ui::msgBox(db::saveErrorText(e));
     return;
   }
-  db::processEventsHoldingWrites();
   SSC_Aggiorna_Click();
 }
 

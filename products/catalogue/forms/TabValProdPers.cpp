@@ -170,7 +170,6 @@ void TabValProdPers::Grid1_DblClick() {
       ui::vbYes)
     return;
   cancellaValorePers(static_cast<qint64>(text::val(Grid1_->TextMatrix(r, 1))), dtpData_->date());
-  db::processEventsHoldingWrites();
   ricarica();
 }
 

@@ -238,7 +238,6 @@ void tabValoriUnitari::Form_Activate() {
     fraGriglia_->show();
     fraInfo_->hide();
     Grid1_->setRedraw(false);
-    db::processEventsHoldingWrites();
     caricaProdottiManuali();
     Grid1_->setRedraw(true);
     return;

@@ -377,8 +377,7 @@ void IndiciPersonali::cmdPulisci_Click() {
 void IndiciPersonali::SSC_Seleziona_Click() {
   QWidget* vista = forms::load("analisiIndici");
   if (!vista) return;
-  fraAttendi_->show();
-  forms::paintNow(this);
+  forms::Avanzamento avanzamento({fraAttendi_});
   QVariantList righe;
   for (int r = 1; r < gridIndiciDetail_->Rows(); ++r) {
     if (text::trim(gridIndiciDetail_->TextMatrix(r, 1)).isEmpty()) continue;
@@ -389,7 +388,7 @@ void IndiciPersonali::SSC_Seleziona_Click() {
                                 valutaElemento(key, tipo), tipo, gridIndiciDetail_->TextMatrix(r, 5)});
   }
   forms::call(vista, "riceviIndice", {righe, chiaveMaster(), text::trim(txtDenominazione_->text())});
-  fraAttendi_->hide();
+  avanzamento.fine();
   close();
 }
 

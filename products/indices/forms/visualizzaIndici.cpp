@@ -95,7 +95,6 @@ void visualizzaIndici::SSC_Avvia_Click() {
   SSC_Chiudi_->setEnabled(false);
   pulisciGrigliaIndici();
   lblCont_->clear();
-  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   gridIndici_->setEnabled(false);
   struct Riabilita {
     visualizzaIndici* f;

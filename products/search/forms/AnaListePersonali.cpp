@@ -172,21 +172,21 @@ void AnaListePersonali::svuotaGriglia(grid::FlexGrid* g) {
     for (int c = 0; c < g->Cols(); ++c) g->setTextMatrix(1, c, QString());
 }
 
+// The wait band shows once the analysis lasts; a short one paints the list once, with its rows.
 void AnaListePersonali::SSCommand1_Click() {
-  fraAttendi_->show();
   if (tipoCorrente_ == 0) {
     svuotaGriglia(gridListaPersFondiAzioni_);
-    db::processEventsHoldingWrites();
     ui::msgBox("Funzione non ancora implementata", ui::vbInformation);
   } else {
     svuotaGriglia(gridListaPersReddFisso_);
     for (int c = 0; c < kColonneAnalisi; ++c) gridListaPersReddFisso_->setTextMatrix(1, c, QString());
-    db::processEventsHoldingWrites();
     gridListaPersReddFisso_->setRedraw(false);
-    shell::eseguiProtetto([this] { analizzaReddFisso(); });
+    {
+      const forms::Avanzamento avanzamento({fraAttendi_});
+      shell::eseguiProtetto([this] { analizzaReddFisso(); });
+    }
     gridListaPersReddFisso_->setRedraw(true);
   }
-  fraAttendi_->hide();
   SSC_Stampa_->setEnabled(true);
 }
 
