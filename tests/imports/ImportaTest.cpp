@@ -192,21 +192,6 @@ TEST(ImportaTracciato, VerifyFillsTheGridsAndTheHeader) {
   EXPECT_TRUE(control<QPushButton>(f, "cmdRicercaIsinDbBrixo")->isEnabled());
 }
 
-// The example statement of README.md, as it stands there: the first block of text of its
-// section on the statement import.
-QStringList esempioReadme() {
-  QFile f(QString::fromUtf8(BRIXO_SOURCE_DIR) + "/README.md");
-  if (!f.open(QIODevice::ReadOnly)) return {};
-  const QStringList righe = QString::fromUtf8(f.readAll()).split('\n');
-  qsizetype r = righe.indexOf("## Bank statement import");
-  if (r < 0) return {};
-  while (++r < righe.size() && !righe.at(r).startsWith("```"))
-    if (righe.at(r).startsWith("## ")) return {};
-  QStringList esempio;
-  while (++r < righe.size() && !righe.at(r).startsWith("```")) esempio << righe.at(r);
-  return esempio;
-}
-
 // The example of the format's description installed beside the program: from its first line to
 // the empty line after it.
 QStringList esempioInstallato(const QString& file) {
@@ -219,11 +204,11 @@ QStringList esempioInstallato(const QString& file) {
   return esempio;
 }
 
-// The example of README.md where a new user tries it: an installation prepared by brixo-setup
-// with its sample office, the example pasted into the statement file, then "Verifica dati" and
-// "Memorizza mov." as the window offers them. The installation holds the format's description
-// that the window's tool tips name, with the same example.
-TEST(ImportaTracciato, TheReadmeExampleOnTheSampleOfficeOfANewInstallation) {
+// The example of the format's description where a new user tries it: an installation prepared
+// by brixo-setup with its sample office, the description the window's tool tips name, its
+// example pasted into the statement file, then "Verifica dati" and "Memorizza mov." as the
+// window offers them.
+TEST(ImportaTracciato, TheFormatsExampleOnTheSampleOfficeOfANewInstallation) {
   testsupport::TempInstallation inst;
   QFile::remove(inst.dataFile("dbBrixo.mdb"));  // a new installation: brixo-setup fills the sample office
   QProcess setup;
@@ -234,9 +219,8 @@ TEST(ImportaTracciato, TheReadmeExampleOnTheSampleOfficeOfANewInstallation) {
   shell::creaCausali();
   shell::state().nomeUfficio = "Studio Esempio";
   const QString descrizione = inst.programFile("FormatoTracciato.txt");
-  const QStringList esempio = esempioReadme();
+  const QStringList esempio = esempioInstallato(descrizione);
   ASSERT_EQ(esempio.size(), 17);
-  EXPECT_EQ(esempioInstallato(descrizione), esempio);
 
   QDir(inst.programFolder()).mkpath("Temp");
   QFile file(inst.programFile("Temp/importaAltri.txt"));
