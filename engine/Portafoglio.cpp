@@ -3,6 +3,7 @@
 #include <QHash>
 #include <vector>
 
+#include "engine/BloccoPortafogli.h"
 #include "engine/Comune.h"
 #include "engine/Errore.h"
 #include "engine/Obbligazioni.h"
@@ -64,10 +65,14 @@ double valoreProdottiPortafoglio(qint64 codPort, const QString& data) {
         std::vector<Posizione> posizioni;
         int valorizzati = 0;
         // Each product's latest movement with its user asset class (tipoClienteProdotto: 1
-        // without a row), from the rows of a valuation period when one covers the date.
-        std::vector<detail::MovimentoPosizione> ultimi;
+        // without a row), from the rows of a valuation period when one covers the date, or from
+        // those of a list of portfolios valued at the date.
+        std::vector<detail::MovimentoPosizione> letti;
+        const std::vector<detail::MovimentoPosizione>* ultimi = &letti;
         if (detail::PeriodoPortafoglio* periodo = detail::PeriodoPortafoglio::di(codPort, iso)) {
-          ultimi = periodo->ultimiMovimenti(iso);
+          letti = periodo->ultimiMovimenti(iso);
+        } else if (const auto* blocco = BloccoPortafogli::ultimiMovimenti(codPort, iso)) {
+          ultimi = blocco;
         } else {
           qint64 precedente = -1;
           for (const db::Row& r : principale().query(
@@ -78,11 +83,11 @@ double valoreProdottiPortafoglio(qint64 codPort, const QString& data) {
             const qint64 key = r.integer("codprod");
             if (key == precedente) continue;  // only the latest movement of each product
             precedente = key;
-            ultimi.push_back({key, r.text("datope"), r.number("quoteDopoOp"), r.number("valoreDopoOp"),
-                              r.integer("classe")});
+            letti.push_back({key, r.text("datope"), r.number("quoteDopoOp"), r.number("valoreDopoOp"),
+                             r.integer("classe")});
           }
         }
-        for (const detail::MovimentoPosizione& m : ultimi) {
+        for (const detail::MovimentoPosizione& m : *ultimi) {
           const qint64 key = m.codprod;
           const double quote = m.quoteDopoOp;
           if (quote == 0) continue;  // the position is closed
@@ -112,7 +117,7 @@ double valoreProdottiPortafoglio(qint64 codPort, const QString& data) {
               detail::avviso("Raggiunto limite matrice per calcolo tipologia", ui::vbExclamation);
           }
         }
-        if (ultimi.empty()) return;  // no movement: matrice keeps what it held
+        if (ultimi->empty()) return;  // no movement: matrice keeps what it held
         std::vector<std::pair<qint64, double>> classi;
         for (const Posizione& p : posizioni) {
           auto it = std::find_if(classi.begin(), classi.end(), [&](const auto& c) { return c.first == p.classe; });

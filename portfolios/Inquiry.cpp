@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <functional>
-#include <unordered_set>
 
 #include "engine/Capitale.h"
 #include "engine/Portafoglio.h"
@@ -114,23 +113,18 @@ UltimiDati ultimiDati(Mostra mostra, const QDate& oggi) {
 
 namespace {
 
-// The products moved up to the date in any of the portfolios.
-std::vector<qint64> prodottiMossi(const std::vector<PortafoglioInquiry>& scelti, const QDate& data) {
-  std::unordered_set<qint64> portafogli;
-  for (const PortafoglioInquiry& p : scelti) portafogli.insert(p.codPort);
-  std::vector<qint64> chiavi;
-  principale().forEachValues("SELECT DISTINCT codport, codprod FROM ProdottiMovimenti WHERE datope <= ?",
-                             {text::toIso(data)}, [&](const QVariantList& r) {
-                               if (portafogli.count(r[0].toLongLong())) chiavi.push_back(r[1].toLongLong());
-                               return true;
-                             });
-  return chiavi;  // the block sorts them and keeps each once
+std::vector<qint64> codici(const std::vector<PortafoglioInquiry>& scelti) {
+  std::vector<qint64> c;
+  c.reserve(scelti.size());
+  for (const PortafoglioInquiry& p : scelti) c.push_back(p.codPort);
+  return c;
 }
 
 }  // namespace
 
+// The movements are read first: the products they moved make the block of values.
 ValutazioneLista::ValutazioneLista(const std::vector<PortafoglioInquiry>& scelti, const QDate& dataValorizzazione)
-    : valori_(prodottiMossi(scelti, dataValorizzazione), dataValorizzazione) {}
+    : movimenti_(codici(scelti), dataValorizzazione), valori_(movimenti_.prodotti(), dataValorizzazione) {}
 
 std::optional<RigaInquiry> rigaInquiry(const PortafoglioInquiry& p, Mostra mostra, const QDate& dataValorizzazione,
                                        const UltimiDati& ultimi, ValutazioneLista* lista) {
@@ -143,8 +137,8 @@ std::optional<RigaInquiry> rigaInquiry(const PortafoglioInquiry& p, Mostra mostr
   double v = 0, reg = 0;
   {
     // The list's values for this row's valuation only, not for what runs after it.
-    std::optional<engine::BloccoValori::Uso> uso;
-    if (lista) uso.emplace(lista->valori());
+    std::optional<ValutazioneLista::Uso> uso;
+    if (lista) uso.emplace(*lista);
     v = engine::valoreProdottiPortafoglio(p.codPort, data);
     if (mostra == Mostra::ValAnalPositivo && v == 0) return std::nullopt;
     if (v != 0) {
