@@ -1,6 +1,7 @@
 #include "engine/BloccoPortafogli.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "engine/Comune.h"
 #include "engine/Errore.h"
@@ -35,19 +36,42 @@ const std::vector<qint64>& BloccoPortafogli::prodotti() {
 void BloccoPortafogli::leggi() {
   // Read whole or not at all: a read that fails leaves the block to the database.
   lettura_ = Lettura::Fallita;
-  std::unordered_map<qint64, Portafoglio> letti;
+  std::vector<Portafoglio> letti;
+  std::vector<detail::MovimentoPosizione> posizioni;
+  std::vector<formule::Flusso> flussi;
   std::vector<qint64> prodotti;
   db::SharedTexts date;
-  // Each portfolio's movements in (date, key) order: its flows as they come, and for each product
-  // the last one met, found by its place among the portfolio's positions.
+  QByteArray ultimaData;  // the date of the row before, and its text
+  QString testoData;
+  // Each portfolio's movements come in (date, key) order: its flows as they come, and for each
+  // product the last one met, found among the portfolio's positions (by a look-up of its place
+  // once they are many).
   Portafoglio* p = nullptr;
-  qint64 corrente = 0;
+  constexpr size_t kPochi = 16;
   std::unordered_map<qint64, size_t> posti;
+  const auto posto = [&](qint64 prodotto) -> size_t {
+    if (p->posizioni < kPochi) {
+      for (size_t i = p->primaPosizione; i < posizioni.size(); ++i)
+        if (posizioni[i].codprod == prodotto) return i;
+    } else {
+      if (posti.empty())
+        for (size_t i = p->primaPosizione; i < posizioni.size(); ++i) posti.emplace(posizioni[i].codprod, i);
+      if (const auto it = posti.find(prodotto); it != posti.end()) return it->second;
+      posti.emplace(prodotto, posizioni.size());
+    }
+    posizioni.emplace_back();
+    ++p->posizioni;
+    return posizioni.size() - 1;
+  };
   const auto chiudi = [&] {
     if (!p) return;
-    std::sort(p->ultimi.begin(), p->ultimi.end(),
-              [](const detail::MovimentoPosizione& a, const detail::MovimentoPosizione& b) { return a.codprod < b.codprod; });
-    for (const detail::MovimentoPosizione& m : p->ultimi) prodotti.push_back(m.codprod);
+    const auto inizio = posizioni.begin() + static_cast<std::ptrdiff_t>(p->primaPosizione);
+    std::sort(inizio, posizioni.end(), [](const detail::MovimentoPosizione& a, const detail::MovimentoPosizione& b) {
+      return a.codprod < b.codprod;
+    });
+    for (auto it = inizio; it != posizioni.end(); ++it) prodotti.push_back(it->codprod);
+    p->flussi = flussi.size() - p->primoFlusso;
+    if (!posti.empty()) posti.clear();
   };
   detail::perChiavi(portafogli_, [&](const QString& elenco, QVariantList& parametri) {
     parametri << data_;
@@ -57,29 +81,29 @@ void BloccoPortafogli::leggi() {
         "WHERE codport IN (" + elenco + ") AND datope <= ? ORDER BY codport, datope, key",
         parametri, [&](const db::RowView& r) {
           const qint64 cod = r.integer(0);
-          if (!p || cod != corrente) {
+          if (!p || cod != p->codPort) {
             chiudi();
-            p = &letti[cod];
-            corrente = cod;
-            posti.clear();
+            p = &letti.emplace_back(Portafoglio{cod, posizioni.size(), 0, flussi.size(), 0, false});
           }
-          const QDate giorno = detail::dataIsoUtf8(r.utf8(2));
+          const QByteArrayView data = r.utf8(2);
+          if (data != ultimaData) {
+            ultimaData = data.toByteArray();
+            testoData = date(r, 2);
+          }
+          const QDate giorno = detail::dataIsoUtf8(data);
           if (giorno.isValid())
-            p->flussi.push_back({giorno, r.number(5), 0});
+            flussi.push_back({giorno, r.number(5), 0});
           else
             p->senzaData = true;
-          detail::MovimentoPosizione m{r.integer(1), date(r, 2), r.number(3), r.number(4), 1};
-          const auto [posto, nuovo] = posti.try_emplace(m.codprod, p->ultimi.size());
-          if (nuovo)
-            p->ultimi.push_back(std::move(m));
-          else
-            p->ultimi[posto->second] = std::move(m);
+          posizioni[posto(r.integer(1))] = {r.integer(1), testoData, r.number(3), r.number(4), 1};
           return true;
         });
   });
   chiudi();
   std::sort(prodotti.begin(), prodotti.end());
   prodotti.erase(std::unique(prodotti.begin(), prodotti.end()), prodotti.end());
+  // The statements run in the order of the portfolios, their rows by portfolio.
+  std::sort(letti.begin(), letti.end(), [](const Portafoglio& a, const Portafoglio& b) { return a.codPort < b.codPort; });
 
   // The asset class of each product moved: its first InfoProdotti row's.
   std::unordered_map<qint64, qint64> classi;
@@ -91,11 +115,12 @@ void BloccoPortafogli::leggi() {
                                        return true;
                                      });
   });
-  for (auto& [cod, portafoglio] : letti)
-    for (detail::MovimentoPosizione& m : portafoglio.ultimi)
-      if (const auto it = classi.find(m.codprod); it != classi.end()) m.classe = it->second;
+  for (detail::MovimentoPosizione& m : posizioni)
+    if (const auto it = classi.find(m.codprod); it != classi.end()) m.classe = it->second;
 
   letti_ = std::move(letti);
+  posizioni_ = std::move(posizioni);
+  flussi_ = std::move(flussi);
   prodotti_ = std::move(prodotti);
   lettura_ = Lettura::Fatta;
 }
@@ -107,19 +132,23 @@ const BloccoPortafogli::Portafoglio* BloccoPortafogli::di(qint64 codPort, const 
   if (b->lettura_ == Lettura::DaFare) b->leggi();
   if (b->lettura_ != Lettura::Fatta) return nullptr;
   static const Portafoglio nessuno;  // a portfolio without a movement up to the date
-  const auto it = b->letti_.find(codPort);
-  return it == b->letti_.end() ? &nessuno : &it->second;
+  const auto it = std::lower_bound(b->letti_.begin(), b->letti_.end(), codPort,
+                                   [](const Portafoglio& p, qint64 c) { return p.codPort < c; });
+  return it == b->letti_.end() || it->codPort != codPort ? &nessuno : &*it;
 }
 
-const std::vector<detail::MovimentoPosizione>* BloccoPortafogli::ultimiMovimenti(qint64 codPort, const QString& iso) {
+std::optional<std::span<const detail::MovimentoPosizione>> BloccoPortafogli::ultimiMovimenti(qint64 codPort,
+                                                                                            const QString& iso) {
   const Portafoglio* p = di(codPort, iso);
-  return p ? &p->ultimi : nullptr;
+  if (!p) return std::nullopt;
+  return std::span<const detail::MovimentoPosizione>(vivo->posizioni_).subspan(p->primaPosizione, p->posizioni);
 }
 
-const std::vector<formule::Flusso>* BloccoPortafogli::flussiProdotti(qint64 codPort, const QString& iso) {
+std::optional<std::span<const formule::Flusso>> BloccoPortafogli::flussiProdotti(qint64 codPort, const QString& iso) {
   const Portafoglio* p = di(codPort, iso);
-  if (p && p->senzaData) throw erroreNull();
-  return p ? &p->flussi : nullptr;
+  if (!p) return std::nullopt;
+  if (p->senzaData) throw erroreNull();
+  return std::span<const formule::Flusso>(vivo->flussi_).subspan(p->primoFlusso, p->flussi);
 }
 
 }  // namespace engine

@@ -35,7 +35,8 @@
 //   }
 #include <QDate>
 #include <QString>
-#include <unordered_map>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/Formule.h"
@@ -66,16 +67,19 @@ class BloccoPortafogli {
   const std::vector<qint64>& prodotti();
 
   // For the valuation and the REG of portfolio `codPort` at the ISO date: the answer of the block
-  // in use, or null when none answers (the caller reads the database). flussiProdotti throws
+  // in use, or none when none answers (the caller reads the database). flussiProdotti throws
   // Errore 94 for a portfolio with a flow whose text is no date.
-  static const std::vector<detail::MovimentoPosizione>* ultimiMovimenti(qint64 codPort, const QString& iso);
-  static const std::vector<formule::Flusso>* flussiProdotti(qint64 codPort, const QString& iso);
+  static std::optional<std::span<const detail::MovimentoPosizione>> ultimiMovimenti(qint64 codPort,
+                                                                                   const QString& iso);
+  static std::optional<std::span<const formule::Flusso>> flussiProdotti(qint64 codPort, const QString& iso);
 
  private:
+  // A portfolio's rows, in the block's lists: its positions by product, its flows in (date, key)
+  // order.
   struct Portafoglio {
-    std::vector<detail::MovimentoPosizione> ultimi;  // by product
-    std::vector<formule::Flusso> flussi;             // in (date, key) order
-    bool senzaData = false;                          // a flow whose text is no date
+    qint64 codPort = 0;
+    size_t primaPosizione = 0, posizioni = 0, primoFlusso = 0, flussi = 0;
+    bool senzaData = false;  // a flow whose text is no date
   };
   // The portfolio's rows when the block in use answers for it at the date, else null.
   static const Portafoglio* di(qint64 codPort, const QString& iso);
@@ -84,7 +88,9 @@ class BloccoPortafogli {
   std::vector<qint64> portafogli_;  // sorted, each once
   QString data_;                    // ISO
   enum class Lettura { DaFare, Fatta, Fallita } lettura_ = Lettura::DaFare;
-  std::unordered_map<qint64, Portafoglio> letti_;  // the portfolios with a movement up to the date
+  std::vector<Portafoglio> letti_;  // the portfolios with a movement up to the date, ascending
+  std::vector<detail::MovimentoPosizione> posizioni_;
+  std::vector<formule::Flusso> flussi_;
   std::vector<qint64> prodotti_;
 };
 

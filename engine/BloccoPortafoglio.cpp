@@ -118,7 +118,7 @@ const QHash<qint64, QVariant>& BloccoPortafoglio::terCatalogo() {
   return *ter_;
 }
 
-std::vector<formule::Flusso> BloccoPortafoglio::flussiProdotti(const QString& iso) {
+std::span<const formule::Flusso> BloccoPortafoglio::flussiProdotti(const QString& iso) {
   leggiMovimenti();
   if (!flussi_) {
     // Every movement with a text for its date (a Null or a blob is never up to a date), in
@@ -144,7 +144,7 @@ std::vector<formule::Flusso> BloccoPortafoglio::flussiProdotti(const QString& is
   const size_t n = static_cast<size_t>(
       std::upper_bound(flussi_->date.begin(), flussi_->date.end(), a) - flussi_->date.begin());
   if (flussi_->primoSenzaData < n) throw erroreNull();  // as the read of the flows meets it
-  return std::vector<formule::Flusso>(flussi_->righe.begin(), flussi_->righe.begin() + static_cast<std::ptrdiff_t>(n));
+  return std::span<const formule::Flusso>(flussi_->righe).first(n);
 }
 
 namespace detail {

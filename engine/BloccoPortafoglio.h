@@ -32,6 +32,7 @@
 #include <QVariant>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/Formule.h"
@@ -100,9 +101,9 @@ class BloccoPortafoglio {
   const QHash<qint64, QVariant>& terCatalogo();
   QHash<qint64, QString>& classi() { return classi_; }
   // The flows of the portfolio's REG: its product movements with a stored date not after the ISO
-  // date, in (date, key) order, as regProdottiPortafoglio reads them; Errore 94 when the text of
-  // one of them is no date.
-  std::vector<formule::Flusso> flussiProdotti(const QString& iso);
+  // date, in (date, key) order, as regProdottiPortafoglio reads them (valid while the block
+  // lives); Errore 94 when the text of one of them is no date.
+  std::span<const formule::Flusso> flussiProdotti(const QString& iso);
 
  private:
   void leggiMovimenti();

@@ -1,6 +1,7 @@
 #include "engine/Portafoglio.h"
 
 #include <QHash>
+#include <span>
 #include <vector>
 
 #include "engine/BloccoPortafogli.h"
@@ -68,11 +69,12 @@ double valoreProdottiPortafoglio(qint64 codPort, const QString& data) {
         // without a row), from the rows of a valuation period when one covers the date, or from
         // those of a list of portfolios valued at the date.
         std::vector<detail::MovimentoPosizione> letti;
-        const std::vector<detail::MovimentoPosizione>* ultimi = &letti;
+        std::span<const detail::MovimentoPosizione> ultimi;
         if (detail::PeriodoPortafoglio* periodo = detail::PeriodoPortafoglio::di(codPort, iso)) {
           letti = periodo->ultimiMovimenti(iso);
-        } else if (const auto* blocco = BloccoPortafogli::ultimiMovimenti(codPort, iso)) {
-          ultimi = blocco;
+          ultimi = letti;
+        } else if (const auto blocco = BloccoPortafogli::ultimiMovimenti(codPort, iso)) {
+          ultimi = *blocco;
         } else {
           qint64 precedente = -1;
           for (const db::Row& r : principale().query(
@@ -86,8 +88,9 @@ double valoreProdottiPortafoglio(qint64 codPort, const QString& data) {
             letti.push_back({key, r.text("datope"), r.number("quoteDopoOp"), r.number("valoreDopoOp"),
                              r.integer("classe")});
           }
+          ultimi = letti;
         }
-        for (const detail::MovimentoPosizione& m : *ultimi) {
+        for (const detail::MovimentoPosizione& m : ultimi) {
           const qint64 key = m.codprod;
           const double quote = m.quoteDopoOp;
           if (quote == 0) continue;  // the position is closed
@@ -117,7 +120,7 @@ double valoreProdottiPortafoglio(qint64 codPort, const QString& data) {
               detail::avviso("Raggiunto limite matrice per calcolo tipologia", ui::vbExclamation);
           }
         }
-        if (ultimi->empty()) return;  // no movement: matrice keeps what it held
+        if (ultimi.empty()) return;  // no movement: matrice keeps what it held
         std::vector<std::pair<qint64, double>> classi;
         for (const Posizione& p : posizioni) {
           auto it = std::find_if(classi.begin(), classi.end(), [&](const auto& c) { return c.first == p.classe; });

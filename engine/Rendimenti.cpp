@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <span>
 
 #include "engine/BloccoPortafoglio.h"
 #include "engine/BloccoPortafogli.h"
@@ -73,20 +74,18 @@ double regProdottiPortafoglio(double valoreMercato, qint64 codPort, const QStrin
         // The flows from the rows of a valuation period, of a list of portfolios valued at the
         // date or of the portfolio's movements read for its products, else read.
         std::vector<formule::Flusso> letti;
-        const std::vector<formule::Flusso>* movimenti = &letti;
-        BloccoPortafoglio* blocco = BloccoPortafoglio::inUso();
-        if (detail::PeriodoPortafoglio* periodo = detail::PeriodoPortafoglio::di(codPort, iso))
-          letti = periodo->flussiProdotti(iso);
-        else if (const auto* lista = BloccoPortafogli::flussiProdotti(codPort, iso))
-          movimenti = lista;
-        else if (blocco && blocco->portafoglio() == codPort)
-          letti = blocco->flussiProdotti(iso);
-        else
-          letti = detail::leggiFlussi(principale(),
-                                      "SELECT datope, importo FROM ProdottiMovimenti "
-                                      "WHERE codport = ? AND datope <= ? ORDER BY datope, key",
-                                      {codPort, iso});
-        const formule::Reg r = formule::regPortafoglio(*movimenti, alla, valoreMercato);
+        const auto flussi = [&]() -> std::span<const formule::Flusso> {
+          if (detail::PeriodoPortafoglio* periodo = detail::PeriodoPortafoglio::di(codPort, iso))
+            return letti = periodo->flussiProdotti(iso);
+          if (const auto lista = BloccoPortafogli::flussiProdotti(codPort, iso)) return *lista;
+          if (BloccoPortafoglio* blocco = BloccoPortafoglio::inUso(); blocco && blocco->portafoglio() == codPort)
+            return blocco->flussiProdotti(iso);
+          return letti = detail::leggiFlussi(principale(),
+                                             "SELECT datope, importo FROM ProdottiMovimenti "
+                                             "WHERE codport = ? AND datope <= ? ORDER BY datope, key",
+                                             {codPort, iso});
+        };
+        const formule::Reg r = formule::regPortafoglio(flussi(), alla, valoreMercato);
         if (r.vuoto) return;  // guadagno and guadagnoPerc keep their values
         rr.numeriRendimento = r.numeri;
         rr.saldoCapInvestito = r.saldo;
