@@ -1,8 +1,10 @@
 #include "engine/BloccoPortafoglio.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/Comune.h"
+#include "engine/Errore.h"
 #include "platform/db/Db.h"
 
 namespace engine {
@@ -12,7 +14,7 @@ BloccoPortafoglio* vivo = nullptr;  // the block in use
 
 // The columns of a movement the look-ups take, after the product's key.
 const QString kColonne =
-    "SELECT codprod, datope, importo, quote, quoteDopoOp, codpac, Bolli, Imposte, Spese, Commissioni "
+    "SELECT codprod, datope, importo, quote, quoteDopoOp, codpac, Bolli, Imposte, Spese, Commissioni, key "
     "FROM ProdottiMovimenti ";
 
 detail::MovimentoProdotto movimento(const QVariantList& r) {
@@ -23,28 +25,17 @@ detail::MovimentoProdotto movimento(const QVariantList& r) {
   m.quoteDopoOp = r[4];
   m.codpac = r[5];
   for (int c = 6; c < 10; ++c) m.oneri += r[c].toDouble();
+  m.key = r[10].toLongLong();
   m.nulla = m.datope.isNull();
   m.blob = m.datope.typeId() == QMetaType::QByteArray;
   if (!m.nulla) m.data = m.blob ? m.datope.toByteArray() : db::text(m.datope).toUtf8();
   return m;
 }
 
-// The keys of a read, at most 256 a statement: `fn` gets each statement's list of placeholders
-// and its parameters.
-template <class F>
-void perChiavi(const std::vector<qint64>& chiavi, F fn) {
-  constexpr size_t kMassimo = 256;
-  for (size_t i = 0; i < chiavi.size(); i += kMassimo) {
-    QVariantList parametri;
-    const QString elenco = detail::elencoChiavi(chiavi, i, std::min(kMassimo, chiavi.size() - i), "?", parametri);
-    fn(elenco, parametri);
-  }
-}
-
 // The first InfoProdotti row of each key.
 QHash<qint64, detail::InfoProdotto> leggiInfo(const std::vector<qint64>& chiavi) {
   QHash<qint64, detail::InfoProdotto> out;
-  perChiavi(chiavi, [&](const QString& elenco, const QVariantList& parametri) {
+  detail::perChiavi(chiavi, [&](const QString& elenco, const QVariantList& parametri) {
     detail::principale().forEachValues(
         "SELECT key, codTipoCLI, TER FROM InfoProdotti WHERE key IN (" + elenco + ") ORDER BY rowid", parametri,
         [&](const QVariantList& r) {
@@ -59,7 +50,7 @@ QHash<qint64, detail::InfoProdotto> leggiInfo(const std::vector<qint64>& chiavi)
 // The TER of the first catalogue row of each key.
 QHash<qint64, QVariant> leggiTer(const std::vector<qint64>& chiavi) {
   QHash<qint64, QVariant> out;
-  perChiavi(chiavi, [&](const QString& elenco, const QVariantList& parametri) {
+  detail::perChiavi(chiavi, [&](const QString& elenco, const QVariantList& parametri) {
     detail::prodotti().forEachValues("SELECT key, TER FROM Prodotti WHERE key IN (" + elenco + ") ORDER BY rowid",
                                      parametri, [&](const QVariantList& r) {
                                        const qint64 k = r[0].toLongLong();
@@ -125,6 +116,35 @@ const QHash<qint64, QVariant>& BloccoPortafoglio::terCatalogo() {
   leggiMovimenti();
   if (!ter_) ter_ = leggiTer(chiavi_);
   return *ter_;
+}
+
+std::span<const formule::Flusso> BloccoPortafoglio::flussiProdotti(const QString& iso) {
+  leggiMovimenti();
+  if (!flussi_) {
+    // Every movement with a text for its date (a Null or a blob is never up to a date), in
+    // (date, key) order as the database orders them: texts by their bytes.
+    std::vector<const detail::MovimentoProdotto*> righe;
+    for (const detail::MovimentiProdotto& movimenti : std::as_const(movimenti_))
+      for (const detail::MovimentoProdotto& m : *movimenti)
+        if (!m.nulla && !m.blob) righe.push_back(&m);
+    std::sort(righe.begin(), righe.end(), [](const detail::MovimentoProdotto* a, const detail::MovimentoProdotto* b) {
+      return a->data != b->data ? a->data < b->data : a->key < b->key;
+    });
+    Flussi f;
+    f.primoSenzaData = righe.size();
+    for (const detail::MovimentoProdotto* m : righe) {
+      const QDate giorno = detail::dataIso(m->datope.toString());
+      if (!giorno.isValid() && f.primoSenzaData == righe.size()) f.primoSenzaData = f.righe.size();
+      f.date.push_back(m->data);
+      f.righe.push_back({giorno, m->importo.toDouble(), 0});
+    }
+    flussi_ = std::move(f);
+  }
+  const QByteArray a = iso.toUtf8();
+  const size_t n = static_cast<size_t>(
+      std::upper_bound(flussi_->date.begin(), flussi_->date.end(), a) - flussi_->date.begin());
+  if (flussi_->primoSenzaData < n) throw erroreNull();  // as the read of the flows meets it
+  return std::span<const formule::Flusso>(flussi_->righe).first(n);
 }
 
 namespace detail {

@@ -32,7 +32,10 @@
 #include <QVariant>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
+
+#include "engine/Formule.h"
 
 namespace engine {
 
@@ -42,6 +45,7 @@ namespace detail {
 struct MovimentoProdotto {
   QVariant datope, importo, quote, quoteDopoOp, codpac;
   double oneri = 0;  // Bolli + Imposte + Spese + Commissioni, added in that order
+  qint64 key = 0;
   QByteArray data;   // the stored date's bytes, as the database compares it
   bool nulla = true, blob = false;
 };
@@ -96,6 +100,10 @@ class BloccoPortafoglio {
   const QHash<qint64, detail::InfoProdotto>& info();
   const QHash<qint64, QVariant>& terCatalogo();
   QHash<qint64, QString>& classi() { return classi_; }
+  // The flows of the portfolio's REG: its product movements with a stored date not after the ISO
+  // date, in (date, key) order, as regProdottiPortafoglio reads them (valid while the block
+  // lives); Errore 94 when the text of one of them is no date.
+  std::span<const formule::Flusso> flussiProdotti(const QString& iso);
 
  private:
   void leggiMovimenti();
@@ -107,6 +115,12 @@ class BloccoPortafoglio {
   std::optional<QHash<qint64, detail::InfoProdotto>> info_;
   std::optional<QHash<qint64, QVariant>> ter_;
   QHash<qint64, QString> classi_;
+  struct Flussi {
+    std::vector<QByteArray> date;     // each flow's stored date, ascending
+    std::vector<formule::Flusso> righe;
+    size_t primoSenzaData = 0;        // the place of the first whose text is no date
+  };
+  std::optional<Flussi> flussi_;
 };
 
 }  // namespace engine

@@ -4,6 +4,8 @@
 // again while it lets window events run.
 #include <QDate>
 #include <QString>
+#include <QVariantList>
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -100,5 +102,16 @@ const QStringList& fileCondivisi();
 // for each place beyond them, which matches no row.
 QString elencoChiavi(const std::vector<qint64>& chiavi, size_t da, size_t n, const QString& posto,
                      QVariantList& parametri);
+// A read by a list of keys, at most 256 a statement: `fn` gets each statement's list of
+// placeholders for IN (elencoChiavi) and its parameters, to which it may add its own.
+template <class F>
+void perChiavi(const std::vector<qint64>& chiavi, F fn) {
+  constexpr size_t kMassimo = 256;
+  for (size_t i = 0; i < chiavi.size(); i += kMassimo) {
+    QVariantList parametri;
+    const QString elenco = elencoChiavi(chiavi, i, std::min(kMassimo, chiavi.size() - i), "?", parametri);
+    fn(elenco, parametri);
+  }
+}
 
 }  // namespace engine::detail

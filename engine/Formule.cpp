@@ -16,7 +16,7 @@ double rendimentoSuNumeri(double guadagno, double numeri) { return numeri != 0 ?
 
 // ---- REG and REP ------------------------------------------------------------------------------
 
-Reg regPortafoglio(const std::vector<Flusso>& movimenti, const QDate& alla, double valore) {
+Reg regPortafoglio(std::span<const Flusso> movimenti, const QDate& alla, double valore) {
   Reg r;
   if (movimenti.empty()) return r;
   r.vuoto = false;

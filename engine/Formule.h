@@ -11,6 +11,7 @@
 //   N = 365 x 10,000 = 3,650,000; gain 500; REG = 500 x 36500 / 3,650,000 = 5.00.
 #include <QDate>
 #include <QString>
+#include <span>
 #include <vector>
 
 namespace engine::formule {
@@ -34,7 +35,7 @@ struct Reg {
   bool vuoto = true;  // no movement: nothing below is meaningful
   double saldo = 0, numeri = 0, guadagno = 0, guadagnoPerc = 0, reg = 0;
 };
-Reg regPortafoglio(const std::vector<Flusso>& movimenti, const QDate& alla, double valore);
+Reg regPortafoglio(std::span<const Flusso> movimenti, const QDate& alla, double valore);
 
 // REP of a product's movements (in date order) up to `fine`, at market value `valore`. A period
 // at a balance of 0 or less counts with the absolute balance; the capital net of charges follows

@@ -1,8 +1,10 @@
 #include "engine/Portafoglio.h"
 
 #include <QHash>
+#include <span>
 #include <vector>
 
+#include "engine/BloccoPortafogli.h"
 #include "engine/Comune.h"
 #include "engine/Errore.h"
 #include "engine/Obbligazioni.h"
@@ -64,10 +66,15 @@ double valoreProdottiPortafoglio(qint64 codPort, const QString& data) {
         std::vector<Posizione> posizioni;
         int valorizzati = 0;
         // Each product's latest movement with its user asset class (tipoClienteProdotto: 1
-        // without a row), from the rows of a valuation period when one covers the date.
-        std::vector<detail::MovimentoPosizione> ultimi;
+        // without a row), from the rows of a valuation period when one covers the date, or from
+        // those of a list of portfolios valued at the date.
+        std::vector<detail::MovimentoPosizione> letti;
+        std::span<const detail::MovimentoPosizione> ultimi;
         if (detail::PeriodoPortafoglio* periodo = detail::PeriodoPortafoglio::di(codPort, iso)) {
-          ultimi = periodo->ultimiMovimenti(iso);
+          letti = periodo->ultimiMovimenti(iso);
+          ultimi = letti;
+        } else if (const auto blocco = BloccoPortafogli::ultimiMovimenti(codPort, iso)) {
+          ultimi = *blocco;
         } else {
           qint64 precedente = -1;
           for (const db::Row& r : principale().query(
@@ -78,9 +85,10 @@ double valoreProdottiPortafoglio(qint64 codPort, const QString& data) {
             const qint64 key = r.integer("codprod");
             if (key == precedente) continue;  // only the latest movement of each product
             precedente = key;
-            ultimi.push_back({key, r.text("datope"), r.number("quoteDopoOp"), r.number("valoreDopoOp"),
-                              r.integer("classe")});
+            letti.push_back({key, r.text("datope"), r.number("quoteDopoOp"), r.number("valoreDopoOp"),
+                             r.integer("classe")});
           }
+          ultimi = letti;
         }
         for (const detail::MovimentoPosizione& m : ultimi) {
           const qint64 key = m.codprod;

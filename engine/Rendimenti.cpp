@@ -2,8 +2,10 @@
 
 #include <cmath>
 #include <limits>
+#include <span>
 
 #include "engine/BloccoPortafoglio.h"
+#include "engine/BloccoPortafogli.h"
 #include "engine/Comune.h"
 #include "engine/Errore.h"
 #include "engine/Formule.h"
@@ -69,13 +71,21 @@ double regProdottiPortafoglio(double valoreMercato, qint64 codPort, const QStrin
       [&] {
         const QDate alla = dataRichiesta(data);
         const QString iso = text::toIso(alla);
-        detail::PeriodoPortafoglio* periodo = detail::PeriodoPortafoglio::di(codPort, iso);
-        const auto movimenti = periodo ? periodo->flussiProdotti(iso)
-                                       : detail::leggiFlussi(principale(),
-                                                             "SELECT datope, importo FROM ProdottiMovimenti "
-                                                             "WHERE codport = ? AND datope <= ? ORDER BY datope, key",
-                                                             {codPort, iso});
-        const formule::Reg r = formule::regPortafoglio(movimenti, alla, valoreMercato);
+        // The flows from the rows of a valuation period, of a list of portfolios valued at the
+        // date or of the portfolio's movements read for its products, else read.
+        std::vector<formule::Flusso> letti;
+        const auto flussi = [&]() -> std::span<const formule::Flusso> {
+          if (detail::PeriodoPortafoglio* periodo = detail::PeriodoPortafoglio::di(codPort, iso))
+            return letti = periodo->flussiProdotti(iso);
+          if (const auto lista = BloccoPortafogli::flussiProdotti(codPort, iso)) return *lista;
+          if (BloccoPortafoglio* blocco = BloccoPortafoglio::inUso(); blocco && blocco->portafoglio() == codPort)
+            return blocco->flussiProdotti(iso);
+          return letti = detail::leggiFlussi(principale(),
+                                             "SELECT datope, importo FROM ProdottiMovimenti "
+                                             "WHERE codport = ? AND datope <= ? ORDER BY datope, key",
+                                             {codPort, iso});
+        };
+        const formule::Reg r = formule::regPortafoglio(flussi(), alla, valoreMercato);
         if (r.vuoto) return;  // guadagno and guadagnoPerc keep their values
         rr.numeriRendimento = r.numeri;
         rr.saldoCapInvestito = r.saldo;

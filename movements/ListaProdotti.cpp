@@ -290,7 +290,7 @@ std::shared_ptr<const grid::RigheDaScrivere> righeMovimentiProdotti(std::vector<
 grid::Elenco elencoMovimentiProdotti(const std::vector<RigaProdotto>& righe) {
   const RigheProdotti sorgente(righe);
   grid::Elenco e;
-  e.numeri = sorgente.numeri();
+  for (std::vector<double>& colonna : sorgente.numeri()) e.numeri.push_back(std::move(colonna));
   e.righe.reserve(righe.size());
   for (int i = 0; i < sorgente.quante(); ++i) e.righe.push_back(sorgente.riga(i));
   return e;

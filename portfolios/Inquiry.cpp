@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <functional>
-#include <unordered_set>
 
 #include "engine/Capitale.h"
 #include "engine/Portafoglio.h"
@@ -73,18 +72,20 @@ std::vector<PortafoglioInquiry> selezionaPortafogli(const CriteriInquiry& c) {
   sql += c.perData ? " ORDER BY p.datapertura, p.codPort" : " ORDER BY p.titoloPort, p.codPort";
 
   std::vector<PortafoglioInquiry> out;
-  for (const db::Row& r : principale().query(sql, par)) {
-    PortafoglioInquiry p;
-    p.codPort = r.integer("codPort");
-    p.titolo = r.text("titoloPort");
-    p.oggetto = r.text("oggetto");
-    p.apertura = text::fromIso(r.text("datapertura"));
-    p.dataStato = text::fromIso(r.text("dataStato"));
-    p.descrTipologia = r.text("descrTipologia");
-    p.tipologiaTrovata = !r.isNull("trovata");
-    p.descrStato = r.text("descrStato");
-    out.push_back(std::move(p));
-  }
+  // The columns by their places; the texts that repeat from portfolio to portfolio made once.
+  db::SharedTexts oggetti, tipologie, stati;
+  principale().forEachView(sql, par, [&](const db::RowView& r) {
+    PortafoglioInquiry& p = out.emplace_back();
+    p.codPort = r.integer(0);
+    p.titolo = r.text(1);
+    p.oggetto = oggetti(r, 2);
+    p.apertura = text::fromIsoUtf8(r.utf8(3));
+    p.dataStato = text::fromIsoUtf8(r.utf8(4));
+    p.descrTipologia = tipologie(r, 5);
+    p.tipologiaTrovata = !r.isNull(6);
+    p.descrStato = stati(r, 7);
+    return true;
+  });
   return out;
 }
 
@@ -95,42 +96,41 @@ double regIntero(double reg) { return text::roundHalfEven(reg, 0) + 0.0; }  // -
 UltimiDati ultimiDati(Mostra mostra, const QDate& oggi) {
   UltimiDati u;
   const db::Connection cn = principale();
-  // Newest first within each portfolio: the first row met is the last one.
+  // Newest first within each portfolio: the first row met is the last one; the rows after it, of
+  // the same portfolio, are passed over by their first column.
+  const auto primi = [](QHash<qint64, UltimiDati::Ultimo>& ultimi) {
+    return [&ultimi, precedente = std::optional<qint64>()](const db::RowView& r) mutable {
+      const qint64 c = r.integer(0);
+      if (c == precedente) return true;
+      precedente = c;
+      if (!ultimi.contains(c)) ultimi.insert(c, {text::fromIsoUtf8(r.utf8(1)), r.number(2)});
+      return true;
+    };
+  };
   const QString positivo = mostra == Mostra::UltValGlobPositivo ? " WHERE valore > 0" : "";
-  cn.forEach("SELECT codport, datadep, valore FROM Deptito" + positivo + " ORDER BY codport, datadep DESC, keydep DESC",
-             {}, [&](const db::Row& r) {
-               const qint64 c = r.integer("codport");
-               if (!u.globali.contains(c)) u.globali.insert(c, {text::fromIso(r.text("datadep")), r.number("valore")});
-               return true;
-             });
-  cn.forEach("SELECT codport, datope, importo FROM Movimenti WHERE datope <= ? ORDER BY codport, datope DESC, keyMov DESC",
-             {text::toIso(oggi)}, [&](const db::Row& r) {
-               const qint64 c = r.integer("codport");
-               if (!u.movimenti.contains(c)) u.movimenti.insert(c, {text::fromIso(r.text("datope")), r.number("importo")});
-               return true;
-             });
+  cn.forEachView("SELECT codport, datadep, valore FROM Deptito" + positivo +
+                     " ORDER BY codport, datadep DESC, keydep DESC",
+                 {}, primi(u.globali));
+  cn.forEachView(
+      "SELECT codport, datope, importo FROM Movimenti WHERE datope <= ? ORDER BY codport, datope DESC, keyMov DESC",
+      {text::toIso(oggi)}, primi(u.movimenti));
   return u;
 }
 
 namespace {
 
-// The products moved up to the date in any of the portfolios.
-std::vector<qint64> prodottiMossi(const std::vector<PortafoglioInquiry>& scelti, const QDate& data) {
-  std::unordered_set<qint64> portafogli;
-  for (const PortafoglioInquiry& p : scelti) portafogli.insert(p.codPort);
-  std::vector<qint64> chiavi;
-  principale().forEachValues("SELECT DISTINCT codport, codprod FROM ProdottiMovimenti WHERE datope <= ?",
-                             {text::toIso(data)}, [&](const QVariantList& r) {
-                               if (portafogli.count(r[0].toLongLong())) chiavi.push_back(r[1].toLongLong());
-                               return true;
-                             });
-  return chiavi;  // the block sorts them and keeps each once
+std::vector<qint64> codici(const std::vector<PortafoglioInquiry>& scelti) {
+  std::vector<qint64> c;
+  c.reserve(scelti.size());
+  for (const PortafoglioInquiry& p : scelti) c.push_back(p.codPort);
+  return c;
 }
 
 }  // namespace
 
+// The movements are read first: the products they moved make the block of values.
 ValutazioneLista::ValutazioneLista(const std::vector<PortafoglioInquiry>& scelti, const QDate& dataValorizzazione)
-    : valori_(prodottiMossi(scelti, dataValorizzazione), dataValorizzazione) {}
+    : movimenti_(codici(scelti), dataValorizzazione), valori_(movimenti_.prodotti(), dataValorizzazione) {}
 
 std::optional<RigaInquiry> rigaInquiry(const PortafoglioInquiry& p, Mostra mostra, const QDate& dataValorizzazione,
                                        const UltimiDati& ultimi, ValutazioneLista* lista) {
@@ -143,8 +143,8 @@ std::optional<RigaInquiry> rigaInquiry(const PortafoglioInquiry& p, Mostra mostr
   double v = 0, reg = 0;
   {
     // The list's values for this row's valuation only, not for what runs after it.
-    std::optional<engine::BloccoValori::Uso> uso;
-    if (lista) uso.emplace(lista->valori());
+    std::optional<ValutazioneLista::Uso> uso;
+    if (lista) uso.emplace(*lista);
     v = engine::valoreProdottiPortafoglio(p.codPort, data);
     if (mostra == Mostra::ValAnalPositivo && v == 0) return std::nullopt;
     if (v != 0) {

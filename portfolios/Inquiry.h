@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "engine/Blocco.h"
+#include "engine/BloccoPortafogli.h"
 #include "engine/Comune.h"
 
 namespace portfolios {
@@ -89,18 +90,30 @@ struct UltimiDati {
 UltimiDati ultimiDati(Mostra mostra, const QDate& oggi);
 // What the rows of a whole list are valued from, held by the caller around its loop over them:
 // one read state of the files for the list (renewed as the database layer renews a long read),
-// and the newest value up to the valuation date of every product moved in the listed portfolios,
-// each file read once for them all (engine::BloccoValori) rather than once per position. The
-// figures are the ones each row would read by itself.
+// the product movements of the listed portfolios up to the valuation date, read once for them
+// all (engine::BloccoPortafogli: each portfolio's positions and the flows of its REG), and the
+// newest value up to that date of every product they moved, each file read once for them all
+// (engine::BloccoValori) rather than once per position. The figures are the ones each row would
+// read by itself.
 //   ValutazioneLista valutazione(scelti, data);
 //   for (const PortafoglioInquiry& p : scelti) rigaInquiry(p, mostra, data, ultimi, &valutazione);
 class ValutazioneLista {
  public:
   ValutazioneLista(const std::vector<PortafoglioInquiry>& scelti, const QDate& dataValorizzazione);
-  engine::BloccoValori& valori() { return valori_; }
+
+  // The list's rows answer the engine's valuations while this lives.
+  class Uso {
+   public:
+    explicit Uso(ValutazioneLista& l) : movimenti_(l.movimenti_), valori_(l.valori_) {}
+
+   private:
+    engine::BloccoPortafogli::Uso movimenti_;
+    engine::BloccoValori::Uso valori_;
+  };
 
  private:
   engine::detail::LettureComputo letture_;
+  engine::BloccoPortafogli movimenti_;
   engine::BloccoValori valori_;
 };
 // The row of a selected portfolio valued at `dataValorizzazione`, or nothing when the "Mostra"

@@ -61,6 +61,7 @@ class Calcolo {
       : modo_(modo), codPort_(codPort), data_(data), dataTesto_(giorno(data)), avanzamento_(avanzamento) {}
 
   Composizione esegui() {
+    c_.movimentiLetti = movimenti_;
     try {
       passo_.testo = "SELECT su prodotti";
       const auto posizioni = leggiPosizioni();
@@ -125,7 +126,7 @@ class Calcolo {
 
   // The product's first movement in the portfolio, from the movements read for the list.
   QString primoMovimento(qint64 key) {
-    const engine::BloccoPortafoglio::Uso uso(movimenti_);
+    const engine::BloccoPortafoglio::Uso uso(*movimenti_);
     return engine::dataPrimoMovimentoProdotto(codPort_, key);
   }
 
@@ -212,7 +213,7 @@ class Calcolo {
     if (performance) es.RisultatiRendimento.capitaleMedio = 0;  // a row held 0 days shows 0,00
     double rep = 0;
     {
-      const engine::BloccoPortafoglio::Uso uso(movimenti_);
+      const engine::BloccoPortafoglio::Uso uso(*movimenti_);
       rep = engine::rendimentoProdotto(mostrato, codPort_, p.key, giorno(alla));
     }
     const engine::RisultatiRendimento& rr = es.RisultatiRendimento;
@@ -250,7 +251,7 @@ class Calcolo {
     r.celle[cValUnit] = piano(shell::state().flagRedditoFisso == 1 ? unitario * 100 : unitario);
 
     passo_.testo = "richiamo cercaintervalli";
-    engine::BloccoPortafoglio::Uso uso(movimenti_);  // to the row's end: the look-ups below
+    engine::BloccoPortafoglio::Uso uso(*movimenti_);  // to the row's end: the look-ups below
     engine::cercaIntervalli(codPort_, p.key);
     // The average cost covers the last holding interval opened on or before the date.
     QString inizio;
@@ -309,7 +310,7 @@ class Calcolo {
   shell::BloccoProdotti catalogo_;
   bool catalogoLetto_ = false;
   std::optional<engine::BloccoValori> valori_;
-  engine::BloccoPortafoglio movimenti_{codPort_};
+  std::shared_ptr<engine::BloccoPortafoglio> movimenti_ = std::make_shared<engine::BloccoPortafoglio>(codPort_);
 };
 
 }  // namespace
@@ -332,6 +333,18 @@ Composizione analizzaPerformance(qint64 codPort, const QDate& data, const Avanza
   return Calcolo(Modo::Performance, codPort, data, avanzamento).esegui();
 }
 
+namespace {
+
+// The REG of the portfolio's product movements up to the date, its flows from those the
+// computation read.
+double regLetto(const Composizione& c, double valore, qint64 codPort, const QString& data) {
+  std::optional<engine::BloccoPortafoglio::Uso> uso;
+  if (c.movimentiLetti && c.movimentiLetti->portafoglio() == codPort) uso.emplace(*c.movimentiLetti);
+  return engine::regProdottiPortafoglio(valore, codPort, data);
+}
+
+}  // namespace
+
 TotaliComposizione totaliComposizione(qint64 codPort, const QDate& data, const Composizione& c) {
   const engine::detail::LettureComputo letture;
   TotaliComposizione t;
@@ -351,9 +364,9 @@ TotaliComposizione totaliComposizione(qint64 codPort, const QDate& data, const C
     const engine::BloccoValori::Uso uso(valori);
     t.valoreMercato = engine::valoreProdottiPortafoglio(codPort, d);
   }
-  t.regAnnuo = engine::regProdottiPortafoglio(t.valoreGriglia, codPort, d);
+  t.regAnnuo = regLetto(c, t.valoreGriglia, codPort, d);
   const double mostrato = numeroCella(text::formatMoney(t.valoreMercato));
-  engine::regProdottiPortafoglio(mostrato, codPort, d);
+  regLetto(c, mostrato, codPort, d);
   t.investito = es.RisultatiRendimento.saldoCapInvestito;
   t.variazionePerc = t.investito > 0 ? (mostrato - t.investito) * 100 / t.investito : 0;
   t.regGriglia = numeriGriglia > 0 ? c.totaleVariazioneGriglia * 36500 / numeriGriglia : 0;
@@ -372,7 +385,7 @@ TotaliPerformance totaliPerformance(qint64 codPort, const QDate& data, Composizi
   TotaliPerformance t;
   const QString d = giorno(data);
   const engine::EngineState& es = engine::state();
-  engine::regProdottiPortafoglio(0, codPort, d);
+  regLetto(c, 0, codPort, d);
   t.investito = es.RisultatiRendimento.saldoCapInvestito;
   t.numeri = es.RisultatiRendimento.numeriRendimento;
   t.primaData = engine::dataPrimoMovimentoPortafoglio(codPort);
@@ -402,7 +415,7 @@ TotaliPerformance totaliPerformance(qint64 codPort, const QDate& data, Composizi
     (g > 0 ? t.guadagniPositivi : t.guadagniNegativi) += g;
   }
   t.valoreMercato = engine::valoreProdottiPortafoglio(codPort, d);
-  t.regAnnuo = engine::regProdottiPortafoglio(t.valoreGriglia, codPort, d);
+  t.regAnnuo = regLetto(c, t.valoreGriglia, codPort, d);
   const double mostrato = numeroCella(text::formatMoney(t.valoreMercato));
   t.variazione = mostrato - t.investito;
   t.variazionePerc = t.investito > 0 ? t.variazione * 100 / t.investito : 0;

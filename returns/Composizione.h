@@ -31,7 +31,12 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <memory>
 #include <vector>
+
+namespace engine {
+class BloccoPortafoglio;
+}
 
 namespace returns {
 
@@ -57,6 +62,9 @@ struct Composizione {
   // A failure that ended the computation: the step, " in mettiprodotti() ", a line break, the
   // error number, a blank and the description. The rows written so far stay.
   QString errore;
+  // The portfolio's product movements as the computation read them: its totals take the REG's
+  // flows from them rather than reading them again.
+  std::shared_ptr<engine::BloccoPortafoglio> movimentiLetti;
 };
 
 // Called after every movement row read, with the result so far: the window lets its events run.

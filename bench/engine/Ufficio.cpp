@@ -180,14 +180,13 @@ void letturaValoriBlocco(pavimento::Lettura& l, const std::vector<qint64>& chiav
   }
 }
 
-}  // namespace
-
-void letturaComponi(pavimento::Lettura& l, qint64 codPort, const QDate& d) {
+// The statements of the computation of the composition (or of the performance) of a portfolio
+// at a date, before its totals; the products of its positions in `chiavi`.
+void letturaCalcoloComposizione(pavimento::Lettura& l, qint64 codPort, const QDate& d, std::vector<qint64>& chiavi) {
   const QString posizioni =
       "SELECT codprod, datope, quoteDopoOp, valoreDopoOp, codpac, quote FROM ProdottiMovimenti WHERE codPort = ? AND "
       "datope <= ? ORDER BY codprod ASC, datope DESC, key DESC";
   l.passo(shell::cnDbBrixo, posizioni, {codPort, d});
-  std::vector<qint64> chiavi;
   for (const QVariantList& r : pavimento::righe(shell::cnDbBrixo, posizioni, {codPort, d}))
     if (chiavi.empty() || chiavi.back() != r[0].toLongLong()) chiavi.push_back(r[0].toLongLong());
   // The catalogue rows, 256 keys a statement (the last key repeated), then each code's description.
@@ -216,7 +215,7 @@ void letturaComponi(pavimento::Lettura& l, qint64 codPort, const QDate& d) {
     l.passo(shell::cnProdotti, "SELECT \"descr\" FROM \"ProdottiCategoria\" WHERE \"key\" = ?", {c.toDouble()});
   letturaValoriBlocco(l, chiavi, d);
   l.passo(shell::cnDbBrixo,
-          "SELECT codprod, datope, importo, quote, quoteDopoOp, codpac, Bolli, Imposte, Spese, Commissioni "
+          "SELECT codprod, datope, importo, quote, quoteDopoOp, codpac, Bolli, Imposte, Spese, Commissioni, key "
           "FROM ProdottiMovimenti WHERE codport = ? ORDER BY codprod, datope, key",
           {codPort});
   // The user data and the automatic TER of the products moved, then each asset class's description.
@@ -241,18 +240,19 @@ void letturaComponi(pavimento::Lettura& l, qint64 codPort, const QDate& d) {
     if (std::find(classi.begin(), classi.end(), classe) == classi.end()) classi.push_back(classe);
   }
   for (qint64 c : classi) l.passo(shell::cnDbBrixo, "SELECT descrizione FROM TipologieUtente WHERE cod = ?", {c});
-  // The totals: the valuation's positions and their values, the REG's flows (twice), the first
-  // movement, the cash, the suspended movements.
+}
+
+// The valuation's positions at the date (their values are read after them).
+void letturaPosizioni(pavimento::Lettura& l, qint64 codPort, const QDate& d) {
   l.passo(shell::cnDbBrixo,
           "SELECT m.codprod, m.datope, m.quoteDopoOp, m.valoreDopoOp, coalesce(i.codTipoCLI, 1) AS classe "
           "FROM ProdottiMovimenti m LEFT JOIN InfoProdotti i ON i.key = m.codprod "
           "WHERE m.codport = ? AND m.datope <= ? ORDER BY m.codprod, m.datope DESC, m.key DESC",
           {codPort, d});
-  letturaValoriBlocco(l, chiavi, d);
-  for (int i = 0; i < 2; ++i)
-    l.passo(shell::cnDbBrixo,
-            "SELECT datope, importo FROM ProdottiMovimenti WHERE codport = ? AND datope <= ? ORDER BY datope, key",
-            {codPort, d});
+}
+
+// The first movement, the cash and the check of the suspended movements.
+void letturaFineTotali(pavimento::Lettura& l, qint64 codPort, const QDate& d) {
   l.passo(shell::cnDbBrixo, "SELECT datope FROM ProdottiMovimenti WHERE codport = ? ORDER BY datope, key LIMIT 1",
           {codPort});
   l.passo(shell::cnDbBrixo, "SELECT total(importo) FROM Movimenti WHERE codport = ? AND datope <= ?", {codPort, d});
@@ -265,6 +265,35 @@ void letturaComponi(pavimento::Lettura& l, qint64 codPort, const QDate& d) {
   l.passo(shell::cnDbBrixo,
           "SELECT count(*) FROM ProdottiMovimenti WHERE codport = ? AND datope <= ? AND cedDiv = 0 AND importo = 0",
           {codPort, d});
+}
+
+}  // namespace
+
+void letturaComponi(pavimento::Lettura& l, qint64 codPort, const QDate& d) {
+  std::vector<qint64> chiavi;
+  letturaCalcoloComposizione(l, codPort, d, chiavi);
+  // The totals: the valuation's positions and their values a file at once (the REG's flows come
+  // from the movements read by product), then the rest.
+  letturaPosizioni(l, codPort, d);
+  letturaValoriBlocco(l, chiavi, d);
+  letturaFineTotali(l, codPort, d);
+}
+
+void letturaPerformance(pavimento::Lettura& l, qint64 codPort, const QDate& d) {
+  std::vector<qint64> chiavi;
+  letturaCalcoloComposizione(l, codPort, d, chiavi);
+  // The totals: the valuation's positions and the value of each product held, then the rest.
+  letturaPosizioni(l, codPort, d);
+  qint64 ultimo = -1;
+  for (const QVariantList& r : pavimento::righe(shell::cnDbBrixo,
+                                                "SELECT codprod, quoteDopoOp FROM ProdottiMovimenti WHERE codport = ? "
+                                                "AND datope <= ? ORDER BY codprod, datope DESC, key DESC",
+                                                {codPort, d})) {
+    const qint64 k = r[0].toLongLong();
+    if (k != ultimo && r[1].toDouble() != 0) letturaValore(l, k, d);
+    ultimo = k;
+  }
+  letturaFineTotali(l, codPort, d);
 }
 
 Argomenti apriDaArgomenti(const QStringList& a, int prodottiMinimi, int runs, const QString& uso,

@@ -64,9 +64,14 @@ void letturaComposizione(pavimento::Lettura& l, qint64 codPort, const QDate& d);
 // positions, the catalogue rows of their products at once with the description of each code,
 // their values at the date a file at once, the portfolio's movements by product, its products'
 // user data and automatic TER at once with the description of each asset class; then the
-// totals' valuation (its positions, their values a file at once), the REG's flows twice, the
-// first movement, the cash and the check of the suspended movements.
+// totals' valuation (its positions, their values a file at once), the first movement, the cash
+// and the check of the suspended movements (the REG's flows come from the movements read by
+// product);
 void letturaComponi(pavimento::Lettura& l, qint64 codPort, const QDate& d);
+// the statements "Elabora" of the performance view runs (returns::analizzaPerformance and its
+// totals): those of "Componi", but for the totals' valuation, whose products held are valued
+// one by one.
+void letturaPerformance(pavimento::Lettura& l, qint64 codPort, const QDate& d);
 
 // A benchmark's arguments `[products] [years] [runs] [folder]`.
 struct Argomenti {

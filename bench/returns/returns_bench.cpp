@@ -149,16 +149,6 @@ void letturaLiquidita(pavimento::Lettura& l, qint64 cod, const QDate& d) {
   l.passo(shell::cnDbBrixo, "SELECT total(importo) FROM ProdottiMovimenti WHERE codport = ? AND datope <= ?", {cod, d});
 }
 
-// The composition view's reads: the composition, then the totals' valuation, flows and cash.
-pavimento::Lettura letturaComposizione(qint64 cod, const QDate& d) {
-  pavimento::Lettura l;
-  benchufficio::letturaComposizione(l, cod, d);
-  benchufficio::letturaValutazione(l, cod, d);
-  letturaFlussiProdotti(l, cod, d);
-  letturaLiquidita(l, cod, d);
-  return l;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -346,7 +336,11 @@ int main(int argc, char** argv) {
   QWidget* performance = bottoneVista("AnalisiPerformance", kPortafoglio);
   inTurni(
       "Performance (10,000 movements)", "AnalisiPerformance", [&] { pavimento::clicca(performance, "SSCommand1"); },
-      calcolo(kPortafoglio, true), letturaComposizione(kPortafoglio, fine));
+      calcolo(kPortafoglio, true), [&] {
+        pavimento::Lettura l;
+        benchufficio::letturaPerformance(l, kPortafoglio, fine);
+        return l;
+      }());
 
   // ---- the product return view: "Visualizza ed Elabora" on product 1 (200 movements) ---------------
   const qint64 prod = 1;

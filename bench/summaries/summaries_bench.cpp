@@ -13,11 +13,12 @@
 // not counted:
 //   - the inquiry's "Ricerca " on "Lista portafogli" with "TUTTI" at 29/12/2023 (every portfolio
 //     listed with its figures), and the engine calls it makes, timed alone (the products' value
-//     and their REG of every portfolio), beside the reads they stand on, bare and as the floor
-//     (bench/engine/Pavimento.h): the portfolios, the products moved up to the date with the
-//     newest value of each in the file of the date and in the manual values (read once for the
-//     whole list, as the list reads them), and for each portfolio its movements with their asset
-//     class and the flows of its REG;
+//     and their REG of every portfolio), beside the statements a search runs, bare and as the
+//     floor (bench/engine/Pavimento.h): the portfolios listed, the last global value and cash
+//     movement of every portfolio, the product movements of the listed portfolios up to the date
+//     (256 portfolios a statement) with the asset class of the products moved, and the newest
+//     value of each of those products in the file of the date and in the manual values (one
+//     statement each for the whole list);
 //   - `Anaporta` of product 500 opened as its opener opens it (its controls written, then shown:
 //     its activation lists the holders and draws the all-portfolio chart), and its list alone,
 //     beside the reads they stand on, bare and as the floor: the product's movements joined with
@@ -36,6 +37,7 @@
 #include "bench/engine/Ufficio.h"
 #include "bench/engine/Vista.h"
 #include "clients/Register.h"
+#include "engine/Comune.h"
 #include "engine/Portafoglio.h"
 #include "engine/Rendimenti.h"
 #include "engine/State.h"
@@ -129,52 +131,56 @@ int main(int argc, char** argv) {
   std::vector<qint64> codici;
   for (const portfolios::PortafoglioInquiry& p : scelti) codici.push_back(p.codPort);
   pavimento::Lettura inquiry;
+  // The statements of a search, as it runs them: the portfolios listed, the last global value
+  // and the last cash movement of every portfolio, the product movements of the listed
+  // portfolios up to the date (256 portfolios a statement) with the asset class of the products
+  // they moved (256 products a statement), and the newest value of each of those products in the
+  // file of the date and in the manual values (one statement each for them all).
   inquiry.passo(shell::cnDbBrixo,
                 "SELECT p.codPort, p.titoloPort, p.oggetto, p.datapertura, p.dataStato, t.descr AS descrTipologia, "
-                "t.codTipologia AS trovata, s.descr AS descrStato FROM Portafogli p "
-                "LEFT JOIN Tipologie t ON t.codTipologia = p.tipologia LEFT JOIN StatoPort s ON s.codStato = p.stato");
-  // The products moved in the listed portfolios, and their newest values at the date read once
-  // for the whole list: one indexed seek a product in the file of the date and in the manual
-  // values, in one statement each, as the list reads them.
-  const QString mossi = "SELECT DISTINCT codport, codprod FROM ProdottiMovimenti WHERE datope <= ?";
-  inquiry.passo(shell::cnDbBrixo, mossi, {kData});
+                "t.codTipologia AS trovata, s.descr AS descrStato "
+                "FROM Portafogli p LEFT JOIN Tipologie t ON t.codTipologia = p.tipologia "
+                "LEFT JOIN StatoPort s ON s.codStato = p.stato "
+                "WHERE substr(coalesce(p.titoloPort, ''), 1, 1) COLLATE NOCASE BETWEEN ? AND ? "
+                "ORDER BY p.titoloPort, p.codPort",
+                {"a", "zzzz"});
+  inquiry.passo(shell::cnDbBrixo, "SELECT codport, datadep, valore FROM Deptito ORDER BY codport, datadep DESC, keydep DESC");
+  inquiry.passo(shell::cnDbBrixo,
+                "SELECT codport, datope, importo FROM Movimenti WHERE datope <= ? ORDER BY codport, datope DESC, keyMov DESC",
+                {shell::oggi()});
+  std::sort(codici.begin(), codici.end());
   std::vector<qint64> prodotti;
-  for (const QVariantList& r : pavimento::righe(shell::cnDbBrixo, mossi, {kData})) prodotti.push_back(r[1].toLongLong());
+  engine::detail::perChiavi(codici, [&](const QString& elenco, QVariantList& parametri) {
+    parametri << kData;
+    const QString sql = "SELECT codport, codprod, datope, quoteDopoOp, valoreDopoOp, importo FROM ProdottiMovimenti "
+                        "WHERE codport IN (" + elenco + ") AND datope <= ? ORDER BY codport, datope, key";
+    inquiry.passo(shell::cnDbBrixo, sql, parametri);
+    for (const QVariantList& r : pavimento::righe(shell::cnDbBrixo, sql, parametri)) prodotti.push_back(r[1].toLongLong());
+  });
   std::sort(prodotti.begin(), prodotti.end());
   prodotti.erase(std::unique(prodotti.begin(), prodotti.end()), prodotti.end());
-  size_t posti = 1;
-  while (posti < prodotti.size()) posti *= 2;
-  QString chiavi = "(?)";
-  QVariantList perChiave;
-  for (size_t i = 1; i < posti; ++i) chiavi += ",(?)";
-  for (size_t i = 0; i < posti; ++i) perChiave << (i < prodotti.size() ? QVariant(prodotti[i]) : QVariant());
+  engine::detail::perChiavi(prodotti, [&](const QString& elenco, QVariantList& parametri) {
+    inquiry.passo(shell::cnDbBrixo, "SELECT key, codTipoCLI FROM InfoProdotti WHERE key IN (" + elenco + ") ORDER BY rowid",
+                  parametri);
+  });
   for (const bool manuali : {false, true}) {
     const QString tabella = manuali ? "ValoriProdPers" : "ValoriProdotti";
+    QVariantList perChiave;
+    const QString chiavi = engine::detail::elencoChiavi(prodotti, 0, prodotti.size(), "(?)", perChiave);
     inquiry.passo(manuali ? QString(shell::cnDbBrixo) : benchufficio::fileDeiValori(kData),
                   "WITH k(key) AS (VALUES " + chiavi + ") SELECT k.key, v.data, v.valore FROM k JOIN " + tabella +
                       " v ON v.rowid = (SELECT rowid FROM " + tabella + " WHERE key = k.key AND data <= ? ORDER BY data DESC" +
                       (manuali ? ", rowid DESC" : "") + " LIMIT 1)",
                   perChiave + QVariantList{kData});
   }
-  for (qint64 c : codici) {
-    inquiry.passo(shell::cnDbBrixo,
-                  "SELECT m.codprod, m.datope, m.quoteDopoOp, m.valoreDopoOp, coalesce(i.codTipoCLI, 1) AS classe "
-                  "FROM ProdottiMovimenti m LEFT JOIN InfoProdotti i ON i.key = m.codprod "
-                  "WHERE m.codport = ? AND m.datope <= ? ORDER BY m.codprod, m.datope DESC, m.key DESC",
-                  {c, kData});
-    inquiry.passo(
-        shell::cnDbBrixo,
-        "SELECT datope, importo FROM ProdottiMovimenti WHERE codport = ? AND datope <= ? ORDER BY datope, key",
-        {c, kData});
-  }
   const auto motore = [&] {
     portfolios::ValutazioneLista lista(scelti, kData);  // as the list values its rows
-    for (qint64 c : codici) {
-      engine::BloccoValori::Uso uso(lista.valori());
-      const double v = engine::valoreProdottiPortafoglio(c, data);
+    for (const portfolios::PortafoglioInquiry& p : scelti) {
+      portfolios::ValutazioneLista::Uso uso(lista);
+      const double v = engine::valoreProdottiPortafoglio(p.codPort, data);
       if (v != 0) {
         engine::state().RisultatiRendimento.numeriRendimento = 0;
-        engine::regProdottiPortafoglio(v, c, data);
+        engine::regProdottiPortafoglio(v, p.codPort, data);
       }
     }
   };
@@ -235,9 +241,10 @@ int main(int argc, char** argv) {
        {QString("inquiry \"TUTTI\" (%1 portfolios): the engine calls alone").arg(elencati), t1[1], t1[2], t1[3]},
        vistaAna,
        {ana500 + ": the list's rows (elencaDetentori)", t2[1], t2[4], t2[5]}},
-      "Floors: the inquiry's, the portfolios read, the products moved up to the date and the newest value of each "
-      "in the file of the date and in the manual values (one statement each for all), then for each portfolio its "
-      "movements with their asset class and the flows of its REG; Anaporta's, its movements "
+      "Floors: the inquiry's, the portfolios listed, the last global value and cash movement of every portfolio, "
+      "the product movements of the listed portfolios up to the date (256 portfolios a statement) with the asset "
+      "class of the products moved, and the newest value of each of those products in the file of the date and in "
+      "the manual values (one statement each for all); Anaporta's, its movements "
       "joined with their portfolios and (for the view) the product's values over the chart's 16 months.");
   pavimento::tabella(QString("The texts the inquiry shows after \"Ricerca \" (median of %1 runs) and Anaporta's list "
                              "once opened, drawn bare; Anaporta opened with no rows (median of %2 runs)")

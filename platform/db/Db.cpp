@@ -1011,15 +1011,16 @@ struct RowLoop {
 
 namespace {
 // Runs `one()` for every row of `s` while it returns true, under the rules of a row loop: a
-// callback that runs a second or more is a fault of the program.
+// callback that runs a second or more is a fault of the program. Each row's callback is timed
+// on the coarse clock, as the pace of events is: it is read without asking the hardware, and
+// its grain of a few milliseconds is nothing beside the second watched for.
 template <class S, class F>
 void rowLoop(S& s, F one) {
   const RowLoop inLoop;
-  QElapsedTimer callback;
   while (s.next()) {
-    callback.start();
+    const qint64 inizio = coarseNowMs();
     const bool more = one();
-    if (callback.elapsed() >= kLongRowCallbackMs) rowLoopFault("un'elaborazione di un secondo o più");
+    if (coarseNowMs() - inizio >= kLongRowCallbackMs) rowLoopFault("un'elaborazione di un secondo o più");
     if (!more) break;
   }
 }

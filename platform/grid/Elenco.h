@@ -12,6 +12,7 @@
 //   e.righe.push_back({"Rossi", text::formatMoney(1234.567, mostrato)});   // "1.234,57"
 //   importi.push_back(mostrato);                                           // 1234.57
 #include <QStringList>
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -23,7 +24,9 @@ const QString& testoNumero(int k);
 
 struct Elenco {
   std::vector<QStringList> righe;
-  std::vector<std::vector<double>> numeri;  // by grid column; empty: none given
+  // By grid column; empty: none given. A column's numbers stay where they are while room is made
+  // for a later column: a service holds each column it fills.
+  std::deque<std::vector<double>> numeri;
 
   // The numbers of grid column `col`, made room for.
   std::vector<double>& numeriDi(int col) {

@@ -727,7 +727,8 @@ void FlexGrid::fill(std::vector<QStringList>&& rows) {
 void FlexGrid::fill(const std::vector<QStringList>& rows) { fill(std::vector<QStringList>(rows)); }
 
 void FlexGrid::fillWithNumbers(Elenco&& list) {
-  model_->adopt(std::move(list.righe), std::move(list.numeri));
+  model_->adopt(std::move(list.righe), std::vector<std::vector<double>>(std::make_move_iterator(list.numeri.begin()),
+                                                                        std::make_move_iterator(list.numeri.end())));
   fitColumns(FixedCols(), Cols() - 1);
   layoutNow();
 }

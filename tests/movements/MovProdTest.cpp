@@ -918,7 +918,7 @@ TEST(MovProd, TheRowsSourceGivesTheRowsTextsAndBoundsItsFigures) {
     std::vector<std::vector<double>> numeri;
     const auto sorgente = righeMovimentiProdotti(righe, numeri);
     const grid::Elenco elenco = elencoMovimentiProdotti(righe);
-    ASSERT_EQ(numeri, elenco.numeri);
+    ASSERT_EQ(numeri, std::vector<std::vector<double>>(elenco.numeri.begin(), elenco.numeri.end()));
     ASSERT_TRUE(testsupport::sorgenteComeRighe(*sorgente, elenco.righe, kNumColonneProdotti + 1)) << "round " << giro;
   }
 }

@@ -699,6 +699,22 @@ TEST(Grid, SortsOnTheNumbersGivenWithTheTexts) {
   tag.clear();
   g.sortByHeading(1, tag);
   EXPECT_EQ(colonna(g, 1), QStringList({"due", "tre", "uno"}));
+
+  // Each column filled through the reference first given for it, while room is made for others.
+  grid::Elenco f;
+  std::vector<double>& prima = f.numeriDi(1);
+  std::vector<double>& seconda = f.numeriDi(2);
+  for (int c = 3; c < 40; ++c) f.numeriDi(c);
+  f.righe = {{"1", "tre", "alfa"}, {"2", "uno", "beta"}};
+  prima = {3, 1};
+  seconda = {2, 1};
+  g.fillWithNumbers(std::move(f));
+  tag.clear();
+  g.sortByHeading(1, tag);
+  EXPECT_EQ(colonna(g, 1), QStringList({"uno", "tre"}));
+  tag.clear();
+  g.sortByHeading(2, tag);
+  EXPECT_EQ(colonna(g, 2), QStringList({"beta", "alfa"}));
 }
 
 // The rows kept keep their texts and colours, in the order given; the rest go.
