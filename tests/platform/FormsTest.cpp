@@ -973,6 +973,7 @@ TEST(Grid, RowsGivenAgainInTheSameShapePaintTheBodyAloneAndScrollBarsAsTheyChang
   {
     Dipinti dipinti;
     for (QObject* o : guardati) o->installEventFilter(&dipinti);
+    g->setRows(2);  // emptied first, as a window does before it computes the rows again
     g->fill(righe(40, "Bianchi"));
     finoAQuiete();
     EXPECT_EQ(dipinti.n[g->viewport()], 1);
