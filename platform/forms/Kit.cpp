@@ -332,9 +332,11 @@ class PostoAvanzamento : public QWidget {
 
 QLabel* makeTextField(QWidget* parent, const QString& name) { return make<CampoTesto>(parent, name); }
 
-Avanzamento::Avanzamento(std::initializer_list<QWidget*> mostrati) : mostrati_(mostrati.begin(), mostrati.end()) {
-  quando_ = std::make_unique<db::WhenWorkLasts>([this] {
+Avanzamento::Avanzamento(std::initializer_list<QWidget*> mostrati, std::function<void()> allaComparsa)
+    : mostrati_(mostrati.begin(), mostrati.end()) {
+  quando_ = std::make_unique<db::WhenWorkLasts>([this, allaComparsa = std::move(allaComparsa)] {
     mostrato_ = true;
+    if (allaComparsa) allaComparsa();
     for (QWidget* w : mostrati_)
       if (w) w->show();
     // A paint at once paints whatever is due in its window: one for each window.

@@ -124,12 +124,16 @@ void holdSizeForTexts(QAbstractButton* button, const QStringList& texts);
 // window paints once, with its results. The work's steps are reported at the pace
 // (db::progressAtPace, paintAtPace), which shows nothing before then either. The input that
 // writes is held while events run in the middle of the work, as ever (db::ComputationEvents).
-//   forms::Avanzamento avanzamento({fraAttendi_});
+// `allaComparsa`, when given, runs just before they show: what the window changes only for a
+// work that lasts (its commands turned off, the figures of the last work cleared while the new
+// ones come), so that a short work changes them with its results alone and its window repaints
+// none of what it leaves as it was.
+//   forms::Avanzamento avanzamento({fraAttendi_}, [&] { fraComandi1_->setEnabled(false); });
 //   composizione_ = calcola(cod, data, [&](const Composizione& c) { db::progressAtPace([&] { ... }); });
 //   avanzamento.fine();
 class Avanzamento {
  public:
-  explicit Avanzamento(std::initializer_list<QWidget*> mostrati = {});
+  explicit Avanzamento(std::initializer_list<QWidget*> mostrati = {}, std::function<void()> allaComparsa = {});
   ~Avanzamento();
   Avanzamento(const Avanzamento&) = delete;
   Avanzamento& operator=(const Avanzamento&) = delete;

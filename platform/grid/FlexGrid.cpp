@@ -17,7 +17,9 @@
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <numeric>
+#include <unordered_map>
 
 #include "platform/forms/Gesto.h"
 #include "platform/grid/Elenco.h"
@@ -37,12 +39,15 @@ QStringView firstLine(const QString& t) {
 }  // namespace
 
 // Paints a cell exactly as the style paints an item of a view, with the text of a plain cell laid
-// out once. The style lays out a cell's text four times over (to place the text, to find whether
-// it must be cut short, and to draw it): a list of a few hundred cells on show spends most of its
-// paint shaping the same texts again. A plain cell (one line of text that fits its width, no
-// icon, no check box, not the cell with the focus frame) has its background, selection and frame
-// painted by the style with no text, then its text drawn from one layout, placed and coloured as
-// the style places and colours it; any other cell is painted by the style as it stands.
+// out once and kept. The style lays out a cell's text four times over at every paint (to place
+// the text, to find whether it must be cut short, and to draw it), and a list painted again with
+// the same texts (its rows refilled as they were, a row selected, the window uncovered) would
+// spend most of its paint shaping them again. A plain cell (one line of text that fits its
+// width, no icon, no check box, not the cell with the focus frame) has its background, selection
+// and frame painted by the style with no text, then its text drawn from its layout, placed and
+// coloured as the style places and colours it; any other cell is painted by the style as it
+// stands. The layouts are kept by text, font, width and alignment (a cell whose text, font or
+// width changes is laid out anew), a few thousand at most.
 class FlexGrid::PittoreCelle : public QStyledItemDelegate {
  public:
   using QStyledItemDelegate::QStyledItemDelegate;
@@ -69,77 +74,84 @@ class FlexGrid::PittoreCelle : public QStyledItemDelegate {
     // The text's place: the cell less the style's margins, and the single line aligned in it.
     const int margine = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, w) + 1;
     const QRect spazio = opt.rect.adjusted(margine, 0, -margine, 0);
-    // The style paints nothing of a cell that is neither selected nor given a background (the
-    // view has painted the grid's base under it).
-    const bool sfondo = (opt.state & QStyle::State_Selected) || opt.backgroundBrush.style() != Qt::NoBrush;
-    const auto dipingiSfondo = [&] {  // the cell as the style paints it, without its text
-      if (!sfondo) return;
-      QStyleOptionViewItem senzaTesto = opt;
-      senzaTesto.text.clear();
-      style->drawControl(QStyle::CE_ItemViewItem, &senzaTesto, p, w);
-    };
-    // A text aligned to the left that surely fits its place needs no layout to be placed: it is
-    // drawn from its start, on the baseline the layout would give it.
-    const auto* griglia = qobject_cast<const FlexGrid*>(parent());
-    const Qt::Alignment orizzontale = QStyle::visualAlignment(opt.direction, opt.displayAlignment) &
-                                      (Qt::AlignLeft | Qt::AlignRight | Qt::AlignHCenter | Qt::AlignJustify);
-    if (griglia && (orizzontale == Qt::AlignLeft || orizzontale == 0)) {  // wrapped or not: it fits
-      int stima = -1;
-      if (opt.font == griglia->font()) stima = griglia->estimate(opt.text, false);
-      else if (opt.font == grassetto(griglia->font())) stima = griglia->estimate(opt.text, true);
-      if (stima >= 0 && stima + int(opt.text.size()) / 2 + 2 <= spazio.width()) {
-        dipingiSfondo();
-        const QFontMetricsF fm(opt.font);
-        const QSize alto = QSizeF(0, fm.ascent() + fm.descent()).toSize();
-        const QRect posto = QStyle::alignedRect(Qt::LayoutDirectionAuto, opt.displayAlignment, QSize(1, alto.height()), spazio);
-        p->save();
-        p->setClipRect(opt.rect);
-        p->setFont(opt.font);
-        p->setPen(colore(opt));
-        p->drawText(QPointF(spazio.x(), posto.top() + fm.ascent()), opt.text);
-        p->restore();
-        return;
-      }
-    }
-    QTextOption o;
-    o.setWrapMode(opt.features & QStyleOptionViewItem::WrapText ? QTextOption::WordWrap : QTextOption::ManualWrap);
-    o.setTextDirection(opt.direction);
-    o.setAlignment(QStyle::visualAlignment(opt.direction, opt.displayAlignment));
-    QTextLayout testo(opt.text, opt.font);
-    testo.setTextOption(o);
-    testo.beginLayout();
-    QTextLine riga = testo.createLine();
-    bool una = riga.isValid();
-    if (una) {
-      riga.setLineWidth(spazio.width());
-      riga.setPosition(QPointF(0, 0));
-      una = !testo.createLine().isValid() && riga.naturalTextWidth() <= spazio.width();
-    }
-    testo.endLayout();
-    if (!una) {  // wrapped or cut short: the style's own way
+    const Forma& forma = formaDi(opt, spazio.width());
+    if (!forma.una) {  // wrapped or cut short: the style's own way
       style->drawControl(QStyle::CE_ItemViewItem, &opt, p, w);
       return;
     }
-    const QRect posto = QStyle::alignedRect(Qt::LayoutDirectionAuto, opt.displayAlignment,
-                                            testo.boundingRect().size().toSize(), spazio);
-    dipingiSfondo();
+    const QRect posto = QStyle::alignedRect(Qt::LayoutDirectionAuto, opt.displayAlignment, forma.misura, spazio);
+    // The style paints nothing of a cell that is neither selected nor given a background (the
+    // view has painted the grid's base under it).
+    if ((opt.state & QStyle::State_Selected) || opt.backgroundBrush.style() != Qt::NoBrush) {
+      QStyleOptionViewItem senzaTesto = opt;
+      senzaTesto.text.clear();
+      style->drawControl(QStyle::CE_ItemViewItem, &senzaTesto, p, w);
+    }
     p->save();
     p->setClipRect(opt.rect);
     p->setPen(colore(opt));
-    testo.draw(p, QPointF(spazio.x(), posto.top()));
+    forma.testo.draw(p, QPointF(spazio.x(), posto.top()));
     p->restore();
   }
 
  private:
+  // A text laid out in its place: whether it stands on one line that fits, and its size.
+  struct Forma {
+    QTextLayout testo;
+    bool una = false;
+    QSize misura;
+  };
+  struct Chiave {
+    QString testo;
+    QFont font;
+    int larghezza;
+    int modo;  // alignment and wrap
+    bool operator==(const Chiave& o) const {
+      return larghezza == o.larghezza && modo == o.modo && testo == o.testo && font == o.font;
+    }
+  };
+  struct Hash {
+    size_t operator()(const Chiave& k) const { return qHashMulti(0, k.testo, k.font, k.larghezza, k.modo); }
+  };
+  static constexpr size_t kFormeTenute = 4096;
+
+  // The layout of the cell's text in a place `larghezza` wide, as the style makes it: kept, or
+  // made and kept.
+  const Forma& formaDi(const QStyleOptionViewItem& opt, int larghezza) const {
+    const Qt::Alignment allineamento = QStyle::visualAlignment(opt.direction, opt.displayAlignment);
+    const bool aCapo = opt.features & QStyleOptionViewItem::WrapText;
+    Chiave k{opt.text, opt.font, larghezza, int(allineamento) * 2 + (aCapo ? 1 : 0)};
+    if (auto i = forme_.find(k); i != forme_.end()) return *i->second;
+    if (forme_.size() >= kFormeTenute) forme_.clear();
+    auto forma = std::make_unique<Forma>();
+    QTextOption o;
+    o.setWrapMode(aCapo ? QTextOption::WordWrap : QTextOption::ManualWrap);
+    o.setTextDirection(opt.direction);
+    o.setAlignment(allineamento);
+    QTextLayout& testo = forma->testo;
+    testo.setText(opt.text);
+    testo.setFont(opt.font);
+    testo.setTextOption(o);
+    testo.setCacheEnabled(true);  // the shaped glyphs are kept with the layout
+    testo.beginLayout();
+    QTextLine riga = testo.createLine();
+    bool una = riga.isValid();
+    if (una) {
+      riga.setLineWidth(larghezza);
+      riga.setPosition(QPointF(0, 0));
+      una = !testo.createLine().isValid() && riga.naturalTextWidth() <= larghezza;
+    }
+    testo.endLayout();
+    forma->una = una;
+    forma->misura = testo.boundingRect().size().toSize();
+    return *forme_.emplace(std::move(k), std::move(forma)).first->second;
+  }
+
   // The text's colour as the style gives it.
   static QColor colore(const QStyleOptionViewItem& opt) {
     QPalette::ColorGroup gruppo = opt.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
     if (gruppo == QPalette::Normal && !(opt.state & QStyle::State_Active)) gruppo = QPalette::Inactive;
     return opt.palette.color(gruppo, opt.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text);
-  }
-  static QFont grassetto(QFont f) {
-    f.setBold(true);
-    return f;
   }
 
   // Printable characters only: no line or paragraph break, tab or other control to lay out.
@@ -150,6 +162,8 @@ class FlexGrid::PittoreCelle : public QStyledItemDelegate {
     }
     return true;
   }
+
+  mutable std::unordered_map<Chiave, std::unique_ptr<Forma>, Hash> forme_;
 };
 FlexGrid::FlexGrid(QWidget* parent) : QTableView(parent), model_(new GridModel(this)) {
   setModel(model_);
@@ -707,6 +721,32 @@ void FlexGrid::paintEvent(QPaintEvent* e) {
       if (!hh->isSectionHidden(col) && columnViewportPosition(col) == area.left())
         p.fillRect(QRect(area.left(), area.top(), 1, area.height()), colore);
     }
+  }
+}
+
+// The view sets its scroll bars again at every layout of its rows, and raises each one's holder
+// over the other as it does: a holder raised is painted again, its bar and what lies beneath it
+// (the grid's frame, the window) with it, though neither moved nor changed. The holders are
+// painted here only where they changed (moved, resized, shown or hidden); a bar whose range or
+// value changes paints itself, as ever.
+void FlexGrid::updateGeometries() {
+  struct Contenitore {
+    QWidget* w;
+    QRect dove;
+    bool visibile, spento;
+  };
+  std::vector<Contenitore> contenitori;
+  for (QScrollBar* bar : {horizontalScrollBar(), verticalScrollBar()}) {
+    QWidget* c = bar ? bar->parentWidget() : nullptr;
+    if (!c || c == this || c == viewport()) continue;
+    contenitori.push_back({c, c->geometry(), c->isVisible(), c->testAttribute(Qt::WA_UpdatesDisabled)});
+    c->setAttribute(Qt::WA_UpdatesDisabled, true);
+  }
+  QTableView::updateGeometries();
+  for (const Contenitore& c : contenitori) {
+    c.w->setAttribute(Qt::WA_UpdatesDisabled, c.spento);
+    if (c.w->geometry() == c.dove && c.w->isVisible() == c.visibile) continue;
+    if (QWidget* sotto = c.w->parentWidget()) sotto->update(c.dove | c.w->geometry());
   }
 }
 

@@ -162,6 +162,7 @@ class FlexGrid : public QTableView {
   bool event(QEvent* e) override;
   bool eventFilter(QObject* o, QEvent* e) override;
   void paintEvent(QPaintEvent* e) override;
+  void updateGeometries() override;
 
  private:
   class PittoreCelle;  // its cells' painter

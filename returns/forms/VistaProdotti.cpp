@@ -362,24 +362,33 @@ void VistaProdotti::dtpDataRif_LostFocus() {
 
 void VistaProdotti::SSCommand1_Click() {
   if (inCorso_) return;
-  lbInfo_->clear();
+  lbInfo_->setText(QString());  // (clear() would repaint it when it is empty already)
   if (codporta_->text() == "0") {
     ui::msgBox("Nessun portafoglio selezionato!", ui::vbExclamation);
     return;
   }
   pulisciGriglia();
-  azzeraTotali(true);
-  fraTotali_->setTitle(titoloTotali());
   azzeraSomme();
   const qint64 cod = codice();
   const QDate data = dtpDataRif_->date();
 
-  // While it runs, window events are let through once it lasts, with its wait band; the command
-  // bar stays off so that nothing starts inside the computation.
+  // The totals of the last work read "0,00" while the new ones are computed, and the command bar
+  // is off so that nothing starts inside the computation, once the work lasts and lets window
+  // events through with its wait band. A shorter work writes its totals over the last ones at its
+  // end and leaves the bar as it is: what it shows as before is not painted again.
   inCorso_ = true;
-  fraComandi1_->setEnabled(false);
+  bool azzerati = false;
+  const auto azzera = [&] {
+    if (azzerati) return;
+    azzerati = true;
+    azzeraTotali(true);
+    fraTotali_->setTitle(titoloTotali());
+  };
   gridprodo_->setRedraw(false);
-  forms::Avanzamento avanzamento({fraAttendi_});
+  forms::Avanzamento avanzamento({fraAttendi_}, [&] {
+    azzera();
+    fraComandi1_->setEnabled(false);
+  });
   totaleValore_ = 0;
   composizione_ = calcola(cod, data, [&](const Composizione& c) {
     db::progressAtPace([&] {
@@ -387,23 +396,33 @@ void VistaProdotti::SSCommand1_Click() {
     });
   });
   totaleValore_ = composizione_.totaleValore;
+  // The line below the grid, written once: with the cash of a "Totale" portfolio when it has it.
+  QString linea = composizione_.lbprod, infoStampa = composizione_.lbprod;
+  const auto scriviLinea = [&] {
+    lbprod_->setText(linea);
+    txtInfoStampa_->setText(infoStampa);
+  };
   if (!composizione_.movimenti) {
+    azzera();
     gridprodo_->setRedraw(true);
     ui::msgBox(kNessunProdotto, ui::vbExclamation);
-    lbprod_->setText(composizione_.lbprod);
-    txtInfoStampa_->setText(composizione_.lbprod);
+    scriviLinea();
   } else {
     scriviRighe();
-    lbprod_->setText(composizione_.lbprod);
-    txtInfoStampa_->setText(composizione_.lbprod);
-    if (!composizione_.errore.isEmpty()) ui::msgBox(composizione_.errore);
-    else mostraTotali(cod, data);
+    if (!composizione_.errore.isEmpty()) {
+      scriviLinea();
+      azzera();
+      ui::msgBox(composizione_.errore);
+    } else {
+      mostraTotali(cod, data);
+    }
   }
   if (cbTipoGestione_->currentIndex() == 2) {
-    const LineaLiquidita l = lineaLiquidita(cod, data, totaleValore_, lbprod_->text(), txtInfoStampa_->text());
-    lbprod_->setText(l.lbprod);
-    txtInfoStampa_->setText(l.infoStampa);
+    const LineaLiquidita l = lineaLiquidita(cod, data, totaleValore_, linea, infoStampa);
+    linea = l.lbprod;
+    infoStampa = l.infoStampa;
   }
+  scriviLinea();
   avanzamento.fine();
   gridprodo_->setRedraw(true);
   shell::state().flagNavigazione = 0;

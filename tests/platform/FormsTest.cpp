@@ -27,6 +27,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <random>
 
 #include "platform/db/Db.h"
 #include "platform/forms/Forms.h"
@@ -925,12 +926,80 @@ TEST(Grid, RedrawOnAgainPaintsTheBodyOnceAndNotTheWindowBeneath) {
   EXPECT_EQ(g->TextMatrix(2, 1), "Gialli");
 }
 
+// What the window shows of a widget is the widget as it stands now.
+bool mostraComeSta(QWidget& finestra, QWidget* w) {
+  const QRect dove(w->mapTo(&finestra, QPoint()), w->size());
+  const QImage mostrata = finestra.screen()->grabWindow(finestra.winId(), dove.x(), dove.y(), dove.width(),
+                                                       dove.height()).toImage().convertToFormat(QImage::Format_RGB32);
+  return mostrata == w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
 // What the window shows of the grid's body is the body as it stands now.
-bool mostraIlCorpoComeSta(QWidget& finestra, grid::FlexGrid& g) {
-  const QRect corpo(g.viewport()->mapTo(&finestra, QPoint()), g.viewport()->size());
-  const QImage mostrata = finestra.screen()->grabWindow(finestra.winId(), corpo.x(), corpo.y(), corpo.width(),
-                                                       corpo.height()).toImage().convertToFormat(QImage::Format_RGB32);
-  return mostrata == g.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+bool mostraIlCorpoComeSta(QWidget& finestra, grid::FlexGrid& g) { return mostraComeSta(finestra, g.viewport()); }
+
+// Rows given again in the same shape (as many, as wide) paint the grid's body alone: its scroll
+// bars, its frame and the window beneath are left as they were, though the view lays its scroll
+// bars out again. Rows that show, hide or move a scroll bar have it painted, and what the window
+// shows of the grid is the grid as it stands.
+TEST(Grid, RowsGivenAgainInTheSameShapePaintTheBodyAloneAndScrollBarsAsTheyChange) {
+  const auto righe = [](int n, const QString& nome) {
+    std::vector<QStringList> r;
+    for (int i = 1; i <= n; ++i) r.push_back({QString::number(i), nome + " " + QString::number(i), "1.234,56"});
+    return r;
+  };
+  const auto finoAQuiete = [] {
+    for (int i = 0; i < 10; ++i) QCoreApplication::processEvents();
+  };
+  QWidget finestra;
+  finestra.resize(420, 320);
+  auto* g = new grid::FlexGrid(&finestra);
+  g->setGeometry(10, 10, 400, 300);
+  g->setHeadings({{"Nr.", 400}, {"Nome", 4000}, {"Importo", 3000}});
+  g->fill(righe(40, "Rossi"));
+  finestra.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&finestra));
+  finoAQuiete();
+  QScrollBar* verticale = g->verticalScrollBar();
+  QScrollBar* orizzontale = g->horizontalScrollBar();
+  ASSERT_TRUE(verticale->isVisible());
+  ASSERT_TRUE(orizzontale->isVisible());
+  struct Dipinti : QObject {
+    std::map<const QObject*, int> n;
+    bool eventFilter(QObject* o, QEvent* e) override {
+      if (e->type() == QEvent::Paint) ++n[o];
+      return false;
+    }
+  };
+  const std::vector<QObject*> guardati = {&finestra, g, g->viewport(), verticale, orizzontale};
+  {
+    Dipinti dipinti;
+    for (QObject* o : guardati) o->installEventFilter(&dipinti);
+    g->setRows(2);  // emptied first, as a window does before it computes the rows again
+    g->fill(righe(40, "Bianchi"));
+    finoAQuiete();
+    EXPECT_EQ(dipinti.n[g->viewport()], 1);
+    EXPECT_EQ(dipinti.n[verticale], 0);
+    EXPECT_EQ(dipinti.n[orizzontale], 0);
+    EXPECT_EQ(dipinti.n[g], 0);
+    EXPECT_EQ(dipinti.n[&finestra], 0);
+  }
+  const struct {
+    const char* nome;
+    int righe;
+    bool verticale;
+  } casi[] = {{"fewer rows: no vertical bar", 3, false}, {"the vertical bar back", 40, true}, {"its range longer", 400, true}};
+  for (const auto& caso : casi) {
+    Dipinti dipinti;
+    for (QObject* o : guardati) o->installEventFilter(&dipinti);
+    g->fill(righe(caso.righe, "Verdi"));
+    finoAQuiete();
+    EXPECT_EQ(verticale->isVisible(), caso.verticale) << caso.nome;
+    if (caso.verticale) {
+      EXPECT_GE(dipinti.n[verticale], 1) << caso.nome;
+      EXPECT_TRUE(mostraComeSta(finestra, verticale)) << caso.nome;
+    }
+    EXPECT_TRUE(mostraComeSta(finestra, orizzontale)) << caso.nome;
+    EXPECT_TRUE(mostraComeSta(finestra, g)) << caso.nome;
+  }
 }
 
 // Rows that widen their columns, given at once or written within a Lotto: the grid's body is
@@ -1154,6 +1223,54 @@ TEST(Grid, PaintsItsCellsAsTheStylePaintsAViewsItems) {
   QApplication::processEvents();
   ASSERT_EQ(vista.viewport()->size(), g.viewport()->size());
   EXPECT_TRUE(vista.viewport()->grab().toImage() == g.viewport()->grab().toImage());
+}
+
+// The texts' layouts kept from one paint to the next draw what the style draws: painted again,
+// and again once a cell's text, font, colour or column width has changed (a text of the same
+// length, a cell made bold, a column widened, texts of a seeded mix of letters, digits, accents
+// and Greek, left, right and centred), the grid is pixel for pixel what the style paints.
+TEST(Grid, PaintsAgainFromItsKeptLayoutsAsTheStylePaints) {
+  grid::FlexGrid g;
+  g.setHeadings({{"Nr.", 400}, {"Nome", 2500}, {"Importo", 1500}, {"Note", 1500}});
+  g.setColAlignment(2, Qt::AlignRight);
+  g.setColAlignment(3, Qt::AlignHCenter);
+  std::mt19937 caso(110);
+  const QString lettere = QString::fromUtf8("abcdefghijklmnopqrstuvwxyzàèéìòùABCXYZ0123456789.,-/ ΑΒΓΔ%€");
+  const auto parola = [&] {
+    QString t;
+    for (int n = 1 + int(caso() % 14); n > 0; --n) t += lettere[int(caso() % lettere.size())];
+    return t;
+  };
+  std::vector<QStringList> righe;
+  for (int r = 1; r <= 12; ++r) righe.push_back({QString::number(r), parola(), parola(), parola()});
+  g.fill(righe);
+  g.resize(700, 300);
+  QAbstractItemDelegate* nostro = g.itemDelegate();
+  const auto rimetti = [&] { g.setItemDelegate(nostro); };
+  const auto confronta = [&](const char* quando) {
+    const QImage nostra = g.grab().toImage();
+    auto* stile = new QStyledItemDelegate(&g);
+    g.setItemDelegate(stile);
+    const QImage delloStile = g.grab().toImage();
+    rimetti();
+    delete stile;
+    EXPECT_TRUE(nostra == delloStile) << quando;
+  };
+  confronta("first paint");
+  confronta("painted again");
+  g.setTextMatrix(1, 1, g.TextMatrix(1, 1) == "Wimbledon" ? "Ankara" : "Wimbledon");
+  g.setTextMatrix(2, 2, "1.111,11");
+  g.setTextMatrix(3, 2, "9.999,99");
+  confronta("texts changed");
+  g.setCellBold(4, 1, true);
+  g.setCellBold(4, 2, true);
+  confronta("cells made bold");
+  g.setCellForeColor(5, 3, Qt::red);
+  g.setRow(6);
+  confronta("a colour and the selected row");
+  g.setColWidth(2, 3000);
+  g.setColWidth(3, 2500);
+  confronta("columns widened");
 }
 
 // Widths belong to the grid's columns: a grid given its headings (a hidden key among them) before

@@ -33,6 +33,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "app/sample/Sample.h"
@@ -295,6 +296,51 @@ TEST_F(Composizione, ProgressShownOnlyForWorkThatLasts) {
       forms::unload(vista);
     }
   }
+}
+
+// "Componi" again on the same portfolio and day, a short work: the window paints its list again
+// and nothing else, its totals and command bar left as they were. The same click as a work that
+// lasts reads "0,00" in the totals and has the command bar off while its events run, and shows
+// the same totals at its end.
+TEST_F(Composizione, AgainOnTheSameDayPaintsOnlyItsList) {
+  QWidget* f = apri("Ricporta", 1, "Bianchi Carlo");
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+  p.expectMsgBox(kSospesi);
+  calcola(f);
+  for (int i = 0; i < 10; ++i) QApplication::processEvents();
+  const QString valore = testo(f, "lbValGlob"), titolo = testsupport::control<QGroupBox>(f, "fraTotali")->title();
+  ASSERT_EQ(valore, "14.403,33 €");
+  QWidget* comandi = testsupport::control<QWidget>(f, "fraComandi1");
+  QWidget* totali = testsupport::control<QWidget>(f, "fraTotali");
+  QWidget* prodotti = testsupport::control<QWidget>(f, "fraRendimentoProdotti");
+  {
+    db::setProgressDelayMs(3600 * 1000);
+    testsupport::ContaEventi lista(gp(f)->viewport(), QEvent::Paint), barra(comandi, QEvent::Paint),
+        pannello(totali, QEvent::Paint), tutti(prodotti, QEvent::Paint), finestra(f, QEvent::Paint);
+    p.expectMsgBox(kSospesi);
+  calcola(f);
+    for (int i = 0; i < 10; ++i) QApplication::processEvents();
+    db::setProgressDelayMs(-1);
+    EXPECT_EQ(lista.n, 1);
+    EXPECT_EQ(barra.n, 0);
+    EXPECT_EQ(pannello.n, 0);
+    EXPECT_EQ(tutti.n, 0);
+    EXPECT_EQ(finestra.n, 0);
+  }
+  QString durante;
+  bool barraAccesa = true;
+  QTimer::singleShot(0, f, [&] {
+    durante = testo(f, "lbValGlob") + "|" + testsupport::control<QGroupBox>(f, "fraTotali")->title();
+    barraAccesa = comandi->isEnabled();
+  });
+  testsupport::paceDue();
+  p.expectMsgBox(kSospesi);
+  calcola(f);
+  EXPECT_EQ(durante, "0,00|Rendimento Globale dei prodotti nel portafoglio");
+  EXPECT_FALSE(barraAccesa);
+  EXPECT_TRUE(comandi->isEnabled());
+  EXPECT_EQ(testo(f, "lbValGlob"), valore);
+  EXPECT_EQ(totali->property("title").toString(), titolo);
 }
 
 TEST_F(Composizione, TotalsPanelsAndCashLine) {
