@@ -72,12 +72,12 @@ QLabel* totale(QGridLayout* l, QWidget* cornice, int riga, const char* nome, con
   return t;
 }
 
-// The search's controls put back however it ends.
+// The search's controls put back however it ends; its bar shows only once the search has lasted.
 struct FineRicerca {
   grid::FlexGrid* lista;
-  QProgressBar* barra;
+  forms::Avanzamento avanzamento;
+  FineRicerca(grid::FlexGrid* l, QProgressBar* barra) : lista(l), avanzamento({barra}) {}
   ~FineRicerca() {
-    barra->hide();
     QApplication::restoreOverrideCursor();
     lista->setRedraw(true);
   }
@@ -388,9 +388,8 @@ void Inqusce::cercaPortafogliInquiry() {
   }
   indica_->setRange(0, static_cast<int>(scelti.size()));
   indica_->setValue(0);
-  indica_->show();
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  FineRicerca fine{gridListaPort_, indica_};
+  FineRicerca fine(gridListaPort_, indica_);
 
   const int m = cbMostra_->currentIndex();
   const Mostra mostra = m == 1 ? Mostra::UltValGlobPositivo : m == 2 ? Mostra::ValAnalPositivo : Mostra::Tutti;
@@ -448,9 +447,8 @@ void Inqusce::cercaPortafogliTotale() {
   const std::vector<PortafoglioInquiry> scelti = selezionaPortafogli(c);
   indica_->setRange(0, std::max<int>(1, static_cast<int>(scelti.size())));
   indica_->setValue(0);
-  if (!scelti.empty()) indica_->show();
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  FineRicerca fine{gridListaPortLiq_, indica_};
+  FineRicerca fine(gridListaPortLiq_, indica_);
   const QDate data = dtpDataValorizzazione_->date();
   int n = 0;
   const auto contatoreTotale = [&] {
