@@ -41,8 +41,9 @@ void BloccoPortafogli::leggi() {
   std::vector<formule::Flusso> flussi;
   std::vector<qint64> prodotti;
   db::SharedTexts date;
-  QByteArray ultimaData;  // the date of the row before, and its text
+  QByteArray ultimaData;  // the date of the row before, its text and its day
   QString testoData;
+  QDate giorno = detail::dataIsoUtf8(ultimaData);
   // Each portfolio's movements come in (date, key) order: its flows as they come, and for each
   // product the last one met, found among the portfolio's positions (by a look-up of its place
   // once they are many).
@@ -89,13 +90,14 @@ void BloccoPortafogli::leggi() {
           if (data != ultimaData) {
             ultimaData = data.toByteArray();
             testoData = date(r, 2);
+            giorno = detail::dataIsoUtf8(data);
           }
-          const QDate giorno = detail::dataIsoUtf8(data);
           if (giorno.isValid())
             flussi.push_back({giorno, r.number(5), 0});
           else
             p->senzaData = true;
-          posizioni[posto(r.integer(1))] = {r.integer(1), testoData, r.number(3), r.number(4), 1};
+          const qint64 prodotto = r.integer(1);
+          posizioni[posto(prodotto)] = {prodotto, testoData, r.number(3), r.number(4), 1};
           return true;
         });
   });

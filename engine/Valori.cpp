@@ -66,6 +66,30 @@ struct TestiPeriodi {
   std::array<int, 8> aperto{};
 };
 
+// Equal texts; one held twice (a copy not changed since) is known so without reading it.
+bool stessoTesto(const QString& a, const QString& b) {
+  return (a.size() == b.size() && a.constData() == b.constData()) || a == b;
+}
+
+// The last text read as a date and the date it gave, or the last date written as a text and its
+// text: the searches of one valuation ask about the same few dates, each read or written once.
+struct DataLetta {
+  QString testo;
+  QDate data;
+  bool fatta = false;
+};
+QDate letta(DataLetta& l, const QString& testo, QDate (*leggi)(const QString&)) {
+  if (!l.fatta || !stessoTesto(testo, l.testo)) {
+    const QDate d = leggi(testo);  // a text that is no date throws, and nothing is kept
+    l = {testo, d, true};
+  }
+  return l.data;
+}
+const QString& scritta(DataLetta& l, const QDate& d) {
+  if (!l.fatta || l.data != d) l = {testoData(d), d, true};
+  return l.testo;
+}
+
 const Periodi& periodi() {
   static TestiPeriodi letti;
   static Periodi p;
@@ -73,9 +97,10 @@ const Periodi& periodi() {
   const shell::ShellState& sh = shell::state();
   // Compared where they stand: a value search asks at every call.
   const auto comeLetti = [&] {
-    if (sh.dataInizioProdotti != letti.inizioProdotti || sh.ultDataAggProdotti != letti.fineProdotti) return false;
+    if (!stessoTesto(sh.dataInizioProdotti, letti.inizioProdotti) || !stessoTesto(sh.ultDataAggProdotti, letti.fineProdotti))
+      return false;
     for (int n = 0; n < 8; ++n)
-      if (sh.dataInizioPacchetto[n] != letti.inizio[n] || sh.ultDataAggPacchetto[n] != letti.fine[n] ||
+      if (!stessoTesto(sh.dataInizioPacchetto[n], letti.inizio[n]) || !stessoTesto(sh.ultDataAggPacchetto[n], letti.fine[n]) ||
           sh.pacchettoAperto[n] != letti.aperto[n])
         return false;
     return true;
@@ -118,15 +143,19 @@ const QString& nomePacchetto(int n) {
 bool usabile(const Periodo& p, int n) { return p.aperto && db::openSerial(nomePacchetto(n)) != 0; }
 
 // A date passed by the caller, read again only when its text changes: the searches of one
-// valuation all ask at its date.
+// valuation all ask at its date, and those of its positions from the few dates they moved on.
 QDate dataChiesta(const QString& testo) {
-  static QString letto;
-  static QDate data;
-  if (testo != letto) {
-    data = leggiData(testo);
-    letto = testo;
-  }
-  return data;
+  static DataLetta l;
+  return letta(l, testo, leggiData);
+}
+QDate dataMinimaChiesta(const QString& testo) {
+  static DataLetta l;
+  return letta(l, testo, leggiData);
+}
+// The date of a value found, as stored: the values of one valuation are mostly of one day.
+QDate dataTrovata(const QString& iso) {
+  static DataLetta l;
+  return letta(l, iso, dataIso);
 }
 
 class Ricerca {
@@ -138,7 +167,7 @@ class Ricerca {
     const Periodi& p = periodi();
     dataA_ = QStringView(dataA).trimmed().isEmpty() ? p.fineProdotti : dataChiesta(dataA);
     if (!QStringView(dataDA).trimmed().isEmpty()) {
-      dataDA_ = leggiData(dataDA);
+      dataDA_ = dataMinimaChiesta(dataDA);
     } else {
       // The oldest stored value: the start of pack 000, or of the oldest pack that opened.
       for (int n = 0; n < 8 && !dataDA_.isValid(); ++n)
@@ -264,7 +293,7 @@ class Ricerca {
     if (soloUltimo_ && (detail::PeriodoPortafoglio::ultimoValore(cn.name(), key_, basso(), alto(), &ultimo) ||
                         BloccoValori::ultimoValore(cn.name(), key_, basso(), alto(), &ultimo) ||
                         SerieValori::ultimoValore(cn.name(), key_, basso(), alto(), &ultimo))) {
-      if (ultimo) righe.push_back({dataIso(ultimo->data), ultimo->valore, 0});
+      if (ultimo) righe.push_back({dataTrovata(ultimo->data), ultimo->valore, 0});
     } else {
       const int limite = soloUltimo_ ? 1 : -1;  // -1: every row of the range
       // Row by row as the statement steps (no event is let in before the read ends).
@@ -300,7 +329,7 @@ class Ricerca {
           SerieValori::ultimoValore(QString(), key_, basso(), alto(), &ultimo)) {
         if (ultimo) {
           controllaFermata();
-          manuali_.push_back({dataIso(ultimo->data), ultimo->valore, 0});
+          manuali_.push_back({dataTrovata(ultimo->data), ultimo->valore, 0});
         }
         return;
       }
@@ -422,7 +451,8 @@ bool eEuro(const QString& valuta) { return valuta.compare(QLatin1StringView("EUR
 // The value found, converted at `dataConversione` (none: at the value's own date).
 void impostaValore(const QDate& data, double valore, qint64 extra, const QString* dataConversione = nullptr) {
   EngineState& s = state();
-  s.dataValore = testoData(data);
+  static DataLetta scrittaValore;
+  s.dataValore = scritta(scrittaValore, data);
   s.valoreValuta = valore;
   s.valoreExtra = static_cast<double>(extra);
   s.valoreEuro = text::roundHalfEven(
