@@ -7,6 +7,7 @@
 #include <QVariantList>
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "platform/db/Db.h"
@@ -82,13 +83,17 @@ class AvvisiDopoLaScrittura {
 // renewed every quarter of a second or so, so that another workstation's save into the shared
 // main database waits about that long, never for the whole computation. Window events let run
 // meanwhile end the transactions before the first event is handled, and they begin again
-// afterwards.
+// afterwards. A computation inside another (each row of a list valued in one state) reads in
+// the state of the outer one, which holds the same files: it begins no scope of its own.
 class LettureComputo {
  public:
   LettureComputo();
+  ~LettureComputo();
+  LettureComputo(const LettureComputo&) = delete;
+  LettureComputo& operator=(const LettureComputo&) = delete;
 
  private:
-  db::ReadScope scope_;
+  std::optional<db::ReadScope> scope_;
 };
 // The files of such a computation that other programs save into while this one has them open:
 // the main database (the other workstations) and the products database (the daily values'

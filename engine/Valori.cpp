@@ -1,8 +1,11 @@
 #include "engine/Valori.h"
 
+#include <QVarLengthArray>
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/Blocco.h"
@@ -37,7 +40,7 @@ void svuotaValoriTrovati() {
   s.numValoriTrovati = 0;
 }
 
-void scriviValoriTrovati(const std::vector<ValoreTrovato>& righe) {
+void scriviValoriTrovati(std::span<const ValoreTrovato> righe) {
   EngineState& s = state();
   if (righe.size() > static_cast<size_t>(std::numeric_limits<int>::max() - 1)) throw erroreFuoriIntervallo();
   s.valoriTrovati.assign(std::max<size_t>(righe.size() + 1, 2), ValoreTrovato{});
@@ -67,7 +70,7 @@ struct TestiPeriodi {
 };
 
 // Equal texts; one held twice (a copy not changed since) is known so without reading it.
-bool stessoTesto(const QString& a, const QString& b) {
+[[gnu::always_inline]] inline bool stessoTesto(const QString& a, const QString& b) {
   return (a.size() == b.size() && a.constData() == b.constData()) || a == b;
 }
 
@@ -195,7 +198,7 @@ class Ricerca {
         }
       if (!manuali_.empty() && (riga.vuota() || manuali_.front().data >= riga.data)) riga = manuali_.front();
       riga.extra = 0;
-      scriviValoriTrovati({riga});
+      scriviValoriTrovati(std::span(&riga, 1));
       state().numValoriTrovati = 1;
       return;
     }
@@ -204,8 +207,8 @@ class Ricerca {
       return;
     }
     std::vector<ValoreTrovato> fuse;
-    fuse.reserve(automatici_.size() + manuali_.size());
-    size_t a = 0, m = 0;
+    fuse.reserve(static_cast<size_t>(automatici_.size() + manuali_.size()));
+    qsizetype a = 0, m = 0;
     while (a < automatici_.size() || m < manuali_.size()) {
       const bool restaA = a < automatici_.size(), restaM = m < manuali_.size();
       if (restaM && (!restaA || manuali_[m].data > automatici_[a].data)) {
@@ -288,7 +291,7 @@ class Ricerca {
   void aggiungiAutomatico(const ValoreTrovato& v) { automatici_.push_back(v); }
 
   void leggiBase(const db::Connection& cn, bool segnaposto) {
-    std::vector<ValoreTrovato> righe;
+    QVarLengthArray<ValoreTrovato, 1> righe;
     std::optional<detail::ValoreDelFile> ultimo;
     if (soloUltimo_ && (detail::PeriodoPortafoglio::ultimoValore(cn.name(), key_, basso(), alto(), &ultimo) ||
                         BloccoValori::ultimoValore(cn.name(), key_, basso(), alto(), &ultimo) ||
@@ -379,7 +382,8 @@ class Ricerca {
   bool soloUltimo_, senzaManuali_;
   QDate dataA_, dataDA_, ultimaLetta_;
   bool trovato_ = false;  // newest-only: a real row was read
-  std::vector<ValoreTrovato> automatici_, manuali_;
+  // Held in place for the few rows of a newest-only search.
+  QVarLengthArray<ValoreTrovato, 4> automatici_, manuali_;
 };
 
 // The rate chosen for a currency at a date: the nearest in days, the earlier on a tie.
@@ -470,17 +474,17 @@ bool cercaValori(const Chiave& chiave, const QString& dataA, const QString& data
   int numero = 0;
   QString descrizione;
   bool fermata = false;
-  const bool ok = detail::intercetta(
-      [&] {
-        try {
-          Ricerca r(chiave(), soloUltimo == 1, senzaManuali == 1);
-          r.esegui(dataA, dataDA);
-          r.componi();
-        } catch (const Fermata&) {
-          fermata = true;
-        }
-      },
-      &numero, &descrizione);
+  const auto ricerca = [&] {
+    try {
+      Ricerca r(chiave(), soloUltimo == 1, senzaManuali == 1);
+      r.esegui(dataA, dataDA);
+      r.componi();
+    } catch (const Fermata&) {
+      fermata = true;
+    }
+  };
+  // Passed by reference: nothing is allocated for a search of a few hundred instructions.
+  const bool ok = detail::intercetta(std::ref(ricerca), &numero, &descrizione);
   if (!ok) {
     svuotaValoriTrovati();
     detail::avviso("Errore in Generale::cercavaloritutti.\r\n" + QString::number(numero) + " - " + descrizione);
