@@ -1,6 +1,7 @@
 #include "engine/Portafoglio.h"
 
 #include <QHash>
+#include <algorithm>
 #include <span>
 #include <vector>
 
@@ -90,6 +91,7 @@ double valoreProdottiPortafoglio(qint64 codPort, const QString& data) {
           }
           ultimi = letti;
         }
+        posizioni.reserve(std::min<size_t>(ultimi.size(), kMaxPosizioniClassi));
         for (const detail::MovimentoPosizione& m : ultimi) {
           const qint64 key = m.codprod;
           const double quote = m.quoteDopoOp;
