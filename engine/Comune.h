@@ -33,6 +33,52 @@ QDate dataIso(const QString& iso);  // a stored ISO date; invalid when empty
 // The same from the stored text's UTF-8 bytes (db::RowView::utf8), with no QString made for a
 // plain "YYYY-MM-DD": dataIsoUtf8(b) == dataIso(QString::fromUtf8(b)).
 QDate dataIsoUtf8(QByteArrayView iso);
+// Equal texts; one held twice (a copy not changed since) is known so without reading it.
+[[gnu::always_inline]] inline bool stessoTesto(const QString& a, const QString& b) {
+  return (a.size() == b.size() && a.constData() == b.constData()) || a == b;
+}
+// The last text read as a date and the date it gave (or the last date written as a text, and
+// the text): a loop over the positions of a list asks about the same few dates, each read once.
+// A text that is no date throws as `leggi` does, and nothing is kept.
+//   static detail::DataRicordata movimento(detail::dataIso);
+//   movimento("2023-12-29");  // read
+//   movimento("2023-12-29");  // the date kept
+class DataRicordata {
+ public:
+  explicit DataRicordata(QDate (*leggi)(const QString&)) : leggi_(leggi) {}
+  QDate operator()(const QString& testo) {
+    if (!fatta_ || !stessoTesto(testo, testo_)) {
+      data_ = leggi_(testo);
+      testo_ = testo;
+      fatta_ = true;
+    }
+    return data_;
+  }
+
+ private:
+  QDate (*leggi_)(const QString&);
+  QString testo_;
+  QDate data_;
+  bool fatta_ = false;
+};
+class TestoRicordato {
+ public:
+  explicit TestoRicordato(QString (*scrivi)(const QDate&)) : scrivi_(scrivi) {}
+  const QString& operator()(const QDate& d) {
+    if (!fatto_ || d != data_) {
+      testo_ = scrivi_(d);
+      data_ = d;
+      fatto_ = true;
+    }
+    return testo_;
+  }
+
+ private:
+  QString (*scrivi_)(const QDate&);
+  QDate data_;
+  QString testo_;
+  bool fatto_ = false;
+};
 // A key passed as text: blanks and an empty text give 0; a number is truncated to a whole
 // number; anything else throws Errore 13.
 qint64 chiave(const QString& testo);

@@ -99,7 +99,8 @@ double valoreProdottiPortafoglio(qint64 codPort, const QString& data) {
           const qint64 classe = m.classe;
           // The movement's date as stored (the value search reads ISO dates too); none when it
           // is no date.
-          valoreProdottoAllaData(key, data, dataIso(m.datope).isValid() ? m.datope : QString());
+          static detail::DataRicordata movimento(dataIso);
+          valoreProdottoAllaData(key, data, movimento(m.datope).isValid() ? m.datope : QString());
           double unitario = s.valoreEuro;
           shell::tipoProdotto(key);
           if (shell::state().flagRedditoFisso == 1) {

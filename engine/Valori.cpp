@@ -69,30 +69,6 @@ struct TestiPeriodi {
   std::array<int, 8> aperto{};
 };
 
-// Equal texts; one held twice (a copy not changed since) is known so without reading it.
-[[gnu::always_inline]] inline bool stessoTesto(const QString& a, const QString& b) {
-  return (a.size() == b.size() && a.constData() == b.constData()) || a == b;
-}
-
-// The last text read as a date and the date it gave, or the last date written as a text and its
-// text: the searches of one valuation ask about the same few dates, each read or written once.
-struct DataLetta {
-  QString testo;
-  QDate data;
-  bool fatta = false;
-};
-QDate letta(DataLetta& l, const QString& testo, QDate (*leggi)(const QString&)) {
-  if (!l.fatta || !stessoTesto(testo, l.testo)) {
-    const QDate d = leggi(testo);  // a text that is no date throws, and nothing is kept
-    l = {testo, d, true};
-  }
-  return l.data;
-}
-const QString& scritta(DataLetta& l, const QDate& d) {
-  if (!l.fatta || l.data != d) l = {testoData(d), d, true};
-  return l.testo;
-}
-
 const Periodi& periodi() {
   static TestiPeriodi letti;
   static Periodi p;
@@ -100,10 +76,10 @@ const Periodi& periodi() {
   const shell::ShellState& sh = shell::state();
   // Compared where they stand: a value search asks at every call.
   const auto comeLetti = [&] {
-    if (!stessoTesto(sh.dataInizioProdotti, letti.inizioProdotti) || !stessoTesto(sh.ultDataAggProdotti, letti.fineProdotti))
+    if (!detail::stessoTesto(sh.dataInizioProdotti, letti.inizioProdotti) || !detail::stessoTesto(sh.ultDataAggProdotti, letti.fineProdotti))
       return false;
     for (int n = 0; n < 8; ++n)
-      if (!stessoTesto(sh.dataInizioPacchetto[n], letti.inizio[n]) || !stessoTesto(sh.ultDataAggPacchetto[n], letti.fine[n]) ||
+      if (!detail::stessoTesto(sh.dataInizioPacchetto[n], letti.inizio[n]) || !detail::stessoTesto(sh.ultDataAggPacchetto[n], letti.fine[n]) ||
           sh.pacchettoAperto[n] != letti.aperto[n])
         return false;
     return true;
@@ -148,17 +124,17 @@ bool usabile(const Periodo& p, int n) { return p.aperto && db::openSerial(nomePa
 // A date passed by the caller, read again only when its text changes: the searches of one
 // valuation all ask at its date, and those of its positions from the few dates they moved on.
 QDate dataChiesta(const QString& testo) {
-  static DataLetta l;
-  return letta(l, testo, leggiData);
+  static detail::DataRicordata l(leggiData);
+  return l(testo);
 }
 QDate dataMinimaChiesta(const QString& testo) {
-  static DataLetta l;
-  return letta(l, testo, leggiData);
+  static detail::DataRicordata l(leggiData);
+  return l(testo);
 }
 // The date of a value found, as stored: the values of one valuation are mostly of one day.
 QDate dataTrovata(const QString& iso) {
-  static DataLetta l;
-  return letta(l, iso, dataIso);
+  static detail::DataRicordata l(dataIso);
+  return l(iso);
 }
 
 class Ricerca {
@@ -455,8 +431,8 @@ bool eEuro(const QString& valuta) { return valuta.compare(QLatin1StringView("EUR
 // The value found, converted at `dataConversione` (none: at the value's own date).
 void impostaValore(const QDate& data, double valore, qint64 extra, const QString* dataConversione = nullptr) {
   EngineState& s = state();
-  static DataLetta scrittaValore;
-  s.dataValore = scritta(scrittaValore, data);
+  static detail::TestoRicordato scritta(testoData);
+  s.dataValore = scritta(data);
   s.valoreValuta = valore;
   s.valoreExtra = static_cast<double>(extra);
   s.valoreEuro = text::roundHalfEven(

@@ -17,6 +17,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <iterator>
 
 #include "engine/State.h"
 #include "platform/db/Db.h"
@@ -418,9 +419,9 @@ void Inqusce::cercaPortafogliInquiry() {
   try {
     ValutazioneLista valutazione(scelti, data);
     for (const PortafoglioInquiry& p : scelti) {
-      if (const std::optional<RigaInquiry> riga = rigaInquiry(p, mostra, data, ultimi, &valutazione)) {
+      if (std::optional<RigaInquiry> riga = rigaInquiry(p, mostra, data, ultimi, &valutazione)) {
         ++n;
-        QStringList celle(riga->celle.begin(), riga->celle.end());
+        QStringList celle(std::make_move_iterator(riga->celle.begin()), std::make_move_iterator(riga->celle.end()));
         celle[0] = QString::number(n);
         righe.push_back(std::move(celle));
         reg.push_back(riga->reg);
