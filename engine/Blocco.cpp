@@ -59,7 +59,11 @@ const BloccoValori::Ultimi& BloccoValori::ultimi(const QString& connessione) {
 
 bool BloccoValori::ultimoValore(const QString& connessione, qint64 key, const QString& lo, const QString& hi,
                                 std::optional<detail::ValoreDelFile>* riga) {
-  if (!vivo || hi != vivo->data_) return false;
+  if (!vivo) return false;
+  if (!detail::stessoTesto(hi, vivo->altoVisto_)) {  // the searches of a valuation pass one text of the date
+    if (hi != vivo->data_) return false;
+    vivo->altoVisto_ = hi;
+  }
   const auto posto = std::lower_bound(vivo->chiavi_.begin(), vivo->chiavi_.end(), key);
   if (posto == vivo->chiavi_.end() || *posto != key) return false;
   const std::optional<detail::ValoreDelFile>& v =

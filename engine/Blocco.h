@@ -65,6 +65,7 @@ class BloccoValori {
 
   std::vector<qint64> chiavi_;  // sorted, each once
   QString data_;                // ISO
+  QString altoVisto_;           // the last upper date asked that was the block's date
   std::vector<std::pair<QString, Ultimi>> letti_;  // by connection ("" manual), each read once
 };
 

@@ -129,14 +129,22 @@ void BloccoPortafogli::leggi() {
 
 const BloccoPortafogli::Portafoglio* BloccoPortafogli::di(qint64 codPort, const QString& iso) {
   BloccoPortafogli* b = vivo;
-  if (!b || iso != b->data_ || !std::binary_search(b->portafogli_.begin(), b->portafogli_.end(), codPort))
-    return nullptr;
+  if (!b) return nullptr;
+  if (!detail::stessoTesto(iso, b->dataVista_)) {  // a valuation and its REG pass one text of the date
+    if (iso != b->data_) return nullptr;
+    b->dataVista_ = iso;
+  }
+  // The value and the REG of a portfolio ask one after the other.
+  if (b->lettura_ == Lettura::Fatta && b->ultimo_ && b->ultimo_->codPort == codPort) return b->ultimo_;
+  if (!std::binary_search(b->portafogli_.begin(), b->portafogli_.end(), codPort)) return nullptr;
   if (b->lettura_ == Lettura::DaFare) b->leggi();
   if (b->lettura_ != Lettura::Fatta) return nullptr;
   static const Portafoglio nessuno;  // a portfolio without a movement up to the date
   const auto it = std::lower_bound(b->letti_.begin(), b->letti_.end(), codPort,
                                    [](const Portafoglio& p, qint64 c) { return p.codPort < c; });
-  return it == b->letti_.end() || it->codPort != codPort ? &nessuno : &*it;
+  if (it == b->letti_.end() || it->codPort != codPort) return &nessuno;
+  b->ultimo_ = &*it;
+  return b->ultimo_;
 }
 
 std::optional<std::span<const detail::MovimentoPosizione>> BloccoPortafogli::ultimiMovimenti(qint64 codPort,

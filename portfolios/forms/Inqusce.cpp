@@ -400,6 +400,8 @@ void Inqusce::cercaPortafogliInquiry() {
   // leaves in it the rows the count label has counted.
   std::vector<QStringList> righe;
   std::vector<int> reg;
+  righe.reserve(scelti.size());
+  reg.reserve(scelti.size());
   struct Scrivi {
     Inqusce* v;
     std::vector<QStringList>& righe;
