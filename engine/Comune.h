@@ -39,46 +39,33 @@ QDate dataIsoUtf8(QByteArrayView iso);
 }
 // The last text read as a date and the date it gave (or the last date written as a text, and
 // the text): a loop over the positions of a list asks about the same few dates, each read once.
-// A text that is no date throws as `leggi` does, and nothing is kept.
+// A text that is no date throws as the reading does, and nothing is kept.
 //   static detail::DataRicordata movimento(detail::dataIso);
 //   movimento("2023-12-29");  // read
 //   movimento("2023-12-29");  // the date kept
-class DataRicordata {
+template <class Da, class A>
+class Ricordato {
  public:
-  explicit DataRicordata(QDate (*leggi)(const QString&)) : leggi_(leggi) {}
-  QDate operator()(const QString& testo) {
-    if (!fatta_ || !stessoTesto(testo, testo_)) {
-      data_ = leggi_(testo);
-      testo_ = testo;
-      fatta_ = true;
-    }
-    return data_;
-  }
-
- private:
-  QDate (*leggi_)(const QString&);
-  QString testo_;
-  QDate data_;
-  bool fatta_ = false;
-};
-class TestoRicordato {
- public:
-  explicit TestoRicordato(QString (*scrivi)(const QDate&)) : scrivi_(scrivi) {}
-  const QString& operator()(const QDate& d) {
-    if (!fatto_ || d != data_) {
-      testo_ = scrivi_(d);
-      data_ = d;
+  explicit Ricordato(A (*fai)(const Da&)) : fai_(fai) {}
+  const A& operator()(const Da& chiesto) {
+    if (!fatto_ || !uguali(chiesto, chiesto_)) {
+      risposta_ = fai_(chiesto);
+      chiesto_ = chiesto;
       fatto_ = true;
     }
-    return testo_;
+    return risposta_;
   }
 
  private:
-  QString (*scrivi_)(const QDate&);
-  QDate data_;
-  QString testo_;
+  static bool uguali(const QString& a, const QString& b) { return stessoTesto(a, b); }
+  static bool uguali(const QDate& a, const QDate& b) { return a == b; }
+  A (*fai_)(const Da&);
+  Da chiesto_{};
+  A risposta_{};
   bool fatto_ = false;
 };
+using DataRicordata = Ricordato<QString, QDate>;
+using TestoRicordato = Ricordato<QDate, QString>;
 // A key passed as text: blanks and an empty text give 0; a number is truncated to a whole
 // number; anything else throws Errore 13.
 qint64 chiave(const QString& testo);
