@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 #include "platform/db/Db.h"
@@ -76,6 +77,13 @@ int giorni16(const QDate& a, const QDate& b);
 // Runs `fn`, turning a database or engine failure into its number and description.
 // Returns true when `fn` ended normally.
 bool intercetta(const std::function<void()>& fn, int* numero, QString* descrizione);
+// The same for a lambda, passed by reference: nothing is allocated for a body run thousands of
+// times (a value search for each position of a list).
+template <class F>
+  requires(!std::is_same_v<F, std::function<void()>>)
+bool intercetta(const F& fn, int* numero, QString* descrizione) {
+  return intercetta(std::function<void()>(std::cref(fn)), numero, descrizione);
+}
 
 // Lets pending window events run. Meanwhile the engine counts as busy: an operation entered
 // from one of those events is refused (occupato()) and leaves every result as it was, and a

@@ -459,8 +459,7 @@ bool cercaValori(const Chiave& chiave, const QString& dataA, const QString& data
       fermata = true;
     }
   };
-  // Passed by reference: nothing is allocated for a search of a few hundred instructions.
-  const bool ok = detail::intercetta(std::ref(ricerca), &numero, &descrizione);
+  const bool ok = detail::intercetta(ricerca, &numero, &descrizione);
   if (!ok) {
     svuotaValoriTrovati();
     detail::avviso("Errore in Generale::cercavaloritutti.\r\n" + QString::number(numero) + " - " + descrizione);
