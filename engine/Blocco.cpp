@@ -28,10 +28,11 @@ BloccoValori::~BloccoValori() {
 BloccoValori::Uso::Uso(BloccoValori& b) : prima_(vivo) { vivo = &b; }
 BloccoValori::Uso::~Uso() { vivo = prima_; }
 
-const std::unordered_map<qint64, detail::ValoreDelFile>& BloccoValori::ultimi(const QString& connessione) {
-  const auto it = letti_.find(connessione);
-  if (it != letti_.end()) return it->second;
-  std::unordered_map<qint64, detail::ValoreDelFile> righe;
+const BloccoValori::Ultimi& BloccoValori::ultimi(const QString& connessione) {
+  for (const auto& [nome, righe] : letti_)  // a few: the files a search reads, and the manual values
+    if ((nome.size() == connessione.size() && nome.constData() == connessione.constData()) || nome == connessione)
+      return righe;
+  Ultimi righe(chiavi_.size());
   if (!chiavi_.empty()) {
     // For each key its newest row on or before the block's date, found by one indexed seek.
     // Manual values may share a date: as the newest-first read of the database, the last row
@@ -47,21 +48,28 @@ const std::unordered_map<qint64, detail::ValoreDelFile>& BloccoValori::ultimi(co
     parametri << data_;
     db::Connection(manuali ? QString(shell::cnDbBrixo) : connessione)
         .forEachValues(sql, parametri, [&](const QVariantList& r) {
-          righe[r[0].toLongLong()] = {r[1].toString(), r[2].toDouble()};
+          const auto posto = std::lower_bound(chiavi_.begin(), chiavi_.end(), r[0].toLongLong());
+          if (posto != chiavi_.end() && *posto == r[0].toLongLong())
+            righe[static_cast<size_t>(posto - chiavi_.begin())] = detail::ValoreDelFile{r[1].toString(), r[2].toDouble()};
           return true;
         });
   }
-  return letti_.emplace(connessione, std::move(righe)).first->second;
+  return letti_.emplace_back(connessione, std::move(righe)).second;
 }
 
 bool BloccoValori::ultimoValore(const QString& connessione, qint64 key, const QString& lo, const QString& hi,
                                 std::optional<detail::ValoreDelFile>* riga) {
-  if (!vivo || hi != vivo->data_ || !std::binary_search(vivo->chiavi_.begin(), vivo->chiavi_.end(), key))
-    return false;
-  const auto& righe = vivo->ultimi(connessione);
+  if (!vivo) return false;
+  if (!detail::stessoTesto(hi, vivo->altoVisto_)) {  // the searches of a valuation pass one text of the date
+    if (hi != vivo->data_) return false;
+    vivo->altoVisto_ = hi;
+  }
+  const auto posto = std::lower_bound(vivo->chiavi_.begin(), vivo->chiavi_.end(), key);
+  if (posto == vivo->chiavi_.end() || *posto != key) return false;
+  const std::optional<detail::ValoreDelFile>& v =
+      vivo->ultimi(connessione)[static_cast<size_t>(posto - vivo->chiavi_.begin())];
   riga->reset();
-  const auto it = righe.find(key);
-  if (it != righe.end() && it->second.data >= lo) *riga = it->second;
+  if (v && v->data >= lo) *riga = *v;
   return true;
 }
 

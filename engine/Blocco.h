@@ -59,11 +59,14 @@ class BloccoValori {
                            std::optional<detail::ValoreDelFile>* riga);
 
  private:
-  const std::unordered_map<qint64, detail::ValoreDelFile>& ultimi(const QString& connessione);
+  // The newest value of each key of the block, at its place in chiavi_ (none without one).
+  using Ultimi = std::vector<std::optional<detail::ValoreDelFile>>;
+  const Ultimi& ultimi(const QString& connessione);
 
   std::vector<qint64> chiavi_;  // sorted, each once
   QString data_;                // ISO
-  std::map<QString, std::unordered_map<qint64, detail::ValoreDelFile>> letti_;  // by connection ("" manual)
+  QString altoVisto_;           // the last upper date asked that was the block's date
+  std::vector<std::pair<QString, Ultimi>> letti_;  // by connection ("" manual), each read once
 };
 
 // The newest values of one product at many dates up to one date, each file read once.

@@ -41,8 +41,9 @@ void BloccoPortafogli::leggi() {
   std::vector<formule::Flusso> flussi;
   std::vector<qint64> prodotti;
   db::SharedTexts date;
-  QByteArray ultimaData;  // the date of the row before, and its text
+  QByteArray ultimaData;  // the date of the row before, its text and its day
   QString testoData;
+  QDate giorno = detail::dataIsoUtf8(ultimaData);
   // Each portfolio's movements come in (date, key) order: its flows as they come, and for each
   // product the last one met, found among the portfolio's positions (by a look-up of its place
   // once they are many).
@@ -89,13 +90,14 @@ void BloccoPortafogli::leggi() {
           if (data != ultimaData) {
             ultimaData = data.toByteArray();
             testoData = date(r, 2);
+            giorno = detail::dataIsoUtf8(data);
           }
-          const QDate giorno = detail::dataIsoUtf8(data);
           if (giorno.isValid())
             flussi.push_back({giorno, r.number(5), 0});
           else
             p->senzaData = true;
-          posizioni[posto(r.integer(1))] = {r.integer(1), testoData, r.number(3), r.number(4), 1};
+          const qint64 prodotto = r.integer(1);
+          posizioni[posto(prodotto)] = {prodotto, testoData, r.number(3), r.number(4), 1};
           return true;
         });
   });
@@ -127,14 +129,22 @@ void BloccoPortafogli::leggi() {
 
 const BloccoPortafogli::Portafoglio* BloccoPortafogli::di(qint64 codPort, const QString& iso) {
   BloccoPortafogli* b = vivo;
-  if (!b || iso != b->data_ || !std::binary_search(b->portafogli_.begin(), b->portafogli_.end(), codPort))
-    return nullptr;
+  if (!b) return nullptr;
+  if (!detail::stessoTesto(iso, b->dataVista_)) {  // a valuation and its REG pass one text of the date
+    if (iso != b->data_) return nullptr;
+    b->dataVista_ = iso;
+  }
+  // The value and the REG of a portfolio ask one after the other.
+  if (b->lettura_ == Lettura::Fatta && b->ultimo_ && b->ultimo_->codPort == codPort) return b->ultimo_;
+  if (!std::binary_search(b->portafogli_.begin(), b->portafogli_.end(), codPort)) return nullptr;
   if (b->lettura_ == Lettura::DaFare) b->leggi();
   if (b->lettura_ != Lettura::Fatta) return nullptr;
   static const Portafoglio nessuno;  // a portfolio without a movement up to the date
   const auto it = std::lower_bound(b->letti_.begin(), b->letti_.end(), codPort,
                                    [](const Portafoglio& p, qint64 c) { return p.codPort < c; });
-  return it == b->letti_.end() || it->codPort != codPort ? &nessuno : &*it;
+  if (it == b->letti_.end() || it->codPort != codPort) return &nessuno;
+  b->ultimo_ = &*it;
+  return b->ultimo_;
 }
 
 std::optional<std::span<const detail::MovimentoPosizione>> BloccoPortafogli::ultimiMovimenti(qint64 codPort,

@@ -87,6 +87,8 @@ class BloccoPortafogli {
 
   std::vector<qint64> portafogli_;  // sorted, each once
   QString data_;                    // ISO
+  QString dataVista_;               // the last date asked that was the block's
+  const Portafoglio* ultimo_ = nullptr;  // the last one asked about, among letti_
   enum class Lettura { DaFare, Fatta, Fallita } lettura_ = Lettura::DaFare;
   std::vector<Portafoglio> letti_;  // the portfolios with a movement up to the date, ascending
   std::vector<detail::MovimentoPosizione> posizioni_;

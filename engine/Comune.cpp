@@ -186,10 +186,20 @@ const QStringList& fileCondivisi() {
   return nomi;
 }
 
-LettureComputo::LettureComputo() : scope_([] {
+namespace {
+thread_local int g_computiAperti = 0;  // LettureComputo alive in this thread
+}  // namespace
+
+LettureComputo::LettureComputo() {
   static const QStringList nomi = fileLetture();
-  return nomi;
-}()) {}
+  if (g_computiAperti == 0) scope_.emplace(nomi);
+  ++g_computiAperti;
+}
+
+LettureComputo::~LettureComputo() {
+  scope_.reset();
+  --g_computiAperti;
+}
 
 AvvisiDopoLaScrittura::AvvisiDopoLaScrittura() { ++g_differiti; }
 

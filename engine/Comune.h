@@ -7,6 +7,8 @@
 #include <QVariantList>
 #include <algorithm>
 #include <functional>
+#include <optional>
+#include <type_traits>
 #include <vector>
 
 #include "platform/db/Db.h"
@@ -32,6 +34,39 @@ QDate dataIso(const QString& iso);  // a stored ISO date; invalid when empty
 // The same from the stored text's UTF-8 bytes (db::RowView::utf8), with no QString made for a
 // plain "YYYY-MM-DD": dataIsoUtf8(b) == dataIso(QString::fromUtf8(b)).
 QDate dataIsoUtf8(QByteArrayView iso);
+// Equal texts; one held twice (a copy not changed since) is known so without reading it.
+[[gnu::always_inline]] inline bool stessoTesto(const QString& a, const QString& b) {
+  return (a.size() == b.size() && a.constData() == b.constData()) || a == b;
+}
+// The last text read as a date and the date it gave (or the last date written as a text, and
+// the text): a loop over the positions of a list asks about the same few dates, each read once.
+// A text that is no date throws as the reading does, and nothing is kept.
+//   static detail::DataRicordata movimento(detail::dataIso);
+//   movimento("2023-12-29");  // read
+//   movimento("2023-12-29");  // the date kept
+template <class Da, class A>
+class Ricordato {
+ public:
+  explicit Ricordato(A (*fai)(const Da&)) : fai_(fai) {}
+  const A& operator()(const Da& chiesto) {
+    if (!fatto_ || !uguali(chiesto, chiesto_)) {
+      risposta_ = fai_(chiesto);
+      chiesto_ = chiesto;
+      fatto_ = true;
+    }
+    return risposta_;
+  }
+
+ private:
+  static bool uguali(const QString& a, const QString& b) { return stessoTesto(a, b); }
+  static bool uguali(const QDate& a, const QDate& b) { return a == b; }
+  A (*fai_)(const Da&);
+  Da chiesto_{};
+  A risposta_{};
+  bool fatto_ = false;
+};
+using DataRicordata = Ricordato<QString, QDate>;
+using TestoRicordato = Ricordato<QDate, QString>;
 // A key passed as text: blanks and an empty text give 0; a number is truncated to a whole
 // number; anything else throws Errore 13.
 qint64 chiave(const QString& testo);
@@ -42,6 +77,13 @@ int giorni16(const QDate& a, const QDate& b);
 // Runs `fn`, turning a database or engine failure into its number and description.
 // Returns true when `fn` ended normally.
 bool intercetta(const std::function<void()>& fn, int* numero, QString* descrizione);
+// The same for a lambda, passed by reference: nothing is allocated for a body run thousands of
+// times (a value search for each position of a list).
+template <class F>
+  requires(!std::is_same_v<F, std::function<void()>>)
+bool intercetta(const F& fn, int* numero, QString* descrizione) {
+  return intercetta(std::function<void()>(std::cref(fn)), numero, descrizione);
+}
 
 // Lets pending window events run. Meanwhile the engine counts as busy: an operation entered
 // from one of those events is refused (occupato()) and leaves every result as it was, and a
@@ -82,13 +124,17 @@ class AvvisiDopoLaScrittura {
 // renewed every quarter of a second or so, so that another workstation's save into the shared
 // main database waits about that long, never for the whole computation. Window events let run
 // meanwhile end the transactions before the first event is handled, and they begin again
-// afterwards.
+// afterwards. A computation inside another (each row of a list valued in one state) reads in
+// the state of the outer one, which holds the same files: it begins no scope of its own.
 class LettureComputo {
  public:
   LettureComputo();
+  ~LettureComputo();
+  LettureComputo(const LettureComputo&) = delete;
+  LettureComputo& operator=(const LettureComputo&) = delete;
 
  private:
-  db::ReadScope scope_;
+  std::optional<db::ReadScope> scope_;
 };
 // The files of such a computation that other programs save into while this one has them open:
 // the main database (the other workstations) and the products database (the daily values'

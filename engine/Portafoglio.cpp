@@ -1,6 +1,7 @@
 #include "engine/Portafoglio.h"
 
 #include <QHash>
+#include <algorithm>
 #include <span>
 #include <vector>
 
@@ -90,6 +91,7 @@ double valoreProdottiPortafoglio(qint64 codPort, const QString& data) {
           }
           ultimi = letti;
         }
+        posizioni.reserve(std::min<size_t>(ultimi.size(), kMaxPosizioniClassi));
         for (const detail::MovimentoPosizione& m : ultimi) {
           const qint64 key = m.codprod;
           const double quote = m.quoteDopoOp;
@@ -97,7 +99,8 @@ double valoreProdottiPortafoglio(qint64 codPort, const QString& data) {
           const qint64 classe = m.classe;
           // The movement's date as stored (the value search reads ISO dates too); none when it
           // is no date.
-          valoreProdottoAllaData(key, data, dataIso(m.datope).isValid() ? m.datope : QString());
+          static detail::DataRicordata movimento(dataIso);
+          valoreProdottoAllaData(key, data, movimento(m.datope).isValid() ? m.datope : QString());
           double unitario = s.valoreEuro;
           shell::tipoProdotto(key);
           if (shell::state().flagRedditoFisso == 1) {

@@ -1,8 +1,11 @@
 #include "engine/Valori.h"
 
+#include <QVarLengthArray>
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/Blocco.h"
@@ -37,7 +40,7 @@ void svuotaValoriTrovati() {
   s.numValoriTrovati = 0;
 }
 
-void scriviValoriTrovati(const std::vector<ValoreTrovato>& righe) {
+void scriviValoriTrovati(std::span<const ValoreTrovato> righe) {
   EngineState& s = state();
   if (righe.size() > static_cast<size_t>(std::numeric_limits<int>::max() - 1)) throw erroreFuoriIntervallo();
   s.valoriTrovati.assign(std::max<size_t>(righe.size() + 1, 2), ValoreTrovato{});
@@ -73,9 +76,10 @@ const Periodi& periodi() {
   const shell::ShellState& sh = shell::state();
   // Compared where they stand: a value search asks at every call.
   const auto comeLetti = [&] {
-    if (sh.dataInizioProdotti != letti.inizioProdotti || sh.ultDataAggProdotti != letti.fineProdotti) return false;
+    if (!detail::stessoTesto(sh.dataInizioProdotti, letti.inizioProdotti) || !detail::stessoTesto(sh.ultDataAggProdotti, letti.fineProdotti))
+      return false;
     for (int n = 0; n < 8; ++n)
-      if (sh.dataInizioPacchetto[n] != letti.inizio[n] || sh.ultDataAggPacchetto[n] != letti.fine[n] ||
+      if (!detail::stessoTesto(sh.dataInizioPacchetto[n], letti.inizio[n]) || !detail::stessoTesto(sh.ultDataAggPacchetto[n], letti.fine[n]) ||
           sh.pacchettoAperto[n] != letti.aperto[n])
         return false;
     return true;
@@ -118,15 +122,19 @@ const QString& nomePacchetto(int n) {
 bool usabile(const Periodo& p, int n) { return p.aperto && db::openSerial(nomePacchetto(n)) != 0; }
 
 // A date passed by the caller, read again only when its text changes: the searches of one
-// valuation all ask at its date.
+// valuation all ask at its date, and those of its positions from the few dates they moved on.
 QDate dataChiesta(const QString& testo) {
-  static QString letto;
-  static QDate data;
-  if (testo != letto) {
-    data = leggiData(testo);
-    letto = testo;
-  }
-  return data;
+  static detail::DataRicordata l(leggiData);
+  return l(testo);
+}
+QDate dataMinimaChiesta(const QString& testo) {
+  static detail::DataRicordata l(leggiData);
+  return l(testo);
+}
+// The date of a value found, as stored: the values of one valuation are mostly of one day.
+QDate dataTrovata(const QString& iso) {
+  static detail::DataRicordata l(dataIso);
+  return l(iso);
 }
 
 class Ricerca {
@@ -138,7 +146,7 @@ class Ricerca {
     const Periodi& p = periodi();
     dataA_ = QStringView(dataA).trimmed().isEmpty() ? p.fineProdotti : dataChiesta(dataA);
     if (!QStringView(dataDA).trimmed().isEmpty()) {
-      dataDA_ = leggiData(dataDA);
+      dataDA_ = dataMinimaChiesta(dataDA);
     } else {
       // The oldest stored value: the start of pack 000, or of the oldest pack that opened.
       for (int n = 0; n < 8 && !dataDA_.isValid(); ++n)
@@ -166,7 +174,7 @@ class Ricerca {
         }
       if (!manuali_.empty() && (riga.vuota() || manuali_.front().data >= riga.data)) riga = manuali_.front();
       riga.extra = 0;
-      scriviValoriTrovati({riga});
+      scriviValoriTrovati(std::span(&riga, 1));
       state().numValoriTrovati = 1;
       return;
     }
@@ -175,8 +183,8 @@ class Ricerca {
       return;
     }
     std::vector<ValoreTrovato> fuse;
-    fuse.reserve(automatici_.size() + manuali_.size());
-    size_t a = 0, m = 0;
+    fuse.reserve(static_cast<size_t>(automatici_.size() + manuali_.size()));
+    qsizetype a = 0, m = 0;
     while (a < automatici_.size() || m < manuali_.size()) {
       const bool restaA = a < automatici_.size(), restaM = m < manuali_.size();
       if (restaM && (!restaA || manuali_[m].data > automatici_[a].data)) {
@@ -259,12 +267,12 @@ class Ricerca {
   void aggiungiAutomatico(const ValoreTrovato& v) { automatici_.push_back(v); }
 
   void leggiBase(const db::Connection& cn, bool segnaposto) {
-    std::vector<ValoreTrovato> righe;
+    QVarLengthArray<ValoreTrovato, 1> righe;
     std::optional<detail::ValoreDelFile> ultimo;
     if (soloUltimo_ && (detail::PeriodoPortafoglio::ultimoValore(cn.name(), key_, basso(), alto(), &ultimo) ||
                         BloccoValori::ultimoValore(cn.name(), key_, basso(), alto(), &ultimo) ||
                         SerieValori::ultimoValore(cn.name(), key_, basso(), alto(), &ultimo))) {
-      if (ultimo) righe.push_back({dataIso(ultimo->data), ultimo->valore, 0});
+      if (ultimo) righe.push_back({dataTrovata(ultimo->data), ultimo->valore, 0});
     } else {
       const int limite = soloUltimo_ ? 1 : -1;  // -1: every row of the range
       // Row by row as the statement steps (no event is let in before the read ends).
@@ -300,7 +308,7 @@ class Ricerca {
           SerieValori::ultimoValore(QString(), key_, basso(), alto(), &ultimo)) {
         if (ultimo) {
           controllaFermata();
-          manuali_.push_back({dataIso(ultimo->data), ultimo->valore, 0});
+          manuali_.push_back({dataTrovata(ultimo->data), ultimo->valore, 0});
         }
         return;
       }
@@ -350,7 +358,8 @@ class Ricerca {
   bool soloUltimo_, senzaManuali_;
   QDate dataA_, dataDA_, ultimaLetta_;
   bool trovato_ = false;  // newest-only: a real row was read
-  std::vector<ValoreTrovato> automatici_, manuali_;
+  // Held in place for the few rows of a newest-only search.
+  QVarLengthArray<ValoreTrovato, 4> automatici_, manuali_;
 };
 
 // The rate chosen for a currency at a date: the nearest in days, the earlier on a tie.
@@ -422,7 +431,8 @@ bool eEuro(const QString& valuta) { return valuta.compare(QLatin1StringView("EUR
 // The value found, converted at `dataConversione` (none: at the value's own date).
 void impostaValore(const QDate& data, double valore, qint64 extra, const QString* dataConversione = nullptr) {
   EngineState& s = state();
-  s.dataValore = testoData(data);
+  static detail::TestoRicordato scritta(testoData);
+  s.dataValore = scritta(data);
   s.valoreValuta = valore;
   s.valoreExtra = static_cast<double>(extra);
   s.valoreEuro = text::roundHalfEven(
@@ -440,17 +450,16 @@ bool cercaValori(const Chiave& chiave, const QString& dataA, const QString& data
   int numero = 0;
   QString descrizione;
   bool fermata = false;
-  const bool ok = detail::intercetta(
-      [&] {
-        try {
-          Ricerca r(chiave(), soloUltimo == 1, senzaManuali == 1);
-          r.esegui(dataA, dataDA);
-          r.componi();
-        } catch (const Fermata&) {
-          fermata = true;
-        }
-      },
-      &numero, &descrizione);
+  const auto ricerca = [&] {
+    try {
+      Ricerca r(chiave(), soloUltimo == 1, senzaManuali == 1);
+      r.esegui(dataA, dataDA);
+      r.componi();
+    } catch (const Fermata&) {
+      fermata = true;
+    }
+  };
+  const bool ok = detail::intercetta(ricerca, &numero, &descrizione);
   if (!ok) {
     svuotaValoriTrovati();
     detail::avviso("Errore in Generale::cercavaloritutti.\r\n" + QString::number(numero) + " - " + descrizione);

@@ -1,5 +1,6 @@
 #include "portfolios/Inquiry.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -93,19 +94,56 @@ int contaPortafogli() { return static_cast<int>(principale().scalar("SELECT coun
 
 double regIntero(double reg) { return text::roundHalfEven(reg, 0) + 0.0; }  // -0.4 gives 0, not -0
 
+void UltimiDati::PerPortafoglio::indicizza() {
+  posti_.clear();
+  if (righe.empty()) return;
+  const qint64 primo = righe.front().first, ultimo = righe.back().first;
+  const quint64 campo = static_cast<quint64>(ultimo) - static_cast<quint64>(primo);  // ascending: exact
+  if (campo >= 4 * static_cast<quint64>(righe.size()) + 1024) return;
+  primo_ = primo;
+  posti_.assign(static_cast<size_t>(campo + 1), -1);
+  for (size_t i = 0; i < righe.size(); ++i)
+    posti_[static_cast<size_t>(static_cast<quint64>(righe[i].first) - static_cast<quint64>(primo))] = static_cast<int>(i);
+}
+
+const UltimiDati::Ultimo* UltimiDati::PerPortafoglio::di(qint64 codPort) const {
+  if (!posti_.empty()) {
+    const quint64 posto = static_cast<quint64>(codPort) - static_cast<quint64>(primo_);
+    if (codPort < primo_ || posto >= posti_.size()) return nullptr;
+    const int i = posti_[static_cast<size_t>(posto)];
+    return i < 0 ? nullptr : &righe[static_cast<size_t>(i)].second;
+  }
+  const auto it = std::lower_bound(righe.begin(), righe.end(), codPort,
+                                   [](const std::pair<qint64, Ultimo>& r, qint64 c) { return r.first < c; });
+  return it != righe.end() && it->first == codPort ? &it->second : nullptr;
+}
+
 UltimiDati ultimiDati(Mostra mostra, const QDate& oggi) {
   UltimiDati u;
   const db::Connection cn = principale();
   // Newest first within each portfolio: the first row met is the last one; the rows after it, of
-  // the same portfolio, are passed over by their first column.
-  const auto primi = [](QHash<qint64, UltimiDati::Ultimo>& ultimi) {
+  // the same portfolio, are passed over by their first column. The codes come in the order the
+  // database sorts them: put in ascending order, the first met of each code kept.
+  const auto primi = [](UltimiDati::PerPortafoglio& ultimi) {
     return [&ultimi, precedente = std::optional<qint64>()](const db::RowView& r) mutable {
       const qint64 c = r.integer(0);
       if (c == precedente) return true;
       precedente = c;
-      if (!ultimi.contains(c)) ultimi.insert(c, {text::fromIsoUtf8(r.utf8(1)), r.number(2)});
+      ultimi.righe.push_back({c, {text::fromIsoUtf8(r.utf8(1)), r.number(2)}});
       return true;
     };
+  };
+  const auto ordina = [](UltimiDati::PerPortafoglio& ultimi) {
+    auto& v = ultimi.righe;
+    const auto perCodice = [](const auto& a, const auto& b) { return a.first < b.first; };
+    if (!std::is_sorted(v.begin(), v.end(), perCodice) ||
+        std::adjacent_find(v.begin(), v.end(), [](const auto& a, const auto& b) { return a.first == b.first; }) !=
+            v.end()) {
+      std::stable_sort(v.begin(), v.end(), perCodice);
+      v.erase(std::unique(v.begin(), v.end(), [](const auto& a, const auto& b) { return a.first == b.first; }),
+              v.end());
+    }
+    ultimi.indicizza();
   };
   const QString positivo = mostra == Mostra::UltValGlobPositivo ? " WHERE valore > 0" : "";
   cn.forEachView("SELECT codport, datadep, valore FROM Deptito" + positivo +
@@ -114,6 +152,8 @@ UltimiDati ultimiDati(Mostra mostra, const QDate& oggi) {
   cn.forEachView(
       "SELECT codport, datope, importo FROM Movimenti WHERE datope <= ? ORDER BY codport, datope DESC, keyMov DESC",
       {text::toIso(oggi)}, primi(u.movimenti));
+  ordina(u.globali);
+  ordina(u.movimenti);
   return u;
 }
 
@@ -130,15 +170,26 @@ std::vector<qint64> codici(const std::vector<PortafoglioInquiry>& scelti) {
 
 // The movements are read first: the products they moved make the block of values.
 ValutazioneLista::ValutazioneLista(const std::vector<PortafoglioInquiry>& scelti, const QDate& dataValorizzazione)
-    : movimenti_(codici(scelti), dataValorizzazione), valori_(movimenti_.prodotti(), dataValorizzazione) {}
+    : movimenti_(codici(scelti), dataValorizzazione),
+      valori_(movimenti_.prodotti(), dataValorizzazione),
+      data_(text::toDisplay(dataValorizzazione)) {}
+
+ValutazioneLista::TestiData ValutazioneLista::testiData(const QDate& d) {
+  return {breve(d), giorno(d), text::toDisplay(d)};
+}
+
+const ValutazioneLista::TestiData& ValutazioneLista::testi(const QDate& d) {
+  const auto it = testi_.find(d.toJulianDay());
+  if (it != testi_.end()) return it->second;
+  return testi_.emplace(d.toJulianDay(), testiData(d)).first->second;
+}
 
 std::optional<RigaInquiry> rigaInquiry(const PortafoglioInquiry& p, Mostra mostra, const QDate& dataValorizzazione,
                                        const UltimiDati& ultimi, ValutazioneLista* lista) {
-  const auto globale = ultimi.globali.constFind(p.codPort);
-  const bool conGlobale = globale != ultimi.globali.cend();
-  if (mostra == Mostra::UltValGlobPositivo && !conGlobale) return std::nullopt;
+  const UltimiDati::Ultimo* globale = ultimi.globali.di(p.codPort);
+  if (mostra == Mostra::UltValGlobPositivo && !globale) return std::nullopt;
 
-  const QString data = text::toDisplay(dataValorizzazione);
+  const QString data = lista ? lista->dataValorizzazione() : text::toDisplay(dataValorizzazione);
   engine::EngineState& e = engine::state();
   double v = 0, reg = 0;
   {
@@ -152,40 +203,52 @@ std::optional<RigaInquiry> rigaInquiry(const PortafoglioInquiry& p, Mostra mostr
       reg = regIntero(engine::regProdottiPortafoglio(v, p.codPort, data));
     }
   }
-  const auto movimento = ultimi.movimenti.constFind(p.codPort);
+  const UltimiDati::Ultimo* movimento = ultimi.movimenti.di(p.codPort);
+  // The texts of a date: the list's, made once for each of its dates.
+  std::optional<ValutazioneLista::TestiData> propri;
+  const auto testi = [&](const QDate& d) -> const ValutazioneLista::TestiData& {
+    if (lista) return lista->testi(d);
+    return *(propri = ValutazioneLista::testiData(d));
+  };
 
   RigaInquiry r;
   auto& c = r.celle;
   c[1] = QString::number(p.codPort);
   c[2] = p.titolo;
-  c[3] = breve(p.apertura);
+  {
+    const ValutazioneLista::TestiData& apertura = testi(p.apertura);
+    c[3] = apertura.breve;
+    c[15] = apertura.giorno;
+    c[22] = apertura.intera;
+  }
   c[4] = p.descrTipologia;
-  c[15] = giorno(p.apertura);
   c[16] = QStringLiteral("0");
-  if (conGlobale) {
-    const QDate d = globale->data;
+  if (globale) {
+    const ValutazioneLista::TestiData& d = testi(globale->data);
     const double valore = globale->importo;
     c[5] = text::formatMoney(valore);
-    c[6] = breve(d);
-    c[16] = giorno(d);
+    c[6] = d.breve;
+    c[16] = d.giorno;
     c[19] = text::numberToText(valore);
   }
-  if (movimento != ultimi.movimenti.cend()) {
-    const QDate d = movimento->data;
+  if (movimento) {
+    const ValutazioneLista::TestiData& d = testi(movimento->data);
     const double importo = movimento->importo;
     c[8] = text::formatMoney(importo);
-    c[9] = breve(d);
-    c[17] = giorno(d);
+    c[9] = d.breve;
+    c[17] = d.giorno;
     c[20] = text::numberToText(importo);
   }
   c[10] = text::formatMoney(v);
   c[11] = text::formatMoney(reg);
   c[12] = p.descrStato;
-  c[13] = breve(p.dataStato);
+  {
+    const ValutazioneLista::TestiData& stato = testi(p.dataStato);
+    c[13] = stato.breve;
+    c[18] = stato.giorno;
+  }
   c[14] = p.oggetto;
-  c[18] = giorno(p.dataStato);
   c[21] = text::numberToText(v);
-  c[22] = text::toDisplay(p.apertura);
   r.reg = static_cast<int>(reg);
   return r;
 }

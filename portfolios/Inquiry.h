@@ -23,6 +23,8 @@
 #include <QVariant>
 #include <array>
 #include <optional>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/Blocco.h"
@@ -85,7 +87,20 @@ struct UltimiDati {
     QDate data;
     double importo = 0;
   };
-  QHash<qint64, Ultimo> globali, movimenti;
+  // Each portfolio's last, by code; null for a portfolio without one.
+  class PerPortafoglio {
+   public:
+    const Ultimo* di(qint64 codPort) const;
+    // Once the rows are in: their places by code, looked up directly when the codes are few
+    // and close together (as the archive numbers its portfolios), else by a binary search.
+    void indicizza();
+    std::vector<std::pair<qint64, Ultimo>> righe;  // ascending by code, each code once
+
+   private:
+    qint64 primo_ = 0;
+    std::vector<int> posti_;  // by code - primo_, -1 for none
+  };
+  PerPortafoglio globali, movimenti;
 };
 UltimiDati ultimiDati(Mostra mostra, const QDate& oggi);
 // What the rows of a whole list are valued from, held by the caller around its loop over them:
@@ -101,6 +116,16 @@ class ValutazioneLista {
  public:
   ValutazioneLista(const std::vector<PortafoglioInquiry>& scelti, const QDate& dataValorizzazione);
 
+  // The texts the list shows of a date (its rows share a few dates), made once for each date.
+  struct TestiData {
+    QString breve;   // "dd/mm/yy", "" without a date
+    QString giorno;  // its day number, "0" without a date
+    QString intera;  // "dd/mm/yyyy", "" without a date
+  };
+  static TestiData testiData(const QDate& d);
+  const TestiData& testi(const QDate& d);
+  const QString& dataValorizzazione() const { return data_; }  // "dd/mm/yyyy"
+
   // The list's rows answer the engine's valuations while this lives.
   class Uso {
    public:
@@ -115,6 +140,8 @@ class ValutazioneLista {
   engine::detail::LettureComputo letture_;
   engine::BloccoPortafogli movimenti_;
   engine::BloccoValori valori_;
+  QString data_;
+  std::unordered_map<qint64, TestiData> testi_;  // by Julian day
 };
 // The row of a selected portfolio valued at `dataValorizzazione`, or nothing when the "Mostra"
 // choice leaves it out; valued from `lista` when given (its date must be the same).

@@ -86,7 +86,27 @@ QHash<QString, State*>& states() {
   return s;
 }
 
-State* stateOf(const QString& name) { return states().value(name, nullptr); }
+// Bumped whenever a connection opens or closes.
+std::atomic<quint64> g_statesChanged = 0;
+
+// The state of a connection by its name. The last name asked in this thread is kept until a
+// connection opens or closes: the rows of one read, and the searches of one computation, ask
+// about the same file again and again.
+State* stateOf(const QString& name) {
+  struct Ultimo {
+    QString name;
+    State* st = nullptr;
+    quint64 changed = ~quint64(0);
+  };
+  thread_local Ultimo u;
+  const quint64 changed = g_statesChanged.load(std::memory_order_acquire);
+  if (u.changed == changed && name.size() == u.name.size() &&
+      (name.constData() == u.name.constData() || name == u.name))
+    return u.st;
+  State* st = states().value(name, nullptr);
+  u = {name, st, changed};
+  return st;
+}
 
 // Connections whose read transaction of a scope is open.
 std::atomic<int> g_reading = 0;
@@ -1235,6 +1255,7 @@ Connection open(const QString& name, const QString& path, const OpenOptions& opt
   {
     const Guard guard(g_lock);
     states().insert(name, st);
+    ++g_statesChanged;
   }
   try {
     // SQLite reads the file only at the first statement: probe it now.
@@ -1256,7 +1277,9 @@ Connection open(const QString& name, const QString& path, const OpenOptions& opt
 void close(const QString& name) noexcept {
   const Guard guard(g_lock);
   QString announced;  // the file whose open lock the connection holds, released once closed
-  if (State* st = states().take(name)) {
+  State* taken = states().take(name);
+  ++g_statesChanged;
+  if (State* st = taken) {
     if (st->reading) --g_reading;  // closing rolls it back
     if (st->inScope) --g_inScope;
     if (st->announced) announced = st->path;

@@ -17,6 +17,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <iterator>
 
 #include "engine/State.h"
 #include "platform/db/Db.h"
@@ -72,12 +73,12 @@ QLabel* totale(QGridLayout* l, QWidget* cornice, int riga, const char* nome, con
   return t;
 }
 
-// The search's controls put back however it ends.
+// The search's controls put back however it ends; its bar shows only once the search has lasted.
 struct FineRicerca {
   grid::FlexGrid* lista;
-  QProgressBar* barra;
+  forms::Avanzamento avanzamento;
+  FineRicerca(grid::FlexGrid* l, QProgressBar* barra) : lista(l), avanzamento({barra}) {}
   ~FineRicerca() {
-    barra->hide();
     QApplication::restoreOverrideCursor();
     lista->setRedraw(true);
   }
@@ -388,9 +389,8 @@ void Inqusce::cercaPortafogliInquiry() {
   }
   indica_->setRange(0, static_cast<int>(scelti.size()));
   indica_->setValue(0);
-  indica_->show();
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  FineRicerca fine{gridListaPort_, indica_};
+  FineRicerca fine(gridListaPort_, indica_);
 
   const int m = cbMostra_->currentIndex();
   const Mostra mostra = m == 1 ? Mostra::UltValGlobPositivo : m == 2 ? Mostra::ValAnalPositivo : Mostra::Tutti;
@@ -400,6 +400,8 @@ void Inqusce::cercaPortafogliInquiry() {
   // leaves in it the rows the count label has counted.
   std::vector<QStringList> righe;
   std::vector<int> reg;
+  righe.reserve(scelti.size());
+  reg.reserve(scelti.size());
   struct Scrivi {
     Inqusce* v;
     std::vector<QStringList>& righe;
@@ -419,9 +421,9 @@ void Inqusce::cercaPortafogliInquiry() {
   try {
     ValutazioneLista valutazione(scelti, data);
     for (const PortafoglioInquiry& p : scelti) {
-      if (const std::optional<RigaInquiry> riga = rigaInquiry(p, mostra, data, ultimi, &valutazione)) {
+      if (std::optional<RigaInquiry> riga = rigaInquiry(p, mostra, data, ultimi, &valutazione)) {
         ++n;
-        QStringList celle(riga->celle.begin(), riga->celle.end());
+        QStringList celle(std::make_move_iterator(riga->celle.begin()), std::make_move_iterator(riga->celle.end()));
         celle[0] = QString::number(n);
         righe.push_back(std::move(celle));
         reg.push_back(riga->reg);
@@ -448,9 +450,8 @@ void Inqusce::cercaPortafogliTotale() {
   const std::vector<PortafoglioInquiry> scelti = selezionaPortafogli(c);
   indica_->setRange(0, std::max<int>(1, static_cast<int>(scelti.size())));
   indica_->setValue(0);
-  if (!scelti.empty()) indica_->show();
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  FineRicerca fine{gridListaPortLiq_, indica_};
+  FineRicerca fine(gridListaPortLiq_, indica_);
   const QDate data = dtpDataValorizzazione_->date();
   int n = 0;
   const auto contatoreTotale = [&] {

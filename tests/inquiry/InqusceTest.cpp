@@ -11,6 +11,7 @@
 
 #include "platform/forms/Forms.h"
 #include "platform/grid/FlexGrid.h"
+#include "portfolios/Inquiry.h"
 #include "shell/MenuNavigazione.h"
 #include "shell/Oggi.h"
 #include "shell/State.h"
@@ -373,4 +374,23 @@ TEST(InquiryVuota, AnArchiveWithoutPortfolios) {
   p.expectMsgBox(kNessuno);
   control<QTabWidget>(f, "SSTab1")->setCurrentIndex(0);
   premi(f, "ric");
+}
+
+// The last values are found by the portfolio's code whether the codes lie close together (looked
+// up by their place) or far apart (by a search), and a code without one finds nothing.
+TEST(InquiryUltimi, ALastValueIsFoundByItsCodeCloseOrFarApart) {
+  using U = portfolios::UltimiDati;
+  const std::vector<std::vector<qint64>> casi = {{1, 2, 5, 9}, {-3, 7, 4000000000LL}, {-6, -2}, {12}};
+  for (const std::vector<qint64>& codici : casi) {
+    U::PerPortafoglio p;
+    for (qint64 c : codici) p.righe.push_back({c, {QDate(2024, 1, 1), static_cast<double>(c) * 10}});
+    p.indicizza();
+    for (qint64 c : codici) {
+      const U::Ultimo* u = p.di(c);
+      ASSERT_NE(u, nullptr) << c;
+      EXPECT_EQ(u->importo, static_cast<double>(c) * 10);
+    }
+    for (qint64 c : {qint64(0), qint64(3), qint64(8), qint64(13), qint64(-4), qint64(4000000001LL)})
+      EXPECT_EQ(p.di(c), nullptr) << c;
+  }
 }
