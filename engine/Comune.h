@@ -41,7 +41,7 @@ QDate dataIsoUtf8(QByteArrayView iso);
 // The last text read as a date and the date it gave (or the last date written as a text, and
 // the text): a loop over the positions of a list asks about the same few dates, each read once.
 // A text that is no date throws as the reading does, and nothing is kept.
-//   static detail::DataRicordata movimento(detail::dataIso);
+//   static thread_local detail::DataRicordata movimento(detail::dataIso);
 //   movimento("2023-12-29");  // read
 //   movimento("2023-12-29");  // the date kept
 template <class Da, class A>

@@ -99,7 +99,7 @@ double valoreProdottiPortafoglio(qint64 codPort, const QString& data) {
           const qint64 classe = m.classe;
           // The movement's date as stored (the value search reads ISO dates too); none when it
           // is no date.
-          static detail::DataRicordata movimento(dataIso);
+          static thread_local detail::DataRicordata movimento(dataIso);
           valoreProdottoAllaData(key, data, movimento(m.datope).isValid() ? m.datope : QString());
           double unitario = s.valoreEuro;
           shell::tipoProdotto(key);

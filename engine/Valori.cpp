@@ -124,16 +124,16 @@ bool usabile(const Periodo& p, int n) { return p.aperto && db::openSerial(nomePa
 // A date passed by the caller, read again only when its text changes: the searches of one
 // valuation all ask at its date, and those of its positions from the few dates they moved on.
 QDate dataChiesta(const QString& testo) {
-  static detail::DataRicordata l(leggiData);
+  static thread_local detail::DataRicordata l(leggiData);
   return l(testo);
 }
 QDate dataMinimaChiesta(const QString& testo) {
-  static detail::DataRicordata l(leggiData);
+  static thread_local detail::DataRicordata l(leggiData);
   return l(testo);
 }
 // The date of a value found, as stored: the values of one valuation are mostly of one day.
 QDate dataTrovata(const QString& iso) {
-  static detail::DataRicordata l(dataIso);
+  static thread_local detail::DataRicordata l(dataIso);
   return l(iso);
 }
 
@@ -431,7 +431,7 @@ bool eEuro(const QString& valuta) { return valuta.compare(QLatin1StringView("EUR
 // The value found, converted at `dataConversione` (none: at the value's own date).
 void impostaValore(const QDate& data, double valore, qint64 extra, const QString* dataConversione = nullptr) {
   EngineState& s = state();
-  static detail::TestoRicordato scritta(testoData);
+  static thread_local detail::TestoRicordato scritta(testoData);
   s.dataValore = scritta(data);
   s.valoreValuta = valore;
   s.valoreExtra = static_cast<double>(extra);
