@@ -16,10 +16,7 @@ SerieValori* serieViva = nullptr;  // the series in use
 }  // namespace
 
 BloccoValori::BloccoValori(std::vector<qint64> chiavi, const QDate& data)
-    : chiavi_(std::move(chiavi)), data_(text::toIso(data)) {
-  std::sort(chiavi_.begin(), chiavi_.end());
-  chiavi_.erase(std::unique(chiavi_.begin(), chiavi_.end()), chiavi_.end());
-}
+    : chiavi_(detail::ordinatiUnici(std::move(chiavi))), data_(text::toIso(data)) {}
 
 BloccoValori::~BloccoValori() {
   if (vivo == this) vivo = nullptr;

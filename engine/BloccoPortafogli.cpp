@@ -16,10 +16,7 @@ BloccoPortafogli* vivo = nullptr;  // the block in use
 }  // namespace
 
 BloccoPortafogli::BloccoPortafogli(std::vector<qint64> portafogli, const QDate& data)
-    : portafogli_(std::move(portafogli)), data_(text::toIso(data)) {
-  std::sort(portafogli_.begin(), portafogli_.end());
-  portafogli_.erase(std::unique(portafogli_.begin(), portafogli_.end()), portafogli_.end());
-}
+    : portafogli_(detail::ordinatiUnici(std::move(portafogli))), data_(text::toIso(data)) {}
 
 BloccoPortafogli::~BloccoPortafogli() {
   if (vivo == this) vivo = nullptr;
@@ -102,8 +99,7 @@ void BloccoPortafogli::leggi() {
         });
   });
   chiudi();
-  std::sort(prodotti.begin(), prodotti.end());
-  prodotti.erase(std::unique(prodotti.begin(), prodotti.end()), prodotti.end());
+  prodotti = detail::ordinatiUnici(std::move(prodotti));
   // The statements run in the order of the portfolios, their rows by portfolio.
   std::sort(letti.begin(), letti.end(), [](const Portafoglio& a, const Portafoglio& b) { return a.codPort < b.codPort; });
 

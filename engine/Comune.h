@@ -148,6 +148,13 @@ const QStringList& fileCondivisi();
 // for each place beyond them, which matches no row.
 QString elencoChiavi(const std::vector<qint64>& chiavi, size_t da, size_t n, const QString& posto,
                      QVariantList& parametri);
+// The values sorted, each once: the keys of a block, the dates of a valuation.
+template <class T>
+std::vector<T> ordinatiUnici(std::vector<T> v) {
+  std::sort(v.begin(), v.end());
+  v.erase(std::unique(v.begin(), v.end()), v.end());
+  return v;
+}
 // A read by a list of keys, at most 256 a statement: `fn` gets each statement's list of
 // placeholders for IN (elencoChiavi) and its parameters, to which it may add its own.
 template <class F>

@@ -227,9 +227,7 @@ double PeriodoPortafoglio::totaleProdotti(const QString& iso) {
 }
 
 void PeriodoPortafoglio::valutazioniAlle(std::vector<QString> date) {
-  std::sort(date.begin(), date.end());
-  date.erase(std::unique(date.begin(), date.end()), date.end());
-  date_ = std::move(date);
+  date_ = detail::ordinatiUnici(std::move(date));
   alleDate_.clear();
   postoChiesto_ = {};
 }
