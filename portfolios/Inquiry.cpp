@@ -94,25 +94,7 @@ int contaPortafogli() { return static_cast<int>(principale().scalar("SELECT coun
 
 double regIntero(double reg) { return text::roundHalfEven(reg, 0) + 0.0; }  // -0.4 gives 0, not -0
 
-void UltimiDati::PerPortafoglio::indicizza() {
-  posti_.clear();
-  if (righe.empty()) return;
-  const qint64 primo = righe.front().first, ultimo = righe.back().first;
-  const quint64 campo = static_cast<quint64>(ultimo) - static_cast<quint64>(primo);  // ascending: exact
-  if (campo >= 4 * static_cast<quint64>(righe.size()) + 1024) return;
-  primo_ = primo;
-  posti_.assign(static_cast<size_t>(campo + 1), -1);
-  for (size_t i = 0; i < righe.size(); ++i)
-    posti_[static_cast<size_t>(static_cast<quint64>(righe[i].first) - static_cast<quint64>(primo))] = static_cast<int>(i);
-}
-
 const UltimiDati::Ultimo* UltimiDati::PerPortafoglio::di(qint64 codPort) const {
-  if (!posti_.empty()) {
-    const quint64 posto = static_cast<quint64>(codPort) - static_cast<quint64>(primo_);
-    if (codPort < primo_ || posto >= posti_.size()) return nullptr;
-    const int i = posti_[static_cast<size_t>(posto)];
-    return i < 0 ? nullptr : &righe[static_cast<size_t>(i)].second;
-  }
   const auto it = std::lower_bound(righe.begin(), righe.end(), codPort,
                                    [](const std::pair<qint64, Ultimo>& r, qint64 c) { return r.first < c; });
   return it != righe.end() && it->first == codPort ? &it->second : nullptr;
@@ -143,7 +125,6 @@ UltimiDati ultimiDati(Mostra mostra, const QDate& oggi) {
       v.erase(std::unique(v.begin(), v.end(), [](const auto& a, const auto& b) { return a.first == b.first; }),
               v.end());
     }
-    ultimi.indicizza();
   };
   const QString positivo = mostra == Mostra::UltValGlobPositivo ? " WHERE valore > 0" : "";
   cn.forEachView("SELECT codport, datadep, valore FROM Deptito" + positivo +

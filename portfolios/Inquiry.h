@@ -87,18 +87,10 @@ struct UltimiDati {
     QDate data;
     double importo = 0;
   };
-  // Each portfolio's last, by code; null for a portfolio without one.
-  class PerPortafoglio {
-   public:
+  // Each portfolio's last, found by its code; null for a portfolio without one.
+  struct PerPortafoglio {
     const Ultimo* di(qint64 codPort) const;
-    // Once the rows are in: their places by code, looked up directly when the codes are few
-    // and close together (as the archive numbers its portfolios), else by a binary search.
-    void indicizza();
     std::vector<std::pair<qint64, Ultimo>> righe;  // ascending by code, each code once
-
-   private:
-    qint64 primo_ = 0;
-    std::vector<int> posti_;  // by code - primo_, -1 for none
   };
   PerPortafoglio globali, movimenti;
 };

@@ -376,15 +376,14 @@ TEST(InquiryVuota, AnArchiveWithoutPortfolios) {
   premi(f, "ric");
 }
 
-// The last values are found by the portfolio's code whether the codes lie close together (looked
-// up by their place) or far apart (by a search), and a code without one finds nothing.
+// The last values are found by the portfolio's code whether the codes lie close together or far
+// apart, negative ones too, and a code without one finds nothing.
 TEST(InquiryUltimi, ALastValueIsFoundByItsCodeCloseOrFarApart) {
   using U = portfolios::UltimiDati;
   const std::vector<std::vector<qint64>> casi = {{1, 2, 5, 9}, {-3, 7, 4000000000LL}, {-6, -2}, {12}};
   for (const std::vector<qint64>& codici : casi) {
     U::PerPortafoglio p;
     for (qint64 c : codici) p.righe.push_back({c, {QDate(2024, 1, 1), static_cast<double>(c) * 10}});
-    p.indicizza();
     for (qint64 c : codici) {
       const U::Ultimo* u = p.di(c);
       ASSERT_NE(u, nullptr) << c;
