@@ -76,11 +76,12 @@ const Periodi& periodi() {
   const shell::ShellState& sh = shell::state();
   // Compared where they stand: a value search asks at every call.
   const auto comeLetti = [&] {
-    if (!detail::stessoTesto(sh.dataInizioProdotti, letti.inizioProdotti) || !detail::stessoTesto(sh.ultDataAggProdotti, letti.fineProdotti))
+    using detail::stessoTesto;
+    if (!stessoTesto(sh.dataInizioProdotti, letti.inizioProdotti) || !stessoTesto(sh.ultDataAggProdotti, letti.fineProdotti))
       return false;
     for (int n = 0; n < 8; ++n)
-      if (!detail::stessoTesto(sh.dataInizioPacchetto[n], letti.inizio[n]) || !detail::stessoTesto(sh.ultDataAggPacchetto[n], letti.fine[n]) ||
-          sh.pacchettoAperto[n] != letti.aperto[n])
+      if (!stessoTesto(sh.dataInizioPacchetto[n], letti.inizio[n]) ||
+          !stessoTesto(sh.ultDataAggPacchetto[n], letti.fine[n]) || sh.pacchettoAperto[n] != letti.aperto[n])
         return false;
     return true;
   };
