@@ -231,8 +231,9 @@ EsitoAnagrafiche memorizzaAnagrafiche(const DatiAnagrafiche& d, const Portafogli
       np.titolo = p.titoloNuovo;
       np.dataApertura = kInizioTitolarita;
       np.tipoGestione = 2;
-      np.tipologia = codTipologiaDaDescr(d.profilo);
-      codPort = creaPortafoglioImportato(np, 0);
+      const PortafoglioImportato nuovo = portafoglioImportato(np, d.profilo, 0);
+      codPort = nuovo.codPort;
+      esito.profiloNonTrovato = nuovo.profiloNonTrovato;
     }
     if (p.collega) {
       qint64 prossimo = 0;  // the code of the next new client: read once, then the one after

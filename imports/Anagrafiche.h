@@ -33,6 +33,8 @@
 #include <optional>
 #include <vector>
 
+#include "imports/Portafoglio.h"
+
 namespace imports {
 
 struct DatiAnagrafiche {
@@ -57,6 +59,7 @@ struct EsitoAnagrafiche {
   // those clients got ("" when it has no row).
   QStringList professioniNonTrovate;
   QString professioneAssegnata;
+  std::optional<ProfiloNonTrovato> profiloNonTrovato;  // the new portfolio's profile, no typology's
 };
 
 // The first client with that fiscal code; 0 when none or for a blank code.

@@ -92,7 +92,9 @@ EsitoGPM memorizzaGPM(const DatiGPM& d) {
       esito.errore = *rifiuto;
       return esito;
     }
-    const qint64 codPort = portafoglioTracciato(d.ndg, d.titoloPort, d.profilo, d.dataPrimoMov, 0, d.codPort);
+    const PortafoglioImportato portafoglio =
+        portafoglioTracciato(d.ndg, d.titoloPort, d.profilo, d.dataPrimoMov, 0, d.codPort);
+    const qint64 codPort = portafoglio.codPort;
     RighePresenti<Impronta> presenti;
     for (const db::Row& r : cn.query("SELECT datope, importo, descri FROM Movimenti WHERE codport = ?", {codPort}))
       presenti.aggiungi(impronta(text::fromIso(r.text("datope")), r.number("importo"), r.text("descri")));
@@ -107,6 +109,7 @@ EsitoGPM memorizzaGPM(const DatiGPM& d) {
     }
     tx.commit();
     esito.codPort = codPort;
+    esito.profiloNonTrovato = portafoglio.profiloNonTrovato;
     esito.riuscita = true;
   } catch (const db::Error& e) {
     esito = EsitoGPM{};

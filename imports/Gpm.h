@@ -37,6 +37,7 @@ struct EsitoGPM {
   qint64 codPort = 0;
   int memorizzati = 0;  // rows appended
   int presenti = 0;     // rows the portfolio held already
+  std::optional<ProfiloNonTrovato> profiloNonTrovato;  // the new portfolio's profile, no typology's
 };
 
 // The refusal of the store, before anything is written; nothing when it may go on.

@@ -351,7 +351,9 @@ EsitoMemorizzazione memorizza(const DatiMemorizzazione& d, const Piano& p) {
       bool pctToccati = !p.pct.empty();
       if (d.codPort > 0) toccati = cancellaPeriodo(cn, d, pctToccati);
 
-      const qint64 codPort = portafoglioTracciato(d.ndg, d.titoloPort, d.profilo, d.dataPrimoMov, 2, d.codPort);
+      const PortafoglioImportato portafoglio =
+          portafoglioTracciato(d.ndg, d.titoloPort, d.profilo, d.dataPrimoMov, 2, d.codPort);
+      const qint64 codPort = portafoglio.codPort;
 
       // What the deletion left of an earlier store (lines outside the period) is not stored again.
       RighePresenti<Impronta> presenti;
@@ -390,6 +392,7 @@ EsitoMemorizzazione memorizza(const DatiMemorizzazione& d, const Piano& p) {
       if (pctToccati) engine::ricalcolaQuotePCT(codPort);
       tx.commit();
       esito.codPort = codPort;
+      esito.profiloNonTrovato = portafoglio.profiloNonTrovato;
       esito.riuscita = true;
     } catch (const db::Error& e) {
       esito.errore = e.description();

@@ -43,6 +43,7 @@
 #include <optional>
 #include <vector>
 
+#include "imports/Portafoglio.h"
 #include "movements/Pct.h"
 
 namespace db {
@@ -100,6 +101,7 @@ struct EsitoMemorizzazione {
   QStringList prodottiNegativi;  // products whose units fall below zero after some movement
   int giaPresenti = 0;           // movements found stored and not written again (an agreement counts two)
   QString erroreCausali;         // the new descriptions could not be registered
+  std::optional<ProfiloNonTrovato> profiloNonTrovato;  // the new portfolio's profile, no typology's
 };
 
 // The rows a portfolio already holds, counted by what tells a statement line apart (its

@@ -31,10 +31,28 @@ qint64 portafoglioDaNDG(const QString& ndg, int stato) {
   return codici.empty() ? -1 : codici.front();
 }
 
-qint64 codTipologiaDaDescr(const QString& descr) {
-  const auto r = principale().first("SELECT codTipologia FROM Tipologie WHERE descr = ? ORDER BY codTipologia LIMIT 1",
-                                    {text::trim(descr)});
-  return r ? r->integer("codTipologia") : 1;
+qint64 codTipologiaDaDescr(const QString& descr) { return tipologiaDaProfilo(descr).codice; }
+
+TipologiaProfilo tipologiaDaProfilo(const QString& profilo) {
+  const db::Connection cn = principale();
+  TipologiaProfilo t;
+  const auto r = cn.first("SELECT codTipologia, descr FROM Tipologie WHERE descr = ? ORDER BY codTipologia LIMIT 1",
+                          {text::trim(profilo)});
+  if (r) {
+    t.codice = r->integer("codTipologia");
+    t.trovata = true;
+    t.descrizione = r->text("descr");
+  } else if (const auto d = cn.first("SELECT descr FROM Tipologie WHERE codTipologia = ?", {t.codice})) {
+    t.descrizione = d->text("descr");
+  }
+  return t;
+}
+
+QString avvisoProfilo(const ProfiloNonTrovato& p) {
+  const auto tra = [](const QString& s) { return "\"" + s + "\""; };
+  return "Profilo di rischio non trovato fra le tipologie dei portafogli: " + tra(p.profilo) +
+         QString::fromUtf8(".\r\nIl nuovo portafoglio è stato memorizzato con la tipologia ") +
+         (p.tipologia.isEmpty() ? QString::number(p.codice) : tra(p.tipologia)) + ": correggerla dalla sua scheda.";
 }
 
 qint64 ultimoCodicePortafoglio() {
@@ -42,8 +60,9 @@ qint64 ultimoCodicePortafoglio() {
   return r ? r->integer("m") : 0;
 }
 
-qint64 creaPortafoglioImportato(const NuovoPortafoglio& p, qint64 codPort) {
+qint64 creaPortafoglioImportato(const NuovoPortafoglio& p, qint64 codPort, bool* nuovo) {
   const db::Connection cn = principale();
+  if (nuovo) *nuovo = false;
   try {
     if (codPort > 0 && cn.first("SELECT 1 FROM Portafogli WHERE codPort = ?", {codPort})) {
       cn.exec("UPDATE Portafogli SET tipoGestione = ? WHERE codPort = ?", {p.tipoGestione, codPort});
@@ -67,6 +86,7 @@ qint64 creaPortafoglioImportato(const NuovoPortafoglio& p, qint64 codPort) {
                            {"keyIncarico", 0}};
     schema::checkValues(schema::DbFile::Main, "Portafogli", riga);
     cn.insert("Portafogli", riga);
+    if (nuovo) *nuovo = true;
     return codice;
   } catch (const db::Error& e) {
     if (e.description().endsWith(" nella generazione del portafoglio!")) throw;
@@ -74,15 +94,25 @@ qint64 creaPortafoglioImportato(const NuovoPortafoglio& p, qint64 codPort) {
   }
 }
 
-qint64 portafoglioTracciato(const QString& ndg, const QString& titolo, const QString& profilo,
-                            const QString& dataPrimoMov, int tipoGestione, qint64 codPort) {
+PortafoglioImportato portafoglioImportato(NuovoPortafoglio p, const QString& profilo, qint64 codPort) {
+  const TipologiaProfilo t = tipologiaDaProfilo(profilo);
+  p.tipologia = t.codice;
+  PortafoglioImportato out;
+  bool nuovo = false;
+  out.codPort = creaPortafoglioImportato(p, codPort, &nuovo);
+  if (nuovo && !t.trovata && !text::trim(profilo).isEmpty())
+    out.profiloNonTrovato = ProfiloNonTrovato{text::trim(profilo), t.codice, t.descrizione};
+  return out;
+}
+
+PortafoglioImportato portafoglioTracciato(const QString& ndg, const QString& titolo, const QString& profilo,
+                                          const QString& dataPrimoMov, int tipoGestione, qint64 codPort) {
   NuovoPortafoglio np;
   np.ndg = ndg;
   np.titolo = titolo;
   np.dataApertura = dataTracciato(dataPrimoMov);
   np.tipoGestione = tipoGestione;
-  np.tipologia = codTipologiaDaDescr(profilo);
-  return creaPortafoglioImportato(np, codPort);
+  return portafoglioImportato(np, profilo, codPort);
 }
 
 }  // namespace imports

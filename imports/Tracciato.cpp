@@ -35,6 +35,7 @@ bool iniziaCon(const QString& trimmed, const char* marcatore) {
 struct Interruzione {
   int numero;
   QString descrizione;
+  int riga = 0;  // the line it concerns, when not the line being read
 };
 
 bool cifra(QChar c) { return c >= u'0' && c <= u'9'; }
@@ -473,30 +474,158 @@ class LetturaRiga {
   RigaMovimento r_;
 };
 
-// A line written as a head line but not read as one: the word "Prodotto" (after blanks, or
-// after "Contratto ...") followed by a code and "/" but not by ":" at once ("Prodotto : 2/FONDO
-// BETA", "Prodotto 2/FONDO BETA", "Contratto 55 Prodotto 2/..."), or the word "NDG" followed by a
-// code and "Intestazione" but not by ":" at once ("NDG 00123 Intestazione: ROSSI MARIO"). A code
-// is letters and digits with a digit among them, so that a column heading ("Prodotto
-// Descrizione Quote ...") is none. What it is, what reading it as no head line would do, how
-// it is written, and the line written so.
-struct TestaMalScritta {
-  QString cosa, conseguenza, forma, corretta;
-};
+// The head words. A line that the rules do not read, whose first word is "Prodotto" or "NDG"
+// and which holds a digit, is a head line written otherwise than the format writes it ("Prodotto
+// 2 FONDO BETA", "Prodotto n. 2/FONDO BETA", "Prodotto- 2/...", "NDG.: 99999 Intestazione: ...",
+// "Contratto 55 Prodotto 2/..."): read as no rule, the movements after it would go under the
+// product before, or into the portfolio of the customer before. So is a line that holds the word
+// "Prodotto" followed further on by a code and "/" ("Cod. Prodotto: 2/FONDO BETA"), or the word
+// "NDG" followed further on by a code and the word "Intestazione" ("Cliente NDG: 902
+// Intestazione: BIANCHI"). Without a digit such a line is a heading ("Prodotto Descrizione Quote
+// ...", "NDG Intestazione Profilo di rischio").
+enum class Testa { nessuna, prodotto, cliente };
 
-std::optional<TestaMalScritta> testaMalScritta(const QString& trimmed) {
-  if (trimmed.isEmpty() || !QStringView(u"pPcCnN").contains(trimmed[0])) return std::nullopt;  // most lines
-  static const QRegularExpression prodotto("^((?:contratto\\b.*\\s)?)prodotto\\s*:?\\s*([0-9a-z]*[0-9][0-9a-z]*\\s*/.*)$",
-                                           QRegularExpression::CaseInsensitiveOption);
-  static const QRegularExpression cliente("^ndg\\s*:?\\s*([0-9a-z]*[0-9][0-9a-z]*)\\s+intestazione\\s*:?\\s*(.*)$",
-                                          QRegularExpression::CaseInsensitiveOption);
-  if (const auto m = prodotto.match(trimmed); m.hasMatch())
-    return TestaMalScritta{"la riga di un prodotto", "i movimenti che la seguono andrebbero sotto il prodotto prima",
-                           "«Prodotto: codice/titolo»", m.captured(1) + "Prodotto: " + m.captured(2)};
-  if (const auto m = cliente.match(trimmed); m.hasMatch())
-    return TestaMalScritta{"la riga del cliente", "il cliente non sarebbe letto", "«NDG: codice Intestazione: intestatario»",
-                           "NDG: " + m.captured(1) + " Intestazione: " + m.captured(2)};
+// A word: a run of letters, the points inside an abbreviation ("N.D.G.") taken away, case folded.
+// `i` moves past it; none (and `i` at the digit) when a digit comes before a letter.
+QString parolaDa(QStringView s, qsizetype& i) {
+  while (i < s.size() && !s[i].isLetter()) {
+    if (s[i].isDigit()) return {};
+    ++i;
+  }
+  QString parola;
+  while (i < s.size() && (s[i].isLetter() || (s[i] == u'.' && i + 1 < s.size() && s[i + 1].isLetter()))) {
+    if (s[i].isLetter()) parola += s[i].toCaseFolded();
+    ++i;
+  }
+  return parola;
+}
+
+bool parolaDiTesta(const QString& parola) { return parola == u"prodotto" || parola == u"ndg"; }
+bool conCifra(QStringView s) { return std::any_of(s.begin(), s.end(), [](QChar c) { return c.isDigit(); }); }
+
+// The first word of a trimmed line: after the blanks and the punctuation before it, or after
+// "Contratto" and its code ("Contratto 55 Prodotto ...", "Contratto n. 55 Prodotto ...").
+QString primaParola(QStringView t) {
+  qsizetype i = 0;
+  const QString prima = parolaDa(t, i);
+  if (prima != u"contratto") return prima;
+  for (int campi = 0; campi < 3; ++campi) {
+    while (i < t.size() && t[i].isSpace()) ++i;
+    qsizetype fine = i;
+    while (fine < t.size() && !t[fine].isSpace()) ++fine;
+    const QStringView campo = t.mid(i, fine - i);
+    qsizetype j = 0;
+    if (const QString p = parolaDa(campo, j); parolaDiTesta(p)) return p;  // no code
+    i = fine;
+    if (campo.isEmpty() || conCifra(campo)) break;  // the code
+  }
+  return parolaDa(t, i);
+}
+
+// Where each word `cercata` of a line begins and ends.
+std::vector<std::pair<qsizetype, qsizetype>> posizioniParola(QStringView t, QStringView cercata) {
+  std::vector<std::pair<qsizetype, qsizetype>> out;
+  for (qsizetype i = 0; i < t.size();) {
+    while (i < t.size() && !t[i].isLetter()) ++i;
+    const qsizetype inizio = i;
+    QString parola;
+    while (i < t.size() && (t[i].isLetter() || (t[i] == u'.' && i + 1 < t.size() && t[i + 1].isLetter()))) {
+      if (t[i].isLetter()) parola += t[i].toCaseFolded();
+      ++i;
+    }
+    if (parola == cercata) out.emplace_back(inizio, i);
+  }
+  return out;
+}
+
+// A code and "/" in the text after the word "Prodotto": letters and digits with a digit, then
+// "/", never the shape of a date, a month or a page ("31/05/2010", "12/2024", "1/3").
+// Captured: the code, the text after "/".
+const QRegularExpression& codiceEBarra() {
+  static const QRegularExpression r("([\\p{L}\\p{N}]*\\p{N}[\\p{L}\\p{N}]*)\\s*/(\\S*)");
+  return r;
+}
+bool dataOPagina(const QString& codice, const QString& dopo) {
+  const QString campo = codice + '/' + dopo;
+  static const QRegularExpression cifreBarra("^[0-9]+(/[0-9]+)+$");
+  int parti[3];
+  return formaData(campo, parti) || aspettoData(campo) || cifreBarra.match(campo).hasMatch();
+}
+bool prodottoConCodice(QStringView t) {
+  for (const auto& [inizio, fine] : posizioniParola(t, u"prodotto"))
+    for (auto m = codiceEBarra().globalMatch(t.mid(fine)); m.hasNext();) {
+      const auto c = m.next();
+      if (!dataOPagina(c.captured(1), c.captured(2))) return true;
+    }
+  return false;
+}
+bool clienteConCodice(QStringView t) {
+  const auto ndg = posizioniParola(t, u"ndg");
+  const auto intestazione = posizioniParola(t, u"intestazione");
+  for (const auto& n : ndg)
+    for (const auto& i : intestazione)
+      if (i.first > n.second && conCifra(t.mid(n.second, i.first - n.second))) return true;
+  return false;
+}
+
+Testa testaScritta(QStringView trimmed) {
+  if (!conCifra(trimmed)) return Testa::nessuna;  // most lines of no rule: headings, titles, rules
+  const QString prima = primaParola(trimmed);
+  if (prima == u"prodotto") return Testa::prodotto;
+  if (prima == u"ndg") return Testa::cliente;
+  if (prodottoConCodice(trimmed)) return Testa::prodotto;
+  if (clienteConCodice(trimmed)) return Testa::cliente;
+  return Testa::nessuna;
+}
+
+// The line as the format writes it, where the line says it without a doubt: the code right
+// before the first "/" after "Prodotto" (only words and punctuation between: "Prodotto n. 2/FONDO
+// BETA", "Cod. Prodotto: 2/FONDO BETA" -> "Prodotto: 2/FONDO BETA"; "Contratto 55 " stays before
+// it); the code the last field between "NDG" and "Intestazione" (the fields before it without
+// digits). None where the code or the title cannot be told ("Prodotto 2 FONDO BETA").
+std::optional<QString> scrittaComeIlFormato(const QString& t, Testa testa) {
+  if (testa == Testa::prodotto) {
+    static const QRegularExpression dopo("^[^\\p{N}/\\\\]*?([\\p{L}\\p{N}]*\\p{N}[\\p{L}\\p{N}]*)\\s*/\\s*(\\S.*)$");
+    qsizetype j = 0;
+    const bool contratto = parolaDa(t, j) == u"contratto";
+    for (const auto& [inizio, fine] : posizioniParola(t, u"prodotto"))
+      if (const auto m = dopo.match(QStringView(t).mid(fine)); m.hasMatch())
+        return (contratto ? t.left(inizio) : QString()) + "Prodotto: " + m.captured(1) + "/" + m.captured(2);
+    return std::nullopt;
+  }
+  for (const auto& n : posizioniParola(t, u"ndg"))
+    for (const auto& i : posizioniParola(t, u"intestazione")) {
+      if (i.first <= n.second) continue;
+      QStringList campi = t.mid(n.second, i.first - n.second).split(u' ', Qt::SkipEmptyParts);
+      for (QString& c : campi) {
+        while (!c.isEmpty() && !c.front().isLetterOrNumber()) c.remove(0, 1);
+        while (!c.isEmpty() && !c.back().isLetterOrNumber()) c.chop(1);
+      }
+      campi.removeAll(QString());
+      if (campi.isEmpty()) continue;
+      const QString codice = campi.takeLast();
+      const bool certo = conCifra(codice) && std::all_of(codice.begin(), codice.end(), [](QChar c) { return c.isLetterOrNumber(); }) &&
+                         std::none_of(campi.begin(), campi.end(), [](const QString& c) { return conCifra(c); });
+      QString titolo = t.mid(i.second).trimmed();
+      if (titolo.startsWith(u':')) titolo = titolo.mid(1).trimmed();
+      if (certo && !titolo.isEmpty()) return "NDG: " + codice + " Intestazione: " + titolo;
+      return std::nullopt;
+    }
   return std::nullopt;
+}
+
+QString nomeTesta(Testa t) { return t == Testa::prodotto ? "la riga di un prodotto" : "la riga del cliente"; }
+
+// Why a head line written otherwise stops the reading, and how it is written.
+QString testaAltrimenti(const QString& trimmed, Testa testa, bool clienteLetto) {
+  const QString conseguenza =
+      testa == Testa::prodotto ? QString("i movimenti che la seguono andrebbero sotto il prodotto prima")
+      : clienteLetto ? QString("se è un altro cliente, i suoi movimenti andrebbero nel portafoglio del cliente prima")
+                     : QString("il cliente non sarebbe letto");
+  const QString forma = testa == Testa::prodotto ? "«Prodotto: codice/titolo»" : "«NDG: codice Intestazione: intestatario»";
+  const auto corretta = scrittaComeIlFormato(trimmed, testa);
+  return "la riga " + citato(trimmed) + " è scritta come " + nomeTesta(testa) + ", ma non lo è: " + conseguenza +
+         ". Si scrive " + forma + (corretta ? ": " + citato(*corretta) : QString()) + ".";
 }
 
 // Whether a line, trimmed, begins like a movement: a date, in the statement's shape or another.
@@ -509,7 +638,7 @@ bool inizioDiMovimento(const QString& trimmed) {
 }
 
 // What a line is when it is a movement or a head line, read as one or written as one: a line
-// a movement may not take as its continuation, and where the lines after a movement end.
+// a movement may not take as its continuation.
 QString rigaDiTesta(const QString& riga) {
   const QString trimmed = text::trim(riga);
   if (inizioDiMovimento(trimmed)) return "un altro movimento";
@@ -517,7 +646,7 @@ QString rigaDiTesta(const QString& riga) {
   if (iniziaCon(trimmed, "NDG:")) return "la riga del cliente";
   if (iniziaCon(trimmed, "Contratto") && trimmed.indexOf("Prodotto:", 8, kNoCase) >= 0) return "la riga di un contratto";
   if (trimmed.compare("NDG Intestazione Profilo di rischio", kNoCase) == 0) return "l'intestazione del profilo di rischio";
-  if (const auto t = testaMalScritta(trimmed)) return t->cosa + " scritta in un altro modo";
+  if (const Testa t = testaScritta(trimmed); t != Testa::nessuna) return nomeTesta(t) + " scritta in un altro modo";
   return {};
 }
 
@@ -530,12 +659,17 @@ bool numeroDiPagina(const QString& trimmed) {
   return pagina.match(trimmed).hasMatch();
 }
 
-// Whether a line, trimmed, begins with a digit or with a sign followed by a digit: as the rest of
-// a movement does ("50,00000 10,40 ...", "-5,00 ..."), never a rule of dashes.
-bool iniziaConUnNumero(const QString& trimmed) {
+// A sign as a value is written or spoiled: "+", "-", the minus sign U+2212, the en dash U+2013
+// that word processors put for it, their small and fullwidth forms.
+bool segno(QChar c) { return QStringView(u"+-\u2212\u2013\uFE62\uFE63\uFF0B\uFF0D").contains(c); }
+
+// Whether a line, trimmed, begins with a digit (of any script) or with a sign followed by a
+// digit, as the rest of a movement does ("50,00000 10,40 ...", "-5,00 ..."); never a rule of
+// dashes, nor "- 2 -".
+bool iniziaConUnNumero(QStringView trimmed) {
   if (trimmed.isEmpty()) return false;
-  if (cifra(trimmed[0])) return true;
-  return (trimmed[0] == u'-' || trimmed[0] == u'+') && trimmed.size() > 1 && cifra(trimmed[1]);
+  if (trimmed[0].isDigit()) return true;
+  return segno(trimmed[0]) && trimmed.size() > 1 && trimmed[1].isDigit();
 }
 
 class Lettore {
@@ -551,7 +685,8 @@ class Lettore {
       try {
         regola(riga, fisica);
       } catch (const Interruzione& i) {
-        t_.errore = ErroreLettura{i.numero, fisica, "riga " + QString::number(fisica) + ": " + i.descrizione};
+        const int dove = i.riga > 0 ? i.riga : fisica;
+        t_.errore = ErroreLettura{i.numero, dove, "riga " + QString::number(dove) + ": " + i.descrizione};
         return std::move(t_);
       } catch (const db::Error& e) {
         t_.errore = ErroreLettura{e.number(), fisica, "riga " + QString::number(fisica) + ": " + e.description()};
@@ -601,9 +736,6 @@ class Lettore {
       else intestazione(riga, fisica);
       return;
     }
-    if (const auto t = testaMalScritta(trimmed))
-      throw Interruzione{13, "la riga " + citato(trimmed) + " è scritta come " + t->cosa + ", ma non lo è: " +
-                                 t->conseguenza + ". Si scrive " + t->forma + ": " + citato(t->corretta) + "."};
     // A line that begins with a date is a movement; one that begins with a day that does not
     // exist ("31/02/2010"), or with a date in another shape ("1/3/2010"), is a movement that
     // cannot be read.
@@ -614,10 +746,45 @@ class Lettore {
       while (fine < trimmed.size() && !trimmed.at(fine).isSpace()) ++fine;
       const QStringView primo = QStringView(trimmed).left(fine);
       if (aspettoData(primo)) throw Interruzione{13, fuoriForma(primo.toString())};
+      senzaRegola(trimmed);
       return;
     }
     if (!dataTracciato(inizio).isValid()) throw Interruzione{13, nonValida(inizio)};
     movimento(riga, fisica);
+  }
+
+  // A line no rule reads. Line 1 is free (a title), and so is every line before the first
+  // movement (a bank's address, a reference number). A head line written otherwise stops the
+  // reading wherever it stands. From the first movement on, a line of no rule is an empty line, a
+  // page number alone, a rule (dashes, equals signs, underscores, stars) or text that does not
+  // begin with a digit or with a sign followed by a digit; any other stops the reading, naming
+  // it and the last movement, whose rest it may be.
+  void senzaRegola(const QString& trimmed) {
+    if (numero_ == 1) return;
+    if (const Testa t = testaScritta(trimmed); t != Testa::nessuna)
+      throw Interruzione{13, testaAltrimenti(trimmed, t, t_.intestazione.has_value())};
+    if (!movimentoLetto_ || !iniziaConUnNumero(trimmed) || numeroDiPagina(trimmed)) return;
+    const QString questa = "riga " + QString::number(indice_) + " (" + citato(trimmed) + ")";
+    const QString comincia = trimmed[0].isDigit() ? "un numero" : "un segno e una cifra";
+    const QString nonE = " e non è un movimento né un numero di pagina: ";
+    const QString scrivere = " Scrivere ogni movimento su una riga, con tutti i suoi valori.";
+    if (!ultimo_)
+      throw Interruzione{13, "la riga " + citato(trimmed) + " comincia con " + comincia + nonE +
+                                 "può essere il seguito di un movimento, andato a capo o alla pagina dopo." + scrivere};
+    // The movement it may continue is in doubt: it is no longer among the rows read.
+    const UltimoMovimento u = *ultimo_;
+    t_.movimenti.resize(u.movimenti);
+    t_.prodotti.resize(u.prodotti);
+    t_.incerti.resize(u.incerti);
+    t_.dataPrimoMov = u.dataPrimoMov;
+    const qsizetype dopo = u.fine + 1, prima = indice_ - 1;  // the lines between, from 1
+    const QString tra = dopo > prima   ? QString(" ")
+                        : dopo == prima ? ", dopo la riga " + QString::number(dopo) + ", "
+                                        : ", dopo le righe " + QString::number(dopo) + "-" + QString::number(prima) + ", ";
+    throw Interruzione{13,
+                       "il movimento è seguito" + tra + "dalla " + questa + ", che comincia con " + comincia + nonE +
+                           "può esserne il seguito, andato a capo o alla pagina dopo." + scrivere,
+                       u.riga};
   }
 
   void prodotto(const QString& riga, const QString& trimmed) {
@@ -648,6 +815,7 @@ class Lettore {
       throw Interruzione{13, "il periodo \"" + periodoDa_ + "\" - \"" + periodoA_ + "\" della riga " +
                          QString::number(rigaPeriodo_) + " non è una coppia di date valide" + esempio};
     t_.intestazione = i;
+    ultimo_.reset();  // a movement before the customer line is none of the customer's
   }
 
   // A holder line after the first: the same customer again is a line like any other; another
@@ -774,30 +942,6 @@ class Lettore {
            ". Scrivere ogni movimento su una riga, con i suoi valori.";
   }
 
-  // The lines after a movement up to the next movement or head line: one of no rule among them
-  // that begins with a digit, or with a sign followed by a digit, and is no page number alone, is
-  // the rest of the movement, wrapped or cut, maybe after an empty line, a page number, a footer
-  // or a heading ("... Rimborso -520,00 0,00 -520,00 -", "", "50,00000 10,40 1,00 10,40 EUR").
-  QString restoDelMovimento() const {
-    for (qsizetype k = indice_; k < righe_.size(); ++k) {
-      const QString& riga = righe_.at(k);
-      const QString trimmed = text::trim(riga);
-      if (numero_ + (k - indice_) + 1 == 2 || inizioDiMovimento(trimmed)) return {};  // most often the next movement
-      if (carattereInvisibile(riga, {}) || !rigaDiTesta(riga).isEmpty()) return {};
-      if (!iniziaConUnNumero(trimmed) || numeroDiPagina(trimmed)) continue;
-      const QString dopo = "riga " + QString::number(k + 1) + " (" + citato(trimmed) + ")";
-      const QString prima = k == indice_       ? QString(" ")
-                            : k == indice_ + 1 ? ", dopo la riga " + QString::number(k) + ", "
-                                               : ", dopo le righe " + QString::number(indice_ + 1) + "-" +
-                                                     QString::number(k) + ", ";
-      return "il movimento è seguito" + prima + "dalla " + dopo + ", che comincia con " +
-             (cifra(trimmed[0]) ? "un numero" : "un segno e una cifra") +
-             " e non è un movimento né un numero di pagina: può esserne il seguito, andato a capo o alla pagina dopo. "
-             "Scrivere ogni movimento su una riga, con tutti i suoi valori.";
-    }
-    return {};
-  }
-
   // A date after the words of the description is the movement's date: it must be a day of the
   // statement's period (a bond's maturity in the description is none).
   void nelPeriodo(const QString& data) const {
@@ -822,7 +966,9 @@ class Lettore {
       throw Interruzione{13, rigaASe(testo, r, fisica)};
     if (r.numeroValori == 0) throw Interruzione{13, senzaValori(testo.testo)};
     if (r.dataDopoDescrizione) nelPeriodo(r.data);
-    if (const QString s = restoDelMovimento(); !s.isEmpty()) throw Interruzione{13, s};
+    movimentoLetto_ = true;
+    ultimo_ = UltimoMovimento{fisica, static_cast<int>(indice_), t_.movimenti.size(), t_.prodotti.size(),
+                              t_.incerti.size(), t_.dataPrimoMov};
     if (!r.data.isEmpty()) {
       const QDate d = dataTracciato(r.data);
       if (!primaData_.isValid() || d < primaData_) {
@@ -868,6 +1014,14 @@ class Lettore {
   QString titolo_, isin_;
   qint64 key_ = 0, chiavePrecedente_ = 0;
   QDate primaData_;
+  bool movimentoLetto_ = false;  // from the first movement on, a line of no rule is judged
+  // The last movement read under the customer, and what the rows read were before it.
+  struct UltimoMovimento {
+    int riga = 0, fine = 0;  // its first and last line
+    size_t movimenti = 0, prodotti = 0, incerti = 0;
+    QString dataPrimoMov;
+  };
+  std::optional<UltimoMovimento> ultimo_;
   QHash<QString, bool> valute_;
   const Valuta valuta_;  // valutaValida, cached
 };

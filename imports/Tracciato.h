@@ -20,16 +20,37 @@
 //                                             so that no customer's movements go into another's
 //                                             portfolio
 //   7 "01/03/2010 02/03/2010 Acquisto ..."    a movement (below)
-//   8 anything else                           nothing (titles, totals, headings, page numbers,
-//                                             rules of dashes, equals signs, underscores or stars,
-//                                             empty lines), but for two shapes below
-// A line written as a head line but not read as one stops the reading, naming it and how it is
-// written: the word "Prodotto" (after blanks, or after "Contratto ...") followed by a code and
-// "/" but not at once by ":" ("Prodotto : 2/FONDO BETA", "PRODOTTO : 2/...", "Prodotto
-// 2/FONDO BETA", "Contratto 55 Prodotto 2/..."), whose movements would go under the product
-// before; the word "NDG" followed by a code and "Intestazione" but not at once by ":" ("NDG 00123
-// Intestazione: ROSSI MARIO"). A code is letters and digits with a digit among them, so a column
-// heading ("Prodotto Descrizione Quote ...") stays a line of no rule.
+//   8 anything else                           a line of no rule, nothing read from it, within
+//                                             the two rules below
+// Two rules, for every line rules 1-7 do not read:
+//   - The head words are reserved. A line whose first word (after blanks, or after "Contratto"
+//     and its code; its letters only, the punctuation touching it aside: "NDG.:" and "N.D.G." are
+//     "NDG"; case ignored) is "Prodotto" or "NDG", and which holds a digit, is a head line
+//     written otherwise than rules 5 and 6 read it: it stops the reading, naming it and how it
+//     is written ("Prodotto 2 FONDO BETA", "Prodotto n. 2/FONDO BETA", "Prodotto- 2/...",
+//     "Contratto 55 Prodotto 2/...", "NDG.: 99999 Intestazione: BIANCHI"). So does a line that
+//     holds the word "Prodotto" followed further on by a code and "/" ("Cod. Prodotto: 2/FONDO
+//     BETA"; a code is letters and digits with a digit, and "31/05/2010", "12/2024", "1/3" are no
+//     code and "/"), or the word "NDG" followed further on by a code and the word "Intestazione"
+//     ("Cliente NDG 902 Intestazione: ..."). Read as lines of no rule, the movements after them
+//     would go under the product before, or into the portfolio of the customer before. A line
+//     with such a word and no digit is a heading ("Prodotto Descrizione Quote ...") and stays a
+//     line of no rule. Line 1 is free.
+//   - From the statement's first movement on, a line of no rule is an empty line, a page number
+//     alone ("N", at most four digits; "N di M"; "N/M"; "Pagina N", with or without "di M";
+//     "- N -"), a rule (dashes, equals signs, underscores, stars) or text that does not begin with
+//     a digit or with a sign ("+", "-", or a minus spoiled into U+2212 or an en dash) followed by
+//     a digit. Any other line of no rule, wherever it stands (right after a movement, after
+//     empty lines, footers and headings, after a page's head repeated with its customer and
+//     product lines), is the rest of a movement, wrapped or cut ("... Rimborso -520,00 0,00
+//     -520,00 -", the next page's head, "50,00000 10,40 1,00 10,40 EUR"): the reading stops at
+//     the last movement read under the customer, naming that line, and the movement is no longer
+//     among the rows read; with no such movement it stops at the line. Each line is judged by
+//     itself as the reading reaches it. Before the first movement lines of no rule are free (a
+//     bank's address, a reference number).
+// A page's head repeated inside a statement (the title, a page number, the same customer line,
+// the same product line, the profile header and line, a column heading) reads as the first did:
+// the same customer and product go on.
 // So line 2 is the period only when rules 1 and 2 leave it alone: the profile header stands
 // on line 3 or later, never on line 1 (its profile line would take line 2, and the period would
 // be missing when the customer line asks for it). Line 1 is free (a title). A file as it should
@@ -61,7 +82,7 @@
 // without one goes on with the next line, joined after one blank (that line's own blanks at
 // either end dropped), and with three more when the joined text ends with "Compensi Rettifica";
 // the joined text must then close. A line that begins like a movement (a date in any shape) or
-// like a head line (read as one or written as one, above; a contract line that holds
+// is a head line (read as one or written as one, above; a contract line that holds
 // "Prodotto:"; the profile header) is never taken as a continuation: the reading stops naming
 // both lines. So does the end of the file, and so does a break that may have cut a field in two:
 // the open line ends with a digit, the next begins with a digit, "," or ".", and the two sides
@@ -77,16 +98,9 @@
 //
 // Nothing left behind. A movement has at least one value: one read with none closed on a word
 // of its description ("... Fondo Monetario EUR", the values wrapped) or on the sign of its first
-// value ("... PCT Rimborso -", cut), and is refused naming the line after it. Every line after a
-// movement up to the next movement or head line is accounted for: one of no rule among them that
-// begins with a digit, or with a sign followed by a digit, and is no page number alone, is the
-// rest of a movement, wrapped or cut, even after empty lines, page numbers, footers, headings and
-// titles ("... Rimborso -520,00 0,00 -520,00 -", "", "50,00000 10,40 1,00 10,40 EUR"): the
-// reading stops at the movement naming that line. A page number alone is exactly "N" (at most
-// four digits), "N di M", "N/M", "Pagina N", "Pagina N di M" or "- N -". A sign not followed by
-// a digit makes no line the rest of a movement: rules of dashes ("-----"), equals signs,
-// underscores and stars, headings, titles, totals after a closed movement, page numbers and empty
-// lines stay lines of no rule wherever they stand.
+// value ("... PCT Rimborso -", cut), and is refused naming the line after it. The rest of a
+// movement that closed on the sign of a later value is a line of no rule that begins with a
+// number (above).
 //
 // Fields: the complete text cut at every blank (two blanks in a row give an empty field).
 //   line      = entry { date | word } { value } closing     the description phase, then the values

@@ -351,7 +351,12 @@ void ImportaAnagrafiche::SSC_Memorizza_Click() {
     return;
   }
   txtCodPort_->setText(QString::number(esito.codPort));
-  if (d.portafoglio.collega) ui::msgBox("Memorizzazione completata" + professioniNonTrovate(esito));
+  const QString profilo = esito.profiloNonTrovato ? avvisoProfilo(*esito.profiloNonTrovato) : QString();
+  if (d.portafoglio.collega)
+    ui::msgBox("Memorizzazione completata" + professioniNonTrovate(esito) +
+               (profilo.isEmpty() ? QString() : "\r\n" + profilo));
+  else if (!profilo.isEmpty())
+    ui::msgBox(profilo, ui::vbExclamation);  // the new portfolio, stored without holders
 }
 
 void ImportaAnagrafiche::SS_Rientro_Click() {

@@ -795,6 +795,7 @@ void ImportaTracciato::SSC_Memorizza_Click() {
   if (esito.giaPresenti > 0)
     chiusura += QString::fromUtf8("\r\nMovimenti già presenti nel portafoglio, non ripetuti: ") +
                 QString::number(esito.giaPresenti);
+  if (esito.profiloNonTrovato) chiusura += "\r\n" + avvisoProfilo(*esito.profiloNonTrovato);
   ui::msgBox(chiusura, ui::vbInformation);
   numProdottiMemorizzati_ = 0;
   lbInfo_->clear();
@@ -860,6 +861,7 @@ void ImportaTracciato::SSC_MemorizzaGPM_Click() {
   QString messaggio = "Memorizzati " + QString::number(esito.memorizzati) + " movimenti a GPM per " + tra(d.denominazione);
   if (esito.presenti > 0)
     messaggio += "\r\nMovimenti già presenti nel portafoglio, non ripetuti: " + QString::number(esito.presenti);
+  if (esito.profiloNonTrovato) messaggio += "\r\n" + avvisoProfilo(*esito.profiloNonTrovato);
   ui::msgBox(messaggio, ui::vbInformation);
   azzeraImportazione();
 }

@@ -3,6 +3,7 @@
 
 #include "imports/Tracciato.h"
 #include "platform/text/FileTesto.h"
+#include "platform/text/Text.h"
 #include "tests/support/GeneratoreTracciato.h"
 
 using namespace imports;
@@ -541,8 +542,9 @@ TEST(Tracciato, EveryLineBetweenTwoMovementsIsAccountedFor) {
       {"after a contract", {cedola, "Contratto 55 Prodotto 2/FONDO BETA"}, 6,
        "Si scrive «Prodotto: codice/titolo»: \"Contratto 55 Prodotto: 2/FONDO BETA\"."},
       {"a customer without the colon", {cedola, "NDG 00123 Intestazione: ROSSI MARIO"}, 6,
-       "la riga \"NDG 00123 Intestazione: ROSSI MARIO\" è scritta come la riga del cliente, ma non lo è: il cliente non "
-       "sarebbe letto. Si scrive «NDG: codice Intestazione: intestatario»: \"NDG: 00123 Intestazione: ROSSI MARIO\"."},
+       "la riga \"NDG 00123 Intestazione: ROSSI MARIO\" è scritta come la riga del cliente, ma non lo è: se è un altro "
+       "cliente, i suoi movimenti andrebbero nel portafoglio del cliente prima. Si scrive «NDG: codice Intestazione: "
+       "intestatario»: \"NDG: 00123 Intestazione: ROSSI MARIO\"."},
       {"a line left open before a product line written another way",
        {"15/03/2010 15/03/2010 Sottoscrizione Fondo", "Prodotto 2/FONDO BETA"}, 5,
        "e la riga 6 che dovrebbe completarlo è la riga di un prodotto scritta in un altro modo."},
@@ -607,6 +609,167 @@ TEST(Tracciato, EveryLineBetweenTwoMovementsIsAccountedFor) {
     EXPECT_EQ(t.intestazione->ndg, "310");
     EXPECT_EQ(t.intestazione->titolo, "ROSSI");
   }
+}
+
+// From the first movement on, a line of no rule that begins with a digit, or with a sign and a
+// digit, and is no page number, is the rest of a movement wherever it stands: after the next
+// page's head too (a page number, the title, the customer, the product or contract line, the
+// profile, a column heading). The reading stops at the last movement, which is no longer among
+// the rows read; the movements before it stay.
+TEST(Tracciato, TheRestOfAMovementAfterAPagesHeadStopsTheReading) {
+  const QString cedola = "02/03/2010 02/03/2010 Cedola 40,00 -";
+  const QString rimborso = "15/04/2010 16/04/2010 Rimborso -520,00 0,00 -520,00 -";
+  const QString resto = "50,00000 10,40 1,00 10,40 EUR";
+  struct Caso {
+    const char* nome;
+    QStringList testa;  // between the cut line (6) and its rest
+    QString resto;
+  };
+  const std::vector<Caso> casi = {
+      {"the whole head of the next page",
+       {"Pagina 1 di 2", "Banca Esempio - Estratto conto", kCliente, "Prodotto: 1/FONDO ALFA"}, resto},
+      {"only the product line", {"Prodotto: 1/FONDO ALFA"}, resto},
+      {"only the customer line", {kCliente}, resto},
+      {"the customer line after blanks, its NDG without zeros", {"  NDG: 123 Intestazione: ROSSI MARIO"}, resto},
+      {"a contract line", {"Contratto 55 Prodotto: 1/FONDO ALFA"}, resto},
+      {"the next product's line", {"Prodotto: 2/FONDO BETA"}, resto},
+      {"the profile header and line", {"NDG Intestazione Profilo di rischio", "00123 ROSSI MARIO Prudente"}, resto},
+      {"a column heading", {"Data Ope. Data Val. Descrizione Imp. Lordo Spese Imp. Netto Quote"}, resto},
+      {"a rest that begins with a minus", {"Pagina 2", kCliente}, "-" + resto},
+      {"a rest indented by a tab", {"Prodotto: 1/FONDO ALFA"}, "\t" + resto},
+      {"a rest whose minus is U+2212", {"Prodotto: 1/FONDO ALFA"}, QString(QChar(0x2212)) + resto},
+      {"a rest of fullwidth digits", {"Prodotto: 1/FONDO ALFA"}, QString::fromUtf8("５０,００ -")},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    const Tracciato t = leggi(QStringList{kCliente, "Prodotto: 1/FONDO ALFA", cedola, rimborso} + c.testa + QStringList{c.resto});
+    ASSERT_TRUE(t.errore) << "read without a failure";
+    const int riga = 7 + static_cast<int>(c.testa.size());
+    EXPECT_EQ(t.errore->riga, 6);
+    EXPECT_TRUE(t.errore->descrizione.startsWith(
+        "riga 6: il movimento è seguito, dopo " +
+        (c.testa.size() == 1 ? "la riga 7" : "le righe 7-" + QString::number(riga - 1)) + ", dalla riga " +
+        QString::number(riga) + " (\"" + text::trim(c.resto) + "\"), che comincia con "))
+        << t.errore->descrizione.toStdString();
+    EXPECT_TRUE(t.errore->descrizione.contains(
+        "e non è un movimento né un numero di pagina: può esserne il seguito, andato a capo o alla pagina dopo."));
+    ASSERT_EQ(t.movimenti.size(), 1u);  // the coupon; the cut refund is no row
+    EXPECT_EQ(t.movimenti[0].rigaFile, 5);
+    EXPECT_EQ(t.dataPrimoMov, "02/03/2010");
+  }
+  // Without a movement of the customer before it: the line itself is named.
+  const Tracciato senza = leggi({"Prodotto: 1/FONDO ALFA", cedola, kCliente, resto});
+  ASSERT_TRUE(senza.errore);
+  EXPECT_EQ(senza.errore->descrizione,
+            QString::fromUtf8("riga 6: la riga \"50,00000 10,40 1,00 10,40 EUR\" comincia con un numero e non è un "
+                              "movimento né un numero di pagina: può essere il seguito di un movimento, andato a capo "
+                              "o alla pagina dopo. Scrivere ogni movimento su una riga, con tutti i suoi valori."));
+  // Before the first movement such lines are free: a bank's address, a reference number.
+  const Tracciato prima = leggi({"00187 Roma, Via del Corso 1", "2010/0042 riferimento", kCliente,
+                                 "Prodotto: 1/FONDO ALFA", cedola});
+  EXPECT_FALSE(prima.errore) << prima.errore->descrizione.toStdString();
+  EXPECT_EQ(prima.movimenti.size(), 1u);
+}
+
+// "Prodotto" and "NDG" are head words: a line that no rule reads, whose first word is one of them
+// (after blanks, or after "Contratto" and its code) and which holds a digit, stops the reading
+// naming it and how it is written; so does one with "Prodotto" followed further on by a code and
+// "/", or "NDG" followed by a code and "Intestazione". Where the line says it without a doubt,
+// the message writes it as the format does.
+TEST(Tracciato, AHeadLineSpeltOtherwiseStopsTheReading) {
+  const QString cedola = "16/03/2010 16/03/2010 Cedola 40,00 -";
+  const QString beta = "Prodotto: 2/FONDO BETA";
+  const QString prodotto = QString::fromUtf8(
+      "è scritta come la riga di un prodotto, ma non lo è: i movimenti che la seguono andrebbero sotto il prodotto "
+      "prima. Si scrive «Prodotto: codice/titolo»");
+  const QString cliente = QString::fromUtf8(
+      "è scritta come la riga del cliente, ma non lo è: se è un altro cliente, i suoi movimenti andrebbero nel "
+      "portafoglio del cliente prima. Si scrive «NDG: codice Intestazione: intestatario»");
+  struct Caso {
+    QString riga;
+    const QString& cosa;
+    QString corretta;  // empty: the message gives the form only
+  };
+  const QString bianchi = "NDG: 99999 Intestazione: BIANCHI";
+  const std::vector<Caso> casi = {
+      {"Prodotto 2 FONDO BETA", prodotto, ""},
+      {"Prodotto n. 2/FONDO BETA", prodotto, beta},
+      {"Prodotto nr.2/FONDO BETA", prodotto, beta},
+      {"Prodotto - 2/FONDO BETA", prodotto, beta},
+      {"Prodotto- 2/FONDO BETA", prodotto, beta},
+      {"Prodotto 2 - FONDO BETA", prodotto, ""},
+      {"Prodotto 2\\FONDO BETA", prodotto, ""},
+      {"Cod. Prodotto: 2/FONDO BETA", prodotto, beta},
+      {"Prodotto : 2/FONDO BETA", prodotto, beta},
+      {"PRODOTTO 2/FONDO BETA", prodotto, beta},
+      {"prodotto2/FONDO BETA", prodotto, beta},
+      {"Prodotto\t2/FONDO BETA", prodotto, beta},
+      {"Prodotto n° 2 FONDO BETA", prodotto, ""},
+      {"Codice prodotto 2/FONDO BETA", prodotto, beta},
+      {"Contratto 55 Prodotto 2/FONDO BETA", prodotto, "Contratto 55 Prodotto: 2/FONDO BETA"},
+      {"Contratto n. 55 Prodotto 2 FONDO BETA", prodotto, ""},
+      {"NDG.: 99999 Intestazione: BIANCHI", cliente, bianchi},
+      {"N.D.G.: 99999 Intestazione: BIANCHI", cliente, bianchi},
+      {"NDG n. 99999 Intestazione: BIANCHI", cliente, bianchi},
+      {"NDG 99999 Intestazione BIANCHI", cliente, bianchi},
+      {"NDG 99999 BIANCHI", cliente, ""},
+      {"Cliente NDG: 99999 Intestazione: BIANCHI", cliente, bianchi},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.riga.toStdString());
+    const Tracciato t = leggi({kCliente, "Prodotto: 1/FONDO ALFA", cedola, c.riga, cedola});
+    ASSERT_TRUE(t.errore) << "read without a failure";
+    EXPECT_EQ(t.errore->riga, 6);
+    EXPECT_EQ(t.errore->descrizione, "riga 6: la riga \"" + text::trim(c.riga) + "\" " + c.cosa +
+                                         (c.corretta.isEmpty() ? QString() : ": \"" + c.corretta + "\"") + ".");
+    EXPECT_EQ(t.movimenti.size(), 1u);
+  }
+  // Before any customer, the customer line spelt otherwise is the customer not read; before any
+  // movement, a product line spelt otherwise stops the reading as well.
+  const Tracciato primoCliente = leggi({"NDG.: 00123 Intestazione: ROSSI MARIO", "Prodotto: 1/FONDO ALFA", cedola});
+  ASSERT_TRUE(primoCliente.errore);
+  EXPECT_TRUE(primoCliente.errore->descrizione.startsWith(QString::fromUtf8(
+      "riga 3: la riga \"NDG.: 00123 Intestazione: ROSSI MARIO\" è scritta come la riga del cliente, ma non lo è: il "
+      "cliente non sarebbe letto.")));
+  const Tracciato primoProdotto = leggi({kCliente, "Prodotto n. 1/FONDO ALFA", cedola});
+  ASSERT_TRUE(primoProdotto.errore);
+  EXPECT_EQ(primoProdotto.errore->riga, 4);
+}
+
+// What is no head line and no rest of a movement reads whole: the product line as the format
+// writes it, column headings, a page's head repeated between two whole movements, totals whose
+// "prodotto" is followed by a date, a title on line 1.
+TEST(Tracciato, HeadingsAndAPagesHeadRepeatedReadWhole) {
+  const QString cedola = "16/03/2010 16/03/2010 Cedola 40,00 -";
+  struct Caso {
+    const char* nome;
+    QStringList righe;  // from line 5 on, between two coupons
+    int prodotti;
+  };
+  const std::vector<Caso> casi = {
+      {"the product line as the format writes it", {"Prodotto: 2/FONDO BETA"}, 2},
+      {"column headings", {"Prodotto Descrizione Quote Controvalore", "NDG Intestazione", "PRODOTTO   QUOTE"}, 1},
+      {"a page's head repeated",
+       {"Pagina 1 di 2", "- 2 -", "Estratto movimenti", kCliente, "  NDG: 123 Intestazione: ROSSI MARIO",
+        "Prodotto: 1/FONDO ALFA", "Contratto 55 Prodotto: 1/FONDO ALFA", "NDG Intestazione Profilo di rischio",
+        "00123 ROSSI MARIO Prudente", "Data Ope. Data Val. Descrizione Imp. Lordo Spese Imp. Netto Quote"},
+       1},
+      {"totals and balances of the product at a date",
+       {"Saldo del prodotto al 31/05/2010 12.345,67", "Totale movimenti del prodotto 1/3",
+        "Quote del prodotto a fine 12/2010", "Totale movimenti del prodotto 12.345,67 EUR"},
+       1},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    const Tracciato t = leggi(QStringList{kCliente, "Prodotto: 1/FONDO ALFA", cedola} + c.righe + QStringList{cedola});
+    ASSERT_FALSE(t.errore) << t.errore->descrizione.toStdString();
+    EXPECT_EQ(t.movimenti.size(), 2u);
+    EXPECT_EQ(static_cast<int>(t.prodotti.size()), c.prodotti);
+  }
+  // Line 1 is free, whatever it holds.
+  const Tracciato titolo = leggiTracciato({"Prodotto 2024 - estratto n. 7", kPeriodo, kCliente, "Prodotto: 1/FONDO ALFA", cedola},
+                                          ricerche());
+  EXPECT_FALSE(titolo.errore) << titolo.errore->descrizione.toStdString();
 }
 
 // Statements of clean lines only, in each layout of the dates: every line read, none refused.

@@ -49,6 +49,9 @@ const QStringList kSenzaRegola = {"Totale movimenti del prodotto 12.345,67",
                                   "- 3 -",
                                   "4/7",
                                   "1 di 3",
+                                  "Saldo del prodotto al 31/05/2010 12.345,67",
+                                  "Cod. prodotto Descrizione Quote al 12/2024",
+                                  "NDG Intestazione",
                                   ""};
 // Lines of no rule that close as a movement does: after a line cut right after its description,
 // a movement would take them as its continuation.
@@ -61,8 +64,28 @@ const QStringList kRighe = {"----------------------------------------", "=======
 // case, after blanks or a contract), and as it is written so that no rule reads it.
 const QStringList kProdotto = {"Prodotto: ", "Prodotto: ", "Prodotto: ", "Contratto 55 Prodotto: ", "PRODOTTO: ",
                                "  Prodotto: ", "prodotto: "};
-const QStringList kProdottoMalScritto = {"Prodotto : ", "Prodotto ", "PRODOTTO : ", "  Prodotto : ",
-                                         "Contratto 56 Prodotto ", "Contratto 56 Prodotto : "};
+// The product line as statements and copies spell it otherwise (%1 its code, %2 its title).
+const QStringList kProdottoMalScritto = {
+    "Prodotto : %1/%2",        "Prodotto %1/%2",          "PRODOTTO : %1/%2",        "  Prodotto : %1/%2",
+    "Contratto 56 Prodotto %1/%2", "Contratto 56 Prodotto : %1/%2", "Prodotto %1 %2",  "Prodotto n. %1/%2",
+    "Prodotto nr.%1/%2",       "Prodotto - %1/%2",        "Prodotto- %1/%2",         "Prodotto %1 - %2",
+    "Prodotto %1\\%2",        "Cod. Prodotto: %1/%2",    "Prodotto n° %1/%2",       "Prodotto %1: %2",
+    "Prodotto.%1/%2",          "Prodotto(%1) %2",         "Contratto n. 56 Prodotto %1 %2", "Codice prodotto %1/%2",
+    "PRODOTTO N. %1 - %2",     "prodotto%1/%2",           "Prodotto\t%1/%2",         "Prodotto %1 \u2013 %2",
+    "Prodotto;%1/%2",          "* Prodotto %1/%2",        "Contratto 56 - Prodotto %1 %2"};
+// The customer line spelt otherwise (%1 its NDG, %2 its holder).
+const QStringList kClienteMalScritto = {
+    "NDG %1 Intestazione: %2",   "NDG : %1 Intestazione: %2", "  ndg %1 Intestazione %2",  "NDG.: %1 Intestazione: %2",
+    "N.D.G.: %1 Intestazione: %2", "NDG n. %1 Intestazione: %2", "NDG- %1 Intestazione: %2", "NDG %1 %2",
+    "Cliente NDG: %1 Intestazione: %2", "NDG.%1 Intestazione: %2", "ndg:%1 %2", "NDG - %1 - Intestazione: %2",
+    "Codice NDG %1 Intestazione %2"};
+
+// A page's head as a statement repeats it on every page: a page number, the title, the customer,
+// the profile, a column heading, and (made apart) the product line.
+const QStringList kTestaPagina = {"Pagina 2 di 3", "- 2 -", "2", "Estratto conto movimenti titoli",
+                                  "NDG: 00123 Intestazione: ROSSI MARIO", "  NDG: 123 Intestazione: ROSSI MARIO",
+                                  "Data Ope. Data Val. Descrizione Imp. Lordo Spese Imp. Netto Quote",
+                                  "Prodotto Descrizione Quote Controvalore", "Banca Esempio - Estratto conto"};
 
 // Characters that show nothing: the byte-order mark, a zero-width space, a word joiner.
 const QString kInvisibili[] = {QString(QChar(0xFEFF)), QString(QChar(0x200B)), QString(QChar(0x2060))};
@@ -592,11 +615,8 @@ TracciatoGenerato Generatore::fai(int movimenti, bool pulito, Date disposizione)
       righe[i].prepend(i == 0 ? kInvisibili[f.tra(1, 2)] : f.una(kInvisibili));
       out.teste.push_back({i + 1, "carattere invisibile all'inizio della riga " + QString::number(i + 1)});
     } else {
-      // The customer written without the colon after "NDG".
-      static constexpr const char* kClienteMalScritto[] = {"NDG 00123 Intestazione: ROSSI MARIO",
-                                                           "NDG : 00123 Intestazione: ROSSI MARIO",
-                                                           "  ndg 00123 Intestazione ROSSI MARIO"};
-      righe.last() = f.una(kClienteMalScritto);
+      // The customer spelt otherwise than the format writes it.
+      righe.last() = f.una(kClienteMalScritto).arg("00123", "ROSSI MARIO");
       out.teste.push_back({out.rigaCliente, "riga del cliente scritta in un altro modo: " + righe.last()});
     }
   }
@@ -611,13 +631,20 @@ TracciatoGenerato Generatore::fai(int movimenti, bool pulito, Date disposizione)
       righe << f.una(kPrimaDelCliente) +
                    (f.probabile(0.5) ? QString("NDG: 123 Intestazione: ROSSI MARIO") : QString("NDG: 00123 Intestazione: ROSSI MARIO"));
     // The spoiling of the movement's line, or of a line made before it.
-    const int modo = i == guasta && guasto == Guasto::movimento ? f.tra(0, 29) : -1;
-    if (modo == 28) {
-      // A product line written so that no rule reads it: its movements would go under the
+    const int modo = i == guasta && guasto == Guasto::movimento ? f.tra(0, 33) : -1;
+    if (modo == 28 || modo == 32) {
+      // A product line spelt so that no rule reads it: its movements would go under the
       // product before.
       const Prodotto& altro = kProdotti[f.tra(0, 4)];
-      righe << f.una(kProdottoMalScritto) + QString::number(i + 1) + "/" + QString::fromUtf8(altro.titolo);
+      righe << f.una(kProdottoMalScritto).arg(i + 1).arg(QString::fromUtf8(altro.titolo));
       out.teste.push_back({static_cast<int>(righe.size()), "riga del prodotto scritta in un altro modo: " + righe.last()});
+    } else if (modo == 33) {
+      // The customer line spelt otherwise further on: another customer's, or the same one's on a
+      // page's head.
+      righe << f.una(kClienteMalScritto).arg(f.probabile(0.5) ? QString::number(f.tra(900, 99999)) : QString("00123"),
+                                               f.probabile(0.5) ? QString("BIANCHI ANNA") : QString("ROSSI MARIO"))
+            << "Prodotto: " + QString::number(i + 1) + "/FONDO ALFA";
+      out.teste.push_back({static_cast<int>(righe.size()) - 1, "cliente scritto in un altro modo: " + righe[righe.size() - 2]});
     } else if (modo == 24 || modo == 25) {
       const QString testa = modo == 24 ? "Prodotto: " : "Contratto 56 Prodotto: ";
       righe << f.una(kInvisibili) + testa + QString::number(i + 1) + "/" + QString::fromUtf8(prodotto->titolo);
@@ -649,7 +676,7 @@ TracciatoGenerato Generatore::fai(int movimenti, bool pulito, Date disposizione)
       m.guasto = "due spazi nella descrizione";
     }
     QStringList fisiche;
-    if ((modo >= 0 && modo < 24) || modo == 29) {
+    if ((modo >= 0 && modo < 24) || modo == 29 || modo == 30 || modo == 31) {
       QString cosa;
       const int v0 = r.primoValore();
       if (modo == 17) {
@@ -683,6 +710,25 @@ TracciatoGenerato Generatore::fai(int movimenti, bool pulito, Date disposizione)
           // The rest maybe on the next page: after an empty line, a page number, a footer, a heading.
           for (int n = f.tra(0, 3); n > 0; --n) fisiche.insert(1, f.probabile(0.2) ? f.una(kRighe) : f.una(kSenzaRegola));
           if (fisiche.size() > 2) cosa += QString(" (il resto dopo %1 righe)").arg(fisiche.size() - 2);
+        }
+      } else if (modo == 30 || modo == 31) {
+        // Cut right after the minus of a later value, the line closed by it ("... Rimborso -520,00
+        // 0,00 -520,00 -"), its rest after the next page's head: a page number, the title, the
+        // customer, the product line again (or the next product's), a column heading.
+        if (r.valori >= 2) {
+          const int k = f.tra(1, r.valori - 1);
+          QString& t = r.campi[v0 + k];
+          if (t.startsWith('+')) t.remove(0, 1);
+          if (!t.startsWith('-')) t.prepend('-');
+          fisiche = r.divisa(v0 + k, "-", t.mid(1));
+          QStringList testa;
+          for (int n = f.tra(1, 4); n > 0; --n) testa << f.una(kTestaPagina);
+          const Prodotto& dopo = f.probabile(0.8) ? *prodotto : kProdotti[f.tra(0, 4)];
+          testa.insert(f.tra(0, static_cast<int>(testa.size())),
+                       f.una(kProdotto) + QString::number(f.tra(1, 99)) + "/" + QString::fromUtf8(dopo.titolo));
+          if (f.probabile(0.2)) testa << "NDG Intestazione Profilo di rischio" << "00123 ROSSI MARIO Prudente";
+          for (qsizetype n = 0; n < testa.size(); ++n) fisiche.insert(1 + n, testa[n]);
+          cosa = "tagliata dopo il segno di " + t + ", il resto dopo la testa della pagina (" + testa.join(" | ") + ")";
         }
       } else if (modo == 29) {
         // Cut right after its description, before a line of its own that closes as a movement
@@ -761,6 +807,16 @@ TracciatoGenerato Generatore::fai(int movimenti, bool pulito, Date disposizione)
         const int k = f.tra(0, 9);
         righe << (k < 3 ? f.una(kRighe) : k < 5 ? f.una(kTotaliChiusi) : f.una(kSenzaRegola));
       }
+    // A page's head repeated: the same customer and product go on.
+    if (f.probabile(0.06)) {
+      QStringList testa;
+      for (int n = f.tra(1, 4); n > 0; --n) testa << f.una(kTestaPagina);
+      if (f.probabile(0.7))
+        testa.insert(f.tra(0, static_cast<int>(testa.size())),
+                     f.una(kProdotto) + QString::number(f.tra(1, 99)) + "/" + QString::fromUtf8(prodotto->titolo));
+      if (f.probabile(0.2)) testa << "NDG Intestazione Profilo di rischio" << "00123 ROSSI MARIO Prudente";
+      righe << testa;
+    }
   }
   if (f.probabile(0.3)) righe << "Fine estratto";
   // Line ends: CR LF, LF or CR, line by line; the last one with or without.
