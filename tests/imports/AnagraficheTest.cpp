@@ -682,3 +682,21 @@ TEST(ImportaAnagrafiche, DISABLED_Vetrina) {
   f->resize(1260, 720);
   testsupport::runEventsFor(7000);
 }
+
+// The client page creates its portfolio as the statement does: a risk profile no typology has
+// is named in the closing message, beside the professions not found.
+TEST(ImportaAnagrafiche, AProfileNoTypologyHasIsNamed) {
+  Ufficio u;
+  QStringList righe = pagina();
+  righe[3].replace("MEDIO", "AUDACE");
+  ScriptedPrompter p;
+  QWidget* f = verificato(u, righe);
+  EXPECT_EQ(forms::controlText(f, "lbPortProfilo"), "AUDACE");
+  p.expectMsgBox(kCompletata + QString::fromUtf8(
+                                   "\r\nProfilo di rischio non trovato fra le tipologie dei portafogli: \"AUDACE\".\r\n"
+                                   "Il nuovo portafoglio è stato memorizzato con la tipologia \"Prudente\": correggerla "
+                                   "dalla sua scheda."));
+  premi(f, "SSC_Memorizza");
+  ASSERT_EQ(p.pending(), 0);
+  EXPECT_EQ(u.cn().scalar("SELECT tipologia FROM Portafogli").toInt(), 1);
+}

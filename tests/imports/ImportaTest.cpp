@@ -1080,3 +1080,53 @@ TEST(Identificazione, ATitleOfEightCharactersIsSearchedWhole) {
   EXPECT_EQ(cercato, "ABCDEFGH");
   ASSERT_EQ(p.pending(), 0);
 }
+
+// A risk profile no typology has is no longer stored in silence: the closing message names the
+// profile the statement gives and the typology the new portfolio was given. A profile found, and
+// a portfolio that exists already (its typology stays), add nothing to the message.
+TEST(ImportaTracciato, AProfileNoTypologyHasIsNamedInTheClosingMessage) {
+  Ufficio u;
+  u.azioni({{"Sottoscrizione", 1}});
+  const auto estratto = [](const QString& profilo) {
+    return QStringList{kTesta,
+                       kPeriodo,
+                       "NDG Intestazione Profilo di rischio",
+                       "00777 VERDI LUCA " + profilo,
+                       "NDG: 00777 Intestazione: VERDI LUCA",
+                       "Prodotto: 1/FONDO ALFA",
+                       "01/03/2010 01/03/2010 Sottoscrizione 1.000,00 0 1.000,00 100,00000 10,00 1,00 10,00 EUR"};
+  };
+  const QString memorizzati = "Memorizzati movimenti per i 1 prodotti selezionati.";
+  ScriptedPrompter p;
+  u.tracciato(estratto("Equilibrato"));
+  QWidget* f = apri();
+  p.expectMsgBox(Contains("Non esiste in archivio nessun Portafoglio"));
+  premi(f, "SSC_Verifica");
+  EXPECT_EQ(forms::controlText(f, "txtProfilo"), "Equilibrato");
+  p.expectMsgBox(memorizzati + QString::fromUtf8(
+                                   "\r\nProfilo di rischio non trovato fra le tipologie dei portafogli: \"Equilibrato\"."
+                                   "\r\nIl nuovo portafoglio è stato memorizzato con la tipologia \"Prudente\": "
+                                   "correggerla dalla sua scheda."));
+  premi(f, "SSC_Memorizza");
+  ASSERT_EQ(p.pending(), 0);
+  EXPECT_EQ(u.cn().scalar("SELECT tipologia FROM Portafogli WHERE NDG = '00777'").toInt(), 1);
+
+  // Stored again into the portfolio picked: it is not created, its typology is not given.
+  p.expectMsgBox(Contains("Esiste uno o più Portafogli"));
+  testsupport::whenShown("ListbanNDG", [](QWidget* w) { testsupport::clickCell(griglia(w, "Grid1"), 1, 1); });
+  premi(f, "SSC_Verifica");
+  p.expectMsgBox(memorizzati);
+  premi(f, "SSC_Memorizza");
+  ASSERT_EQ(p.pending(), 0);
+
+  // A profile that a typology has ("dinamico", without regard to case) says nothing more.
+  u.cn().exec("DELETE FROM Portafogli");
+  u.cn().exec("DELETE FROM ProdottiMovimenti");
+  u.tracciato(estratto("dinamico"));
+  p.expectMsgBox(Contains("Non esiste in archivio nessun Portafoglio"));
+  premi(f, "SSC_Verifica");
+  p.expectMsgBox(memorizzati);
+  premi(f, "SSC_Memorizza");
+  ASSERT_EQ(p.pending(), 0);
+  EXPECT_EQ(u.cn().scalar("SELECT tipologia FROM Portafogli WHERE NDG = '00777'").toInt(), 3);
+}

@@ -597,3 +597,26 @@ TEST(ScambioXray, DISABLED_Vetrina) {
   f->resize(1260, 720);
   testsupport::runEventsFor(15000);
 }
+
+// The asset-management line's store creates the portfolio as the movements' store does: a risk
+// profile no typology has is named in its closing message.
+TEST(GestionePatrimoniale, AProfileNoTypologyHasIsNamed) {
+  Ufficio u;
+  QStringList righe = statementGPM();
+  righe.insert(2, "NDG Intestazione Profilo di rischio");
+  righe.insert(3, "00123 ROSSI MARIO Equilibrato");
+  u.file("Temp/importaAltri.txt", righe);
+  ScriptedPrompter p;
+  QWidget* f = forms::show("importaAltri");
+  p.expectMsgBox(kNonEsiste);
+  premi(f, "SSC_Verifica");
+  testsupport::currentCell(griglia(f, "gridImportaProd"), 2, 2);
+  premi(f, "cmdGestPatrimoniale");
+  p.expectMsgBox(QString::fromUtf8(
+      "Memorizzati 3 movimenti a GPM per \"GP BILANCIATA\"\r\nProfilo di rischio non trovato fra le tipologie dei "
+      "portafogli: \"Equilibrato\".\r\nIl nuovo portafoglio è stato memorizzato con la tipologia \"Prudente\": "
+      "correggerla dalla sua scheda."));
+  premi(f, "SSC_MemorizzaGPM");
+  ASSERT_EQ(p.pending(), 0);
+  EXPECT_EQ(u.cn().scalar("SELECT tipologia FROM Portafogli WHERE codPort = 1").toInt(), 1);
+}

@@ -643,7 +643,10 @@ TEST(Tracciato, TheRestOfAMovementAfterAPagesHeadStopsTheReading) {
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);
     const Tracciato t = leggi(QStringList{kCliente, "Prodotto: 1/FONDO ALFA", cedola, rimborso} + c.testa + QStringList{c.resto});
-    ASSERT_TRUE(t.errore) << "read without a failure";
+    if (!t.errore) {
+      ADD_FAILURE() << "read without a failure";
+      continue;
+    }
     const int riga = 7 + static_cast<int>(c.testa.size());
     EXPECT_EQ(t.errore->riga, 6);
     EXPECT_TRUE(t.errore->descrizione.startsWith(
@@ -653,8 +656,8 @@ TEST(Tracciato, TheRestOfAMovementAfterAPagesHeadStopsTheReading) {
         << t.errore->descrizione.toStdString();
     EXPECT_TRUE(t.errore->descrizione.contains(
         "e non è un movimento né un numero di pagina: può esserne il seguito, andato a capo o alla pagina dopo."));
-    ASSERT_EQ(t.movimenti.size(), 1u);  // the coupon; the cut refund is no row
-    EXPECT_EQ(t.movimenti[0].rigaFile, 5);
+    EXPECT_EQ(t.movimenti.size(), 1u);  // the coupon; the cut refund is no row
+    if (!t.movimenti.empty()) EXPECT_EQ(t.movimenti[0].rigaFile, 5);
     EXPECT_EQ(t.dataPrimoMov, "02/03/2010");
   }
   // Without a movement of the customer before it: the line itself is named.
@@ -718,7 +721,10 @@ TEST(Tracciato, AHeadLineSpeltOtherwiseStopsTheReading) {
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.riga.toStdString());
     const Tracciato t = leggi({kCliente, "Prodotto: 1/FONDO ALFA", cedola, c.riga, cedola});
-    ASSERT_TRUE(t.errore) << "read without a failure";
+    if (!t.errore) {
+      ADD_FAILURE() << "read without a failure";
+      continue;
+    }
     EXPECT_EQ(t.errore->riga, 6);
     EXPECT_EQ(t.errore->descrizione, "riga 6: la riga \"" + text::trim(c.riga) + "\" " + c.cosa +
                                          (c.corretta.isEmpty() ? QString() : ": \"" + c.corretta + "\"") + ".");
