@@ -9,9 +9,12 @@
 // no table knows among them) with their movement lines and now and then lines of no rule after
 // a movement: rules of dashes, equals signs, underscores or stars, totals and balances, some
 // closing as a movement does ("Totale movimenti del prodotto 12.345,67 EUR", "Saldo quote alla
-// fine del periodo 150,00000 -"), headings (one beginning with "Prodotto"), page numbers in each
-// shape ("2", "1234", "- 2 -", "4/7", "1 di 3", "Pagina 3", "Pagina 2 di 5"), empty lines, the
-// customer line again.
+// fine del periodo 150,00000 -"), headings (one beginning with "Prodotto"), totals of the product
+// at a date ("Saldo del prodotto al 31/05/2010 12.345,67"), page numbers in each shape ("2",
+// "1234", "- 2 -", "4/7", "1 di 3", "Pagina 3", "Pagina 2 di 5"), empty lines, the customer line
+// again, and a page's head repeated between two movements (a page number, the title, the same
+// customer line, the same product or contract line, the profile header and line, a column
+// heading).
 // A movement line: its entry date, then its description phase in one of the format's layouts:
 //   dates first      "01/03/2010 02/03/2010 Sottoscrizione 1.000,00 ... EUR"  (one or two dates,
 //                    any day: the last is the movement's)
@@ -39,7 +42,10 @@
 //     shape, a line cut short, cut right after its description before a total or a balance that
 //     closes as a movement does ("... Sottoscrizione" / "Totale movimenti del prodotto 12.345,67
 //     EUR"), cut after the sign of a value ("... PCT Rimborso -" / "69.328,20 ..."), its rest
-//     maybe after empty lines, page numbers, footers or headings, wrapped after a description
+//     maybe after empty lines, page numbers, footers or headings, cut right after a later value's
+//     minus ("... Rimborso -520,00 0,00 -520,00 -") with its rest after the next page's head (a
+//     page number, the title, the customer line, the product line again or the next product's,
+//     the contract line, the profile, a column heading), wrapped after a description
 //     that ends with a currency code ("... Fondo Monetario
 //     EUR" / "1.000,00 ..."), such a description on one line, a rate or a size written as a
 //     number at the end of the description ("Cedola Obbl. 3,75 18,75 -"), a date after the
@@ -47,9 +53,11 @@
 //   - a spoiled line that is no movement, where the reading must stop: an invisible character
 //     (U+FEFF, U+200B, U+2060) at the start of a product or contract line or of a line of the
 //     head, a second customer ("NDG: 902 Intestazione: BIANCHI ANNA") with its movements, a
-//     product line written without its colon at once ("Prodotto : 2/...", "PRODOTTO : 2/...",
-//     "Prodotto 2/...", "Contratto 56 Prodotto 2/..."), the customer line written so ("NDG
-//     00123 Intestazione: ROSSI MARIO");
+//     product line spelt otherwise than the format writes it ("Prodotto : 2/...", "Prodotto 2
+//     FONDO BETA", "Prodotto n. 2/...", "Prodotto nr.2/...", "Prodotto - 2/...", "Prodotto-
+//     2/...", "Prodotto 2 - ...", "Prodotto 2\...", "Cod. Prodotto: 2/...", "Contratto 56
+//     Prodotto 2/...", and more), the customer line spelt so, first or further on ("NDG 00123
+//     Intestazione: ...", "NDG.: 99999 Intestazione: BIANCHI", "N.D.G.: ...", "Cliente NDG: ...");
 //   - a spoiled file: UTF-8 with one line written in Windows-1252, refused by its decoding
 //     naming the first line where the two encodings meet.
 // A spoiling is only made where the result can be no good line: a line cut short never ends
