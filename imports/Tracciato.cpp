@@ -500,7 +500,9 @@ QString parolaDa(QStringView s, qsizetype& i) {
   return parola;
 }
 
-bool parolaDiTesta(const QString& parola) { return parola == u"prodotto" || parola == u"ndg"; }
+// "Prodotto", or its abbreviation "Prod." ("Prod. 2/FONDO BETA", "Cod. prod. 2/...").
+bool parolaProdotto(QStringView parola) { return parola == u"prodotto" || parola == u"prod"; }
+bool parolaDiTesta(const QString& parola) { return parolaProdotto(parola) || parola == u"ndg"; }
 bool conCifra(QStringView s) { return std::any_of(s.begin(), s.end(), [](QChar c) { return c.isDigit(); }); }
 
 // The first word of a trimmed line: after the blanks and the punctuation before it, or after
@@ -522,8 +524,9 @@ QString primaParola(QStringView t) {
   return parolaDa(t, i);
 }
 
-// Where each word `cercata` of a line begins and ends.
-std::vector<std::pair<qsizetype, qsizetype>> posizioniParola(QStringView t, QStringView cercata) {
+// Where each word of a line that `cercata` takes begins and ends.
+template <typename Parola>
+std::vector<std::pair<qsizetype, qsizetype>> posizioniParola(QStringView t, Parola cercata) {
   std::vector<std::pair<qsizetype, qsizetype>> out;
   for (qsizetype i = 0; i < t.size();) {
     while (i < t.size() && !t[i].isLetter()) ++i;
@@ -533,7 +536,7 @@ std::vector<std::pair<qsizetype, qsizetype>> posizioniParola(QStringView t, QStr
       if (t[i].isLetter()) parola += t[i].toCaseFolded();
       ++i;
     }
-    if (parola == cercata) out.emplace_back(inizio, i);
+    if (cercata(parola)) out.emplace_back(inizio, i);
   }
   return out;
 }
@@ -552,7 +555,7 @@ bool dataOPagina(const QString& codice, const QString& dopo) {
   return formaData(campo, parti) || aspettoData(campo) || cifreBarra.match(campo).hasMatch();
 }
 bool prodottoConCodice(QStringView t) {
-  for (const auto& [inizio, fine] : posizioniParola(t, u"prodotto"))
+  for (const auto& [inizio, fine] : posizioniParola(t, parolaProdotto))
     for (auto m = codiceEBarra().globalMatch(t.mid(fine)); m.hasNext();) {
       const auto c = m.next();
       if (!dataOPagina(c.captured(1), c.captured(2))) return true;
@@ -560,8 +563,8 @@ bool prodottoConCodice(QStringView t) {
   return false;
 }
 bool clienteConCodice(QStringView t) {
-  const auto ndg = posizioniParola(t, u"ndg");
-  const auto intestazione = posizioniParola(t, u"intestazione");
+  const auto ndg = posizioniParola(t, [](QStringView p) { return p == u"ndg"; });
+  const auto intestazione = posizioniParola(t, [](QStringView p) { return p == u"intestazione"; });
   for (const auto& n : ndg)
     for (const auto& i : intestazione)
       if (i.first > n.second && conCifra(t.mid(n.second, i.first - n.second))) return true;
@@ -571,7 +574,7 @@ bool clienteConCodice(QStringView t) {
 Testa testaScritta(QStringView trimmed) {
   if (!conCifra(trimmed)) return Testa::nessuna;  // most lines of no rule: headings, titles, rules
   const QString prima = primaParola(trimmed);
-  if (prima == u"prodotto") return Testa::prodotto;
+  if (parolaProdotto(prima)) return Testa::prodotto;
   if (prima == u"ndg") return Testa::cliente;
   if (prodottoConCodice(trimmed)) return Testa::prodotto;
   if (clienteConCodice(trimmed)) return Testa::cliente;
@@ -588,13 +591,13 @@ std::optional<QString> scrittaComeIlFormato(const QString& t, Testa testa) {
     static const QRegularExpression dopo("^[^\\p{N}/\\\\]*?([\\p{L}\\p{N}]*\\p{N}[\\p{L}\\p{N}]*)\\s*/\\s*(\\S.*)$");
     qsizetype j = 0;
     const bool contratto = parolaDa(t, j) == u"contratto";
-    for (const auto& [inizio, fine] : posizioniParola(t, u"prodotto"))
+    for (const auto& [inizio, fine] : posizioniParola(t, parolaProdotto))
       if (const auto m = dopo.match(QStringView(t).mid(fine)); m.hasMatch())
         return (contratto ? t.left(inizio) : QString()) + "Prodotto: " + m.captured(1) + "/" + m.captured(2);
     return std::nullopt;
   }
-  for (const auto& n : posizioniParola(t, u"ndg"))
-    for (const auto& i : posizioniParola(t, u"intestazione")) {
+  for (const auto& n : posizioniParola(t, [](QStringView p) { return p == u"ndg"; }))
+    for (const auto& i : posizioniParola(t, [](QStringView p) { return p == u"intestazione"; })) {
       if (i.first <= n.second) continue;
       QStringList campi = t.mid(n.second, i.first - n.second).split(u' ', Qt::SkipEmptyParts);
       for (QString& c : campi) {

@@ -25,7 +25,7 @@
 // Two rules, for every line rules 1-7 do not read:
 //   - The head words are reserved. A line whose first word (after blanks, or after "Contratto"
 //     and its code; its letters only, the punctuation touching it aside: "NDG.:" and "N.D.G." are
-//     "NDG"; case ignored) is "Prodotto" or "NDG", and which holds a digit, is a head line
+//     "NDG"; case ignored) is "Prodotto" (or "Prod.") or "NDG", and which holds a digit, is a head line
 //     written otherwise than rules 5 and 6 read it: it stops the reading, naming it and how it
 //     is written ("Prodotto 2 FONDO BETA", "Prodotto n. 2/FONDO BETA", "Prodotto- 2/...",
 //     "Contratto 55 Prodotto 2/...", "NDG.: 99999 Intestazione: BIANCHI"). So does a line that

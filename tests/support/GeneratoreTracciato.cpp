@@ -72,7 +72,8 @@ const QStringList kProdottoMalScritto = {
     "Prodotto %1\\%2",        "Cod. Prodotto: %1/%2",    "Prodotto n° %1/%2",       "Prodotto %1: %2",
     "Prodotto.%1/%2",          "Prodotto(%1) %2",         "Contratto n. 56 Prodotto %1 %2", "Codice prodotto %1/%2",
     "PRODOTTO N. %1 - %2",     "prodotto%1/%2",           "Prodotto\t%1/%2",         "Prodotto %1 \u2013 %2",
-    "Prodotto;%1/%2",          "* Prodotto %1/%2",        "Contratto 56 - Prodotto %1 %2"};
+    "Prodotto;%1/%2",          "* Prodotto %1/%2",        "Contratto 56 - Prodotto %1 %2", "Prod. %1/%2",
+    "PROD.: %1 %2",            "Cod. prod. %1/%2"};
 // The customer line spelt otherwise (%1 its NDG, %2 its holder).
 const QStringList kClienteMalScritto = {
     "NDG %1 Intestazione: %2",   "NDG : %1 Intestazione: %2", "  ndg %1 Intestazione %2",  "NDG.: %1 Intestazione: %2",
