@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <algorithm>
 
 #include "platform/db/Db.h"
 #include "shell/Databases.h"
