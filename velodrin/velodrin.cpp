@@ -20,6 +20,8 @@
 
 #include <sqlite3.h>
 
+#include "platform/files/RealFile.h"
+
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -56,11 +58,7 @@ QString percorsoProdotti(const QString &cartellaProgramma)
 QString percorsoAperto(const QString &cartellaProgramma)
 {
     // Beside the file the name leads to, links followed, as Brixo names it.
-    const QString prodotti = percorsoProdotti(cartellaProgramma);
-    const QString vero = QFileInfo(prodotti).canonicalFilePath();
-    const QFileInfo fi(vero.isEmpty() ? prodotti : vero);
-    const QString cartella = QFileInfo(fi.absolutePath()).canonicalFilePath();
-    return QDir(cartella.isEmpty() ? fi.absolutePath() : cartella).filePath(fi.fileName() + QStringLiteral("-aperto"));
+    return files::besideRealFile(percorsoProdotti(cartellaProgramma), QStringLiteral("-aperto"));
 }
 
 QString percorsoQuenta(const QString &cartellaProgramma)

@@ -114,13 +114,6 @@ bool isInside(const QString& folder, const QString& path) {
   return p.startsWith(f + '/');
 }
 
-QString besideRealFile(const QString& path, const QString& suffix) {
-  const QString real = QFileInfo(path).canonicalFilePath();
-  const QFileInfo fi(real.isEmpty() ? path : real);
-  const QString folder = QFileInfo(fi.absolutePath()).canonicalFilePath();
-  return QDir(folder.isEmpty() ? fi.absolutePath() : folder).filePath(fi.fileName() + suffix);
-}
-
 QString firstLine(const QString& path, bool* ok) {
   QFile f(path);
   if (!f.open(QIODevice::ReadOnly)) {

@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <functional>
 
+#include "platform/files/RealFile.h"
+
 namespace files {
 
 bool fileExists(const QString& path);
@@ -23,12 +25,7 @@ QString join(const QString& folder, const QString& name);
 // (absolute, "..", separators of either kind).
 QString childPath(const QString& folder, const QString& name);
 bool isInside(const QString& folder, const QString& path);
-// A file kept beside another, named after it with `suffix`, and one name whatever the spelling
-// of the path: beside the file a symbolic link leads to (through every link of a chain), its
-// folder's links resolved too. For a file not made yet, beside its name in the real folder:
-//   besideRealFile("/altra/dbBrixo.mdb", "-aperto") -> "/dati/dbBrixo.mdb-aperto"
-//   (where /altra/dbBrixo.mdb is a link to /dati/dbBrixo.mdb)
-QString besideRealFile(const QString& path, const QString& suffix);
+// besideRealFile(path, suffix): a file kept beside another (platform/files/RealFile.h).
 
 // The first line of a text file without its terminator; *ok false when it cannot be read.
 QString firstLine(const QString& path, bool* ok = nullptr);

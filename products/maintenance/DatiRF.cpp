@@ -107,9 +107,11 @@ void allineaInfoTLX(const AvanzamentoPannello& p) {
   for (const db::Row& r : righe) {
     p.Eventi();
     const qint64 k = r.integer("key");
+    // A product with no last value, or no ISIN, leaves its bond data a blank ISIN.
     if (const auto prod = prodotti.first("SELECT isin, tipo, DataUltValore FROM Prodotti WHERE key = ?", {k}))
-      scritture.push_back({k, prod->isNull("isin") ? QVariant(" ") : prod->value("isin"), prod->value("tipo"),
-                           prod->value("DataUltValore")});
+      scritture.push_back({k,
+                           prod->isNull("isin") || prod->isNull("DataUltValore") ? QVariant(" ") : prod->value("isin"),
+                           prod->value("tipo"), prod->value("DataUltValore")});
     ++i;
     p.Info("Avvio allin. Tipo, DataUltValore, isin Prodotti->InfoTLX - " + QString::number(i) + "/" + QString::number(n));
     p.Avanza(i);

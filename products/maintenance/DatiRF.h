@@ -36,8 +36,10 @@ bool prodottoVivo(qint64 key);
 // Throws db::Error, the products database left as it was.
 int marcaProdotti(const std::vector<qint64>& chiavi);
 
-// The products database's InfoTLXMOT rows take isin (" " when Null), Tipo and DataUltValore
-// (when not Null) of their Prodotti row, in one transaction. Throws db::Error.
+// The products database's InfoTLXMOT rows take isin, Tipo and DataUltValore of their Prodotti
+// row, in one transaction: isin " " when the product's isin or its DataUltValore is Null, and
+// DataUltValore only when not Null (the row keeps its own otherwise). Throws db::Error.
+//   Prodotti isin IT0001, DataUltValore Null -> InfoTLXMOT isin " ", its DataUltValore kept
 void allineaInfoTLX(const AvanzamentoPannello& p);
 // Deletes the products database's InfoTLXMOT rows whose product the catalogue no longer lists,
 // unless values of the key exist (a message says so) or the main database has the product (a

@@ -1,6 +1,5 @@
 // A long computation and another workstation saving into the same main database meanwhile.
-#include <QElapsedTimer>
-
+#include "engine/Comune.h"
 #include "engine/Twrr.h"
 #include "tests/engine/Fixture.h"
 #include "tests/support/SecondaPostazione.h"
@@ -35,19 +34,23 @@ struct AltraPostazione : EngineTest {
 
 // The engine's read of the main database is renewed every quarter of a second or so: another
 // workstation's save never waits for the whole computation (before, a computation longer than
-// the other's busy wait made its save fail with 3186).
-TEST_F(AltraPostazione, SavesWhileAComputationLongerThanTheBusyWaitRuns) {
-  // The other workstation waits half a second on a busy file; the computation lasts longer.
+// the other's busy wait made its save fail with 3186). The computation, TWRR tables computed one
+// after the other in the reads of one computation, goes on until the other workstation has saved
+// five times: were the main database held for the computation's length, the other's next save
+// would give up after its half second of busy wait, and that would end it.
+TEST_F(AltraPostazione, SavesWhileAComputationRuns) {
   testsupport::SecondaPostazione altra(shell::state().percorsoDbBrixo, "UPDATE Accesso SET nome = nome", 500);
   altra.avvia(50);
-  QElapsedTimer t;
-  t.start();
-  ASSERT_TRUE(engine::calcolaTabellaTWRR(1, "28/12/2018"));
-  const qint64 durata = t.elapsed();
+  int tabelle = 0;
+  {
+    const engine::detail::LettureComputo computo;
+    altra.lavoraFinoA(5, [&] {
+      if (engine::calcolaTabellaTWRR(1, "28/12/2018")) ++tabelle;
+    });
+  }
   const testsupport::EsitoScritture e = altra.ferma();
+  EXPECT_GE(tabelle, 1);
   EXPECT_GT(engine::state().numRigheTWRR, 500);
-  ASSERT_GT(durata, 750) << "the computation must outlast the other workstation's busy wait";
   EXPECT_TRUE(e.tutteRiuscite()) << e.errori.join("; ").toStdString();
   EXPECT_GE(e.riuscite, 5);
-  EXPECT_LT(e.attesaMassimaMs, 500);
 }

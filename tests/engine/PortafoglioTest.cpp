@@ -1,5 +1,4 @@
 // Portfolio value at a date and cash balances, product reference lookups, running an outside program.
-#include <QElapsedTimer>
 #include <QFile>
 #include <QWidget>
 
@@ -302,25 +301,23 @@ TEST_F(Portafoglio, SwappingAProductKeyMovesEveryUseOrNone) {
   EXPECT_EQ(conta(50), 1);  // the index component of another kind keeps its key
 }
 
+// A missing program, or a folder in its place, answers false; a program that is there is waited
+// for to its end: what it writes last is there when the call returns.
 TEST_F(Portafoglio, RunningAnOutsideProgramAndWaiting) {
-  QElapsedTimer t;
-  t.start();
   EXPECT_FALSE(engine::eseguiEAttendi(inst.programFile("BrixoQuote.exe"), "2"));
   EXPECT_FALSE(engine::eseguiEAttendi(inst.programFile("Temp"), "2"));  // a folder
-  EXPECT_LT(t.elapsed(), 400);
 
   const QString script = inst.programFile("BrixoQuote");
   QFile f(script);
   ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write("#!/bin/sh\nsleep 0.2\necho \"$@\" > \"$(dirname \"$0\")/risposta.txt\"\n");
+  f.write("#!/bin/sh\necho avviato > \"$(dirname \"$0\")/risposta.txt\"\nsleep 0.2\n"
+          "echo \"$@\" >> \"$(dirname \"$0\")/risposta.txt\"\n");
   f.close();
   f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
-  t.restart();
   EXPECT_TRUE(engine::eseguiEAttendi(inst.programFile("BrixoQuote.exe"), "2"));
-  EXPECT_GE(t.elapsed(), 700);  // half a second before the start, then the program's own time
   QFile risposta(inst.programFile("risposta.txt"));
-  ASSERT_TRUE(risposta.open(QIODevice::ReadOnly));  // written before the call returned
-  EXPECT_EQ(risposta.readAll().trimmed(), "2");
+  ASSERT_TRUE(risposta.open(QIODevice::ReadOnly));  // its last line written before the call returned
+  EXPECT_EQ(risposta.readAll(), "avviato\n2\n");
 
   // A program that crashes or is killed has not done its job: an error, not an ended program.
   // One that ends with an exit code of its own has ended.

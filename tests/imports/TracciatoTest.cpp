@@ -548,7 +548,7 @@ TEST(Tracciato, EveryLineBetweenTwoMovementsIsAccountedFor) {
       {"a line left open before a product line written another way",
        {"15/03/2010 15/03/2010 Sottoscrizione Fondo", "Prodotto 2/FONDO BETA"}, 5,
        "e la riga 6 che dovrebbe completarlo è la riga di un prodotto scritta in un altro modo."},
-      // 4. Lines of no rule stay so wherever they stand; the Part's joins read as before.
+      // 4. Lines of no rule stay so wherever they stand; the joins of a wrapped line read as before.
       {"rules, headings, totals and page numbers between two movements",
        {cedola, "---------------------------------------", "=======", "_______", "*******",
         "Prodotto Descrizione Quote Controvalore", "Totale movimenti del prodotto 12.345,67 EUR",

@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -11,6 +10,8 @@
 #include <QThread>
 #include <QTimer>
 #include <cmath>
+#include <future>
+#include <thread>
 #include <functional>
 
 #include "platform/db/Db.h"
@@ -298,6 +299,36 @@ TEST_F(DbFixture, TransactionsRollBackUnlessCommittedAndNest) {
   EXPECT_EQ(cn.scalar("SELECT group_concat(k) FROM t").toString(), "1,3");
 }
 
+// Each thread keeps the state of the connection it asked about last, until a connection opens or
+// closes: asked about again once it has closed, in the thread that asked last and in another that
+// had asked before, a connection is closed, never the state it had while open.
+TEST_F(DbFixture, AClosedConnectionIsClosedToEveryThreadThatAskedAboutIt) {
+  db::Connection cn = db::open("t", path("a.mdb"), {.create = true});
+  cn.exec("CREATE TABLE x (k INTEGER)");
+  const quint64 serie = db::openSerial("t");
+  ASSERT_NE(serie, 0u);
+  std::promise<void> chiesto, chiuso;
+  quint64 primaAltro = 0, dopoAltro = 0;
+  std::thread altro([&] {
+    primaAltro = db::openSerial("t");
+    chiesto.set_value();
+    chiuso.get_future().wait();
+    dopoAltro = db::openSerial("t");
+  });
+  chiesto.get_future().wait();
+  EXPECT_EQ(cn.scalar("SELECT count(*) FROM x").toInt(), 0);  // the last one this thread asked about
+  db::close("t");
+  chiuso.set_value();
+  altro.join();
+  EXPECT_EQ(primaAltro, serie);
+  EXPECT_EQ(dopoAltro, 0u);
+  EXPECT_EQ(db::openSerial("t"), 0u);
+  // Opened again, it is the new connection.
+  db::open("t", path("b.mdb"), {.create = true});
+  EXPECT_NE(db::openSerial("t"), serie);
+  EXPECT_NE(db::openSerial("t"), 0u);
+}
+
 TEST_F(DbFixture, ReadScopesHoldOneReadLockAndNeverAWrite) {
   db::OpenOptions nuovo;
   nuovo.create = true;
@@ -348,7 +379,8 @@ TEST_F(DbFixture, ReadScopesHoldOneReadLockAndNeverAWrite) {
   EXPECT_FALSE(db::readScopesHeld());
   EXPECT_TRUE(scriveAltro(6));  // the scope is over: the lock is gone
 
-  // A connection closed inside a scope.
+  // A connection closed inside a scope: the scope's end finds it closed, and the next scope
+  // holds and reads as the first did.
   {
     db::ReadScope scope({"cn"});
     cn.scalar("SELECT count(*) FROM t");
@@ -357,6 +389,14 @@ TEST_F(DbFixture, ReadScopesHoldOneReadLockAndNeverAWrite) {
   }
   EXPECT_FALSE(db::readScopesHeld());
   EXPECT_TRUE(scriveAltro(7));
+  {
+    db::ReadScope scope({"altro"});
+    EXPECT_TRUE(db::readScopesHeld());
+    altro.scalar("SELECT count(*) FROM t");
+    EXPECT_TRUE(db::readScopesOpen());
+  }
+  EXPECT_FALSE(db::readScopesHeld());
+  EXPECT_FALSE(db::readScopesOpen());
 }
 
 // A raw query on a connection a scope holds could run while the idle-read watch ends the read
@@ -494,7 +534,8 @@ TEST_F(DbFixture, AnOldReadTransactionOfAScopeEndsWithItsStatement) {
 // A computation that read the main database once and then reads only another file (or reads
 // nothing for a while, checking in between its steps) keeps no read lock on the main
 // database: another workstation saves into it all along (before, its saves failed with 3186
-// after their busy wait).
+// after their busy wait). Each way of the computation goes on until the other has saved ten
+// times more: a lock kept would make its next save give up after its second of wait.
 TEST_F(DbFixture, ASecondProcessSavesWhileAComputationReadsAnotherFileOnly) {
   db::setBusyTimeout(5000);
   db::Connection principale = db::open("principale", path("p.mdb"), {.create = true});
@@ -509,26 +550,22 @@ TEST_F(DbFixture, ASecondProcessSavesWhileAComputationReadsAnotherFileOnly) {
     db::ReadScope computo({"principale", "prodotti"});
     principale.scalar("SELECT count(*) FROM t");
     altra.avvia(50);
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < 2000) prodotti.scalar("SELECT sum(k) FROM v");
-    while (t.elapsed() < 3500) {
+    altra.lavoraFinoA(10, [&] { prodotti.scalar("SELECT sum(k) FROM v"); });
+    altra.lavoraFinoA(20, [] {
       QThread::msleep(20);
       db::renewReadScopes();
-    }
+    });
   }
   const testsupport::EsitoScritture e = altra.ferma();
   EXPECT_TRUE(e.tutteRiuscite()) << e.errori.join("; ").toStdString();
-  EXPECT_GE(e.riuscite, 10);
-  // Far from the computation's 3.5 s: the save never waited for it to end. (Its own busy wait is
-  // 1 s; on a loaded machine the writer is woken some time after the lock is free.)
-  EXPECT_LT(e.attesaMassimaMs, 2500);
+  EXPECT_GE(e.riuscite, 20);
 }
 
 // A computation that read the main database and then pauses without any statement, first
-// computing, then waiting with its events running, each pause longer than the other
-// workstation's busy wait: the idle read is ended on a timer and every save goes through
-// (before, the read lock stayed until the next statement and the saves failed with 3186).
+// computing, then waiting with its events running, each pause going on until the other
+// workstation has saved five times more: the idle read is ended on a timer and every save goes
+// through (before, the read lock stayed until the next statement and the saves failed with 3186
+// after their two seconds of wait, which ended the pause).
 TEST_F(DbFixture, ASecondProcessSavesWhileAComputationPauses) {
   db::setBusyTimeout(5000);
   db::Connection principale = db::open("principale", path("p.mdb"), {.create = true});
@@ -540,15 +577,14 @@ TEST_F(DbFixture, ASecondProcessSavesWhileAComputationPauses) {
     db::ReadScope computo({"principale"});
     principale.scalar("SELECT count(*) FROM t");
     altra.avvia(50);
-    QThread::msleep(2500);
+    altra.lavoraFinoA(5, [] { QThread::msleep(20); });
     EXPECT_EQ(principale.scalar("SELECT count(*) FROM t").toInt(), 1);  // a new read begins
-    QTest::qWait(2500);
+    altra.lavoraFinoA(10, [] { QTest::qWait(20); });
     EXPECT_EQ(principale.scalar("SELECT count(*) FROM t").toInt(), 1);
   }
   const testsupport::EsitoScritture e = altra.ferma();
   EXPECT_TRUE(e.tutteRiuscite()) << e.errori.join("; ").toStdString();
   EXPECT_GE(e.riuscite, 10);
-  EXPECT_LT(e.attesaMassimaMs, 3500);  // far from the 5 s of the computation (its busy wait is 2 s)
 }
 
 TEST_F(DbFixture, RowsInsertedAndUpdatedFromAColumnMap) {

@@ -8,6 +8,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QThread>
+#include <atomic>
 #include <thread>
 
 #include "platform/settings/Settings.h"
@@ -50,15 +51,14 @@ TEST_F(Impostazioni, AQtLockLeftEmptyByAKilledWriterIsClearedAtOnce) {
 TEST_F(Impostazioni, AQtLockHeldByAWriterThatRunsIsWaitedFor) {
   QLockFile suo(ini + ".lock");
   ASSERT_TRUE(suo.tryLock(0));
+  std::atomic<bool> lasciato = false;
   std::thread altro([&] {
     QThread::msleep(400);
+    lasciato = true;
     suo.unlock();
   });
-  QElapsedTimer t;
-  t.start();
   EXPECT_TRUE(settings::setText("Accesso/TentativiFalliti", "1"));
-  const qint64 atteso = t.elapsed();
+  EXPECT_TRUE(lasciato);  // the write ended only after the other let its lock go
   altro.join();
-  EXPECT_GE(atteso, 300);
   EXPECT_EQ(letto("Accesso/TentativiFalliti"), "1");
 }

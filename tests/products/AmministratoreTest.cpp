@@ -8,7 +8,9 @@
 
 #include "engine/State.h"
 #include "platform/forms/Forms.h"
+#include "platform/grid/FlexGrid.h"
 #include "products/maintenance/Converti.h"
+#include "products/maintenance/forms/elencoProdRFNulli.h"
 #include "shell/Hooks.h"
 #include "tests/products/Amministrazione.h"
 #include "tests/support/Widgets.h"
@@ -70,6 +72,59 @@ TEST_F(Pannello, ElaborazioneSenzaAllineamentoConUnProdotto) {
   EXPECT_EQ(forms::controlText(w, "lbCont"), "Nr. record letti: 1/1");
   EXPECT_TRUE(QFileInfo::exists(inst.programFile(shell::oggi().toString("yyyy-MM-dd") + "-Prodotti.mdb")));
   EXPECT_TRUE(testsupport::control<QPushButton>(w, "SSC_Rientra")->isEnabled());
+}
+
+// The statistics run with "Allinea Tipo e Data Ult. Valore" ticked brings the products' ISIN,
+// type and date of last value into their bond data: the ISIN goes blank where the product has
+// no last value or no ISIN, and a date of last value that is missing leaves the bond data's own.
+TEST_F(Pannello, ElaborazioneAllineaIsinTipoEDataDeiDatiObbligazionari) {
+  prodotto(1);  // no value: its date of last value stays missing
+  prodotto(2, 1, "EUR", 11);
+  prodotto(3);
+  for (int k : {2, 3}) {
+    cat.valore(k, d(2019, 1, 25), 100);
+    cat.valore(k, d(2019, 3, 8), 110);
+  }
+  apri();
+  prodotti().exec("UPDATE Prodotti SET isin = NULL WHERE key = 3");
+  for (int k : {1, 2, 3, 4})  // 4: bond data of a product the catalogue no longer has
+    prodotti().exec("INSERT INTO InfoTLXMOT (key, isin, Tipo, DataUltValore, tipocoupon) "
+                    "VALUES (?, 'VECCHIO', 99, '2018-12-31', 3)",
+                    {k});
+  apriPannello();
+  ASSERT_TRUE(spuntata("chkTipoData"));
+  prompter->expectMsgBox(Contains("Operazione completata\r\nLetti 2 prodotti\r\nElaborati 2 prodotti"));
+  clic("SSC_InsVariazioniPeriodi");
+  QStringList righe;
+  for (const db::Row& r : prodotti().query("SELECT key, isin, Tipo, DataUltValore FROM InfoTLXMOT ORDER BY key"))
+    righe << QString("%1|%2|%3|%4").arg(r.integer("key")).arg(r.text("isin")).arg(r.integer("Tipo")).arg(r.text("DataUltValore"));
+  EXPECT_EQ(righe, (QStringList{"1| |1|2018-12-31", "2|IT0000000002|11|2019-03-08", "3| |1|2019-03-08",
+                                "4|VECCHIO|99|2018-12-31"}))
+      << righe.join("  ").toStdString();
+  EXPECT_TRUE(riepilogo().contains("Allineamento Isin, Tipo, DataUltValore da Prodotti a InfoTLX COMPLETATO!"));
+}
+
+// "Controlla dati aggiuntivi Prodotti InfoTLX" lists the catalogue's fixed-income products with
+// incomplete bond data and offers "Marca" from the first time a run opens the list.
+TEST_F(Pannello, DatiAggiuntiviIncompletiOffronoMarcaDallaPrimaApertura) {
+  cat.prodotto({.key = 7, .descr = "BTP 7", .isin = "IT0000000007", .tipo = 11, .flagTlxMot = 1});
+  cat.prodotto({.key = 8, .descr = "BTP 8", .isin = "IT0000000008", .tipo = 11, .flagTlxMot = 1});
+  apri();
+  prodotti().exec("INSERT INTO InfoTLXMOT (key, tipocoupon, tasso, cedola) VALUES (8, 2, 4.5, 2.25)");  // complete
+  ASSERT_FALSE(products::elencoProdRFNulli::fMarca());  // as in a run just started
+  apriPannello();
+  bool marca = false;
+  QStringList elenco;
+  testsupport::whenShown("elencoProdRFNulli", [&](QWidget* l) {
+    marca = testsupport::control<QPushButton>(l, "SSC_Marca")->isVisible();
+    const auto* g = testsupport::control<grid::FlexGrid>(l, "gridRF");
+    for (int r = 1; r < g->Rows(); ++r) elenco << g->TextMatrix(r, 1) + " " + g->TextMatrix(r, 2);
+    QTest::mouseClick(testsupport::controlNamed(l, "cmannu"), Qt::LeftButton);
+  });
+  clic("SSC_CheckProdottiRF");
+  EXPECT_TRUE(marca);
+  EXPECT_EQ(elenco, QStringList{"7 IT0000000007"});
+  EXPECT_FALSE(forms::loaded("elencoProdRFNulli"));
 }
 
 // The panel after a statistics run, kept on screen for a screenshot under Xvfb.

@@ -160,9 +160,10 @@ TEST_F(DatiRFTest, Marking) {
   EXPECT_EQ(campo(prodotti(), 4, "marcatura").toInt(), 1);  // the previous marks stand
 }
 
-// The two tools of the bond data: ISIN, type and date of last value copied (the ISIN on its own
-// when the date is missing); an orphan row with values and a main-database product stays, with
-// both messages; an orphan with neither goes.
+// The two tools of the bond data: ISIN, type and date of last value copied (the ISIN blank when
+// the product's ISIN or its date of last value is missing, the row's own date kept when the
+// product has none); an orphan row with values and a main-database product stays, with both
+// messages; an orphan with neither goes.
 TEST_F(DatiRFTest, BondDataTools) {
   catalogo({.key = 1, .isin = "IT0001", .tipo = kObbligazione});
   prodotti().exec("UPDATE Prodotti SET DataUltValore = NULL WHERE key = 1");
@@ -182,7 +183,7 @@ TEST_F(DatiRFTest, BondDataTools) {
   EXPECT_EQ(massimo, 4);
   EXPECT_EQ(info.last(), "Avvio allin. Tipo, DataUltValore, isin Prodotti->InfoTLX - 4/4");
   auto r = prodotti().first("SELECT * FROM InfoTLXMOT WHERE key = 1");
-  EXPECT_EQ(r->text("isin"), "IT0001");
+  EXPECT_EQ(r->text("isin"), " ");
   EXPECT_EQ(r->integer("Tipo"), kObbligazione);
   EXPECT_EQ(r->text("DataUltValore"), "2018-12-31");
   r = prodotti().first("SELECT * FROM InfoTLXMOT WHERE key = 2");

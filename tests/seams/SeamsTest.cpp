@@ -126,15 +126,13 @@ std::vector<forms::Seam> tabella() {
       {"Nomins", "Incarichi", "txtTitoloIncarico"},
       {"Nomins", "Incarichi", "dtpDataApertura"},
       {"Nomins", "Incarichi", "gridNomi"},
-      // The upkeep runs of the catalogue copies write their progress into the main menu's frame;
-      // the administrator panel offers the marking of the incomplete bond data.
+      // The upkeep runs of the catalogue copies write their progress into the main menu's frame.
       {"avanzamentoMenugen", "Menugen", "Form_Load", true},
       {"avanzamentoMenugen", "Menugen", "DownloadProgress", true, 1},
       {"avanzamentoMenugen", "Menugen", "fraInfo"},
       {"avanzamentoMenugen", "Menugen", "lblInfo"},
       {"avanzamentoMenugen", "Menugen", "lblRiepilogo"},
       {"avanzamentoMenugen", "Menugen", "SSC_Rientra"},
-      {"Amministratore", "elencoProdRFNulli", "fMarca", false, 0, true},
       // The administrator panel's progress, written by name by the upkeep runs; the send windows
       // that the services form drives by name.
       {"avanzamentoPannello", "Amministratore", "ProgressBar1"},

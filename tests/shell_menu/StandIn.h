@@ -1,5 +1,5 @@
 #pragma once
-// Small windows registered under the names of views other issues build, so that the main
+// Small windows registered under the names of views that other folders build, so that the main
 // menu, the navigation menu and the tables hub can be driven against them. Each records the
 // calls of its load members with the navigation flag and its visibility at that moment.
 #include <QDialog>

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <algorithm>
 
 #include "platform/db/Db.h"
 #include "shell/Databases.h"
@@ -78,19 +77,41 @@ EsitoScritture SecondaPostazione::ferma() {
   return leggi();
 }
 
-EsitoScritture SecondaPostazione::leggi() {
+namespace {
+
+// The saves told by the lines "ok <ms>" and "errore <number> <ms>" of what it printed.
+EsitoScritture esitoDi(const QByteArray& stampato) {
   EsitoScritture e;
-  EXPECT_EQ(processo_.exitStatus(), QProcess::NormalExit);
-  EXPECT_EQ(processo_.exitCode(), 0) << processo_.readAllStandardError().toStdString();
-  const QStringList righe = QString::fromUtf8(processo_.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-  for (const QString& riga : righe) {
-    const QStringList parti = riga.split(' ');
-    if (parti.value(0) == "ok") ++e.riuscite;
-    else if (parti.value(0) == "errore") e.errori << riga;
-    else continue;
-    e.attesaMassimaMs = std::max(e.attesaMassimaMs, parti.last().toLongLong());
+  for (const QString& riga : QString::fromUtf8(stampato).split('\n', Qt::SkipEmptyParts)) {
+    const QString primo = riga.section(' ', 0, 0);
+    if (primo == "ok") ++e.riuscite;
+    else if (primo == "errore") e.errori << riga;
   }
   return e;
+}
+
+}  // namespace
+
+EsitoScritture SecondaPostazione::leggi() {
+  EXPECT_EQ(processo_.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(processo_.exitCode(), 0) << processo_.readAllStandardError().toStdString();
+  return esitoDi(processo_.readAllStandardOutput());
+}
+
+EsitoScritture SecondaPostazione::finora() {
+  processo_.waitForReadyRead(0);  // what it has printed by now, into the buffer
+  // Only a whole line counts: the last one may be half written.
+  QByteArray stampato = processo_.peek(processo_.bytesAvailable());
+  stampato.truncate(stampato.lastIndexOf('\n') + 1);
+  return esitoDi(stampato);
+}
+
+void SecondaPostazione::lavoraFinoA(int volte, const std::function<void()>& passo) {
+  for (;;) {
+    passo();
+    const EsitoScritture e = finora();
+    if (e.riuscite >= volte || !e.errori.isEmpty() || processo_.state() != QProcess::Running) return;
+  }
 }
 
 PostazioneAlLavoro::PostazioneAlLavoro(const QString& database, const QString& identificativo, const QString& nome) {

@@ -6,11 +6,13 @@
 //   testsupport::SecondaPostazione altra(percorsoDbBrixo, "UPDATE Accesso SET nome = nome");
 //   EXPECT_TRUE(altra.salva(3).tutteRiuscite());           // three saves, one after the other
 //   altra.avvia();  ...a long computation here...  auto esito = altra.ferma();
+//   altra.avvia();  altra.lavoraFinoA(5, [] { ...one step of a computation... });  altra.ferma();
 //   altra.tieniAperto();  ...another program has the file open, idle...  altra.ferma();
 #include <QProcess>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <functional>
 
 namespace testsupport {
 
@@ -21,7 +23,6 @@ QByteArray leggiFino(QProcess& processo, const QByteArray& riga);
 struct EsitoScritture {
   int riuscite = 0;
   QStringList errori;     // "errore 3186 1002": number and time of each failed save
-  qint64 attesaMassimaMs = 0;  // the longest save
   bool tutteRiuscite() const { return riuscite > 0 && errori.isEmpty(); }
 };
 
@@ -40,6 +41,13 @@ class SecondaPostazione {
   // Saves every `pausaMs` until ferma(); returns once the first save is about to start.
   void avvia(int pausaMs = 50);
   EsitoScritture ferma();
+  // What its saves have given so far, while it goes on.
+  EsitoScritture finora();
+  // Runs `passo` again and again, from after avvia(), until this workstation has saved `volte`
+  // times in all, or a save of it has failed, or it has ended: a computation that lasts as many
+  // saves of the other workstation, whatever the machine's speed. A computation that kept the
+  // file locked makes the next save fail after its busy wait, which ends the steps.
+  void lavoraFinoA(int volte, const std::function<void()>& passo);
   // Runs its statement in a write transaction and returns while it holds it; the transaction
   // commits `ms` later. attendi() waits for the commit.
   void tieni(int ms);

@@ -289,6 +289,36 @@ TEST_F(VelodrinTest, ProdottiIsAnnouncedOpenAndNeverOpenedDuringAReplacement)
     EXPECT_TRUE(esisteFile(percorsoQuenta(imp_.cartellaProgramma))); // kept for the next run
 }
 
+// Prodotti.mdb reached through symbolic links (the program folder's name leads, through a link
+// in another folder, to the file in a third): Velodrin announces it open, and waits for a
+// replacement, on the companion beside the file itself, the one Brixo looks at.
+TEST_F(VelodrinTest, ProdottiReachedThroughLinksIsAnnouncedBesideTheRealFile)
+{
+    creaProdotti();
+    QTemporaryDir dati, altra;
+    ASSERT_TRUE(dati.isValid() && altra.isValid());
+    const QString vero = QDir(QFileInfo(dati.path()).canonicalFilePath()).filePath("Prodotti.mdb");
+    const QString tramite = QDir(altra.path()).filePath("Prodotti.mdb");
+    ASSERT_TRUE(QFile::rename(prodotti(), vero));
+    ASSERT_TRUE(QFile::link(vero, tramite));
+    ASSERT_TRUE(QFile::link(tramite, prodotti()));
+    EXPECT_EQ(percorsoAperto(imp_.cartellaProgramma), testsupport::fileAperto(vero));
+    {
+        Velodrin v(imp_);
+        ASSERT_TRUE(v.apriDbProdotti());
+        EXPECT_TRUE(testsupport::apertoDaQualcuno(vero));
+    }
+    EXPECT_FALSE(testsupport::apertoDaQualcuno(vero));
+
+    testsupport::SostituzioneAltrui sostituzione(vero);
+    ASSERT_TRUE(sostituzione.held());
+    creaQuenta(QStringLiteral("2024-03-05"));
+    const EsitoLavoro esito = eseguiLavoro(imp_);
+    EXPECT_EQ(esito.unione.esito, EsitoUnione::ProdottiNonAperto);
+    EXPECT_TRUE(esisteFile(percorsoQuenta(imp_.cartellaProgramma))); // kept for the next run
+    EXPECT_TRUE(QFileInfo(prodotti()).isSymLink());                    // the links stay as they were
+}
+
 TEST_F(VelodrinTest, DateReadersTakeTheFirstRowAndTellEmptyFromFailure)
 {
     creaProdotti(QStringLiteral("2024-03-04"), QStringLiteral("2024-01-01"));

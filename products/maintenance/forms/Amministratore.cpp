@@ -24,6 +24,7 @@
 #include "products/maintenance/Converti.h"
 #include "products/maintenance/DatiRF.h"
 #include "products/maintenance/Statistiche.h"
+#include "products/maintenance/forms/elencoProdRFNulli.h"
 #include "products/updates/Compattazione.h"
 #include "shell/Hooks.h"
 #include "shell/Oggi.h"
@@ -201,10 +202,9 @@ void Amministratore::SSC_CheckProdottiRF_Click() {
   bool trovati = false;
   esegui([&] { trovati = controllaProdottiRF(1, 0); });
   if (!trovati) return;
-  if (QWidget* elenco = forms::load("elencoProdRFNulli")) {
-    forms::setVariable(elenco, "fMarca", true);
-    forms::showModal("elencoProdRFNulli");
-  }
+  // The list's load decides whether "Marca" is offered: the offer is made before the list is.
+  elencoProdRFNulli::setFMarca(true);
+  forms::showModal("elencoProdRFNulli");
 }
 
 void Amministratore::SSC_ControlloValori_Click() {

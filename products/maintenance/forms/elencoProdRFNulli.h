@@ -3,7 +3,8 @@
 // (engine::state().elencoCondiviso), with a blinking warning. Shown modally after the check
 // answered true; with an empty list it closes at once. The administrator panel sets fMarca to
 // offer "Marca", the marking of the live products in the products database; once set, the
-// offer stays for the rest of the program's run.
+// offer stays for the rest of the program's run. The load reads it: it is set before the list
+// is loaded (setFMarca), never on a list already made.
 #include <QDialog>
 
 class QLabel;
