@@ -475,8 +475,9 @@ void SchedaNome::cancellaDopoConferma(qint64 codice) {
   // blank is named by its code.
   const std::optional<RigaNome> riga = cercaPerCodice(codice);
   const QString nominativo = riga ? text::trim(riga->nominativo) : QString();
-  const bool conferma = nominativo.isEmpty() ? ui::confermaCancellazione(QString::number(codice), "il nominativo con codice")
-                                             : ui::confermaCancellazione(nominativo);
+  const bool conferma = nominativo.isEmpty()
+                            ? ui::confermaCancellazione(QString::number(codice), "il nominativo con codice")
+                            : ui::confermaCancellazione(nominativo);
   if (!conferma) return;
   if (!cancellaNome(codice)) {
     ui::msgBox("Non esiste nome da cancellare", ui::vbOKOnly, "Canc. nome");

@@ -228,7 +228,8 @@ TEST_F(ViewerFixture, PdfExportProposesTheDocumentsFolderThePrintAndTheDay) {
                         Caso{"Movimenti 01/2025: conto\\1", "Movimenti 01 2025 conto 1 2025-03-14.pdf"},
                         Caso{nullptr, "Car08n 2025-03-14.pdf"}}) {
     SCOPED_TRACE(c.proposto);
-    const QString titolo = c.titolo ? QString(R"("title": "%1", )").arg(QString(c.titolo).replace("\\", "\\\\")) : QString();
+    const QString titolo =
+        c.titolo ? QString(R"("title": "%1", )").arg(QString(c.titolo).replace("\\", "\\\\")) : QString();
     ASSERT_TRUE(reporttest::writeFile(QDir(rptFolder()).filePath("Car08n.rpt"),
                                       ("{" + titolo + R"("reportHeader": {"height": 10, "items": [
         {"type": "text", "text": "Gruppi", "w": 100, "h": 6}]}})").toUtf8()));
