@@ -8,9 +8,11 @@
 #include "platform/db/Db.h"
 #include "platform/files/Files.h"
 #include "platform/forms/Forms.h"
+#include "platform/text/Text.h"
 #include "platform/ui/Ui.h"
 #include "shell/Cartelle.h"
 #include "shell/Databases.h"
+#include "shell/Oggi.h"
 #include "shell/Program.h"
 #include "shell/State.h"
 
@@ -90,6 +92,18 @@ std::shared_ptr<report::Document> preparaReport(const QString& nome, QString* fi
   }
   if (!shared) db::close(own);
   return std::make_shared<report::Document>(report::layout(def, data));
+}
+
+QString pdfProposto(const QString& titolo, const QString& fileReport) {
+  QString nome;
+  for (const QChar c : text::trim(titolo).isEmpty() ? QFileInfo(fileReport).completeBaseName() : titolo)
+    nome += c.isLetterOrNumber() || QStringLiteral(" -_',.()&").contains(c) ? c : QChar(' ');
+  nome = nome.simplified();
+  while (nome.startsWith('.')) nome.remove(0, 1);  // no hidden file
+  if (nome.isEmpty()) nome = QStringLiteral("Stampa");
+  QString cartella = percorsoCartella(Cartella::Documenti);
+  if (!QFileInfo(cartella).isDir()) cartella = sediProgramma().dati;
+  return QDir(cartella).filePath(nome + " " + oggi().toString(Qt::ISODate) + ".pdf");
 }
 
 void mostraViewer(bool modale) {

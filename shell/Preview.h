@@ -48,6 +48,14 @@ const VoceReport* cercaReport(const QString& nome);
 // the file is missing or unreadable or its tables cannot be read.
 std::shared_ptr<report::Document> preparaReport(const QString& nome, QString* file = nullptr);
 
+// The file "Esporta PDF" proposes for a print: in the office's documents folder (Documenti of the
+// data folder; the data folder itself while that is missing), named by the print's title and
+// the day (shell::oggi()), the file's base name standing in for a print without a title:
+//   pdfProposto("Movimenti prodotti", "cryMovProd.rpt") on 14/03/2025
+//     -> "<dati>/Documenti/Movimenti prodotti 2025-03-14.pdf"
+// A character a file name cannot hold ("/", ":", a control) becomes a blank.
+QString pdfProposto(const QString& titolo, const QString& fileReport);
+
 // Shows the preview `Viewer` of state().nomeReport (modally when asked: the profile print
 // waits for it to close). A preview already open is loaded again with the new report.
 // On failure the preview is left closed, the pointer at its default, and report::Error thrown.

@@ -144,7 +144,9 @@ void visualizzaComposizione::pulisciGriglia() {
 void visualizzaComposizione::SSCommand1_Click() {
   pulisciGriglia();
   gridprodo_->setRedraw(false);
-  forms::Avanzamento avanzamento({fraAttendi_});
+  // A work that lasts clears the last work's summary line as its wait band shows; a short one
+  // writes the new line over it at its end.
+  forms::Avanzamento avanzamento({fraAttendi_}, [this] { lblCont_->clear(); });
   const qint64 cod = codporta_->text().toLongLong();
   const ComposizioneAllaData c = composizioneAllaData(cod, dtpDataRif_->date(), [this](const returns::Composizione& p) {
     forms::paintAtPace(lblCont_, [&] { lblCont_->setText(p.lbprod); });

@@ -471,7 +471,14 @@ void SchedaNome::inmod_Click(int index) {
 }
 
 void SchedaNome::cancellaDopoConferma(qint64 codice) {
-  if (ui::msgBox("Sei sicuro di voler cancellare ?", ui::vbYesNo | ui::vbDefaultButton2, "Brixo") != ui::vbYes) return;
+  // The question names the stored name the code deletes, as the list shows it; a name stored
+  // blank is named by its code.
+  const std::optional<RigaNome> riga = cercaPerCodice(codice);
+  const QString nominativo = riga ? text::trim(riga->nominativo) : QString();
+  const bool conferma = nominativo.isEmpty()
+                            ? ui::confermaCancellazione(QString::number(codice), "il nominativo con codice")
+                            : ui::confermaCancellazione(nominativo);
+  if (!conferma) return;
   if (!cancellaNome(codice)) {
     ui::msgBox("Non esiste nome da cancellare", ui::vbOKOnly, "Canc. nome");
     return;

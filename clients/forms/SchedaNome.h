@@ -87,9 +87,9 @@ class SchedaNome : public QDialog {
   virtual void inmod_Click(int index);
   // The controls shown only in "Modifica".
   virtual std::vector<QWidget*> controlliRicerca() const;
-  // The deletion once the card's own refusals are past: "Sei sicuro di voler cancellare ?", the
-  // name with its notes and lines in one transaction, the card cleared and the grid row marked
-  // "A N N U L L A T O".
+  // The deletion once the card's own refusals are past: "Sei sicuro di voler cancellare «ROSSI
+  // MARIO»?" naming the stored name, the name with its notes and lines in one transaction, the
+  // card cleared and the grid row marked "A N N U L L A T O".
   void cancellaDopoConferma(qint64 codice);
   // After a search or a click has loaded a name into the card.
   virtual void nomeCaricato() {}

@@ -90,6 +90,12 @@ ImportaAnagrafiche::ImportaAnagrafiche(QWidget* parent) : QWidget(parent, Qt::Wi
   lbPortNDG_ = forms::makeTextField(frame3, "lbPortNDG");
   lbPortProfilo_ = forms::makeTextField(frame3, "lbPortProfilo");
   for (QLabel* l : {lbPortDescr_, lbPortNDG_, lbPortProfilo_}) l->setFrameShape(QFrame::StyledPanel);
+  // Each is wide enough for what a page gives it (an NDG of sixteen figures, a profile word, the
+  // title of two holders) from the window's first size on, so that no reading widens it.
+  for (const auto& [l, campione] : {std::pair{lbPortDescr_, "ROSSI MARIO E BIANCHI ANNA"},
+                                    std::pair{lbPortNDG_, "0000000000000000"}, std::pair{lbPortProfilo_, "AGGRESSIVO"}})
+    l->setMinimumWidth(l->fontMetrics().horizontalAdvance(QString::fromLatin1(campione)) + 2 * l->frameWidth() +
+                       2 * l->margin() + 8);
   l3->addWidget(forms::make<QLabel>(frame3, "Label1", "Descrizione Portafoglio"));
   l3->addWidget(lbPortDescr_, 3);
   l3->addWidget(forms::make<QLabel>(frame3, "Label2", "NDG"));

@@ -243,18 +243,22 @@ void MovProd::costruisciElenco(QHBoxLayout* centro) {
   cond->addWidget(SSC_Aggiorna, 7, 0, 1, 3);
   sinistra->addWidget(Frame3);
 
-  // Totals
+  // Totals. Counts and amounts are held at the width of the widest they show, so that the column
+  // keeps its width, and the list beside it its place, whatever a product's totals read.
+  const QString kConta = "000000", kImporto = "-000.000.000,00";
+  auto totale = [](QWidget* parent, const char* nome, const QString& widest) {
+    QLabel* l = forms::makeProgressLabel(parent, nome, widest);
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return l;
+  };
   auto* totali = forms::make<QGroupBox>(this, "fraTotali", "Totali");
   auto* t = new QGridLayout(totali);
   auto riga = [&](int r, const char* caption, QLabel*& n, const char* nn, QLabel*& v, const char* nv) {
     t->addWidget(new QLabel(caption, totali), r, 0);
-    n = forms::make<QLabel>(totali, nn);
-    v = forms::make<QLabel>(totali, nv);
-    n->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    v->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    v->setMinimumWidth(110);
-    t->addWidget(n, r, 1);
-    t->addWidget(v, r, 2);
+    n = totale(totali, nn, kConta);
+    v = totale(totali, nv, kImporto);
+    t->addWidget(n->parentWidget(), r, 1);
+    t->addWidget(v->parentWidget(), r, 2);
   };
   riga(0, "Totale Acquisti", Nuavere_, "Nuavere", avere_, "avere");
   riga(1, "Totale Vendite", nudare_, "nudare", dare_, "dare");
@@ -268,9 +272,8 @@ void MovProd::costruisciElenco(QHBoxLayout* centro) {
                                       {"Imposte", &lbTotImposte_, "lbTotImposte"},
                                       {"Totale", &lbTotOneri_, "lbTotOneri"}}) {
     o->addWidget(new QLabel(caption, oneri), r, 0);
-    *label = forms::make<QLabel>(oneri, nome);
-    (*label)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    o->addWidget(*label, r++, 1);
+    *label = totale(oneri, nome, kImporto);
+    o->addWidget((*label)->parentWidget(), r++, 1);
   }
   sinistra->addWidget(totali);
   sinistra->addWidget(oneri);
@@ -280,8 +283,9 @@ void MovProd::costruisciElenco(QHBoxLayout* centro) {
   auto* Frame1 = forms::make<QGroupBox>(this, "Frame1");
   auto* elenco = new QVBoxLayout(Frame1);
   auto* sopra = new QHBoxLayout;
-  lbCont_ = forms::make<QLabel>(Frame1, "lbCont");
-  sopra->addWidget(lbCont_, 1);
+  // The count of the list: its new texts lay out nothing, so the list keeps its place and width.
+  lbCont_ = forms::makeProgressLabel(Frame1, "lbCont", "Trovati 0000000 movimenti");
+  sopra->addWidget(lbCont_->parentWidget(), 1);
   txtnumrig_ = forms::make<QLineEdit>(Frame1, "txtnumrig", "0");
   txtnumrig_->setReadOnly(true);
   txtnumrig_->setMaximumWidth(70);
@@ -822,7 +826,7 @@ void MovProd::messaggioGlobale() {
 }
 
 void MovProd::Command5_Click() {
-  db::processEventsHoldingWrites();
+  db::processEventsAtPace();
   shell::ShellState& s = shell::state();
   if (s.flagNavigazione == 0) {
     QWidget* picker = forms::load("Listban");
@@ -943,7 +947,7 @@ void MovProd::cmdTrovaFondi_Click() {
     modifi_->setText("Inserimento");
     cmannu_Click();
   }
-  db::processEventsHoldingWrites();
+  db::processEventsAtPace();
   lbl_codProdotto_->setText(QString::number(corrente()));
   if (corrente() != 0) {
     shell::tipoProdotto(corrente());
@@ -1243,7 +1247,13 @@ void MovProd::gridFondi_DblClick() {
   }
   const qint64 keyMov = static_cast<qint64>(text::val(gridFondi_->TextMatrix(r, kColKeyMov)));
   if (keyMov == 0) return;
-  if (ui::msgBox("Sei sicuro di voler cancellare il movimento in data " + engine::descrizioneMovimento(keyMov),
+  // The question names the stored movement; one gone since the list was read has nothing to ask.
+  const QString descrizione = engine::descrizioneMovimento(keyMov);
+  if (descrizione.isEmpty()) {
+    ui::msgBox("Non esiste il movimento da cancellare ");
+    return;
+  }
+  if (ui::msgBox("Sei sicuro di voler cancellare il movimento in data " + descrizione,
                  ui::vbYesNo | ui::vbDefaultButton2) == ui::vbNo)
     return;
   if (static_cast<qint64>(text::val(gridFondi_->TextMatrix(r, kColCodProd))) == engine::codProdPCT) {

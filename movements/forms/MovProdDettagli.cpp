@@ -179,35 +179,35 @@ bool MovProd::confermaDettaglio() {
 
 void MovProd::SSC_CalcoloAuto_Click() { calcoloAutomatico(); }
 
+// Every refusal leaves the movement as the user typed it (its date, amounts, units and ticks), so
+// that he mends what the message names and presses again: a cleared movement would go on at
+// today's date and value without a word.
 void MovProd::calcoloAutomatico() {
-  auto rifiuta = [this](const QString& testo, bool pulisci) {
-    ui::msgBox(testo, ui::vbCritical);
-    if (pulisci) canceda();
-  };
+  auto rifiuta = [](const QString& testo) { ui::msgBox(testo, ui::vbCritical); };
   if (text::val(codeBan_->text()) == 0) {
-    rifiuta("Nessun Portafoglio selezionato!", true);
+    rifiuta("Nessun Portafoglio selezionato!");
     txtPortafoglio_->setFocus();
     return;
   }
   if (engine::state().codProdCorrente == 0) {
-    rifiuta("Nessun Prodotto selezionato!", true);
+    rifiuta("Nessun Prodotto selezionato!");
     txtFondo_->setFocus();
     return;
   }
   const double campi[] = {numero(importoe_), numero(importou_), numero(txtQuoteAcquistate_), numero(txtQuoteVendute_)};
-  if (campi[0] + campi[1] + campi[2] + campi[3] == 0) return rifiuta("Riempire un solo campo di Acq./Vend.!", true);
+  if (campi[0] + campi[1] + campi[2] + campi[3] == 0) return rifiuta("Riempire un solo campo di Acq./Vend.!");
   if (chkCedDiv0_->isChecked() || chkCedDiv1_->isChecked())
-    return rifiuta("Calcolo Automatico impossibile per DIV/CED!", true);
+    return rifiuta("Calcolo Automatico impossibile per DIV/CED!");
   int caso = 0, pieni = 0;
   for (int k = 0; k < 4; ++k)
     if (campi[k] != 0) {
       ++pieni;
       caso = k + 1;
     }
-  if (pieni > 1) return rifiuta("Riempire un solo campo di Acq./Vend.!", false);
+  if (pieni > 1) return rifiuta("Riempire un solo campo di Acq./Vend.!");
   const int flag = caso == 1 || caso == 3 ? 0 : 1;
   if (shell::state().flagRedditoFisso != 1) return calcoloAutomaticoFondo(flag, caso <= 2);
-  if (caso <= 2) return rifiuta("Funzione non disponibile", false);
+  if (caso <= 2) return rifiuta("Funzione non disponibile");
   calcoloAutomaticoTLX(flag);
 }
 

@@ -126,16 +126,16 @@ bool MovProd::campiNumerici(std::initializer_list<QWidget*> campi) {
 
 // ---- the save button ------------------------------------------------------------------------------
 
+// A refusal keeps the movement as typed: the user picks the portfolio or product it lacks and
+// saves again.
 void MovProd::modifi_Click() {
   if (codice() == 0) {
     ui::msgBox("Nessun Portafoglio selezionato!", ui::vbExclamation);
-    canceda();
     txtPortafoglio_->setFocus();
     return;
   }
   if (corrente() == 0) {
     ui::msgBox("Nessun Prodotto selezionato!", ui::vbExclamation);
-    canceda();
     txtFondo_->setFocus();
     return;
   }

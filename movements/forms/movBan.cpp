@@ -614,7 +614,9 @@ void movBan::modifi_Click() {
       cmannu_->show();
     }
   } catch (const db::Error& e) {
+    // Refused or failed, nothing was written: the movement stays as typed, to mend and save again.
     ui::msgBox(db::insertErrorText(e));
+    return;
   }
   leggiElenco();
   canceda();
@@ -657,11 +659,21 @@ void movBan::Carica() {
   }
 }
 
+// The double click deletes the movement its click loaded, after a question naming it by its
+// date, amount and description; with none stored under that key there is nothing to ask about.
 void movBan::grid2_DblClick() {
   if (grid2_->MouseCol() == 0) return;
-  if (ui::msgBox("Sei sicuro di voler cancellare ?", ui::vbYesNo | ui::vbDefaultButton2) == ui::vbNo) return;
+  const qint64 key = static_cast<qint64>(text::val(codmovi_->text()));
   try {
-    if (!cancellaMovimentoCassa(static_cast<qint64>(text::val(codmovi_->text())))) {
+    const std::optional<MovimentoCassa> m = key != 0 ? leggiMovimentoCassa(key) : std::nullopt;
+    if (!m) {
+      ui::msgBox("Non esiste il movimento da cancellare ");
+      return;
+    }
+    if (!ui::confermaCancellazione(m->descri, "il movimento in data " + text::toDisplay(m->datope) + " di € " +
+                                                  text::formatMoney(m->importo)))
+      return;
+    if (!cancellaMovimentoCassa(key)) {
       ui::msgBox("Non esiste il movimento da cancellare ");
     } else {
       ui::msgBox("Eseguita cancellazione");

@@ -208,6 +208,14 @@ int msgBox(const QString& prompt, int style, const QString& title) {
   return r;
 }
 
+bool confermaCancellazione(const QString& nome, const QString& cosa) {
+  QString domanda = "Sei sicuro di voler cancellare";
+  if (!cosa.trimmed().isEmpty()) domanda += " " + cosa.trimmed();
+  if (!nome.trimmed().isEmpty()) domanda += QString::fromUtf8(" «") + nome.trimmed() + QString::fromUtf8("»");
+  domanda += "?";
+  return msgBox(domanda, vbYesNo | vbDefaultButton2, kDefaultTitle) == vbYes;
+}
+
 QString inputBox(const QString& prompt, const QString& title, const QString& defaultText, bool* accepted) {
   WaitingOnUser waiting(prompt);
   return prompter().inputBox(prompt, title, defaultText, false, accepted);

@@ -97,6 +97,15 @@ class WaitingOnUser {
 };
 
 int msgBox(const QString& prompt, int style = vbOKOnly, const QString& title = QString());
+// The question before a deletion, naming what goes, with No preselected; true on Yes. The name
+// stands in «», after what the thing is when that is given (a blank name is left out):
+//   confermaCancellazione("ROSSI MARIO")                -> "Sei sicuro di voler cancellare «ROSSI MARIO»?"
+//   confermaCancellazione("UFFICIO 2", "il terminale")  -> "Sei sicuro di voler cancellare il terminale «UFFICIO 2»?"
+//   confermaCancellazione("", "il movimento in data 15/02/2024 di € -300,00")
+//                                                       -> "Sei sicuro di voler cancellare il movimento in data ...?"
+// The caller names the thing by what the user knows of it (a name, a title, a date and amount),
+// and by its code where that may be blank: a question that names nothing is never asked.
+bool confermaCancellazione(const QString& nome, const QString& cosa = QString());
 // VB's InputBox: the typed text, "" on Cancel.
 QString inputBox(const QString& prompt, const QString& title = QString(), const QString& defaultText = QString(),
                  bool* accepted = nullptr);

@@ -547,12 +547,20 @@ void Deptito::grid2_Click() {
 
 void Deptito::grid2_DblClick() {
   if (grid2_->MouseCol() == cNr) return;
-  if (ui::msgBox("Sei sicuro di voler cancellare ?", ui::vbYesNo | ui::vbDefaultButton2) == ui::vbNo) return;
-  // The stored row under the pointer; an automatic row (or none) has nothing to delete.
+  // The stored row under the pointer, named in the question by its date and value; an automatic
+  // row (or none) has nothing to delete, nor to ask about.
   const int r = grid2_->MouseRow();
-  const qint64 key = r >= 1 && r <= static_cast<int>(righe_.size()) ? righe_[r - 1].keydep : 0;
+  const RigaValore* riga = r >= 1 && r <= static_cast<int>(righe_.size()) ? &righe_[r - 1] : nullptr;
+  const qint64 key = riga ? riga->keydep : 0;
+  if (key == 0) {
+    ui::msgBox("Non esiste il valore portafoglio da cancellare ");
+    return;
+  }
+  if (!ui::confermaCancellazione({}, "il valore del portafoglio al " + text::toDisplay(riga->data) + " di € " +
+                                         text::formatMoney(riga->valore)))
+    return;
   try {
-    if (key == 0 || !cancellaValoreGlobale(key)) {
+    if (!cancellaValoreGlobale(key)) {
       ui::msgBox("Non esiste il valore portafoglio da cancellare ");
       return;
     }

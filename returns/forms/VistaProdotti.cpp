@@ -372,10 +372,11 @@ void VistaProdotti::SSCommand1_Click() {
   const qint64 cod = codice();
   const QDate data = dtpDataRif_->date();
 
-  // The totals of the last work read "0,00" while the new ones are computed, and the command bar
-  // is off so that nothing starts inside the computation, once the work lasts and lets window
-  // events through with its wait band. A shorter work writes its totals over the last ones at its
-  // end and leaves the bar as it is: what it shows as before is not painted again.
+  // The totals of the last work read "0,00", and its summary line is emptied, while the new ones
+  // are computed, and the command bar is off so that nothing starts inside the computation, once
+  // the work lasts and lets window events through with its wait band. A shorter work writes its
+  // totals over the last ones at its end and leaves the bar as it is: what it shows as before is
+  // not painted again.
   inCorso_ = true;
   bool azzerati = false;
   const auto azzera = [&] {
@@ -387,6 +388,7 @@ void VistaProdotti::SSCommand1_Click() {
   gridprodo_->setRedraw(false);
   forms::Avanzamento avanzamento({fraAttendi_}, [&] {
     azzera();
+    lbprod_->clear();
     fraComandi1_->setEnabled(false);
   });
   totaleValore_ = 0;

@@ -187,7 +187,8 @@ void Password::Grid1_DblClick() {
       ui::msgBox("Non esiste l' utente  da cancellare");
       return;
     }
-    if (ui::msgBox("Sei sicuro di voler cancellare ?", ui::vbYesNo | ui::vbDefaultButton2, "Brixo") != ui::vbYes)
+    const QString utente = text::trim(Grid1_->TextMatrix(Grid1_->MouseRow(), 1));
+    if (!ui::confermaCancellazione(utente, utente.isEmpty() ? "l'utente n. " + QString::number(conta) : "l'utente"))
       return;
     cancellaUtente(conta);
     caricaUtenti();

@@ -151,7 +151,8 @@ void Termi::Grid1_DblClick() {
       ui::msgBox("Non esiste il terminale  da cancellare", ui::vbOKOnly, "Ricerca per codice");
       return;
     }
-    if (ui::msgBox("Sei sicuro di voler cancellare ?", ui::vbYesNo | ui::vbDefaultButton2) != ui::vbYes) return;
+    // Named by its code, and by its description when it has one.
+    if (!ui::confermaCancellazione(Grid1_->TextMatrix(r, 2), "il terminale " + codice)) return;
     cancellaTerminale(codice);
   } catch (const db::Error& e) {
     ui::msgBox(messaggioErroreModifica(e), ui::vbCritical);

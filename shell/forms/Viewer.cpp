@@ -1,7 +1,5 @@
 #include "shell/forms/Viewer.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QVBoxLayout>
 
 #include "platform/forms/Kit.h"
@@ -31,7 +29,7 @@ void Viewer::caricaReport() {
   std::shared_ptr<report::Document> doc = preparaReport(state().nomeReport, &file);
   file_ = doc ? file : QString();
   if (doc) {
-    CrViewer1_->setSuggestedPdf(QDir::home().filePath(QFileInfo(file).completeBaseName() + ".pdf"));
+    CrViewer1_->setSuggestedPdf(pdfProposto(doc->title, file));
   }
   CrViewer1_->setDocument(std::move(doc));
 }

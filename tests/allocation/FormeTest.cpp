@@ -176,6 +176,21 @@ TEST_F(Composizioni, ComposeAndHandAProductToTheProposal) {
   EXPECT_EQ(testo(a, "txtQuote"), "0,0000");
 }
 
+// "Componi" again as a work that lasts: while its wait band shows, the last work's summary line
+// ("Prodotti 2 per € 1.338,00") is gone, and the new one is written at its end.
+TEST_F(Composizioni, ALastingWorkClearsTheLastSummaryLineAsItsBandShows) {
+  QWidget* v = componi(1, "Bianchi Carlo");
+  const QString linea = testo(v, "lblCont");
+  ASSERT_EQ(linea, QString::fromUtf8("Prodotti 2 per € 1.338,00"));
+  QStringList allaBanda;
+  testsupport::ContaEventi banda(control<QWidget>(v, "fraAttendi"), QEvent::Show,
+                                 [&] { allaBanda << testo(v, "lblCont"); });
+  testsupport::paceDue();
+  premi(v, "SSCommand1");
+  EXPECT_EQ(allaBanda, QStringList{""});
+  EXPECT_EQ(testo(v, "lblCont"), linea);
+}
+
 TEST_F(Composizioni, SortsOnThePlainTwinsAndHandsOverToTheVarianceAnalysis) {
   QWidget* v = componi(1, "Bianchi Carlo");
   auto* g = griglia(v, "gridprodo");

@@ -603,7 +603,10 @@ TEST(NominsMin, AggiornaGridRefillsWithoutClearing) {
   EXPECT_EQ(p.pending(), 0);
 }
 
+// The double click deletes the name it loads, after a question that names it as the list shows
+// it; a name stored blank is named by its code.
 TEST(NominsMin, DeletionRefusalsAndDeletion) {
+  const QString kCancellaRossi = QString::fromUtf8("Sei sicuro di voler cancellare «XRossi Mario»?");
   Registro u;
   u.persona(1, "Titolare", "Studio");  // the advisor 1 of a new office is linked to name 1
   u.persona(7, "Rossi", "Mario");
@@ -627,7 +630,7 @@ TEST(NominsMin, DeletionRefusalsAndDeletion) {
   p.expectMsgBox("Impossibile cancellare il nominativo \"XVerdi Ugo\"\r\n\r\n- Esiste almeno un PORTAFOGLIO collegato!\r\n");
   testsupport::doubleClickCell(g, 3, 2);
   EXPECT_EQ(ui::iconOf(p.lastStyle()), ui::vbInformation);
-  p.expectMsgBox("Sei sicuro di voler cancellare ?", ui::vbNo, "Brixo");
+  p.expectMsgBox(kCancellaRossi, ui::vbNo, "Brixo");
   testsupport::doubleClickCell(g, 2, 2);
   EXPECT_EQ(u.conta("nomi", 7), 1);
   // Gone between the click and the double click.
@@ -637,13 +640,13 @@ TEST(NominsMin, DeletionRefusalsAndDeletion) {
   forms::call(f, "Grid1_DblClick");
   // A failure midway deletes nothing.
   u.cn().exec("CREATE TEMP TRIGGER guasto BEFORE DELETE ON main.nomiindr BEGIN SELECT RAISE(ABORT, 'disco guasto'); END");
-  p.expectMsgBox("Sei sicuro di voler cancellare ?", ui::vbYes).expectMsgBox("Errore nr. 3146 disco guasto");
+  p.expectMsgBox(kCancellaRossi, ui::vbYes).expectMsgBox("Errore nr. 3146 disco guasto");
   testsupport::doubleClickCell(g, 2, 2);
   EXPECT_EQ(u.conta("nomi", 7), 1);
   EXPECT_EQ(u.conta("nomiagg", 7), 2);
   u.cn().exec("DROP TRIGGER guasto");
   // Deleted with its notes and both blocks of lines; the row is marked.
-  p.expectMsgBox("Sei sicuro di voler cancellare ?", ui::vbYes);
+  p.expectMsgBox(kCancellaRossi, ui::vbYes);
   testsupport::doubleClickCell(g, 2, 2);
   EXPECT_EQ(u.conta("nomi", 7) + u.conta("nomiagg", 7) + u.conta("nomiindr", 7), 0);
   EXPECT_EQ(g->TextMatrix(2, 2), "A N N U L L A T O");
@@ -652,6 +655,15 @@ TEST(NominsMin, DeletionRefusalsAndDeletion) {
   EXPECT_EQ(testo(f, "code"), "");
   // The marked row: its click only empties the card, so the double click deletes nothing.
   testsupport::doubleClickCell(g, 2, 2);
+  EXPECT_EQ(p.pending(), 0);
+  // A name stored without surname and first name, found by its code.
+  u.persona(12, " ", "");
+  scrivi(f, "listanom", "12");
+  premi(f, "percod");
+  ASSERT_EQ(g->TextMatrix(1, 1), "12");
+  p.expectMsgBox(QString::fromUtf8("Sei sicuro di voler cancellare il nominativo con codice «12»?"), ui::vbNo, "Brixo");
+  testsupport::doubleClickCell(g, 1, 2);
+  EXPECT_EQ(u.conta("nomi", 12), 1);
   EXPECT_EQ(p.pending(), 0);
 }
 

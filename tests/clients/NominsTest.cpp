@@ -318,7 +318,7 @@ TEST(Nomins, DeletionAsksAboutAnAdvisorAndDeletesWholeOrNothing) {
   testsupport::doubleClickCell(g, 3, 2);
   EXPECT_EQ(u.conta("nomi", 1), 1);
   p.expectMsgBox(QString::fromUtf8("Il nome è quello di un consulente. Cancello?"), ui::vbYes);
-  p.expectMsgBox("Sei sicuro di voler cancellare ?", ui::vbYes, "Brixo");
+  p.expectMsgBox(QString::fromUtf8("Sei sicuro di voler cancellare «Titolare Studio»?"), ui::vbYes, "Brixo");
   testsupport::doubleClickCell(g, 3, 2);
   EXPECT_EQ(u.conta("nomi", 1), 0);
   EXPECT_EQ(u.cn().scalar("SELECT count(*) FROM Consulenti WHERE aggnom = 1").toInt(), 1);
@@ -327,7 +327,7 @@ TEST(Nomins, DeletionAsksAboutAnAdvisorAndDeletesWholeOrNothing) {
   EXPECT_EQ(g->TextMatrix(3, 0), "3");
   // A failure halfway deletes nothing and is reported.
   u.cn().exec("CREATE TEMP TRIGGER guasto BEFORE DELETE ON main.nomiindr BEGIN SELECT RAISE(ABORT, 'disco guasto'); END");
-  p.expectMsgBox("Sei sicuro di voler cancellare ?", ui::vbYes, "Brixo");
+  p.expectMsgBox(QString::fromUtf8("Sei sicuro di voler cancellare «Rossi Mario»?"), ui::vbYes, "Brixo");
   p.expectMsgBox(Contains("disco guasto"));
   testsupport::doubleClickCell(g, 2, 2);
   EXPECT_EQ(u.conta("nomi", 7), 1);
@@ -336,7 +336,7 @@ TEST(Nomins, DeletionAsksAboutAnAdvisorAndDeletesWholeOrNothing) {
   EXPECT_EQ(g->TextMatrix(2, 1), "7");
   u.cn().exec("DROP TRIGGER guasto");
   // Deleted whole: the name, its three notes and its two blocks of lines; name 9 keeps its own.
-  p.expectMsgBox("Sei sicuro di voler cancellare ?", ui::vbYes, "Brixo");
+  p.expectMsgBox(QString::fromUtf8("Sei sicuro di voler cancellare «Rossi Mario»?"), ui::vbYes, "Brixo");
   testsupport::doubleClickCell(g, 2, 2);
   for (const char* t : {"nomi", "nomiagg", "nomiindr"}) EXPECT_EQ(u.conta(t, 7), 0) << t;
   EXPECT_EQ(u.conta("nomiagg", 9), 3);

@@ -228,6 +228,26 @@ TEST(ImportaAnagrafiche, TheWindowKeepsItsSizeAsItsFirstReadingFillsIt) {
   EXPECT_EQ(memorizza->mapTo(f, QPoint(0, 0)), posto);
 }
 
+// After "Verifica dati" the account's fields show whole what the page gives them, at the size the
+// window opened with: before, the NDG 00789 read "0…" and the profile MEDIO "M…".
+TEST(ImportaAnagrafiche, TheAccountsFieldsShowTheNdgTheProfileAndTheTitleWhole) {
+  Ufficio u;
+  ScriptedPrompter p;
+  u.scrivi(pagina("00789"));
+  QWidget* f = forms::show("importaAnagrafiche");
+  testsupport::runEventsFor(50);
+  const QSize prima = f->size();
+  premi(f, "SSC_Verifica");
+  testsupport::runEventsFor(100);  // the layouts the texts ask for
+  for (const char* nome : {"lbPortDescr", "lbPortNDG", "lbPortProfilo"}) {
+    auto* l = control<QLabel>(f, nome);
+    EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->contentsRect().width() - 2 * l->margin())
+        << nome << ": " << l->text().toStdString();
+  }
+  EXPECT_EQ(forms::controlText(f, "lbPortNDG") + " " + forms::controlText(f, "lbPortProfilo"), "00789 MEDIO");
+  EXPECT_EQ(f->size(), prima);
+}
+
 TEST(ImportaAnagrafiche, OneLivePortfolioYesCreatesASecondOneAndAsksToLink) {
   for (const bool collega : {false, true}) {
     Ufficio u;

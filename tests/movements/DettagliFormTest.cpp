@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QElapsedTimer>
 #include <QThread>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 #include <tuple>
@@ -563,37 +564,66 @@ TEST(DettagliMovimento, AutomaticAccruedCouponInTheCurrencyIsLeftAlone) {
 
 // ---- the automatic calculation ---------------------------------------------------------------------
 
-TEST(CalcoloAutomatico, DispatchRefusals) {
+// Every refusal of the dispatch leaves the movement as typed, its date above all: a movement
+// cleared to today would go on at today's date and value without a word.
+TEST(CalcoloAutomatico, DispatchRefusalsKeepWhatWasTyped) {
   Ufficio u;
-  shell::impostaOggi({2025, 3, 14});  // a cleared movement starts at today
+  shell::impostaOggi({2025, 3, 14});  // a cleared movement would start at today
   ScriptedPrompter p;
   struct Caso {
     const char* nome;
     int prodotto;
     std::initializer_list<std::pair<const char*, QString>> campi;
     const char* messaggio;
-    bool pulito;
   };
   const Caso casi[] = {
-      {"tutto zero", kFondo, {}, "Riempire un solo campo di Acq./Vend.!", true},
-      {"cedola", kFondo, {{"importou", "50"}, {"chkCedDiv_0", "1"}}, "Calcolo Automatico impossibile per DIV/CED!", true},
-      {"due campi", kFondo, {{"importoe", "50"}, {"txtQuoteAcquistate", "5"}}, "Riempire un solo campo di Acq./Vend.!",
-       false},
-      {"importo di obbligazione", kObbligazione, {{"importoe", "50"}}, "Funzione non disponibile", false},
-      {"nessun prodotto", 0, {{"importoe", "50"}}, "Nessun Prodotto selezionato!", true},
-      {"nessun portafoglio", 0, {{"importoe", "50"}, {"codeBan", "0"}}, "Nessun Portafoglio selezionato!", true},
+      {"tutto zero", kFondo, {}, "Riempire un solo campo di Acq./Vend.!"},
+      {"cedola", kFondo, {{"importou", "50"}, {"chkCedDiv_0", "1"}}, "Calcolo Automatico impossibile per DIV/CED!"},
+      {"due campi", kFondo, {{"importoe", "50"}, {"txtQuoteAcquistate", "5"}}, "Riempire un solo campo di Acq./Vend.!"},
+      {"importo di obbligazione", kObbligazione, {{"importoe", "50"}}, "Funzione non disponibile"},
+      {"nessun prodotto", 0, {{"importoe", "50"}}, "Nessun Prodotto selezionato!"},
+      {"nessun portafoglio", 0, {{"importoe", "50"}, {"codeBan", "0"}}, "Nessun Portafoglio selezionato!"},
   };
+  const char* const campi[] = {"importoe", "importou", "txtQuoteAcquistate", "txtQuoteVendute"};
   for (const auto& c : casi) {
     SCOPED_TRACE(c.nome);
     QWidget* f = movimento(c.prodotto == 0 ? kFondo : c.prodotto, c.campi);
     if (c.prodotto == 0) engine::state().codProdCorrente = 0;
+    QStringList prima;
+    for (const char* n : campi) prima << testo(f, n);
+    prima << QString::number(control<QCheckBox>(f, "chkCedDiv_0")->isChecked());
     p.expectMsgBox(c.messaggio);
     forms::call(f, "SSC_CalcoloAuto_Click");
-    EXPECT_EQ(control<QDateEdit>(f, "dtpDataOperazione")->date() == QDate(2025, 3, 14), c.pulito);
+    EXPECT_EQ(control<QDateEdit>(f, "dtpDataOperazione")->date(), text::parseDate(kDataOp));
+    QStringList dopo;
+    for (const char* n : campi) dopo << testo(f, n);
+    dopo << QString::number(control<QCheckBox>(f, "chkCedDiv_0")->isChecked());
+    EXPECT_EQ(dopo, prima);
     EXPECT_FALSE(forms::loaded("MovProdCalcAUTO"));
     EXPECT_FALSE(forms::loaded("MovProdCalcAUTOTLX"));
     EXPECT_EQ(p.pending(), 0);
   }
+}
+
+// The advisor types the operation date into its box and clicks "Calcolo Automatico" before any
+// amount: the refusal names what is missing, and the date is the one he typed, not today.
+TEST(CalcoloAutomatico, ARefusalAfterTheDateTypedKeepsIt) {
+  Ufficio u;
+  shell::impostaOggi({2025, 3, 14});
+  ScriptedPrompter p;
+  QWidget* f = movimento(kFondo, {});
+  QApplication::setActiveWindow(f);
+  auto* data = control<QDateEdit>(f, "dtpDataOperazione");
+  testsupport::clickIntoText(data);
+  QTest::keyClicks(data, "10012024");
+  QTest::keyClick(data, Qt::Key_Tab);
+  QCoreApplication::processEvents();
+  ASSERT_EQ(data->date(), QDate(2024, 1, 10));
+  p.expectMsgBox("Riempire un solo campo di Acq./Vend.!");
+  QTest::mouseClick(control<QPushButton>(f, "SSC_CalcoloAuto"), Qt::LeftButton);
+  EXPECT_EQ(p.pending(), 0);
+  EXPECT_EQ(data->date(), QDate(2024, 1, 10));
+  EXPECT_EQ(data->text(), "10/01/2024");
 }
 
 TEST(CalcoloAutomatico, FundFromUnitsWithAPercentageCharge) {

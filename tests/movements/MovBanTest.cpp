@@ -281,15 +281,25 @@ TEST(MovBan, ChangeAndDeleteFromTheList) {
   EXPECT_EQ(testo(f, "modifi"), "Inserimento");
   EXPECT_EQ(riga(f, 1), "15/02/2024|350,00|0,00|Prelievo|650,00");
 
-  // A double click in column 0 asks nothing; No deletes nothing.
+  // A double click in column 0 asks nothing; No deletes nothing. The question names the movement.
+  const QString domanda = QString::fromUtf8("Sei sicuro di voler cancellare il movimento in data 15/02/2024 di € "
+                                            "-350,00 «Prelievo»?");
   testsupport::doubleClickCell(g, 1, 0);
   testsupport::clickCell(g, 1, 2);
-  p.expectMsgBox("Sei sicuro di voler cancellare ?", ui::vbNo);
+  p.expectMsgBox(domanda, ui::vbNo);
   testsupport::doubleClickCell(g, 1, 2);
   EXPECT_EQ(u.contaMovimenti(7), 2);
+  // Gone from another workstation since its click: nothing to ask about.
+  const qint64 tolto = u.movimento(7, {2024, 2, 20}, -5, 0, "");
+  forms::setControlText(f, "codmovi", QString::number(tolto));
+  u.cn().exec("DELETE FROM Movimenti WHERE keyMov = ?", {tolto});
+  p.expectMsgBox("Non esiste il movimento da cancellare ");
+  forms::call(f, "grid2_DblClick");
+  EXPECT_EQ(u.contaMovimenti(7), 2);
+  testsupport::clickCell(g, 1, 2);
 
   // Yes deletes; the area stays in change mode, and the next store finds nothing to change.
-  p.expectMsgBox("Sei sicuro di voler cancellare ?", ui::vbYes);
+  p.expectMsgBox(domanda, ui::vbYes);
   p.expectMsgBox("Eseguita cancellazione");
   testsupport::doubleClickCell(g, 1, 2);
   EXPECT_EQ(u.contaMovimenti(7), 1);
@@ -337,17 +347,22 @@ TEST(MovBan, AStaleCopyNeverOverwritesAnotherWorkstationsChange) {
   EXPECT_EQ(tipoDi(u, chiave), "-350.0 0 Bonifico");
 }
 
-TEST(MovBan, AFailedStoreClearsTheAreaAndRebuildsTheList) {
+// A store refused or failed writes nothing and keeps the movement as typed, in its mode, for the
+// user to mend and save again; the list stays as it was.
+TEST(MovBan, AFailedStoreKeepsTheMovementTyped) {
   Cassa u;
   ScriptedPrompter p;
   u.cn().exec("CREATE TRIGGER rifiuta BEFORE INSERT ON Movimenti BEGIN SELECT RAISE(ABORT, 'rifiutato'); END");
   QWidget* f = consegnaPortafoglio(7, "Rossi Mario");
+  control<QDateEdit>(f, "dtpDataMov")->setDate({2024, 3, 5});
   scrivi(f, "importoe", "10,00");
   scrivi(f, "descri", "nuovo");
   p.expectMsgBox(Contains("errore n. "));
   premi(f, "modifi");
-  EXPECT_EQ(testo(f, "importoe"), "0,00");
-  EXPECT_EQ(testo(f, "descri"), "");
+  EXPECT_EQ(testo(f, "importoe"), "10,00");
+  EXPECT_EQ(testo(f, "descri"), "nuovo");
+  EXPECT_EQ(control<QDateEdit>(f, "dtpDataMov")->date(), QDate(2024, 3, 5));
+  EXPECT_EQ(testo(f, "modifi"), "Inserimento");
   EXPECT_EQ(griglia(f)->Rows(), 3);
   EXPECT_EQ(u.contaMovimenti(7), 2);
 }

@@ -213,18 +213,23 @@ TEST(MovProdSalva, GeneralChecksRefuseBeforeAnything) {
   }
 }
 
-TEST(MovProdSalva, NoPortfolioOrProduct) {
+// Refused for the portfolio or product it lacks, the movement stays as typed, its date too, for
+// the user to pick what is missing and save again.
+TEST(MovProdSalva, NoPortfolioOrProductKeepsTheMovementTyped) {
   Salva u;
+  shell::impostaOggi({2025, 3, 14});  // a cleared movement would start at today
   ScriptedPrompter p;
   forms::call(u.f, "cmdPulisci_Click");
   engine::state().codProdCorrente = 0;
   u.entra(kMarzo, "100,00", "0,00", "1,0000", "0,0000");
+  const QStringList prima = u.campi();
   p.expectMsgBox("Nessun Prodotto selezionato!");
   u.salva();
-  EXPECT_EQ(testo(u.f, "importoe"), "0,00");  // cleared
+  EXPECT_EQ(u.campi(), prima);
   scrivi(u.f, "codeBan", "0");
   p.expectMsgBox("Nessun Portafoglio selezionato!");
   u.salva();
+  EXPECT_EQ(u.campi(), prima);
   EXPECT_EQ(u.righe(), 0);
 }
 
@@ -626,8 +631,8 @@ TEST(MovProdSalva, ASaveLetInDuringAValuationIsRefusedBeforeItWrites) {
                    15000);
 }
 
-// The same save let in while the view reloads its lists (the portfolio's, the product's): the
-// events the view lets run before the list hold writes, and nothing is stored.
+// The same save let in while the view reloads its lists (the portfolio's, the product's) as a
+// work that lasts: the events the view lets run at the pace hold writes, and nothing is stored.
 TEST(MovProdSalva, ASaveLetInWhileTheListsLoadIsRefusedBeforeItWrites) {
   Salva u;
   u.mov(kFondo, {2024, 1, 10}, 1000, 100);
@@ -641,6 +646,7 @@ TEST(MovProdSalva, ASaveLetInWhileTheListsLoadIsRefusedBeforeItWrites) {
     engine::state().codProdCorrente = kFondo;
     p.expectMsgBox("Calcolo in corso: riprovare al termine");
     QTimer::singleShot(0, u.f, [&] { u.salva(); });
+    testsupport::paceDue();
     forms::call(u.f, lista);
     EXPECT_EQ(p.pending(), 0);
     EXPECT_EQ(u.conta("codprod = ?", {kFondo}), 1);

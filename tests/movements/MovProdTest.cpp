@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 #include <cmath>
 #include <cstring>
 #include <random>
@@ -26,6 +27,7 @@
 #include "movements/Pct.h"
 #include "movements/QuoteProdotti.h"
 #include "movements/ValoreAutomatico.h"
+#include "platform/db/Db.h"
 #include "platform/forms/Entry.h"
 #include "platform/forms/Forms.h"
 #include "platform/grid/Elenco.h"
@@ -207,6 +209,50 @@ TEST(MovProd, KeyRulesOfPortfolioAndProductBoxes) {
 }
 
 // ---- the list ------------------------------------------------------------------------------------
+
+// A product chosen fills the list, its count ("Trovati 12 movimenti") and its totals: the list
+// stays where it was, as wide as it was, so that the next click lands on the row aimed at.
+// Before, the count widened its pane and the list moved under the pointer.
+TEST(MovProd, TheListKeepsItsPlaceAndWidthAsItsCountsChange) {
+  Ufficio u;
+  ScriptedPrompter p;
+  QWidget* f = consegna(kPort, "Rossi Mario - Dossier", 0);
+  testsupport::runEventsFor(50);
+  auto* g = griglia(f);
+  const QRect prima(g->mapTo(f, QPoint(0, 0)), g->size());
+  for (int i = 0; i < 12; ++i) u.mov(kFondo, oggi().addDays(-i), 1234567.89 + i, 10);
+  engine::state().codProdCorrente = kFondo;
+  shell::state().flagNavigazione = 1;
+  forms::call(f, "cmdTrovaFondi_Click");
+  ASSERT_EQ(testo(f, "lbCont"), "Trovati 12 movimenti");
+  ASSERT_EQ(testo(f, "avere"), "14.814.880,68");
+  testsupport::runEventsFor(50);  // the layouts the new texts ask for
+  EXPECT_EQ(QRect(g->mapTo(f, QPoint(0, 0)), g->size()), prima);
+}
+
+// Loading the portfolio handed over, or the product, is short work: it lets no event in at its
+// start, so a click posted meanwhile (a save, a delete) waits for the load's end. Before, both
+// ran every event waiting as they began.
+TEST(MovProd, LoadingAPortfolioOrAProductLetsNoEventInAtItsStart) {
+  Ufficio u;
+  ScriptedPrompter p;
+  QWidget* f = consegna(kPort, "Rossi Mario - Dossier", 0);
+  db::setProgressDelayMs(3600 * 1000);  // every work a short one, however busy the machine
+  for (const char* comando : {"Command5_Click", "cmdTrovaFondi_Click"}) {
+    SCOPED_TRACE(comando);
+    shell::state().flagNavigazione = 1;
+    shell::state().valoreRitorno = shell::dataAperturaPortafoglio(kPort);
+    engine::state().codProdCorrente = kFondo;
+    bool servito = false;
+    QTimer::singleShot(0, f, [&] { servito = true; });
+    forms::call(f, comando);
+    EXPECT_FALSE(servito);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(servito);
+  }
+  db::setProgressDelayMs(-1);
+  EXPECT_EQ(testo(f, "lbl_codProdotto"), QString::number(kFondo));
+}
 
 TEST(MovProd, ListCasesAndTotals) {
   Ufficio u;
@@ -584,6 +630,21 @@ TEST(MovProd, RefusedDeletionRollsBackAndKeepsTheMovementLoaded) {
   EXPECT_EQ(u.cn().scalar("SELECT quoteDopoOp FROM ProdottiMovimenti WHERE importo = -400").toDouble(), 60);
   EXPECT_EQ(testo(f, "modifi"), "Modifica");
   EXPECT_EQ(testo(f, "codmovi"), QString::number(acquisto));
+
+  // Gone from another workstation since the list was read: nothing to ask about.
+  const qint64 tolta = u.mov(kFondo, {2024, 3, 10}, 10, 1);
+  forms::call(f, "mettiMovProdotto");
+  int riga = 0;
+  for (int r = 1; r < griglia(f)->Rows(); ++r)
+    if (cella(f, r, kColKeyMov) == QString::number(tolta)) riga = r;
+  ASSERT_GT(riga, 0);
+  u.cn().exec("DELETE FROM ProdottiMovimenti WHERE key = ?", {tolta});
+  p.expectMsgBox("Non esiste il movimento da cancellare ");
+  testsupport::doubleClickCell(griglia(f), riga, kColData);
+  EXPECT_EQ(p.pending(), 0);
+  forms::call(f, "mettiMovProdotto");
+  ASSERT_EQ(cella(f, 2, kColKeyMov), QString::number(acquisto));
+  testsupport::clickCell(griglia(f), 2, kColData);
 
   // With "Short" the deletion goes through.
   control<QCheckBox>(f, "chkShort")->setChecked(true);

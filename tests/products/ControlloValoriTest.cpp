@@ -6,8 +6,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
 #include "engine/Riferimenti.h"
+#include "platform/db/Db.h"
 #include "products/values/Controllo.h"
 #include "shell/Oggi.h"
 #include "shell/State.h"
@@ -203,13 +205,15 @@ TEST_F(ControlloValori, StopDuringWayOneFinishesTheKeyInProgress) {
   forms::show("controlloVariazioneProd");
   forms::setControlText(finestra(), "cbTipoElaborazione", "Aggiorna tabella ProdottiDaCorreggere");
   // "Stop" is clicked while key 6 is examined: it is heard at the next pass of the loop. (The
-  // start lets events run once before the loop, and a pass before its key when the pace of
-  // events is due: each step below makes it due for the next pass.)
+  // start lets events run once before the loop, and a pass before its key, when the pace of
+  // events is due: the scan is made one that lasts, and each step below makes the pace due for
+  // the next pass.)
   QWidget* w = finestra();
   const auto dopo = [w](std::function<void()> f) {
     QMetaObject::invokeMethod(w, [f] { f(); testsupport::paceDue(); }, Qt::QueuedConnection);
   };
   dopo([dopo, w] { dopo([w] { QMetaObject::invokeMethod(w, "SSC_Stop_Click", Qt::QueuedConnection); }); });
+  testsupport::paceDue();
   avviaDa("6", true);
   EXPECT_EQ(daCorreggere().size(), 1);
   EXPECT_TRUE(daCorreggere().value(0).startsWith("6|"));
@@ -218,6 +222,24 @@ TEST_F(ControlloValori, StopDuringWayOneFinishesTheKeyInProgress) {
   // "Riprendi" goes on from 7 and shows no closing message.
   esegui("SSC_Riprendi_Click");
   EXPECT_EQ(daCorreggere().size(), 2);
+}
+
+// A short scan lets no event in at its start, after the grid is emptied: a click posted then (a
+// second "Avvia", a close) waits for the scan's end. Before, the start ran every event waiting.
+TEST_F(ControlloValori, AShortScanLetsNoEventInAtItsStart) {
+  forms::show("controlloVariazioneProd");
+  forms::setControlText(finestra(), "cbTipoElaborazione", "Aggiorna tabella ProdottiDaCorreggere");
+  db::setProgressDelayMs(3600 * 1000);  // every work a short one, however busy the machine
+  QCoreApplication::processEvents();    // the window's event loop turns before the click
+  bool servito = false;
+  QTimer::singleShot(0, finestra(), [&] { servito = true; });
+  avviaDa("6", true);
+  const bool duranteLaScansione = servito;
+  db::setProgressDelayMs(-1);
+  EXPECT_FALSE(duranteLaScansione);
+  EXPECT_EQ(daCorreggere().size(), 2);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(servito);
 }
 
 TEST_F(ControlloValori, TheIsinExaminationListsEveryPairOfAnyTypeWithinTheFilters) {

@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
@@ -13,6 +14,7 @@
 #include "platform/report/Preview.h"
 #include "platform/ui/Ui.h"
 #include "shell/Databases.h"
+#include "shell/Oggi.h"
 #include "shell/Preview.h"
 #include "shell/State.h"
 #include "shell/forms/Viewer.h"
@@ -209,6 +211,40 @@ TEST_F(ViewerFixture, TheUserPagesPrintsAndExportsFromThePreview) {
   prompter.expectFile(QDir(inst.root()).filePath("manca/x.pdf"));
   prompter.expectMsgBox(testsupport::Contains("Impossibile scrivere il file"));
   click("cmdEsportaPDF");
+}
+
+// "Esporta PDF" proposes the office's documents folder and a name of the print's title and the
+// day, a title's characters that no file name holds made blanks, the file's name standing in for
+// a print without a title; before, it proposed the home folder and the report file's name.
+TEST_F(ViewerFixture, PdfExportProposesTheDocumentsFolderThePrintAndTheDay) {
+  shell::impostaOggi({2025, 3, 14});
+  const QString documenti = QDir(inst.dataFolder()).filePath("Documenti");
+  ASSERT_TRUE(QDir().mkpath(documenti));
+  struct Caso {
+    const char* titolo;  // nullptr: none
+    const char* proposto;
+  };
+  for (const Caso& c : {Caso{"Stampa Brixo", "Stampa Brixo 2025-03-14.pdf"},
+                        Caso{"Movimenti 01/2025: conto\\1", "Movimenti 01 2025 conto 1 2025-03-14.pdf"},
+                        Caso{nullptr, "Car08n 2025-03-14.pdf"}}) {
+    SCOPED_TRACE(c.proposto);
+    const QString titolo =
+        c.titolo ? QString(R"("title": "%1", )").arg(QString(c.titolo).replace("\\", "\\\\")) : QString();
+    ASSERT_TRUE(reporttest::writeFile(QDir(rptFolder()).filePath("Car08n.rpt"),
+                                      ("{" + titolo + R"("reportHeader": {"height": 10, "items": [
+        {"type": "text", "text": "Gruppi", "w": 100, "h": 6}]}})").toUtf8()));
+    ASSERT_TRUE(stampa("Car08n"));
+    prompter.expectFile(QString());
+    QTest::mouseClick(viewer()->findChild<QToolButton*>("cmdEsportaPDF"), Qt::LeftButton);
+    EXPECT_EQ(prompter.lastProposed(), QDir(documenti).filePath(c.proposto));
+    forms::unload("Viewer");
+  }
+  // Without the documents folder, the data folder.
+  ASSERT_TRUE(QDir(documenti).removeRecursively());
+  ASSERT_TRUE(stampa("Car08n"));
+  prompter.expectFile(QString());
+  QTest::mouseClick(viewer()->findChild<QToolButton*>("cmdEsportaPDF"), Qt::LeftButton);
+  EXPECT_EQ(QFileInfo(prompter.lastProposed()).absolutePath(), QFileInfo(inst.dataFolder()).absoluteFilePath());
 }
 
 TEST_F(ViewerFixture, TheViewerFillsItsWindow) {

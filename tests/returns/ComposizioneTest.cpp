@@ -300,8 +300,8 @@ TEST_F(Composizione, ProgressShownOnlyForWorkThatLasts) {
 
 // "Componi" again on the same portfolio and day, a short work: the window paints its list again
 // and nothing else, its totals and command bar left as they were. The same click as a work that
-// lasts reads "0,00" in the totals and has the command bar off while its events run, and shows
-// the same totals at its end.
+// lasts reads "0,00" in the totals, has no summary line ("Prodotti 4 per € ...") and the command
+// bar off while its events run, and shows the same totals and line at its end.
 TEST_F(Composizione, AgainOnTheSameDayPaintsOnlyItsList) {
   QWidget* f = apri("Ricporta", 1, "Bianchi Carlo");
   ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
@@ -327,16 +327,23 @@ TEST_F(Composizione, AgainOnTheSameDayPaintsOnlyItsList) {
     EXPECT_EQ(tutti.n, 0);
     EXPECT_EQ(finestra.n, 0);
   }
-  QString durante;
+  const QString linea = testo(f, "lbprod");
+  ASSERT_TRUE(linea.startsWith("Prodotti "));
+  QString durante, allaBanda;
   bool barraAccesa = true;
   QTimer::singleShot(0, f, [&] {
     durante = testo(f, "lbValGlob") + "|" + testsupport::control<QGroupBox>(f, "fraTotali")->title();
     barraAccesa = comandi->isEnabled();
   });
+  testsupport::ContaEventi banda(testsupport::control<QWidget>(f, "fraAttendi"), QEvent::Show,
+                                 [&] { allaBanda = testo(f, "lbValGlob") + "|" + testo(f, "lbprod"); });
   testsupport::paceDue();
   p.expectMsgBox(kSospesi);
   calcola(f);
   EXPECT_EQ(durante, "0,00|Rendimento Globale dei prodotti nel portafoglio");
+  // The summary line of the last work is gone with its totals as the wait band shows.
+  EXPECT_EQ(allaBanda, "0,00|");
+  EXPECT_EQ(testo(f, "lbprod"), linea);
   EXPECT_FALSE(barraAccesa);
   EXPECT_TRUE(comandi->isEnabled());
   EXPECT_EQ(testo(f, "lbValGlob"), valore);

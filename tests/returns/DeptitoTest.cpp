@@ -132,13 +132,16 @@ TEST(Deptito, ValueTableInsertChangeDelete) {
   p.expectMsgBox("Manca il valore portafoglio da modificare");
   premi(f, "modifi");
 
-  // The double click deletes the row under the pointer after the question; column 0 asks nothing.
+  // The double click deletes the row under the pointer after the question naming it; column 0
+  // asks nothing.
+  const QString domanda =
+      QString::fromUtf8("Sei sicuro di voler cancellare il valore del portafoglio al 31/03/2024 di € 10.500,00?");
   testsupport::doubleClickCell(griglia(f), 1, 0);
   EXPECT_EQ(p.pending(), 0);
-  p.expectMsgBox("Sei sicuro di voler cancellare ?", ui::vbNo);
+  p.expectMsgBox(domanda, ui::vbNo);
   testsupport::doubleClickCell(griglia(f), 1, 2);
   EXPECT_EQ(u.cn().scalar("SELECT COUNT(*) FROM Deptito WHERE codport = 1").toInt(), 1);
-  p.expectMsgBox("Sei sicuro di voler cancellare ?", ui::vbYes);
+  p.expectMsgBox(domanda, ui::vbYes);
   p.expectMsgBox("Cancellato il valore portafoglio");
   testsupport::doubleClickCell(griglia(f), 1, 2);
   EXPECT_EQ(u.cn().scalar("SELECT COUNT(*) FROM Deptito WHERE codport = 1").toInt(), 0);
@@ -224,8 +227,7 @@ TEST(Deptito, DoubleClickOnAnAutomaticRowDeletesNothing) {
   testsupport::clickCell(g, 3, 3);
   EXPECT_NE(testo(f, "coddepo"), "0");
   p.expectMsgBox(Contains("Impossibile modificare"));
-  p.expectMsgBox("Sei sicuro di voler cancellare ?", ui::vbYes);
-  p.expectMsgBox("Non esiste il valore portafoglio da cancellare ");
+  p.expectMsgBox("Non esiste il valore portafoglio da cancellare ");  // nothing stored to ask about
   testsupport::doubleClickCell(g, 1, 3);
   EXPECT_EQ(u.cn().scalar("SELECT COUNT(*) FROM Deptito WHERE codport = 1").toInt(), 1);
 }

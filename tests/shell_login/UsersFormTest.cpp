@@ -134,12 +134,12 @@ TEST_F(UsersForm, DeleteAsksFirstAndLeavingNeedsAManager) {
   ScriptedPrompter p;
   apri();
   modo(2);
-  p.expectMsgBox("Sei sicuro di voler cancellare ?", ui::vbNo);
+  p.expectMsgBox(QString::fromUtf8("Sei sicuro di voler cancellare l'utente «VERDI»?"), ui::vbNo);
   doppioClic(riga("VERDI"));
   EXPECT_TRUE(shell::cercaUtente("VERDI"));
   EXPECT_EQ(p.lastStyle(), ui::vbYesNo | ui::vbDefaultButton2);
 
-  p.expectMsgBox("Sei sicuro di voler cancellare ?", ui::vbYes);
+  p.expectMsgBox(QString::fromUtf8("Sei sicuro di voler cancellare l'utente «VERDI»?"), ui::vbYes);
   doppioClic(riga("VERDI"));
   EXPECT_FALSE(shell::cercaUtente("VERDI"));
   EXPECT_EQ(testo(w, "nure"), "Utenti abilitati  n.ro  1");

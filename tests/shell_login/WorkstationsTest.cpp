@@ -121,7 +121,8 @@ TEST_F(Workstations, DeleteMarksTheLineWithoutReadingAgain) {
   aggiungi("2222222222", "Cassa", 0);
   ScriptedPrompter p;
   apri();
-  p.expectMsgBox("Sei sicuro di voler cancellare ?", ui::vbNo).expectMsgBox("Sei sicuro di voler cancellare ?", ui::vbYes);
+  const QString domanda = QString::fromUtf8("Sei sicuro di voler cancellare il terminale 2222222222 «Cassa»?");
+  p.expectMsgBox(domanda, ui::vbNo).expectMsgBox(domanda, ui::vbYes);
   doppioClic(2);
   EXPECT_EQ(cn.scalar("SELECT count(*) FROM terminali").toInt(), 2);
   doppioClic(2);

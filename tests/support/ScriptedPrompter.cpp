@@ -115,12 +115,14 @@ QString ScriptedPrompter::inputBox(const QString& prompt, const QString& title, 
   return e.typed;
 }
 
-QString ScriptedPrompter::chooseFile(const QString& title, const QString&, const QList<ui::FileFilter>&, bool) {
+QString ScriptedPrompter::chooseFile(const QString& title, const QString& folder, const QList<ui::FileFilter>&, bool) {
+  lastProposed_ = folder;
   Expected e{Kind::File, Text(QString()), {}, 0, {}, true, {}};
   return take(Kind::File, title, QString(), &e) ? e.typed : QString();
 }
 
-QString ScriptedPrompter::chooseFolder(const QString& title, const QString&) {
+QString ScriptedPrompter::chooseFolder(const QString& title, const QString& folder) {
+  lastProposed_ = folder;
   Expected e{Kind::Folder, Text(QString()), {}, 0, {}, true, {}};
   return take(Kind::Folder, title, QString(), &e) ? e.typed : QString();
 }

@@ -66,6 +66,8 @@ class ScriptedPrompter : public ui::Prompter {
   // The style (buttons | icon | default) of the last message box shown.
   int lastStyle() const { return lastStyle_; }
   bool lastInputMasked() const { return lastMasked_; }
+  // The folder or file the last file or folder dialog proposed.
+  const QString& lastProposed() const { return lastProposed_; }
 
   int msgBox(const QString& prompt, int style, const QString& title) override;
   QString inputBox(const QString& prompt, const QString& title, const QString& defaultText, bool masked,
@@ -95,6 +97,7 @@ class ScriptedPrompter : public ui::Prompter {
   QStringList log_;
   int lastStyle_ = 0;
   bool lastMasked_ = false;
+  QString lastProposed_;
 };
 
 }  // namespace testsupport

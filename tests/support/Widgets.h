@@ -65,19 +65,27 @@ void closeBox(QWidget* window);
 //   testsupport::ContaEventi dipinti(grid->viewport(), QEvent::Paint);
 //   ...the click, then the events until idle...
 //   EXPECT_EQ(dipinti.n, 1);
+// `ad`, when given, runs at each of them, before the widget handles it (what the window shows
+// as its wait band appears):
+//   testsupport::ContaEventi banda(fraAttendi, QEvent::Show, [&] { linea = lblCont->text(); });
 class ContaEventi : public QObject {
  public:
-  ContaEventi(QObject* watched, QEvent::Type type) : type_(type) { watched->installEventFilter(this); }
+  ContaEventi(QObject* watched, QEvent::Type type, std::function<void()> ad = {}) : type_(type), ad_(std::move(ad)) {
+    watched->installEventFilter(this);
+  }
   int n = 0;
 
  protected:
   bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == type_) ++n;
+    if (e->type() != type_) return false;
+    ++n;
+    if (ad_) ad_();
     return false;
   }
 
  private:
   QEvent::Type type_;
+  std::function<void()> ad_;
 };
 // Lets the event loop run for `ms` milliseconds (a window left on screen for a screenshot).
 void runEventsFor(int ms);

@@ -282,7 +282,7 @@ void controlloVariazioneProd::SSC_Avvia_Click() {
   stopAnalisi_ = false;
   SSC_Stop_->setEnabled(true);
   pulisciGriglia();
-  db::processEventsHoldingWrites();
+  db::processEventsAtPace();
   gridProd_->setRedraw(false);
   ciclo();
   gridProd_->setRedraw(true);
