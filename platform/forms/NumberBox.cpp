@@ -4,6 +4,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTimer>
 #include <utility>
 
 #include "platform/forms/Entry.h"
@@ -64,11 +65,17 @@ void NumberBox::setKind(Cifre kind, std::function<void()> onEnter) {
 }
 
 // The mouse's focus is followed by its click, which selects the value once it is over; a value
-// selected as the press comes would be undone by the press, or stretched by a drag from it.
+// selected as the press comes would be undone by the press, or stretched by a drag from it. The
+// focus given otherwise selects the value now, and again once the change of focus is over (the
+// window that put the focus there may write the value after).
 void NumberBox::focusInEvent(QFocusEvent* e) {
   QLineEdit::focusInEvent(e);
   const Qt::FocusReason r = e->reason();
-  if (r != Qt::MouseFocusReason && r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason) selectAll();
+  if (r == Qt::MouseFocusReason || r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason) return;
+  selectAll();
+  QTimer::singleShot(0, this, [this] {
+    if (hasFocus() && !clic_ && !isModified()) selectAll();
+  });
 }
 
 void NumberBox::mousePressEvent(QMouseEvent* e) {

@@ -316,15 +316,21 @@ TEST_F(AttivitaInsTest, ConversionDeletesTheAppointmentInOneTransaction) {
   EXPECT_EQ(quante(), 2);
 }
 
+// A new activity opened by its button in the list of activities done, shown and active.
+QWidget* nuovaDallElenco() {
+  QWidget* elenco = forms::show("Attivita");
+  testsupport::control<QAbstractButton>(elenco, "SSC_InseriAtt")->click();
+  QWidget* d = forms::loaded("AttivitaIns");
+  if (d) QApplication::setActiveWindow(d);
+  return d;
+}
+
 // The charges typed as an advisor types them: a click into "Spese senza IVA" (it shows "0,00"),
 // 40 typed, Tab to "Spese con IVA", a click into it where it has the focus, 12.5 typed. Before,
 // the caret stayed where the click fell: "0,0040", then "0,00" once left, and 0 stored.
 TEST_F(AttivitaInsTest, AmountsTypedAfterAClickIntoTheirBoxesAreStored) {
-  QWidget* elenco = forms::show("Attivita");
-  click(elenco, "SSC_InseriAtt");
-  QWidget* d = forms::loaded("AttivitaIns");
+  QWidget* d = nuovaDallElenco();
   ASSERT_TRUE(d && d->isVisible());
-  QApplication::setActiveWindow(d);
   auto* senzaIva = c<QLineEdit>(d, "txtAnticipazioni");
   auto* conIva = c<QLineEdit>(d, "txtSpese");
   ASSERT_EQ(senzaIva->text(), "0,00");
@@ -354,11 +360,8 @@ TEST_F(AttivitaInsTest, AmountsTypedAfterAClickIntoTheirBoxesAreStored) {
 // stayed 23:26, the duration 506, and the activity was stored so.
 TEST_F(AttivitaInsTest, TimesTypedAfterAClickIntoTheFocusedEndBoxAreStored) {
   shell::impostaAdesso(QTime(22, 56));  // a new activity from 22:56 to 23:26
-  QWidget* elenco = forms::show("Attivita");
-  click(elenco, "SSC_InseriAtt");
-  QWidget* d = forms::loaded("AttivitaIns");
+  QWidget* d = nuovaDallElenco();
   ASSERT_TRUE(d && d->isVisible());
-  QApplication::setActiveWindow(d);
   auto* data = c<QDateEdit>(d, "dtpData");
   auto* da = c<QTimeEdit>(d, "dtpOraDA");
   auto* a = c<QTimeEdit>(d, "dtpOraA");

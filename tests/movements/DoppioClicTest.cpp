@@ -30,6 +30,13 @@ QPoint centroCella(grid::FlexGrid* g, int row, int col) {
   return g->viewport()->mapToGlobal(g->visualRect(i).center());
 }
 
+// Forty purchases of the fund in the portfolio, from 10/01/2024 a day apart; their number.
+int quarantaMovimenti(Ufficio& u) {
+  for (int i = 0; i < 40; ++i) u.mov(kFondo, QDate(2024, 1, 10).addDays(i), 200, 10);
+  engine::ricalcolaQuoteProdotto(kPort, kFondo, false);
+  return u.conta("codPort = ?", {kPort});
+}
+
 // The ISIN search of the fund in the picker, the picker moved so that the fund's description lies
 // at `punto`, and the double click there.
 void doppioClicSulFondo(QWidget* picker, const QPoint& punto) {
@@ -56,9 +63,7 @@ void doppioClicSulFondo(QWidget* picker, const QPoint& punto) {
 TEST(DoppioClic, ThePickersDoubleClickNeverReachesTheMovementsListBehind) {
   Ufficio u;
   testsupport::ScriptedPrompter p;  // no question expected
-  for (int i = 0; i < 40; ++i) u.mov(kFondo, QDate(2024, 1, 10).addDays(i), 200, 10);
-  engine::ricalcolaQuoteProdotto(kPort, kFondo, false);
-  const int movimenti = u.conta("codPort = ?", {kPort});
+  const int movimenti = quarantaMovimenti(u);
   forms::registerForm("Fondi", [] { return new products::Fondi; });
   QWidget* f = consegna(kPort, "Rossi Mario - Dossier");
   QApplication::setActiveWindow(f);
@@ -93,9 +98,7 @@ TEST(DoppioClic, ThePickersDoubleClickNeverReachesTheMovementsListBehind) {
 TEST(DoppioClic, ADayDoubleClickedInACalendarOverTheListNeverReachesIt) {
   Ufficio u;
   testsupport::ScriptedPrompter p;  // no question expected
-  for (int i = 0; i < 40; ++i) u.mov(kFondo, QDate(2024, 1, 10).addDays(i), 200, 10);
-  engine::ricalcolaQuoteProdotto(kPort, kFondo, false);
-  const int movimenti = u.conta("codPort = ?", {kPort});
+  const int movimenti = quarantaMovimenti(u);
   QWidget* f = consegna(kPort, "Rossi Mario - Dossier");
   QApplication::setActiveWindow(f);
   grid::FlexGrid* lista = griglia(f);

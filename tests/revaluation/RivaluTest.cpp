@@ -291,14 +291,18 @@ TEST(Rivalu, CapitalAndCurrencyFields) {
   w.clic("riri_1");
   EXPECT_EQ(w.testo("rivaluta"), "0,00");
 
-  // Typed "." becomes ","; the month and end-year lists take no typing.
+  // Typed "." becomes ","; the month and end-year lists take an entry by its initial, as a list
+  // does, and no text.
   auto* capitale = control<QLineEdit>(w.f, "Capitale");
   capitale->clear();
   testsupport::typeInto(capitale, "12.5-x");
   EXPECT_EQ(capitale->text(), "12,5");
   auto* mea = control<QComboBox>(w.f, "mea");
+  ASSERT_EQ(mea->currentText(), "Maggio");
   testsupport::typeInto(mea, "g");
-  EXPECT_EQ(mea->currentText(), "Maggio");
+  EXPECT_EQ(mea->currentText(), "Giugno");
+  testsupport::typeInto(mea, "g");
+  EXPECT_EQ(mea->currentText(), "Gennaio");  // round past December
   EXPECT_TRUE(control<QComboBox>(w.f, "annoda")->isEditable());
 }
 
