@@ -6,12 +6,14 @@
 #include <QTranslator>
 
 #include "app/Registration.h"
+#include "platform/forms/Gesto.h"
 #include "shell/Chiusura.h"
 #include "shell/Program.h"
 #include "shell/Startup.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  forms::installaGesti();
   QApplication::setApplicationName("Brixo");
   QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
   QTranslator qtTranslator;

@@ -71,10 +71,10 @@ AttivitaIns::AttivitaIns(QWidget* parent) : DialogoGiorno(parent) {
   destra->addWidget(sede);
   auto* importi = new QHBoxLayout;
   importi->addWidget(new QLabel("Spese senza IVA", Frame1));
-  txtAnticipazioni_ = forms::make<QLineEdit>(Frame1, "txtAnticipazioni");
+  txtAnticipazioni_ = forms::makeNumberBox(Frame1, "txtAnticipazioni");
   importi->addWidget(txtAnticipazioni_);
   importi->addWidget(new QLabel("Spese con IVA", Frame1));
-  txtSpese_ = forms::make<QLineEdit>(Frame1, "txtSpese");
+  txtSpese_ = forms::makeNumberBox(Frame1, "txtSpese");
   importi->addWidget(txtSpese_);
   destra->addLayout(importi);
   const DescrizioneNote dn = descrizioneENote(Frame1, destra);
@@ -97,8 +97,6 @@ AttivitaIns::AttivitaIns(QWidget* parent) : DialogoGiorno(parent) {
   auto* rientra = bottone("SS_Rientra", "Rientra", "Rientra alla finestra precedente senza memorizzare");
   col->addLayout(bottoni);
 
-  forms::numberTyping(txtAnticipazioni_);
-  forms::numberTyping(txtSpese_);
   forms::collega(mem, &QPushButton::clicked, this, &AttivitaIns::SSC_Memorizza_Click);
   forms::collega(canc, &QPushButton::clicked, this, &AttivitaIns::SSC_Cancella_Click);
   forms::collega(rientra, &QPushButton::clicked, static_cast<DialogoGiorno*>(this), &DialogoGiorno::SS_Rientra_Click);

@@ -134,7 +134,7 @@ void AssetAllocation::costruisci() {
   auto* cond = new QVBoxLayout(Frame3);
   cbtipoAsset_ = forms::make<QComboBox>(Frame3, "cbtipoAsset");
   cond->addWidget(cbtipoAsset_);
-  const forms::SelezioneUltimiData selezione = forms::makeSelezioneUltimiData(Frame3, "Da", "A");
+  const forms::SelezioneUltimiData selezione = forms::makeSelezioneUltimiData(Frame3, "Da", "A", forms::Cifre::Intere);
   auto* Frame2 = selezione.frame;
   sele1_ = selezione.sele1;
   sele2_ = selezione.sele2;
@@ -245,10 +245,10 @@ void AssetAllocation::costruisci() {
   el->addWidget(cbTipoValori_, 1, 0);
   el->addWidget(cbQuoteEuro_, 1, 1);
   el->addWidget(new QLabel("Quote", fraElementi_), 1, 2);
-  txtQuote_ = forms::make<QLineEdit>(fraElementi_, "txtQuote");
+  txtQuote_ = forms::makeNumberBox(fraElementi_, "txtQuote", forms::Cifre::Decimali);
   el->addWidget(txtQuote_, 1, 3);
   el->addWidget(new QLabel("Importo", fraElementi_), 2, 2);
-  txtImporto_ = forms::make<QLineEdit>(fraElementi_, "txtImporto");
+  txtImporto_ = forms::makeNumberBox(fraElementi_, "txtImporto", forms::Cifre::Decimali);
   el->addWidget(txtImporto_, 2, 3);
   for (QLineEdit* e : {txtQuote_, txtImporto_}) {
     e->setAlignment(Qt::AlignRight);
@@ -303,11 +303,8 @@ void AssetAllocation::costruisci() {
 void AssetAllocation::collegaEventi() {
   // Entry behaviours of the boxes and lists.
   for (QComboBox* c : {cbtipoAsset_, cbTipoValori_, cbQuoteEuro_}) forms::chooseOnly(c);
-  forms::digitsTyping(numero_);
-  forms::selectAllOnClick(numero_);
   forms::whenLeft(numero_, [this] { numero_LostFocus(); });
   forms::selectAllOnClick(txtDataAccettazione_);
-  for (QLineEdit* e : {txtQuote_, txtImporto_}) forms::numberTyping(e, false, [e] { forms::focusNext(e); });
   forms::whenLeft(txtQuote_, [this] { txtQuote_LostFocus(); });
   forms::whenLeft(txtImporto_, [this] { txtImporto_LostFocus(); });
   forms::whenLeft(txtDataEsecuzione_, [this] { txtDataEsecuzione_LostFocus(); });

@@ -72,10 +72,8 @@ visualizzaAsset::visualizzaAsset() : QWidget(nullptr, Qt::Window) {
   f2->addWidget(sele2_);
   f3->addWidget(Frame2);
   lbnu_ = forms::make<QLabel>(Frame3, "lbnu", "Nr.");
-  numero_ = forms::make<QLineEdit>(Frame3, "numero");
+  numero_ = forms::makeNumberBox(Frame3, "numero", forms::Cifre::Intere);
   numero_->setMaximumWidth(60);
-  forms::digitsTyping(numero_);
-  forms::selectAllOnClick(numero_);
   lbda_ = forms::make<QLabel>(Frame3, "lbda", "Da");
   dtpDataDA_ = forms::makeDateBox(Frame3, "dtpDataDA");
   lba_ = forms::make<QLabel>(Frame3, "lba", "A");

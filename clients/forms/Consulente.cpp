@@ -1,5 +1,7 @@
 #include "clients/forms/Consulente.h"
 
+#include <optional>
+
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QGridLayout>
@@ -72,9 +74,9 @@ Consulente::Consulente(QWidget* parent)
   auto* studio = new QGroupBox("Dati Studio", this);
   auto* s = new QGridLayout(studio);
   auto box = [](QWidget* parent, QGridLayout* g, const char* name, const char* label, int row, int col,
-                int span = 1) {
+                int span = 1, std::optional<forms::Cifre> cifre = std::nullopt) {
     if (label) g->addWidget(new QLabel(QString::fromUtf8(label), parent), row, col);
-    auto* e = forms::make<QLineEdit>(parent, name);
+    QLineEdit* e = cifre ? forms::makeNumberBox(parent, name, *cifre) : forms::make<QLineEdit>(parent, name);
     g->addWidget(e, row, col + 1, 1, span);
     return e;
   };
@@ -89,8 +91,8 @@ Consulente::Consulente(QWidget* parent)
   agga_ = box(studio, s, "agga", "Cod. nome anagrafica", 3, 0, 3);
   auto* tariffe = new QGroupBox("Tariffa oraria", studio);
   auto* t = new QGridLayout(tariffe);
-  tarstu_ = box(tariffe, t, "tarstu", "studio", 0, 0);
-  tarfu_ = box(tariffe, t, "tarfu", "fuori studio", 0, 2);
+  tarstu_ = box(tariffe, t, "tarstu", "studio", 0, 0, 1, forms::Cifre::Decimali);
+  tarfu_ = box(tariffe, t, "tarfu", "fuori studio", 0, 2, 1, forms::Cifre::Decimali);
   s->addWidget(tariffe, 4, 0, 1, 4);
   fattu_ = box(studio, s, "fattu", "Fatture", 5, 0);
   fattu_->setMaxLength(1);
@@ -382,7 +384,6 @@ void Consulente::SSC_Ripristina_Click() {
 bool Consulente::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress) {
     auto* k = static_cast<QKeyEvent*>(event);
-    if (watched == tarstu_ || watched == tarfu_) return tastoTariffa(static_cast<QLineEdit*>(watched), k);
     if ((watched == Cogno_ || watched == nome_) && (k->key() == Qt::Key_Delete || !k->text().isEmpty())) return true;
   } else if (event->type() == QEvent::FocusOut) {
     if (forms::isLeaving(this, static_cast<QFocusEvent*>(event))) {
@@ -395,21 +396,6 @@ bool Consulente::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   return CodeTableEditor::eventFilter(watched, event);
-}
-
-bool Consulente::tastoTariffa(QLineEdit* box, QKeyEvent* k) {
-  if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-    focusNextChild();
-    return true;
-  }
-  if (k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) return false;
-  const QString t = k->text();
-  if (t.isEmpty()) return false;  // arrows, Home, End ...
-  if (t == ".") {
-    box->insert(",");
-    return true;
-  }
-  return !(t.size() == 1 && (t[0].isDigit() || t[0] == ','));
 }
 
 void Consulente::fattu_LostFocus() {

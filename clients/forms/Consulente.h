@@ -49,7 +49,6 @@ class Consulente : public forms::CodeTableEditor {
   void modifica(const DatiConsulente& d);
   void mostraNomeAnagrafico(long cnom);
   DatiConsulente datiImmessi() const;
-  bool tastoTariffa(QLineEdit* box, QKeyEvent* k);
 
   QLineEdit* codstu_;
   QLineEdit* costu_;

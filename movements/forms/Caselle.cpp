@@ -22,7 +22,7 @@ QLabel* valore(QWidget* parent, const QString& nome, const QString& testo) {
 }
 
 QLineEdit* casella(QWidget* parent, const QString& nome, const QString& testo) {
-  auto* e = forms::make<QLineEdit>(parent, nome, testo);
+  QLineEdit* e = forms::makeNumberBox(parent, nome, forms::Cifre::Libere, testo);
   e->setAlignment(Qt::AlignRight);
   return e;
 }

@@ -14,6 +14,8 @@ class QWidget;
 namespace movements::caselle {
 
 QLabel* valore(QWidget* parent, const QString& nome, const QString& testo = "0");
+// A number box of the dialogs, right-aligned; typed freely until the dialog sets its kind
+// (forms::setCifre).
 QLineEdit* casella(QWidget* parent, const QString& nome, const QString& testo = "0");
 void riga(QGridLayout* g, QWidget* etichetta, QWidget* valore);
 // A text read as a number; 0 when it is not one.

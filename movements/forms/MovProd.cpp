@@ -216,7 +216,7 @@ void MovProd::costruisciElenco(QHBoxLayout* centro) {
   cbScelta_ = forms::make<QComboBox>(Frame3, "cbScelta");
   cond->addWidget(cbScelta_, 1, 0, 1, 3);
   lbnu_ = forms::make<QLabel>(Frame3, "lbnu", "n°");
-  numero_ = forms::make<QLineEdit>(Frame3, "numero");
+  numero_ = forms::makeNumberBox(Frame3, "numero", forms::Cifre::Intere);
   numero_->setMaximumWidth(70);
   cond->addWidget(lbnu_, 2, 0);
   cond->addWidget(numero_, 2, 1);
@@ -319,7 +319,7 @@ QGroupBox* MovProd::costruisciDati() {
   QWidget* f = fradati_;
   auto etichetta = [&](const QString& testo, int r, int c) { g->addWidget(new QLabel(testo, f), r, c); };
   auto casella = [&](const QString& nome, int r, int c) {
-    auto* e = forms::make<QLineEdit>(f, nome);
+    QLineEdit* e = forms::makeNumberBox(f, nome, forms::Cifre::Libere);
     e->setAlignment(Qt::AlignRight);
     e->setMaximumWidth(170);
     g->addWidget(e, r, c);
@@ -427,7 +427,7 @@ QGroupBox* MovProd::costruisciPCT() {
     d = casellaData(fr, data);
     l->addWidget(d, 0, 1);
     l->addWidget(new QLabel("Importo", fr), 1, 0);
-    i = forms::make<QLineEdit>(fr, importo);
+    i = forms::makeNumberBox(fr, importo);
     l->addWidget(i, 1, 1);
     g->addWidget(fr, 0, colonna);
   };
@@ -450,7 +450,6 @@ QGroupBox* MovProd::costruisciPCT() {
   g->addLayout(bottoni, 4, 0, 1, 2);
   for (QLineEdit* e : {txtImportoAcq_, txtImportoRimborso_}) {
     e->setAlignment(Qt::AlignRight);
-    forms::numberTyping(e);
     forms::whenLeft(e, [this, e] {
       e->setText(text::formatMoney(numero(e)));
       calcolaRendimentoPCT();
@@ -464,11 +463,8 @@ QGroupBox* MovProd::costruisciPCT() {
 
 void MovProd::collegaEventi() {
   // The amount and unit boxes: numbers only; the two of a pair empty each other.
-  for (QLineEdit* e : {importoe_, importou_, txtQuoteAcquistate_, txtQuoteVendute_, txtValIniz_, txtQuoteDopoOp_}) {
-    forms::numberTyping(e);
-    forms::selectAllOnFocus(e);
-    if (e != txtQuoteDopoOp_) forms::selectAllOnClick(e);
-  }
+  for (QLineEdit* e : {importoe_, importou_, txtQuoteAcquistate_, txtQuoteVendute_, txtValIniz_, txtQuoteDopoOp_})
+    forms::setCifre(e, forms::Cifre::Decimali);
   forms::clearsOther(importoe_, importou_, "0,00");
   forms::clearsOther(importou_, importoe_, "0,00");
   forms::clearsOther(txtQuoteAcquistate_, txtQuoteVendute_, "0,0000");
@@ -495,8 +491,6 @@ void MovProd::collegaEventi() {
   });
   forms::selectAllOnClick(txtFondo_);
   txtFondo_->installEventFilter(this);
-  forms::selectAllOnClick(numero_);
-  forms::digitsTyping(numero_);
   forms::whenLeft(numero_, [this] { numero_LostFocus(); });
   forms::chooseOnly(cbFiltroDIVCED_);
   gridFondi_->viewport()->installEventFilter(this);

@@ -91,7 +91,7 @@ QLabel* CalcoloAutomatico::valore(QWidget* parent, const QString& nome, const QS
 
 QLineEdit* CalcoloAutomatico::casella(QWidget* parent, const QString& nome, const QString& testo) {
   QLineEdit* e = caselle::casella(parent, nome, testo);
-  forms::numberTyping(e);
+  forms::setCifre(e, forms::Cifre::Decimali);
   return e;
 }
 

@@ -231,8 +231,8 @@ MovProdDettaglio::MovProdDettaglio(QWidget* parent) : DettaglioMovimento("MovPro
   c->addWidget(SSC_Calcola_, c->rowCount(), 1);
 
   for (QLineEdit* e : {txtBolliDettaglio_, txtSpeseDettaglio_, txtImposteDettaglio_, txtRappCambio_, txtPrezzoUnitarioMAN_})
-    forms::numberTyping(e);
-  forms::numberTyping(txtCommissioniDettaglio_, true);
+    forms::setCifre(e, forms::Cifre::Decimali);
+  forms::setCifre(txtCommissioniDettaglio_, forms::Cifre::ConSegno);
   for (QLineEdit* e : {txtBolliDettaglio_, txtSpeseDettaglio_, txtCommissioniDettaglio_, txtImposteDettaglio_})
     seLascia(e, [this, e] {
       normalizza(e, kQuattro);

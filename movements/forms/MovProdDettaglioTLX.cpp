@@ -81,7 +81,7 @@ MovProdDettaglioTLX::MovProdDettaglioTLX(QWidget* parent) : DettaglioMovimento("
 
   for (QLineEdit* e : {txtBolliDettaglio_, txtSpeseDettaglio_, txtCommissioniDettaglio_, txtImposteDettaglio_,
                        txtCorsoSecco_, txtRappCambio_, txtCorsoSeccoMAN_, txtRateoCedolaMAN_, txtRappCambioMAN_})
-    forms::numberTyping(e);
+    forms::setCifre(e, forms::Cifre::Decimali);
   for (QLineEdit* e : {txtBolliDettaglio_, txtSpeseDettaglio_, txtCommissioniDettaglio_, txtImposteDettaglio_})
     seLascia(e, [this, e] {
       normalizza(e, "#,##0.0000");

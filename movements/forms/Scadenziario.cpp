@@ -104,7 +104,7 @@ void Scadenziario::costruisci() {
   f1->addWidget(frecce(Frame1, "UpDown1", su1, giu1), 1, 2);
   gioda_ = forms::make<QLabel>(Frame1, "gioda");
   f1->addWidget(gioda_, 1, 3);
-  txtNumGG_ = forms::make<QLineEdit>(Frame1, "txtNumGG");
+  txtNumGG_ = forms::makeNumberBox(Frame1, "txtNumGG", forms::Cifre::Intere);
   txtNumGG_->setMaximumWidth(60);
   f1->addWidget(txtNumGG_, 2, 1);
   lblGG_ = forms::make<QLabel>(Frame1, "lblGG", "giorni");
@@ -163,8 +163,6 @@ void Scadenziario::costruisci() {
   lblCont_ = forms::make<QLabel>(this, "lblCont");
   colonna->addWidget(lblCont_);
 
-  forms::selectAllOnClick(txtNumGG_);
-  forms::digitsTyping(txtNumGG_);
   forms::whenLeft(txtNumGG_, [this] {
     if (text::trim(txtNumGG_->text()).isEmpty()) txtNumGG_->setText(QString::number(kGiorniIniziali));
   });

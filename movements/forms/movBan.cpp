@@ -208,14 +208,12 @@ void movBan::costruisci() {
   dataMov->addStretch(1);
   dati->addLayout(dataMov, 0, 1);
   dati->addWidget(new QLabel("Importo uscita (-)", fradati_), 1, 0);
-  importou_ = forms::make<QLineEdit>(fradati_, "importou");
+  importou_ = forms::makeNumberBox(fradati_, "importou", forms::Cifre::Decimali);
   dati->addWidget(new QLabel("Importo entrata (+)", fradati_), 2, 0);
-  importoe_ = forms::make<QLineEdit>(fradati_, "importoe");
+  importoe_ = forms::makeNumberBox(fradati_, "importoe", forms::Cifre::Decimali);
   for (QLineEdit* e : {importou_, importoe_}) {
     e->setAlignment(Qt::AlignRight);
     e->setMaximumWidth(160);
-    forms::numberTyping(e);
-    forms::selectAllOnClick(e);
   }
   forms::whenLeft(importou_, [this] { importou_LostFocus(); });
   forms::whenLeft(importoe_, [this] { importoe_LostFocus(); });
@@ -279,7 +277,6 @@ void movBan::costruisci() {
   forms::selectAllOnClick(Bancapar_);
   forms::searchTyping(Bancapar_);
   Bancapar_->installEventFilter(this);  // after the search typing: it runs first
-  forms::selectAllOnClick(numero_);
   forms::whenLeft(numero_, [this] { numero_LostFocus(); });
   for (QComboBox* c : {cbTipo_, cbTipoRicerca_, Tipordi_, cbStatoRicerca_}) forms::chooseOnly(c);
   Frame1_->installEventFilter(this);

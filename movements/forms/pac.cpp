@@ -117,14 +117,14 @@ void pac::costruisci() {
   dtpData1aRata_ = casellaData(Frame1, "dtpData1aRata");
   rata->addWidget(dtpData1aRata_);
   rata->addWidget(new QLabel("Nr.rate", Frame1));
-  txtNrRate_ = forms::make<QLineEdit>(Frame1, "txtNrRate");
+  txtNrRate_ = forms::makeNumberBox(Frame1, "txtNrRate", forms::Cifre::Intere);
   rata->addWidget(txtNrRate_);
   rata->addWidget(new QLabel("ogni n.", Frame1));
-  txtFreq_ = forms::make<QLineEdit>(Frame1, "txtFreq");
+  txtFreq_ = forms::makeNumberBox(Frame1, "txtFreq", forms::Cifre::Intere);
   rata->addWidget(txtFreq_);
   rata->addWidget(new QLabel("mesi", Frame1));
   rata->addWidget(new QLabel("Importo rata", Frame1));
-  txtImporto_ = forms::make<QLineEdit>(Frame1, "txtImporto");
+  txtImporto_ = forms::makeNumberBox(Frame1, "txtImporto", forms::Cifre::Decimali);
   rata->addWidget(txtImporto_);
   for (QLineEdit* e : {txtNrRate_, txtFreq_}) e->setMaximumWidth(60);
   txtImporto_->setMaximumWidth(130);
@@ -134,7 +134,7 @@ void pac::costruisci() {
   auto* Frame2 = forms::make<QGroupBox>(Frame1, "Frame2", "Dati Prerata");
   auto* pre = new QHBoxLayout(Frame2);
   pre->addWidget(new QLabel("Importo", Frame2));
-  txtImportoPrerata_ = forms::make<QLineEdit>(Frame2, "txtImportoPrerata");
+  txtImportoPrerata_ = forms::makeNumberBox(Frame2, "txtImportoPrerata", forms::Cifre::Decimali);
   txtImportoPrerata_->setMaximumWidth(130);
   pre->addWidget(txtImportoPrerata_);
   pre->addWidget(new QLabel("Data", Frame2));
@@ -182,14 +182,10 @@ void pac::costruisci() {
   fraAttendi_ = forms::makeWaitBand(this);
 
   // Entry behaviours of the boxes.
-  for (QLineEdit* e : {txtPortafoglio_, txtFondo_, txtDescrizione_, txtNrRate_, txtFreq_, txtImporto_, txtImportoPrerata_})
-    forms::selectAllOnClick(e);
+  for (QLineEdit* e : {txtPortafoglio_, txtFondo_, txtDescrizione_}) forms::selectAllOnClick(e);
   for (QLineEdit* e : {txtPortafoglio_, txtFondo_, txtFreq_}) e->installEventFilter(this);
-  forms::digitsTyping(txtNrRate_);
-  forms::digitsTyping(txtFreq_);
   for (QLineEdit* e : {txtImporto_, txtImportoPrerata_}) {
     e->setAlignment(Qt::AlignRight);
-    forms::numberTyping(e);
     forms::whenLeft(e, [e] {
       e->setText(text::trim(e->text()).isEmpty() ? text::formatMoney(0) : text::formatMoney(text::parseNumber(e->text())));
     });

@@ -14,6 +14,7 @@
 #include <QTextCursor>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 
 #include "platform/forms/DateBox.h"
 
@@ -35,52 +36,43 @@ class SelectAllFilter : public QObject {
   QLineEdit* box_;
 };
 
+// The next entry of `list` after the one chosen whose text begins with `initial` (case ignored),
+// chosen as the user chooses one; none when there is no other.
+void chooseByInitial(QComboBox* list, QChar initial) {
+  const int n = list->count();
+  // The entry shown: in a list that shows a text given it (a value loaded), the entry of that text.
+  const int mostrata =
+      list->isEditable() ? list->findText(list->currentText(), Qt::MatchFixedString) : list->currentIndex();
+  for (int passo = 1; passo <= n; ++passo) {
+    const int i = (std::max(mostrata, -1) + passo) % n;
+    if (!list->itemText(i).startsWith(initial, Qt::CaseInsensitive)) continue;
+    if (i == mostrata) return;
+    list->setCurrentIndex(i);
+    if (list->isEditable()) list->setEditText(list->itemText(i));
+    // Chosen as by the user from the list.
+    emit list->activated(i);
+    emit list->textActivated(list->itemText(i));
+    return;
+  }
+}
+
+// A typed character chooses the next entry that begins with it, as in a list; the Delete key and
+// every typed character are kept out of the text.
 class ChooseOnlyFilter : public QObject {
  public:
-  using QObject::QObject;
+  explicit ChooseOnlyFilter(QComboBox* list) : QObject(list), list_(list) {}
   bool eventFilter(QObject*, QEvent* e) override {
     if (e->type() != QEvent::KeyPress) return false;
     auto* k = static_cast<QKeyEvent*>(e);
-    return k->key() == Qt::Key_Delete || (!k->text().isEmpty() && k->text()[0].isPrint());
-  }
-};
-
-// Typed characters of number boxes: `allowed` says which pass; "." is typed as "," when
-// `decimal`; Enter moves on.
-class TypingFilter : public QObject {
- public:
-  TypingFilter(QLineEdit* box, bool decimal, bool signed_, std::function<void()> onEnter)
-      : QObject(box), box_(box), decimal_(decimal), signed_(signed_), onEnter_(std::move(onEnter)) {}
-  bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() != QEvent::KeyPress) return false;
-    auto* k = static_cast<QKeyEvent*>(e);
-    if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-      if (onEnter_) {
-        const auto run = onEnter_;
-        run();
-      } else {
-        focusNext(box_);
-      }
-      return true;
-    }
-    if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
+    if (k->key() == Qt::Key_Delete) return true;
     const QString t = k->text();
     if (t.isEmpty() || !t[0].isPrint()) return false;
-    const QChar c = t[0];
-    if (c.isDigit()) return false;
-    if (decimal_ && c == ',') return false;
-    if (decimal_ && c == '.') {
-      box_->insert(",");
-      return true;
-    }
-    if (signed_ && c == '-') return false;
+    if (!(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) chooseByInitial(list_, t[0]);
     return true;
   }
 
  private:
-  QLineEdit* box_;
-  bool decimal_, signed_;
-  std::function<void()> onEnter_;
+  QComboBox* list_;
 };
 
 // A key that types a character is dropped; the keys that type none (arrows, Delete) and the copy
@@ -208,17 +200,6 @@ void clearsOther(QLineEdit* box, QLineEdit* other, const QString& zeroText) {
 
 void programOnly(QLineEdit* box) { box->installEventFilter(new ProgramOnlyFilter(box)); }
 
-void numberTyping(QLineEdit* box, bool signed_, std::function<void()> onEnter) {
-  box->installEventFilter(new TypingFilter(box, true, signed_, std::move(onEnter)));
-}
-void digitsTyping(QLineEdit* box) { box->installEventFilter(new TypingFilter(box, false, false, {})); }
-
-void selectAllOnFocus(QLineEdit* box) {
-  box->installEventFilter(new FocusFilter(box, QEvent::FocusIn, [box] {
-    QTimer::singleShot(0, box, [box] { box->selectAll(); });
-  }));
-}
-
 void setClosing(QWidget* window, bool closing) {
   if (window) window->setProperty(kClosing, closing);
 }
@@ -296,6 +277,7 @@ void limitLength(QPlainTextEdit* box, int maxLength) {
 }
 
 void chooseOnly(QComboBox* list) { list->installEventFilter(new ChooseOnlyFilter(list)); }
+
 
 QString upperAz(const QString& s) {
   QString out = s;

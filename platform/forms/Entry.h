@@ -4,8 +4,7 @@
 //   forms::upperCaseTyping(txtProv);   // typed a..z become A..Z, every other character passes
 //   forms::selectAllOnClick(txtDescr); // a click in the box selects its whole text
 //   forms::setCaptionRed(optInserimento, true);  // an option's caption drawn in red
-//   forms::chooseOnly(cbKind);         // changes only by choosing from the list
-//   forms::numberTyping(txtTasso);     // an Italian decimal number: "." typed becomes ","
+//   forms::chooseOnly(cbKind);         // changes only by choosing from the list, or by an initial typed
 //   forms::whenLeft(txtTasso, [] { ... });  // runs as the focus leaves the box
 //   forms::searchTyping(Bancapar);     // a search text: typed small letters become capitals
 //   forms::copyOnly(txtIsin);          // only selected and copied from
@@ -36,20 +35,15 @@ QString keyText(const QString& typed);
 void selectAllOnClick(QLineEdit* box);
 // A multi-line box that takes at most `maxLength` characters.
 void limitLength(QPlainTextEdit* box, int maxLength);
-// A list that may only be chosen from: typed characters and the Delete key are swallowed.
+// A list that may only be chosen from: a typed character chooses the next entry whose text
+// begins with it, small or capital alike, after the one chosen and round to the first, as in a
+// list ("f" in "M", "F" chooses "F"; "c" again and again goes through "Capitale", "Cedola", then
+// "Capitale" again); no character enters the text, and the Delete key does nothing. Every list of
+// fixed entries of the program is made so.
 void chooseOnly(QComboBox* list);
 // Draws a button's caption in red (255) or in the ordinary button-text colour.
 void setCaptionRed(QAbstractButton* button, bool red);
 bool captionRed(const QAbstractButton* button);
-// A box for a decimal number: digits, Backspace and "," pass, "." is typed as ",", "-" passes
-// when `signed_`, Enter moves to the next control as Tab does; every other typed character is
-// dropped (keys that type nothing, as the arrows, work as usual). With `onEnter`, Enter runs it
-// instead of moving on.
-void numberTyping(QLineEdit* box, bool signed_ = false, std::function<void()> onEnter = {});
-// A box for a whole number: digits and Backspace; Enter moves on; other characters dropped.
-void digitsTyping(QLineEdit* box);
-// The whole text is selected when the box gets the focus.
-void selectAllOnFocus(QLineEdit* box);
 // Runs `fn` each time the focus leaves the control for another of its window (the check of an
 // entry being left). No leaving: another window becoming active, a popup of the control itself,
 // and the focus going as the window closes (its exit running, its close, its hiding or
@@ -92,7 +86,7 @@ void onCaptionClick(QWidget* caption, std::function<void()> fn);
 // One box of an exclusive pair (a purchase amount and a sale amount): every key pressed in
 // `box` but the space bar first sets `other` to `zeroText`, even a key that is then refused,
 // Backspace and Enter. Installed after the box's typing rule, so that it runs before it.
-//   forms::numberTyping(importoe); forms::clearsOther(importoe, importou, "0,00");
+//   importoe = forms::makeNumberBox(f, "importoe"); forms::clearsOther(importoe, importou, "0,00");
 void clearsOther(QLineEdit* box, QLineEdit* other, const QString& zeroText);
 // A box only the program writes: the Delete key and every typed character are dropped.
 void programOnly(QLineEdit* box);

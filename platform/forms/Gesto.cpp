@@ -1,20 +1,115 @@
 #include "platform/forms/Gesto.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
 #include <QStyleHints>
+#include <QToolButton>
 #include <QWidget>
 #include <cmath>
 
 namespace forms {
 namespace {
 
-// The watch over the rest of a gesture: an event filter of the application while it lasts.
-class Resto : public QObject {
+// One mouse event, as it is handed on from the window to its widget and from a widget to its
+// parent (each a copy of it): its kind, its time, its place on the screen and its buttons.
+struct Chiave {
+  QEvent::Type tipo = QEvent::None;
+  quint64 tempo = 0;
+  QPoint punto;
+  Qt::MouseButton tasto = Qt::NoButton;
+  Qt::MouseButtons tenuti;
+  bool operator==(const Chiave&) const = default;
+};
+
+Chiave chiave(const QMouseEvent* m) {
+  return {m->type(), m->timestamp(), m->globalPosition().toPoint(), m->button(), m->buttons()};
+}
+
+class Gesti : public QObject {
  public:
-  static Resto& uno() {
-    static auto* r = new Resto(QCoreApplication::instance());
-    return *r;
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    switch (e->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseMove:
+        return mouse(o, static_cast<const QMouseEvent*>(e));
+      case QEvent::KeyPress:
+        return tasto(o, static_cast<QKeyEvent*>(e));
+      default:
+        return false;
+    }
+  }
+
+ private:
+  enum class Fase { Spenta, Tenuto, Attesa };
+
+  // A mouse event: consumed when it belongs to the rest of a gesture whose widget went away.
+  // Each event is judged once, where it first arrives (the window, or the widget a test hands it
+  // to); its further deliveries pass as it passed.
+  bool mouse(QObject* o, const QMouseEvent* m) {
+    const Chiave k = chiave(m);
+    auto* w = qobject_cast<QWidget*>(o);
+    // The same event comes to a window once more after its widgets had it only when Qt hands a
+    // press that closed a popup again to the window under the pointer: a new event there.
+    if (k != ultimo_ || (!w && alWidget_)) {
+      ultimo_ = k;
+      alWidget_ = false;
+      daSeguire_ = false;
+      // The press, release or double click before this one: whether it hid what it went to.
+      if (seguito_.attivo && (!seguito_.ricevente || !seguito_.ricevente->isVisible())) {
+        arma(seguito_.tipo, seguito_.tempo, seguito_.punto);
+        seguito_ = {};
+      }
+      if (giudica(*m)) return true;
+      daSeguire_ = m->type() != QEvent::MouseMove;
+    }
+    if (w) alWidget_ = true;
+    // The widget it goes to, the first one (a widget that does not take it hands it to its parent).
+    if (daSeguire_ && w) {
+      daSeguire_ = false;
+      seguito_ = {};
+      if (w->isVisible()) seguito_ = {true, w, m->type(), m->timestamp(), m->globalPosition()};
+    }
+    return false;
+  }
+
+  // The rest of a gesture, event by event.
+  bool giudica(const QMouseEvent& m) {
+    const QEvent::Type t = m.type();
+    switch (fase_) {
+      case Fase::Spenta:
+        return false;
+      case Fase::Tenuto:
+        // A press while the button is held: the release was never delivered (a double click sent
+        // without one); the gesture is over and the press is a new one.
+        if (t == QEvent::MouseButtonPress) {
+          fase_ = Fase::Spenta;
+          return false;
+        }
+        if (t == QEvent::MouseButtonRelease && m.buttons() == Qt::NoButton) {
+          if (poiAttendi_) attendi(m.timestamp(), m.globalPosition());
+          else fase_ = Fase::Spenta;
+        }
+        return true;
+      case Fase::Attesa:
+        // Waiting for the second press of a double click.
+        if (t != QEvent::MouseButtonPress && t != QEvent::MouseButtonDblClick) return false;
+        if (!secondaPressione(m)) {
+          fase_ = Fase::Spenta;
+          return false;
+        }
+        fase_ = Fase::Tenuto;
+        poiAttendi_ = false;
+        return true;
+    }
+    return false;
   }
 
   void arma(QEvent::Type tipo, quint64 tempo, QPointF punto) {
@@ -24,56 +119,11 @@ class Resto : public QObject {
       fase_ = Fase::Tenuto;
       poiAttendi_ = tipo == QEvent::MouseButtonPress;  // a double click has no second press to come
     }
-    if (!installato_) {
-      QCoreApplication::instance()->installEventFilter(this);
-      installato_ = true;
-    }
   }
-
- protected:
-  bool eventFilter(QObject*, QEvent* e) override {
-    const QEvent::Type t = e->type();
-    if (t != QEvent::MouseButtonPress && t != QEvent::MouseButtonDblClick && t != QEvent::MouseButtonRelease &&
-        t != QEvent::MouseMove)
-      return false;
-    const auto* m = static_cast<const QMouseEvent*>(e);
-    if (fase_ == Fase::Tenuto) {
-      // A press while the button is held: the release was never delivered (a double click sent
-      // without one); the gesture is over and the press is a new one.
-      if (t == QEvent::MouseButtonPress) {
-        spegni();
-        return false;
-      }
-      if (t == QEvent::MouseButtonRelease && m->buttons() == Qt::NoButton) {
-        if (poiAttendi_) attendi(m->timestamp(), m->globalPosition());
-        else spegni();
-      }
-      return true;
-    }
-    // Waiting for the second press of a double click.
-    if (t != QEvent::MouseButtonPress && t != QEvent::MouseButtonDblClick) return false;
-    if (!secondaPressione(*m)) {
-      spegni();
-      return false;
-    }
-    fase_ = Fase::Tenuto;
-    poiAttendi_ = false;
-    return true;
-  }
-
- private:
-  enum class Fase { Spenta, Tenuto, Attesa };
-  using QObject::QObject;
-
   void attendi(quint64 tempo, QPointF punto) {
     fase_ = Fase::Attesa;
     tempo_ = tempo;
     punto_ = punto;
-  }
-  void spegni() {
-    fase_ = Fase::Spenta;
-    QCoreApplication::instance()->removeEventFilter(this);
-    installato_ = false;
   }
   // As Qt makes a double click of a press: soon enough after the release, near enough to it.
   bool secondaPressione(const QMouseEvent& m) const {
@@ -84,24 +134,41 @@ class Resto : public QObject {
            std::abs(d.y()) <= h->mouseDoubleClickDistance();
   }
 
+  // Enter on a focused push or tool button presses it, as Space does.
+  static bool tasto(QObject* o, QKeyEvent* k) {
+    if (k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter) return false;
+    if (k->modifiers() & ~Qt::KeypadModifier) return false;
+    auto* b = qobject_cast<QAbstractButton*>(o);
+    if (!b || !(qobject_cast<QPushButton*>(b) || qobject_cast<QToolButton*>(b))) return false;
+    if (!b->hasFocus() || !b->isEnabled()) return false;
+    if (!k->isAutoRepeat()) b->click();  // its command may close the window, and the button with it
+    return true;
+  }
+
+  struct Seguito {
+    bool attivo = false;
+    QPointer<QWidget> ricevente;
+    QEvent::Type tipo = QEvent::None;
+    quint64 tempo = 0;
+    QPointF punto;
+  };
+  Chiave ultimo_;
+  bool alWidget_ = false;   // the event last judged has reached a widget
+  bool daSeguire_ = false;  // the event last judged is yet to reach its first widget
+  Seguito seguito_;         // the last press, release or double click and the widget it went to
   Fase fase_ = Fase::Spenta;
   bool poiAttendi_ = false;
-  bool installato_ = false;
   quint64 tempo_ = 0;
   QPointF punto_;
 };
 
 }  // namespace
 
-GestoSottoControllo::GestoSottoControllo(QWidget* control, const QMouseEvent* e)
-    : control_(control),
-      mostrato_(control->isVisible()),
-      tipo_(e->type()),
-      tempo_(e->timestamp()),
-      punto_(e->globalPosition()) {}
-
-GestoSottoControllo::~GestoSottoControllo() {
-  if (mostrato_ && (!control_ || !control_->isVisible())) Resto::uno().arma(tipo_, tempo_, punto_);
+void installaGesti() {
+  static Gesti* gesti = nullptr;
+  if (gesti) return;
+  gesti = new Gesti(QCoreApplication::instance());
+  QCoreApplication::instance()->installEventFilter(gesti);
 }
 
 }  // namespace forms

@@ -467,7 +467,8 @@ void setDateOrEmpty(QDateEdit* box, const QDate& date) {
   else if (auto* d = qobject_cast<DateBox*>(box)) d->setEmpty();
 }
 
-SelezioneUltimiData makeSelezioneUltimiData(QWidget* parent, const QString& captionDa, const QString& captionA) {
+SelezioneUltimiData makeSelezioneUltimiData(QWidget* parent, const QString& captionDa, const QString& captionA,
+                                            Cifre numero) {
   SelezioneUltimiData s;
   s.frame = make<QGroupBox>(parent, "Frame2", "Selezione");
   auto* sel = new QGridLayout(s.frame);
@@ -476,7 +477,7 @@ SelezioneUltimiData makeSelezioneUltimiData(QWidget* parent, const QString& capt
   sel->addWidget(s.sele1, 0, 0);
   sel->addWidget(s.sele2, 0, 1);
   s.lbnu = make<QLabel>(s.frame, "lbnu", "n°");
-  s.numero = make<QLineEdit>(s.frame, "numero");
+  s.numero = makeNumberBox(s.frame, "numero", numero);
   s.numero->setMaximumWidth(60);
   sel->addWidget(s.lbnu, 1, 0);
   sel->addWidget(s.numero, 1, 1);

@@ -95,6 +95,15 @@ QDateEdit* makeOptionalDateBox(QWidget* parent, const QString& name, std::functi
 QTimeEdit* makeTimeBox(QWidget* parent, const QString& name);
 QDate dateOf(const QDateEdit* box);                   // invalid when an optional box is empty
 void setDateOrEmpty(QDateEdit* box, const QDate& date);  // an invalid date empties an optional box
+// The box of an amount or a number typed (forms::NumberBox): its value selected whole by a click,
+// so that the digits typed replace it; `kind` says what it takes as typed. Every box of the
+// program whose text is a number the user types is made here.
+//   txtSpese_ = forms::makeNumberBox(Frame1, "txtSpese", forms::Cifre::Decimali, "0,00");
+enum class Cifre { Decimali, ConSegno, Intere, Libere };
+QLineEdit* makeNumberBox(QWidget* parent, const QString& name, Cifre kind = Cifre::Decimali, const QString& text = {},
+                         std::function<void()> onEnter = {});
+// The kind of a number box made above, set again by a window that shares it with another.
+void setCifre(QLineEdit* box, Cifre kind, std::function<void()> onEnter = {});
 // A one-line field the program writes (a name, a title picked elsewhere): its text never widens
 // the window, so the controls around it stay where they are; it is shown whole where it fits,
 // else cut with "…" and whole in its tool tip. text() is always the whole text.
@@ -156,8 +165,8 @@ bool paintAtPace(QWidget* painted, const std::function<void()>& show);
 // `name`_Down (tool buttons; their clicked signals are the spinner's UpClick and DownClick).
 QWidget* makeSpinner(QWidget* parent, const QString& name);
 // The "Selezione" frame `Frame2` of the lists by "Ultimi" n or by "Data" from/to: options
-// `sele_1`, `sele_2`, count `numero` with its label `lbnu`, date boxes `dtpDataDA`, `dtpDataA`
-// with their labels `lbda`, `lba` (captions given).
+// `sele_1`, `sele_2`, count `numero` (a number box typed as `numero` says) with its label `lbnu`,
+// date boxes `dtpDataDA`, `dtpDataA` with their labels `lbda`, `lba` (captions given).
 struct SelezioneUltimiData {
   QGroupBox* frame;
   QRadioButton *sele1, *sele2;
@@ -165,7 +174,8 @@ struct SelezioneUltimiData {
   QLineEdit* numero;
   QDateEdit *dtpDataDA, *dtpDataA;
 };
-SelezioneUltimiData makeSelezioneUltimiData(QWidget* parent, const QString& captionDa, const QString& captionA);
+SelezioneUltimiData makeSelezioneUltimiData(QWidget* parent, const QString& captionDa, const QString& captionA,
+                                            Cifre numero = Cifre::Libere);
 // The frame `Frame2` of a card's two modes: `inmod_1` "Inserimento" and `inmod_2` "Modifica",
 // the latter chosen and the former's caption red; a click on either runs `click` with its index.
 //   forms::makeModi(ricerca, inmod_, [this](int i) { inmod_Click(i); });  // inmod_[1], inmod_[2]

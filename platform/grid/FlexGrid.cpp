@@ -21,7 +21,6 @@
 #include <numeric>
 #include <unordered_map>
 
-#include "platform/forms/Gesto.h"
 #include "platform/grid/Elenco.h"
 #include "platform/grid/GridModel.h"
 #include "platform/screen/Screen.h"
@@ -602,7 +601,6 @@ void FlexGrid::AddItem(const QString& itemText, int index) {
 // A double click on a cell is the grid's DblClick even when the click before it refilled the
 // grid (the view's own signal, which comes otherwise, needs the cell pressed to outlive the click).
 void FlexGrid::mouseDoubleClickEvent(QMouseEvent* e) {
-  const forms::GestoSottoControllo gesto(this, e);
   doppioFatto_ = false;
   QPointer<FlexGrid> vivo(this);
   QTableView::mouseDoubleClickEvent(e);
@@ -612,18 +610,6 @@ void FlexGrid::mouseDoubleClickEvent(QMouseEvent* e) {
   mouseRow_ = i.row() + FixedRows();
   mouseCol_ = i.column() + FixedCols();
   emit DblClick();
-}
-
-// A window that closes on a click of its list (a picker) takes the rest of the user's gesture
-// with it: none of it reaches the window behind.
-void FlexGrid::mousePressEvent(QMouseEvent* e) {
-  const forms::GestoSottoControllo gesto(this, e);
-  QTableView::mousePressEvent(e);
-}
-
-void FlexGrid::mouseReleaseEvent(QMouseEvent* e) {
-  const forms::GestoSottoControllo gesto(this, e);
-  QTableView::mouseReleaseEvent(e);
 }
 
 void FlexGrid::changeEvent(QEvent* e) {

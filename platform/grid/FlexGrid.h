@@ -155,8 +155,6 @@ class FlexGrid : public QTableView {
   void RowColChange();
 
  protected:
-  void mousePressEvent(QMouseEvent* e) override;
-  void mouseReleaseEvent(QMouseEvent* e) override;
   void mouseDoubleClickEvent(QMouseEvent* e) override;
   void changeEvent(QEvent* e) override;
   bool event(QEvent* e) override;

@@ -54,11 +54,9 @@ TabTipologia::TabTipologia(QWidget* parent)
   auto* dati = new QGroupBox(this);
   auto* g = new QGridLayout(dati);
   g->addWidget(forms::make<QLabel>(dati, "SSPanel13", "Volatilità Massima"), 0, 0);
-  txtDevStdMAX_ = forms::make<QLineEdit>(dati, "txtDevStdMAX");
+  txtDevStdMAX_ = forms::makeNumberBox(dati, "txtDevStdMAX", forms::Cifre::Decimali);
   txtDevStdMAX_->setAlignment(Qt::AlignRight);
   txtDevStdMAX_->setMaximumWidth(120);
-  forms::numberTyping(txtDevStdMAX_);
-  forms::selectAllOnClick(txtDevStdMAX_);
   forms::whenLeft(txtDevStdMAX_, [this] {
     if (isVisible()) txtDevStdMAX_LostFocus();  // a window closing is no leaving
   });

@@ -142,10 +142,8 @@ void Deptito::costruisci() {
   dtpDataDeposito_ = casellaData(fraDati_, "dtpDataDeposito");
   dati->addWidget(dtpDataDeposito_, 0, 1);
   dati->addWidget(new QLabel("Valore", fraDati_), 1, 0);
-  valore_ = forms::make<QLineEdit>(fraDati_, "valore", "0,00");
+  valore_ = forms::makeNumberBox(fraDati_, "valore", forms::Cifre::Decimali, "0,00");
   valore_->setAlignment(Qt::AlignRight);
-  forms::numberTyping(valore_);
-  forms::selectAllOnClick(valore_);
   dati->addWidget(valore_, 1, 1);
   modifi_ = forms::make<QPushButton>(fraDati_, "modifi", "Inserimento");
   modifi_->setToolTip("Inserisci/modifica il valore dato");
@@ -173,9 +171,8 @@ void Deptito::costruisci() {
   Frame2_ = forms::make<QGroupBox>(this, "Frame2", "Elaborazioni");
   auto* comandi = new QGridLayout(Frame2_);
   comandi->addWidget(new QLabel("Elabora", Frame2_), 0, 0);
-  txtNumero_ = forms::make<QLineEdit>(Frame2_, "txtNumero", "10");
+  txtNumero_ = forms::makeNumberBox(Frame2_, "txtNumero", forms::Cifre::Intere, "10");
   txtNumero_->setMaximumWidth(50);
-  forms::digitsTyping(txtNumero_);
   comandi->addWidget(txtNumero_, 0, 1);
   comandi->addWidget(new QLabel("settimane", Frame2_), 0, 2);
   comandi->addWidget(new QLabel("fino al", Frame2_), 0, 3);

@@ -54,9 +54,8 @@ REG_Auto::REG_Auto(QWidget* parent) : QWidget(parent, Qt::Window) {
   datarif_ = forms::make<QLineEdit>(this, "datarif", "0");
   for (QLineEdit* e : {codporta_, datarif_}) e->hide();
   testa->addWidget(new QLabel("Elabora ultime", this), 1, 0);
-  txtNumero_ = forms::make<QLineEdit>(this, "txtNumero", "15");
+  txtNumero_ = forms::makeNumberBox(this, "txtNumero", forms::Cifre::Intere, "15");
   txtNumero_->setMaximumWidth(50);
-  forms::digitsTyping(txtNumero_);
   auto* settimane = new QHBoxLayout;
   settimane->addWidget(txtNumero_);
   settimane->addWidget(new QLabel("settimane", this));

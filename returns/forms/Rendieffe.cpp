@@ -217,9 +217,8 @@ void Rendieffe::costruisci() {
                                      "Inserisce un valore manuale per il prodotto selezionato");
   cmdScadenza_ = bottone(fraComandi2_, "cmdScadenza", "Sc.");
   cmdScadenza_->setEnabled(false);
-  txtNumero_ = forms::make<QLineEdit>(fraComandi2_, "txtNumero", "6");
+  txtNumero_ = forms::makeNumberBox(fraComandi2_, "txtNumero", forms::Cifre::Intere, "6");
   txtNumero_->setMaximumWidth(40);
-  forms::digitsTyping(txtNumero_);
   dtpDataElaborazione_ = forms::makeDateBox(fraComandi2_, "dtpDataElaborazione");
   dtpDataElaborazione_->setDate(shell::oggi());
   for (QWidget* w : std::initializer_list<QWidget*>{SSC_Visualizza_, SS_AcqVen_, SSC_Stampa_, SSC_InserisciValorePers_})
@@ -353,8 +352,8 @@ void Rendieffe::costruisci() {
   fradati_ = riquadro(fraTitolo_, "fradati");
   auto* dati = new QGridLayout(fradati_);
   datadep_ = forms::make<QLineEdit>(fradati_, "datadep");
-  valore_ = forms::make<QLineEdit>(fradati_, "valore", "0,00");
-  quota_ = forms::make<QLineEdit>(fradati_, "quota", "0,0000");
+  valore_ = forms::makeNumberBox(fradati_, "valore", forms::Cifre::Decimali, "0,00");
+  quota_ = forms::makeNumberBox(fradati_, "quota", forms::Cifre::Libere, "0,0000");
   dati->addWidget(new QLabel("Data ", fradati_), 0, 0);
   dati->addWidget(datadep_, 0, 1);
   dati->addWidget(new QLabel("Valore", fradati_), 1, 0);
@@ -373,7 +372,7 @@ void Rendieffe::costruisci() {
   frmConverti_ = riquadro(fradati_, "frmConverti", "Converti USD in EUR");
   auto* conv = new QGridLayout(frmConverti_);
   lblValoreUDS_ = cifra(frmConverti_, "lblValoreUDS");
-  txtCambioEUR_ = forms::make<QLineEdit>(frmConverti_, "txtCambioEUR", "0,0000");
+  txtCambioEUR_ = forms::makeNumberBox(frmConverti_, "txtCambioEUR", forms::Cifre::Decimali, "0,0000");
   lblRisultatoEUR_ = cifra(frmConverti_, "lblRisultatoEUR");
   conv->addWidget(new QLabel("Valore in USD", frmConverti_), 0, 0);
   conv->addWidget(lblValoreUDS_, 0, 1);
@@ -395,17 +394,12 @@ void Rendieffe::costruisci() {
   // Entry behaviours.
   forms::selectAllOnClick(datadep_);
   forms::whenLeft(datadep_, [this] { datadep_LostFocus(); });
-  forms::numberTyping(valore_);
-  forms::selectAllOnClick(valore_);
   forms::whenLeft(valore_, [this] { valore_LostFocus(); });
   connect(valore_, &QLineEdit::textChanged, this, [this](const QString& t) {
     lblValoreUDS_->setText(t);
     if (t == "0,00") lblRisultatoEUR_->setText("0,00");
   });
-  forms::selectAllOnClick(quota_);
   forms::whenLeft(quota_, [this] { quota_LostFocus(); });
-  forms::numberTyping(txtCambioEUR_);
-  forms::selectAllOnClick(txtCambioEUR_);
   connect(txtCambioEUR_, &QLineEdit::textChanged, this, &Rendieffe::txtCambioEUR_Change);
   forms::whenLeft(txtCambioEUR_, [this] { txtCambioEUR_Change(); });
   for (QLineEdit* e : {da_, a_, quota_, datadep_}) e->installEventFilter(this);

@@ -31,9 +31,8 @@ Movime::Movime(QWidget* parent) : QDialog(parent) {
   auto* fp = new QGridLayout(Perso);
   int1_ = forms::makeOptionalDateBox(Perso, "int1", shell::oggi);
   int1_->setMinimumWidth(110);
-  int3_ = forms::make<QLineEdit>(Perso, "int3", "0,00");
+  int3_ = forms::makeNumberBox(Perso, "int3", forms::Cifre::Decimali, "0,00");
   int3_->setMaximumWidth(140);
-  forms::numberTyping(int3_);
   agisce_ = forms::make<QComboBox>(Perso, "agisce");
   agisce_->addItems({"Capitale", "Interesse"});
   forms::chooseOnly(agisce_);

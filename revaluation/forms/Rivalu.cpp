@@ -80,8 +80,11 @@ QLabel* etichetta(QWidget* parent, const QString& nome, const QString& testo) {
   return forms::make<QLabel>(parent, nome, testo);
 }
 
-QLineEdit* casella(QWidget* parent, const QString& nome, const QString& testo, int larghezza = 110) {
-  auto* c = forms::make<QLineEdit>(parent, nome, testo);
+// An amount box: typed as `cifre` says, or freely (a figure the window writes, or one it reads
+// as it is left).
+QLineEdit* casella(QWidget* parent, const QString& nome, const QString& testo, int larghezza,
+                   forms::Cifre cifre = forms::Cifre::Libere) {
+  QLineEdit* c = forms::makeNumberBox(parent, nome, cifre, testo);
   c->setMaximumWidth(larghezza);
   return c;
 }
@@ -128,11 +131,10 @@ void Rivalu::costruisci() {
   annoda_->setEditable(true);  // a start year can be typed
   annoa_ = forms::make<QComboBox>(Frame1, "annoa");
   for (QComboBox* c : {meda_, mea_, annoa_}) forms::chooseOnly(c);
-  Capitale_ = casella(Frame1, "Capitale", "0,00", 140);
-  pcriv_ = casella(Frame1, "pcriv", "100,0", 70);
+  Capitale_ = casella(Frame1, "Capitale", "0,00", 140, forms::Cifre::Decimali);
+  pcriv_ = casella(Frame1, "pcriv", "100,0", 70, forms::Cifre::Decimali);
   Soloriv_ = casella(Frame1, "Soloriv", "0,00", 140);
   rivaluta_ = casella(Frame1, "rivaluta", "0,00", 140);
-  for (QLineEdit* c : {Capitale_, pcriv_}) forms::numberTyping(c);
   auto* Frame3 = forms::make<QGroupBox>(Frame1, "Frame3");
   auto* f3 = new QHBoxLayout(Frame3);
   opzioni(cava_, Frame3, f3, "cava", {"Euro", "Lira"}, 1);
@@ -187,8 +189,7 @@ void Rivalu::costruisci() {
   opzioni(lepe_, Frame5, f5,
           "lepe", {"Legali", "Convenzionali", "B. d' Italia (ex TUS)", "B.C.E.", "Prime rate ABI", "Rend. BOT"}, 1);
   f5->addWidget(etichetta(Frame5, "SSPanel18", "Magg. ritardato pagam."));
-  maggi_ = casella(Frame5, "maggi", "0,00", 80);
-  forms::numberTyping(maggi_);
+  maggi_ = casella(Frame5, "maggi", "0,00", 80, forms::Cifre::Decimali);
   f5->addWidget(maggi_);
   auto* Pui = forms::make<QPushButton>(Frame5, "Pui", "I");
   f5->addWidget(Pui);
@@ -268,8 +269,7 @@ void Rivalu::costruisci() {
   auto* fp = new QGridLayout(Perso_);
   int1_ = forms::makeOptionalDateBox(Perso_, "int1", shell::oggi);
   int1_->setMinimumWidth(110);
-  int3_ = casella(Perso_, "int3", "0,0", 80);
-  forms::numberTyping(int3_);
+  int3_ = casella(Perso_, "int3", "0,0", 80, forms::Cifre::Decimali);
   auto* modifi = forms::make<QPushButton>(Perso_, "modifi", "Inserisci");
   modifi->setToolTip("Inserisci dati per interesse personale");
   auto* cmdNascondi = forms::make<QPushButton>(Perso_, "cmdNascondi", "X");

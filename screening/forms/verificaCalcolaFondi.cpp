@@ -84,14 +84,10 @@ verificaCalcolaFondi::verificaCalcolaFondi(QWidget* parent) : QWidget(parent, Qt
     forms::chooseOnly(c);
     c->setMinimumContentsLength(18);
   }
-  txtVolatilitaDa_ = forms::make<QLineEdit>(fraRicerca_, "txtVolatilitaDa");
-  txtVolatilitaA_ = forms::make<QLineEdit>(fraRicerca_, "txtVolatilitaA");
-  txtVariazioneDa_ = forms::make<QLineEdit>(fraRicerca_, "txtVariazioneDa");
-  txtVariazioneA_ = forms::make<QLineEdit>(fraRicerca_, "txtVariazioneA");
-  forms::numberTyping(txtVariazioneDa_, true);
-  forms::numberTyping(txtVariazioneA_, true);
-  forms::numberTyping(txtVolatilitaDa_);
-  forms::numberTyping(txtVolatilitaA_);
+  txtVolatilitaDa_ = forms::makeNumberBox(fraRicerca_, "txtVolatilitaDa", forms::Cifre::Decimali);
+  txtVolatilitaA_ = forms::makeNumberBox(fraRicerca_, "txtVolatilitaA", forms::Cifre::Decimali);
+  txtVariazioneDa_ = forms::makeNumberBox(fraRicerca_, "txtVariazioneDa", forms::Cifre::ConSegno);
+  txtVariazioneA_ = forms::makeNumberBox(fraRicerca_, "txtVariazioneA", forms::Cifre::ConSegno);
   SSC_Avvia_ = forms::make<QPushButton>(fraRicerca_, "SSC_Avvia", "Avvia");
   SSC_Avvia_->setToolTip("Ricerca secondo i parametri inseriti");
   SSC_Rientra_ = forms::make<QPushButton>(fraRicerca_, "SSC_Rientra", "Rientra");

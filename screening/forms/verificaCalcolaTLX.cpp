@@ -53,13 +53,11 @@ verificaCalcolaTLX::verificaCalcolaTLX(QWidget* parent) : QWidget(parent, Qt::Wi
   for (QComboBox* c : {cbTipologia_, cbTipoCoupon_, cbNrCedole_, cbValute_, cbTassoRif_}) forms::chooseOnly(c);
   cbTipologia_->setMinimumContentsLength(18);
   cbTipoCoupon_->setMinimumContentsLength(14);
-  txtLottoMinimo_ = forms::make<QLineEdit>(filtri, "txtLottoMinimo");
-  txtTresDa_ = forms::make<QLineEdit>(filtri, "txtTresDa");
-  txtTresA_ = forms::make<QLineEdit>(filtri, "txtTresA");
-  txtTassoRif_ = forms::make<QLineEdit>(filtri, "txtTassoRif");
+  txtLottoMinimo_ = forms::makeNumberBox(filtri, "txtLottoMinimo", forms::Cifre::Decimali);
+  txtTresDa_ = forms::makeNumberBox(filtri, "txtTresDa", forms::Cifre::Decimali);
+  txtTresA_ = forms::makeNumberBox(filtri, "txtTresA", forms::Cifre::Decimali);
+  txtTassoRif_ = forms::makeNumberBox(filtri, "txtTassoRif", forms::Cifre::Decimali);
   txtRicercaDescr_ = forms::make<QLineEdit>(filtri, "txtRicercaDescr");
-  for (QLineEdit* b : {txtLottoMinimo_, txtTresDa_, txtTresA_, txtTassoRif_}) forms::numberTyping(b);
-  forms::selectAllOnClick(txtTassoRif_);
   dtpDataTLX_ = forms::makeDateBox(filtri, "dtpDataTLX");
   // The maturity range: its month and year filter the bonds, but the start button compares the
   // whole dates and the print writes them, so the boxes show the day too.

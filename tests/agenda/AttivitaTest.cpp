@@ -316,17 +316,52 @@ TEST_F(AttivitaInsTest, ConversionDeletesTheAppointmentInOneTransaction) {
   EXPECT_EQ(quante(), 2);
 }
 
+// A new activity opened by its button in the list of activities done, shown and active.
+QWidget* nuovaDallElenco() {
+  QWidget* elenco = forms::show("Attivita");
+  testsupport::control<QAbstractButton>(elenco, "SSC_InseriAtt")->click();
+  QWidget* d = forms::loaded("AttivitaIns");
+  if (d) QApplication::setActiveWindow(d);
+  return d;
+}
+
+// The charges typed as an advisor types them: a click into "Spese senza IVA" (it shows "0,00"),
+// 40 typed, Tab to "Spese con IVA", a click into it where it has the focus, 12.5 typed. Before,
+// the caret stayed where the click fell: "0,0040", then "0,00" once left, and 0 stored.
+TEST_F(AttivitaInsTest, AmountsTypedAfterAClickIntoTheirBoxesAreStored) {
+  QWidget* d = nuovaDallElenco();
+  ASSERT_TRUE(d && d->isVisible());
+  auto* senzaIva = c<QLineEdit>(d, "txtAnticipazioni");
+  auto* conIva = c<QLineEdit>(d, "txtSpese");
+  ASSERT_EQ(senzaIva->text(), "0,00");
+  testsupport::clickIntoText(senzaIva, "0,");
+  QTest::keyClicks(senzaIva, "40");
+  QTest::keyClick(senzaIva, Qt::Key_Tab);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(senzaIva->text(), "40,00");
+  ASSERT_TRUE(conIva->hasFocus());
+  testsupport::clickIntoText(conIva, "0,0");
+  QTest::keyClicks(conIva, "12.5");
+  QTest::keyClick(conIva, Qt::Key_Tab);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(conIva->text(), "12,50");
+  forms::setControlText(d, "txtDescrizione", "Revisione");
+  prompter->expectMsgBox(Contains("senza Nome"), ui::vbYes);
+  QTest::mouseClick(c(d, "SSC_Memorizza"), Qt::LeftButton);
+  EXPECT_EQ(prompter->pending(), 0);
+  const db::Row r = *cn().first("SELECT * FROM Attivita");
+  EXPECT_DOUBLE_EQ(r.number("Anticipazioni"), 40.0);
+  EXPECT_DOUBLE_EQ(r.number("Spese"), 12.5);
+}
+
 // An activity typed as an advisor types it, from the list of activities done: the date, Tab,
 // the start, Tab, then a click into the end box (which has the focus already) and the end typed
 // over it. Before, the click put the cursor inside "23:26" and every digit was refused: the end
 // stayed 23:26, the duration 506, and the activity was stored so.
 TEST_F(AttivitaInsTest, TimesTypedAfterAClickIntoTheFocusedEndBoxAreStored) {
   shell::impostaAdesso(QTime(22, 56));  // a new activity from 22:56 to 23:26
-  QWidget* elenco = forms::show("Attivita");
-  click(elenco, "SSC_InseriAtt");
-  QWidget* d = forms::loaded("AttivitaIns");
+  QWidget* d = nuovaDallElenco();
   ASSERT_TRUE(d && d->isVisible());
-  QApplication::setActiveWindow(d);
   auto* data = c<QDateEdit>(d, "dtpData");
   auto* da = c<QTimeEdit>(d, "dtpOraDA");
   auto* a = c<QTimeEdit>(d, "dtpOraA");

@@ -101,11 +101,13 @@ TEST_F(SceltaTest, WithoutTypesTheListsStayEmpty) {
   EXPECT_FALSE(d->scelte->tipo());
 }
 
-TEST_F(SceltaTest, ListsTakeNoTypingAndTheNameBoxLocksOnAPick) {
+TEST_F(SceltaTest, ListsTakeAnEntryByItsInitialAndTheNameBoxLocksOnAPick) {
   Ospite* l = apri(Modulo::Agenda);
   auto* consulenti = c<QComboBox>(l, "cbConsulenti");
-  QTest::keyClicks(consulenti, "B");
+  QTest::keyClicks(consulenti, "b");  // an initial chooses its entry, as in a list
   QTest::keyClick(consulenti, Qt::Key_Delete);
+  EXPECT_EQ(consulenti->currentText(), "Bianchi");
+  QTest::keyClicks(consulenti, "T");
   EXPECT_EQ(consulenti->currentText(), "Titolare");
   QTest::keyClick(consulenti, Qt::Key_Down);
   EXPECT_EQ(consulenti->currentText(), "Bianchi");

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QFile>
 #include <QLabel>
@@ -216,6 +218,41 @@ TEST(Nomins, SavingInBothModes) {
   p.expectMsgBox("Eseguita modifica");
   premi(f, "modifi");
   EXPECT_EQ(u.riga(1).value("tel").toString(), "06 123");
+  EXPECT_EQ(p.pending(), 0);
+}
+
+// The sex typed as a woman's card is filled in: a click into "Sesso" (it shows "M"), "f" typed,
+// Tab. Before, the list swallowed the letter, the card stayed "M" and the tax code was a man's;
+// now the letter chooses its entry, small or capital, as in a list.
+TEST(Nomins, TheSexTypedIntoItsListIsStored) {
+  Registro u;
+  ScriptedPrompter p;
+  QWidget* f = apriNomins();
+  QApplication::setActiveWindow(f);
+  premi(f, "inmod_1");
+  scrivi(f, "Cogno", "Bianchi");
+  scrivi(f, "nome", "Anna");
+  auto* sesso = control<QComboBox>(f, "Sesso");
+  ASSERT_EQ(sesso->currentText(), "M");
+  QTest::mouseClick(sesso->lineEdit(), Qt::LeftButton);
+  ASSERT_TRUE(sesso->hasFocus());
+  QTest::keyClicks(sesso, "f");
+  QTest::keyClick(sesso, Qt::Key_Tab);
+  EXPECT_EQ(sesso->currentText(), "F");
+  p.expectMsgBox("Inserito nome 1");
+  p.expectMsgBox(kOfferta.arg("Bianchi  Anna"), ui::vbNo);
+  premi(f, "modifi");
+  EXPECT_EQ(u.riga(1).value("sesso").toString(), "F");
+  // Loaded again and typed "M": a man's card.
+  premi(f, "inmod_2");
+  carica(f, 1);
+  ASSERT_EQ(sesso->currentText(), "F");
+  QTest::mouseClick(sesso->lineEdit(), Qt::LeftButton);
+  QTest::keyClicks(sesso, "M");
+  QTest::keyClick(sesso, Qt::Key_Tab);
+  p.expectMsgBox("Eseguita modifica");
+  premi(f, "modifi");
+  EXPECT_EQ(u.riga(1).value("sesso").toString(), "M");
   EXPECT_EQ(p.pending(), 0);
 }
 

@@ -196,15 +196,20 @@ TEST_F(Scheda, CodeAndStateLockByEdition) {
   }
 }
 
-TEST_F(Scheda, ListsTakeNoTypingAndTheObjectEditorRefillsOnlyTheObjects) {
+TEST_F(Scheda, ListsTakeAnEntryByItsInitialAndTheObjectEditorRefillsOnlyTheObjects) {
   QWidget* s = scheda();
-  for (const char* nome : {"cbConsTitolare", "cbIncontriMAX", "cbIncontriMIN", "cbStato", "cbTipoIncarico",
-                           "cbStatoRicerca"}) {
+  // A typed character chooses the next entry it begins, as in a list, and enters no text; Delete
+  // changes nothing.
+  const std::pair<const char*, const char*> scelte[] = {
+      {"cbConsTitolare", "Titolare"}, {"cbIncontriMAX", "20"}, {"cbIncontriMIN", "20"},
+      {"cbStato", "Sospeso"},        {"cbTipoIncarico", "Open"}, {"cbStatoRicerca", "Sospeso"}};
+  for (const auto& [nome, scelta] : scelte) {
     auto* c = control<QComboBox>(s, nome);
-    const QString prima = c->currentText();
+    const int prima = c->currentIndex();
     testsupport::typeInto(c, "Sx2");
     QTest::keyClick(c, Qt::Key_Delete);
-    EXPECT_EQ(c->currentText(), prima) << nome;
+    EXPECT_EQ(c->currentText().toStdString(), scelta) << nome;
+    c->setCurrentIndex(prima);
   }
   u.inc.oggetto({9, 90, "Successioni"});
   auto* l = control<QListWidget>(s, "lstOggetto");

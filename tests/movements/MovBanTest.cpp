@@ -139,13 +139,17 @@ TEST(MovBan, SearchConditionsAndTheEntryDate) {
   EXPECT_EQ(data->date(), QDate(2024, 3, 1));
   EXPECT_EQ(testo(f, "dowope"), "ven");
 
-  // The drop-down lists are only chosen from: a letter or Delete changes nothing.
-  for (const char* lista : {"cbTipo", "cbTipoRicerca", "Tipordi", "cbStatoRicerca"}) {
+  // The drop-down lists are only chosen from: a letter chooses the next entry it begins, as in a
+  // list, and enters no text; Delete changes nothing.
+  const std::pair<const char*, const char*> scelte[] = {
+      {"cbTipo", "Spese"}, {"cbTipoRicerca", "Spese"}, {"Tipordi", "Discendente"}, {"cbStatoRicerca", "Sospeso"}};
+  for (const auto& [lista, scelta] : scelte) {
     auto* c = control<QComboBox>(f, lista);
     const int prima = c->currentIndex();
     testsupport::typeInto(c, "s");
     QTest::keyClick(c, Qt::Key_Delete);
-    EXPECT_EQ(c->currentIndex(), prima) << lista;
+    EXPECT_EQ(c->currentText().toStdString(), scelta) << lista;
+    c->setCurrentIndex(prima);
   }
 
   // The balance date recomputes the balance at once.

@@ -168,6 +168,48 @@ TEST(Rivalu, RevaluesAndDevaluesACapital) {
   }
 }
 
+// The capital and the percentage typed as an advisor types them: a click into each box (the
+// capital shows "0,00", the percentage "100,0"), the digits, Tab; then the capital of the interest
+// computation the same way. Before, the digits went in where the click fell: "0,100000" (0,10 once
+// left), "10500,0" and "0,0100000" were worked from. Worked by hand: the index of January 1996 is 1,142 times that of
+// January 1993, so 1.000,00 gains 142,00, half of it at 50 %; 10.000,00 at the legal rates earns 1 %
+// for 204 days of 2010 (55,89), 1,5 % for 2011 (150,00) and 2,5 % for 51 days of 2012 (34,93).
+TEST(Rivalu, AmountsTypedAfterAClickIntoTheirBoxesAreWorkedFrom) {
+  Finestra w;
+  QApplication::setActiveWindow(w.f);
+  auto scriviConUnClic = [&](const char* nome, const QString& prima, const QString& cifre) {
+    auto* box = testsupport::control<QLineEdit>(w.f, nome);
+    testsupport::clickIntoText(box, prima);
+    QTest::keyClicks(box, cifre);
+    QTest::keyClick(box, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+  };
+  w.clic("cava_1");
+  w.clic("riri_1");
+  w.scrivi("meda", "Gennaio");
+  w.scrivi("annoda", "1993");
+  w.scrivi("mea", "Gennaio");
+  w.scrivi("annoa", "1996");
+  ASSERT_EQ(w.testo("Capitale"), "0,00");
+  ASSERT_EQ(w.testo("pcriv"), "100,0");
+  scriviConUnClic("Capitale", "0,", "1000");
+  EXPECT_EQ(w.testo("Capitale"), "1.000,00");
+  scriviConUnClic("pcriv", "10", "50");
+  EXPECT_EQ(w.testo("pcriv"), "50");
+  w.clic("ric");
+  EXPECT_EQ(w.testo("rivaluta"), "1.071,00");
+  EXPECT_EQ(w.testo("Soloriv"), "71,00");
+
+  w.scrivi("intda", "10/06/2010");
+  w.scrivi("inta", "20/02/2012");
+  ASSERT_EQ(w.testo("Capiinte"), "0,00");
+  scriviConUnClic("Capiinte", "0,0", "10000");
+  EXPECT_EQ(w.testo("Capiinte"), "10.000,00");
+  w.clic("SSCommand1");
+  EXPECT_EQ(w.testo("solinte"), "240,82");
+  EXPECT_EQ(w.testo("inte"), "10.240,82");
+}
+
 // Input that cannot be revalued is refused with a message and changes nothing: empty or
 // invalid fields, and a month without an index, which would otherwise wipe the capital out
 // (a coefficient of 0 used as a factor) or divide by 0 (a devaluation).
@@ -249,14 +291,18 @@ TEST(Rivalu, CapitalAndCurrencyFields) {
   w.clic("riri_1");
   EXPECT_EQ(w.testo("rivaluta"), "0,00");
 
-  // Typed "." becomes ","; the month and end-year lists take no typing.
+  // Typed "." becomes ","; the month and end-year lists take an entry by its initial, as a list
+  // does, and no text.
   auto* capitale = control<QLineEdit>(w.f, "Capitale");
   capitale->clear();
   testsupport::typeInto(capitale, "12.5-x");
   EXPECT_EQ(capitale->text(), "12,5");
   auto* mea = control<QComboBox>(w.f, "mea");
+  ASSERT_EQ(mea->currentText(), "Maggio");
   testsupport::typeInto(mea, "g");
-  EXPECT_EQ(mea->currentText(), "Maggio");
+  EXPECT_EQ(mea->currentText(), "Giugno");
+  testsupport::typeInto(mea, "g");
+  EXPECT_EQ(mea->currentText(), "Gennaio");  // round past December
   EXPECT_TRUE(control<QComboBox>(w.f, "annoda")->isEditable());
 }
 

@@ -1,7 +1,8 @@
 // Every window the program can open, left by its close box and by Escape, in the sample office:
 // the program goes on with a window on screen (the main menu when no other takes the place of
 // the one left); only the main menu's close box ends it, through the backup question. Every
-// date box of every window takes dates as typed, and no window opens larger than the screen.
+// date box of every window takes dates as typed, every box showing a figure is a number box, and
+// no window opens larger than the screen.
 // No check of a box runs while its window closes.
 #include <gtest/gtest.h>
 
@@ -10,10 +11,13 @@
 
 #include <QApplication>
 #include <QDateEdit>
+#include <QComboBox>
 #include <QDateTimeEdit>
 #include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTextDocument>
 #include <QTimer>
@@ -22,6 +26,7 @@
 #include "app/sample/Anagrafica.h"
 #include "app/sample/Sample.h"
 #include "platform/forms/DateBox.h"
+#include "platform/forms/NumberBox.h"
 #include "platform/forms/Entry.h"
 #include "platform/forms/Forms.h"
 #include "platform/screen/Screen.h"
@@ -121,6 +126,17 @@ TEST(Uscite, EveryWindowLeftByItsCloseBoxOrEscapeKeepsTheProgramGoing) {
         // Every date box takes dates as typed; no window is larger than the work area.
         for (const QDateEdit* d : w->findChildren<QDateEdit*>())
           if (!qobject_cast<const forms::DateBox*>(d)) guasti << nome + ": " + d->objectName() + " senza DateBox";
+        // Every box that shows a figure the user may type over is a number box: a click selects
+        // its value whole.
+        static const QRegularExpression cifra("^-?\\d{1,3}(\\.\\d{3})*,\\d+$");
+        for (const QLineEdit* e : w->findChildren<QLineEdit*>()) {
+          const QWidget* sopra = e->parentWidget();
+          if (e->isReadOnly() || e->isHidden() || qobject_cast<const QAbstractSpinBox*>(sopra) ||
+              qobject_cast<const QComboBox*>(sopra))
+            continue;
+          if (cifra.match(e->text()).hasMatch() && !qobject_cast<const forms::NumberBox*>(e))
+            guasti << nome + ": " + e->objectName() + " \"" + e->text() + "\" senza NumberBox";
+        }
         if (!screen::workArea().contains(w->frameGeometry()))
           guasti << nome + ": fuori dallo schermo " + QString("%1x%2").arg(w->width()).arg(w->height());
         // No text of a label is cut.

@@ -10,6 +10,7 @@
 
 #include "app/Registration.h"
 #include "platform/forms/Forms.h"
+#include "platform/forms/Gesto.h"
 #include "shell/Oggi.h"
 
 namespace {
@@ -28,6 +29,7 @@ class OrologioLibero : public ::testing::EmptyTestEventListener {
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  forms::installaGesti();  // as the program: the rest of a gesture, Enter on a button
   QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
   app::registerAll();
   forms::throwOnMissingNames();  // a seam that names a missing control or member fails the test

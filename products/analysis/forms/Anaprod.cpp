@@ -78,9 +78,8 @@ Anaprod::Anaprod(QWidget* parent) : QWidget(parent, Qt::Window) {
   cbStato_->setMinimumContentsLength(14);
   criteri->addWidget(cbStato_);
   criteri->addWidget(new QLabel("Variazione prod. calcolata su ultime", Frame1));
-  txtNumero_ = forms::make<QLineEdit>(Frame1, "txtNumero");
+  txtNumero_ = forms::makeNumberBox(Frame1, "txtNumero", forms::Cifre::Intere);
   txtNumero_->setMaxLength(4);
-  forms::digitsTyping(txtNumero_);
   txtNumero_->setMaximumWidth(50);
   criteri->addWidget(txtNumero_);
   criteri->addWidget(new QLabel("settimane", Frame1));

@@ -127,10 +127,10 @@ void PannelloObbligazione::creaPannello(QWidget* scheda) {
   auto* v = new QGridLayout(valori);
   v->setHorizontalSpacing(4);
   dptDataTLX_ = forms::makeDateBox(valori, "dptDataTLX");
-  txtCorsoSecco_ = forms::make<QLineEdit>(valori, "txtCorsoSecco");
+  txtCorsoSecco_ = forms::makeNumberBox(valori, "txtCorsoSecco", forms::Cifre::Decimali, {},
+                                       [this] { ricalcolaObbligazione(); });
   txtCorsoSecco_->setAlignment(Qt::AlignRight);
   txtCorsoSecco_->setMinimumWidth(60);
-  forms::numberTyping(txtCorsoSecco_, false, [this] { ricalcolaObbligazione(); });
   forms::whenLeft(txtCorsoSecco_, [this] {
     bool numero = false;
     const double p = text::parseNumber(txtCorsoSecco_->text(), &numero);
@@ -192,10 +192,10 @@ void PannelloObbligazione::creaCalcoloCedola(QWidget* scheda) {
   cbTipoCalcoloCedUte_ = forms::make<QComboBox>(frame1, "cbTipoCalcoloCedUte");
   cbIndiciUte_ = forms::make<QComboBox>(frame1, "cbIndiciUte");
   lbValIndiceUte_ = etichetta(frame1, "lbValIndiceUte");
-  txtSpreadUte_ = forms::make<QLineEdit>(frame1, "txtSpreadUte");
-  txtFloorUte_ = forms::make<QLineEdit>(frame1, "txtFloorUte");
-  txtCAPUte_ = forms::make<QLineEdit>(frame1, "txtCAPUte");
-  txtMoltipUte_ = forms::make<QLineEdit>(frame1, "txtMoltipUte");
+  txtSpreadUte_ = forms::makeNumberBox(frame1, "txtSpreadUte", forms::Cifre::ConSegno);
+  txtFloorUte_ = forms::makeNumberBox(frame1, "txtFloorUte", forms::Cifre::Decimali);
+  txtCAPUte_ = forms::makeNumberBox(frame1, "txtCAPUte", forms::Cifre::Decimali);
+  txtMoltipUte_ = forms::makeNumberBox(frame1, "txtMoltipUte", forms::Cifre::Decimali);
   QWidget* utente[] = {cbTipoCalcoloCedUte_, cbIndiciUte_, lbValIndiceUte_, txtSpreadUte_,
                        txtFloorUte_,         txtCAPUte_,   txtMoltipUte_};
   for (int r = 0; r < 7; ++r) g1->addWidget(utente[r], r, 1);
@@ -205,8 +205,6 @@ void PannelloObbligazione::creaCalcoloCedola(QWidget* scheda) {
   connect(cbIndiciUte_, &QComboBox::currentIndexChanged, this, &PannelloObbligazione::cbIndiciUte_Click);
   for (QLineEdit* campo : {txtSpreadUte_, txtFloorUte_, txtCAPUte_, txtMoltipUte_}) {
     campo->setAlignment(Qt::AlignRight);
-    forms::selectAllOnFocus(campo);
-    forms::numberTyping(campo, campo == txtSpreadUte_);
     forms::whenLeft(campo, [this, campo] { lasciaNumeroCalcolo(campo); });
   }
   lati->addWidget(frame6);

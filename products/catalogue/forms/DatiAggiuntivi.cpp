@@ -37,28 +37,22 @@ QDate dataRichiesta(const QString& testo) {
 EditorDatiAggiuntivi::EditorDatiAggiuntivi(QWidget* host, CopiaEditor copia) : QObject(host), host_(host), copia_(copia) {
   dtpDataEmissione = campoData(host, "dtpDataEmissione");
   dtpDataScadenza = campoData(host, "dtpDataScadenza");
-  txtPrezzoEmissione = forms::make<QLineEdit>(host, "txtPrezzoEmissione");
-  txtPrezzoRimborso = forms::make<QLineEdit>(host, "txtPrezzoRimborso");
-  txtTasso = forms::make<QLineEdit>(host, "txtTasso");
-  txtCedola = forms::make<QLineEdit>(host, "txtCedola");
-  txtNrCedole = forms::make<QLineEdit>(host, "txtNrCedole");
-  for (int i = 0; i < 4; ++i) txtData[i] = forms::make<QLineEdit>(host, QString("txtData%1").arg(i + 1));
+  txtPrezzoEmissione = forms::makeNumberBox(host, "txtPrezzoEmissione");
+  txtPrezzoRimborso = forms::makeNumberBox(host, "txtPrezzoRimborso");
+  txtTasso = forms::makeNumberBox(host, "txtTasso");
+  txtCedola = forms::makeNumberBox(host, "txtCedola");
+  txtNrCedole = forms::makeNumberBox(host, "txtNrCedole", forms::Cifre::Intere);
+  for (int i = 0; i < 4; ++i) txtData[i] = forms::makeNumberBox(host, QString("txtData%1").arg(i + 1), forms::Cifre::Intere);
   cbTipoCoupon = forms::make<QComboBox>(host, "cbTipoCoupon");
   cbCalcoloRateo = forms::make<QComboBox>(host, "cbCalcoloRateo");
 
   for (QLineEdit* c : {txtPrezzoEmissione, txtPrezzoRimborso, txtTasso, txtCedola}) {
     c->setAlignment(Qt::AlignRight);
-    forms::selectAllOnFocus(c);
-    forms::numberTyping(c);
     forms::whenLeft(c, [this, c] { lasciaDecimale(c); });
   }
-  forms::selectAllOnFocus(txtNrCedole);
-  forms::digitsTyping(txtNrCedole);
   forms::whenLeft(txtNrCedole, [this] { lasciaNumeroCedole(); });
   for (QLineEdit* c : txtData) {
     c->setMaxLength(5);
-    forms::selectAllOnFocus(c);
-    forms::digitsTyping(c);
     forms::whenLeft(c, [this, c] { lasciaDataCedola(c); });
   }
   for (QComboBox* l : {cbTipoCoupon, cbCalcoloRateo}) {

@@ -52,9 +52,8 @@ TabValProdPers::TabValProdPers(QWidget* parent) : QDialog(parent) {
   g->addWidget(dtpData_, 1, 1);
   lbDescrValuta_ = forms::make<QLabel>(fradati_, "lbDescrValuta", "Valore in XXX");
   g->addWidget(lbDescrValuta_, 2, 0);
-  txtValore_ = forms::make<QLineEdit>(fradati_, "txtValore");
+  txtValore_ = forms::makeNumberBox(fradati_, "txtValore", forms::Cifre::Decimali);
   txtValore_->setAlignment(Qt::AlignRight);
-  forms::numberTyping(txtValore_);
   forms::whenLeft(txtValore_, [this] {
     if (!isVisible()) return;
     if (text::trim(txtValore_->text()).isEmpty()) txtValore_->setText("0,00");

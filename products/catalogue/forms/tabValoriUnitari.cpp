@@ -121,9 +121,8 @@ tabValoriUnitari::tabValoriUnitari(QWidget* parent) : QWidget(parent) {
   gi->addWidget(dtpData_ = campoData(fraInserimento_, "dtpData"), 0, 1);
   lbDescrValore_ = forms::make<QLabel>(fraInserimento_, "lbDescrValore");
   gi->addWidget(lbDescrValore_, 1, 0);
-  txtValore_ = forms::make<QLineEdit>(fraInserimento_, "txtValore");
+  txtValore_ = forms::makeNumberBox(fraInserimento_, "txtValore", forms::Cifre::Decimali);
   txtValore_->setAlignment(Qt::AlignRight);
-  forms::numberTyping(txtValore_);
   forms::whenLeft(txtValore_, [this] {
     if (text::trim(txtValore_->text()).isEmpty()) txtValore_->setText("0,00");
     bool numero = false;
@@ -144,13 +143,11 @@ tabValoriUnitari::tabValoriUnitari(QWidget* parent) : QWidget(parent) {
   gt->addWidget(new QLabel("Automatico", Frame3), 0, 0);
   gt->addWidget(lbTERAuto_ = forms::make<QLabel>(Frame3, "lbTERAuto"), 0, 1);
   gt->addWidget(new QLabel("Manuale", Frame3), 1, 0);
-  txtTERMan_ = forms::make<QLineEdit>(Frame3, "txtTERMan");
+  txtTERMan_ = forms::makeNumberBox(Frame3, "txtTERMan", forms::Cifre::Decimali);
   txtTERMan_->setAlignment(Qt::AlignRight);
-  forms::numberTyping(txtTERMan_);
   forms::whenEntered(txtTERMan_, [this] {
     if (!text::isNumeric(txtTERMan_->text())) txtTERMan_->setText("0,00");
   });
-  forms::selectAllOnFocus(txtTERMan_);
   forms::whenLeft(txtTERMan_, [this] {
     const QString t = text::trim(txtTERMan_->text());
     bool numero = false;

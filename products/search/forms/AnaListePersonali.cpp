@@ -61,9 +61,8 @@ AnaListePersonali::AnaListePersonali(QWidget* parent) : QWidget(parent, Qt::Wind
   dtpDataRif_ = forms::makeDateBox(Frame1, "dtpDataRif");
   ricerca->addWidget(dtpDataRif_);
   ricerca->addWidget(forms::make<QLabel>(Frame1, "lbVariazione", "Variazione prod. calcolata su ultime"));
-  txtNumero_ = forms::make<QLineEdit>(Frame1, "txtNumero");
+  txtNumero_ = forms::makeNumberBox(Frame1, "txtNumero", forms::Cifre::Intere);
   txtNumero_->setMaxLength(2);
-  forms::digitsTyping(txtNumero_);
   txtNumero_->setMaximumWidth(40);
   ricerca->addWidget(txtNumero_);
   ricerca->addWidget(forms::make<QLabel>(Frame1, "lbSettimane", "settimane"));

@@ -72,9 +72,8 @@ Fondi::Fondi(QWidget* parent) : QDialog(parent) {
   forms::chooseOnly(cbScelta_);
   optScelta0_ = forms::make<QRadioButton>(Frame1_, "optScelta_0", "Tutti");
   optScelta1_ = forms::make<QRadioButton>(Frame1_, "optScelta_1", "Ultimi");
-  txtNrUltimi_ = forms::make<QLineEdit>(Frame1_, "txtNrUltimi");
+  txtNrUltimi_ = forms::makeNumberBox(Frame1_, "txtNrUltimi", forms::Cifre::Intere);
   txtNrUltimi_->setMaximumWidth(txtNrUltimi_->fontMetrics().horizontalAdvance("000000") + 16);
-  forms::digitsTyping(txtNrUltimi_);
   lbdescData_ = forms::make<QLabel>(Frame1_, "lbdescData", "Con almeno un valore dopo il");
   dtpDataInVita_ = forms::makeDateBox(Frame1_, "dtpDataInVita");
   auto* ambito = new QHBoxLayout;

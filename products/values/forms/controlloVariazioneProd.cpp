@@ -67,7 +67,7 @@ controlloVariazioneProd::controlloVariazioneProd(QWidget* parent) : QWidget(pare
   auto* f4 = new QGridLayout(Frame4_);
   cbValute_ = forms::make<QComboBox>(Frame4_, "cbValute");
   cbTipo_ = forms::make<QComboBox>(Frame4_, "cbTipo");
-  txtNumeroValori_ = forms::make<QLineEdit>(Frame4_, "txtNumeroValori");
+  txtNumeroValori_ = forms::makeNumberBox(Frame4_, "txtNumeroValori", forms::Cifre::Decimali);
   cbVariazione_ = forms::make<QComboBox>(Frame4_, "cbVariazione");
   f4->addWidget(etichetta(Frame4_, "Label5", "Valuta"), 0, 0);
   f4->addWidget(cbValute_, 0, 1);
@@ -77,7 +77,6 @@ controlloVariazioneProd::controlloVariazioneProd(QWidget* parent) : QWidget(pare
   f4->addWidget(txtNumeroValori_, 0, 3);
   f4->addWidget(etichetta(Frame4_, "Label1", "Variazione da controllare >"), 1, 2);
   f4->addWidget(cbVariazione_, 1, 3);
-  forms::numberTyping(txtNumeroValori_);
   forms::chooseOnly(cbVariazione_);
   alto->addWidget(Frame4_, 3);
 
@@ -140,8 +139,7 @@ controlloVariazioneProd::controlloVariazioneProd(QWidget* parent) : QWidget(pare
   Frame3_ = forms::make<QGroupBox>(Frame1_, "Frame3", "Variazione singola");
   auto* f3 = new QGridLayout(Frame3_);
   lblData_ = etichetta(Frame3_, "lblData");
-  txtValore_ = forms::make<QLineEdit>(Frame3_, "txtValore");
-  forms::numberTyping(txtValore_);
+  txtValore_ = forms::makeNumberBox(Frame3_, "txtValore", forms::Cifre::Decimali);
   SSC_Memorizza_ = bottone(Frame3_, "SSC_Memorizza", "Memorizza");
   f3->addWidget(etichetta(Frame3_, "Label3", "Data"), 0, 0);
   f3->addWidget(lblData_, 0, 1);
