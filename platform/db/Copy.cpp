@@ -486,8 +486,7 @@ void copyConsistent(const QString& source, const QString& target, const CopyOpti
         if (esito != "ok") throw Error(err::kUnrecognisedFormat, "La copia di " + source + " è danneggiata: " + esito);
       }
     }
-    if (std::rename(QFile::encodeName(provisional).constData(), QFile::encodeName(target).constData()) != 0)
-      throw notWritten(target);
+    if (files::renameReplacing(provisional, target) != 0) throw notWritten(target);
   } catch (...) {
     QFile::remove(provisional);
     QFile::remove(provisional + "-journal");

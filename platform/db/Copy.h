@@ -62,7 +62,7 @@ namespace db {
 // room for it on the target's disk (3026), the copy read back damaged (3343, the check's first
 // line in the description).
 inline constexpr int kCopyNotWritten = 75;
-inline constexpr int kCopyNoRoom = 3026;
+inline constexpr int kCopyNoRoom = 3026;  // err::kDiskFull
 // copyWhole: another program holds the source's write locks, or the source changed during the
 // copy; the description says which, in words that follow the file's name ("è in uso da un
 // altro programma, che lo sta scrivendo").
