@@ -230,7 +230,8 @@ int copyPrivate(const QString& source, const QString& target, bool* reading) {
 
 int syncFolder(const QString& folder) {
   const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return errno;
+  // A folder this account may write but not read cannot be synced by it: nothing to do there.
+  if (fd < 0) return errno == EACCES ? 0 : errno;
   int error = 0;
   if (::fsync(fd) != 0 && errno != EINVAL) error = errno;
   ::close(fd);

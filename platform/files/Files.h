@@ -80,7 +80,8 @@ int copyPrivate(const QString& source, const QString& target, bool* reading = nu
 // cut may bring the old name back, or leave none.
 //
 // Puts the folder's own entries on the disk (fsync of the folder). 0, else the system's number
-// (a file system that cannot sync a folder, EINVAL, counts as done).
+// (a file system that cannot sync a folder, EINVAL, and a folder this account may not read
+// count as done).
 int syncFolder(const QString& folder);
 // Renames `from` over `to` in one step: an existing `to` is replaced, so that at every moment its
 // name gives the old file or the new one, never none. Then the folder of `to` (and of `from`,

@@ -107,8 +107,10 @@ TEST_F(Salvataggi, ASaveBesideAnotherOfTheProgramFolderStopsAndSaysSo) {
     EXPECT_EQ(s.riaperturaDb, 1) << c.nome;
     EXPECT_EQ(s.salvataggioEseguito, 0) << c.nome;
     EXPECT_FALSE(forms::loaded("seqsal")) << c.nome;
-    if (c.azione == 0) EXPECT_EQ(contenuto(backup::copiaLavoro()), "copia dell'altro salvataggio") << c.nome;
-    if (c.azione == 0) EXPECT_EQ(contenuto(database()), prima) << c.nome;
+    if (c.azione == 0) {  // the other save's work copy and the database it compacts left alone
+      EXPECT_EQ(contenuto(backup::copiaLavoro()), "copia dell'altro salvataggio") << c.nome;
+      EXPECT_EQ(contenuto(database()), prima) << c.nome;
+    }
     EXPECT_EQ(leggi(database(), "PRAGMA integrity_check").toString(), "ok") << c.nome;
     EXPECT_EQ(conta(database(), "nomi"), 30) << c.nome;
     EXPECT_EQ(contenuto(backup::copiaSalvata(0)), primaCopia) << c.nome;
@@ -138,11 +140,10 @@ TEST_F(Salvataggi, TwoSavesOfOneProgramFolderAtOnceAreBothWholeOrToldApart) {
       ASSERT_TRUE(s.waitForStarted());
     }
     for (QProcess& s : salvatori) ASSERT_TRUE(testsupport::leggiFino(s, "pronto").contains("pronto")) << giro;
+    // Both started at once: each word on its way before either is waited for.
     for (QProcess& s : salvatori) s.write("via\n");
-    for (QProcess& s : salvatori) {
-      s.closeWriteChannel();
-      ASSERT_TRUE(s.waitForFinished(60000)) << giro;
-    }
+    for (QProcess& s : salvatori) ASSERT_TRUE(s.waitForBytesWritten(10000)) << giro;
+    for (QProcess& s : salvatori) ASSERT_TRUE(s.waitForFinished(60000)) << giro;
     for (QProcess& s : salvatori) {
       const QString letto = QString::fromUtf8(s.readAll());
       QStringList messaggi;
