@@ -232,6 +232,7 @@ void copyPages(const Own& from, const Provisional& to, const QString& source, co
   const int rc = step != SQLITE_DONE ? step : finish;
   if ((rc & 0xff) == SQLITE_CORRUPT || (rc & 0xff) == SQLITE_NOTADB)
     throw Error(err::kUnrecognisedFormat, "La copia di " + source + " è danneggiata: " + sqlite3_errstr(rc));
+  if ((rc & 0xff) == SQLITE_FULL) throw Error(kCopyNoRoom, "Spazio su disco insufficiente per " + target);
   throw notWritten(target);
 }
 

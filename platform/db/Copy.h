@@ -74,8 +74,8 @@ struct CopyOptions {
 };
 
 // Throws db::Error: the engine's numbers for the source (3024 missing, 3343 not a database,
-// 3186-3189 held by a writer past the busy timeout), kCopyNotWritten, or 3343 for a damaged
-// copy. On any failure the target is left as it was.
+// 3186-3189 held by a writer past the busy timeout), kCopyNoRoom, kCopyNotWritten, or 3343 for a
+// damaged copy. On any failure the target is left as it was.
 void copyConsistent(const QString& source, const QString& target, const CopyOptions& options = {});
 
 // What copyWhole saw of the source and the files beside it (see above): two copies of the same

@@ -8,6 +8,7 @@
 #include "backup/Salvataggio.h"
 #include "tests/backup/Fixture.h"
 #include "tests/support/DiscoFinto.h"
+#include "tests/support/Presenze.h"
 
 using namespace backuptest;
 using testsupport::Contains;
@@ -55,6 +56,7 @@ struct SenzaSpazio {
   const char* servono;   // the file whose size the write needed: "lavoro", "database", "lista"
   bool termina;          // the program ends after the message
   const char* marcatore;  // the running marker afterwards ("X": left as the start wrote it)
+  bool altriAlLavoro = false;  // another workstation at work: the save copies the file (answered Yes)
 };
 
 void PrintTo(const SenzaSpazio& c, std::ostream* os) { *os << c.nome; }
@@ -99,7 +101,10 @@ TEST_P(Spazio, ASaveWithNoRoomSaysSoAndKeepsEveryCopy) {
   Passo passo([&](const char* p) {
     if (!c.dalPrincipio && QByteArray(p) == "scritta") riempi();
   });
+  const testsupport::PresenzaAltrui altro(database(), "999");
+  if (c.altriAlLavoro) esegui(database(), "INSERT INTO terminali (nuterm, descr, accspe) VALUES ('999', 'Altro', 1)");
   ScriptedPrompter p;
+  if (c.altriAlLavoro) p.expectMsgBox(Contains("Altri utenti lavorano col Dbase."), ui::vbYes);
   p.answerTheRestWith(ui::vbNo);
   backup::savedb();
   disco.reset();
@@ -110,8 +115,8 @@ TEST_P(Spazio, ASaveWithNoRoomSaysSoAndKeepsEveryCopy) {
   QStringList restano;
   for (int slot = 0; slot < 3; ++slot)
     if (QFileInfo::exists(backup::copiaSalvata(slot))) restano << backup::copiaSalvata(slot);
-  ASSERT_EQ(p.log().size(), 1) << p.log().join("\n").toStdString();
-  EXPECT_EQ(p.log().first().toStdString(), ("msgBox: Spazio insufficiente nella cartella " + cartella + ": servono " +
+  ASSERT_EQ(p.log().size(), c.altriAlLavoro ? 2 : 1) << p.log().join("\n").toStdString();
+  EXPECT_EQ(p.log().last().toStdString(), ("msgBox: Spazio insufficiente nella cartella " + cartella + ": servono " +
                                  QString::number(mb) + " MB, liberi 0 MB.\r" + c.nonFatto +
                                  "\rIl database in uso è intero.\rRestano le copie salvate:\r" + restano.join("\r"))
                                             .toStdString());
@@ -138,6 +143,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         SenzaSpazio{"SaveFolder", "salvo", true, "Il salvataggio non è stato fatto.", "lavoro", true, "N"},
         SenzaSpazio{"WorkCopiesFolder", "DbBrixo", true, "Il salvataggio non è stato fatto.", "database", true, "X"},
+        SenzaSpazio{"WorkCopiesFolderWhileOthersWork", "DbBrixo", true, "Il salvataggio non è stato fatto.", "database",
+                    true, "X", true},
         SenzaSpazio{"DataFolderWhileCompactingInPlace", "dati", true, "Il salvataggio non è stato fatto.", "database",
                     true, "X"},
         SenzaSpazio{"ListOfSavesFolder", "lista", false,
