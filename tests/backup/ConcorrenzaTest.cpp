@@ -28,24 +28,6 @@ struct DopoBlocco {
   ~DopoBlocco() { files::setAfterBlock(nullptr); }
 };
 
-// Each saved copy, whole: the number of names it holds; "-" when missing, "rotta" when it is
-// no whole database.
-QStringList salvate() {
-  QStringList out;
-  for (int slot = 0; slot < 3; ++slot) {
-    const QString f = backup::copiaSalvata(slot);
-    QString esito = QFileInfo::exists(f) ? "rotta" : "-";
-    try {
-      db::Connection cn = db::open("salvata", f, {.readOnly = true});
-      if (cn.scalar("PRAGMA integrity_check").toString() == "ok") esito = cn.scalar("SELECT COUNT(*) FROM nomi").toString();
-    } catch (const db::Error&) {
-    }
-    db::close("salvata");
-    out << esito;
-  }
-  return out;
-}
-
 }  // namespace
 
 // What another save does to the copies, seen from this one: the lock of the folder's copies
@@ -53,10 +35,7 @@ QStringList salvate() {
 // while it is copied into the save folder. Each time the save says so and stops: the saved
 // copies, the other save's work copy and the database in use stay as they were.
 TEST_F(Salvataggi, ASaveBesideAnotherOfTheProgramFolderStopsAndSaysSo) {
-  ScriptedPrompter primo;
-  backup::savedb();  // a first save: a newest copy and the list of saves
-  forms::unload("seqsal");
-  ASSERT_EQ(shell::state().salvataggioEseguito, 1);
+  salva();  // a first save: a newest copy and the list of saves
   const QByteArray primaCopia = contenuto(backup::copiaSalvata(0));
   const QByteArray lista = contenuto(backup::listaSalvataggi());
   const QString altra = backup::copiaLavoro() + ".altra";  // another save's compacted copy
@@ -162,8 +141,9 @@ TEST_F(Salvataggi, TwoSavesOfOneProgramFolderAtOnceAreBothWholeOrToldApart) {
     }
     EXPECT_EQ(leggi(database(), "PRAGMA integrity_check").toString(), "ok") << giro;
     EXPECT_EQ(conta(database(), "Noteport"), 1500) << giro;
-    for (const QString& c : salvate()) EXPECT_TRUE(c == "30" || c == "-") << giro << ": " << c.toStdString();
-    EXPECT_EQ(salvate().first(), "30") << giro;
+    const QStringList nomi = salvate("SELECT COUNT(*) FROM nomi");
+    for (const QString& c : nomi) EXPECT_TRUE(c == "30" || c == "-") << giro << ": " << c.toStdString();
+    EXPECT_EQ(nomi.first(), "30") << giro;
   }
   EXPECT_GE(salvati, 12);  // at least one save a round
   EXPECT_EQ(salvati + detti, 24);

@@ -71,13 +71,7 @@ TEST_P(Spazio, ASaveWithNoRoomSaysSoAndKeepsEveryCopy) {
     ~Ora() { shell::impostaAdesso(QTime()); }
   } ora;
   shell::impostaAdesso(QTime(10, 0));
-  for (const char* n : {"S1", "S2"}) {
-    principale().exec("UPDATE Accesso SET nome = ? WHERE cod = 1", {QString(n)});
-    ScriptedPrompter p;
-    backup::savedb();
-    forms::unload("seqsal");
-    ASSERT_EQ(shell::state().salvataggioEseguito, 1);
-  }
+  for (const char* n : {"S1", "S2"}) ASSERT_NO_FATAL_FAILURE(salva(n));
   principale().exec("UPDATE Accesso SET nome = 'S3' WHERE cod = 1");
   shell::impostaAdesso(QTime(10, 5));
   const QString salvo = QFileInfo(backup::copiaSalvata(0)).absolutePath();
@@ -155,12 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
 // and records no save: the list of saves keeps the last one that was made.
 TEST_F(Salvataggi, ASaveThatFailsWritingItsCopyRecordsNoSave) {
   if (!testsupport::conDiscoFinto()) return;
-  {
-    ScriptedPrompter p;
-    backup::savedb();
-    forms::unload("seqsal");
-    ASSERT_EQ(shell::state().salvataggioEseguito, 1);
-  }
+  ASSERT_NO_FATAL_FAILURE(salva());
   const QString lista = backup::listaSalvataggi();
   const QString riga = "SELECT giorno || ' ' || Ora FROM Termsalv";
   const QString salvato = leggi(lista, riga).toString();
@@ -184,12 +173,7 @@ TEST_F(Salvataggi, ASaveThatFailsWritingItsCopyRecordsNoSave) {
 // by a sync of its folder, all before the save is said done.
 TEST_F(Salvataggi, EveryRenameOfASaveIsOnTheDiskBeforeItIsSaid) {
   if (!testsupport::conDiscoFinto()) return;
-  {
-    ScriptedPrompter p;
-    backup::savedb();
-    forms::unload("seqsal");
-    ASSERT_EQ(shell::state().salvataggioEseguito, 1);
-  }
+  ASSERT_NO_FATAL_FAILURE(salva());
   const QString registro = QDir(inst().root()).filePath("registro");
   const DiscoFinto disco({.registro = registro});
   QStringList visto;

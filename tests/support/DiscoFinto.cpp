@@ -143,6 +143,17 @@ ssize_t spazio(int fd, size_t n, off_t dove) {
   return entra < static_cast<long long>(n) ? static_cast<ssize_t>(entra) : static_cast<ssize_t>(n);
 }
 
+// A write of `n` bytes at `dove` made through `scrivi` with what fits; ENOSPC when nothing does.
+template <typename Scrivi>
+ssize_t nelDisco(int fd, size_t n, off_t dove, Scrivi scrivi) {
+  const ssize_t entra = spazio(fd, n, dove);
+  if (entra == 0 && n > 0) {
+    errno = ENOSPC;
+    return -1;
+  }
+  return scrivi(static_cast<size_t>(entra));
+}
+
 bool negato(int dirfd, const char* nome, int flags) {
   const char* n = std::getenv("BRIXO_DISCO_NEGATO");
   if (!n || std::strcmp(n, "1") != 0) return false;
@@ -169,32 +180,17 @@ extern "C" {
 
 ssize_t write(int fd, const void* buf, size_t n) {
   static const Write vero = vera<Write>("write");
-  const ssize_t entra = spazio(fd, n, -1);
-  if (entra == 0 && n > 0) {
-    errno = ENOSPC;
-    return -1;
-  }
-  return vero(fd, buf, static_cast<size_t>(entra));
+  return nelDisco(fd, n, -1, [&](size_t k) { return vero(fd, buf, k); });
 }
 
 ssize_t pwrite(int fd, const void* buf, size_t n, off_t dove) {
   static const Pwrite vero = vera<Pwrite>("pwrite");
-  const ssize_t entra = spazio(fd, n, dove);
-  if (entra == 0 && n > 0) {
-    errno = ENOSPC;
-    return -1;
-  }
-  return vero(fd, buf, static_cast<size_t>(entra), dove);
+  return nelDisco(fd, n, dove, [&](size_t k) { return vero(fd, buf, k, dove); });
 }
 
 ssize_t pwrite64(int fd, const void* buf, size_t n, off_t dove) {
   static const Pwrite vero = vera<Pwrite>("pwrite64");
-  const ssize_t entra = spazio(fd, n, dove);
-  if (entra == 0 && n > 0) {
-    errno = ENOSPC;
-    return -1;
-  }
-  return vero(fd, buf, static_cast<size_t>(entra), dove);
+  return nelDisco(fd, n, dove, [&](size_t k) { return vero(fd, buf, k, dove); });
 }
 
 #define BRIXO_APRI(nome)                                              \
