@@ -85,7 +85,7 @@ bool stessoFile(const QString& a, const QString& b) {
 }
 
 QString messaggioAltroSalvataggio() {
-  return "Un altro salvataggio è in corso nella cartella del programma " + shell::state().percorsoProgramma +
+  return "Un altro salvataggio è in corso nella cartella del programma " + QDir::cleanPath(shell::state().percorsoProgramma) +
          ".\rQuesto salvataggio si è fermato: il database in uso è intero e le copie salvate sono come prima."
          "\rSalvare di nuovo quando l'altro sarà finito.";
 }

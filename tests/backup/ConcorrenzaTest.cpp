@@ -76,7 +76,7 @@ TEST_F(Salvataggi, ASaveBesideAnotherOfTheProgramFolderStopsAndSaysSo) {
       unaVolta(QByteArray(c.passo) == "blocco" && scritto == backup::copiaInScrittura());
     });
     ScriptedPrompter p;
-    p.expectMsgBox(Contains(kAltroSalvataggio + shell::state().percorsoProgramma +
+    p.expectMsgBox(Contains(kAltroSalvataggio + inst().programFolder() +
                             ".\rQuesto salvataggio si è fermato: il database in uso è intero e le copie salvate sono "
                             "come prima."));
     backup::savedb();
