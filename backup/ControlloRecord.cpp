@@ -101,13 +101,22 @@ QStringList righeRapporto(const ControlloRecord& c, std::vector<bool>* rosse) {
   return righe;
 }
 
-Verdetto rip_copia() {
+Verdetto rip_copia(const Impronta& copia) {
   BackupState& b = state();
+  const auto altroSalvataggio = [&] {
+    ui::setHourglass(false);
+    ui::msgBox(messaggioAltroSalvataggio(), ui::vbExclamation);
+    return Verdetto::AltroSalvataggio;
+  };
+  // Counts of another save's copy, or of none, say nothing of this one.
+  const auto cambiata = [&] { return improntaDi(copiaLavoro()) != copia; };
+  if (!copia.presente || cambiata()) return altroSalvataggio();
   ui::setHourglass(true);
   ControlloRecord esito;
   try {
     esito = contaRecord(shell::state().percorsoDbBrixo, copiaLavoro());
   } catch (const db::Error& e) {
+    if (cambiata()) return altroSalvataggio();
     ui::setHourglass(false);
     if (fileOccupato(e)) {
       ui::msgBox("Altri utenti lavorano col Dbase. Impossibile operare");
@@ -118,6 +127,7 @@ Verdetto rip_copia() {
     shell::endProgram();
     return Verdetto::Terminato;
   }
+  if (cambiata()) return altroSalvataggio();
   ui::setHourglass(false);
   b.perditaRecord = esito.perdita() ? 1 : 0;
   if (b.perditaRecord == 0) return Verdetto::Superato;

@@ -14,6 +14,8 @@
 #include <QStringList>
 #include <vector>
 
+#include "backup/Copie.h"
+
 namespace backup {
 
 struct ConteggioTabella {
@@ -57,6 +59,9 @@ enum class Verdetto {
   Perdita,         // perditaRecord 1: the save reports the loss and ends the program
   NonControllato,  // a file was held by another workstation: the save stops, nothing replaced
   Terminato,       // an unrecoverable error was shown and the program has ended
+  // The work copy vanished or changed under the check (another save of the program folder):
+  // said with messaggioAltroSalvataggio; the save stops, nothing replaced.
+  AltroSalvataggio,
 };
 
 // Diffrec3's answers (QDialog results): "Forza" ends it with kRapportoForzato, anything else
@@ -65,10 +70,12 @@ inline constexpr int kRapportoChiuso = 0;
 inline constexpr int kRapportoForzato = 2;
 
 // The check the save runs between the compaction and the copies: the file named by
-// percorsoDbBrixo against the work copy. Leaves its verdict in perditaRecord too. A file held
-// by another workstation shows "Altri utenti lavorano col Dbase. Impossibile operare"; any
-// other failure shows its number and " Errore in rip_copia() non recuperabile nel Dbase.
-// Riparti dall'ultimo Dbase salvato" and ends the program (without the clean-end marker).
-Verdetto rip_copia();
+// percorsoDbBrixo against the work copy, which must be `copia`, the one the save made, before
+// and after the counts (else AltroSalvataggio, whatever the counts or the failure). Leaves its
+// verdict in perditaRecord too. A file held by another workstation shows "Altri utenti lavorano
+// col Dbase. Impossibile operare"; any other failure shows its number and " Errore in
+// rip_copia() non recuperabile nel Dbase. Riparti dall'ultimo Dbase salvato" and ends the
+// program (without the clean-end marker).
+Verdetto rip_copia(const Impronta& copia);
 
 }  // namespace backup

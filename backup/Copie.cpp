@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <cerrno>
+#include <sys/stat.h>
 
 #include "platform/db/Messaggi.h"
 #include "platform/files/Files.h"
@@ -29,6 +31,8 @@ QString copiaSalvata(int slot) {
 }
 
 QString copiaInScrittura() { return nelProgramma(shell::Cartella::Salvataggi, "dbBrixo.mdb.nuovo"); }
+QString secondoNomeInRotazione() { return nelProgramma(shell::Cartella::Salvataggi, "dbBrixo.mdb.ruota"); }
+QString bloccoSalvataggio() { return nelProgramma(shell::Cartella::CopieLavoro, "salvataggio.blocco"); }
 
 QString listaSalvataggi() { return QDir(text::trim(shell::state().percorsoDati)).filePath("dblista.mdb"); }
 QString databaseDati() { return QDir(shell::state().percorsoDati).filePath("dbBrixo.mdb"); }
@@ -68,13 +72,35 @@ void ordinaRighe(std::vector<QStringList>& righe, int colonna, bool crescente) {
   });
 }
 
+Impronta improntaDi(const QString& percorso) {
+  struct stat st {};
+  if (::stat(QFile::encodeName(percorso).constData(), &st) != 0) return {};
+  return {true, static_cast<quint64>(st.st_dev), static_cast<quint64>(st.st_ino), static_cast<qint64>(st.st_size),
+          static_cast<qint64>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+}
+
+bool stessoFile(const QString& a, const QString& b) {
+  const Impronta x = improntaDi(a), y = improntaDi(b);
+  return x.presente && y.presente && x.dispositivo == y.dispositivo && x.nodo == y.nodo;
+}
+
+QString messaggioAltroSalvataggio() {
+  return "Un altro salvataggio è in corso nella cartella del programma " + QDir::cleanPath(shell::state().percorsoProgramma) +
+         ".\rQuesto salvataggio si è fermato: il database in uso è intero e le copie salvate sono come prima."
+         "\rSalvare di nuovo quando l'altro sarà finito.";
+}
+
 Connessione::Connessione(const QString& nome, const QString& percorso, bool soloLettura)
     : cn_(db::open("backup-" + nome, percorso,
                    {.password = settings::text(settings::kDatabasePassword), .readOnly = soloLettura})) {}
 
 Connessione::~Connessione() { db::close(cn_.name()); }
 
-db::Error erroreFile(const QString& percorso) {
+db::Error erroreFile(const QString& percorso, int sistema) {
+  if (sistema == ENOSPC || sistema == EDQUOT)
+    return db::Error(db::err::kDiskFull, "Spazio su disco insufficiente per " + percorso);
+  if (sistema == EACCES || sistema == EPERM || sistema == EROFS)
+    return db::Error(kPermessoNegato, "Permesso negato: " + percorso);
   const QFileInfo fi(percorso);
   if (!fi.absoluteDir().exists())
     return db::Error(kPercorsoMancante, "Impossibile trovare il percorso " + fi.absolutePath());
@@ -90,7 +116,7 @@ void rimuovi(const QString& percorso) {
 }
 
 void copiaPrivata(const QString& origine, const QString& destinazione) {
-  if (!files::copyReplacing(origine, destinazione, true)) throw erroreFile(destinazione);
+  if (!files::copyReplacing(origine, destinazione, true)) throw erroreFile(destinazione, errno);
 }
 
 void creaVuotoPrivato(const QString& percorso) {

@@ -4,10 +4,14 @@
 //
 //   <program>/DbBrixo/NonServe.mdb  the work copy: the compacted database of the last save
 //   <program>/DbBrixo/dbxxxx.mdb    the temporary copy of a save made while others work
+//   <program>/DbBrixo/salvataggio.blocco  locked by the save that is running (never written):
+//                                   one save at a time works on the copies of a program folder
 //   <program>/salvo/dbBrixo.mdb     the newest saved copy; dbBrixo1.mdb and dbBrixo2.mdb the
 //                                   two before it (slots 1 and 2), private to the workstation
 //   <program>/salvo/dbBrixo.mdb.nuovo  the newest saved copy while it is written and read back,
 //                                   before it takes its name
+//   <program>/salvo/dbBrixo.mdb.ruota  a second name of the newest saved copy while the rotation
+//                                   puts it into its slot
 //   <data>/dblista.mdb              the list of saves, shared by every workstation
 #include <QDateTime>
 #include <QString>
@@ -22,6 +26,8 @@ QString copiaLavoro();
 QString copiaTemporanea();
 QString copiaSalvata(int slot = 0);  // 0 the newest, 1 and 2 the older ones
 QString copiaInScrittura();
+QString secondoNomeInRotazione();
+QString bloccoSalvataggio();
 QString listaSalvataggi();
 // The main database of the data folder in use.
 QString databaseDati();
@@ -46,6 +52,22 @@ std::vector<QStringList> righeCopie(bool conCopiaLavoro = true);
 // Sorts rows on one column as texts, ascending or descending, equal texts keeping their order.
 void ordinaRighe(std::vector<QStringList>& righe, int colonna, bool crescente);
 
+// What tells a file from another put under its name: a work copy that another save removed or
+// wrote anew since this save made it is no longer the same.
+struct Impronta {
+  bool presente = false;
+  quint64 dispositivo = 0, nodo = 0;
+  qint64 dimensione = 0, modificata = 0;  // modificata: nanoseconds since 1970
+  bool operator==(const Impronta&) const = default;
+};
+Impronta improntaDi(const QString& percorso);
+// Two names of one file (a name and its hard link).
+bool stessoFile(const QString& a, const QString& b);
+
+// What a save says when its work copy vanished or changed under it, or when it finds the copies
+// of the program folder locked by another save: it stops with the saved copies as they were.
+QString messaggioAltroSalvataggio();
+
 // A connection of the subsystem's own on a database file (with the installation's database
 // password), closed when it goes out of scope. Throws db::Error as db::open.
 class Connessione {
@@ -61,15 +83,17 @@ class Connessione {
 };
 
 // File failures carry the numbers the save tells apart: 70 (permission denied), 76 (the
-// folder is missing), 75 (any other failure to reach the file).
+// folder is missing), 75 (any other failure to reach the file), 3026 (no room on the disk,
+// db::err::kDiskFull). `sistema`, the system's number of the failure when it is known, decides
+// (ENOSPC and EDQUOT: 3026; EACCES, EPERM, EROFS: 70); else the file and its folder are looked at.
 inline constexpr int kPermessoNegato = 70;
 inline constexpr int kErroreAccesso = 75;
 inline constexpr int kPercorsoMancante = 76;
-db::Error erroreFile(const QString& percorso);
+db::Error erroreFile(const QString& percorso, int sistema = 0);
 // Removes the file when it is there; throws erroreFile when it stays.
 void rimuovi(const QString& percorso);
 // Copies through a temporary file and a rename, the copy private whatever the old file was;
-// throws erroreFile on the target when it fails.
+// throws erroreFile on the target, with the system's reason, when it fails.
 void copiaPrivata(const QString& origine, const QString& destinazione);
 // Makes an empty private file, for a compaction to write into; throws erroreFile when it
 // cannot or the file is there already.

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "backup/Copie.h"
+#include "backup/Spazio.h"
 #include "platform/db/Copy.h"
 #include "platform/db/OpenLock.h"
 #include "platform/files/Files.h"
@@ -39,15 +40,16 @@ QString giornaleDi(const QString& file) { return file + "-journal"; }
 
 bool esiste(const QString& file) { return QFileInfo::exists(file); }
 
-Sostituzione spazioInsufficiente(const QString& file);
+Sostituzione spazioMancante(const QString& file, qint64 servono);
 
 std::filesystem::path percorso(const QString& file) { return QFile::encodeName(file).toStdString(); }
 QString nomeDi(const std::filesystem::path& p) { return QFile::decodeName(p.c_str()); }
 
+// What follows goes by where the files are: a rename done whose folder could not be synced is done.
 bool rinomina(const QString& da, const QString& a) {
-  std::error_code ec;
-  std::filesystem::rename(percorso(da), percorso(a), ec);
-  return !ec;
+  bool spostato = false;
+  files::renameReplacing(da, a, &spostato);
+  return spostato;
 }
 
 // Every file whose name begins with the file's name and `suffisso` (the file itself and the
@@ -132,7 +134,7 @@ Sostituzione mettiDaParte(const QString& database) {
   std::filesystem::create_hard_link(percorso(database), percorso(precedente), ec);
   if (ec) {
     if (const int errore = files::copyPrivate(database, precedente); errore == ENOSPC || errore == EDQUOT)
-      return spazioInsufficiente(database);
+      return spazioMancante(database, QFileInfo(database).size());
     else if (errore != 0)
       return {EsitoSostituzione::CopiaNonRiuscita};
   }
@@ -320,10 +322,11 @@ QString conserva(const QString& file, QString nome = {},
   return conservato;
 }
 
-// No room for a copy beside `file`: the folder, and the replaced databases kept there, which
-// the user may remove.
-Sostituzione spazioInsufficiente(const QString& file) {
+// No room for a copy of `servono` bytes beside `file`: the folder, and the replaced databases
+// kept there, which the user may remove.
+Sostituzione spazioMancante(const QString& file, qint64 servono) {
   Sostituzione s{EsitoSostituzione::SpazioInsufficiente, {}, QFileInfo(file).absolutePath()};
+  s.servono = servono;
   for (const Sostituito& k : sostituiti(file)) s.rimovibili << k.percorso;
   return s;
 }
@@ -335,7 +338,7 @@ Sostituzione copiaIntera(const QString& scelta, const QString& file, db::SourceS
     stato = db::copyWhole(scelta, nuovoDi(file));
   } catch (const db::Error& e) {
     if (e.number() == db::kCopySourceInUse) return {EsitoSostituzione::CopiaInUso, {}, e.description()};
-    if (e.number() == db::kCopyNoRoom) return spazioInsufficiente(file);
+    if (e.number() == db::kCopyNoRoom) return spazioMancante(file, QFileInfo(scelta).size());
     if (e.number() == db::err::kFileNotFound) return {EsitoSostituzione::CopiaIllegibile, {}, e.description()};
     if (e.number() == db::kCopyNotWritten) return {EsitoSostituzione::CopiaNonRiuscita};
     return {EsitoSostituzione::CopiaIllegibile};
@@ -563,8 +566,8 @@ QString messaggioSostituzione(const Sostituzione& s, const QString& scelta) {
     case EsitoSostituzione::CopiaNonRiuscita:
       return "Copia del database scelto nella cartella dei dati non riuscita." + nonSostituito;
     case EsitoSostituzione::SpazioInsufficiente:
-      return "Copia del database scelto nella cartella dei dati non riuscita: spazio su disco insufficiente in " +
-             s.dettaglio + "." +
+      return "Copia del database scelto nella cartella dei dati non riuscita.\r" +
+             spazioInsufficiente(s.dettaglio, s.servono) + "." +
              (s.rimovibili.isEmpty()
                   ? QString()
                   : "\rSi possono togliere i database sostituiti conservati:\r" + s.rimovibili.join("\r")) +

@@ -111,8 +111,10 @@ struct Sostituzione {
   QString dettaglio = {};
   // Sostituito: where the database that was replaced is kept (empty: there was none).
   QString conservato = {};
-  // SpazioInsufficiente: the replaced databases kept in the folder, oldest first.
+  // SpazioInsufficiente: the replaced databases kept in the folder, oldest first, and the room
+  // the copy needed, in bytes.
   QStringList rimovibili = {};
+  qint64 servono = 0;
 };
 
 // A database as the question before a restore shows it.

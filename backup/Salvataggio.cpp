@@ -5,12 +5,14 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
-#include <cstdio>
+#include <cerrno>
+#include <unistd.h>
 
 #include "backup/ControlloIndici.h"
 #include "backup/ControlloRecord.h"
 #include "backup/Copie.h"
 #include "backup/ListaSalvataggi.h"
+#include "backup/Spazio.h"
 #include "backup/State.h"
 #include "platform/db/Copy.h"
 #include "platform/files/Files.h"
@@ -29,6 +31,15 @@ namespace backup {
 namespace {
 
 std::function<void(const QString&)> g_dopoCompattamento;
+std::function<void(const char*)> g_passo;
+
+void passo(const char* nome) {
+  if (g_passo) g_passo(nome);
+}
+
+// The work copy vanished or changed under the save, the provisional copy too: another save of
+// the program folder is at work on them.
+struct AltroSalvataggio {};
 
 // ---- the progress form -------------------------------------------------------------------------
 
@@ -64,6 +75,30 @@ void nonRecuperabile(const char* procedura, const db::Error& e) {
   termina(false);
 }
 
+// The saved copies there are, for the messages that say what stays.
+QString copieConservate() {
+  QStringList copie;
+  for (int slot = 0; slot < 3; ++slot)
+    if (QFileInfo(copiaSalvata(slot)).isFile()) copie << copiaSalvata(slot);
+  return copie.isEmpty() ? QString("\rNon c'è ancora nessuna copia salvata.")
+                         : "\rRestano le copie salvate:\r" + copie.join("\r");
+}
+
+// A write of the save found no room on the disk of `cartella`: the message says so, what was
+// not done, that the database in use is whole and the saved copies that stay. What follows is
+// the caller's.
+void mancaSpazio(const QString& cartella, qint64 servono, const char* nonFatto) {
+  ui::setHourglass(false);
+  ui::msgBox(spazioInsufficiente(cartella, servono) + ".\r" + nonFatto + "\rIl database in uso è intero." +
+                 copieConservate(),
+             ui::vbExclamation);
+}
+
+const char* const kNonSalvato = "Il salvataggio non è stato fatto.";
+
+QString cartellaDi(const QString& file) { return QFileInfo(file).absolutePath(); }
+qint64 dimensione(const QString& file) { return QFileInfo(file).size(); }
+
 void erroreRicercaTabelle(const db::Error& e) {
   ui::setHourglass(false);
   ui::msgBox("Errore ricerca tabelle " + QString::number(e.number()));
@@ -83,6 +118,12 @@ void fermaSenzaSalvare() {
   ui::setHourglass(false);
 }
 
+void altroSalvataggio() {
+  ui::setHourglass(false);
+  ui::msgBox(messaggioAltroSalvataggio(), ui::vbExclamation);
+  fermaSenzaSalvare();
+}
+
 void altriUtenti() {
   const int r = ui::msgBox("Altri utenti lavorano col Dbase. \rHai autorizzato un salvataggio con i files in "
                            "elaborazione\rProseguo ?",
@@ -99,6 +140,7 @@ void altriUtenti() {
 
 // The rotation; false when it failed, the program then ended.
 bool ruota(QStringList& tolti) {
+  passo("scritta");
   try {
     tolti += ruotaCopie();
     return true;
@@ -111,7 +153,8 @@ bool ruota(QStringList& tolti) {
 }
 
 // A failure while the newest copy is written, read or the main database opened again: a copy
-// held elsewhere (permission denied) lets the save go on without it; any other ends the program.
+// held elsewhere (permission denied) lets the save go on without it; any other ends the program,
+// no room on the save folder's disk said as such.
 bool erroreConservazione(const db::Error& e) {
   if (e.number() == kPermessoNegato) {
     ui::msgBox("Altri utenti lavorano col Dbase. Impossibile salvare");
@@ -119,7 +162,8 @@ bool erroreConservazione(const db::Error& e) {
     return true;
   }
   ui::setHourglass(false);
-  ui::msgBox("Errore nel salvataggio dbBrixo " + QString::number(e.number()));
+  if (senzaSpazio(e)) mancaSpazio(cartellaDi(copiaSalvata(0)), dimensione(copiaLavoro()), kNonSalvato);
+  else ui::msgBox("Errore nel salvataggio dbBrixo " + QString::number(e.number()));
   termina(true);
   return false;
 }
@@ -132,41 +176,52 @@ QString togli(const QString& file, const char* perche) {
   return riga;
 }
 
-// The newest copy written under its provisional name and read back whole; a provisional copy a
-// save cut short left there is removed first. Throws db::Error, the provisional copy removed.
-void scriviCopiaNuova(QStringList& tolti) {
+// The newest copy written under its provisional name from the work copy `lavoro` and read back
+// whole; a provisional copy a save cut short left there is removed first. Throws db::Error, or
+// AltroSalvataggio when the work copy changed meanwhile, the provisional copy removed.
+void scriviCopiaNuova(const Impronta& lavoro, QStringList& tolti) {
   const QString provvisoria = copiaInScrittura();
   if (QFileInfo::exists(provvisoria)) {
     rimuovi(provvisoria);
     tolti << togli(provvisoria, "lasciato da un salvataggio interrotto");
   }
+  if (improntaDi(copiaLavoro()) != lavoro) throw AltroSalvataggio{};
   bool lettura = false;
   if (const int errore = files::copyPrivate(copiaLavoro(), provvisoria, &lettura); errore != 0)
-    throw erroreFile(lettura ? copiaLavoro() : provvisoria);
-  if (!copiaIntera(provvisoria, true)) {
+    throw erroreFile(lettura ? copiaLavoro() : provvisoria, errore);
+  if (improntaDi(copiaLavoro()) != lavoro) {
+    QFile::remove(provvisoria);
+    throw AltroSalvataggio{};
+  }
+  if (statoCopia(provvisoria) != StatoCopia::Intera) {
     QFile::remove(provvisoria);
     throw db::Error(db::err::kUnrecognisedFormat, "La copia " + provvisoria + " non si rilegge intera");
   }
 }
 
 // The newest copy, written and read back, then the rotation, and the copy renamed into its
-// place; the version it holds. False when the program ended.
-bool conservaCopia(RigaSalvataggio& riga, QStringList& tolti) {
+// place, on the disk; the version it holds. False when the save stopped or the program ended.
+bool conservaCopia(const Impronta& lavoro, RigaSalvataggio& riga, QStringList& tolti) {
   shell::ShellState& s = shell::state();
   const QString nuova = copiaSalvata(0), provvisoria = copiaInScrittura();
   try {
-    scriviCopiaNuova(tolti);
+    scriviCopiaNuova(lavoro, tolti);
   } catch (const db::Error& e) {
     return erroreConservazione(e);
+  } catch (const AltroSalvataggio&) {
+    altroSalvataggio();
+    return false;
   }
   if (!ruota(tolti)) {
     QFile::remove(provvisoria);
     return false;
   }
   try {
-    if (std::rename(QFile::encodeName(provvisoria).constData(), QFile::encodeName(nuova).constData()) != 0) {
-      QFile::remove(provvisoria);
-      throw erroreFile(nuova);
+    bool spostata = false;
+    if (const int errore = files::renameReplacing(provvisoria, nuova, &spostata); errore != 0) {
+      if (!spostata && errore == ENOENT) throw AltroSalvataggio{};
+      if (!spostata) QFile::remove(provvisoria);
+      throw erroreFile(nuova, errore);
     }
     s.salvataggioEseguito = 1;
     s.percorsoSalvataggio = nuova;
@@ -177,17 +232,22 @@ bool conservaCopia(RigaSalvataggio& riga, QStringList& tolti) {
     }
   } catch (const db::Error& e) {
     return erroreConservazione(e);
+  } catch (const AltroSalvataggio&) {
+    altroSalvataggio();
+    return false;
   }
   return true;
 }
 
-// The newest saved copy and the rotation, the main database opened again and the workstation's
-// row of the list of saves.
-void conserva(const char* tipoSalvataggio) {
+const char* const kNonInLista = "La copia è salvata, ma la lista dei salvataggi non è stata aggiornata.";
+
+// The newest saved copy and the rotation, the main database opened again and, once the newest
+// copy is in place and whole, the workstation's row of the list of saves.
+void conserva(const Impronta& lavoro, const char* tipoSalvataggio) {
   shell::ShellState& s = shell::state();
   RigaSalvataggio riga{s.codTerminale, s.descrTerminale, {}, {}, {}, tipoSalvataggio};
   QStringList tolti;
-  const bool continua = conservaCopia(riga, tolti);
+  const bool continua = conservaCopia(lavoro, riga, tolti);
   if (!tolti.isEmpty()) s.notaSalvataggio = "\rTolti dalla cartella dei salvataggi: " + tolti.join("; ");
   if (!continua) return;
   try {
@@ -197,22 +257,35 @@ void conserva(const char* tipoSalvataggio) {
     if (!erroreConservazione(e)) return;
   }
   ui::setHourglass(false);
+  // A save whose copy was not written records nothing.
+  if (s.salvataggioEseguito != 1) return;
 
+  const QString lista = listaSalvataggi();
   try {
     crea_dblista();
   } catch (const db::Error& e) {
+    if (senzaSpazio(e)) {
+      mancaSpazio(cartellaDi(lista), 0, kNonInLista);
+      termina(false);
+      return;
+    }
     if (e.number() != schema::kDatabaseExists) {
       ui::msgBox(QString::number(e.number()));
       termina(false);
       return;
     }
   }
-  const QString lista = listaSalvataggi();
   try {
     riga.quando = shell::istante();
     scriviRigaSalvataggio(lista, riga);
   } catch (const db::Error& e) {
     if (e.number() == db::err::kTableNotFound) return;
+    // A list that cannot grow is no damaged list: nothing of it is dropped.
+    if (senzaSpazio(e)) {
+      mancaSpazio(cartellaDi(lista), dimensione(lista), kNonInLista);
+      chiudiAvanzamento();
+      return;
+    }
     const int r = ui::msgBox(QString::number(e.number()) + " " + e.description() +
                                  "\rTento di riparare ma perderai la lista dei salvataggi da terminale\rProseguo ?",
                              ui::vbYesNo);
@@ -269,29 +342,38 @@ bool altriAlLavoro(const QString& file, const QString& codTerminale) {
   return db::fileIsLocked(file);
 }
 
-bool copiaIntera(const QString& file, bool ognipagina) {
-  if (QFileInfo(file).size() == 0) return false;
+StatoCopia statoCopia(const QString& file) {
+  if (QFileInfo(file).size() == 0) return StatoCopia::Rotta;
   try {
-    // SQLite refuses at once a file shorter than the pages its header counts.
+    // SQLite refuses at once a file shorter than the pages its header counts; the check reads
+    // every other page.
     Connessione c("rilettura", file, true);
     c.cn().scalar("SELECT COUNT(*) FROM sqlite_master");
-    if (ognipagina && c.cn().scalar("PRAGMA integrity_check").toString() != "ok") return false;
+    if (c.cn().scalar("PRAGMA integrity_check").toString() != "ok") return StatoCopia::Rotta;
   } catch (const db::Error& e) {
     // A copy another program holds is not known to be broken.
-    return !ognipagina && e.number() != db::err::kUnrecognisedFormat;
+    return e.number() == db::err::kUnrecognisedFormat ? StatoCopia::Rotta : StatoCopia::Occupata;
   }
-  return true;
+  return StatoCopia::Intera;
 }
 
 QStringList ruotaCopie() {
   const QString nuova = copiaSalvata(0), uno = copiaSalvata(1), due = copiaSalvata(2);
+  const QString secondo = secondoNomeInRotazione();
   QStringList tolti;
-  // No copy that is no database goes into a slot, nor stays where a whole one could go. The
-  // newest one that cannot be removed stays where it is, for the new copy to be renamed over.
+  // The second name of the newest copy that a rotation cut short left; anything else there is
+  // named as it goes.
+  if (QFileInfo::exists(secondo)) {
+    const bool delPiuRecente = stessoFile(secondo, nuova);
+    if (!QFile::remove(secondo)) throw ErroreRotazione{1, erroreFile(secondo)};
+    if (!delPiuRecente) tolti << togli(secondo, "lasciato da un salvataggio interrotto");
+  }
+  // No copy that is no whole database goes into a slot, nor stays where a whole one could go.
+  // The newest one that cannot be removed stays where it is, for the new copy to be renamed over.
   bool daRuotare = QFileInfo(nuova).isFile();
   for (int slot = 0; slot < 3; ++slot) {
     const QString f = copiaSalvata(slot);
-    if (!QFileInfo(f).isFile() || copiaIntera(f, false)) continue;
+    if (!QFileInfo(f).isFile() || statoCopia(f) != StatoCopia::Rotta) continue;
     const bool vuoto = QFileInfo(f).size() == 0;
     if (slot == 0) daRuotare = false;
     if (!QFile::remove(f)) {
@@ -300,12 +382,21 @@ QStringList ruotaCopie() {
     }
     tolti << togli(f, vuoto ? "vuoto" : "danneggiato");
   }
+  // A rotation cut short after the slot took the newest copy: it is there already.
+  if (!daRuotare || stessoFile(nuova, uno) || stessoFile(nuova, due)) return tolti;
+  // The slot takes the newest copy in one rename over it. The newest copy keeps its own name
+  // meanwhile, through a second name of it, until the new copy replaces it; where the file
+  // system has no second names, it moves.
   const auto sposta = [&](int slot, const QString& verso) {
-    if (QFileInfo::exists(verso) && !QFile::remove(verso)) throw ErroreRotazione{slot, erroreFile(verso)};
-    if (!QFile::rename(nuova, verso)) throw ErroreRotazione{slot, erroreFile(verso)};
+    const bool collegata = ::link(QFile::encodeName(nuova).constData(), QFile::encodeName(secondo).constData()) == 0;
+    if (collegata) passo("collegata");
+    if (const int errore = files::renameReplacing(collegata ? secondo : nuova, verso); errore != 0) {
+      if (collegata) QFile::remove(secondo);
+      throw ErroreRotazione{slot, erroreFile(verso, errore)};
+    }
+    passo("ruotata");
     return tolti;
   };
-  if (!daRuotare) return tolti;
   if (!QFileInfo::exists(uno)) return sposta(1, uno);
   if (!QFileInfo::exists(due)) return sposta(2, due);
   if (QFileInfo(uno).lastModified() > QFileInfo(due).lastModified()) return sposta(2, due);
@@ -313,6 +404,7 @@ QStringList ruotaCopie() {
 }
 
 void impostaDopoCompattamento(std::function<void(const QString&)> azione) { g_dopoCompattamento = std::move(azione); }
+void impostaPassoSalvataggio(std::function<void(const char* passo)> azione) { g_passo = std::move(azione); }
 
 // ---- the two saves ----------------------------------------------------------------------------------
 
@@ -326,6 +418,12 @@ void savedb() {
   segna(1);
   ui::setHourglass(true);
   segna(2);
+  // One save at a time works on the program folder's copies, from here to its end.
+  const files::ExclusiveLock blocco(bloccoSalvataggio());
+  if (blocco.heldElsewhere()) {
+    altroSalvataggio();
+    return;
+  }
   try {
     rimuovi(copiaLavoro());
   } catch (const db::Error& e) {
@@ -339,16 +437,27 @@ void savedb() {
   try {
     compatta(s.percorsoDbBrixo, copiaLavoro());
   } catch (const db::Error& e) {
-    if (fileOccupato(e)) altriUtenti();
-    else nonRecuperabile("savedb", e);
+    if (fileOccupato(e)) {
+      altriUtenti();
+    } else if (senzaSpazio(e)) {
+      mancaSpazio(cartellaDi(copiaLavoro()), dimensione(s.percorsoDbBrixo), kNonSalvato);
+      termina(false);
+    } else if (QFileInfo::exists(copiaLavoro())) {
+      altroSalvataggio();  // a work copy made since this save removed its own: not this save's
+    } else {
+      nonRecuperabile("savedb", e);
+    }
     return;
   }
   if (g_dopoCompattamento) g_dopoCompattamento(copiaLavoro());
+  const Impronta lavoro = improntaDi(copiaLavoro());
+  passo("compattata");
 
   segna(3);
-  switch (rip_copia()) {
+  switch (rip_copia(lavoro)) {
     case Verdetto::Terminato: return;
-    case Verdetto::NonControllato: fermaSenzaSalvare(); return;
+    case Verdetto::NonControllato:
+    case Verdetto::AltroSalvataggio: fermaSenzaSalvare(); return;
     case Verdetto::Perdita: perditaRecord(); return;
     case Verdetto::Superato: break;
   }
@@ -358,11 +467,17 @@ void savedb() {
   try {
     compattaInPosto(s.percorsoDbBrixo);
   } catch (const db::Error& e) {
-    if (fileOccupato(e)) altriUtenti();
-    else nonRecuperabile("savedb", e);
+    if (fileOccupato(e)) {
+      altriUtenti();
+    } else if (senzaSpazio(e)) {
+      mancaSpazio(cartellaDi(s.percorsoDbBrixo), dimensione(s.percorsoDbBrixo), kNonSalvato);
+      termina(false);
+    } else {
+      nonRecuperabile("savedb", e);
+    }
     return;
   }
-  conserva(kFineLavoro);
+  conserva(lavoro, kFineLavoro);
 }
 
 void savedbest() {
@@ -377,8 +492,16 @@ void savedbest() {
   }
   const QString inUso = s.percorsoDbBrixo;
   const auto rimetti = [&] { s.percorsoDbBrixo = inUso; };
+  Impronta lavoro;
+  // Every copy of this save lies in the work copies' folder, none larger than the database.
   const auto fallita = [&](const db::Error& e) {
     rimetti();
+    if (senzaSpazio(e)) {
+      mancaSpazio(cartellaDi(copiaLavoro()), dimensione(inUso), kNonSalvato);
+      termina(false);
+      return;
+    }
+    if (lavoro.presente && improntaDi(copiaLavoro()) != lavoro) return altroSalvataggio();
     if (!fileOccupato(e)) return nonRecuperabile("savedbest", e);
     ui::setHourglass(false);
     ui::msgBox("Impossibile salvare");
@@ -389,17 +512,25 @@ void savedbest() {
     s.percorsoDbBrixo = copiaTemporanea();
     compatta(copiaTemporanea(), copiaLavoro());
   } catch (const db::Error& e) {
+    if (!senzaSpazio(e) && QFileInfo::exists(copiaLavoro())) {
+      rimetti();
+      altroSalvataggio();
+      return;
+    }
     fallita(e);
     return;
   }
   if (g_dopoCompattamento) g_dopoCompattamento(copiaLavoro());
+  lavoro = improntaDi(copiaLavoro());
+  passo("compattata");
 
   segna(3);
-  const Verdetto conteggi = rip_copia();
+  const Verdetto conteggi = rip_copia(lavoro);
   if (conteggi != Verdetto::Superato) rimetti();
   switch (conteggi) {
     case Verdetto::Terminato: return;
-    case Verdetto::NonControllato: fermaSenzaSalvare(); return;
+    case Verdetto::NonControllato:
+    case Verdetto::AltroSalvataggio: fermaSenzaSalvare(); return;
     case Verdetto::Perdita: perditaRecord(); return;
     case Verdetto::Superato: break;
   }
@@ -407,6 +538,11 @@ void savedbest() {
     const Verdetto indici = contrindi();
     if (indici != Verdetto::Superato) rimetti();
     if (indici == Verdetto::Terminato) return;
+    if (improntaDi(copiaLavoro()) != lavoro) {
+      rimetti();
+      altroSalvataggio();
+      return;
+    }
     if (indici == Verdetto::Perdita) {
       ui::msgBox("Nel compattamento si perdono gli indici nella tabella " + state().tabellaInControllo +
                      "\rDatabase danneggiato\rSi deve ripristinare un database salvato",
@@ -427,7 +563,7 @@ void savedbest() {
     return;
   }
   rimetti();
-  conserva(kInEsecuzione);
+  conserva(lavoro, kInEsecuzione);
 }
 
 }  // namespace backup

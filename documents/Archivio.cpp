@@ -151,9 +151,7 @@ QString condizioneRicerca(const Ricerca& r, QVariantList& p) {
 }
 
 // Renames over an existing file, as the archive replaces a file of the stored name.
-bool rinominaSopra(const QString& da, const QString& a) {
-  return std::rename(QFile::encodeName(da).constData(), QFile::encodeName(a).constData()) == 0;
-}
+bool rinominaSopra(const QString& da, const QString& a) { return files::renameReplacing(da, a) == 0; }
 
 void rimuoviSeEsiste(const QString& percorso) {
   if (!percorso.isEmpty() && QFileInfo::exists(percorso)) QFile::remove(percorso);

@@ -106,12 +106,12 @@ Esito estrai(const QString& archivio, const QString& destinazione, const NomeAmm
     const QString finale = QDir(destinazione).filePath(n), estratto = QDir(temp.path()).filePath(n);
     const bool nuovo = !QFileInfo::exists(finale) && files::createPrivateFile(finale);
     QFile::setPermissions(estratto, QFile::permissions(finale));
-    std::error_code ec;
-    std::filesystem::rename(QFile::encodeName(estratto).constData(), QFile::encodeName(finale).constData(), ec);
-    if (ec && nuovo) QFile::remove(finale);
-    if (ec)
+    bool spostato = false;
+    const int errore = files::renameReplacing(estratto, finale, &spostato);
+    if (errore != 0 && nuovo && !spostato) QFile::remove(finale);
+    if (errore != 0)
       return fallito("Impossibile scrivere il file " + QDir::toNativeSeparators(QDir(destinazione).filePath(n)) + ": " +
-                     QString::fromLocal8Bit(ec.message().c_str()));
+                     qt_error_string(errore));
   }
   esito.ok = true;
   return esito;

@@ -106,11 +106,9 @@ Esito comprimi(const QString& archivio, const std::vector<VoceZip>& voci, const 
     }
   }
   files::restrictToOwner(provvisorio);
-  std::error_code ec;
-  std::filesystem::rename(percorso.constData(), QFile::encodeName(archivio).constData(), ec);
-  if (ec) {
+  if (const int errore = files::renameReplacing(provvisorio, archivio); errore != 0) {
     QFile::remove(provvisorio);
-    esito.errore = "Impossibile creare l'archivio " + mostrato + ": " + QString::fromLocal8Bit(ec.message().c_str());
+    esito.errore = "Impossibile creare l'archivio " + mostrato + ": " + qt_error_string(errore);
     esito.estratti.clear();
     return esito;
   }

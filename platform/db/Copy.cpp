@@ -232,6 +232,7 @@ void copyPages(const Own& from, const Provisional& to, const QString& source, co
   const int rc = step != SQLITE_DONE ? step : finish;
   if ((rc & 0xff) == SQLITE_CORRUPT || (rc & 0xff) == SQLITE_NOTADB)
     throw Error(err::kUnrecognisedFormat, "La copia di " + source + " è danneggiata: " + sqlite3_errstr(rc));
+  if ((rc & 0xff) == SQLITE_FULL) throw Error(kCopyNoRoom, "Spazio su disco insufficiente per " + target);
   throw notWritten(target);
 }
 
@@ -486,8 +487,7 @@ void copyConsistent(const QString& source, const QString& target, const CopyOpti
         if (esito != "ok") throw Error(err::kUnrecognisedFormat, "La copia di " + source + " è danneggiata: " + esito);
       }
     }
-    if (std::rename(QFile::encodeName(provisional).constData(), QFile::encodeName(target).constData()) != 0)
-      throw notWritten(target);
+    if (files::renameReplacing(provisional, target) != 0) throw notWritten(target);
   } catch (...) {
     QFile::remove(provisional);
     QFile::remove(provisional + "-journal");

@@ -62,7 +62,7 @@ namespace db {
 // room for it on the target's disk (3026), the copy read back damaged (3343, the check's first
 // line in the description).
 inline constexpr int kCopyNotWritten = 75;
-inline constexpr int kCopyNoRoom = 3026;
+inline constexpr int kCopyNoRoom = 3026;  // err::kDiskFull
 // copyWhole: another program holds the source's write locks, or the source changed during the
 // copy; the description says which, in words that follow the file's name ("è in uso da un
 // altro programma, che lo sta scrivendo").
@@ -74,8 +74,8 @@ struct CopyOptions {
 };
 
 // Throws db::Error: the engine's numbers for the source (3024 missing, 3343 not a database,
-// 3186-3189 held by a writer past the busy timeout), kCopyNotWritten, or 3343 for a damaged
-// copy. On any failure the target is left as it was.
+// 3186-3189 held by a writer past the busy timeout), kCopyNoRoom, kCopyNotWritten, or 3343 for a
+// damaged copy. On any failure the target is left as it was.
 void copyConsistent(const QString& source, const QString& target, const CopyOptions& options = {});
 
 // What copyWhole saw of the source and the files beside it (see above): two copies of the same

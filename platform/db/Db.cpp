@@ -351,6 +351,8 @@ Error toError(const QSqlError& e, bool writing, const QString& where) {
     case 11:  // SQLITE_CORRUPT
     case 26:  // SQLITE_NOTADB
       return Error(err::kUnrecognisedFormat, describe(err::kUnrecognisedFormat, where));
+    case 13:  // SQLITE_FULL
+      return Error(err::kDiskFull, "Spazio su disco insufficiente" + (where.isEmpty() ? QString() : " per " + where));
     case 14:  // SQLITE_CANTOPEN
       return Error(err::kFileNotFound, describe(err::kFileNotFound, where));
     case 19:  // SQLITE_CONSTRAINT

@@ -44,6 +44,7 @@ inline constexpr int kLockedRead = 3187;          // could not read: locked by a
 inline constexpr int kLockedSession = 3188;       // locked by another session on this machine
 inline constexpr int kTableLocked = 3189;         // table exclusively locked
 inline constexpr int kReadOnly = 3051;            // file read-only or in use
+inline constexpr int kDiskFull = 3026;            // not enough space on the disk
 inline constexpr int kGeneric = 3146;             // any other engine failure
 // Values refused before they reach the file; the description is the message to show.
 inline constexpr int kFieldTooSmall = 3163;       // a text longer than its column

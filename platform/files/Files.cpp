@@ -6,7 +6,9 @@
 #include <QTextStream>
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <functional>
@@ -62,22 +64,33 @@ QString finalFile(const QString& path) {
 // half-written target. The new file takes the old one's rights (the private rights with
 // `ownerOnly`), or a new private file's. An existing target that cannot be written, or is a
 // folder, is refused.
+// False with errno telling why.
 bool replaceWith(const QString& target, bool ownerOnly, const std::function<bool(int fd, const QString& temp)>& write) {
   const QString final = finalFile(target);
   const QByteArray name = QFile::encodeName(final);
   struct stat old {};
   const bool exists = ::stat(name.constData(), &old) == 0;
-  if (exists && (S_ISDIR(old.st_mode) || ::access(name.constData(), W_OK) != 0)) return false;
+  if (exists && S_ISDIR(old.st_mode)) {
+    errno = EISDIR;
+    return false;
+  }
+  if (exists && ::access(name.constData(), W_OK) != 0) return false;
   const mode_t privateMode = groupFolder(QFileInfo(final).absolutePath()) ? 0660 : 0600;
   const mode_t mode = exists && !ownerOnly ? (old.st_mode & 07777) : privateMode;
   QByteArray temp = name + ".XXXXXX";
   const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
   if (fd < 0) return false;
-  bool ok = ::fchmod(fd, mode) == 0 && write(fd, QFile::decodeName(temp)) && ::fsync(fd) == 0;
-  if (::close(fd) != 0) ok = false;
-  if (ok) ok = ::rename(temp.constData(), name.constData()) == 0;
-  if (!ok) ::unlink(temp.constData());
-  return ok;
+  int error = 0;
+  if (::fchmod(fd, mode) != 0 || !write(fd, QFile::decodeName(temp)) || ::fsync(fd) != 0) error = errno ? errno : EIO;
+  if (::close(fd) != 0 && error == 0) error = errno;
+  bool moved = false;
+  if (error == 0) error = renameReplacing(QFile::decodeName(temp), final, &moved);
+  if (error != 0) {
+    if (!moved) ::unlink(temp.constData());
+    errno = error;
+    return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -203,8 +216,50 @@ int copyPrivate(const QString& source, const QString& target, bool* reading) {
   if (error == 0 && ::fsync(out) != 0) error = errno;
   if (::close(out) != 0 && error == 0) error = errno;
   ::close(in);
+  if (error == 0) error = syncFolder(QFileInfo(target).absolutePath());
   if (error != 0) ::unlink(name.constData());
   return error;
+}
+
+int syncFolder(const QString& folder) {
+  const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  // A folder this account may write but not read cannot be synced by it: nothing to do there.
+  if (fd < 0) return errno == EACCES ? 0 : errno;
+  int error = 0;
+  if (::fsync(fd) != 0 && errno != EINVAL) error = errno;
+  ::close(fd);
+  return error;
+}
+
+int renameReplacing(const QString& from, const QString& to, bool* moved) {
+  if (moved) *moved = false;
+  if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0) return errno;
+  if (moved) *moved = true;
+  const QString target = QFileInfo(to).absolutePath(), source = QFileInfo(from).absolutePath();
+  if (const int error = syncFolder(target); error != 0) return error;
+  return source == target ? 0 : syncFolder(source);
+}
+
+qint64 freeBytes(const QString& folder) {
+  struct statvfs st {};
+  if (::statvfs(QFile::encodeName(folder).constData(), &st) != 0) return -1;
+  return static_cast<qint64>(st.f_bavail) * static_cast<qint64>(st.f_frsize);
+}
+
+ExclusiveLock::ExclusiveLock(const QString& path) {
+  if (!createPrivateFile(path)) return;
+  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return;
+  if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+    fd_ = fd;
+    return;
+  }
+  elsewhere_ = errno == EWOULDBLOCK;
+  ::close(fd);
+}
+
+ExclusiveLock::~ExclusiveLock() {
+  if (fd_ >= 0) ::close(fd_);  // the lock goes with the open file
 }
 
 bool makePrivateFolder(const QString& path) {

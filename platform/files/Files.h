@@ -30,7 +30,7 @@ bool isInside(const QString& folder, const QString& path);
 // The first line of a text file without its terminator; *ok false when it cannot be read.
 QString firstLine(const QString& path, bool* ok = nullptr);
 // Rewrites a text file with the lines, each ended by CR LF (a new file private), as
-// copyReplacing replaces a file.
+// copyReplacing replaces a file; false with errno telling why.
 bool writeLines(const QString& path, const QStringList& lines);
 bool appendText(const QString& path, const QString& text);  // a new file private
 
@@ -61,15 +61,53 @@ bool removeFile(const QString& path);
 // target. A link in the target's place is followed: the file it leads to is replaced. An
 // existing target keeps its rights and a new one is private, unless `ownerOnly` asks for the
 // private rights whatever the old file had (a copy of client data over a file that others could
-// read).
+// read). The rename is on the disk when it returns (renameReplacing). False with errno telling
+// why (ENOSPC: no room on the disk).
 bool copyReplacing(const QString& source, const QString& target, bool ownerOnly = false);
 // Copies `source`, a plain file, byte for byte into `target`, made private as createPrivateFile
 // makes a new file (an existing target is emptied and made so; a link in its place is refused),
-// and on the disk when it returns. Returns
+// and on the disk when it returns, its name in the folder too. Returns
 // 0, else the system's number of the first failure (ENOSPC: no room on the disk), with
 // `*reading` telling whether it was the source that failed; a target left half written is
 // removed.
 int copyPrivate(const QString& source, const QString& target, bool* reading = nullptr);
+
+// ---- on the disk -------------------------------------------------------------------------
+// A file renamed, created or removed is on the disk only once its folder is: until then a power
+// cut may bring the old name back, or leave none.
+//
+// Puts the folder's own entries on the disk (fsync of the folder). 0, else the system's number
+// (a file system that cannot sync a folder, EINVAL, and a folder this account may not read
+// count as done).
+int syncFolder(const QString& folder);
+// Renames `from` over `to` in one step: an existing `to` is replaced, so that at every moment its
+// name gives the old file or the new one, never none. Then the folder of `to` (and of `from`,
+// when it is another) is put on the disk: after a power cut the new file is there.
+//   renameReplacing("/prog/salvo/dbBrixo.mdb.nuovo", "/prog/salvo/dbBrixo.mdb") -> 0
+// 0, else the system's number of the first failure: the rename's (nothing moved), or the
+// folder's sync (the new file is in place, maybe not yet on the disk); `*moved` tells which.
+int renameReplacing(const QString& from, const QString& to, bool* moved = nullptr);
+// The room this account may still fill on the disk that holds `folder`, in bytes; -1 when it
+// cannot be read.
+qint64 freeBytes(const QString& folder);
+
+// A lock of a file of its own (created private when missing, never written), held by this
+// object alone until it goes: while it is held, a second one on the same file is refused, in
+// another process or in this one (flock, one per open file). Taken at once or not at all.
+class ExclusiveLock {
+ public:
+  explicit ExclusiveLock(const QString& path);
+  ~ExclusiveLock();
+  ExclusiveLock(const ExclusiveLock&) = delete;
+  ExclusiveLock& operator=(const ExclusiveLock&) = delete;
+  bool held() const { return fd_ >= 0; }
+  // Not held because another holds it (else the file could not be made or opened).
+  bool heldElsewhere() const { return elsewhere_; }
+
+ private:
+  int fd_ = -1;
+  bool elsewhere_ = false;
+};
 
 // Tests: runs in this process after each block (up to 1 MiB) that copyReplacing or copyPrivate
 // writes, with the path of the file being written (copyReplacing's temporary file): a test stops

@@ -319,6 +319,11 @@ void Scarico::Lavoro::esegui() {
                   descrizioneErrore(CURLE_WRITE_ERROR) + " " + QDir::toNativeSeparators(destinazione) + ": " + motivo);
   }
   file.reset();
+  // The download took its name by a rename: on the disk before it is told complete.
+  if (const int e = files::syncFolder(QFileInfo(destinazione).absolutePath()); e != 0)
+    return errore(Risposta::Esito::Errore, CURLE_WRITE_ERROR,
+                  descrizioneErrore(CURLE_WRITE_ERROR) + " " + QDir::toNativeSeparators(destinazione) + ": " +
+                      qt_error_string(e));
   risposta.esito = Risposta::Esito::Completa;
   emit owner->avanzamento(risposta.ricevuti, risposta.intestazioni.lunghezza);
   segnala(Fase::Completato);

@@ -100,7 +100,8 @@ bool riscrivi(const QString& ini, const std::function<bool(QSettings&)>& scrivi)
   QSettings s(ini, QSettings::IniFormat);
   if (!scrivi(s)) return false;
   s.sync();
-  return s.status() == QSettings::NoError;
+  // QSettings puts the new file in place by a rename: on the disk once its folder is.
+  return s.status() == QSettings::NoError && files::syncFolder(QFileInfo(ini).absolutePath()) == 0;
 }
 }  // namespace
 

@@ -42,11 +42,9 @@ qint64 contaNelFile(const QString& percorso, const QString& tabella) {
 }
 
 void rinomina(const QString& da, const QString& a) {
-  std::error_code ec;
-  std::filesystem::rename(QFile::encodeName(da).constData(), QFile::encodeName(a).constData(), ec);
-  if (ec)
-    throw db::Error(75, "Impossibile rinominare " + mostrato(da) + " in " + mostrato(a) + ": " +
-                            QString::fromLocal8Bit(ec.message().c_str()));
+  bool spostato = false;
+  if (const int errore = files::renameReplacing(da, a, &spostato); errore != 0 && !spostato)
+    throw db::Error(75, "Impossibile rinominare " + mostrato(da) + " in " + mostrato(a) + ": " + qt_error_string(errore));
 }
 
 void cancella(const QString& percorso) {

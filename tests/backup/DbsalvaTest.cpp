@@ -926,10 +926,15 @@ TEST_F(Ripristino, AFullDiskIsSaidWithTheKeptDatabasesAndLeavesTheDatabaseWhole)
   ScriptedPrompter p;
   QWidget* f = forms::show("Dbsalva");
   forms::setControlText(f, "persel", backup::copiaSalvata(0));
-  p.expectMsgBox("Copia del database scelto nella cartella dei dati non riuscita: spazio su disco insufficiente in " +
-                 cartella + ".\rSi possono togliere i database sostituiti conservati:\r" +
-                 conservatiPrima.join("\r") + "\rIl database in uso non è stato sostituito.");
+  p.expectMsgBox(Contains(" MB.\rSi possono togliere i database sostituiti conservati:\r" + conservatiPrima.join("\r") +
+                          "\rIl database in uso non è stato sostituito."));
   forms::call(f, "SSCommand1_Click");
+  ASSERT_FALSE(p.log().isEmpty());
+  const qint64 mb = (QFileInfo(backup::copiaSalvata(0)).size() + (1 << 20) - 1) >> 20;  // the copy, rounded up
+  EXPECT_TRUE(p.log().last().contains("Copia del database scelto nella cartella dei dati non riuscita.\rSpazio "
+                                      "insufficiente nella cartella " + cartella + ": servono " + QString::number(mb) +
+                                      " MB, liberi 0 MB."))
+      << p.log().last().toStdString();
   EXPECT_EQ(contenuto(piccolo), prima);
   EXPECT_EQ(QDir(cartella).entryList({"dbBrixo.mdb.*"}, QDir::Files | QDir::Hidden),
             QStringList({QFileInfo(conservatiPrima[0]).fileName(), QFileInfo(conservatiPrima[1]).fileName()}));

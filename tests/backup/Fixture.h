@@ -13,6 +13,8 @@
 #include <memory>
 
 #include "app/sample/Anagrafica.h"
+#include "backup/Copie.h"
+#include "backup/Salvataggio.h"
 #include "platform/db/Db.h"
 #include "platform/files/Files.h"
 #include "platform/forms/Forms.h"
@@ -78,6 +80,33 @@ class Salvataggi : public ::testing::Test {
     cn.exec("DELETE FROM Noteport");
   }
   static qint64 pagineLibere(const QString& file) { return leggi(file, "PRAGMA freelist_count").toLongLong(); }
+
+  // A save that writes its newest copy, as "Salva Db" makes it, its progress window closed;
+  // with a name, the office's name (row 1 of Accesso) before it, to tell the copies apart.
+  static void salva(const QString& nome = {}) {
+    if (!nome.isEmpty()) principale().exec("UPDATE Accesso SET nome = ? WHERE cod = 1", {nome});
+    testsupport::ScriptedPrompter p;
+    backup::savedb();
+    forms::unload("seqsal");
+    ASSERT_EQ(shell::state().salvataggioEseguito, 1) << nome.toStdString();
+  }
+  // What each saved copy holds, slots 0 to 2: what `sql` reads of it (by default the name of
+  // the save), "-" when it is missing, "rotta" when it is no whole database.
+  static QStringList salvate(const QString& sql = "SELECT nome FROM Accesso WHERE cod = 1") {
+    QStringList out;
+    for (int slot = 0; slot < 3; ++slot) {
+      const QString f = backup::copiaSalvata(slot);
+      QString esito = QFileInfo::exists(f) ? "rotta" : "-";
+      try {
+        db::Connection cn = db::open("salvata", f, {.readOnly = true});
+        if (cn.scalar("PRAGMA integrity_check").toString() == "ok") esito = cn.scalar(sql).toString();
+      } catch (const db::Error&) {
+      }
+      db::close("salvata");
+      out << esito;
+    }
+    return out;
+  }
 
   // The labels of the record-count report, in their order, and whether each is red.
   static QStringList righeRapporto(QWidget* f, QList<bool>* rosse = nullptr) {

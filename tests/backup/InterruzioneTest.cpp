@@ -122,32 +122,7 @@ TEST_F(Salvataggi, ASaveKilledWhileWritingTheNewestCopyLosesNoSavedCopy) {
     for (int i = 0; i < 3000; ++i) cn.exec("INSERT INTO Noteport (codPort, nota) VALUES (?, ?)", {i, QString(900, 'n')});
     tx.commit();
   }
-  const auto salvataggio = [&](const QString& nome) {
-    principale().exec("UPDATE Accesso SET nome = ? WHERE cod = 1", {nome});
-    ScriptedPrompter p;
-    backup::savedb();
-    forms::unload("seqsal");
-    ASSERT_EQ(shell::state().salvataggioEseguito, 1) << nome.toStdString();
-  };
-  // What each saved copy holds: the name of the save, "-" when missing, "rotta" when it is no
-  // whole database.
-  const auto salvate = [] {
-    QStringList out;
-    for (int slot = 0; slot < 3; ++slot) {
-      const QString f = backup::copiaSalvata(slot);
-      QString nome = QFileInfo::exists(f) ? "rotta" : "-";
-      try {
-        db::Connection cn = db::open("salvata", f, {.readOnly = true});
-        if (cn.scalar("PRAGMA integrity_check").toString() == "ok")
-          nome = cn.scalar("SELECT nome FROM Accesso WHERE cod = 1").toString();
-      } catch (const db::Error&) {
-      }
-      db::close("salvata");
-      out << nome;
-    }
-    return out;
-  };
-  for (const char* n : {"S1", "S2", "S3"}) salvataggio(n);
+  for (const char* n : {"S1", "S2", "S3"}) salva(n);
   ASSERT_EQ(salvate(), QStringList({"S3", "S1", "S2"}));
   ASSERT_GT(QFileInfo(backup::copiaLavoro()).size(), 2 << 20);
 
@@ -183,10 +158,62 @@ TEST_F(Salvataggi, ASaveKilledWhileWritingTheNewestCopyLosesNoSavedCopy) {
   EXPECT_TRUE(shelltest::readAll(shell::fileEventi()).contains("tolto dalla cartella dei salvataggi " + lasciato))
       << shelltest::readAll(shell::fileEventi()).toStdString();
   EXPECT_EQ(salvate(), QStringList({"S5", "S3", "S2"}));
-  salvataggio("S6");
+  salva("S6");
   EXPECT_EQ(salvate(), QStringList({"S6", "S3", "S5"}));
-  salvataggio("S7");
+  salva("S7");
   EXPECT_EQ(salvate(), QStringList({"S7", "S6", "S5"}));
   EXPECT_EQ(QDir(programma("salvo")).entryList(QDir::Files | QDir::Hidden),
             QStringList({"dbBrixo.mdb", "dbBrixo1.mdb", "dbBrixo2.mdb"}));
+}
+
+// A save killed at any step of the rotation leaves every slot whole, its old copy or the one it
+// was taking: never a slot missing, never the newest copy only under a name no list shows. The
+// next save finishes the rotation without doubling a copy.
+TEST_F(Salvataggi, ASaveKilledBetweenTheRotationsStepsLeavesEverySlotWhole) {
+  // Three saves a second apart: slot 1 the older of the two.
+  for (const char* n : {"S1", "S2", "S3"}) {
+    salva(n);
+    QFile f(backup::copiaSalvata(0));
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    f.setFileTime(QDateTime::currentDateTime().addSecs(-100 + QByteArray(n).mid(1).toInt()), QFileDevice::FileModificationTime);
+  }
+  ASSERT_EQ(salvate(), QStringList({"S3", "S1", "S2"}));
+  const QDir salvo(programma("salvo"));
+  QMap<QString, QByteArray> prima;
+  QMap<QString, QDateTime> tempi;
+  for (int slot = 0; slot < 3; ++slot) {
+    prima[backup::copiaSalvata(slot)] = contenuto(backup::copiaSalvata(slot));
+    tempi[backup::copiaSalvata(slot)] = QFileInfo(backup::copiaSalvata(slot)).lastModified();
+  }
+  const struct {
+    const char* passo;
+    QStringList dopo;  // the slots once the save is killed there
+  } casi[] = {{"scritta", {"S3", "S1", "S2"}}, {"collegata", {"S3", "S1", "S2"}}, {"ruotata", {"S3", "S3", "S2"}}};
+  for (const auto& c : casi) {
+    // The saved copies as the three saves left them.
+    for (const QString& f : salvo.entryList(QDir::Files | QDir::Hidden)) QFile::remove(salvo.filePath(f));
+    for (auto i = prima.cbegin(); i != prima.cend(); ++i) {
+      shelltest::writeText(i.key(), i.value());
+      QFile f(i.key());
+      ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+      f.setFileTime(tempi[i.key()], QFileDevice::FileModificationTime);
+    }
+    principale().exec("UPDATE Accesso SET nome = 'S4' WHERE cod = 1");
+    db::closeAll();
+    QProcess salvatore;
+    salvatore.start(QString::fromUtf8(BRIXO_SALVATORE), {inst().programFolder(), "fermo", c.passo});
+    ASSERT_TRUE(salvatore.waitForStarted());
+    const QByteArray letto = testsupport::leggiFino(salvatore, QByteArray("passo ") + c.passo);
+    salvatore.kill();
+    salvatore.waitForFinished();
+    ASSERT_TRUE(letto.contains(QByteArray("passo ") + c.passo)) << letto.toStdString();
+    EXPECT_EQ(salvate(), c.dopo) << c.passo;
+
+    // The next save: three copies, each of its own save.
+    const_cast<testsupport::TempInstallation&>(inst()).openDatabases();
+    salva("S5");
+    EXPECT_EQ(salvate(), QStringList({"S5", "S3", "S2"})) << c.passo;
+    EXPECT_EQ(salvo.entryList(QDir::Files | QDir::Hidden), QStringList({"dbBrixo.mdb", "dbBrixo1.mdb", "dbBrixo2.mdb"}))
+        << c.passo;
+  }
 }

@@ -105,8 +105,9 @@ TEST_F(Salvataggi, SaveDbFromTheMainMenuTellsWhereTheDataWent) {
 TEST_F(Salvataggi, RotationFillsTheFreeSlotsThenReplacesTheOlder) {
   // Each copy is a database named by one letter: N the newest, U slot 1, D slot 2; or a file
   // that is no whole database: "vuoto" (0 bytes), "rotto" (no database), "tronco" (a database cut
-  // to half its pages). Ages in seconds (0: none). What each slot holds afterwards, "-" for none,
-  // and the files removed.
+  // to half its pages), "guasto" (a database whose schema reads, one page of rows garbage).
+  // Ages in seconds (0: none). What each slot holds afterwards, "-" for none, and the files
+  // removed. The newest copy, when whole, keeps its name too until a new one replaces it.
   struct Caso {
     const char* nome;
     const char *nuova, *uno, *due;
@@ -126,6 +127,9 @@ TEST_F(Salvataggi, RotationFillsTheFreeSlotsThenReplacesTheOlder) {
       {"broken newest copy", "rotto", "U", "-", 10, 60, 0, "U", "-", {"0 (danneggiato)"}},
       // A slot that holds no whole database is the one replaced, whatever its time.
       {"slot 1 broken and later", "N", "rotto", "D", 10, 40, 60, "N", "D", {"1 (danneggiato)"}},
+      // Damage past the schema is damage all the same: read on every page.
+      {"slot 1 damaged deep and later", "N", "guasto", "D", 10, 40, 60, "N", "D", {"1 (danneggiato)"}},
+      {"newest copy damaged deep", "guasto", "U", "D", 10, 60, 40, "U", "D", {"0 (danneggiato)"}},
       {"slot 2 cut short and later", "N", "U", "tronco", 10, 60, 40, "U", "N", {"2 (danneggiato)"}},
       {"slot 2 empty and later", "N", "U", "vuoto", 10, 60, 40, "U", "N", {"2 (vuoto)"}},
   };
@@ -144,6 +148,10 @@ TEST_F(Salvataggi, RotationFillsTheFreeSlotsThenReplacesTheOlder) {
       ASSERT_TRUE(QFile::copy(database(), f));
       esegui(f, "UPDATE Accesso SET nome = ? WHERE cod = 1", {QString(cosa)});
       if (c == "tronco") ASSERT_TRUE(QFile::resize(f, QFileInfo(f).size() / 2));
+      if (c == "guasto") {
+        esegui(f, "INSERT INTO Noteport (codPort, nota) VALUES (1, ?)", {QString(3000, 'g') + "PAGINA-GUASTA"});
+        testsupport::danneggiaPagina(f, "PAGINA-GUASTA");
+      }
     }
     QFile file(f);
     ASSERT_TRUE(file.open(QIODevice::ReadWrite));
@@ -160,7 +168,7 @@ TEST_F(Salvataggi, RotationFillsTheFreeSlotsThenReplacesTheOlder) {
     QStringList attesi;
     for (const QString& t : c.tolti) attesi << backup::copiaSalvata(t.left(1).toInt()) + t.mid(1);
     EXPECT_EQ(backup::ruotaCopie(), attesi) << c.nome;
-    EXPECT_FALSE(QFileInfo::exists(backup::copiaSalvata(0))) << c.nome;
+    EXPECT_EQ(lettera(0), c.etaNuova > 0 && QByteArray(c.nuova) == "N" ? "N" : "-") << c.nome;
     EXPECT_EQ(lettera(1), c.attesoUno) << c.nome;
     EXPECT_EQ(lettera(2), c.attesoDue) << c.nome;
   }

@@ -1,10 +1,13 @@
 // brixo_salvatore: a workstation that runs one database save in a process of its own, so that
-// a test can end it abruptly in the middle.
-//   brixo_salvatore <program folder> [scrivendo]
-// It prints "pronto" once the main database is open and "fine" after the save; a message the
-// save shows is printed and answered No. With "scrivendo" it stops for good as soon as the copy
-// into the save folder has written its first block, and prints "scrivo <file>": the test then
-// ends it with the copy half done.
+// a test can end it abruptly in the middle, or run two at once.
+//   brixo_salvatore <program folder> [scrivendo | fermo <step> | insieme]
+// It prints "pronto" once the main database is open and "fine <salvataggioEseguito>" after the
+// save; a message the save shows is printed ("messaggio <text>") and answered No. With
+// "scrivendo" it stops for good as soon as the copy into the save folder has written its first
+// block, and prints "scrivo <file>"; with "fermo <step>" it stops for good at that step of the
+// save (backup::impostaPassoSalvataggio) and prints "passo <step>": the test then ends it there.
+// With "insieme" it opens nothing before the save and, once "pronto", waits for a line on its
+// input to start it, so that a test starts two saves at the same moment.
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -26,8 +29,10 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   const QStringList a = app.arguments();
-  if (a.size() != 2 && !(a.size() == 3 && a[2] == "scrivendo")) {
-    std::fprintf(stderr, "uso: brixo_salvatore <cartella del programma> [scrivendo]\n");
+  const QString modo = a.value(2);
+  if (!(a.size() == 2 || (a.size() == 3 && (modo == "scrivendo" || modo == "insieme")) ||
+        (a.size() == 4 && modo == "fermo"))) {
+    std::fprintf(stderr, "uso: brixo_salvatore <cartella del programma> [scrivendo | fermo <passo> | insieme]\n");
     return 2;
   }
   app::registerAll();
@@ -39,7 +44,16 @@ int main(int argc, char** argv) {
   testsupport::avviaPostazione(app.arguments()[1]);
   shell::ShellState& s = shell::state();
   s.descrTerminale = "Salvatore";
-  if (a.size() == 3) {
+  if (modo == "fermo") {
+    const QByteArray fermo = a[3].toUtf8();
+    backup::impostaPassoSalvataggio([fermo](const char* passo) {
+      if (fermo != passo) return;
+      std::printf("passo %s\n", passo);
+      std::fflush(stdout);
+      for (;;) QThread::sleep(1);
+    });
+  }
+  if (modo == "scrivendo") {
     const QString salvo = QDir(shell::percorsoCartella(shell::Cartella::Salvataggi)).absolutePath() + "/";
     files::setAfterBlock([salvo](const QString& scritto) {
       if (!QFileInfo(scritto).absoluteFilePath().startsWith(salvo)) return;
@@ -48,10 +62,15 @@ int main(int argc, char** argv) {
       for (;;) QThread::sleep(1);
     });
   }
-  db::open(shell::cnDbBrixo, s.percorsoDbBrixo);
+  if (modo != "insieme") db::open(shell::cnDbBrixo, s.percorsoDbBrixo);
   std::printf("pronto\n");
   std::fflush(stdout);
+  if (modo == "insieme") {
+    char via[16];
+    if (!std::fgets(via, sizeof via, stdin)) return 3;
+  }
   backup::savedb();
-  std::printf("fine\n");
+  std::printf("fine %d\n", s.salvataggioEseguito);
+  std::fflush(stdout);
   return 0;
 }

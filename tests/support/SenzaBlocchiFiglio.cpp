@@ -1,33 +1,9 @@
 #include "tests/support/SenzaBlocchi.h"
 
-#include <gtest/gtest.h>
-
-#include <QCoreApplication>
-#include <QProcess>
-#include <QProcessEnvironment>
+#include "tests/support/Figlio.h"
 
 namespace testsupport {
 
-bool senzaBlocchi() {
-  static const char* kFiglio = "BRIXO_PROVA_SENZA_BLOCCHI";
-  if (qEnvironmentVariableIsSet(kFiglio)) return true;
-  const ::testing::TestInfo* prova = ::testing::UnitTest::GetInstance()->current_test_info();
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  const QString altri = env.value("LD_PRELOAD");
-  env.insert("LD_PRELOAD", (altri.isEmpty() ? QString() : altri + ":") + QString::fromUtf8(BRIXO_SENZABLOCCHI));
-  env.insert(kFiglio, "1");
-  QProcess figlio;
-  figlio.setProcessEnvironment(env);
-  figlio.setProcessChannelMode(QProcess::MergedChannels);
-  figlio.start(QCoreApplication::applicationFilePath(),
-               {QString("--gtest_filter=%1.%2").arg(prova->test_suite_name(), prova->name())});
-  const bool finito = figlio.waitForFinished(120000);
-  const QByteArray letto = figlio.readAll();
-  EXPECT_TRUE(finito && figlio.exitStatus() == QProcess::NormalExit && figlio.exitCode() == 0 &&
-              letto.contains("[  PASSED  ] 1 test"))
-      << "la prova senza blocchi non è riuscita:\n"
-      << letto.toStdString();
-  return false;
-}
+bool senzaBlocchi() { return provaNelFiglio("BRIXO_PROVA_SENZA_BLOCCHI", BRIXO_SENZABLOCCHI); }
 
 }  // namespace testsupport
