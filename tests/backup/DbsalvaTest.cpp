@@ -1123,6 +1123,7 @@ TEST_F(Ripristino, TheStartOnADatabaseThatDoesNotOpenGivesTheSavesOwnTime) {
                        ui::vbYes)
             .expectMsgBox(Contains("Hai sostituito il dbase con uno di salvataggio"));
         forms::call(forms::loaded("Dbsalva"), "SSCommand1_Click");
+        if (QWidget* d = forms::loaded("Dbsalva")) d->close();  // a question answered otherwise
       });
     });
   });
