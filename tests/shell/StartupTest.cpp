@@ -35,6 +35,14 @@ void expectFirstStart(ScriptedPrompter& p) {
   p.expectMsgBox(kNoHelper).expectInput(kNamePrompt, "Cassa 1", true, "Scelta nome terminale");
 }
 
+// A first start that reaches the main menu: the workstation's code (empty when it did not).
+QString primoAvvio() {
+  ScriptedPrompter p;
+  expectFirstStart(p);
+  shell::Main();
+  return shell::programEnded() ? QString() : shell::state().codTerminale;
+}
+
 const char* const kGiaAperto = "Forse esiste un BRIXO già aperto. Vuoi aprire lo stesso?";
 
 // A Brixo of this workstation at work on the data folder's main database, as another program
@@ -146,13 +154,8 @@ TEST(Startup, RunningMarkerAsksWhileABrixoOfThisWorkstationRunsAndNoLeavesItEmpt
 // log, and goes on; while one is at work it asks.
 TEST(Startup, AfterACrashTheStartAsksOnlyWhileABrixoOfThisWorkstationRuns) {
   TempInstallation inst;
-  {
-    ScriptedPrompter p;
-    expectFirstStart(p);
-    shell::Main();
-    ASSERT_FALSE(shell::programEnded());
-  }
-  const QString terminale = shell::state().codTerminale;
+  const QString terminale = primoAvvio();
+  ASSERT_FALSE(terminale.isEmpty());
   ASSERT_EQ(terminale, shell::identificativoTerminale());
   testsupport::resetAll();  // the run is gone without its shutdown
   ASSERT_EQ(readAll(inst.programFile("Confscr.dat")), "X\r\n");
@@ -308,13 +311,8 @@ TEST(Startup, TheEndsTheUserChoosesAtTheStartAreNoUncleanEnds) {
 // workstation whose row went meanwhile is put back under the name it has.
 TEST(Startup, ASaveDeclinedOpensTheDatabasesAgainWithoutTheStartsWarnings) {
   TempInstallation inst;
-  {
-    ScriptedPrompter p;
-    expectFirstStart(p);
-    shell::Main();
-    ASSERT_FALSE(shell::programEnded());
-  }
-  const QString terminale = shell::state().codTerminale;
+  const QString terminale = primoAvvio();
+  ASSERT_FALSE(terminale.isEmpty());
   const db::Connection cn(shell::cnDbBrixo);
   cn.exec("INSERT INTO terminali (nuterm, descr, accspe) VALUES ('2222222222', 'UFFICIO2', 1)");
   cn.exec("DELETE FROM terminali WHERE nuterm = ?", {terminale});  // taken off the list elsewhere
