@@ -519,8 +519,8 @@ TEST_F(Ripristino, AReplacementWaitsForEveryOtherWorkstationToLeave) {
 
 // A companion of the presences that is no file (a link to /dev/null, a folder, a fifo in its
 // place) hides whether the programs of the workstations marked at work still run: the refusal
-// names the file and what to do, not a workstation that may be long gone. Once it is removed,
-// the row a program that is gone left marked holds nothing back.
+// names the file and what to do, not a workstation that may be long gone, and so does the save's
+// question. Once it is removed, the row a program that is gone left marked holds nothing back.
 TEST_F(Ripristino, ACompanionOfThePresencesThatIsNoFileIsNamedNotAWorkstation) {
   copia(programma("salvo/dbBrixo.mdb"), 13);
   esegui(database(), "INSERT INTO terminali (nuterm, descr, accspe, cod) VALUES ('999', 'Ufficio 2', 1, 5)");
@@ -552,7 +552,15 @@ TEST_F(Ripristino, ACompanionOfThePresencesThatIsNoFileIsNamedNotAWorkstation) {
     EXPECT_EQ(p.pending(), 0);
     EXPECT_EQ(contenuto(database()), prima);
   }
-  QDir().rmdir(presenze);
+  // The save's question says the same, in place of names that may be of programs long gone.
+  QFile::remove(presenze);
+  ASSERT_TRUE(QFile::link("/dev/null", presenze));
+  p.expectMsgBox("Altri utenti lavorano col Dbase. \r" + db::presenceMessage(database(), "cartella dei dati") +
+                     "\rHai autorizzato un salvataggio con i files in elaborazione\rProseguo ?",
+                 ui::vbNo);
+  backup::savedb();
+  EXPECT_EQ(p.pending(), 0);
+  EXPECT_EQ(shell::state().riaperturaDb, 1);
   QFile::remove(presenze);
   p.expectMsgBox(Contains("Vuoi sostituire il database"), ui::vbYes)
       .expectMsgBox(Contains("Hai sostituito il dbase con uno di salvataggio"));
