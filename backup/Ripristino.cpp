@@ -94,8 +94,9 @@ QString fileDelDatabase(const QString& database) {
   return {};
 }
 
-// Who else works on the database: the workstations marked at work, else a program that holds
-// it open (`apertoAltrove`) or is writing it. A database that cannot be read has no list.
+// Who else works on the database: the workstations marked at work (refused naming the
+// presences' companion instead when it cannot be used), else a program that holds it open
+// (`apertoAltrove`) or is writing it. A database that cannot be read has no list.
 Sostituzione altriSulDatabase(const QString& database, bool apertoAltrove) {
   const shell::AltriAlLavoro altri = shell::altriAlLavoro(database, shell::state().codTerminale);
   if (altri.occupato) return {EsitoSostituzione::DatabaseInUso};

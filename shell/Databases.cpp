@@ -28,10 +28,6 @@ db::OpenOptions withPassword() { return {.password = settings::text(settings::kD
 // The files a restore or a compaction may replace whole: other programs see them held open.
 db::OpenOptions announced() { return {.password = settings::text(settings::kDatabasePassword), .announceOpen = true}; }
 
-// An announced open that other programs cannot see, its companion file unusable: said, naming
-// what to mend (`cartella`: "cartella dei dati"); the database is used all the same, and no
-// restore or compaction replaces it until the companion can be opened. A folder whose record
-// locks do nothing is said once a run: nothing there will change until the share is mended.
 // A warning of the opening, said once a run under `chiave`: the databases opened again after a
 // save or a repair say nothing the start said already.
 void avvisaUnaVolta(const QString& chiave, const QString& testo) {
@@ -41,6 +37,9 @@ void avvisaUnaVolta(const QString& chiave, const QString& testo) {
   ui::msgBox(testo, ui::vbExclamation);
 }
 
+// An announced open that other programs cannot see, its companion file unusable: said, naming
+// what to mend (`cartella`: "cartella dei dati"); the database is used all the same, and no
+// restore or compaction replaces it until the companion can be opened. Each is said once a run.
 void avvisaAperturaNonSegnalata(const QString& path, const QString& cartella) {
   const QString dopo = "\rFino ad allora " + QFileInfo(path).fileName() + " non può essere sostituito (ripristino, compattazione).";
   const QString compagno = db::openLockFile(path);
