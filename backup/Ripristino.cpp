@@ -96,22 +96,16 @@ QString fileDelDatabase(const QString& database) {
   return {};
 }
 
-// Who else works on the database: the workstations marked at work, else a program that holds
-// it open (`apertoAltrove`) or is writing it. A database that cannot be read has no list.
+// Who else works on the database: the workstations marked at work (refused naming the
+// presences' companion instead when it cannot be used), else a program that holds it open
+// (`apertoAltrove`) or is writing it. A database that cannot be read has no list.
 Sostituzione altriSulDatabase(const QString& database, bool apertoAltrove) {
-  Sostituzione s;
-  if (QFileInfo(database).isFile()) {
-    try {
-      Connessione c("terminali", database, true);
-      if (c.cn().tableExists("terminali"))
-        s.terminali = shell::terminaliAlLavoro(c.cn(), shell::state().codTerminale);
-    } catch (const db::Error& e) {
-      if (fileOccupato(e)) return {EsitoSostituzione::DatabaseInUso};
-    }
-  }
-  if (!s.terminali.isEmpty()) s.esito = EsitoSostituzione::AltriAlLavoro;
-  else if (apertoAltrove || db::fileIsLocked(database)) s.esito = EsitoSostituzione::DatabaseInUso;
-  return s;
+  const shell::AltriAlLavoro altri = shell::altriAlLavoro(database, shell::state().codTerminale);
+  if (altri.occupato) return {EsitoSostituzione::DatabaseInUso};
+  if (!altri.presenze.isEmpty()) return {EsitoSostituzione::PresenzeNonViste, {}, altri.presenze};
+  if (!altri.terminali.isEmpty()) return {EsitoSostituzione::AltriAlLavoro, altri.terminali};
+  if (apertoAltrove || db::fileIsLocked(database)) return {EsitoSostituzione::DatabaseInUso};
+  return {};
 }
 
 // A hot journal of the database played back by SQLite, so that the database kept aside is whole
@@ -534,12 +528,6 @@ Sostituzione sostituisciDatabase(const QString& scelta, const QString& database)
   return sostituisciDatabase(proponiSostituzione(scelta, database));
 }
 
-QString messaggioAltriAlLavoro(const QStringList& terminali) {
-  const QString nomi = terminali.join(", ");
-  return "Altri terminali stanno lavorando sul Database (" + nomi + "): chiudere BRIXO su " + nomi +
-         " con il pulsante \"Chiudi\" del menu principale e riprovare.";
-}
-
 QString messaggioSostituzione(const Sostituzione& s, const QString& scelta) {
   const QString nonSostituito = "\rIl database in uso non è stato sostituito.";
   switch (s.esito) {
@@ -562,7 +550,8 @@ QString messaggioSostituzione(const Sostituzione& s, const QString& scelta) {
       return "Il database è aperto da un altro terminale o da un altro programma: chiudere BRIXO sugli altri "
              "terminali e riprovare." +
              nonSostituito;
-    case EsitoSostituzione::AperturaNonVista: return s.dettaglio + nonSostituito;
+    case EsitoSostituzione::AperturaNonVista:
+    case EsitoSostituzione::PresenzeNonViste: return s.dettaglio + nonSostituito;
     case EsitoSostituzione::CopiaNonRiuscita:
       return "Copia del database scelto nella cartella dei dati non riuscita." + nonSostituito;
     case EsitoSostituzione::SpazioInsufficiente:

@@ -19,7 +19,10 @@
 //   - while other workstations are marked at work in `terminali` (named in the message), or
 //     another program holds the database open, idle or not (db::ReplaceLock), or is writing it;
 //     and while the database's open-lock companion cannot be opened, or its locks are not seen
-//     (a data folder whose record locks do nothing), which would hide them.
+//     (a data folder whose record locks do nothing), which would hide them; and while
+//     workstations are marked at work and the companion of their presences is no file that
+//     can be used (a link to /dev/null, a folder), which hides whether their programs still
+//     run: the message names the file and what to do, not the workstations.
 //
 // A restore goes in two calls, with the user's last question between them, so that every
 // question comes before anything is written:
@@ -78,6 +81,7 @@
 #include <functional>
 #include <vector>
 
+#include "backup/AlLavoro.h"
 #include "backup/Riconoscimento.h"
 #include "platform/db/Copy.h"
 
@@ -96,6 +100,7 @@ enum class EsitoSostituzione {
   AltriAlLavoro,     // other workstations marked at work (terminali)
   DatabaseInUso,     // another program holds the database open or is writing it
   AperturaNonVista,  // the open-lock companion cannot be opened, or its locks are not seen (dettaglio: why)
+  PresenzeNonViste,  // workstations marked at work, their presences' companion unusable (dettaglio: what to do)
   CopiaNonRiuscita,  // the copy beside the database, the database kept aside or the rename failed
   SpazioInsufficiente,  // no room on the disk for either copy (dettaglio: the folder)
   ControlloFallito,  // the restored database failed its check once in place: the old one is back
@@ -178,10 +183,6 @@ Sostituzione sostituisciDatabase(const QString& scelta, const QString& database)
 
 // The message for a replacement that did not take place.
 QString messaggioSostituzione(const Sostituzione& s, const QString& scelta);
-// Why a replacement waits for the workstations at work, named, and how they let it go:
-//   "Altri terminali stanno lavorando sul Database (Ufficio 2): chiudere BRIXO su Ufficio 2 con
-//    il pulsante "Chiudi" del menu principale e riprovare."
-QString messaggioAltriAlLavoro(const QStringList& terminali);
 // The line a replacement that took place adds to its message: "\rIl database sostituito è
 // conservato in <file>" (empty when there was no database to keep).
 QString rigaConservato(const Sostituzione& s);

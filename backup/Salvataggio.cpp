@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <unistd.h>
 
+#include "backup/AlLavoro.h"
 #include "backup/ControlloIndici.h"
 #include "backup/ControlloRecord.h"
 #include "backup/Copie.h"
@@ -125,8 +126,8 @@ void altroSalvataggio() {
 }
 
 void altriUtenti() {
-  const int r = ui::msgBox("Altri utenti lavorano col Dbase. \rHai autorizzato un salvataggio con i files in "
-                           "elaborazione\rProseguo ?",
+  const shell::ShellState& s = shell::state();
+  const int r = ui::msgBox(domandaAltriUtenti(shell::altriAlLavoro(s.percorsoDbBrixo, s.codTerminale)),
                            ui::vbYesNo | ui::vbDefaultButton2);
   if (r == ui::vbYes) {
     savedbest();
@@ -332,14 +333,8 @@ void copiaConBloccoCondiviso(const QString& sorgente, const QString& destinazion
 }
 
 bool altriAlLavoro(const QString& file, const QString& codTerminale) {
-  try {
-    Connessione c("terminali", file, true);
-    if (c.cn().tableExists("terminali") && !shell::terminaliAlLavoro(c.cn(), codTerminale).isEmpty()) return true;
-  } catch (const db::Error& e) {
-    if (fileOccupato(e)) return true;
-    return false;  // the compaction meets the failure and reports it
-  }
-  return db::fileIsLocked(file);
+  const shell::AltriAlLavoro altri = shell::altriAlLavoro(file, codTerminale);
+  return altri.occupato || !altri.terminali.isEmpty() || db::fileIsLocked(file);
 }
 
 StatoCopia statoCopia(const QString& file) {

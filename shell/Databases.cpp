@@ -28,24 +28,41 @@ db::OpenOptions withPassword() { return {.password = settings::text(settings::kD
 // The files a restore or a compaction may replace whole: other programs see them held open.
 db::OpenOptions announced() { return {.password = settings::text(settings::kDatabasePassword), .announceOpen = true}; }
 
+// A warning of the opening, said once a run under `chiave`: the databases opened again after a
+// save or a repair say nothing the start said already.
+void avvisaUnaVolta(const QString& chiave, const QString& testo) {
+  QStringList& detti = state().avvisiDetti;
+  if (detti.contains(chiave)) return;
+  detti << chiave;
+  ui::msgBox(testo, ui::vbExclamation);
+}
+
 // An announced open that other programs cannot see, its companion file unusable: said, naming
 // what to mend (`cartella`: "cartella dei dati"); the database is used all the same, and no
-// restore or compaction replaces it until the companion can be opened. A folder whose record
-// locks do nothing is said once a run: nothing there will change until the share is mended.
+// restore or compaction replaces it until the companion can be opened. Each is said once a run.
 void avvisaAperturaNonSegnalata(const QString& path, const QString& cartella) {
   const QString dopo = "\rFino ad allora " + QFileInfo(path).fileName() + " non può essere sostituito (ripristino, compattazione).";
+  const QString compagno = db::openLockFile(path);
   if (!db::openLockUsable(path)) {
-    ui::msgBox(db::openLockMessage(path, cartella) + dopo, ui::vbExclamation);
+    avvisaUnaVolta("inutilizzabile " + compagno, db::openLockMessage(path, cartella) + dopo);
     return;
   }
-  QStringList& detti = state().blocchiNonVistiDetti;
-  const QString compagno = db::openLockFile(path);
-  if (detti.contains(compagno) || db::openLockSeen(path)) return;
-  detti << compagno;
-  ui::msgBox(db::openLockUnseenMessage(path, cartella) + dopo, ui::vbExclamation);
+  if (state().avvisiDetti.contains("non visto " + compagno) || db::openLockSeen(path)) return;
+  avvisaUnaVolta("non visto " + compagno, db::openLockUnseenMessage(path, cartella) + dopo);
 }
 
 QString numberAndDescription(const db::Error& e) { return QString::number(e.number()) + e.description(); }
+
+// An end the user chose, or the program's own refusal to go on: the clean-end marker, so that
+// the next start does not take it for a run cut short.
+void fineRegolare() {
+  try {
+    segnaChiusura();
+  } catch (const std::exception&) {
+    // the program ends all the same; the next start notes it as an unclean end
+  }
+  endProgram();
+}
 
 // What apridb does when the main database cannot be opened or read.
 void mainHandler(const db::Error& e, const QString& step) {
@@ -53,7 +70,7 @@ void mainHandler(const db::Error& e, const QString& step) {
   ui::setHourglass(false);
   if (e.number() == db::err::kHeldByOther) {
     ui::msgBox("Data-Base in Uso Presso Altro Utente");
-    endProgram();
+    fineRegolare();
     return;
   }
   if (e.number() == db::err::kInvalidPath || e.number() == db::err::kFileNotFound) {
@@ -63,8 +80,7 @@ void mainHandler(const db::Error& e, const QString& step) {
       forms::showModal("Percgene");
       return;
     }
-    segnaChiusura();
-    endProgram();
+    fineRegolare();
     return;
   }
   ui::msgBox("Errore  " + QString::number(e.number()) + "  " + step);
@@ -73,10 +89,10 @@ void mainHandler(const db::Error& e, const QString& step) {
   const int choice = forms::call(forms::loaded("erroape"), "sceltaFatta").toInt();
   forms::unload("erroape");
   if (choice == 1) {
-    endProgram();
+    fineRegolare();
   } else if (choice == 4) {
-    forms::showModal("Percgene");
-    if (!programEnded()) endProgram();
+    forms::showModal("Percgene");  // a changed folder ends the program there
+    if (!programEnded()) fineRegolare();
   } else if (choice == 2) {
     forms::showModal("Dbsalva");
     if (!programEnded()) {
@@ -150,6 +166,7 @@ void apriDatabasi() {
   ShellState& s = state();
   const QString temp = percorsoCartella(Cartella::Temp);
   if (!QFileInfo(temp).isDir()) files::makePrivateFolder(temp);
+  riconosciTerminale();
   const QString identifier = identificativoTerminale();
   leggiConfig();
   // A restore of the main database cut short is finished or undone before the file opens.
@@ -189,9 +206,8 @@ void apriDatabasi() {
         step = "Avvio Lumidor";
         process::start("Lumidor.exe");
       } else {
-        ui::msgBox("Impossibile trovare Lumidor!\r\nNon sono possibili gli aggiornamenti automatici!\r\n"
-                   "Contattare l'assistenza tecnica",
-                   ui::vbExclamation);
+        avvisaUnaVolta("Lumidor", "Impossibile trovare Lumidor!\r\nNon sono possibili gli aggiornamenti automatici!\r\n"
+                                  "Contattare l'assistenza tecnica");
       }
       step = "aggEscludiAggQuotidiani16";
       schema::aggEscludiAggQuotidiani16();
@@ -204,6 +220,9 @@ void apriDatabasi() {
     mainHandler(e, step);
     return;
   }
+  // The run goes on: the running marker says so again where a shutdown wrote "N" before the
+  // databases were opened again (the repair of empty values).
+  segnaInCorso();
   if (!found) {
     try {
       registraTerminale(identifier);

@@ -36,11 +36,18 @@ QString cartellaRadice();
 QString cartellaPacchetti();
 
 // Opens the configuration, report and main databases and registers the workstation. A new
-// session: nobody is logged in (contaUtente 0) until the login.
+// session: nobody is logged in (contaUtente 0) until the login. Its warnings (the download
+// helper missing, an open other programs cannot see) are said once a run, so that opening
+// again after a save or a repair repeats none; once the main database is open the running
+// marker says "X" (again, after the repair's shutdown wrote "N"). The ends it chooses itself,
+// or the user chooses in its dialogs (the database held elsewhere, "Esco e chiudo il
+// programma senza fare niente", the configuration left through "Rientra"), write the
+// clean-end marker: the next start takes none of them for a run cut short.
 void apridb();
 // The same, after a save that closed the databases and left them closed ("Salva Db" declined
 // while others work, or stopped before it saved): the session goes on, its user still logged in
-// (contaUtente kept), so that the manager keeps his rights and the exit is recorded at the end.
+// (contaUtente kept), so that the manager keeps his rights and the exit is recorded at the end;
+// a workstation whose row went meanwhile is registered again under its name, without asking.
 void riapridb();
 
 void apriProdotti();

@@ -8,7 +8,8 @@ namespace shell {
 // The log of events worth keeping: "Brixo.log" beside the settings file, its owner's alone,
 // one line per event with the time, the workstation and the user:
 //   2024-05-02 10:31:07  postazione "UFFICIO 1"  utente "BIANCHI"  Password errata all'accesso
-// The workstation is the one this program registered (its name, else its code); the user is
+// The workstation is the one this program registered (its name, else its code), before the
+// registration the one the program folder's own files tell (riconosciTerminale); the user is
 // the one given (the name typed in the login window, for an event of the login), else the
 // account logged in; "-" stands for none. Every recovery, the failed logins and the lockout,
 // the administrator panel opened or refused, the accounts inserted, deleted, renamed or given

@@ -90,6 +90,8 @@ void versionePrecedente(const db::Connection& cn, const QString& versioneDb, QSt
   }
   passo = "Call aggiorna15_16";
   if (!schema::aggiorna15_16(s.codTerminale)) {
+    // Declined, or refused while others work: an end of the user's choosing, nothing changed.
+    segnaChiusura();
     endProgram();
     return;
   }

@@ -62,6 +62,8 @@ void segnaChiusura() {
     throw std::runtime_error("Impossibile scrivere Confscr.dat");
 }
 
+void segnaInCorso() { files::writeLines(programFile("Confscr.dat"), {"X"}); }
+
 int esisteFile(const QString& path) { return files::fileExists(path) ? -1 : 0; }
 
 int controllaRisoluzione(long width, long /*height*/) {

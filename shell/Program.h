@@ -18,6 +18,9 @@ void clearProgramEnded();  // tests
 // Writes the clean-end marker "N" into Confscr.dat. Throws std::runtime_error when the
 // file cannot be written.
 void segnaChiusura();
+// Writes the running marker "X" into Confscr.dat, as the start does: the run goes on. A file
+// that cannot be written is passed over (the next start then finds what was there).
+void segnaInCorso();
 // -1 when the path names an existing file, 0 when missing, a folder, or unreadable.
 int esisteFile(const QString& path);
 // -1 when the screen is at most `width` pixels wide (or the test fails), else 0.

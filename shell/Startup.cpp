@@ -120,6 +120,8 @@ void Main() {
   s.percorsoProgramma = QDir::currentPath() + "/";
   process::setProgramFolder(s.percorsoProgramma);
   settings::setFile(QDir(s.percorsoProgramma).filePath("Brixo.ini"));
+  // Every line of the log names the workstation, those written before the databases open too.
+  riconosciTerminale();
   proteggiImpostazioni();
   db::setBusyTimeout(settings::integer(settings::kBusyTimeoutMs));
   // An installation without its recovery values gets its own (the recovery stays off when

@@ -36,11 +36,16 @@ struct ShellState {
   QString percorsoDbBrixo, percorsoDbInUso;
   int suDbSalvato = 0;
   long contaUtente = 0;
-  // The open-lock companions whose folder was said to lock nothing, so that it is said once a run.
-  QStringList blocchiNonVistiDetti;
+  // The warnings of the databases' opening said in this run (the download helper missing, an
+  // open-lock companion unusable or in a folder that locks nothing), each said once a run: a
+  // reopening after a save or a repair is no start.
+  QStringList avvisiDetti;
 
   // Workstation
   QString codTerminale, descrTerminale, ultimoPercorso, ultimoModello;
+  // codTerminale and descrTerminale are those of the workstation's row in the main database,
+  // found or added by this run (else the program folder's files told them: riconosciTerminale).
+  bool terminaleRegistrato = false;
   // The workstation this run marked at work and the main database it marked it in, until it is
   // given back (rilasciaTerminale): empty before the registration and after.
   QString terminaleAlLavoro, databaseAlLavoro;

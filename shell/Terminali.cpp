@@ -1,7 +1,11 @@
 #include "shell/Terminali.h"
 
+#include <QFileInfo>
+
 #include "platform/db/Db.h"
+#include "platform/db/Messaggi.h"
 #include "platform/db/Presence.h"
+#include "platform/settings/Settings.h"
 #include "platform/text/Text.h"
 #include "schema/Schema.h"
 #include "shell/Databases.h"
@@ -28,6 +32,23 @@ QStringList terminaliAlLavoro(const db::Connection& cn, const QString& tranne) {
     nomi << (nome.isEmpty() ? text::trim(r.text("nuterm")) : nome);
   }
   return nomi;
+}
+
+AltriAlLavoro altriAlLavoro(const QString& database, const QString& tranne) {
+  AltriAlLavoro a;
+  if (!QFileInfo(database).isFile()) return a;
+  const char* nome = "terminali al lavoro";
+  try {
+    const db::Connection c =
+        db::open(nome, database, {.password = settings::text(settings::kDatabasePassword), .readOnly = true});
+    if (c.tableExists("terminali")) a.terminali = terminaliAlLavoro(c, tranne);
+  } catch (const db::Error& e) {
+    a.occupato = e.number() == db::err::kHeldByOther || db::isBusy(e);
+  }
+  db::close(nome);
+  if (!a.terminali.isEmpty() && !db::presenceUsable(database))
+    a.presenze = db::presenceMessage(database, "cartella dei dati");
+  return a;
 }
 
 std::vector<Terminale> elencoTerminali() {

@@ -30,6 +30,21 @@ struct Terminale {
 // by a program that is gone (killed, the machine switched off) does not count; one whose
 // presence cannot be told (db::Presence::Unknown) does. Throws db::Error.
 QStringList terminaliAlLavoro(const db::Connection& cn, const QString& tranne);
+
+// Who else is at work on the main database file `database`, as the save and the restore tell
+// it, read on a read-only connection of its own: the workstations at work but `tranne`
+// (terminaliAlLavoro; none when the file has no `terminali` or cannot be read); whether the
+// file could not be read because another program holds it (busy, or held by another user);
+// and, while workstations are marked at work and the companion of the presences cannot be
+// used (db::presenceUsable: a link to /dev/null, a folder, a file that cannot be opened in its
+// place), what to mend: those rows are then counted by their mark alone, whether their program
+// runs or not.
+struct AltriAlLavoro {
+  QStringList terminali;
+  bool occupato = false;
+  QString presenze;  // db::presenceMessage, empty while the presences can be seen
+};
+AltriAlLavoro altriAlLavoro(const QString& database, const QString& tranne);
 // In list order: by `cod`, then in the order the rows were added, each with its state as the
 // presences on the main database tell it now.
 std::vector<Terminale> elencoTerminali();

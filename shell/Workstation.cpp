@@ -7,6 +7,7 @@
 
 #include "platform/db/Db.h"
 #include "platform/db/Presence.h"
+#include "platform/settings/Settings.h"
 #include "platform/text/Text.h"
 #include "platform/ui/Ui.h"
 #include "shell/Cartelle.h"
@@ -92,6 +93,30 @@ QString identificativoTerminale() {
   return codiceTerminale(timbroTerminale(dataCreazioneCartella(temp), shell::oggi()));
 }
 
+void riconosciTerminale() {
+  ShellState& s = state();
+  const QString identifier = identificativoTerminale();
+  if (identifier.isEmpty() ||
+      (s.codTerminale == identifier && (s.terminaleRegistrato || !s.descrTerminale.trimmed().isEmpty())))
+    return;
+  s.codTerminale = identifier;
+  s.descrTerminale.clear();
+  s.terminaleRegistrato = false;
+  const QString salvata = QDir(percorsoCartella(Cartella::Salvataggi)).filePath("dbBrixo.mdb");
+  if (!QFileInfo(salvata).isFile()) return;
+  const char* nome = "terminale salvato";
+  try {
+    const db::Connection cn =
+        db::open(nome, salvata, {.password = settings::text(settings::kDatabasePassword), .readOnly = true});
+    if (cn.tableExists("terminali"))
+      if (const auto row = cn.first("SELECT descr FROM terminali WHERE nuterm = ?", {identifier}))
+        s.descrTerminale = row->text("descr");
+  } catch (const db::Error&) {
+    // a copy that cannot be read names nobody: the code stands for the workstation
+  }
+  db::close(nome);
+}
+
 void apriterm(const QString& identifier) {
   ShellState& s = state();
   db::Connection cn("cnDbconfig");
@@ -113,6 +138,7 @@ bool cercaTerminale(const QString& identifier) {
   if (!row) return false;
   state().descrTerminale = row->text("descr");
   state().codTerminale = row->text("nuterm");
+  state().terminaleRegistrato = true;
   mettiAlLavoro(cn, identifier);
   cn.exec("UPDATE terminali SET accspe = 1 WHERE nuterm = ?", {identifier});
   return true;
@@ -121,7 +147,8 @@ bool cercaTerminale(const QString& identifier) {
 void registraTerminale(const QString& identifier) {
   db::Connection cn("cnDbBrixo");
   if (!cn.tableExists("terminali")) throw db::Error(db::err::kTableNotFound, "terminali");
-  QString name;
+  const ShellState& s = state();
+  QString name = s.terminaleRegistrato && s.codTerminale == identifier ? s.descrTerminale : QString();
   for (;;) {
     if (!text::trim(name).isEmpty()) {
       const QString kept = name.left(16);
@@ -129,6 +156,7 @@ void registraTerminale(const QString& identifier) {
       cn.exec("INSERT INTO terminali (nuterm, accspe, descr) VALUES (?, 1, ?)", {identifier, kept});
       state().descrTerminale = kept;
       state().codTerminale = identifier;
+      state().terminaleRegistrato = true;
       return;
     }
     name = ui::inputBox("Stai utilizzando un terminale per la prima volta\rDammi un nome per identificarlo (max 16 car.)",

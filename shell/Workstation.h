@@ -30,11 +30,21 @@ QString timbroTerminale(const QDateTime& created, const QDate& today);
 // first opening of the databases made it.
 QString identificativoTerminale();
 
+// The workstation as the program folder's own files tell it, before any database opens (the
+// start's first log lines, a start whose main database does not open): codTerminale the
+// identifier its Temp folder gives, descrTerminale the name its row of `terminali` has in the
+// newest saved copy of the main database (salvo/dbBrixo.mdb: the copy a run of this workstation
+// saved, as "Scambio" finds it there), empty when there is none. Nothing while there is no Temp
+// folder, nor once the workstation this run registered is the same. The registration
+// (cercaTerminale, registraTerminale) sets both from the main database.
+void riconosciTerminale();
 // Step "apridb - Apriterm": the identifier into row 2 of `versione` (cnDbconfig).
 void apriterm(const QString& identifier);
 // Step "apridb - controllo lista terminali": true when the workstation is in `terminali`.
 bool cercaTerminale(const QString& identifier);
-// Registers a new workstation, asking its name. Throws db::Error.
+// Registers a new workstation, asking its name; a workstation this run registered already
+// (its row removed since, and the databases opened again) is registered again under its name,
+// without asking. Throws db::Error.
 void registraTerminale(const QString& identifier);
 
 // A workstation marked at work is believed only while its program runs: from the moment either

@@ -126,4 +126,31 @@ Presence presenceOf(const QString& databasePath, const QString& key) {
   return p;
 }
 
+bool presenceUsable(const QString& databasePath) {
+  const QString file = companion(databasePath);
+  QMutexLocker guard(&mutex());
+  // Through the entry's descriptor: closing another one would drop the presences held here.
+  const bool usable = entry(file).fd >= 0;
+  forgetIfUnused(file);
+  return usable;
+}
+
+QString presenceMessage(const QString& databasePath, const QString& cartella) {
+  const QString file = QDir::toNativeSeparators(companion(databasePath));
+  const QString chi = ": non si può sapere quali terminali sono al lavoro sul database. ";
+  const QFileInfo fi(companion(databasePath));
+  const bool interrotto = fi.isSymLink() && !fi.exists();
+  if (!interrotto && (!fi.exists() || fi.isFile()))
+    return "Impossibile aprire " + file + chi + "Controllare i permessi della " + cartella + " e riprovare.";
+  QString cosa;
+  if (fi.isSymLink())
+    cosa = "è un collegamento a " + QDir::toNativeSeparators(fi.symLinkTarget()) + (interrotto ? ", che non c'è" : "");
+  else if (fi.isDir())
+    cosa = "è una cartella";
+  else
+    cosa = "è un file speciale";
+  return file + " non è un file (" + cosa + ")" + chi + "Chiudere BRIXO su tutti i terminali, togliere " + file +
+         " dalla " + cartella + " (BRIXO lo crea di nuovo) e riprovare.";
+}
+
 }  // namespace db

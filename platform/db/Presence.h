@@ -44,4 +44,19 @@ enum class Presence {
 // Absent: no process can hold it.
 Presence presenceOf(const QString& databasePath, const QString& key);
 
+// Whether this process can create or open the companion as a plain file now (a link that leads
+// to a plain file is one). Where it cannot (a folder, a link to /dev/null, a fifo, a file this
+// account may not open), no presence can be held or seen there: every one is Unknown.
+bool presenceUsable(const QString& databasePath);
+// What is wrong with an unusable companion and what to do about it, `cartella` naming its
+// folder to the user:
+//   presenceMessage("/dati/dbBrixo.mdb", "cartella dei dati") ->
+//   "/dati/dbBrixo.mdb-presenze non è un file (è un collegamento a /dev/null): non si può sapere
+//    quali terminali sono al lavoro sul database. Chiudere BRIXO su tutti i terminali, togliere
+//    /dati/dbBrixo.mdb-presenze dalla cartella dei dati (BRIXO lo crea di nuovo) e riprovare."
+//   "Impossibile aprire /dati/dbBrixo.mdb-presenze: non si può sapere quali terminali sono al
+//    lavoro sul database. Controllare i permessi della cartella dei dati e riprovare."  (a plain
+//    file, or none, that cannot be opened or created)
+QString presenceMessage(const QString& databasePath, const QString& cartella);
+
 }  // namespace db

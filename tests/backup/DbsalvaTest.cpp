@@ -12,14 +12,18 @@
 #include <filesystem>
 
 #include <sys/mount.h>
+#include <sys/stat.h>
 
 #include "backup/Copie.h"
 #include "backup/Ripristino.h"
+#include "backup/Salvataggio.h"
 #include "platform/db/OpenLock.h"
+#include "platform/db/Presence.h"
 #include "platform/text/Text.h"
 #include "schema/Schema.h"
 #include "schema/Upgrade.h"
 #include "shell/Log.h"
+#include "shell/Workstation.h"
 #include "tests/backup/Fixture.h"
 #include "tests/schema/OldDatabase.h"
 #include "tests/support/Presenze.h"
@@ -510,6 +514,58 @@ TEST_F(Ripristino, AReplacementWaitsForEveryOtherWorkstationToLeave) {
   altra.ferma();
   EXPECT_EQ(backup::sostituisciDatabase(backup::copiaSalvata(0), database()).esito,
             backup::EsitoSostituzione::Sostituito);
+  EXPECT_EQ(conta(database(), "nomi"), 13);
+}
+
+// A companion of the presences that is no file (a link to /dev/null, a folder, a fifo in its
+// place) hides whether the programs of the workstations marked at work still run: the refusal
+// names the file and what to do, not a workstation that may be long gone, and so does the save's
+// question. Once it is removed, the row a program that is gone left marked holds nothing back.
+TEST_F(Ripristino, ACompanionOfThePresencesThatIsNoFileIsNamedNotAWorkstation) {
+  copia(programma("salvo/dbBrixo.mdb"), 13);
+  esegui(database(), "INSERT INTO terminali (nuterm, descr, accspe, cod) VALUES ('999', 'Ufficio 2', 1, 5)");
+  shell::rilasciaTerminale(shell::terminaleAlLavoro());  // this program holds no presence there
+  const QString presenze = db::presenceFile(database());
+  const QByteArray prima = contenuto(database());
+  const struct {
+    const char* cosa;
+    std::function<bool()> metti;
+  } casi[] = {
+      {"è un collegamento a /dev/null", [&] { return QFile::link("/dev/null", presenze); }},
+      {"è una cartella", [&] { return QDir().mkdir(presenze); }},
+      {"è un file speciale", [&] { return ::mkfifo(QFile::encodeName(presenze).constData(), 0600) == 0; }},
+  };
+  ScriptedPrompter p;
+  QWidget* f = forms::show("Dbsalva");
+  forms::setControlText(f, "persel", backup::copiaSalvata(0));
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.cosa);
+    QFile::remove(presenze);
+    QDir().rmdir(presenze);
+    ASSERT_TRUE(c.metti());
+    p.expectMsgBox(presenze + " non è un file (" + c.cosa +
+                   "): non si può sapere quali terminali sono al lavoro sul database. Chiudere BRIXO su tutti i "
+                   "terminali, togliere " +
+                   presenze + " dalla cartella dei dati (BRIXO lo crea di nuovo) e riprovare.\rIl database in uso "
+                              "non è stato sostituito.");
+    forms::call(f, "SSCommand1_Click");
+    EXPECT_EQ(p.pending(), 0);
+    EXPECT_EQ(contenuto(database()), prima);
+  }
+  // The save's question says the same, in place of names that may be of programs long gone.
+  QFile::remove(presenze);
+  ASSERT_TRUE(QFile::link("/dev/null", presenze));
+  p.expectMsgBox("Altri utenti lavorano col Dbase. \r" + db::presenceMessage(database(), "cartella dei dati") +
+                     "\rHai autorizzato un salvataggio con i files in elaborazione\rProseguo ?",
+                 ui::vbNo);
+  backup::savedb();
+  EXPECT_EQ(p.pending(), 0);
+  EXPECT_EQ(shell::state().riaperturaDb, 1);
+  QFile::remove(presenze);
+  p.expectMsgBox(Contains("Vuoi sostituire il database"), ui::vbYes)
+      .expectMsgBox(Contains("Hai sostituito il dbase con uno di salvataggio"));
+  forms::call(f, "SSCommand1_Click");
+  EXPECT_EQ(p.pending(), 0);
   EXPECT_EQ(conta(database(), "nomi"), 13);
 }
 
@@ -1032,4 +1088,65 @@ TEST_F(Ripristino, TheStartOffersTheCopiesOfADamagedDatabase) {
   // The damaged database stays aside, for what may still be read of it.
   ASSERT_EQ(conservati(database()).size(), 1);
   EXPECT_EQ(contenuto(inst().dataFile(conservati(database()).first())), QByteArray(8192, 'x'));
+}
+
+// A start whose main database does not open knows the workstation from the program folder's own
+// files before any database opens: "Lista dbase salvati" under "Scelta" gives the save's own time
+// (its row of the list of saves), not the time a session on the saved copy touched the file,
+// and the restore's line of the log names the workstation.
+TEST_F(Ripristino, TheStartOnADatabaseThatDoesNotOpenGivesTheSavesOwnTime) {
+  db::closeAll();
+  {
+    // A start that registers this workstation, and a save at 10:32:09.
+    ScriptedPrompter p;
+    p.expectMsgBox(Contains("Impossibile trovare Lumidor!")).expectInput(Contains("Dammi un nome"), "Ufficio 1");
+    shell::apridb();
+    ASSERT_TRUE(db::isOpen(shell::cnDbBrixo));
+    shell::impostaAdesso(QTime(10, 32, 9));
+    backup::savedb();
+    forms::unload("seqsal");
+    ASSERT_EQ(shell::state().salvataggioEseguito, 1);
+    EXPECT_EQ(p.pending(), 0);
+  }
+  // A session on the saved copy ends at 10:34; the program is then gone, and the main database
+  // damaged.
+  datata(backup::copiaSalvata(0), QDateTime(QDate(2024, 5, 17), QTime(10, 34, 40)));
+  testsupport::resetAll();
+  shell::state().percorsoProgramma = inst().programFolder() + "/";
+  shell::impostaOggi(QDate(2024, 5, 17));
+  shell::impostaAdesso(QTime(15, 42, 0));
+  shelltest::writeText(database(), QByteArray(8192, 'x'));
+  QFile::remove(shell::fileEventi());
+  ScriptedPrompter p;
+  QString parte;
+  p.expectMsgBox("Errore  3343  Apertura DbBrixo").then([&] {
+    shelltest::whenModal("erroape", [&](QWidget* w) {
+      // "Lista salvataggi" first: it names the workstation too.
+      shelltest::whenModal("Ultsal", [&](QWidget* u) {
+        parte = forms::controlText(u, "parte");
+        u->close();
+      });
+      w->findChild<QPushButton*>("SSCommand1")->click();
+      w->findChild<QRadioButton*>("scelta_2")->setChecked(true);
+      w->findChild<QPushButton*>("Command1")->click();
+      shelltest::whenModal("Dbsalva", [&](QWidget*) {
+        clicca(elenco(), 0);
+        p.expectMsgBox(Contains("\rCopia scelta: studio «Studio Prova», salvata il 17/05/2024 alle 10:32: 30 "
+                                "nominativi"),
+                       ui::vbYes)
+            .expectMsgBox(Contains("Hai sostituito il dbase con uno di salvataggio"));
+        forms::call(forms::loaded("Dbsalva"), "SSCommand1_Click");
+        if (QWidget* d = forms::loaded("Dbsalva")) d->close();  // a question answered otherwise
+      });
+    });
+  });
+  shell::apridb();
+  EXPECT_EQ(p.pending(), 0);
+  EXPECT_TRUE(shell::programEnded());
+  EXPECT_EQ(parte, "Stai operando dal terminale Ufficio 1");
+  EXPECT_EQ(conta(database(), "nomi"), 30);
+  const QStringList linee = QString::fromUtf8(contenuto(shell::fileEventi())).split("\r\n", Qt::SkipEmptyParts);
+  ASSERT_FALSE(linee.isEmpty());
+  EXPECT_TRUE(linee.last().contains("  postazione \"Ufficio 1\"  utente -  Ripristino: " + database()))
+      << linee.last().toStdString();
 }

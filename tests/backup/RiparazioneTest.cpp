@@ -59,6 +59,7 @@ TEST_F(Riparazione, NulloFillsNullsByTypeAndLeavesValuesAndOtherTypes) {
   clicca("nullo");
   EXPECT_EQ(p.pending(), 0);
   ASSERT_TRUE(db::isOpen(shell::cnDbBrixo));  // open again as at start
+  EXPECT_EQ(marcatore(), "X");  // the run goes on: a crash from here on is told as one
   auto c = principale().first("SELECT * FROM Consulenti WHERE cod = 7");
   ASSERT_TRUE(c);
   EXPECT_EQ(c->text("nome"), QString(40, ' '));

@@ -24,8 +24,12 @@ namespace {
 
 const char* const kPerdita =
     "Nel compattamento si perdono record !!!\rDatabase danneggiato\rSi deve ripristinare un database salvato";
-const char* const kAltriUtenti =
-    "Altri utenti lavorano col Dbase. \rHai autorizzato un salvataggio con i files in elaborazione\rProseguo ?";
+// The question of a save while others work, naming those at work ("" for none: a program that
+// holds the file).
+QString altriUtenti(const QString& nomi) {
+  return "Altri utenti lavorano col Dbase" + (nomi.isEmpty() ? QString() : " (" + nomi + ")") +
+         ". \rHai autorizzato un salvataggio con i files in elaborazione\rProseguo ?";
+}
 
 struct DopoCompattamento {
   explicit DopoCompattamento(std::function<void(const QString&)> f) { backup::impostaDopoCompattamento(std::move(f)); }
@@ -297,7 +301,7 @@ TEST_F(Salvataggi, AnotherWorkstationAtWorkAnsweredNoChangesNothing) {
     testsupport::SecondaPostazione altra(database(), "UPDATE Accesso SET nome = nome", 3000);
     if (!c.rigaTerminale) altra.tieni(1500);
     ScriptedPrompter p;
-    p.expectMsgBox(kAltriUtenti, ui::vbNo);
+    p.expectMsgBox(altriUtenti(c.rigaTerminale ? "Altro" : ""), ui::vbNo);
     backup::savedb();
     EXPECT_EQ(ui::defaultButtonOf(p.lastStyle()), 1) << c.nome;  // No is the default
     if (!c.rigaTerminale) {
@@ -335,7 +339,7 @@ TEST_F(Salvataggi, AnotherWorkstationAtWorkAnsweredYesSavesACopyAndLeavesTheData
   testsupport::SecondaPostazione altra(database(), "UPDATE Accesso SET nome = nome || ''", 3000);
   altra.avvia(5);
   ScriptedPrompter p;
-  p.expectMsgBox(kAltriUtenti, ui::vbYes);
+  p.expectMsgBox(altriUtenti("Altro"), ui::vbYes);
   backup::savedb();
   const testsupport::EsitoScritture scritture = altra.ferma();
   EXPECT_TRUE(scritture.tutteRiuscite()) << scritture.errori.join(", ").toStdString();
@@ -363,7 +367,7 @@ TEST_F(Salvataggi, ASaveWhileOthersWorkWhoseCopyLacksAnIndexEnds) {
   shelltest::writeText(programma("salvo/dbBrixo.mdb"), "copia precedente");
   DopoCompattamento togli([](const QString& copia) { esegui(copia, "DROP INDEX Agenda_respo"); });
   ScriptedPrompter p;
-  p.expectMsgBox(kAltriUtenti, ui::vbYes)
+  p.expectMsgBox(altriUtenti("Altro"), ui::vbYes)
       .expectMsgBox("Nel compattamento si perdono gli indici nella tabella agenda\rDatabase danneggiato\rSi deve "
                     "ripristinare un database salvato");
   backup::savedb();

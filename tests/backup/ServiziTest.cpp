@@ -840,7 +840,7 @@ TEST_F(Scambio, ASaveDeclinedWhileOthersWorkKeepsTheManagerLoggedIn) {
   ScriptedPrompter p;
   QWidget* menu = forms::show("Menugen");
   p.expectMsgBox(Contains("Vuoi salvare il Dbase?"), ui::vbYes)
-      .expectMsgBox(Contains("Altri utenti lavorano col Dbase."), ui::vbNo)
+      .expectMsgBox(Contains("Altri utenti lavorano col Dbase (Altro). "), ui::vbNo)
       .expectMsgBox(Contains("Impossibile trovare Lumidor!"))
       // the fixture's workstation code is not the one its Temp folder gives
       .expectInput(Contains("Dammi un nome per identificarlo"), "Cassa 2");

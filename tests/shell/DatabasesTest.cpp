@@ -133,6 +133,10 @@ TEST(Apridb, AnOpenOtherProgramsCannotSeeIsTold) {
   EXPECT_TRUE(db::isOpen("cnDbBrixo"));
   EXPECT_EQ(shell::state().descrTerminale, "Cassa");
   EXPECT_FALSE(shell::programEnded());
+  EXPECT_EQ(p.pending(), 0);
+  db::closeAll();
+  shell::riapridb();  // opened again after a save: said once a run
+  EXPECT_TRUE(db::isOpen("cnDbBrixo"));
 }
 
 // A data folder whose record locks do nothing (a share mounted without them) is said at the
@@ -183,7 +187,8 @@ TEST(Apridb, MissingMainDatabaseAsksAboutTheConfiguration) {
   EXPECT_TRUE(shell::programEnded());
 }
 
-TEST(Apridb, HeldElsewhereEndsWithoutTheCleanMarker) {
+// The program's own refusal to go on is a regular end: the next start takes it for no crash.
+TEST(Apridb, HeldElsewhereEndsWithTheCleanMarker) {
   TempInstallation inst;
   QFile::copy(inst.programFile("rapBrixo.mdb"), inst.programFile("rapp2000.mdb"));
   writeText(inst.programFile("Confscr.dat"), "X\r\n");
@@ -197,7 +202,7 @@ TEST(Apridb, HeldElsewhereEndsWithoutTheCleanMarker) {
     p.expectMsgBox("Data-Base in Uso Presso Altro Utente");
     shell::apridb();
     EXPECT_TRUE(shell::programEnded());
-    EXPECT_EQ(readAll(inst.programFile("Confscr.dat")), "X\r\n");
+    EXPECT_EQ(readAll(inst.programFile("Confscr.dat")), "N\r\n");
     q.exec("ROLLBACK");
   }
   other.close();

@@ -5,6 +5,7 @@
 #include <QLockFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <functional>
 
 #include "platform/db/Db.h"
 #include "platform/forms/Forms.h"
@@ -32,6 +33,14 @@ namespace {
 // The prompts of a first start on a new installation: no download helper, a new workstation.
 void expectFirstStart(ScriptedPrompter& p) {
   p.expectMsgBox(kNoHelper).expectInput(kNamePrompt, "Cassa 1", true, "Scelta nome terminale");
+}
+
+// A first start that reaches the main menu: the workstation's code (empty when it did not).
+QString primoAvvio() {
+  ScriptedPrompter p;
+  expectFirstStart(p);
+  shell::Main();
+  return shell::programEnded() ? QString() : shell::state().codTerminale;
 }
 
 const char* const kGiaAperto = "Forse esiste un BRIXO già aperto. Vuoi aprire lo stesso?";
@@ -145,13 +154,8 @@ TEST(Startup, RunningMarkerAsksWhileABrixoOfThisWorkstationRunsAndNoLeavesItEmpt
 // log, and goes on; while one is at work it asks.
 TEST(Startup, AfterACrashTheStartAsksOnlyWhileABrixoOfThisWorkstationRuns) {
   TempInstallation inst;
-  {
-    ScriptedPrompter p;
-    expectFirstStart(p);
-    shell::Main();
-    ASSERT_FALSE(shell::programEnded());
-  }
-  const QString terminale = shell::state().codTerminale;
+  const QString terminale = primoAvvio();
+  ASSERT_FALSE(terminale.isEmpty());
   ASSERT_EQ(terminale, shell::identificativoTerminale());
   testsupport::resetAll();  // the run is gone without its shutdown
   ASSERT_EQ(readAll(inst.programFile("Confscr.dat")), "X\r\n");
@@ -164,7 +168,12 @@ TEST(Startup, AfterACrashTheStartAsksOnlyWhileABrixoOfThisWorkstationRuns) {
     EXPECT_FALSE(shell::programEnded());
     EXPECT_NE(forms::loaded("Menugen"), nullptr);
     EXPECT_EQ(readAll(inst.programFile("Confscr.dat")), "X\r\n");
-    EXPECT_TRUE(readAll(shell::fileEventi()).contains("La sessione precedente non si è chiusa regolarmente"));
+    // Written before any database opens, the line names the workstation all the same: by its
+    // code, with no saved copy to give its name.
+    EXPECT_TRUE(readAll(shell::fileEventi())
+                    .contains("  postazione \"" + terminale +
+                              "\"  utente -  La sessione precedente non si è chiusa regolarmente"))
+        << readAll(shell::fileEventi()).toStdString();
   }
   testsupport::resetAll();
   {
@@ -258,4 +267,69 @@ TEST(Startup, ALockedOldReportDatabaseIsUsedAsItIs) {
     other.close();
   }
   QSqlDatabase::removeDatabase("holder");
+}
+
+// The ends the start's dialogs lead to by the user's choice ("Esco e chiudo il programma senza
+// fare niente", the configuration left through "Rientra") are regular: the clean-end marker is
+// written, and the next start notes no unclean end in the log.
+TEST(Startup, TheEndsTheUserChoosesAtTheStartAreNoUncleanEnds) {
+  TempInstallation inst;
+  writeText(inst.dataFile("dbBrixo.mdb"), QByteArray(8192, 'x'));
+  const struct {
+    const char* caso;
+    std::function<void(QWidget*)> scegli;
+  } casi[] = {
+      {"la configurazione, poi Rientra",
+       [](QWidget* w) {
+         w->findChild<QRadioButton*>("scelta_4")->setChecked(true);
+         whenModal("Percgene", [](QWidget* c) { c->findChild<QPushButton*>("SSCommand1")->click(); });
+         w->findChild<QPushButton*>("Command1")->click();
+       }},
+      {"esco senza fare niente",
+       [](QWidget* w) {
+         w->findChild<QRadioButton*>("scelta_1")->setChecked(true);
+         w->findChild<QPushButton*>("Command1")->click();
+       }},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.caso);
+    testsupport::resetAll();
+    QFile::remove(shell::fileEventi());
+    ScriptedPrompter p;
+    p.expectMsgBox("Errore  3343  Apertura DbBrixo").then([&] { whenModal("erroape", c.scegli); });
+    shell::Main();
+    EXPECT_EQ(p.pending(), 0);
+    EXPECT_TRUE(shell::programEnded());
+    EXPECT_EQ(readAll(inst.programFile("Confscr.dat")), "N\r\n");
+    // The start of this run found the end of the one before regular.
+    EXPECT_FALSE(readAll(shell::fileEventi()).contains("non si è chiusa regolarmente"));
+  }
+}
+
+// "Salva Db" declined while another workstation works opens the databases again: its question
+// names who works, and opening again is no start: no warning of the start comes back, and a
+// workstation whose row went meanwhile is put back under the name it has.
+TEST(Startup, ASaveDeclinedOpensTheDatabasesAgainWithoutTheStartsWarnings) {
+  TempInstallation inst;
+  const QString terminale = primoAvvio();
+  ASSERT_FALSE(terminale.isEmpty());
+  const db::Connection cn(shell::cnDbBrixo);
+  cn.exec("INSERT INTO terminali (nuterm, descr, accspe) VALUES ('2222222222', 'UFFICIO2', 1)");
+  cn.exec("DELETE FROM terminali WHERE nuterm = ?", {terminale});  // taken off the list elsewhere
+  const testsupport::PresenzaAltrui ufficio2(inst.dataFile("dbBrixo.mdb"), "2222222222");
+  ScriptedPrompter p;
+  p.expectMsgBox(Contains("Vuoi salvare il Dbase?"), ui::vbYes)
+      .expectMsgBox("Altri utenti lavorano col Dbase (UFFICIO2). \rHai autorizzato un salvataggio con i files in "
+                    "elaborazione\rProseguo ?",
+                    ui::vbNo);
+  forms::loaded("Menugen")->findChild<QPushButton*>("SSCommand10")->click();
+  QApplication::processEvents();  // the menu's commands run queued
+  EXPECT_EQ(p.pending(), 0);
+  ASSERT_TRUE(db::isOpen(shell::cnDbBrixo));
+  EXPECT_FALSE(shell::programEnded());
+  EXPECT_EQ(db::Connection(shell::cnDbBrixo)
+                .scalar("SELECT descr FROM terminali WHERE nuterm = ? AND accspe = 1", {terminale})
+                .toString(),
+            "Cassa 1");
+  EXPECT_EQ(readAll(inst.programFile("Confscr.dat")), "X\r\n");
 }

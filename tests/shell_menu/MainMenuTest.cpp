@@ -201,6 +201,18 @@ TEST_F(MainMenu, DatabaseOneVersionOlderIsUpgraded) {
   EXPECT_EQ(dataVersione(), "19-02-19");
 }
 
+// The upgrade declined ends the program as the user chose: the next start takes it for no crash.
+TEST_F(MainMenu, DeclinedUpgradeEndsWithTheCleanMarker) {
+  versione("01.5", "01-01-18");
+  ScriptedPrompter p;
+  p.expectMsgBox(Contains("Procedo all'aggiornamento tabelle"), ui::vbCancel);
+  mostra();
+  EXPECT_EQ(p.pending(), 0);
+  EXPECT_TRUE(shell::programEnded());
+  EXPECT_EQ(marcatore(), "N");
+  EXPECT_EQ(main.scalar("SELECT versione FROM Versione").toString(), "01.5");
+}
+
 TEST_F(MainMenu, DatabaseTwoVersionsOlderIsRefused) {
   versione("01.4", "01-01-17");
   ScriptedPrompter p;
