@@ -98,7 +98,7 @@ TEST_P(Spazio, ASaveWithNoRoomSaysSoAndKeepsEveryCopy) {
   const testsupport::PresenzaAltrui altro(database(), "999");
   if (c.altriAlLavoro) esegui(database(), "INSERT INTO terminali (nuterm, descr, accspe) VALUES ('999', 'Altro', 1)");
   ScriptedPrompter p;
-  if (c.altriAlLavoro) p.expectMsgBox(Contains("Altri utenti lavorano col Dbase."), ui::vbYes);
+  if (c.altriAlLavoro) p.expectMsgBox(Contains("Altri utenti lavorano col Dbase (Altro)."), ui::vbYes);
   p.answerTheRestWith(ui::vbNo);
   backup::savedb();
   disco.reset();
