@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "backup/Copie.h"
+#include "backup/Salvataggio.h"
 #include "platform/forms/Forms.h"
 #include "platform/ui/Ui.h"
 #include "shell/Program.h"
@@ -51,8 +52,12 @@ void vero_salvo() {
       ui::msgBox("Altri utenti lavorano col Dbase. Impossibile operare");
       return;
     }
-    ui::msgBox(QString::number(e.number()) +
-               " Errore in vero_salvo() non recuperabile nel Dbase. Riparti dall'ultimo Dbase salvato");
+    if (const QString m = erroreColDatabaseIntero("vero_salvo", e, databaseDati(),
+                                                     "Il confronto con la copia salvata non è stato fatto."); !m.isEmpty())
+      ui::msgBox(m, ui::vbExclamation);
+    else
+      ui::msgBox(QString::number(e.number()) +
+                 " Errore in vero_salvo() non recuperabile nel Dbase. Riparti dall'ultimo Dbase salvato");
     shell::endProgram();
     return;
   }

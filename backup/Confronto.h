@@ -25,8 +25,9 @@ std::vector<QStringList> righeConfronto(const std::vector<RigaConfronto>& righe)
 // Counts the database of the data folder in use and salvo/dbBrixo.mdb and shows Diffrec
 // modally; its warning blinks when a count differs. A file held by another workstation shows
 // "Altri utenti lavorano col Dbase. Impossibile operare" and no form; any other failure (no
-// saved copy, a table missing) shows its number and " Errore in vero_salvo() non recuperabile
-// nel Dbase. Riparti dall'ultimo Dbase salvato" and ends the program.
+// saved copy, a table missing) ends the program, told as what it is while the database in use
+// reads whole (erroreColDatabaseIntero), else with its number and " Errore in vero_salvo() non
+// recuperabile nel Dbase. Riparti dall'ultimo Dbase salvato".
 void vero_salvo();
 
 }  // namespace backup

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "backup/Copie.h"
+#include "backup/Salvataggio.h"
 #include "backup/State.h"
 #include "platform/forms/Forms.h"
 #include "platform/ui/Ui.h"
@@ -122,8 +123,11 @@ Verdetto rip_copia(const Impronta& copia) {
       ui::msgBox("Altri utenti lavorano col Dbase. Impossibile operare");
       return Verdetto::NonControllato;
     }
-    ui::msgBox(QString::number(e.number()) +
-               " Errore in rip_copia() non recuperabile nel Dbase. Riparti dall'ultimo Dbase salvato");
+    if (const QString m = erroreColDatabaseIntero("rip_copia", e, shell::state().percorsoDbBrixo); !m.isEmpty())
+      ui::msgBox(m, ui::vbExclamation);
+    else
+      ui::msgBox(QString::number(e.number()) +
+                 " Errore in rip_copia() non recuperabile nel Dbase. Riparti dall'ultimo Dbase salvato");
     shell::endProgram();
     return Verdetto::Terminato;
   }

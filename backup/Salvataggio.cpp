@@ -68,11 +68,17 @@ void termina(bool marcatore) {
   shell::endProgram();
 }
 
-// A failure that leaves the files in an unknown state: the running marker stays "X".
+// A failure of the save's work: the program ends, the running marker left "X". It is told as
+// what it is while the database in use reads whole; else the files are in an unknown state:
+// "non recuperabile".
 void nonRecuperabile(const char* procedura, const db::Error& e) {
   ui::setHourglass(false);
-  ui::msgBox(QString("Errore in %1() non recuperabile nel Dbase. Riparti dal salvataggio").arg(procedura));
-  ui::msgBox(QString::number(e.number()));
+  if (const QString m = erroreColDatabaseIntero(procedura, e, shell::state().percorsoDbBrixo); !m.isEmpty()) {
+    ui::msgBox(m, ui::vbExclamation);
+  } else {
+    ui::msgBox(QString("Errore in %1() non recuperabile nel Dbase. Riparti dal salvataggio").arg(procedura));
+    ui::msgBox(QString::number(e.number()));
+  }
   termina(false);
 }
 
@@ -335,6 +341,17 @@ void copiaConBloccoCondiviso(const QString& sorgente, const QString& destinazion
 bool altriAlLavoro(const QString& file, const QString& codTerminale) {
   const shell::AltriAlLavoro altri = shell::altriAlLavoro(file, codTerminale);
   return altri.occupato || !altri.terminali.isEmpty() || db::fileIsLocked(file);
+}
+
+QString erroreColDatabaseIntero(const char* procedura, const db::Error& e, const QString& database,
+                                const QString& nonFatto) {
+  if (statoCopia(database) != StatoCopia::Intera) return {};
+  QString descrizione = e.description().trimmed();
+  while (descrizione.endsWith('.')) descrizione.chop(1);
+  return QString("Errore %1 in %2(): %3.\r%4\rIl database in uso è intero (letto in ogni pagina): nessun dato è perso.")
+             .arg(e.number())
+             .arg(procedura, descrizione, nonFatto) +
+         copieConservate();
 }
 
 StatoCopia statoCopia(const QString& file) {

@@ -71,6 +71,17 @@ bool altriAlLavoro(const QString& file, const QString& codTerminale);
 enum class StatoCopia { Intera, Rotta, Occupata };
 StatoCopia statoCopia(const QString& file);
 
+// A failure of the save's own work (a compaction, a count, a comparison) says nothing of the
+// database in use: it is called beyond repair only when SQLite reads it so. When `database`
+// reads whole (statoCopia Intera), the message the user gets instead, naming the failure, what
+// was not done (`nonFatto`) and the saved copies that stay; empty when it does not (damaged, or held so that
+// it cannot be read), and the caller's "non recuperabile" stands:
+//   "Errore 3024 in rip_copia(): disk I/O error.\rIl salvataggio non è stato fatto.\r
+//    Il database in uso è intero (letto in ogni pagina): nessun dato è perso.\r
+//    Restano le copie salvate:\r…/salvo/dbBrixo.mdb"
+QString erroreColDatabaseIntero(const char* procedura, const db::Error& e, const QString& database,
+                                const QString& nonFatto = "Il salvataggio non è stato fatto.");
+
 // Moves the newest saved copy into a slot before a new one takes its name: slot 1 when it is
 // free, else slot 2 when it is free, else over the older of the two (slot 1 when their
 // modification times are equal), by one rename over the slot, so that the slot is at every

@@ -6,8 +6,10 @@
 #include "backup/Salvataggio.h"
 #include "platform/grid/FlexGrid.h"
 #include "tests/backup/Fixture.h"
+#include "tests/support/FileDanneggiato.h"
 
 using namespace backuptest;
+using testsupport::Contains;
 using testsupport::ScriptedPrompter;
 
 namespace {
@@ -81,11 +83,27 @@ TEST_F(Salvataggi, TheComparisonOnTheSavedCopyItselfComparesOneFile) {
   EXPECT_EQ(c.righe[2], QStringList({"2", "30", "30", "0"}));
 }
 
+// Without a saved copy the comparison cannot be made: the program ends, saying what failed and
+// that the database in use is whole; it is called beyond repair only when SQLite reads it so.
 TEST_F(Salvataggi, TheComparisonWithoutASavedCopyEndsTheProgram) {
   ScriptedPrompter p;
-  p.expectMsgBox("3024 Errore in vero_salvo() non recuperabile nel Dbase. Riparti dall'ultimo Dbase salvato");
+  p.expectMsgBox(Contains(QString::fromUtf8(
+      "\rIl confronto con la copia salvata non è stato fatto.\rIl database in uso è intero (letto in ogni pagina): "
+      "nessun dato è perso.\rNon c'è ancora nessuna copia salvata.")));
   backup::vero_salvo();
+  ASSERT_EQ(p.log().size(), 1);
+  EXPECT_TRUE(p.log()[0].startsWith("msgBox: Errore 3024 in vero_salvo(): ")) << p.log()[0].toStdString();
   EXPECT_FALSE(forms::loaded("Diffrec"));
   EXPECT_TRUE(shell::programEnded());
   EXPECT_EQ(marcatore(), "X");
+}
+
+TEST_F(Salvataggi, TheComparisonOfADamagedDatabaseInUseIsBeyondRepair) {
+  principale().exec("INSERT INTO Noteport (codPort, nota) VALUES (1, ?)", {QString(20000, 'n') + "FINE-NOTA-LUNGA"});
+  db::close(shell::cnDbBrixo);
+  testsupport::danneggiaPagina(database(), "FINE-NOTA-LUNGA");
+  ScriptedPrompter p;
+  p.expectMsgBox("3024 Errore in vero_salvo() non recuperabile nel Dbase. Riparti dall'ultimo Dbase salvato");
+  backup::vero_salvo();
+  EXPECT_TRUE(shell::programEnded());
 }

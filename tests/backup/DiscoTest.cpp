@@ -169,6 +169,30 @@ TEST_F(Salvataggi, ASaveThatFailsWritingItsCopyRecordsNoSave) {
   EXPECT_EQ(contenuto(backup::copiaSalvata(0)), copia);
 }
 
+// A failure of the save's own work (here the compaction in place, its folder refusing writes)
+// says what failed and that the database in use, read whole, is: it is never called beyond
+// repair unless SQLite reads it so.
+TEST_F(Salvataggi, ASaveThatFailsOnAWholeDatabaseSaysItIsWhole) {
+  if (!testsupport::conDiscoFinto()) return;
+  std::unique_ptr<DiscoFinto> negato;
+  Passo passo([&](const char* p) {
+    if (QByteArray(p) == "compattata")
+      negato = std::make_unique<DiscoFinto>(DiscoFinto::Opzioni{.cartella = QFileInfo(database()).absolutePath(),
+                                                                .negato = true});
+  });
+  ScriptedPrompter p;
+  p.expectMsgBox(Contains(QString::fromUtf8("\rIl salvataggio non è stato fatto.\rIl database in uso è intero (letto "
+                                            "in ogni pagina): nessun dato è perso.\rNon c'è ancora nessuna copia "
+                                            "salvata.")));
+  backup::savedb();
+  negato.reset();
+  ASSERT_EQ(p.log().size(), 1) << p.log().join("\n").toStdString();
+  EXPECT_TRUE(p.log()[0].startsWith("msgBox: Errore 3051 in savedb(): ")) << p.log()[0].toStdString();
+  EXPECT_TRUE(shell::programEnded());
+  EXPECT_EQ(leggi(database(), "PRAGMA integrity_check").toString(), "ok");
+  EXPECT_EQ(conta(database(), "nomi"), 30);
+}
+
 // Each rename that puts a copy in place, a slot of the rotation or the newest copy, is followed
 // by a sync of its folder, all before the save is said done.
 TEST_F(Salvataggi, EveryRenameOfASaveIsOnTheDiskBeforeItIsSaid) {
