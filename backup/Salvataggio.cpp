@@ -369,6 +369,19 @@ StatoCopia statoCopia(const QString& file) {
   return StatoCopia::Intera;
 }
 
+bool copiaRecenteASe(QString* errore) {
+  const QString nuova = copiaSalvata(0);
+  if (!stessoFile(nuova, copiaSalvata(1)) && !stessoFile(nuova, copiaSalvata(2))) return true;
+  const QDateTime ora = QFileInfo(nuova).lastModified();
+  if (!files::copyReplacing(nuova, nuova, true)) {
+    if (errore) *errore = erroreFile(nuova, errno).description();
+    return false;
+  }
+  QFile f(nuova);
+  if (f.open(QIODevice::ReadWrite)) f.setFileTime(ora, QFileDevice::FileModificationTime);
+  return true;
+}
+
 QStringList ruotaCopie() {
   const QString nuova = copiaSalvata(0), uno = copiaSalvata(1), due = copiaSalvata(2);
   const QString secondo = secondoNomeInRotazione();

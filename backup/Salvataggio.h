@@ -82,6 +82,13 @@ StatoCopia statoCopia(const QString& file);
 QString erroreColDatabaseIntero(const char* procedura, const db::Error& e, const QString& database,
                                 const QString& nonFatto = "Il salvataggio non è stato fatto.");
 
+// The newest saved copy made a file of its own, where a rotation cut short between its link and
+// its last rename left it one file with a slot (two names of one file): a session on it
+// ("Posizionam.") would write into the slot too. Copied beside it and renamed over it, its
+// modification time kept; the slot keeps the old file. Nothing to do otherwise. False, with the
+// system's reason in *errore, when it cannot be done.
+bool copiaRecenteASe(QString* errore = nullptr);
+
 // Moves the newest saved copy into a slot before a new one takes its name: slot 1 when it is
 // free, else slot 2 when it is free, else over the older of the two (slot 1 when their
 // modification times are equal), by one rename over the slot, so that the slot is at every

@@ -14,7 +14,9 @@
 #include <QVBoxLayout>
 
 #include "backup/Confronto.h"
+#include "backup/Copie.h"
 #include "backup/Riparazione.h"
+#include "backup/Salvataggio.h"
 #include "backup/Servizi.h"
 #include "backup/forms/Avvisi.h"
 #include "backup/forms/Conferma.h"
@@ -397,6 +399,13 @@ void Ripristi::Falso_Click() {
                  "a meno di sostituire con il salvataggio il database in uso.\rProseguo ?",
                  ui::vbYesNo | ui::vbDefaultButton2 | ui::vbExclamation) != ui::vbYes)
     return;
+  // The session writes into the newest copy alone, never into a slot that shares its file.
+  if (QString errore; !copiaRecenteASe(&errore)) {
+    ui::msgBox("Impossibile preparare il database di salvataggio " + QDir::toNativeSeparators(copiaSalvata(0)) + ": " +
+                   errore + "\rIl programma continua sul database in uso.",
+               ui::vbExclamation);
+    return;
+  }
   if (shell::passaADbSalvato()) shell::registraEvento("Posizionamento sul database di salvataggio");
 }
 

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <map>
+#include <unistd.h>
 
 #include "app/Registration.h"
 #include "backup/Copie.h"
@@ -824,6 +825,29 @@ TEST_F(Scambio, PosizionamGivesTheWorkstationBackSoAnotherWorkstationRestoresAtO
   const QString esito = QString::fromUtf8(ufficio3.readAllStandardOutput()).trimmed();
   EXPECT_TRUE(esito.endsWith("\nfine 0")) << esito.toStdString();
   EXPECT_EQ(conta(database(), "nomi"), 29);
+}
+
+// A save killed between the rotation's link and its last rename leaves the newest copy one file
+// with a slot: the session "Posizionam." starts gives it a file of its own first, so that what is
+// done on it stays out of the slot.
+TEST_F(Scambio, PosizionamGivesTheNewestCopyAFileOfItsOwnBeforeTheSessionWritesIntoIt) {
+  shell::state().suDbSalvato = 0;
+  shelltest::writeText(programma("Config.dat"), config_);
+  const QString nuova = backup::copiaSalvata(0), uno = backup::copiaSalvata(1);
+  QFile::remove(uno);
+  ASSERT_EQ(::link(QFile::encodeName(nuova).constData(), QFile::encodeName(uno).constData()), 0);
+  const QDateTime ora = QFileInfo(nuova).lastModified();
+  ScriptedPrompter p;
+  p.expectMsgBox(Contains("andrà perso"), ui::vbYes)
+      .expectMsgBox(Contains("Hai cambiato la Configurazione per vedere il Dbase di salvataggio"));
+  clicca("Falso");
+  EXPECT_EQ(p.pending(), 0);
+  EXPECT_FALSE(backup::stessoFile(nuova, uno));
+  EXPECT_EQ(contenuto(nuova), contenuto(uno));
+  EXPECT_EQ(QFileInfo(nuova).lastModified(), ora);
+  esegui(nuova, "DELETE FROM nomi");
+  EXPECT_EQ(conta(nuova, "nomi"), 0);
+  EXPECT_GT(conta(uno, "nomi"), 0);
 }
 
 // A "Salva Db" answered No while another workstation works leaves the databases closed, and the
