@@ -387,9 +387,14 @@ void TabAttivita::flxTipoAttivita_DblClick() {
                ui::vbExclamation);
     return;
   }
-  if (ui::msgBox("Vuoi veramente cancellare: " + flxTipoAttivita_->TextMatrix(riga, 3) +
-                     "?\nQuesta operazione cancellerà anche tutte le attività\ncollegate!",
-                 ui::vbYesNo) == ui::vbNo)
+  const QString collegate = QString::fromUtf8("\nQuesta operazione cancellerà anche tutte le attività\ncollegate!");
+  if (!ui::confermaCancellazione(
+          {.prima = "Vuoi veramente cancellare: ",
+           .nome = flxTipoAttivita_->TextMatrix(riga, 3),
+           .dopo = "?" + collegate,
+           .senzaNome = QString::fromUtf8("Vuoi veramente cancellare il tipo di attività con codice ") +
+                        flxTipoAttivita_->TextMatrix(riga, 1) + "?" + collegate,
+           .stile = ui::vbYesNo}))
     return;
   if (!esitoCancellazione(cancellaTipo(flxTipoAttivita_->TextMatrix(riga, 1).toLongLong()),
                           "Tipo di Attività presente nelle Attività svolte",
@@ -414,7 +419,12 @@ void TabAttivita::flxAttivita_DblClick() {
         ui::vbExclamation);
     return;
   }
-  if (ui::msgBox("Vuoi veramente cancellare: " + flxAttivita_->TextMatrix(riga, 4) + "?", ui::vbYesNo) == ui::vbNo) {
+  if (!ui::confermaCancellazione({.prima = "Vuoi veramente cancellare: ",
+                                  .nome = flxAttivita_->TextMatrix(riga, 4),
+                                  .dopo = "?",
+                                  .senzaNome = QString::fromUtf8("Vuoi veramente cancellare l'attività con codice ") +
+                                               flxAttivita_->TextMatrix(riga, 2) + "?",
+                                  .stile = ui::vbYesNo})) {
     pulisciAttivita();
     riempiGrigliaAttivita();
     return;

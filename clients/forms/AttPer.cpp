@@ -129,9 +129,15 @@ void AttPer::deleteRow(int r) {
   // An empty list row carries no activity: there is nothing to delete.
   const QString codiceTesto = Grid1_->TextMatrix(r, kCodice);
   if (codiceTesto.isEmpty()) return;
-  if (ui::msgBox("Vuoi veramente cancellare: " + Grid1_->TextMatrix(r, kDescrizione) + "?", ui::vbYesNo) != ui::vbYes)
-    return;
   const int codice = static_cast<int>(text::val(codiceTesto));
+  if (!ui::confermaCancellazione(
+          {.prima = "Vuoi veramente cancellare: ",
+           .nome = Grid1_->TextMatrix(r, kDescrizione),
+           .dopo = "?",
+           .senzaNome = QString::fromUtf8("Vuoi veramente cancellare l'attività personale con codice ") +
+                        QString::number(codice) + "?",
+           .stile = ui::vbYesNo}))
+    return;
   try {
     const UsoAttivita uso = usoAttivitaPersonale(codice);
     if (uso.nomi == 0)
