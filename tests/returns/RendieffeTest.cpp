@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include "app/sample/Sample.h"
 #include "engine/State.h"
@@ -751,6 +752,37 @@ TEST(Rendieffe, RightClickOpensTheGoToPopUpWithAPortfolioOnly) {
   forms::setControlText(f, "codporta", "0");
   QTest::mouseClick(vista, Qt::RightButton, {}, QPoint(5, 5));
   EXPECT_EQ(forms::loaded("scepop"), nullptr);
+}
+
+// Each command of the pop-up begins as a short work: it lets no event in at its start, so a click
+// posted meanwhile (a second command, a close) waits for its end. Before, each ran every event
+// waiting as it began.
+TEST(RicportaPOPUP, ItsCommandsLetNoEventInAtTheirStart) {
+  Prodotti u;
+  ScriptedPrompter p;
+  db::setProgressDelayMs(3600 * 1000);  // every work a short one, however busy the machine
+  for (const char* comando : {"cmdInsValoriMan", "cmdDetRendieffe"}) {
+    SCOPED_TRACE(comando);
+    QWidget* pop = forms::show("RicportaPOPUP");
+    forms::setControlText(pop, "txtCodProd", "205");
+    forms::setControlText(pop, "txtDescr", "Fondo Intervalli");
+    forms::setControlText(pop, "txtValuta", "EUR");
+    forms::setControlText(pop, "txtportafoglio", "Gialli Eva");
+    forms::setControlText(pop, "txtdataap", "01/01/2024");
+    forms::setControlText(pop, "txtcodport", "5");
+    forms::setControlText(pop, "txtdatarif", "30/09/2024");
+    QApplication::processEvents();  // the pop-up's event loop turns before the click
+    bool servito = false;
+    QTimer::singleShot(0, pop, [&] { servito = true; });
+    premi(pop, comando);
+    EXPECT_FALSE(servito);
+    QApplication::processEvents();
+    EXPECT_TRUE(servito);
+    EXPECT_EQ(forms::loaded("RicportaPOPUP"), nullptr);
+  }
+  db::setProgressDelayMs(-1);
+  EXPECT_TRUE(forms::loaded("tabValoriUnitari"));
+  EXPECT_TRUE(forms::loaded("Rendieffe"));
 }
 
 TEST(RicportaPOPUP, ManualValuesShowTheBareCurrency) {
