@@ -387,14 +387,9 @@ void TabAttivita::flxTipoAttivita_DblClick() {
                ui::vbExclamation);
     return;
   }
-  const QString collegate = QString::fromUtf8("\nQuesta operazione cancellerà anche tutte le attività\ncollegate!");
-  if (!ui::confermaCancellazione(
-          {.prima = "Vuoi veramente cancellare: ",
-           .nome = flxTipoAttivita_->TextMatrix(riga, 3),
-           .dopo = "?" + collegate,
-           .senzaNome = QString::fromUtf8("Vuoi veramente cancellare il tipo di attività con codice ") +
-                        flxTipoAttivita_->TextMatrix(riga, 1) + "?" + collegate,
-           .stile = ui::vbYesNo}))
+  const QString collegate = "\nQuesta operazione cancellerà anche tutte le attività\ncollegate!";
+  if (!ui::confermaCancellazioneVoce(flxTipoAttivita_->TextMatrix(riga, 3),
+                                     "il tipo di attività con codice " + flxTipoAttivita_->TextMatrix(riga, 1), collegate))
     return;
   if (!esitoCancellazione(cancellaTipo(flxTipoAttivita_->TextMatrix(riga, 1).toLongLong()),
                           "Tipo di Attività presente nelle Attività svolte",
@@ -419,12 +414,8 @@ void TabAttivita::flxAttivita_DblClick() {
         ui::vbExclamation);
     return;
   }
-  if (!ui::confermaCancellazione({.prima = "Vuoi veramente cancellare: ",
-                                  .nome = flxAttivita_->TextMatrix(riga, 4),
-                                  .dopo = "?",
-                                  .senzaNome = QString::fromUtf8("Vuoi veramente cancellare l'attività con codice ") +
-                                               flxAttivita_->TextMatrix(riga, 2) + "?",
-                                  .stile = ui::vbYesNo})) {
+  if (!ui::confermaCancellazioneVoce(flxAttivita_->TextMatrix(riga, 4),
+                                     "l'attività con codice " + flxAttivita_->TextMatrix(riga, 2))) {
     pulisciAttivita();
     riempiGrigliaAttivita();
     return;

@@ -130,13 +130,8 @@ void AttPer::deleteRow(int r) {
   const QString codiceTesto = Grid1_->TextMatrix(r, kCodice);
   if (codiceTesto.isEmpty()) return;
   const int codice = static_cast<int>(text::val(codiceTesto));
-  if (!ui::confermaCancellazione(
-          {.prima = "Vuoi veramente cancellare: ",
-           .nome = Grid1_->TextMatrix(r, kDescrizione),
-           .dopo = "?",
-           .senzaNome = QString::fromUtf8("Vuoi veramente cancellare l'attività personale con codice ") +
-                        QString::number(codice) + "?",
-           .stile = ui::vbYesNo}))
+  if (!ui::confermaCancellazioneVoce(Grid1_->TextMatrix(r, kDescrizione),
+                                     "l'attività personale con codice " + QString::number(codice)))
     return;
   try {
     const UsoAttivita uso = usoAttivitaPersonale(codice);

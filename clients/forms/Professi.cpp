@@ -138,14 +138,9 @@ void Professi::deleteRow(int r) {
   }
   const int codice = static_cast<int>(text::val(Grid1_->TextMatrix(r, kCodice)));
   // A profession without a short description is named by its full one, or by its code.
-  const QString intera = Grid1_->TextMatrix(r, kIntera);
-  const QString senzaRidotta =
-      intera.trimmed().isEmpty() ? "la professione con codice " + QString::number(codice) : intera;
-  if (!ui::confermaCancellazione({.prima = "Vuoi veramente cancellare: ",
-                                  .nome = Grid1_->TextMatrix(r, kRidotta),
-                                  .dopo = "?",
-                                  .senzaNome = "Vuoi veramente cancellare: " + senzaRidotta + "?",
-                                  .stile = ui::vbYesNo}))
+  const QString ridotta = Grid1_->TextMatrix(r, kRidotta);
+  if (!ui::confermaCancellazioneVoce(ridotta.trimmed().isEmpty() ? Grid1_->TextMatrix(r, kIntera) : ridotta,
+                                     "la professione con codice " + QString::number(codice)))
     return;
   try {
     if (professioneInUso(codice)) {

@@ -104,12 +104,8 @@ void TabTipoDoc::rowClicked(int r) {
 
 void TabTipoDoc::deleteRow(int r) {
   if (r < 1 || Grid1_->TextMatrix(r, kCodice).isEmpty()) return;
-  if (!ui::confermaCancellazione({.prima = "Vuoi veramente cancellare: ",
-                                  .nome = Grid1_->TextMatrix(r, kDescrizione),
-                                  .dopo = "?",
-                                  .senzaNome = "Vuoi veramente cancellare la tipologia con codice " +
-                                               Grid1_->TextMatrix(r, kCodice) + "?",
-                                  .stile = ui::vbYesNo}))
+  if (!ui::confermaCancellazioneVoce(Grid1_->TextMatrix(r, kDescrizione),
+                                     "la tipologia con codice " + Grid1_->TextMatrix(r, kCodice)))
     return;
   const qint64 chiave = static_cast<qint64>(text::val(Grid1_->TextMatrix(r, kCodice)));
   try {

@@ -223,6 +223,14 @@ bool confermaCancellazione(const Cancellazione& d) {
   return msgBox(domanda, d.stile, d.titolo) == vbYes;
 }
 
+bool confermaCancellazioneVoce(const QString& descrizione, const QString& conCodice, const QString& coda) {
+  return confermaCancellazione({.prima = "Vuoi veramente cancellare: ",
+                                .nome = descrizione,
+                                .dopo = "?" + coda,
+                                .senzaNome = "Vuoi veramente cancellare " + conCodice + "?" + coda,
+                                .stile = vbYesNo});
+}
+
 QString inputBox(const QString& prompt, const QString& title, const QString& defaultText, bool* accepted) {
   WaitingOnUser waiting(prompt);
   return prompter().inputBox(prompt, title, defaultText, false, accepted);

@@ -120,10 +120,15 @@ struct Cancellazione {
   QString nome;
   QString dopo;
   QString senzaNome;
-  int stile = vbYesNo | vbDefaultButton2;
+  int stile = vbYesNo | vbDefaultButton2;  // No preselected
   QString titolo = {};  // the program's own when empty
 };
 bool confermaCancellazione(const Cancellazione& domanda);
+// The code tables' question on the row double-clicked, Yes the default: "Vuoi veramente
+// cancellare: " + its description + "?", then `coda` (the lines that follow); a row without a
+// description is named by `conCodice`, what it is and its code:
+//   confermaCancellazioneVoce("", "la banca con codice 12") -> "Vuoi veramente cancellare la banca con codice 12?"
+bool confermaCancellazioneVoce(const QString& descrizione, const QString& conCodice, const QString& coda = {});
 // VB's InputBox: the typed text, "" on Cancel.
 QString inputBox(const QString& prompt, const QString& title = QString(), const QString& defaultText = QString(),
                  bool* accepted = nullptr);

@@ -190,7 +190,7 @@ TEST(Professioni, DeletionIsRefusedWhileInUseAndForTheLastOne) {
   testsupport::doubleClickCell(g, 3, 2);
   u.cn().exec("UPDATE professioni SET prof = ' ' WHERE codpro = 3");
   control<QPushButton>(f, "ric")->click();
-  p.expectMsgBox("Vuoi veramente cancellare: la professione con codice 3?", ui::vbNo);
+  p.expectMsgBox("Vuoi veramente cancellare la professione con codice 3?", ui::vbNo);
   testsupport::doubleClickCell(g, 3, 2);
   EXPECT_TRUE(esisteProfessione(3));
 

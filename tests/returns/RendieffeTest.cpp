@@ -223,9 +223,11 @@ TEST(Rendieffe, ThreeIntervalsAreListedAndTheOpenOneEndsTodayFromTheMovementsVie
   EXPECT_EQ(riga(f, griglia(f)->Rows() - 1, {cData, cMov}), "03/06/2024|M");
 }
 
-TEST(Rendieffe, TheOpenIntervalFromThePopUpEndsAtItsReferenceDateWithoutLoadingTheComposition) {
-  Prodotti u;
-  ScriptedPrompter p;
+namespace {
+
+// The product pop-up as the composition view opens it on product 205 of portfolio 5, with the
+// reference date 30/09/2024.
+QWidget* popupIntervalli() {
   QWidget* pop = forms::show("RicportaPOPUP");
   forms::setControlText(pop, "txtCodProd", "205");
   forms::setControlText(pop, "txtDescr", "Fondo Intervalli");
@@ -234,6 +236,15 @@ TEST(Rendieffe, TheOpenIntervalFromThePopUpEndsAtItsReferenceDateWithoutLoadingT
   forms::setControlText(pop, "txtdataap", "01/01/2024");
   forms::setControlText(pop, "txtcodport", "5");
   forms::setControlText(pop, "txtdatarif", "30/09/2024");
+  return pop;
+}
+
+}  // namespace
+
+TEST(Rendieffe, TheOpenIntervalFromThePopUpEndsAtItsReferenceDateWithoutLoadingTheComposition) {
+  Prodotti u;
+  ScriptedPrompter p;
+  QWidget* pop = popupIntervalli();
   premi(pop, "cmdDetRendieffe");
   QWidget* f = forms::loaded("Rendieffe");
   ASSERT_TRUE(f);
@@ -763,14 +774,7 @@ TEST(RicportaPOPUP, ItsCommandsLetNoEventInAtTheirStart) {
   db::setProgressDelayMs(3600 * 1000);  // every work a short one, however busy the machine
   for (const char* comando : {"cmdInsValoriMan", "cmdDetRendieffe"}) {
     SCOPED_TRACE(comando);
-    QWidget* pop = forms::show("RicportaPOPUP");
-    forms::setControlText(pop, "txtCodProd", "205");
-    forms::setControlText(pop, "txtDescr", "Fondo Intervalli");
-    forms::setControlText(pop, "txtValuta", "EUR");
-    forms::setControlText(pop, "txtportafoglio", "Gialli Eva");
-    forms::setControlText(pop, "txtdataap", "01/01/2024");
-    forms::setControlText(pop, "txtcodport", "5");
-    forms::setControlText(pop, "txtdatarif", "30/09/2024");
+    QWidget* pop = popupIntervalli();
     QApplication::processEvents();  // the pop-up's event loop turns before the click
     bool servito = false;
     QTimer::singleShot(0, pop, [&] { servito = true; });

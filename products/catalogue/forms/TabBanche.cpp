@@ -121,12 +121,7 @@ void TabBanche::deleteRow(int r) {
   // An empty list row carries no bank: there is nothing to delete, nor to name.
   const QString codice = Grid1_->TextMatrix(r, kCod);
   if (codice.isEmpty()) return;
-  if (!ui::confermaCancellazione({.prima = "Vuoi veramente cancellare: ",
-                                  .nome = Grid1_->TextMatrix(r, kDescr),
-                                  .dopo = "?",
-                                  .senzaNome = "Vuoi veramente cancellare la banca con codice " + codice + "?",
-                                  .stile = ui::vbYesNo}))
-    return;
+  if (!ui::confermaCancellazioneVoce(Grid1_->TextMatrix(r, kDescr), "la banca con codice " + codice)) return;
   const qint64 cod = static_cast<qint64>(text::val(codice));
   try {
     const VerificaCancellazioneBanca v = verificaCancellazioneBanca(cod, rowsShown());
