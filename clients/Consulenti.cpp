@@ -238,7 +238,7 @@ bool cancellaConsulente(const QString& cod, const QString& nome) {
                ui::vbExclamation);
     return false;
   }
-  if (ui::msgBox("Vuoi veramente cancellare: " + nome + "?", ui::vbYesNo) != ui::vbYes) return false;
+  if (!ui::confermaCancellazioneVoce(nome, "il consulente con codice " + QString::number(codice))) return false;
 
   const std::vector<db::Row> portafogli =
       db.query("SELECT titoloPort FROM Portafogli WHERE consuTitolare = ? LIMIT 2", {codice});

@@ -580,7 +580,7 @@ bool valoreProdottoAllaData(qint64 key, const QString& data, const QString& data
   else
     shell::state().flagRedditoFisso = 0;
   if ((s.dataValore.isEmpty() || s.valoreEuro == 0) && s.segnalaValoriMancanti == 1) {
-    detail::lasciaEventi();
+    detail::lasciaEventiAlPasso();
     detail::avviso("Impossibile determinare un valore per il prodotto - " + shell::isinProdotto(key) + " \"" +
                        shell::descrProdotto(key) + "\" alla data " + data,
                    ui::vbExclamation);

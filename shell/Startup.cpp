@@ -36,7 +36,9 @@ void run(const std::function<void()>& step) {
   if (step) step();
 }
 
-void pending() { QCoreApplication::processEvents(); }
+// The splash and the main menu painted, and the menu's clock let tick, while the start-up goes on:
+// a click on the menu waits for the start-up's end, when what the menu opens is loaded.
+void pending() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
 
 // A Brixo of this workstation at work now on the main database that Config.dat names, as its
 // presence shows it (shell/Workstation.h). One whose presence cannot be told counts, as the

@@ -387,9 +387,9 @@ void TabAttivita::flxTipoAttivita_DblClick() {
                ui::vbExclamation);
     return;
   }
-  if (ui::msgBox("Vuoi veramente cancellare: " + flxTipoAttivita_->TextMatrix(riga, 3) +
-                     "?\nQuesta operazione cancellerà anche tutte le attività\ncollegate!",
-                 ui::vbYesNo) == ui::vbNo)
+  const QString collegate = "\nQuesta operazione cancellerà anche tutte le attività\ncollegate!";
+  if (!ui::confermaCancellazioneVoce(flxTipoAttivita_->TextMatrix(riga, 3),
+                                     "il tipo di attività con codice " + flxTipoAttivita_->TextMatrix(riga, 1), collegate))
     return;
   if (!esitoCancellazione(cancellaTipo(flxTipoAttivita_->TextMatrix(riga, 1).toLongLong()),
                           "Tipo di Attività presente nelle Attività svolte",
@@ -414,7 +414,8 @@ void TabAttivita::flxAttivita_DblClick() {
         ui::vbExclamation);
     return;
   }
-  if (ui::msgBox("Vuoi veramente cancellare: " + flxAttivita_->TextMatrix(riga, 4) + "?", ui::vbYesNo) == ui::vbNo) {
+  if (!ui::confermaCancellazioneVoce(flxAttivita_->TextMatrix(riga, 4),
+                                     "l'attività con codice " + flxAttivita_->TextMatrix(riga, 2))) {
     pulisciAttivita();
     riempiGrigliaAttivita();
     return;

@@ -750,8 +750,12 @@ void AssetAllocation::flxTestata_DblClick() {
     ui::msgBox("Impossibile cancellare questo Asset perché già eseguito.", ui::vbInformation);
     return;
   }
-  if (ui::msgBox("Vuoi veramente cancellare l'asset?" + tra(flxTestata_->TextMatrix(r, 3)),
-                 ui::vbYesNo | ui::vbDefaultButton2) != ui::vbYes)
+  // A proposal without a description is named by its code.
+  if (!ui::confermaCancellazione({.prima = "Vuoi veramente cancellare l'asset?\"",
+                                  .nome = flxTestata_->TextMatrix(r, 3),
+                                  .dopo = "\"",
+                                  .senzaNome = "Vuoi veramente cancellare l'asset con codice " +
+                                               flxTestata_->TextMatrix(r, 1) + "?"}))
     return;
   // The row under the mouse is the one the user asked about.
   if (cancellaProposta(static_cast<qint64>(text::val(flxTestata_->TextMatrix(r, 1)))) ==
@@ -1015,8 +1019,12 @@ void AssetAllocation::flxElementi_DblClick() {
     mostraElementi();
     return;
   }
-  if (ui::msgBox("Vuoi veramente cancellare il prodotto" + tra(txtFondo_->text()) + " ?",
-                 ui::vbYesNo | ui::vbDefaultButton2) != ui::vbYes)
+  // A product without a title is named by its code.
+  if (!ui::confermaCancellazione({.prima = "Vuoi veramente cancellare il prodotto\"",
+                                  .nome = txtFondo_->text(),
+                                  .dopo = "\" ?",
+                                  .senzaNome = "Vuoi veramente cancellare il prodotto con codice " +
+                                               QString::number(e.codProd) + " ?"}))
     return;
   elementi_.erase(elementi_.begin() + (r - 1));
   rinumeraElementi(elementi_);

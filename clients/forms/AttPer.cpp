@@ -129,9 +129,10 @@ void AttPer::deleteRow(int r) {
   // An empty list row carries no activity: there is nothing to delete.
   const QString codiceTesto = Grid1_->TextMatrix(r, kCodice);
   if (codiceTesto.isEmpty()) return;
-  if (ui::msgBox("Vuoi veramente cancellare: " + Grid1_->TextMatrix(r, kDescrizione) + "?", ui::vbYesNo) != ui::vbYes)
-    return;
   const int codice = static_cast<int>(text::val(codiceTesto));
+  if (!ui::confermaCancellazioneVoce(Grid1_->TextMatrix(r, kDescrizione),
+                                     "l'attività personale con codice " + QString::number(codice)))
+    return;
   try {
     const UsoAttivita uso = usoAttivitaPersonale(codice);
     if (uso.nomi == 0)

@@ -136,9 +136,12 @@ void Professi::deleteRow(int r) {
                ui::vbExclamation);
     return;
   }
-  if (ui::msgBox("Vuoi veramente cancellare: " + Grid1_->TextMatrix(r, kRidotta) + "?", ui::vbYesNo) != ui::vbYes)
-    return;
   const int codice = static_cast<int>(text::val(Grid1_->TextMatrix(r, kCodice)));
+  // A profession without a short description is named by its full one, or by its code.
+  const QString ridotta = Grid1_->TextMatrix(r, kRidotta);
+  if (!ui::confermaCancellazioneVoce(ridotta.trimmed().isEmpty() ? Grid1_->TextMatrix(r, kIntera) : ridotta,
+                                     "la professione con codice " + QString::number(codice)))
+    return;
   try {
     if (professioneInUso(codice)) {
       ui::msgBox("Impossibile cancellare!\r\nTipo di professione presente nell'anagrafica dei nomi!", ui::vbExclamation);

@@ -207,8 +207,15 @@ bool FinestraDocumenti::confermaCancellazione(int r) {
   }
   const QString titolo = Grid3_->TextMatrix(r, kDescrizione);
   candes_->setText(titolo);
-  return ui::msgBox("Sei sicuro di voler cancellare " + text::trim(titolo) + "?", ui::vbYesNo | ui::vbDefaultButton2,
-                    "Brixo") == ui::vbYes;
+  // A document without a title is named by its day and its file, as the list shows them.
+  const QString file = text::trim(Grid3_->TextMatrix(r, kNomeDoc));
+  return ui::confermaCancellazione({.prima = "Sei sicuro di voler cancellare ",
+                                    .nome = text::trim(titolo),
+                                    .dopo = "?",
+                                    .senzaNome = "Sei sicuro di voler cancellare il documento del " +
+                                                 Grid3_->TextMatrix(r, kData) +
+                                                 (file.isEmpty() ? QString() : " \"" + file + "\"") + "?",
+                                    .titolo = "Brixo"});
 }
 
 void FinestraDocumenti::segnaEliminato(int r) {

@@ -87,11 +87,12 @@ void IncaricoCancella::SSC_Cancella_Click() {
       return;
     }
     const QString titolo = mandates::titoloIncarico(key).value_or(QString());
-    if (ui::msgBox("Vuoi cancellare l'Incarico \"" + titolo + "\"?", ui::vbYesNo | ui::vbDefaultButton2) != ui::vbYes)
-      return;
-    if (ui::msgBox("Sei proprio sicuro di voler cancellare l'Incarico \"" + titolo + "\"?",
-                   ui::vbYesNo | ui::vbDefaultButton2) != ui::vbYes)
-      return;
+    // A mandate without a title is named by its code.
+    const QString codice = " con codice " + QString::number(key) + "?";
+    for (const QString domanda : {"Vuoi cancellare l'Incarico", "Sei proprio sicuro di voler cancellare l'Incarico"})
+      if (!ui::confermaCancellazione(
+              {.prima = domanda + " \"", .nome = titolo, .dopo = "\"?", .senzaNome = domanda + codice}))
+        return;
     const EsitoCancellazioneIncarico esito = cancellaIncarico(key);
     switch (esito.stato) {
       case EsitoCancellazioneIncarico::NonChiuso:

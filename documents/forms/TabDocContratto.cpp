@@ -402,8 +402,8 @@ void TabDocContratto::flxDocumento_DblClick() {
     case Cancellabile::Si:
       break;
   }
-  if (ui::msgBox("Vuoi veramente cancellare: " + flxDocumento_->TextMatrix(r, kMDescrizione) + "?", ui::vbYesNo) ==
-      ui::vbYes) {
+  if (ui::confermaCancellazioneVoce(flxDocumento_->TextMatrix(r, kMDescrizione),
+                                    "il documento con codice " + flxDocumento_->TextMatrix(r, kMKey))) {
     try {
       if (!cancellaModello(static_cast<qint64>(text::val(flxDocumento_->TextMatrix(r, kMKey))))) {
         ui::msgBox("Impossibile cancellare!\r\nDocumento collegato a uno o più Incarichi!", ui::vbExclamation);

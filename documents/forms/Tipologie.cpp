@@ -104,7 +104,8 @@ void TabTipoDoc::rowClicked(int r) {
 
 void TabTipoDoc::deleteRow(int r) {
   if (r < 1 || Grid1_->TextMatrix(r, kCodice).isEmpty()) return;
-  if (ui::msgBox("Vuoi veramente cancellare: " + Grid1_->TextMatrix(r, kDescrizione) + "?", ui::vbYesNo) != ui::vbYes)
+  if (!ui::confermaCancellazioneVoce(Grid1_->TextMatrix(r, kDescrizione),
+                                     "la tipologia con codice " + Grid1_->TextMatrix(r, kCodice)))
     return;
   const qint64 chiave = static_cast<qint64>(text::val(Grid1_->TextMatrix(r, kCodice)));
   try {

@@ -768,8 +768,15 @@ void Incarichi::gridNomi_DblClick() {
     ui::msgBox("Impossibile cancellare una riga vuota!");
     return;
   }
-  if (ui::msgBox("Sicuro di voler cancellare?", ui::vbYesNo) != ui::vbYes) return;
-  if (rigasel < 1 || rigasel >= gridNomi_->Rows()) return;
+  // The question names the holder whose row the annulment empties; a row annulled already has
+  // none left to name, nor to annul.
+  if (rigasel < 1 || rigasel >= gridNomi_->Rows() || gridNomi_->TextMatrix(rigasel, kNome) == kAnnullato) return;
+  if (!ui::confermaCancellazione({.prima = QString::fromUtf8("Sicuro di voler cancellare «"),
+                                  .nome = gridNomi_->TextMatrix(rigasel, kNome),
+                                  .dopo = QString::fromUtf8("»?"),
+                                  .senzaNome = "Sicuro di voler cancellare la riga " + QString::number(rigasel) + "?",
+                                  .stile = ui::vbYesNo}))
+    return;
   gridNomi_->setTextMatrix(rigasel, kNome, kAnnullato);
   for (int c = kQualifica; c <= kCodFunzione; ++c) gridNomi_->setTextMatrix(rigasel, c, QString());
 }

@@ -209,11 +209,26 @@ int msgBox(const QString& prompt, int style, const QString& title) {
 }
 
 bool confermaCancellazione(const QString& nome, const QString& cosa) {
-  QString domanda = "Sei sicuro di voler cancellare";
-  if (!cosa.trimmed().isEmpty()) domanda += " " + cosa.trimmed();
-  if (!nome.trimmed().isEmpty()) domanda += QString::fromUtf8(" «") + nome.trimmed() + QString::fromUtf8("»");
-  domanda += "?";
-  return msgBox(domanda, vbYesNo | vbDefaultButton2, kDefaultTitle) == vbYes;
+  const QString cosaDetta = cosa.trimmed();
+  const QString davanti = "Sei sicuro di voler cancellare" + (cosaDetta.isEmpty() ? QString() : " " + cosaDetta);
+  return confermaCancellazione({.prima = davanti + QString::fromUtf8(" «"),
+                                .nome = nome.trimmed(),
+                                .dopo = QString::fromUtf8("»?"),
+                                .senzaNome = davanti + "?",
+                                .titolo = kDefaultTitle});
+}
+
+bool confermaCancellazione(const Cancellazione& d) {
+  const QString domanda = d.nome.trimmed().isEmpty() ? d.senzaNome : d.prima + d.nome + d.dopo;
+  return msgBox(domanda, d.stile, d.titolo) == vbYes;
+}
+
+bool confermaCancellazioneVoce(const QString& descrizione, const QString& conCodice, const QString& coda) {
+  return confermaCancellazione({.prima = "Vuoi veramente cancellare: ",
+                                .nome = descrizione,
+                                .dopo = "?" + coda,
+                                .senzaNome = "Vuoi veramente cancellare " + conCodice + "?" + coda,
+                                .stile = vbYesNo});
 }
 
 QString inputBox(const QString& prompt, const QString& title, const QString& defaultText, bool* accepted) {

@@ -106,6 +106,29 @@ int msgBox(const QString& prompt, int style = vbOKOnly, const QString& title = Q
 // The caller names the thing by what the user knows of it (a name, a title, a date and amount),
 // and by its code where that may be blank: a question that names nothing is never asked.
 bool confermaCancellazione(const QString& nome, const QString& cosa = QString());
+// The same question in a window's own words: `prima`, the name, `dopo`, the name being what the
+// user knows the thing by (a description, a title as the list shows it). Where that name is
+// blank, `senzaNome` is asked instead: the question that names the thing by its code. True on Yes.
+//   confermaCancellazione({.prima = "Vuoi veramente cancellare: ", .nome = "Banca Rossi", .dopo = "?",
+//                          .senzaNome = "Vuoi veramente cancellare la banca con codice 12?", .stile = vbYesNo})
+//     -> "Vuoi veramente cancellare: Banca Rossi?", or, for a bank with no description,
+//        "Vuoi veramente cancellare la banca con codice 12?"
+// A name of blanks alone is blank. The name goes into the question as given (the caller trims
+// it where its window does).
+struct Cancellazione {
+  QString prima;
+  QString nome;
+  QString dopo;
+  QString senzaNome;
+  int stile = vbYesNo | vbDefaultButton2;  // No preselected
+  QString titolo = {};  // the program's own when empty
+};
+bool confermaCancellazione(const Cancellazione& domanda);
+// The code tables' question on the row double-clicked, Yes the default: "Vuoi veramente
+// cancellare: " + its description + "?", then `coda` (the lines that follow); a row without a
+// description is named by `conCodice`, what it is and its code:
+//   confermaCancellazioneVoce("", "la banca con codice 12") -> "Vuoi veramente cancellare la banca con codice 12?"
+bool confermaCancellazioneVoce(const QString& descrizione, const QString& conCodice, const QString& coda = {});
 // VB's InputBox: the typed text, "" on Cancel.
 QString inputBox(const QString& prompt, const QString& title = QString(), const QString& defaultText = QString(),
                  bool* accepted = nullptr);

@@ -881,8 +881,15 @@ void Portafo::gridNomi_DblClick() {
     ui::msgBox("Impossibile cancellare una riga vuota!");
     return;
   }
-  if (ui::msgBox("Sicuro di voler cancellare?", ui::vbYesNo | ui::vbDefaultButton2) != ui::vbYes) return;
-  if (rigasel < 1 || rigasel >= gridNomi_->Rows()) return;
+  // The question names the holder whose row the annulment empties; a row annulled already has
+  // none left to name, nor to annul.
+  if (rigasel < 1 || rigasel >= gridNomi_->Rows() || gridNomi_->TextMatrix(rigasel, kNome) == kAnnullato) return;
+  if (!ui::confermaCancellazione({.prima = QString::fromUtf8("Sicuro di voler cancellare «"),
+                                  .nome = gridNomi_->TextMatrix(rigasel, kNome),
+                                  .dopo = QString::fromUtf8("»?"),
+                                  .senzaNome = "Sicuro di voler cancellare la riga " + QString::number(rigasel) + "?",
+                                  .stile = ui::vbYesNo | ui::vbDefaultButton2}))
+    return;
   gridNomi_->setTextMatrix(rigasel, kNome, kAnnullato);
   for (int c = kPerc; c <= kCodParentela; ++c) gridNomi_->setTextMatrix(rigasel, c, QString());
 }

@@ -104,11 +104,12 @@ void PortafoCancella::SSC_Cancella_Click() {
                ui::vbCritical);
     return;
   }
-  if (ui::msgBox("Vuoi cancellare il portafoglio \"" + titolo + "\"?", ui::vbYesNo | ui::vbDefaultButton2) != ui::vbYes)
-    return;
-  if (ui::msgBox("Sei proprio sicuro di voler cancellare il portafoglio \"" + titolo + "\"?",
-                 ui::vbYesNo | ui::vbDefaultButton2) != ui::vbYes)
-    return;
+  // A portfolio without a title is named by its code.
+  const QString codice = " con codice " + QString::number(cod) + "?";
+  for (const QString domanda : {"Vuoi cancellare il portafoglio", "Sei proprio sicuro di voler cancellare il portafoglio"})
+    if (!ui::confermaCancellazione(
+            {.prima = domanda + " \"", .nome = titolo, .dopo = "\"?", .senzaNome = domanda + codice}))
+      return;
   try {
     cancellaPortafoglio(cod);
   } catch (const db::Error& e) {

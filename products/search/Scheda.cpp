@@ -18,12 +18,12 @@ bool mostraScheda(qint64 key, const QString& descrizione, bool modale) {
     nessunValore();
     return false;
   }
-  db::processEventsHoldingWrites();
+  db::processEventsAtPace();
   QWidget* scheda = forms::load("valoriProdotti");
   if (!scheda) return false;
   if (!forms::call(scheda, "cercaValori", {key, descrizione}).toBool()) {
     forms::unload("valoriProdotti");
-    db::processEventsHoldingWrites();
+    db::processEventsAtPace();
     nessunValore();
     return false;
   }

@@ -37,7 +37,7 @@ int percentuale(qint64 ricevuti, qint64 lunghezza) {
 }
 
 bool scaricaArchivio(const QString& indirizzo, const QString& destinazione, const Visore& v) {
-  db::processEventsHoldingWrites();
+  db::processEventsAtPace();
   if (indirizzo.isEmpty()) {
     ui::msgBox("Manca l'indirizzo del sito degli aggiornamenti: va indicato nel file Brixo.ini, sezione "
                "[Aggiornamenti], voce Indirizzo.",

@@ -146,7 +146,7 @@ void DeptitoREGPeriodo::mostra(qint64 codPort, const PeriodoGlobale& p) {
 }
 
 void DeptitoREGPeriodo::SSC_Nascondi_Click() {
-  db::processEventsHoldingWrites();
+  db::processEventsAtPace();
   showMinimized();
 }
 

@@ -82,7 +82,7 @@ void RicportaPOPUP::chiudi() {
 void RicportaPOPUP::Form_Activate() { lbDescrProd_->setText(txtDescr_->text()); }
 
 void RicportaPOPUP::eseguiEChiudi(void (RicportaPOPUP::*azione)()) {
-  db::processEventsHoldingWrites();
+  db::processEventsAtPace();
   {
     Clessidra c;
     (this->*azione)();
@@ -108,7 +108,7 @@ void RicportaPOPUP::apriRendimentoProdotto() {
   r->setWindowTitle(forms::caption(" -  GESTIONE PRODOTTI ", "Determinazione Rendimento \"" + s.descrProdScelto + "\""));
   for (const char* b : {"cmannu", "SS_AcqVen", "cmrie"})
     if (QWidget* w = forms::findControl(r, b)) w->setEnabled(true);
-  db::processEventsHoldingWrites();
+  db::processEventsAtPace();
   engine::state().numIntervalli = 0;
   forms::call(r, "predisponiForm");
   forms::show("Rendieffe");

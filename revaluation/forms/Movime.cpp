@@ -116,7 +116,8 @@ void Movime::Cancello() {
 void Movime::Grid1_DblClick() {
   const int r = Grid1_->Row();
   if (r < 1 || Grid1_->TextMatrix(r, 0).isEmpty()) return;
-  const SceltaRiga scelta = chiediSceltaRiga(true);
+  const SceltaRiga scelta = chiediSceltaRiga(
+      true, "il movimento in data " + Grid1_->TextMatrix(r, 0) + QString::fromUtf8(" di € ") + Grid1_->TextMatrix(r, 1));
   if (scelta == SceltaRiga::Modifica) {
     forms::setDateOrEmpty(int1_, text::parseDate(Grid1_->TextMatrix(r, 0)));
     int3_->setText(Grid1_->TextMatrix(r, 1));

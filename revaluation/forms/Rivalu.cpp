@@ -580,7 +580,8 @@ void Rivalu::Cancello() {
 void Rivalu::Grid1_DblClick() {
   const int r = Grid1_->Row();
   if (!Perso_->isVisible() || r < 1 || Grid1_->TextMatrix(r, 0).isEmpty()) return;
-  const SceltaRiga scelta = chiediSceltaRiga(false);
+  const SceltaRiga scelta =
+      chiediSceltaRiga(false, "il tasso dal " + Grid1_->TextMatrix(r, 0) + " del " + Grid1_->TextMatrix(r, 2) + "%");
   if (scelta == SceltaRiga::Modifica) {
     forms::setDateOrEmpty(int1_, text::parseDate(Grid1_->TextMatrix(r, 0)));
     int3_->setText(Grid1_->TextMatrix(r, 2));

@@ -508,7 +508,7 @@ void Menugen::SSCommand11_Click() {
 
 void Menugen::apriIndirizzo(const QString& indirizzo) {
   sempreInPrimoPiano(this, false);
-  pending();
+  db::processEventsAtPace();
   process::openDocumentOrSay(indirizzo, "Spiacente non riesco a collegarmi", ui::vbOKOnly);
 }
 

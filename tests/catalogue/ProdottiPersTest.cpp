@@ -69,7 +69,7 @@ TEST_F(Editor, KeysStartAt3000001GrowFromTheHighestAndAreNeverTakenAgain) {
   ufficio().valoreManuale(3000008, d(2026, 3, 2), 12.5);
   ufficio().classeProdotto(3000008, 9);
   forms::call(ed(), "caricaProdottiPersonali");
-  prompter->expectMsgBox("Vuoi veramente cancellare questo prodotto?", ui::vbYes)
+  prompter->expectMsgBox("Vuoi veramente cancellare il prodotto \"Dopo il settimo\"?", ui::vbYes)
       .expectMsgBox("Prodotto personale cancellato.");
   testsupport::doubleClickCell(lista(), riga(3000008), 3);
   EXPECT_EQ(conta("Prodotti", 3000008), 0);
@@ -278,14 +278,15 @@ TEST_F(Editor, DeletionKeepsManualValuesAndRefusesAUsedProduct) {
   ufficio().portafoglio({1, "Rossi"});
   ufficio().movimento({1, 3000002, d(2025, 5, 5), 1000, 10});
   apri();
-  prompter->expectMsgBox("Vuoi veramente cancellare questo prodotto?", ui::vbNo);
+  // The question names the product double-clicked.
+  prompter->expectMsgBox("Vuoi veramente cancellare il prodotto \"Obbligazione locale\"?", ui::vbNo);
   testsupport::doubleClickCell(lista(), riga(3000001), 3);
   EXPECT_EQ(conta("Prodotti", 3000001), 1);
-  prompter->expectMsgBox("Vuoi veramente cancellare questo prodotto?", ui::vbYes)
+  prompter->expectMsgBox("Vuoi veramente cancellare il prodotto \"Polizza in portafoglio\"?", ui::vbYes)
       .expectMsgBox("Prodotto utilizzato. Cancellazione non possibile!");
   testsupport::doubleClickCell(lista(), riga(3000002), 3);
   EXPECT_EQ(conta("Prodotti", 3000002), 1);
-  prompter->expectMsgBox("Vuoi veramente cancellare questo prodotto?", ui::vbYes)
+  prompter->expectMsgBox("Vuoi veramente cancellare il prodotto \"Obbligazione locale\"?", ui::vbYes)
       .expectMsgBox("Prodotto personale cancellato.");
   testsupport::doubleClickCell(lista(), riga(3000001), 3);
   EXPECT_EQ(conta("Prodotti", 3000001), 0);

@@ -248,12 +248,21 @@ TEST_F(Banche, DeletionChecks) {
   // A No keeps the bank.
   prompter->expectMsgBox("Vuoi veramente cancellare: Banca Quattro?", ui::vbNo);
   doubleClickCell(g, 1, 2);
+  // A bank without a description is named by its code.
+  principale().exec("UPDATE Banche SET Descr = '' WHERE codBanca = 4");
+  premi("TabBanche", "ric");
+  prompter->expectMsgBox("Vuoi veramente cancellare la banca con codice 4?", ui::vbNo);
+  doubleClickCell(g, 1, 2);
   // The only bank left is never deleted, and no question is asked.
   principale().exec("DELETE FROM Banche WHERE codBanca <> 4");
   premi("TabBanche", "ric");
   prompter->expectMsgBox("Deve essere presente almeno una banca!\r\nCancellazione annullata!");
   doubleClickCell(g, 1, 2);
   EXPECT_EQ(v("SELECT COUNT(*) FROM Banche").toInt(), 1);
+  // An empty list's blank row has nothing to delete, nor to name: nothing is asked.
+  principale().exec("DELETE FROM Banche");
+  premi("TabBanche", "ric");
+  doubleClickCell(g, 1, 2);
   EXPECT_EQ(prompter->pending(), 0);
 }
 

@@ -101,10 +101,11 @@ TEST_F(Valori, AClickedRowIsChangedAsShownAndDeletedByDoubleClick) {
   scrivi(kVal, "txtValore", "5");
   premi(kVal, "modifi");  // today has no value: nothing, no message
   EXPECT_EQ(conta("ValoriProdPers", 3000001), 2);
-  prompter->expectMsgBox("Vuoi veramente cancellare questo valore?", ui::vbNo);
+  // The question names the value double-clicked and its day.
+  prompter->expectMsgBox("Vuoi veramente cancellare il valore 7,0000 alla data 15/01/2026?", ui::vbNo);
   testsupport::doubleClickCell(lista(), 2, 2);
   EXPECT_EQ(conta("ValoriProdPers", 3000001), 2);
-  prompter->expectMsgBox("Vuoi veramente cancellare questo valore?", ui::vbYes);
+  prompter->expectMsgBox("Vuoi veramente cancellare il valore 7,0000 alla data 15/01/2026?", ui::vbYes);
   testsupport::doubleClickCell(lista(), 2, 2);
   EXPECT_DOUBLE_EQ(valoreAl(d(2026, 1, 15)), 0);
   EXPECT_EQ(colonna(lista(), 2), QStringList({"02/03/2026"}));

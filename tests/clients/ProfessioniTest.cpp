@@ -184,6 +184,16 @@ TEST(Professioni, DeletionIsRefusedWhileInUseAndForTheLastOne) {
   EXPECT_EQ(g->Rows(), 4);
   EXPECT_EQ(forms::controlText(f, "nure"), "Professioni  in tabella n.ro  3");
 
+  // A profession without a short description is named by its full one, and without either by
+  // its code: the question always says which.
+  p.expectMsgBox("Vuoi veramente cancellare: Societa'?", ui::vbNo);
+  testsupport::doubleClickCell(g, 3, 2);
+  u.cn().exec("UPDATE professioni SET prof = ' ' WHERE codpro = 3");
+  control<QPushButton>(f, "ric")->click();
+  p.expectMsgBox("Vuoi veramente cancellare la professione con codice 3?", ui::vbNo);
+  testsupport::doubleClickCell(g, 3, 2);
+  EXPECT_TRUE(esisteProfessione(3));
+
   u.cn().exec("DELETE FROM professioni WHERE codpro <> 3");
   control<QPushButton>(f, "ric")->click();
   p.expectMsgBox("Deve essere presente in archivio almento una professione!\r\nCancellazione non possibile");

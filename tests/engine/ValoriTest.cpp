@@ -390,6 +390,20 @@ TEST_F(Valute, AMissingValueIsReportedWhenAsked) {
       "Impossibile determinare un valore per il prodotto - IT7 \"Fondo Sette\" alla data 15/06/2016");
   engine::valoreProdottoAllaData(7, "15/06/2016");
   EXPECT_EQ(prompter->lastStyle(), ui::vbExclamation);
+
+  // A short valuation lets no event in before its report: a click posted meanwhile (a save, a
+  // second valuation) waits for the warning's answer. Before, the report ran every event waiting.
+  db::setProgressDelayMs(3600 * 1000);  // every work a short one, however busy the machine
+  bool servito = false;
+  QTimer::singleShot(0, [&] { servito = true; });
+  prompter->expectMsgBox(
+      "Impossibile determinare un valore per il prodotto - IT7 \"Fondo Sette\" alla data 15/06/2016");
+  engine::valoreProdottoAllaData(7, "15/06/2016");
+  const bool primaDelResoconto = servito;
+  db::setProgressDelayMs(-1);
+  EXPECT_FALSE(primaDelResoconto);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(servito);
 }
 
 TEST_F(Ricerca, ChangeOverWeeks) {

@@ -148,7 +148,7 @@ TEST(IndiciPersonali, RemoveModifyAndDelete) {
 
   // B: removing an element takes it out of the grid only, until the store.
   testsupport::clickCell(griglia(e, "gridIndiciMaster"), 2, 2);
-  p.expectMsgBox("Vuoi veramente cancellare questo elemento dall'indice personale?", ui::vbYes);
+  p.expectMsgBox("Vuoi veramente cancellare l'elemento \"Alfa Europa\" dall'indice personale?", ui::vbYes);
   testsupport::doubleClickCell(g, 2, 4);
   EXPECT_EQ(g->Rows(), 2);
   EXPECT_EQ(elementi(2), "101P60 1I40");

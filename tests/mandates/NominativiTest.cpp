@@ -92,7 +92,7 @@ TEST_F(Nominativi, AddedNamesFillTheFirstRowThenAppend) {
 
   // A cancelled name can be added again, on a new row.
   testsupport::clickCell(griglia(s, "gridNomi"), 1, 1);
-  p.expectMsgBox("Sicuro di voler cancellare?", ui::vbYes);
+  p.expectMsgBox(QString::fromUtf8("Sicuro di voler cancellare «Rossi Mario»?"), ui::vbYes);
   forms::call(s, "gridNomi_DblClick");
   EXPECT_EQ(riga(s, "gridNomi", 1), (QStringList{"1", kAnnullato, "", "", "", "", "", "", ""}));
   testsupport::pickName(1);
@@ -221,13 +221,13 @@ TEST_F(Nominativi, KeysRowsWithoutANameAndCancelling) {
   forms::call(s, "gridNomi_DblClick");
 
   testsupport::clickCell(g, 2, 4);
-  p.expectMsgBox("Sicuro di voler cancellare?", ui::vbNo);
+  // The question names the holder double-clicked; a row annulled already asks nothing.
+  p.expectMsgBox(QString::fromUtf8("Sicuro di voler cancellare «Bianchi Anna»?"), ui::vbNo);
   forms::call(s, "gridNomi_DblClick");
   EXPECT_EQ(cella(s, "gridNomi", 2, 1), "Bianchi Anna");
-  p.expectMsgBox("Sicuro di voler cancellare?", ui::vbYes);
+  p.expectMsgBox(QString::fromUtf8("Sicuro di voler cancellare «Bianchi Anna»?"), ui::vbYes);
   testsupport::doubleClickCell(g, 2, 4);
   EXPECT_EQ(riga(s, "gridNomi", 2), (QStringList{"2", kAnnullato, "", "", "", "", "", "", ""}));
-  p.expectMsgBox("Sicuro di voler cancellare?", ui::vbYes);
   forms::call(s, "gridNomi_DblClick");
   EXPECT_EQ(cella(s, "gridNomi", 2, 1), kAnnullato);
   EXPECT_EQ(p.pending(), 0);

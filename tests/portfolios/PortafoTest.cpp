@@ -166,7 +166,7 @@ TEST_F(Portafo, ModifyRewritesThePortfolioAndItsHolders) {
   forms::setControlText(c, "txtOggetto", "Nuovo oggetto");
   forms::setControlText(c, "cbTipoGestione", "Solo Globale");  // no product data: allowed
   // Bianchi annulled: her row stays, empty, and she leaves portNom.
-  p.expectMsgBox("Sicuro di voler cancellare?", ui::vbYes);
+  p.expectMsgBox(QString::fromUtf8("Sicuro di voler cancellare «Bianchi Anna»?"), ui::vbYes);
   testsupport::doubleClickCell(griglia(c, "gridNomi"), 2, 1);
   EXPECT_EQ(cella(c, "gridNomi", 2, 1), portfolios::kAnnullato);
   EXPECT_EQ(cella(c, "gridNomi", 2, 7), "");

@@ -97,10 +97,10 @@ TEST_F(Titolari, HoldersComeFromTheNamePicker) {
 
   // Annulled, the holder may come back in a new row; the save leaves the annulled row out.
   testsupport::clickCell(nomi(c), 1, 1);
-  p.expectMsgBox("Sicuro di voler cancellare?", ui::vbNo);
+  p.expectMsgBox(QString::fromUtf8("Sicuro di voler cancellare «Rossi Mario»?"), ui::vbNo);
   forms::call(c, "gridNomi_DblClick");
   EXPECT_EQ(cella(c, "gridNomi", 1, 1), "Rossi Mario");
-  p.expectMsgBox("Sicuro di voler cancellare?", ui::vbYes);
+  p.expectMsgBox(QString::fromUtf8("Sicuro di voler cancellare «Rossi Mario»?"), ui::vbYes);
   forms::call(c, "gridNomi_DblClick");
   EXPECT_EQ(riga(c, 1), QStringList({"A N N U L L A T O", "", "", "", "", "", "", "", ""}));
   EXPECT_EQ(cella(c, "gridNomi", 1, 0), "1");
@@ -125,7 +125,7 @@ TEST_F(Titolari, AnAnnulledHolderIsRemovedBySaving) {
   forms::call(c, "RicercaCod");
   ScriptedPrompter p;
   testsupport::clickCell(nomi(c), 2, 1);
-  p.expectMsgBox("Sicuro di voler cancellare?", ui::vbYes);
+  p.expectMsgBox(QString::fromUtf8("Sicuro di voler cancellare «Bianchi Anna»?"), ui::vbYes);
   forms::call(c, "gridNomi_DblClick");
   p.expectMsgBox("Memorizzato portafoglio e nomi collegati");
   forms::call(c, "CMmodi_Click");
@@ -211,7 +211,7 @@ TEST_F(Titolari, DatesComeFromTheCalendar) {
   for (qint64 n : {1, 2, 3}) aggiungi(c, n);
   testsupport::clickCell(nomi(c), 2, 1);
   ScriptedPrompter p;
-  p.expectMsgBox("Sicuro di voler cancellare?", ui::vbYes);
+  p.expectMsgBox(QString::fromUtf8("Sicuro di voler cancellare «Bianchi Anna»?"), ui::vbYes);
   forms::call(c, "gridNomi_DblClick");
   // A start date for the third holder: every row and the opening date take it.
   calendario(QDate(2021, 5, 10));

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QSettings>
+#include <memory>
 
 #include "platform/process/Process.h"
 #include "platform/settings/Settings.h"
@@ -253,6 +254,49 @@ TEST_F(QuotazioneScheda, WebLinksSheetAndIsinCopy) {
   EXPECT_FALSE(testsupport::controlNamed(scheda(), "SSC_SchedaProdotto")->isVisible());
   prompter->expectMsgBox(QString::fromUtf8("Spiacente non è possibile riesco a scaricare la scheda del prodotto selezionato"));
   forms::call(scheda(), "SSC_SchedaProdotto_Click");
+}
+
+}  // namespace
+
+namespace {
+
+// The latest quote and the product sheet are short works: neither lets an event in at its start,
+// so a click posted meanwhile (a save, a close) waits for the work's end. Before, both ran every
+// event waiting as they began, and again before the question.
+TEST_F(QuotazioneScheda, TheQuoteAndTheSheetLetNoEventInAtTheirStart) {
+  ASSERT_TRUE(apriProtocollo(1, "Fondo Euro"));
+  settings::setText(products::kSitoSchedeObbligazioni.name, "https://borsa.example");
+  // A click posted before each command: served when the command lets events run.
+  const auto postato = [] {
+    auto servito = std::make_shared<bool>(false);
+    QTimer::singleShot(0, scheda(), [servito] { *servito = true; });
+    return servito;
+  };
+  bool servitoAllApertura = true;
+  std::shared_ptr<bool> foglio;
+  process::setDocumentOpener([&](const QString&) {
+    servitoAllApertura = *foglio;
+    return true;
+  });
+  db::setProgressDelayMs(3600 * 1000);  // every work a short one, however busy the machine
+  QCoreApplication::processEvents();    // the card's event loop turns before the click
+  const auto quotazione = postato();
+  risposta("12,5", "15/03/2016", "EUR");
+  prompter->expectMsgBox("Vuoi aggiornare il prodotto con il valore 12,5\r\n(EUR) aggiornato a 15/03/2016 17:30?",
+                         ui::vbNo);
+  forms::call(scheda(), "SSC_AggiornaProd_Click");
+  const bool dopoLaQuotazione = *quotazione;
+  forms::call(scheda(), "cercaValori", {qint64(3), QString("BTP")});
+  foglio = postato();
+  forms::call(scheda(), "SSC_SchedaProdotto_Click");
+  db::setProgressDelayMs(-1);
+  process::setDocumentOpener(nullptr);
+  EXPECT_FALSE(dopoLaQuotazione);
+  EXPECT_FALSE(servitoAllApertura);
+  EXPECT_EQ(prompter->pending(), 0);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(*quotazione);
+  EXPECT_TRUE(*foglio);
 }
 
 }  // namespace

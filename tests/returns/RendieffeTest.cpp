@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include "app/sample/Sample.h"
 #include "engine/State.h"
@@ -222,9 +223,11 @@ TEST(Rendieffe, ThreeIntervalsAreListedAndTheOpenOneEndsTodayFromTheMovementsVie
   EXPECT_EQ(riga(f, griglia(f)->Rows() - 1, {cData, cMov}), "03/06/2024|M");
 }
 
-TEST(Rendieffe, TheOpenIntervalFromThePopUpEndsAtItsReferenceDateWithoutLoadingTheComposition) {
-  Prodotti u;
-  ScriptedPrompter p;
+namespace {
+
+// The product pop-up as the composition view opens it on product 205 of portfolio 5, with the
+// reference date 30/09/2024.
+QWidget* popupIntervalli() {
   QWidget* pop = forms::show("RicportaPOPUP");
   forms::setControlText(pop, "txtCodProd", "205");
   forms::setControlText(pop, "txtDescr", "Fondo Intervalli");
@@ -233,6 +236,15 @@ TEST(Rendieffe, TheOpenIntervalFromThePopUpEndsAtItsReferenceDateWithoutLoadingT
   forms::setControlText(pop, "txtdataap", "01/01/2024");
   forms::setControlText(pop, "txtcodport", "5");
   forms::setControlText(pop, "txtdatarif", "30/09/2024");
+  return pop;
+}
+
+}  // namespace
+
+TEST(Rendieffe, TheOpenIntervalFromThePopUpEndsAtItsReferenceDateWithoutLoadingTheComposition) {
+  Prodotti u;
+  ScriptedPrompter p;
+  QWidget* pop = popupIntervalli();
   premi(pop, "cmdDetRendieffe");
   QWidget* f = forms::loaded("Rendieffe");
   ASSERT_TRUE(f);
@@ -751,6 +763,30 @@ TEST(Rendieffe, RightClickOpensTheGoToPopUpWithAPortfolioOnly) {
   forms::setControlText(f, "codporta", "0");
   QTest::mouseClick(vista, Qt::RightButton, {}, QPoint(5, 5));
   EXPECT_EQ(forms::loaded("scepop"), nullptr);
+}
+
+// Each command of the pop-up begins as a short work: it lets no event in at its start, so a click
+// posted meanwhile (a second command, a close) waits for its end. Before, each ran every event
+// waiting as it began.
+TEST(RicportaPOPUP, ItsCommandsLetNoEventInAtTheirStart) {
+  Prodotti u;
+  ScriptedPrompter p;
+  db::setProgressDelayMs(3600 * 1000);  // every work a short one, however busy the machine
+  for (const char* comando : {"cmdInsValoriMan", "cmdDetRendieffe"}) {
+    SCOPED_TRACE(comando);
+    QWidget* pop = popupIntervalli();
+    QApplication::processEvents();  // the pop-up's event loop turns before the click
+    bool servito = false;
+    QTimer::singleShot(0, pop, [&] { servito = true; });
+    premi(pop, comando);
+    EXPECT_FALSE(servito);
+    QApplication::processEvents();
+    EXPECT_TRUE(servito);
+    EXPECT_EQ(forms::loaded("RicportaPOPUP"), nullptr);
+  }
+  db::setProgressDelayMs(-1);
+  EXPECT_TRUE(forms::loaded("tabValoriUnitari"));
+  EXPECT_TRUE(forms::loaded("Rendieffe"));
 }
 
 TEST(RicportaPOPUP, ManualValuesShowTheBareCurrency) {

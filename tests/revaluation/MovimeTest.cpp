@@ -154,10 +154,12 @@ TEST(Movime, DoubleClickChangesOrRemovesARow) {
     control<QAbstractButton>(m, "modifi")->click();
     EXPECT_EQ(righe(m), (QStringList{"01/01/2011|-50,00|I", "01/02/2011|200,00|C"}));
 
-    p.expectMsgBox(kDomanda, ui::vbCancel).expectMsgBox("Sei sicuro di voler cancellare ?", ui::vbNo, "Brixo");
+    // The removal's question names the row double-clicked, by its date and amount as listed.
+    const QString primo = QString::fromUtf8("Sei sicuro di voler cancellare il movimento in data 01/01/2011 di € -50,00?");
+    p.expectMsgBox(kDomanda, ui::vbCancel).expectMsgBox(primo, ui::vbNo, "Brixo");
     testsupport::doubleClickCell(g, 1, 0);
     EXPECT_EQ(righe(m).size(), 2);
-    p.expectMsgBox(kDomanda, ui::vbCancel).expectMsgBox("Sei sicuro di voler cancellare ?", ui::vbYes, "Brixo");
+    p.expectMsgBox(kDomanda, ui::vbCancel).expectMsgBox(primo, ui::vbYes, "Brixo");
     testsupport::doubleClickCell(g, 1, 0);
     EXPECT_EQ(p.lastStyle() & ui::vbDefaultButton2, ui::vbDefaultButton2);
     EXPECT_EQ(righe(m), QStringList{"01/02/2011|200,00|C"});
@@ -165,7 +167,9 @@ TEST(Movime, DoubleClickChangesOrRemovesARow) {
     EXPECT_EQ(forms::controlText(m, "int1"), "15/06/2024");
     EXPECT_EQ(forms::controlText(m, "int3"), "0,00");
 
-    p.expectMsgBox(kDomanda, ui::vbCancel).expectMsgBox("Sei sicuro di voler cancellare ?", ui::vbYes, "Brixo");
+    p.expectMsgBox(kDomanda, ui::vbCancel)
+        .expectMsgBox(QString::fromUtf8("Sei sicuro di voler cancellare il movimento in data 01/02/2011 di € 200,00?"),
+                      ui::vbYes, "Brixo");
     testsupport::doubleClickCell(g, 1, 0);
     EXPECT_EQ(righe(m), QStringList{"||"});
     testsupport::doubleClickCell(g, 1, 0);  // the empty row asks nothing

@@ -470,7 +470,9 @@ TEST(Rivalu, DoubleClickChangesOrRemovesARow) {
   EXPECT_EQ(p.lastStyle(), ui::vbYesNoCancel);
   EXPECT_EQ(w.righe().size(), 2);
 
-  p.expectMsgBox(domanda, ui::vbCancel).expectMsgBox("Sei sicuro di voler cancellare ?", ui::vbNo, "Brixo");
+  // The removal's question names the rate double-clicked, by its first day and rate as listed.
+  p.expectMsgBox(domanda, ui::vbCancel)
+      .expectMsgBox("Sei sicuro di voler cancellare il tasso dal 01/07/2011 del 4,50%?", ui::vbNo, "Brixo");
   testsupport::doubleClickCell(w.griglia(), 2, 2);
   EXPECT_EQ(w.righe().size(), 2);
 
@@ -482,9 +484,11 @@ TEST(Rivalu, DoubleClickChangesOrRemovesARow) {
   w.clic("modifi");
   EXPECT_EQ(w.righe(), QStringList({"01/01/2010||3,00", "01/07/2011||4,50"}));
 
-  p.expectMsgBox(domanda, ui::vbCancel).expectMsgBox("Sei sicuro di voler cancellare ?", ui::vbYes, "Brixo");
+  p.expectMsgBox(domanda, ui::vbCancel)
+      .expectMsgBox("Sei sicuro di voler cancellare il tasso dal 01/01/2010 del 3,00%?", ui::vbYes, "Brixo");
   w.scrivi("int1", "05/05/2015");
   testsupport::doubleClickCell(w.griglia(), 1, 2);
+  EXPECT_EQ(p.lastStyle(), ui::vbYesNo);  // Yes the default, as ever
   EXPECT_EQ(w.righe(), QStringList({"01/07/2011||4,50"}));
   EXPECT_EQ(w.testo("int1"), "");
   EXPECT_EQ(w.testo("int3"), "0,00");

@@ -141,7 +141,7 @@ TEST_F(Liste, RemovingAProductKeepsOneStoredProduct) {
   clic("SSC_InseriModifi");
   testsupport::clickCell(master(), 1, 2);
   forms::setControlText(lp(), "txtDenominazione", "Bond nuovi");
-  prompter->expectMsgBox("Vuoi veramente cancellare questo elemento dalla lista personale?", ui::vbYes);
+  prompter->expectMsgBox("Vuoi veramente cancellare l'elemento \"BOND FIX 2030\" dalla lista personale?", ui::vbYes);
   testsupport::doubleClickCell(dettaglio(), 1, 3);
   EXPECT_EQ(memorizzati(1), QStringList({"106:10"}));
   EXPECT_EQ(principale().scalar("SELECT denominazione FROM ListePersonaliMaster WHERE key = 1").toString(), "Bond nuovi");

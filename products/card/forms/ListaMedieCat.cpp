@@ -96,7 +96,7 @@ void ListaMedieCat::Grid1_DblClick() {
   if (Grid1_->TextMatrix(r, 0).isEmpty() || r != 0) return;
   if (Grid1_->TextMatrix(1, 1).isEmpty()) return;  // an empty list: its blank row stays blank
   Grid1_->setRedraw(false);
-  db::processEventsHoldingWrites();
+  db::processEventsAtPace();
   const bool media = c >= kPrimaMedia && c < kColonne && (c - kPrimaMedia) % 2 == 0;
   const int colonna = media ? c + 1 : c;
   // The generic sort: numbers as numbers, other text as text.
@@ -108,7 +108,7 @@ void ListaMedieCat::Grid1_DblClick() {
   tag_ = discendente ? QString("0") : numero;
   rinumeraRighe();
   Grid1_->setRedraw(true);
-  db::processEventsHoldingWrites();
+  db::processEventsAtPace();
 }
 
 void ListaMedieCat::rinumeraRighe() {

@@ -681,7 +681,7 @@ void valoriProdotti::SSC_CopiaISIN_Click() {
 
 void valoriProdotti::SSC_AggiornaProd_Click() {
   attesa(true);
-  db::processEventsHoldingWrites();
+  db::processEventsAtPace();
   const qint64 key = chiave();
   try {
     const RispostaQuotazione r = chiediQuotazione(key);
@@ -699,7 +699,7 @@ void valoriProdotti::SSC_AggiornaProd_Click() {
           ui::msgBox(QString::fromUtf8("La valuta non è reperibile! Sarà considerata quella dell'anagrafica del prodotto (") +
                          r.valuta + ").",
                      ui::vbInformation);
-        db::processEventsHoldingWrites();
+        db::processEventsAtPace();
         const QString domanda = "Vuoi aggiornare il prodotto con il valore " + testoQuotazione(r.valore) + "\r\n(" +
                                 r.valuta + ") aggiornato a " + r.dataTesto + " " + r.ora + "?";
         if (ui::msgBox(domanda, ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton2) == ui::vbYes)
@@ -712,7 +712,7 @@ void valoriProdotti::SSC_AggiornaProd_Click() {
   } catch (const db::Error& e) {
     ui::msgBox(e.isRefusedValue() ? e.description() : db::saveErrorText(e), ui::vbExclamation);
   }
-  db::processEventsHoldingWrites();
+  db::processEventsAtPace();
   attesa(false);
   SSC_AvviaRic_Click();
   pannello_->cmdCalcolaCSecco_Click();
@@ -735,7 +735,7 @@ void valoriProdotti::SSC_SchedaProdotto_Click() {
                ui::vbCritical);
     return;
   }
-  db::processEventsHoldingWrites();
+  db::processEventsAtPace();
   const QString messaggio = "Spiacente non riesco a scaricare la scheda del prodotto selezionato";
   if (s.url.isEmpty()) ui::msgBox(messaggio, ui::vbCritical);
   else process::openDocumentOrSay(s.url, messaggio, ui::vbCritical);

@@ -118,9 +118,11 @@ void TabBanche::deleteRow(int r) {
     ui::msgBox("Deve essere presente almeno una banca!\r\nCancellazione annullata!", ui::vbExclamation);
     return;
   }
-  const QString descrizione = Grid1_->TextMatrix(r, kDescr);
-  if (ui::msgBox("Vuoi veramente cancellare: " + descrizione + "?", ui::vbYesNo) == ui::vbNo) return;
-  const qint64 cod = static_cast<qint64>(text::val(Grid1_->TextMatrix(r, kCod)));
+  // An empty list row carries no bank: there is nothing to delete, nor to name.
+  const QString codice = Grid1_->TextMatrix(r, kCod);
+  if (codice.isEmpty()) return;
+  if (!ui::confermaCancellazioneVoce(Grid1_->TextMatrix(r, kDescr), "la banca con codice " + codice)) return;
+  const qint64 cod = static_cast<qint64>(text::val(codice));
   try {
     const VerificaCancellazioneBanca v = verificaCancellazioneBanca(cod, rowsShown());
     switch (v.esito) {

@@ -139,10 +139,12 @@ void TabMyConverti::gridprodo_DblClick() {
     return;
   }
   const QString titolo = txtTitoloF_->text();
-  const QString virgolette = "\"" + titolo + "\"?" + kRicorda;
-  if (ui::msgBox("Vuoi cancellare il prodotto " + virgolette, ui::vbYesNo | ui::vbDefaultButton2) != ui::vbYes) return;
-  if (ui::msgBox("Vuoi VERAMENTE cancellare il prodotto " + virgolette, ui::vbYesNo | ui::vbDefaultButton2) != ui::vbYes)
-    return;
+  // A synonym without a title is named by its product's code.
+  const QString codice = " con codice " + gridprodo_->TextMatrix(r, kKey) + "?" + kRicorda;
+  for (const QString domanda : {"Vuoi cancellare il prodotto", "Vuoi VERAMENTE cancellare il prodotto"})
+    if (!ui::confermaCancellazione(
+            {.prima = domanda + " \"", .nome = titolo, .dopo = "\"?" + kRicorda, .senzaNome = domanda + codice}))
+      return;
   try {
     cancellaSinonimoUtente(titolo);
   } catch (const db::Error& e) {

@@ -102,7 +102,7 @@ void TabMyConvertiPOPUP::cmdVediPortPrd_Click() {
                                               testo("lbDescrProd") + "\"");
       w->setWindowTitle(forms::caption(forms::kNoveSpazi, " Elenco Portafogli in cui compare il prodotto selezionato"));
       forms::setControlText(w, "fraDati", "Situazione al " + testo("txtDataFine"));
-      db::processEventsHoldingWrites();
+      db::processEventsAtPace();
       forms::show("Anaporta");
     }
   }

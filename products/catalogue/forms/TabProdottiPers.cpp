@@ -295,8 +295,13 @@ void TabProdottiPers::Grid1_Click() {
 void TabProdottiPers::Grid1_DblClick() {
   const int r = Grid1_->MouseRow();
   if (r < 1 || Grid1_->TextMatrix(r, cCod).isEmpty()) return;
-  if (ui::msgBox("Vuoi veramente cancellare questo prodotto?", ui::vbYesNo | ui::vbExclamation | ui::vbDefaultButton2) !=
-      ui::vbYes)
+  // The product double-clicked is named by its denomination, or by its code.
+  if (!ui::confermaCancellazione({.prima = "Vuoi veramente cancellare il prodotto \"",
+                                  .nome = text::trim(Grid1_->TextMatrix(r, cDescr)),
+                                  .dopo = "\"?",
+                                  .senzaNome = "Vuoi veramente cancellare il prodotto con codice " +
+                                               Grid1_->TextMatrix(r, cCod) + "?",
+                                  .stile = ui::vbYesNo | ui::vbExclamation | ui::vbDefaultButton2}))
     return;
   const EsitoCancellazione e = cancellaProdottoPersonale(static_cast<qint64>(text::val(Grid1_->TextMatrix(r, cCod))));
   if (e == EsitoCancellazione::Usato) {

@@ -316,12 +316,19 @@ void TabTipologieCLI::cancellaRiga(PannelloCodici* p, int r, const QString& nome
   if (r < 1 || r >= g->Rows()) return;
   g->setRow(r);
   const QString d = traVirgolette(g->TextMatrix(r, kDescr));
+  // An empty list row carries no class: there is nothing to delete, nor to name.
+  if (g->TextMatrix(r, kNr).isEmpty()) return;
   const qint64 cod = static_cast<qint64>(text::val(g->TextMatrix(r, kNr)));
   if (cod == 1) {
     ui::msgBox(nome + " " + d + " non cancellabile!", ui::vbExclamation);
     return;
   }
-  if (ui::msgBox(domanda + d + "?", ui::vbYesNo | ui::vbDefaultButton2) == ui::vbNo) return;
+  // A class without a description is named by its code.
+  if (!ui::confermaCancellazione({.prima = domanda + "\"",
+                                  .nome = g->TextMatrix(r, kDescr),
+                                  .dopo = "\"?",
+                                  .senzaNome = domanda + "codice " + QString::number(cod) + "?"}))
+    return;
   try {
     if (!cancella(cod, d)) return;
   } catch (const db::Error& e) {

@@ -165,8 +165,13 @@ void TabValProdPers::modifi_Click() {
 void TabValProdPers::Grid1_DblClick() {
   const int r = Grid1_->MouseRow();
   if (r < 1 || Grid1_->TextMatrix(r, 1).isEmpty()) return;
-  if (ui::msgBox("Vuoi veramente cancellare questo valore?", ui::vbYesNo | ui::vbExclamation | ui::vbDefaultButton2) !=
-      ui::vbYes)
+  // The value double-clicked is named by what the list shows of it and by the day that goes.
+  const QString giorno = " alla data " + text::toDisplay(dtpData_->date()) + "?";
+  if (!ui::confermaCancellazione({.prima = "Vuoi veramente cancellare il valore ",
+                                  .nome = Grid1_->TextMatrix(r, 3),
+                                  .dopo = giorno,
+                                  .senzaNome = "Vuoi veramente cancellare il valore" + giorno,
+                                  .stile = ui::vbYesNo | ui::vbExclamation | ui::vbDefaultButton2}))
     return;
   cancellaValorePers(static_cast<qint64>(text::val(Grid1_->TextMatrix(r, 1))), dtpData_->date());
   ricarica();

@@ -142,10 +142,10 @@ void scambioProdotti::scegli(const Lato& lato, bool origine) {
   s.formChiamante.clear();
   const qint64 key = e.codProdCorrente;
   if (key == 0) {
-    db::processEventsHoldingWrites();
+    db::processEventsAtPace();
     ui::msgBox("Non hai selezionato nessun prodotto!", ui::vbCritical);
   } else if (key == engine::codProdPCT) {
-    db::processEventsHoldingWrites();
+    db::processEventsAtPace();
     ui::msgBox("Impossibile selezionare un PRONTO CONTRO TERMINE!", ui::vbCritical);
     lato.descrizione->clear();
     bordo(lato.descrizione, true);

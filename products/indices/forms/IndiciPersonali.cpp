@@ -188,12 +188,19 @@ void IndiciPersonali::gridIndiciMaster_DblClick() {
   const qint64 key = static_cast<qint64>(text::val(gridIndiciMaster_->TextMatrix(r, 1)));
   if (key == 0) return;
   codIndiceMaster_->setText(QString::number(key));
-  QString domanda = "Vuoi veramente cancellare l'indice personale \"" + txtDenominazione_->text() + "\"?";
+  QString collegamento;
   const qint64 port = static_cast<qint64>(text::val(codPort_->text()));
   if (port > 0 && engine::indicePersPortafoglio(port) == key)
-    domanda += "\r\n(Ricorda che verranno anche cancellato il collegamento con il portafoglio \"" +
-               shell::titoloPortafoglio(port) + "\")";
-  if (ui::msgBox(domanda, ui::vbYesNo | ui::vbDefaultButton2 | ui::vbExclamation) == ui::vbNo) return;
+    collegamento = "\r\n(Ricorda che verranno anche cancellato il collegamento con il portafoglio \"" +
+                   shell::titoloPortafoglio(port) + "\")";
+  // An index without a name is named by its code.
+  if (!ui::confermaCancellazione({.prima = "Vuoi veramente cancellare l'indice personale \"",
+                                  .nome = txtDenominazione_->text(),
+                                  .dopo = "\"?" + collegamento,
+                                  .senzaNome = "Vuoi veramente cancellare l'indice personale con codice " +
+                                               QString::number(key) + "?" + collegamento,
+                                  .stile = ui::vbYesNo | ui::vbDefaultButton2 | ui::vbExclamation}))
+    return;
   cancellaIndice(key);
   pulisciGrigliaMaster();
   pulisciGrigliaDetail();
@@ -228,8 +235,13 @@ void IndiciPersonali::gridIndiciDetail_DblClick() {
     ui::msgBox("Ci deve essere almeno un elemento associato!", ui::vbExclamation);
     return;
   }
-  if (ui::msgBox("Vuoi veramente cancellare questo elemento dall'indice personale?",
-                 ui::vbYesNo | ui::vbDefaultButton2 | ui::vbExclamation) == ui::vbNo)
+  // The element double-clicked is named by its description, or by its code.
+  if (!ui::confermaCancellazione({.prima = "Vuoi veramente cancellare l'elemento \"",
+                                  .nome = text::trim(gridIndiciDetail_->TextMatrix(r, 3)),
+                                  .dopo = "\" dall'indice personale?",
+                                  .senzaNome = "Vuoi veramente cancellare l'elemento con codice " +
+                                               QString::number(key) + " dall'indice personale?",
+                                  .stile = ui::vbYesNo | ui::vbDefaultButton2 | ui::vbExclamation}))
     return;
   // The element leaves the grid only: the index changes when it is stored.
   gridIndiciDetail_->RemoveItem(r);

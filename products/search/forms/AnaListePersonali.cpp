@@ -215,7 +215,7 @@ void AnaListePersonali::gridListaPersReddFisso_Click() {
   if (riga < 1 || (colonna != 2 && colonna != 3)) return;
   const QString chiave = gridListaPersReddFisso_->TextMatrix(riga, 1);
   if (chiave.isEmpty()) return;
-  for (int i = 0; i < 5; ++i) db::processEventsHoldingWrites();
+  db::processEventsAtPace();
   mostraScheda(chiave.toLongLong(), gridListaPersReddFisso_->TextMatrix(riga, 3), false);
 }
 

@@ -272,7 +272,7 @@ void Fondi::apriElenco(const QString& elenco, Filtro& f, QString& codScelto, QSt
     forms::showModal(elenco);
     forms::unload(elenco);
   }
-  db::processEventsHoldingWrites();
+  db::processEventsAtPace();
   if (!codScelto.isEmpty()) {
     f.codice->setText(codScelto);
     f.testo->setText(descrScelto);

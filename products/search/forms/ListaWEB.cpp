@@ -68,7 +68,7 @@ void ListaWEB::riempiListWEB(qint64 key) {
 void ListaWEB::SSC_Vai_Click() {
   bool marcato = false;
   for (int i = 0; i < lstWEB_->count(); ++i) {
-    db::processEventsHoldingWrites();
+    db::processEventsAtPace();
     QListWidgetItem* voce = lstWEB_->item(i);
     if (!voce->isSelected() || !lstWEB_->isEnabled()) continue;
     marcato = true;

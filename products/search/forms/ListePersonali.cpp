@@ -296,8 +296,13 @@ void ListePersonali::gridListeMaster_DblClick() {
   // nothing is deleted.
   if (listaCorrente() != k) return;
   const QString nome = text::trim(gridListeMaster_->TextMatrix(riga, 2));
-  if (ui::msgBox("Vuoi veramente cancellare la lista personale \"" + nome + "\"?",
-                 ui::vbYesNo | ui::vbDefaultButton2 | ui::vbExclamation) == ui::vbNo)
+  // A list without a name is named by its code.
+  if (!ui::confermaCancellazione({.prima = "Vuoi veramente cancellare la lista personale \"",
+                                  .nome = nome,
+                                  .dopo = "\"?",
+                                  .senzaNome = "Vuoi veramente cancellare la lista personale con codice " +
+                                               QString::number(k) + "?",
+                                  .stile = ui::vbYesNo | ui::vbDefaultButton2 | ui::vbExclamation}))
     return;
   if (!protetto([&] { eliminaLista(k); })) return;
   pulisciGrigliaListe();
@@ -348,8 +353,13 @@ void ListePersonali::gridListeDetail_DblClick() {
     ui::msgBox("Ci deve essere almeno un elemento associato!", ui::vbExclamation);
     return;
   }
-  if (ui::msgBox("Vuoi veramente cancellare questo elemento dalla lista personale?",
-                 ui::vbYesNo | ui::vbDefaultButton2 | ui::vbExclamation) == ui::vbNo)
+  // The product double-clicked is named by its description, or by its code.
+  if (!ui::confermaCancellazione({.prima = "Vuoi veramente cancellare l'elemento \"",
+                                  .nome = text::trim(gridListeDetail_->TextMatrix(riga, 3)),
+                                  .dopo = "\" dalla lista personale?",
+                                  .senzaNome = "Vuoi veramente cancellare l'elemento con codice " +
+                                               QString::number(prodotto) + " dalla lista personale?",
+                                  .stile = ui::vbYesNo | ui::vbDefaultButton2 | ui::vbExclamation}))
     return;
   protetto([&] {
     rimuoviProdotto(k, prodotto, txtDenominazione_->text());
