@@ -45,6 +45,7 @@ forms::DescrTableEditor::Texts testiOggetti() {
   t.modified = "Eseguita modifica";
   t.onlyRow = "Deve essere presente almeno un Oggetto incarico!";
   t.question = "Vuoi veramente cancellare: ";
+  t.withCode = "Vuoi veramente cancellare l'oggetto con codice ";
   t.refusalIcon = ui::vbCritical;
   t.reloadAfterRefusal = true;
   t.exitTip = "Rientra in Tabelle Generali";

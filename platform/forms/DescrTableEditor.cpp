@@ -113,6 +113,7 @@ DescrTableEditor::Texts DescrTableEditor::halfTexts(const QString& name, const Q
   t.modified = "Eseguita modifica su tabella " + name;
   t.onlyRow = "Deve essere presente almeno una " + singular + "!";
   t.question = "Vuoi veramente cancellare la " + singular.toLower() + ": ";
+  t.withCode = "Vuoi veramente cancellare la " + singular.toLower() + " con codice ";
   t.refusalIcon = ui::vbInformation;
   return t;
 }
@@ -139,8 +140,13 @@ void DescrTableEditor::deleteRow(int r) {
     return;
   }
   const QString description = Grid1_->TextMatrix(r, 2);
+  if (Grid1_->TextMatrix(r, 1).trimmed().isEmpty()) return;  // the blank row of an empty list
   const int code = Grid1_->TextMatrix(r, 1).toInt();
-  if (ui::msgBox(texts_.question + description + "?", ui::vbYesNo | ui::vbDefaultButton2) != ui::vbYes) return;
+  if (!ui::confermaCancellazione({.prima = texts_.question,
+                                  .nome = description,
+                                  .dopo = "?",
+                                  .senzaNome = texts_.withCode + QString::number(code) + "?"}))
+    return;
   QString refused;
   try {
     refused = table_.refusal(code, description);

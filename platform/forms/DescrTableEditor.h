@@ -51,6 +51,9 @@ class DescrTableEditor : public CodeTableEditor {
     QString inserted, modified;
     QString onlyRow;       // the deletion of the last row: this, then "Cancellazione annullata!"
     QString question;      // the confirmation: this, the description and "?"
+    // A row without a description is named by what it is and its code instead: this, the code
+    // and "?" ("Vuoi veramente cancellare la qualifica con codice " -> "... codice 3?").
+    QString withCode = "Vuoi veramente cancellare la voce con codice ";
     int refusalIcon = 0;
     bool reloadAfterRefusal = false;
     QString exitTip = {};
@@ -63,7 +66,8 @@ class DescrTableEditor : public CodeTableEditor {
   // The texts of a half whose table is `name` ("Qualifiche") and a row a `singular` ("Qualifica"):
   // "Inserito nuovo record <onTable> Qualifiche" (onTable "su tabella" or "in tabella"),
   // "Eseguita modifica su tabella Qualifiche", "Deve essere presente almeno una Qualifica!",
-  // "Vuoi veramente cancellare la qualifica: "; the columns "Sequ.", "Nr.", "Descrizione"; 35
+  // "Vuoi veramente cancellare la qualifica: " ("... la qualifica con codice " for a row without a
+  // description); the columns "Sequ.", "Nr.", "Descrizione"; 35
   // characters; refusals in an information box, the list then left as it is. Control names
   // and the frame caption are the caller's to set.
   static Texts halfTexts(const QString& name, const QString& window, const QString& singular, const QString& onTable);

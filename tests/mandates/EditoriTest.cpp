@@ -196,6 +196,20 @@ TEST_F(Editori, QualificationsAndFunctionsSideBySide) {
   EXPECT_TRUE(forms::loaded("TabelleGen"));
 }
 
+// A row whose description is blank is named by its code: a question that names nothing is
+// never asked.
+TEST_F(Editori, ARowWithoutADescriptionIsNamedByItsCode) {
+  cn.insert("IncarichiFunzioni", {{"key", 6}, {"descr", " "}, {"Seque", 60}});
+  shell::state().formChiamante = "TabelleGen";
+  QWidget* t = forms::show("TabIncaricoQualificheFunzioni");
+  ASSERT_EQ(colonna(t, "Grid1", 1), (QStringList{"1", "2", "3", "4", "5", "6"}));
+  ScriptedPrompter p;
+  p.expectMsgBox("Vuoi veramente cancellare la funzione con codice 6?", ui::vbYes);
+  testsupport::doubleClickCell(griglia(t, "Grid1"), 6, 2);
+  EXPECT_EQ(p.pending(), 0);
+  EXPECT_EQ(conta("SELECT COUNT(*) FROM IncarichiFunzioni WHERE key = 6"), 0);
+}
+
 TEST_F(Editori, AFullTableAndAFailedUseCheckWriteNothing) {
   for (int k = 6; k <= 150; ++k) cn.insert("IncarichiFunzioni", {{"key", k}, {"descr", "F"}, {"Seque", k * 10}});
   shell::state().formChiamante = "TabelleGen";
