@@ -175,7 +175,8 @@ TEST_F(Salvataggi, ASaveKilledBetweenTheRotationsStepsLeavesEverySlotWhole) {
     salva(n);
     QFile f(backup::copiaSalvata(0));
     ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-    f.setFileTime(QDateTime::currentDateTime().addSecs(-100 + QByteArray(n).mid(1).toInt()), QFileDevice::FileModificationTime);
+    f.setFileTime(QDateTime(QDate(2024, 5, 17), QTime(10, 0)).addSecs(QByteArray(n).mid(1).toInt()),
+                  QFileDevice::FileModificationTime);
   }
   ASSERT_EQ(salvate(), QStringList({"S3", "S1", "S2"}));
   const QDir salvo(programma("salvo"));
